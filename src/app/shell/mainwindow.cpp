@@ -80,6 +80,7 @@
 #include "shop/installer/prestashopresources.h"
 #include "shop/look/pscustomizationdialog.h"
 #include "widgets/colors/colorctrlframe.h"
+#include "widgets/menus/windowmenugroups.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
@@ -142,6 +143,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
+    declareMenuGroups();
     // The first start opens at a size that fits the screen; later starts
     // restore the kept one.
     if (ApplicationSettings::instance().appWindowGeometry().isEmpty()) {
@@ -344,6 +346,78 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::declareMenuGroups()
+{
+    using namespace WindowMenuGroups;
+    using Separation = MenuGroups::Separation;
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+        Separation separation;
+        QAction *before;
+    } groups[] = {
+        {FileWebSpaces, ui->menu_Files, Separation::None, nullptr},
+        {FileSite, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {FileBackups, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {FileImport, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {FileQuit, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {SiteProperties, ui->menuWeb_site, Separation::None, nullptr},
+        {SitePublication, ui->menuWeb_site, Separation::None, nullptr},
+        {SiteFiles, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {SiteStock, ui->menuWeb_site, Separation::None, nullptr},
+        {SiteLook, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {SiteRefresh, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {ToolsPreferences, ui->menuTools, Separation::None, nullptr},
+        {ToolsWebSpace, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {ToolsAdministration, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {ToolsShop, ui->menuTools, Separation::None, nullptr},
+        {ToolsProducts, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {ToolsTranslation, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {ToolBarShop, ui->mainToolBar, Separation::None, ui->actionAddComponent},
+        {ToolBarPublication, ui->mainToolBar, Separation::SeparatorBefore, nullptr},
+    };
+    for (const auto &group : groups)
+        mMenuGroups.declareGroup(QLatin1String(group.name), group.widget, group.separation,
+                                 group.before);
+
+    // The window's own commands.
+    const std::pair<const char *, QAction *> own[] = {
+        {FileWebSpaces, ui->actionCreate_user},
+        {FileWebSpaces, ui->actionUsers_management},
+        {FileWebSpaces, ui->aRenameCurrentUser},
+        {FileWebSpaces, ui->actionEdit_current_user},
+        {FileSite, ui->action_newWebSite},
+        {FileBackups, ui->aBackupWebSite},
+        {FileBackups, ui->aRestoreWebSite},
+        {FileImport, ui->aImportWebSite},
+        {FileQuit, ui->actionQuit},
+        {SiteProperties, ui->actionSite_properties},
+        {SitePublication, ui->actionTest_website},
+        {SitePublication, ui->actionPublish_Website},
+        {SitePublication, ui->actionVisit_website},
+        {SiteFiles, ui->actionImages_explorer},
+        {SiteFiles, ui->actionFiles_explorer},
+        {SiteStock, ui->actionStockManager},
+        {SiteLook, ui->actionThemeEditor},
+        {SiteLook, ui->actionWeb_user_interface_settings},
+        {SiteRefresh, ui->actionRefresh_all_website},
+        {ToolsPreferences, ui->action_Preferences},
+        {ToolsWebSpace, ui->actionWeb_space_management},
+        {ToolsAdministration, ui->actionBlogs_comment_management},
+        {ToolsShop, ui->aEmarketBackOfficeManagement},
+        {ToolsShop, ui->actionPSStyleSheetsEditor},
+        {ToolsProducts, ui->actionZUMarketProductExporter},
+        {ToolsTranslation, ui->actionWeb_message_traductor},
+        {ToolsTranslation, ui->aTraductor},
+        {ToolBarPublication, ui->actionTest_website},
+        {ToolBarPublication, ui->actionPublish_Website},
+        {ToolBarPublication, ui->actionVisit_website},
+    };
+    for (const auto &entry : own)
+        mMenuGroups.addAction(QLatin1String(entry.first), entry.second);
+}
 
 MainWindow *MainWindow::instance()
 {

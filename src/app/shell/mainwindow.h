@@ -3,6 +3,7 @@
 #include "app/shell/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
 #include "editor/framework/applicationwindow.h"
+#include "widgets/menus/menugroups.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -192,6 +193,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The named groups of the menus and the tool bar, filled with the
+    // window's own commands.
+    void declareMenuGroups();
     // Enables or disables the menu bar, the tool bar, the view and the docks.
     void setEditingEnabled(bool enabled);
 
@@ -274,6 +278,7 @@ private:
     QPointer<QNetworkReply> mBackOfficeReply;
     QPointer<QNetworkReply> mStyleSheetsReply;
     ActionRegistry mActions;
+    MenuGroups mMenuGroups;
     QString mBrowserUrl;
     QString mEditedLanguage;
     QTimer mWebSiteChangeTimer;
