@@ -11,7 +11,7 @@
 #include "app/settings/websitechooserdlg.h"
 #include "app/settings/webspacenewsite.h"
 #include "app/shell/appversionmanager.h"
-#include "app/shell/componentlayoutpair.h"
+#include "shop/components/componentlayoutpair.h"
 #include "app/shell/projectloaderdialog.h"
 #include "app/themes/uiwebuisettings.h"
 #include "app/themes/webthemeeditor.h"
