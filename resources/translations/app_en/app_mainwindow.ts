@@ -52,14 +52,6 @@
             <translation>Ctrl+Shift+P</translation>
         </message>
         <message>
-            <source>menu_Web space management</source>
-            <translation>Web space management...</translation>
-        </message>
-        <message>
-            <source>menu_Blogs comment management</source>
-            <translation>Blog comments management...</translation>
-        </message>
-        <message>
             <source>menu_Refresh all website</source>
             <translation>Refresh the whole site</translation>
         </message>
@@ -140,40 +132,8 @@
             <translation>Ctrl+F</translation>
         </message>
         <message>
-            <source>menu_Test website</source>
-            <translation>Preview the site</translation>
-        </message>
-        <message>
-            <source>toolbar_Test website</source>
-            <translation>Preview</translation>
-        </message>
-        <message>
-            <source>tooltip_Test website</source>
-            <translation>Build the site and show it in the browser</translation>
-        </message>
-        <message>
             <source>Ctrl+T</source>
             <translation>Ctrl+T</translation>
-        </message>
-        <message>
-            <source>menu_Publish Website</source>
-            <translation>Publish the site</translation>
-        </message>
-        <message>
-            <source>toolbar_Publish Website</source>
-            <translation>Publish</translation>
-        </message>
-        <message>
-            <source>tooltip_Publish Website</source>
-            <translation>Build the site and send it to the web space</translation>
-        </message>
-        <message>
-            <source>menu_Visit website</source>
-            <translation>Visit the published site</translation>
-        </message>
-        <message>
-            <source>toolbar_Visit website</source>
-            <translation>Visit</translation>
         </message>
         <message>
             <source>tooltip_Visit website</source>
@@ -188,24 +148,8 @@
             <translation>Show undo history</translation>
         </message>
         <message>
-            <source>Backup Web Site</source>
-            <translation>Back up the site...</translation>
-        </message>
-        <message>
-            <source>Restore Web Site</source>
-            <translation>Restore a site...</translation>
-        </message>
-        <message>
-            <source>Import Web Site</source>
-            <translation>Import a site...</translation>
-        </message>
-        <message>
             <source>&amp;Preferences</source>
             <translation>&amp;Preferences...</translation>
-        </message>
-        <message>
-            <source>Traductor</source>
-            <translation>Interface translations...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -244,10 +188,6 @@
             <translation>Documentation</translation>
         </message>
         <message>
-            <source>Color Harmony</source>
-            <translation>Colour harmony...</translation>
-        </message>
-        <message>
             <source>Activate page rules</source>
             <translation>Rulers</translation>
         </message>
@@ -262,14 +202,6 @@
         <message>
             <source>Color</source>
             <translation>Colour</translation>
-        </message>
-        <message>
-            <source>web user interface settings</source>
-            <translation>Site interface colours...</translation>
-        </message>
-        <message>
-            <source>Stock Manager</source>
-            <translation>Stock manager...</translation>
         </message>
         <message>
             <source>Create user</source>
@@ -296,28 +228,12 @@
             <translation>Edit the properties of the page</translation>
         </message>
         <message>
-            <source>Web message traductor</source>
-            <translation>Site message translations...</translation>
-        </message>
-        <message>
             <source>Show debug widget</source>
             <translation>Show the debug log</translation>
         </message>
         <message>
             <source>Rename current user</source>
             <translation>Rename the web space...</translation>
-        </message>
-        <message>
-            <source>E-market back office management</source>
-            <translation>Shop back office</translation>
-        </message>
-        <message>
-            <source>E-Market stylesheets editor</source>
-            <translation>Shop look editor...</translation>
-        </message>
-        <message>
-            <source>ZU market product exporter</source>
-            <translation>Export the products...</translation>
         </message>
         <message>
             <source>&amp;Insertion</source>

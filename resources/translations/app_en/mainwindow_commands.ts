@@ -4,10 +4,6 @@
     <context>
         <name>MainWindow</name>
         <message>
-            <source>tooltip_visit_current_site %1</source>
-            <translation>Visit the published site (%1)</translation>
-        </message>
-        <message>
             <source>tooltip_choose_web_site</source>
             <translation>Choose the site to edit</translation>
         </message>

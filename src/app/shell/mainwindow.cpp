@@ -3,29 +3,24 @@
 #include "app/dialogs/extendedpropertiesdialog.h"
 #include "app/dialogs/websitepropertiesdlg.h"
 #include "app/settings/apppreferencesdialog.h"
+#include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
-#include "app/settings/sitebackup.h"
 #include "app/settings/uiabout.h"
-#include "app/settings/uitrelmaticbackupmanager.h"
 #include "app/settings/userschoicedlg.h"
 #include "app/settings/websitechooserdlg.h"
 #include "app/settings/webspacenewsite.h"
 #include "app/shell/appversionmanager.h"
-#include "shop/components/componentlayoutpair.h"
 #include "app/shell/projectloaderdialog.h"
-#include "app/themes/uiwebuisettings.h"
-#include "app/themes/webthemeeditor.h"
+#include "app/themes/themeactions.h"
 #include "core/foundation/applicationlinks.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
-#include "core/foundation/prestashopjson.h"
 #include "core/foundation/systemutil.h"
 #include "core/language/languagesupport.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
-#include "core/theme/colorharmony.h"
 #include "core/theme/colorpalette.h"
 #include "editor/framework/componentregistry.h"
 #include "editor/framework/customwebpage.h"
@@ -47,15 +42,8 @@
 #include "generation/webadmin.h"
 #include "help/helpenginereaper.h"
 #include "help/helplauncher.h"
-#include "help/messagetranslatordialog.h"
-#include "http_server/minihttpserver.h"
-#include "market/payments/marketstockdialog.h"
-#include "market/payments/marketstockscript.h"
-#include "market/payments/productexportdialog.h"
+#include "help/translationactions.h"
 #include "model/fonts/webfontversionmanager.h"
-#include "model/publication/customconnexionsettings.h"
-#include "model/publication/publisherinformations.h"
-#include "model/publication/shopinstallsettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/librariesresource.h"
@@ -70,16 +58,9 @@
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "publishing/hosting/webspacemanagementdialog.h"
-#include "publishing/publisher/publisherthread.h"
-#include "publishing/publisher/uipublisher.h"
-#include "shop/components/backofficeloginpage.h"
-#include "shop/components/prestashopnetworkmanager.h"
+#include "publishing/publisher/publicationactions.h"
 #include "shop/components/prestashopsynchronizer.h"
-#include "shop/components/trelmdataprestashop.h"
-#include "shop/installer/prestashopresources.h"
-#include "shop/look/pscustomizationdialog.h"
-#include "widgets/colors/colorctrlframe.h"
+#include "shop/components/shopactions.h"
 #include "widgets/menus/windowmenugroups.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -112,7 +93,6 @@
 #include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -144,18 +124,13 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
     declareMenuGroups();
+    addActionSets();
     // The first start opens at a size that fits the screen; later starts
     // restore the kept one.
     if (ApplicationSettings::instance().appWindowGeometry().isEmpty()) {
         if (const QScreen *display = screen())
             setGeometry(firstGeometry(display->availableGeometry()));
     }
-
-    mShopApiVersionTimer = new QTimer(this);
-    mShopApiVersionTimer->setInterval(15000);
-    mShopApiVersionTimer->setSingleShot(true);
-    connect(mShopApiVersionTimer, &QTimer::timeout, this,
-            &MainWindow::checkPrestaShopApiVersion_timeout);
 
     mPrestaShopMenu = new QMenu(QStringLiteral("PrestaShop"), this);
     mPrestaShopMenu->setIcon(QIcon(QStringLiteral(":/icones_components/TrelmDataPrestaShop.png")));
@@ -168,14 +143,7 @@ MainWindow::MainWindow(QWidget *parent)
         }
     }
 
-    ColorCtrlFrame::setThemeEditorHook(this, &MainWindow::editWebTheme);
     setUnifiedTitleAndToolBarOnMac(true);
-
-    mBrowserLauncher = new OvBrowserLauncher(this);
-    connect(mBrowserLauncher, &OvBrowserLauncher::launchFailed, this,
-            &MainWindow::showBrowserFailure);
-    mHttpServer = new MiniHttpServer(this);
-    connect(mHttpServer, &MiniHttpServer::serverStarted, this, &MainWindow::slot_httpServerStarted);
 
     mPendingWebSiteIndex = -1;
     ui->actionVisit_portal->setIcon(QApplication::windowIcon());
@@ -235,10 +203,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(ui->actionSite_properties, &QAction::triggered, this,
             QOverload<>::of(&MainWindow::editWebSiteProperties));
-    connect(ui->actionTest_website, &QAction::triggered, this, &MainWindow::previewSite);
-    connect(ui->actionPublish_Website, &QAction::triggered, this, &MainWindow::webSynchronization);
-    connect(ui->actionBlogs_comment_management, &QAction::triggered, this,
-            &MainWindow::managementCommentsOfBlogsComponents);
     connect(ui->actionRefresh_all_website, &QAction::triggered, this,
             QOverload<>::of(&MainWindow::refreshWebSite));
     connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
@@ -257,9 +221,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
     connect(ui->actionApplication_update, &QAction::triggered, this,
             QOverload<>::of(&MainWindow::launchCheckingApplicationUpdate));
-    connect(ui->actionVisit_website, &QAction::triggered, this, &MainWindow::visitCurrentSite);
     connect(ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
-    connect(ui->actionWeb_space_management, &QAction::triggered, this, &MainWindow::onManageWebSite);
     connect(ui->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
@@ -334,8 +296,6 @@ MainWindow::MainWindow(QWidget *parent)
         closeShortcut->setContext(Qt::WindowShortcut);
         connect(closeShortcut, &QShortcut::activated, this, &MainWindow::closeCurrentProject);
     }
-    ui->aEmarketBackOfficeManagement->setVisible(developmentDataFolder());
-    ui->actionPSStyleSheetsEditor->setVisible(developmentDataFolder());
 
     // The administration pages of the published site need a host.
     const QPointer<MainWindow> window(this);
@@ -389,34 +349,61 @@ void MainWindow::declareMenuGroups()
         {FileWebSpaces, ui->aRenameCurrentUser},
         {FileWebSpaces, ui->actionEdit_current_user},
         {FileSite, ui->action_newWebSite},
-        {FileBackups, ui->aBackupWebSite},
-        {FileBackups, ui->aRestoreWebSite},
-        {FileImport, ui->aImportWebSite},
         {FileQuit, ui->actionQuit},
         {SiteProperties, ui->actionSite_properties},
-        {SitePublication, ui->actionTest_website},
-        {SitePublication, ui->actionPublish_Website},
-        {SitePublication, ui->actionVisit_website},
         {SiteFiles, ui->actionImages_explorer},
         {SiteFiles, ui->actionFiles_explorer},
-        {SiteStock, ui->actionStockManager},
-        {SiteLook, ui->actionThemeEditor},
-        {SiteLook, ui->actionWeb_user_interface_settings},
         {SiteRefresh, ui->actionRefresh_all_website},
         {ToolsPreferences, ui->action_Preferences},
-        {ToolsWebSpace, ui->actionWeb_space_management},
-        {ToolsAdministration, ui->actionBlogs_comment_management},
-        {ToolsShop, ui->aEmarketBackOfficeManagement},
-        {ToolsShop, ui->actionPSStyleSheetsEditor},
-        {ToolsProducts, ui->actionZUMarketProductExporter},
-        {ToolsTranslation, ui->actionWeb_message_traductor},
-        {ToolsTranslation, ui->aTraductor},
-        {ToolBarPublication, ui->actionTest_website},
-        {ToolBarPublication, ui->actionPublish_Website},
-        {ToolBarPublication, ui->actionVisit_website},
     };
     for (const auto &entry : own)
         mMenuGroups.addAction(QLatin1String(entry.first), entry.second);
+}
+
+void MainWindow::addActionSets()
+{
+    mBrowserLauncher = new OvBrowserLauncher(this);
+    mPublication = new PublicationActions(this, mBrowserLauncher, mMenuGroups);
+    mPublication->setPageSaver([this] { save(); });
+    mPublication->setShownPageFile([this] {
+        WebProject *project = WebProject::currentIfOpen();
+        WebPageData *page = mView ? mView->shownPage() : nullptr;
+        return project && page ? project->pageHtmlFileName(page, mEditedLanguage, true) : QString();
+    });
+    mPublication->setPasswordsCheck([this](WebProject *project) {
+        return MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
+                                                           project);
+    });
+    connect(mPublication, &PublicationActions::publicationSettingsRequested, this,
+            qOverload<>(&MainWindow::editCurrentUser));
+    connect(mPublication, &PublicationActions::preferencesRequested, this,
+            &MainWindow::editAppPreferences);
+    // The shop's components show what the run changed on the shop.
+    connect(mPublication, &PublicationActions::runEnded, this, [this] {
+        if (PrestaShopSynchronizer *shop = mProject ? mProject->shopSynchronizer() : nullptr)
+            shop->reloadComponents();
+    });
+    mBackups = new BackupActions(*this, mMenuGroups);
+    mThemes = new ThemeActions(*this, mMenuGroups);
+    mTranslation = new TranslationActions(this, mMenuGroups);
+    connect(mTranslation, &TranslationActions::translationsSaved, this,
+            &MainWindow::retranslateApplicationWithCurrentLang);
+    mShop = new ShopActions(this, this, mMenuGroups);
+    connect(mShop, &ShopActions::publicationSettingsRequested, this,
+            qOverload<const QString &>(&MainWindow::editCurrentUser));
+    for (QAction *command : {mShop->stockManagerAction(), mShop->backOfficeAction(),
+                             mShop->lookEditorAction()})
+        mActions.registerAction(command->objectName(), command, QString());
+}
+
+QAction *MainWindow::command(const QString &name) const
+{
+    return mActions.action(name);
+}
+
+bool MainWindow::askPageSaved()
+{
+    return ensurePageSaved();
 }
 
 MainWindow *MainWindow::instance()
@@ -821,7 +808,7 @@ void MainWindow::updateWindowTitle()
         mPagesDock->setWindowTitle(dockTitle);
         mPagesDock->toggleViewAction()->setText(tr("Pages' Dock Visible"));
     }
-    checkPrestaShopApiVersion();
+    mShop->checkApiVersion();
 }
 
 void MainWindow::reloadCurrentPage()
@@ -853,8 +840,7 @@ void MainWindow::onTimerChangeWebSite()
     if (webSpace.selectSite(index)) {
         if (mWebSiteCombo)
             mWebSiteCombo->setCurrentIndex(index);
-        ui->actionVisit_website->setToolTip(
-            tr("tooltip_visit_current_site %1").arg(webSpace.homePageUrl(*project, false)));
+        mPublication->setVisitAddress(webSpace.homePageUrl(*project, false));
         loadProject(webSpace.projectFilePath(), false, false);
     }
     updateWindowTitle();
@@ -1261,231 +1247,6 @@ void MainWindow::on_aRenameCurrentUser_triggered()
                              QMessageBox::Ok);
 }
 
-void MainWindow::warnInvalidProject(const QString &text)
-{
-    StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
-                                tr("novalid_selected_project"), text, QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-}
-
-void MainWindow::on_aBackupWebSite_triggered()
-{
-    if (mView)
-        mView->hideInspector();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-
-    save();
-    project->save();
-
-    const QString root = project->projectContext().rootFolder();
-    const QString documents = SystemUtil::standardFolder(SystemUtil::DocumentsFolder);
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-
-    const int siteNumber = CurrentWebSpace::instance().siteNumber();
-    const QString siteKey = SiteBackup::siteKey(siteNumber);
-    const QString proposal =
-        SiteBackup::proposedArchiveName(settings->name(), siteNumber, QDateTime::currentDateTime());
-    const QString folder = SiteBackup::proposedBackupFolder(*settings, siteKey, documents);
-
-    const QString archive = QFileDialog::getSaveFileName(
-        this, tr("Choose a filename for your backup"), folder + proposal, tr("Zip Files (*.zip)"));
-    if (archive.isEmpty())
-        return;
-
-    settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
-    settings->save();
-
-    const QStringList forbiddenFolders = SiteBackup::forbiddenBackupFolders(
-        documents, SystemUtil::standardFolder(SystemUtil::ApplicationsFolder));
-    const CustomConnexionSettings publication = settings->publicationSettings();
-    const QString connexionFile = root + SiteBackup::connexionSettingsFileName();
-
-    if (publication.hasHostCode()) {
-        StylizedMessageBox question(this, QPixmap(QStringLiteral(":/images/infos.png")),
-                                    tr("Do you want to continue the backup?"), QString(),
-                                    QString());
-        question.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-        question.setDefaultButton(QDialogButtonBox::Yes);
-        auto *saveConnexion = new QCheckBox(tr("Save the connexion settings."), &question);
-        saveConnexion->setObjectName(QStringLiteral("saveConnexionSettings"));
-        saveConnexion->setStyleSheet(QStringLiteral("*{font-size:11px;font-weight:normal}"));
-        saveConnexion->setChecked(project->generalSettings()->save_custom_settings_on_backup);
-        if (question.mGridLayout)
-            question.mGridLayout->addWidget(saveConnexion, 3, 1, 1, 1);
-        question.adjustSize();
-        question.resize(question.width() + QPixmap(QStringLiteral(":/images/infos.png")).width(),
-                        question.height());
-        question.exec();
-        if (question.mClickedStandardButton != QDialogButtonBox::Yes)
-            return;
-
-        SiteGlobalSettings general = *project->generalSettings();
-        general.save_custom_settings_on_backup = saveConnexion->isChecked();
-        project->setGeneralSettings(general);
-        project->save();
-        if (saveConnexion->isChecked()) {
-            QString error;
-            if (!publication.saveToFile(connexionFile, SiteBackup::connexionSettingsTag(), &error))
-                qWarning("Can't backup connexion settings: %s - %s", qPrintable(connexionFile),
-                         qPrintable(error));
-        }
-    }
-
-    {
-        UITrelmaticBackupManager backup(root, archive, 0, this, nullptr, nullptr);
-        backup.setSourceLocked(true);
-        backup.setForbiddenFolders(forbiddenFolders);
-        backup.setExcludedFolderPattern(QStringLiteral("$"));
-        backup.exec();
-    }
-
-    // The worker has finished with the site's files once the dialog is gone.
-    if (QFileInfo::exists(connexionFile) && !QFile::remove(connexionFile))
-        qWarning("Can't remove temp connexion settings file: %s", qPrintable(connexionFile));
-}
-
-void MainWindow::on_aRestoreWebSite_triggered()
-{
-    if (mView)
-        mView->hideInspector();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const QString root = project->projectContext().rootFolder();
-    const QString proposal = QDir(root).dirName() + QStringLiteral(".zip");
-
-    const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    QString folder = settings->lastSiteBackupFolder(siteKey);
-    if (folder.isEmpty())
-        folder = settings->backupFolder();
-    folder = withTrailingSlash(folder);
-
-    const QString archive = QFileDialog::getOpenFileName(
-        this, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
-    if (archive.isEmpty())
-        return;
-    settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
-    settings->save();
-
-    const WebSpaceNewSite newSite(CurrentWebSpace::instance(), settings->publicationSettings());
-    const RestoreTarget target = askRestoreTarget(newSite);
-    if (target == RestoreTarget::None)
-        return;
-    const CustomConnexionSettings previousSettings = settings->publicationSettings();
-    const int previousSite = CurrentWebSpace::instance().siteNumber();
-
-    ApplicationSettings &applicationSettings = ApplicationSettings::instance();
-    const QString workFolder =
-        applicationSettings.dataFolder() + QStringLiteral("~temp/trelmatic_tmp/");
-    QStringList errors;
-    if (QFileInfo::exists(workFolder) || QFileInfo(QDir::cleanPath(workFolder)).isSymLink()) {
-        if (!FileSystemUtil::removeDirectory(workFolder, true, &errors)) {
-            StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
-                                        tr("Can't delete tmp path"), errors.value(0), QString(),
-                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-            return;
-        }
-    }
-
-    if (target == RestoreTarget::NewSite && !addSite(newSite))
-        return;
-    const QString siteFolder = target == RestoreTarget::NewSite ? newSite.folder() : root;
-    bool restored = false;
-    {
-        UITrelmaticBackupManager restore(archive, workFolder, 1, this, project, this);
-        restore.setTargetLocked(true);
-        if (target == RestoreTarget::NewSite)
-            restore.setNewSiteFolder(siteFolder);
-        restore.exec();
-        restored = restore.succeeded();
-    }
-    if (target == RestoreTarget::NewSite && !restored) {
-        // The web space is given back as it was, with its open site.
-        if (UserSettings *current = currentWebSpaceSettings(false)) {
-            current->setPublicationSettings(previousSettings);
-            current->setRecentWebsiteIndex(previousSite);
-            current->save();
-        }
-        reloadWebSpaceSites(previousSite);
-        loadProject(root, false, false);
-        return;
-    }
-
-    updateConnexionSettingsFromBackup(siteFolder + SiteBackup::connexionSettingsFileName(),
-                                      currentWebSpaceSettings(false), &applicationSettings);
-}
-
-MainWindow::RestoreTarget MainWindow::askRestoreTarget(const WebSpaceNewSite &newSite)
-{
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    StylizedMessageBox box(this, QPixmap(QStringLiteral(":/images/infos.png")),
-                           tr("Restore the web site from this backup?"), QString(), QString());
-    box.setWindowTitle(QCoreApplication::applicationName());
-    QString text = tr("The backup can replace the open site, %1: its pages are then permanently "
-                      "deleted.")
-                       .arg(webSpace.entry().displayName());
-    QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Yes | QDialogButtonBox::Cancel;
-    if (newSite.isPossible()) {
-        text += QLatin1Char(' ')
-                + tr("Or it can become a new site of the web space %1, %2, beside the open one.")
-                      .arg(webSpace.name(), newSite.displayName());
-        buttons |= QDialogButtonBox::Open;
-    }
-    box.setText(text);
-    box.setStandardButtons(buttons);
-    box.buttonBox()->button(QDialogButtonBox::Yes)->setText(tr("Replace the open site"));
-    if (QPushButton *open = box.buttonBox()->button(QDialogButtonBox::Open))
-        open->setText(tr("Restore as a new site"));
-    box.setDefaultButton(QDialogButtonBox::Cancel);
-    box.exec();
-    switch (box.mClickedStandardButton) {
-    case QDialogButtonBox::Yes:
-        return RestoreTarget::OpenSite;
-    case QDialogButtonBox::Open:
-        return RestoreTarget::NewSite;
-    default:
-        return RestoreTarget::None;
-    }
-}
-
-bool MainWindow::addSite(const WebSpaceNewSite &newSite)
-{
-    if (newSite.movesOpenSite()) {
-        const int answer = StylizedMessageBox::information(
-            this, QCoreApplication::applicationName(),
-            tr("The web space then publishes each site in a folder of its own"),
-            tr("The open site is then published at %1 instead of %2.")
-                .arg(newSite.openSiteNewAddress(), newSite.openSiteAddress()),
-            QString(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
-        if (answer != QDialogButtonBox::Ok)
-            return false;
-    }
-    // The open site is left as the user has it: saved or not, as asked.
-    if (!closeCurrentProject())
-        return false;
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return false;
-    settings->setPublicationSettings(newSite.settings());
-    settings->setRecentWebsiteIndex(newSite.index());
-    settings->save();
-    reloadWebSpaceSites(newSite.index());
-    return true;
-}
-
 void MainWindow::reloadWebSpaceSites(int siteIndex)
 {
     CurrentWebSpace &webSpace = CurrentWebSpace::instance();
@@ -1515,90 +1276,25 @@ void MainWindow::fillSiteCombo()
     mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
 }
 
-void MainWindow::on_aImportWebSite_triggered()
-{
-    if (mView)
-        mView->hideInspector();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const QString root = project->projectContext().rootFolder();
-
-    const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    QString folder = settings->lastSiteBackupFolder(siteKey);
-    if (folder.isEmpty())
-        folder = settings->backupFolder();
-
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
-    if (chosen.isEmpty())
-        return;
-    const QString source = SiteBackup::importSourceFolder(chosen);
-
-    if (SiteBackup::isSiteFolder(source, root)) {
-        warnInvalidProject(tr("The project will not be imported because it's current project"));
-        return;
-    }
-    {
-        WebProject probe;
-        if (!probe.load(source, false)) {
-            warnInvalidProject(tr("The project will not be imported because it's invalid."));
-            return;
-        }
-    }
-
-    if (!confirmSiteReplacement(tr("Replace the open web site with the imported one?")))
-        return;
-
-    // The site folder changes only once a complete copy opens as a site.
-    const SiteBackup::ImportResult result = SiteBackup::importSite(this, project, source);
-    if (result == SiteBackup::ImportResult::NotASite)
-        warnInvalidProject(tr("The project will not be imported because it's invalid."));
-    else if (result == SiteBackup::ImportResult::ReplaceFailed)
-        StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
-                                    tr("The imported site could not replace the site folder"),
-                                    QDir::toNativeSeparators(root), QString(),
-                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-
-    ApplicationSettings &applicationSettings = ApplicationSettings::instance();
-    if (!project->isOpen())
-        loadProject(root, result == SiteBackup::ImportResult::Imported, false);
-    if (result == SiteBackup::ImportResult::Imported)
-        updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
-                                          currentWebSpaceSettings(false), &applicationSettings);
-
-    if (UserSettings *current = currentWebSpaceSettings(false)) {
-        current->setLastSiteBackupFolder(siteKey, source);
-        current->save();
-    }
-}
-
-void MainWindow::updateConnexionSettingsFromBackup(const QString &filePath,
-                                                   UserSettings *webSpaceSettings,
-                                                   ApplicationSettings *applicationSettings)
-{
-    if (!webSpaceSettings || !applicationSettings)
-        return;
-    SiteBackup::updateConnexionSettingsFromBackup(this, filePath, webSpaceSettings,
-                                                  applicationSettings);
-}
-
 // Edit and view commands, interface language, help, preferences, about.
 
 void MainWindow::retranslateTexts(bool retranslateForm)
 {
-    if (retranslateForm)
+    if (retranslateForm) {
         ui->retranslateUi(this);
+        mBackups->retranslate();
+        mPublication->retranslate();
+        mShop->retranslate();
+        mThemes->retranslate();
+        mTranslation->retranslate();
+    }
     rebuildEditionMenus();
     updateWindowTitle();
 
     QString homeAddress;
     if (WebProject *project = WebProject::current())
         homeAddress = CurrentWebSpace::instance().pageUrl(*project, false, QString());
-    ui->actionVisit_website->setToolTip(tr("tooltip_visit_current_site %1").arg(homeAddress));
+    mPublication->setVisitAddress(homeAddress);
 
     // The component menu was just rebuilt in the new language: the tool-bar
     // buttons of the common components take their tool tips from it.
@@ -1734,40 +1430,6 @@ void MainWindow::onPageSettingsChanged()
         mPagesDock->setLanguageSwitchOn(view && view->isPageMultilanguage());
 }
 
-void MainWindow::on_actionWeb_message_traductor_triggered()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    MessageTranslatorDialog dialog(this, {QStringLiteral("web_")}, QStringLiteral("web_message"),
-                                   QStringList());
-    dialog.setWindowTitle(action ? action->text() : QString());
-    dialog.exec();
-    if (!dialog.translationsSaved())
-        return;
-    WebProject *project = WebProject::current();
-    if (!project)
-        return;
-    // The script that carries these texts in the published site.
-    project->touchGlobalResource(QStringLiteral("zu_common_messages.js"));
-    retranslateApplicationWithCurrentLang();
-}
-
-void MainWindow::on_aTraductor_triggered()
-{
-    // Forms whose texts are not the user's to translate.
-    static const QStringList hiddenContexts = {
-        QStringLiteral("inspect_counter_generalClass"), QStringLiteral("PhraseBookBox"),
-        QStringLiteral("inspect_image_croppingClass"),  QStringLiteral("QDialogButtonBox"),
-        QStringLiteral("QtOverwriteDialog"),            QStringLiteral("QtOtherDialog"),
-        QStringLiteral("QtCopyDialog")};
-    auto *action = qobject_cast<QAction *>(sender());
-    MessageTranslatorDialog dialog(this, {QStringLiteral("app_"), QStringLiteral("brennmark_")},
-                                   QStringLiteral("app"), hiddenContexts);
-    dialog.setWindowTitle(action ? action->text() : QString());
-    dialog.exec();
-    if (dialog.translationsSaved())
-        retranslateApplicationWithCurrentLang();
-}
-
 void MainWindow::on_aHelpSystem_triggered()
 {
     showHelpWindow();
@@ -1776,17 +1438,6 @@ void MainWindow::on_aHelpSystem_triggered()
 void MainWindow::help_aboutToShow(bool) {}
 
 void MainWindow::help_aboutToHide() {}
-
-void MainWindow::on_actionWeb_user_interface_settings_triggered()
-{
-    editDialogColours(this);
-}
-
-void MainWindow::editDialogColours(QWidget *parent)
-{
-    UIWebUISettings dialog(this, parent);
-    dialog.exec();
-}
 
 void MainWindow::on_aShowDebugWidget_triggered()
 {
@@ -1931,25 +1582,6 @@ void MainWindow::on_menuEdition_aboutToShow()
 
 namespace {
 
-// A component's data class, in the order the look customisation matches
-// it, with the customisation page kind it opens.
-struct ShopComponentKind
-{
-    const char *dataClass;
-    int kind;
-};
-constexpr ShopComponentKind ShopComponentKinds[] = {
-    {"TrelmDataPrestaShopAccount", 1},
-    {"TrelmDataPrestaShopCart", 0},
-    {"TrelmDataPrestaShopCurrency", 2},
-    {"TrelmDataPrestaShop", 3},
-};
-constexpr int ProductCustomizationKind = 3;
-constexpr int BackOfficeAction = 0;
-constexpr int StyleSheetsAction = 1;
-const char ActionKindProperty[] = "PSActionTypeProperty";
-const char ActionDataProperty[] = "PSActionTypeDataProperty";
-
 bool hasWebSpaceSettings()
 {
     return ApplicationSettings::instance().userSettings(CurrentWebSpace::instance().name(), false)
@@ -1958,16 +1590,6 @@ bool hasWebSpaceSettings()
 
 } // namespace
 
-bool MainWindow::webSpaceHostCheck()
-{
-    if (!CurrentWebSpace::instance().publication().hostCode().isEmpty())
-        return true;
-    StylizedMessageBox::warning(this, windowTitle(), tr("Can't do this operation,Host is not set"),
-                                tr("Try setting a host for your web space."), QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-    editCurrentUser(QString());
-    return false;
-}
 QAction *MainWindow::editCurrentUserAction() const
 {
     return ui->actionEdit_current_user;
@@ -1976,212 +1598,27 @@ QAction *MainWindow::preferencesAction() const
 {
     return ui->action_Preferences;
 }
-void MainWindow::launchSynchronization(bool preview)
-{
-    mPreviewRequested = preview;
-    save();
-    QTimer::singleShot(200, this, &MainWindow::temporized_launchSynchronization);
-}
-void MainWindow::temporized_launchSynchronization()
-{
-    AsyncImageFactory::release();
-    // Null as well while a run is under way: a second request made within
-    // the delay finds the site detached and leaves the run to the first.
-    const QPointer<WebProject> project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    if (!mPreviewRequested && !webSpaceHostCheck())
-        return;
-    // No password the secret store did not give is published empty.
-    if (!mPreviewRequested
-        && !MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
-                                                        project.data()))
-        return;
-
-    // The run works on the record's project; nothing may reach the editor
-    // through the project's signals or find the site current meanwhile.
-    project->blockSignals(true);
-    WebProject::setCurrent(nullptr);
-    {
-        const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-        PublisherInformations record;
-        record.Preview = mPreviewRequested;
-        record.WebSiteUrl = webSpace.homePageUrl(*project, record.Preview);
-        record.mUrlWebSpaceRoot = webSpace.addressWithLogin();
-        record.mCompleteUrlWebSpace = webSpace.pageUrl(*project, false, QString());
-        record.mWebSpace = webSpace.publication();
-        if (!record.Preview) {
-            if (record.mWebSpace.isLocalPublication()) {
-                const QString homePage = record.mWebSpace.localHomePath(webSpace.entry());
-                record.WebSiteUrl = homePage;
-                record.mUrlWebSpaceRoot = homePage;
-            }
-            record.WorkPath = project->projectContext().distantFolder();
-        } else {
-            record.WorkPath = project->projectContext().previewFolder();
-        }
-        record.User = webSpace.name();
-        record.mWebSpaceEntry = webSpace.entry();
-        record.mProject = project;
-
-        UIPublisher dialog(this, &record);
-        connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
-        dialog.exec();
-    }
-    // A quit closes the dialog once its run has ended, and this window next,
-    // which lets go of the site: nothing may take it back.
-    if (mClosedForExit)
-        return;
-    if (PrestaShopSynchronizer *shop = mProject ? mProject->shopSynchronizer() : nullptr)
-        shop->reloadComponents();
-    if (project) {
-        project->blockSignals(false);
-        WebProject::setCurrent(project);
-    }
-}
-void MainWindow::webSynchronization()
-{
-    if (WebProject::currentIfOpen())
-        launchSynchronization(false);
-}
-void MainWindow::previewSite()
-{
-    launchSynchronization(true);
-}
-void MainWindow::launchWebSite()
-{
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    if (!mPreviewRequested) {
-        visitCurrentSite();
-        return;
-    }
-    QString file;
-    if (mView) {
-        if (WebPageData *page = mView->shownPage())
-            file = project->pageHtmlFileName(page, mEditedLanguage, true);
-    }
-    openBrowserLater(CurrentWebSpace::instance().pageUrl(*project, true, file));
-}
-void MainWindow::visitCurrentSite()
-{
-    if (!webSpaceHostCheck())
-        return;
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    mPreviewRequested = false;
-    if (!hasWebSpaceSettings())
-        return;
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    QString address = webSpace.homePageUrl(*project, false);
-    const WebSpaceDescriptor descriptor = webSpace.publication();
-    if (descriptor.isLocalPublication()) {
-        // The published home page lies on this computer: the local server
-        // shows it.
-        mPreviewRequested = true;
-        address = descriptor.localHomePath(webSpace.entry());
-    }
-    openBrowserLater(address);
-}
 void MainWindow::visitCorporatePortal()
 {
     if (!hasWebSpaceSettings() || !mBrowserLauncher)
         return;
     mBrowserLauncher->open(applicationLink(QStringLiteral("corporate_site")), QString());
 }
-void MainWindow::openBrowserLater(const QString &address)
-{
-    mBrowserUrl = address;
-    QTimer::singleShot(100, this, &MainWindow::slot_temporizedOpeningBrowser);
-}
-void MainWindow::slot_temporizedOpeningBrowser()
-{
-    if (!hasWebSpaceSettings())
-        return;
-    if (mPreviewRequested) {
-        // The browser opens once the server announces the page's address.
-        if (mHttpServer)
-            mHttpServer->serve(mBrowserUrl);
-        return;
-    }
-    const QString browser = ApplicationSettings::instance().internetBrowser();
-    if (mBrowserLauncher && mBrowserLauncher->open(mBrowserUrl, browser))
-        return;
-    showBrowserFailure(mBrowserUrl, QString());
-}
-
-void MainWindow::showBrowserFailure(const QString &address, const QString &reason)
-{
-    // The page is there all the same: the user can open it by hand.
-    QString text = tr("Open this address in a browser: %1")
-                       .arg(QStringLiteral("<b>%1</b>").arg(address.toHtmlEscaped()));
-    if (!reason.isEmpty())
-        text += QStringLiteral("<br><br>") + tr("The browser said: %1").arg(reason.toHtmlEscaped());
-    const QString refusal = OvBrowserLauncher::userRefusal();
-    if (!refusal.isEmpty())
-        text += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
-    StylizedMessageBox::warning(this, QString(), tr("error_launch_navigator"), text,
-                                tr("Try to change settings in the application preferences."),
-                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-}
-void MainWindow::slot_httpServerStarted(const QString &url)
-{
-    if (!hasWebSpaceSettings() || !mBrowserLauncher)
-        return;
-    mBrowserLauncher->closeProcess();
-    if (mBrowserLauncher->open(url, ApplicationSettings::instance().internetBrowser()))
-        return;
-    showBrowserFailure(url, QString());
-    editAppPreferences();
-}
 bool MainWindow::editWebTheme()
 {
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return false;
-    auto *settings = dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer());
-    if (!settings || mEditingTheme)
-        return false;
+    return mThemes->editTheme();
+}
 
-    const QScopedValueRollback<bool> editing(mEditingTheme, true);
-    WebThemeEditor editor(this);
-    editor.setWindowTitle(ui->actionThemeEditor->text());
-    editor.setHarmony(settings->harmony());
-    if (editor.exec() != QDialog::Accepted)
-        return false;
+void MainWindow::editDialogColours(QWidget *parent)
+{
+    mThemes->editDialogColours(parent);
+}
 
-    const ColorHarmony harmony = editor.harmony();
-    settings->setHarmony(harmony);
-    // The settings script and the style sheet carry the theme: both are
-    // built and sent again, whether the palette changed or not.
-    settings->touch();
-    project->touchGlobalResource(QStringLiteral("zu_global_style.css"));
-    ColorPalette::setGlobal(harmony.mPalette);
-    if (WysiwygTrelmaticView *view = pageView())
-        view->reloadCurrentPageOrTemplate();
-    if (mView) {
-        mView->refreshAllComponents();
-        if (WysiwygInspector *inspector = mView->inspector())
-            inspector->refreshSheets();
-    }
-    project->resaveAllPages(true);
-    project->save();
-    return true;
-}
-void MainWindow::on_actionThemeEditor_triggered()
+bool MainWindow::webSpaceHostCheck()
 {
-    editWebTheme();
+    return mPublication->hostCheck();
 }
-void MainWindow::onManageWebSite()
-{
-    if (!webSpaceHostCheck())
-        return;
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    WebSpaceManagementDialog dialog(this, webSpace.publication());
-    dialog.exec();
-}
+
 void MainWindow::editWebSiteProperties(const QString &page)
 {
     save();
@@ -2251,205 +1688,10 @@ void MainWindow::editWebSiteProperties()
 {
     editWebSiteProperties(QString());
 }
-void MainWindow::editMarketStock()
-{
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project || !ensurePageSaved())
-        return;
-    MarketStockDialog dialog(this, mEditedLanguage);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The dialog has written the new stock into the items; their pages
-    // are saved once each.
-    QSet<QString> savedPages;
-    const MarketStockEntryList entries = dialog.modifiedEntries();
-    for (const MarketStockEntry &entry : entries) {
-        QString page = entry.pageFileName();
-        // An empty name would save the page being edited instead.
-        if (page.isEmpty() || savedPages.contains(page))
-            continue;
-        savedPages.insert(page);
-        project->savePage(page);
-    }
-    if (!project->touchGlobalResource(MarketStockScript::generatedFileName()))
-        QMessageBox::warning(nullptr, QString(), tr("dev error on_pbStock_clicked"));
-    project->save();
-    reloadCurrentPage();
-}
-void MainWindow::on_actionStockManager_triggered()
-{
-    editMarketStock();
-}
-void MainWindow::on_actionZUMarketProductExporter_triggered()
-{
-    if (!WebProject::currentIfOpen() || !ensurePageSaved())
-        return;
-    ProductExportDialog dialog(this, mEditedLanguage);
-    dialog.exec();
-}
-void MainWindow::managementCommentsOfBlogsComponents()
-{
-    WebAdmin::openAdminPage(0, CurrentWebSpace::instance(), QString());
-}
 void MainWindow::installPrestaShop()
 {
     editCurrentUser(QStringLiteral("wPrestaShop"));
 }
-void MainWindow::openPrestaShopBackOffice()
-{
-    ui->aEmarketBackOfficeManagement->trigger();
-}
-void MainWindow::on_aEmarketBackOfficeManagement_triggered()
-{
-    if (mBackOfficeReply)
-        return;
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (!synchronizer)
-        return;
-    // Read here, not by the shop client: sent past its bookkeeping.
-    QNetworkAccessManager *manager = synchronizer->networkManager();
-    QNetworkReply *reply = manager->get(
-        QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
-    mBackOfficeReply = reply;
-    reply->setProperty(ActionKindProperty, BackOfficeAction);
-    connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
-}
-void MainWindow::editPrestaShopStyleSheets(int source)
-{
-    int kind = ProductCustomizationKind;
-    QString layout;
-    const WysiwygDataGeneric *first = nullptr;
-    if (mView && mView->inspector()) {
-        const QList<WysiwygModuleGeneric *> modules = mView->inspector()->editedModules();
-        if (!modules.isEmpty() && modules.first())
-            first = modules.first()->data();
-    }
-    if (source == -1 && first) {
-        const QString dataClass = first->className();
-        for (const ShopComponentKind &entry : ShopComponentKinds) {
-            if (dataClass.compare(QLatin1String(entry.dataClass), Qt::CaseInsensitive) == 0) {
-                kind = entry.kind;
-                break;
-            }
-        }
-    }
-    if (kind == ProductCustomizationKind) {
-        if (const auto *productList = dynamic_cast<const TrelmDataPrestaShop *>(first))
-            layout = productList->layout_name;
-    }
-
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (mStyleSheetsReply || !synchronizer)
-        return;
-    // Read here, not by the shop client: sent past its bookkeeping.
-    QNetworkAccessManager *manager = synchronizer->networkManager();
-    QNetworkReply *reply = manager->get(
-        QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
-    mStyleSheetsReply = reply;
-    ComponentLayoutPair pair;
-    pair.componentType = kind;
-    pair.layout = layout;
-    reply->setProperty(ActionKindProperty, StyleSheetsAction);
-    reply->setProperty(ActionDataProperty, QVariant::fromValue(pair));
-    connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
-}
-void MainWindow::editPrestaShopStyleSheets()
-{
-    editPrestaShopStyleSheets(-1);
-}
-void MainWindow::on_actionPSStyleSheetsEditor_triggered()
-{
-    editPrestaShopStyleSheets(-1);
-}
-void MainWindow::checkPrestaShopApiVersion()
-{
-    mShopApiVersionTimer->start();
-}
-void MainWindow::checkPrestaShopApiVersion_timeout()
-{
-    if (!isNoModalDialogActive()) {
-        mShopApiVersionTimer->start();
-        return;
-    }
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    const QString name = webSpace.name();
-    const int site = webSpace.siteNumber();
-    if (mCheckedShopSites.value(name).contains(site))
-        return;
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (!synchronizer)
-        return;
-    connect(synchronizer, &PrestaShopSynchronizer::installStateReceived, this,
-            &MainWindow::synchronizer_installStateReceived, Qt::UniqueConnection);
-    mCheckedShopSites[name].insert(site);
-    synchronizer->requestInstallState();
-}
-void MainWindow::synchronizer_installStateReceived(const QVariantMap &state)
-{
-    const QVariantMap data = state.value(QStringLiteral("data")).toMap();
-    const QString prestaVersion = data.value(QStringLiteral("prestaVersion")).toString();
-    const QString apiVersion = data.value(QStringLiteral("apiVersion")).toString();
-    const QString carried = PrestaShopResources::getLocalApiVersion(prestaVersion);
-    if (PrestaShopResources::compareVersions(apiVersion, carried) >= 0)
-        return;
-    const int answer = StylizedMessageBox::information(
-        this, QString(),
-        tr("An api update is available for your shop.") + QLatin1Char('\n')
-            + tr("Do you want to update it now?"),
-        tr("If you choose 'no', you could do it later from the publishing parameters dialog."),
-        QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
-    if (answer == QDialogButtonBox::Yes)
-        editCurrentUser(QStringLiteral("wPrestaShop"));
-}
-void MainWindow::ps_action_finished()
-{
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
-    bool valid = false;
-    const QVariantMap answer = parseJson(reply->readAll(), &valid).toMap();
-    const bool success = valid && answer.value(QStringLiteral("success")).toBool();
-    const int kind = reply->property(ActionKindProperty).toInt();
-    const ComponentLayoutPair pair(reply->property(ActionDataProperty));
-    const QString detail = answer.contains(QStringLiteral("message"))
-                               ? answer.value(QStringLiteral("message")).toString()
-                               : reply->errorString();
-    // The command accepts its next request once this one is gone.
-    reply->deleteLater();
-
-    QString message;
-    if (success && kind == BackOfficeAction) {
-        PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-        UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
-        if (synchronizer && settings) {
-            const ShopInstallSettings shop = settings->publicationSettings().shopInstallSettings;
-            auto *page = new BackOfficeLoginPage(this);
-            const QUrl url = page->write(
-                synchronizer->backOfficeLoginUrl(answer.value(QStringLiteral("data")).toString()),
-                shop.email, shop.adminPassword.text());
-            if (url.isValid())
-                QDesktopServices::openUrl(url);
-            else {
-                delete page;
-                message = tr("Can't open the admin interface: the login page can't be written.");
-            }
-        } else {
-            message = tr("Can't open the admin interface: the synchronizer is not available.");
-        }
-    } else if (success && kind == StyleSheetsAction) {
-        PSCustomizationDialog dialog(pair.componentType, pair.layout, this);
-        dialog.exec();
-    } else if (!success) {
-        message = kind == BackOfficeAction
-                      ? tr("Can't found the admin interface (%1).").arg(detail)
-                      : tr("Can't edit stylesheets, your PrestaShop installation seems invalid (%1).")
-                            .arg(detail);
-    }
-    if (!message.isEmpty())
-        StylizedMessageBox::warning(this, QString(), message, QString(), QString(),
-                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-}
-
 // Events.
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -2481,7 +1723,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     releaseForExit();
-    mClosedForExit = true;
+    mPublication->windowClosed();
     event->accept();
 }
 
@@ -2491,8 +1733,6 @@ void MainWindow::releaseForExit()
     destroyHelpWindow();
     if (mBrowserLauncher)
         mBrowserLauncher->closeProcess();
-    if (mHttpServer)
-        mHttpServer->stop();
     if (WebProject *project = WebProject::current())
         project->shutdown();
 }

@@ -237,8 +237,8 @@ void tst_MainWindow::noDevelopmentEntriesOutsideADevelopmentTree()
     MainWindow window;
     for (QAction *action : window.ui->mainToolBar->actions())
         QVERIFY2(action->text() != QLatin1String("PrestaShop"), "PrestaShop menu in the tool bar");
-    QVERIFY(!window.ui->aEmarketBackOfficeManagement->isVisible());
-    QVERIFY(!window.ui->actionPSStyleSheetsEditor->isVisible());
+    QVERIFY(!window.command(WindowCommands::ShopBackOffice)->isVisible());
+    QVERIFY(!window.command(WindowCommands::ShopLookEditor)->isVisible());
     // The window's own development shortcuts; inspector pages keep theirs.
     QVERIFY(window.findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     QCOMPARE(titlesOf(window.ui->mainToolBar->actions()),

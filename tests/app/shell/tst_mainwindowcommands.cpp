@@ -754,7 +754,7 @@ void tst_MainWindowCommands::englishInterfaceShowsNoKey()
 
     const QStringList found = InterfaceTexts::untranslated(&window);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
-    QVERIFY(!window.ui->actionVisit_website->toolTip().contains(QLatin1String("%1")));
+    QVERIFY(!window.findChild<QAction *>("actionVisit_website")->toolTip().contains(QLatin1String("%1")));
 }
 
 void tst_MainWindowCommands::englishDialogsShowNoKey_data()

@@ -544,7 +544,7 @@ void tst_MainWindowSites::changeWebSiteClampsTheIndex()
              chosen);
     QCOMPARE(window.windowTitle(),
              QStringLiteral("[*]Maker site n°%1 ( Bakery )").arg(chosen + 1));
-    QVERIFY(window.ui->actionVisit_website->toolTip().contains("http://bakery.example/"));
+    QVERIFY(window.findChild<QAction *>("actionVisit_website")->toolTip().contains("http://bakery.example/"));
 }
 
 void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()

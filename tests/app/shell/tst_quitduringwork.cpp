@@ -99,7 +99,7 @@ int runQuitChild(const QString &installation, int delayMs, int fontPort)
         // web fonts are asked for, the site is published into a folder.
         window.ui->aHelpSystem->trigger();
         WebFontVersionManager::checkForUpdate();
-        window.ui->actionPublish_Website->trigger();
+        window.findChild<QAction *>("actionPublish_Website")->trigger();
 
         QTimer quitAgain;
         quitAgain.setInterval(100);
