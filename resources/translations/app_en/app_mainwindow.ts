@@ -8,14 +8,6 @@
             <translation>New site</translation>
         </message>
         <message>
-            <source>Modify publishing information</source>
-            <translation>Modify publishing information</translation>
-        </message>
-        <message>
-            <source>Users management</source>
-            <translation>Web spaces...</translation>
-        </message>
-        <message>
             <source>menu_Quit</source>
             <translation>Quit</translation>
         </message>
@@ -204,10 +196,6 @@
             <translation>Colour</translation>
         </message>
         <message>
-            <source>Create user</source>
-            <translation>New web space...</translation>
-        </message>
-        <message>
             <source>Next page</source>
             <translation>Next page</translation>
         </message>
@@ -230,10 +218,6 @@
         <message>
             <source>Show debug widget</source>
             <translation>Show the debug log</translation>
-        </message>
-        <message>
-            <source>Rename current user</source>
-            <translation>Rename the web space...</translation>
         </message>
         <message>
             <source>&amp;Insertion</source>

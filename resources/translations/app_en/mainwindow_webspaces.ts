@@ -4,10 +4,6 @@
     <context>
         <name>MainWindow</name>
         <message>
-            <source>%1 files are read only in your user path=%2</source>
-            <translation>%1 files of your web space folder %2 are read only.</translation>
-        </message>
-        <message>
             <source>msgbox_confirm_import_project</source>
             <translation>Do you want to replace the current web site?</translation>
         </message>

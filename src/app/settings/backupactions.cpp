@@ -39,16 +39,6 @@ QString withTrailingSlash(QString folder)
     return folder;
 }
 
-// The settings of the web space in use, read from the cache (or its file);
-// null without a web space.
-UserSettings *currentWebSpaceSettings(bool create)
-{
-    const QString name = CurrentWebSpace::instance().name();
-    if (name.isEmpty())
-        return nullptr;
-    return ApplicationSettings::instance().userSettings(name, create);
-}
-
 QAction *makeAction(const char *name, QObject *parent)
 {
     auto *action = new QAction(parent);
@@ -94,7 +84,7 @@ void BackupActions::backUpSite()
 
     const QString root = project->projectContext().rootFolder();
     const QString documents = SystemUtil::standardFolder(SystemUtil::DocumentsFolder);
-    UserSettings *settings = currentWebSpaceSettings(false);
+    UserSettings *settings = CurrentWebSpace::instance().settings(false);
     if (!settings)
         return;
 
@@ -109,7 +99,7 @@ void BackupActions::backUpSite()
     if (archive.isEmpty())
         return;
 
-    settings = currentWebSpaceSettings(false);
+    settings = CurrentWebSpace::instance().settings(false);
     if (!settings)
         return;
     settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
@@ -175,7 +165,7 @@ void BackupActions::restoreSite()
     const QString proposal = QDir(root).dirName() + QStringLiteral(".zip");
 
     const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
-    UserSettings *settings = currentWebSpaceSettings(false);
+    UserSettings *settings = CurrentWebSpace::instance().settings(false);
     if (!settings)
         return;
     QString folder = settings->lastSiteBackupFolder(siteKey);
@@ -187,7 +177,7 @@ void BackupActions::restoreSite()
         &mWindow, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
-    settings = currentWebSpaceSettings(false);
+    settings = CurrentWebSpace::instance().settings(false);
     if (!settings)
         return;
     settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
@@ -227,7 +217,7 @@ void BackupActions::restoreSite()
     }
     if (target == RestoreTarget::NewSite && !restored) {
         // The web space is given back as it was, with its open site.
-        if (UserSettings *current = currentWebSpaceSettings(false)) {
+        if (UserSettings *current = CurrentWebSpace::instance().settings(false)) {
             current->setPublicationSettings(previousSettings);
             current->setRecentWebsiteIndex(previousSite);
             current->save();
@@ -238,7 +228,7 @@ void BackupActions::restoreSite()
     }
 
     updateConnexionSettingsFromBackup(siteFolder + SiteBackup::connexionSettingsFileName(),
-                                      currentWebSpaceSettings(false), &applicationSettings);
+                                      CurrentWebSpace::instance().settings(false), &applicationSettings);
 }
 
 BackupActions::RestoreTarget BackupActions::askRestoreTarget(const WebSpaceNewSite &newSite)
@@ -289,7 +279,7 @@ bool BackupActions::addSite(const WebSpaceNewSite &newSite)
     // The open site is left as the user has it: saved or not, as asked.
     if (!mWindow.closeCurrentProject())
         return false;
-    UserSettings *settings = currentWebSpaceSettings(false);
+    UserSettings *settings = CurrentWebSpace::instance().settings(false);
     if (!settings)
         return false;
     settings->setPublicationSettings(newSite.settings());
@@ -309,7 +299,7 @@ void BackupActions::importSite()
     const QString root = project->projectContext().rootFolder();
 
     const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
-    UserSettings *settings = currentWebSpaceSettings(false);
+    UserSettings *settings = CurrentWebSpace::instance().settings(false);
     if (!settings)
         return;
     QString folder = settings->lastSiteBackupFolder(siteKey);
@@ -352,9 +342,9 @@ void BackupActions::importSite()
         mWindow.loadProject(root, result == SiteBackup::ImportResult::Imported, false);
     if (result == SiteBackup::ImportResult::Imported)
         updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
-                                          currentWebSpaceSettings(false), &applicationSettings);
+                                          CurrentWebSpace::instance().settings(false), &applicationSettings);
 
-    if (UserSettings *current = currentWebSpaceSettings(false)) {
+    if (UserSettings *current = CurrentWebSpace::instance().settings(false)) {
         current->setLastSiteBackupFolder(siteKey, source);
         current->save();
     }

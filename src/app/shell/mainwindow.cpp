@@ -6,8 +6,8 @@
 #include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
 #include "app/settings/uiabout.h"
-#include "app/settings/userschoicedlg.h"
 #include "app/settings/websitechooserdlg.h"
+#include "app/settings/webspaceactions.h"
 #include "app/settings/webspacenewsite.h"
 #include "app/shell/appversionmanager.h"
 #include "app/shell/projectloaderdialog.h"
@@ -145,7 +145,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     setUnifiedTitleAndToolBarOnMac(true);
 
-    mPendingWebSiteIndex = -1;
     ui->actionVisit_portal->setIcon(QApplication::windowIcon());
     connect(ui->actionResourcesExplorer, &QAction::triggered, this, &MainWindow::onResourcesManager);
 
@@ -160,15 +159,7 @@ MainWindow::MainWindow(QWidget *parent)
     addDockWidget(Qt::LeftDockWidgetArea, mPagesDock);
     mPagesDock->setup(mProject, mPageController, &mEditedLanguage);
 
-    mWebSiteCombo = new QComboBox(this);
-    mWebSiteCombo->hide();
-    mWebSiteCombo->setMinimumSize(70, 25);
-    QFont comboFont = mWebSiteCombo->font();
-    comboFont.setPixelSize(11);
-    mWebSiteCombo->setFont(comboFont);
-    connect(mWebSiteCombo, QOverload<int>::of(&QComboBox::activated), this,
-            &MainWindow::changeWebSite);
-    mPagesDock->addTopWidget(mWebSiteCombo);
+    mPagesDock->addTopWidget(mWebSpaces->siteChooser());
 
     mLayerFactory = new LayerCompFactory(this);
 
@@ -181,12 +172,6 @@ MainWindow::MainWindow(QWidget *parent)
             &QAction::setEnabled);
     connect(ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
 
-    ui->actionCreate_user->setShortcut(QKeySequence::New);
-    connect(ui->actionCreate_user, &QAction::triggered, this, &MainWindow::createIdentity);
-    ui->actionUsers_management->setShortcut(QKeySequence::Open);
-    connect(ui->actionUsers_management, &QAction::triggered, this, &MainWindow::changeIdentity);
-    connect(ui->actionEdit_current_user, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::editCurrentUser));
     connect(ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
     connect(ui->actionSave_page, &QAction::triggered, this, &MainWindow::save);
@@ -287,9 +272,6 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&mExtendedPropertiesDetector, &KeyPresserStringDetection::keyDetected, this,
             &MainWindow::onEditExtentedProperties);
 
-    mWebSiteChangeTimer.setSingleShot(true);
-    mWebSiteChangeTimer.setInterval(10);
-    connect(&mWebSiteChangeTimer, &QTimer::timeout, this, &MainWindow::onTimerChangeWebSite);
 
     if (developmentDataFolder()) {
         auto *closeShortcut = new QShortcut(QKeySequence::Close, this);
@@ -344,10 +326,6 @@ void MainWindow::declareMenuGroups()
 
     // The window's own commands.
     const std::pair<const char *, QAction *> own[] = {
-        {FileWebSpaces, ui->actionCreate_user},
-        {FileWebSpaces, ui->actionUsers_management},
-        {FileWebSpaces, ui->aRenameCurrentUser},
-        {FileWebSpaces, ui->actionEdit_current_user},
         {FileSite, ui->action_newWebSite},
         {FileQuit, ui->actionQuit},
         {SiteProperties, ui->actionSite_properties},
@@ -362,6 +340,7 @@ void MainWindow::declareMenuGroups()
 
 void MainWindow::addActionSets()
 {
+    mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
     mBrowserLauncher = new OvBrowserLauncher(this);
     mPublication = new PublicationActions(this, mBrowserLauncher, mMenuGroups);
     mPublication->setPageSaver([this] { save(); });
@@ -376,6 +355,8 @@ void MainWindow::addActionSets()
     });
     connect(mPublication, &PublicationActions::publicationSettingsRequested, this,
             qOverload<>(&MainWindow::editCurrentUser));
+    connect(mWebSpaces, &WebSpaceActions::siteSelected, mPublication,
+            &PublicationActions::setVisitAddress);
     connect(mPublication, &PublicationActions::preferencesRequested, this,
             &MainWindow::editAppPreferences);
     // The shop's components show what the run changed on the shop.
@@ -817,35 +798,6 @@ void MainWindow::reloadCurrentPage()
         view->reloadCurrentPage();
 }
 
-void MainWindow::changeWebSite(int index)
-{
-    if (index < 0 || index >= CurrentWebSpace::instance().publication().siteCount())
-        index = 0;
-    if (index == mPendingWebSiteIndex)
-        return;
-    mPendingWebSiteIndex = index;
-    mWebSiteChangeTimer.start();
-}
-
-void MainWindow::onTimerChangeWebSite()
-{
-    WebProject *project = WebProject::current();
-    if (!project)
-        return;
-    const int index = mPendingWebSiteIndex;
-    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    if (UserSettings *settings = ApplicationSettings::instance().userSettings(webSpace.name(), true))
-        settings->setRecentWebsiteIndex(index);
-
-    if (webSpace.selectSite(index)) {
-        if (mWebSiteCombo)
-            mWebSiteCombo->setCurrentIndex(index);
-        mPublication->setVisitAddress(webSpace.homePageUrl(*project, false));
-        loadProject(webSpace.projectFilePath(), false, false);
-    }
-    updateWindowTitle();
-}
-
 void MainWindow::onPageSaved(const QString &) {}
 
 void MainWindow::refreshWebSite(bool askConfirmation)
@@ -1034,28 +986,7 @@ void MainWindow::onEditExtentedProperties()
     dialog.exec();
 }
 
-// Web spaces, identity and the window's lifecycle; site backups.
-
-namespace {
-
-QString withTrailingSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
-// The settings of the web space in use, read from the cache (or its file);
-// null without a web space.
-UserSettings *currentWebSpaceSettings(bool create)
-{
-    const QString name = CurrentWebSpace::instance().name();
-    if (name.isEmpty())
-        return nullptr;
-    return ApplicationSettings::instance().userSettings(name, create);
-}
-
-} // namespace
+// Web spaces, identity and the window's lifecycle.
 
 QRect MainWindow::firstGeometry(const QRect &available)
 {
@@ -1078,7 +1009,7 @@ void MainWindow::startApplication()
     if (mView && mView->inspector() && !settings.inspectorPosition.isNull())
         mView->inspector()->move(settings.inspectorPosition);
 
-    if (!chooseWebSpace(true, true))
+    if (!mWebSpaces->chooseWebSpace(true, true))
         return;
 
     initializeApplicationWithIdentity();
@@ -1092,7 +1023,7 @@ void MainWindow::startApplication()
 
 void MainWindow::setRuleVisibility(bool visible)
 {
-    UserSettings *settings = currentWebSpaceSettings(true);
+    UserSettings *settings = CurrentWebSpace::instance().settings(true);
     if (!settings)
         return;
     settings->useLayoutRules = visible;
@@ -1101,179 +1032,50 @@ void MainWindow::setRuleVisibility(bool visible)
     ui->actionActivate_page_rules->setChecked(visible);
 }
 
-bool MainWindow::saveUserDatas()
-{
-    UserSettings *settings = currentWebSpaceSettings(false);
-    return settings && settings->save();
-}
-
 void MainWindow::initializeApplicationWithIdentity()
 {
-    if (!WebProject::current())
-        return;
-
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    fillSiteCombo();
-
-    UserSettings *settings = currentWebSpaceSettings(true);
-    if (!settings)
-        return;
-
-    const QString folder = settings->folder();
-    const int readOnlyFiles = FileSystemUtil::makeWritable(folder, true, true);
-    if (readOnlyFiles > 0) {
-        StylizedMessageBox::warning(
-            nullptr, QString(),
-            tr("%1 files are read only in your user path=%2").arg(readOnlyFiles).arg(folder),
-            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-    }
-
-    // The site is opened again even when its index has not changed.
-    mPendingWebSiteIndex = -1;
-    int siteIndex = settings->recentWebsiteIndex();
-    if (siteIndex < 0 || siteIndex >= webSpace.publication().siteCount())
-        siteIndex = 0;
-    const bool rulesVisible = settings->useLayoutRules;
-    changeWebSite(siteIndex);
-    setRuleVisibility(rulesVisible);
-}
-
-bool MainWindow::chooseWebSpace(bool interactive, bool tryRecent)
-{
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    const QString candidate = settings.recentUser();
-    QString chosen;
-
-    if (interactive && tryRecent && !settings.showWelcomeDialogAtStartup && !candidate.isEmpty()
-        && settings.webSpaceNames().contains(candidate)
-        && UsersChoiceDlg::openUser(candidate, nullptr)) {
-        chosen = candidate;
-    }
-
-    if (chosen.isEmpty() && interactive) {
-        bool keepRunning = true;
-        UsersChoiceDlg chooser(this, &keepRunning);
-        if (mView)
-            mView->hideInspector();
-        if (chooser.exec() == QDialog::Accepted) {
-            chosen = chooser.chosenUser();
-        } else if (!keepRunning) {
-            CurrentWebSpace::instance().clear();
-            QApplication::closeAllWindows();
-            return false;
-        } else {
-            return false;
-        }
-    }
-    if (chosen.isEmpty())
-        return false;
-
-    settings.setRecentUser(chosen);
-    return CurrentWebSpace::instance().assign(chosen, WebSpaceSession::instance().descriptor());
+    mWebSpaces->takeUpWebSpace();
 }
 
 bool MainWindow::isWebSpaceChooserOpen()
 {
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    for (QWidget *widget : widgets) {
-        if (widget->qt_metacast("UsersChoiceDlg"))
-            return true;
-    }
-    return false;
+    return WebSpaceActions::isWebSpaceChooserOpen();
 }
 
 bool MainWindow::createIdentity()
 {
-    if (mView)
-        mView->hideInspector();
-    const QString name = UsersChoiceDlg::createUser(this);
-    if (name.isEmpty() || !UsersChoiceDlg::openUser(name, nullptr))
-        return false;
-    ApplicationSettings::instance().setRecentUser(name);
-    if (!CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()))
-        return false;
-    saveUserDatas();
-    initializeApplicationWithIdentity();
-    return true;
+    return mWebSpaces->createWebSpace();
 }
 
 bool MainWindow::changeIdentity()
 {
-    if (!chooseWebSpace(true, false))
-        return false;
-    saveUserDatas();
-    initializeApplicationWithIdentity();
-    return true;
+    return mWebSpaces->changeWebSpace();
 }
 
 bool MainWindow::editCurrentUser(const QString &page)
 {
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings || !settings->editPublicationSettings(this, page))
-        return false;
-
-    const QString name = settings->name();
-    WebSpaceSession &session = WebSpaceSession::instance();
-    if (!session.loadWebSpaceIntoSession(name)
-        || !CurrentWebSpace::instance().assign(name, session.descriptor())) {
-        return false;
-    }
-    ApplicationSettings::instance().setRecentUser(name);
-    initializeApplicationWithIdentity();
-    return true;
+    return mWebSpaces->editPublicationSettings(page);
 }
 
 bool MainWindow::editCurrentUser()
 {
-    return editCurrentUser(QString());
+    return mWebSpaces->editPublicationSettings(QString());
 }
 
-void MainWindow::on_aRenameCurrentUser_triggered()
+void MainWindow::changeWebSite(int index)
 {
-    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    const QString oldName = webSpace.name();
-    const WebSpaceDescriptor descriptor = webSpace.publication();
-    QString newName;
-    if (!UsersChoiceDlg::renameUser(oldName, newName, window()))
-        return;
-
-    ApplicationSettings::instance().setRecentUser(newName);
-    if (webSpace.assign(newName, descriptor)) {
-        initializeApplicationWithIdentity();
-        return;
-    }
-    QMessageBox::information(this, QString(),
-                             QStringLiteral("Can not initialize the project %1").arg(newName),
-                             QMessageBox::Ok);
+    mWebSpaces->changeSite(index);
 }
 
 void MainWindow::reloadWebSpaceSites(int siteIndex)
 {
-    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    const QString name = webSpace.name();
-    WebSpaceSession &session = WebSpaceSession::instance();
-    if (session.loadWebSpaceIntoSession(name))
-        webSpace.assign(name, session.descriptor());
-    webSpace.selectSite(siteIndex);
-    fillSiteCombo();
-    mPendingWebSiteIndex = webSpace.siteNumber();
-    if (mWebSiteCombo)
-        mWebSiteCombo->setCurrentIndex(webSpace.siteNumber());
-    updateWindowTitle();
+    mWebSpaces->reloadSites(siteIndex);
 }
 
-void MainWindow::fillSiteCombo()
+bool MainWindow::saveUserDatas()
 {
-    if (!mWebSiteCombo)
-        return;
-    mWebSiteCombo->clear();
-    const WebSpaceDescriptor &descriptor = CurrentWebSpace::instance().publication();
-    for (int i = 0; i < descriptor.siteCount(); ++i) {
-        WebSpaceEntry entry;
-        if (descriptor.siteAt(i, entry))
-            mWebSiteCombo->addItem(QIcon(), entry.displayName());
-    }
-    mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
+    UserSettings *settings = CurrentWebSpace::instance().settings(false);
+    return settings && settings->save();
 }
 
 // Edit and view commands, interface language, help, preferences, about.
@@ -1282,6 +1084,7 @@ void MainWindow::retranslateTexts(bool retranslateForm)
 {
     if (retranslateForm) {
         ui->retranslateUi(this);
+        mWebSpaces->retranslate();
         mBackups->retranslate();
         mPublication->retranslate();
         mShop->retranslate();
@@ -1316,8 +1119,6 @@ void MainWindow::retranslateTexts(bool retranslateForm)
         mPagesDock->retranslate();
     if (mLayersDock)
         mLayersDock->retranslateUi();
-    if (mWebSiteCombo)
-        mWebSiteCombo->setToolTip(tr("tooltip_choose_web_site"));
 }
 
 void MainWindow::retranslateApplicationWithCurrentLang()
@@ -1592,7 +1393,7 @@ bool hasWebSpaceSettings()
 
 QAction *MainWindow::editCurrentUserAction() const
 {
-    return ui->actionEdit_current_user;
+    return mWebSpaces->editPublicationAction();
 }
 QAction *MainWindow::preferencesAction() const
 {

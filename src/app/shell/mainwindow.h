@@ -24,7 +24,6 @@ class Ui_MainWindowClass;
 class OvBrowserLauncher;
 class QAction;
 class QCloseEvent;
-class QComboBox;
 class QEvent;
 class QKeyEvent;
 class QMenu;
@@ -36,7 +35,7 @@ class TranslationActions;
 class WebPageSelectorControl;
 class WebProject;
 class UserSettings;
-class WebSpaceNewSite;
+class WebSpaceActions;
 class WysiwygTrelmaticView;
 class WysiwygView;
 
@@ -127,7 +126,6 @@ public slots:
     void onPageSettingsChanged();
     void on_aHelpSystem_triggered();
     void on_aShowDebugWidget_triggered();
-    void on_aRenameCurrentUser_triggered();
     void help_aboutToShow(bool visible);
     void help_aboutToHide();
     // The user accepted downloading a newer version: opens its address and
@@ -157,7 +155,6 @@ public slots:
     void editWebSiteProperties(const QString &page);
     void editWebSiteProperties();
     void save();
-    void onTimerChangeWebSite();
     void newProject();
     void changeWebSite(int index);
     void updateProjectLangInfos();
@@ -204,14 +201,12 @@ private:
     // Writes the "user.xml" of the web space in use; false when its settings
     // are not loaded or can't be written.
     bool saveUserDatas();
-    bool chooseWebSpace(bool interactive, bool tryRecent);
     void releaseForExit();
     // The last step of the program's end, once the event loop has stopped
     // and before the objects go: the help's engines, the loading of
     // pictures and the font downloads still at work are cancelled, or
     // waited for a short while.
     void finishBackgroundWork();
-    void fillSiteCombo();
 
     // Edit and view commands, interface language.
     void retranslateTexts(bool retranslateForm);
@@ -226,18 +221,16 @@ private:
     QPointer<OvBrowserLauncher> mBrowserLauncher;
     QPointer<WebProject> mProject;
     QPointer<WebPageSelectorControl> mPagesDock;
-    QPointer<QComboBox> mWebSiteCombo;
     QPointer<LayerCompFactory> mLayerFactory;
     QPointer<LayerManagerWidget> mLayersDock;
-    int mPendingWebSiteIndex = -1;
     ActionRegistry mActions;
     MenuGroups mMenuGroups;
+    WebSpaceActions *mWebSpaces = nullptr;
     PublicationActions *mPublication = nullptr;
     BackupActions *mBackups = nullptr;
     ThemeActions *mThemes = nullptr;
     TranslationActions *mTranslation = nullptr;
     ShopActions *mShop = nullptr;
     QString mEditedLanguage;
-    QTimer mWebSiteChangeTimer;
     QMenu *mPrestaShopMenu = nullptr;
 };

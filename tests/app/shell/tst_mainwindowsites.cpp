@@ -1,5 +1,6 @@
 #include "model/settings/applicationsettings.h"
 #include "core/theme/colorpalette.h"
+#include "app/settings/webspaceactions.h"
 #include "app/shell/mainwindow.h"
 #include "editor/resources/resourcespagestreeview.h"
 #include "editor/resources/virtualtreeviewitem.h"
@@ -535,8 +536,8 @@ void tst_MainWindowSites::changeWebSiteClampsTheIndex()
 
     MainWindow window;
     window.changeWebSite(asked);
-    QCOMPARE(window.mPendingWebSiteIndex, chosen);
-    QVERIFY(window.mWebSiteChangeTimer.isActive());
+    QCOMPARE(window.findChild<WebSpaceActions *>()->pendingSiteIndex(), chosen);
+    QVERIFY(window.findChild<WebSpaceActions *>()->isSiteChangePending());
     QTRY_COMPARE(current.siteNumber(), chosen);
     QTRY_COMPARE(WebProject::current()->currentPageName(),
                  QStringLiteral("page%1.wpml").arg(chosen + 1));
@@ -559,7 +560,7 @@ void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()
     window.changeWebSite(1);
     QTRY_COMPARE(loaded.count(), 1);
     window.changeWebSite(1);
-    QVERIFY(!window.mWebSiteChangeTimer.isActive());
+    QVERIFY(!window.findChild<WebSpaceActions *>()->isSiteChangePending());
     // Several requests before the switch: only the last one counts.
     window.changeWebSite(0);
     window.changeWebSite(1);

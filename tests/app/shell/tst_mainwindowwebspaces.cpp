@@ -512,7 +512,7 @@ void tst_MainWindowWebSpaces::renameMovesTheWebSpaceInUse()
 
     ModalDialogWatcher watcher;
     watcher.setHandler([](QWidget *dialog, const QString &) { return answerName(dialog, "Market"); });
-    window.ui->aRenameCurrentUser->trigger();
+    window.findChild<QAction *>("aRenameCurrentUser")->trigger();
 
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Market"));
     QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Market"));
@@ -534,7 +534,7 @@ void tst_MainWindowWebSpaces::renameCancelledChangesNothing()
     MainWindow window;
     QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
     ModalDialogWatcher watcher;
-    window.ui->aRenameCurrentUser->trigger();
+    window.findChild<QAction *>("aRenameCurrentUser")->trigger();
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
     QVERIFY(QFileInfo::exists(data() + "Shop/user.xml"));
