@@ -28,18 +28,6 @@
             <translation>Ctrl+S</translation>
         </message>
         <message>
-            <source>menu_Site properties</source>
-            <translation>Site properties...</translation>
-        </message>
-        <message>
-            <source>toolbar_Site properties</source>
-            <translation>Site</translation>
-        </message>
-        <message>
-            <source>tooltip_Site properties</source>
-            <translation>Edit the properties of the site</translation>
-        </message>
-        <message>
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>

@@ -1,7 +1,7 @@
 #include "app/shell/mainwindow.h"
 
 #include "app/dialogs/extendedpropertiesdialog.h"
-#include "app/dialogs/websitepropertiesdlg.h"
+#include "app/dialogs/sitepropertiesactions.h"
 #include "app/settings/apppreferencesdialog.h"
 #include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
@@ -45,12 +45,9 @@
 #include "help/translationactions.h"
 #include "model/fonts/webfontversionmanager.h"
 #include "model/resources/currentwebspace.h"
-#include "model/resources/imageresource.h"
-#include "model/resources/librariesresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/resources/webspaceentry.h"
 #include "model/resources/webspacesession.h"
-#include "model/search/searchindexresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/magneticgridsettings.h"
 #include "model/settings/usersettings.h"
@@ -186,8 +183,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->menuPages_Masters->addSeparator();
     ui->menuPages_Masters->addAction(ui->actionSave_page);
 
-    connect(ui->actionSite_properties, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::editWebSiteProperties));
     connect(ui->actionRefresh_all_website, &QAction::triggered, this,
             QOverload<>::of(&MainWindow::refreshWebSite));
     connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
@@ -328,7 +323,6 @@ void MainWindow::declareMenuGroups()
     const std::pair<const char *, QAction *> own[] = {
         {FileSite, ui->action_newWebSite},
         {FileQuit, ui->actionQuit},
-        {SiteProperties, ui->actionSite_properties},
         {SiteFiles, ui->actionImages_explorer},
         {SiteFiles, ui->actionFiles_explorer},
         {SiteRefresh, ui->actionRefresh_all_website},
@@ -341,6 +335,7 @@ void MainWindow::declareMenuGroups()
 void MainWindow::addActionSets()
 {
     mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
+    mSiteProperties = new SitePropertiesActions(*this, mMenuGroups);
     mBrowserLauncher = new OvBrowserLauncher(this);
     mPublication = new PublicationActions(this, mBrowserLauncher, mMenuGroups);
     mPublication->setPageSaver([this] { save(); });
@@ -1032,6 +1027,16 @@ void MainWindow::setRuleVisibility(bool visible)
     ui->actionActivate_page_rules->setChecked(visible);
 }
 
+void MainWindow::editWebSiteProperties(const QString &page)
+{
+    mSiteProperties->editSiteProperties(page);
+}
+
+void MainWindow::editWebSiteProperties()
+{
+    mSiteProperties->editSiteProperties(QString());
+}
+
 void MainWindow::initializeApplicationWithIdentity()
 {
     mWebSpaces->takeUpWebSpace();
@@ -1085,6 +1090,7 @@ void MainWindow::retranslateTexts(bool retranslateForm)
     if (retranslateForm) {
         ui->retranslateUi(this);
         mWebSpaces->retranslate();
+        mSiteProperties->retranslate();
         mBackups->retranslate();
         mPublication->retranslate();
         mShop->retranslate();
@@ -1420,75 +1426,6 @@ bool MainWindow::webSpaceHostCheck()
     return mPublication->hostCheck();
 }
 
-void MainWindow::editWebSiteProperties(const QString &page)
-{
-    save();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const SiteGlobalSettings oldSettings = *project->generalSettings();
-    const SiteLanguageSettings oldLanguages = project->languageSettings();
-    const QString language = mView ? mView->currentLanguage() : QString();
-
-    WebSitePropertiesDlg dialog(this, page, oldSettings, oldLanguages, language);
-    if (dialog.exec() != QDialog::Accepted) {
-        // The site's files edited meanwhile stay, and must reach the disk.
-        if (dialog.siteFilesEdited() && mView)
-            mView->setModified(true);
-        return;
-    }
-
-    const SiteGlobalSettings newSettings = dialog.generalSettings();
-    const SiteLanguageSettings newLanguages = dialog.languageSettings();
-    project->setGeneralSettings(newSettings);
-    project->staticFiles()->rebuild();
-    project->setLanguageSettings(newLanguages);
-    // A site taking languages gives the texts it kept without one to its
-    // first language, so that they do not vanish from its pages.
-    if (oldLanguages.mainLanguage().isEmpty() && !newLanguages.mainLanguage().isEmpty())
-        project->giveUnlocalizedTextsTo(newLanguages.mainLanguage());
-
-    // The script of the common messages holds the texts of every language
-    // in the message language.
-    const QString commonMessages = QStringLiteral("zu_common_messages.js");
-    const bool passwordChanged = oldSettings.accessPassword() != newSettings.accessPassword();
-    bool siteChanged = false;
-    if (!oldLanguages.isEqual(newLanguages)) {
-        siteChanged = true;
-        project->touchGlobalResource(commonMessages);
-        project->siteMap()->touch();
-    }
-    if (!oldSettings.img_favicon.isEqual(newSettings.img_favicon)) {
-        ImageResource &favicon = project->generalSettings()->img_favicon;
-        favicon.setModified(true);
-        favicon.setPreferredFormat(QStringLiteral("ICO"));
-        favicon.setTargetSize(QSize(32, 32));
-        siteChanged = true;
-    }
-    if (!oldSettings.isEqual(newSettings))
-        siteChanged = true;
-    if (oldSettings.defaultMessageLanguage() != newSettings.defaultMessageLanguage())
-        project->touchGlobalResource(commonMessages);
-    if (siteChanged || passwordChanged) {
-        project->searchIndex()->touch();
-        if (mView)
-            mView->setModified(true);
-        if (WysiwygTrelmaticView *view = pageView())
-            view->touchComponents();
-    }
-    if (siteChanged)
-        project->resaveAllPages(true);
-    if (passwordChanged)
-        project->resaveProtectedPages();
-    project->save();
-    updateProjectLangInfos();
-    if (WysiwygTrelmaticView *view = pageView())
-        view->reloadCurrentPage();
-}
-void MainWindow::editWebSiteProperties()
-{
-    editWebSiteProperties(QString());
-}
 void MainWindow::installPrestaShop()
 {
     editCurrentUser(QStringLiteral("wPrestaShop"));

@@ -30,6 +30,7 @@ class QMenu;
 class BackupActions;
 class PublicationActions;
 class ShopActions;
+class SitePropertiesActions;
 class ThemeActions;
 class TranslationActions;
 class WebPageSelectorControl;
@@ -226,6 +227,7 @@ private:
     ActionRegistry mActions;
     MenuGroups mMenuGroups;
     WebSpaceActions *mWebSpaces = nullptr;
+    SitePropertiesActions *mSiteProperties = nullptr;
     PublicationActions *mPublication = nullptr;
     BackupActions *mBackups = nullptr;
     ThemeActions *mThemes = nullptr;

@@ -1042,8 +1042,8 @@ void tst_MainWindowSites::protectionHelpNamesTheMenuEntry()
         return QLatin1Char('"') + text + QLatin1Char('"');
     };
     const QString menu = shown(window.ui->menuWeb_site->title());
-    const QString entry = shown(window.ui->actionSite_properties->text());
-    QVERIFY(window.ui->menuWeb_site->actions().contains(window.ui->actionSite_properties));
+    const QString entry = shown(window.findChild<QAction *>("actionSite_properties")->text());
+    QVERIFY(window.ui->menuWeb_site->actions().contains(window.findChild<QAction *>("actionSite_properties")));
     QVERIFY2(help.contains(menu) && help.indexOf(entry) > help.indexOf(menu),
              qPrintable(help + " / " + menu + " / " + entry));
 }
