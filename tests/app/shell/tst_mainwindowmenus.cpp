@@ -13,7 +13,7 @@ namespace {
 // One line per entry of a menu or bar, as the user meets it: its text, its
 // shortcut, whether it is checkable, hidden or disabled; "|" for a separator
 // and "> title" for a submenu.
-QStringList entriesOf(const QList<QAction *> &actions)
+QStringList menuEntriesOf(const QList<QAction *> &actions)
 {
     QStringList entries;
     for (const QAction *action : actions) {
@@ -75,7 +75,7 @@ void tst_MainWindowMenus::cleanupTestCase()
 void tst_MainWindowMenus::menuBarTitles()
 {
     MainWindow window;
-    QCOMPARE(entriesOf(window.menuBar()->actions()),
+    QCOMPARE(menuEntriesOf(window.menuBar()->actions()),
              QStringList({
                   "> &Files",
                   "> &Edition",
@@ -218,7 +218,7 @@ void tst_MainWindowMenus::menuEntries()
     MainWindow window;
     const QList<QAction *> menus = window.menuBar()->actions();
     QVERIFY(menu < menus.size() && menus.at(menu)->menu());
-    QCOMPARE(entriesOf(menus.at(menu)->menu()->actions()), entries);
+    QCOMPARE(menuEntriesOf(menus.at(menu)->menu()->actions()), entries);
 }
 
 void tst_MainWindowMenus::toolBarEntries()
@@ -226,7 +226,7 @@ void tst_MainWindowMenus::toolBarEntries()
     MainWindow window;
     const auto *bar = window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     QVERIFY(bar);
-    QCOMPARE(entriesOf(bar->actions()),
+    QCOMPARE(menuEntriesOf(bar->actions()),
              QStringList({
                   "Save page [Ctrl+S] (disabled)",
                   "Resources",
