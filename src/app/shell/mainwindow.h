@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/actionregistry.h"
+#include "widgets/menus/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
 #include "editor/framework/applicationwindow.h"
 #include "widgets/menus/menugroups.h"
