@@ -251,10 +251,6 @@
             <translation>Quillora is already running.</translation>
         </message>
         <message>
-            <source>PrestaShop Components</source>
-            <translation>PrestaShop components</translation>
-        </message>
-        <message>
             <source>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</source>
             <translation>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</translation>
         </message>

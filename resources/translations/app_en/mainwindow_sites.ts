@@ -43,18 +43,6 @@
             <source>It will be totally regenerated.</source>
             <translation>It will be totally regenerated.</translation>
         </message>
-        <message>
-            <source>ZU3 Components</source>
-            <translation>ZU3 Components</translation>
-        </message>
-        <message>
-            <source>Install PrestaShop...</source>
-            <translation>Install PrestaShop...</translation>
-        </message>
-        <message>
-            <source>Add %1</source>
-            <translation>Add %1</translation>
-        </message>
     </context>
     <context>
         <name>TrelmDataImage</name>

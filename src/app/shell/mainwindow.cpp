@@ -17,16 +17,11 @@
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
-#include "core/foundation/systemutil.h"
 #include "core/language/languagesupport.h"
-#include "core/serialization/wysiwygdatageneric.h"
-#include "core/serialization/xmlmapping.h"
 #include "core/theme/colorpalette.h"
-#include "editor/framework/componentregistry.h"
+#include "editor/framework/componentinsertionactions.h"
 #include "editor/framework/customwebpage.h"
-#include "editor/framework/trelmmodulegeneric.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/panels/globalpagecontroller.h"
 #include "editor/panels/layercompfactory.h"
@@ -46,8 +41,6 @@
 #include "model/fonts/webfontversionmanager.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/sitemapresource.h"
-#include "model/resources/webspaceentry.h"
-#include "model/resources/webspacesession.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/magneticgridsettings.h"
 #include "model/settings/usersettings.h"
@@ -64,39 +57,25 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
-#include <QDomDocument>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMetaMethod>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPixmapCache>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QThreadPool>
 #include <QToolBar>
-#include <QToolButton>
-#include <QUrl>
 
 #include <memory>
 
@@ -127,17 +106,6 @@ MainWindow::MainWindow(QWidget *parent)
     if (ApplicationSettings::instance().appWindowGeometry().isEmpty()) {
         if (const QScreen *display = screen())
             setGeometry(firstGeometry(display->availableGeometry()));
-    }
-
-    mPrestaShopMenu = new QMenu(QStringLiteral("PrestaShop"), this);
-    mPrestaShopMenu->setIcon(QIcon(QStringLiteral(":/icones_components/TrelmDataPrestaShop.png")));
-    mPrestaShopMenu->setToolTip(tr("PrestaShop Components"));
-    if (developmentDataFolder()) {
-        ui->mainToolBar->insertAction(ui->actionAddComponent, mPrestaShopMenu->menuAction());
-        if (auto *button = qobject_cast<QToolButton *>(
-                ui->mainToolBar->widgetForAction(mPrestaShopMenu->menuAction()))) {
-            connect(button, &QToolButton::pressed, button, &QToolButton::showMenu);
-        }
     }
 
     setUnifiedTitleAndToolBarOnMac(true);
@@ -251,11 +219,9 @@ MainWindow::MainWindow(QWidget *parent)
         addButton->setStyleSheet(selector + QStringLiteral(" { margin-top: 8px; }"));
         ui->mainToolBar->layout()->setAlignment(addButton, Qt::AlignTop | Qt::AlignHCenter);
     }
-    connect(ui->actionAddComponent, &QAction::triggered, this,
-            &MainWindow::raiseMenuInsertAllComponents);
 
     retranslateTexts(false);
-    connectToolBarComponentActions();
+    mInsertion->connectToolBar();
     ui->mainToolBar->installEventFilter(this);
     for (QAction *action : ui->mainToolBar->actions()) {
         if (!action->isSeparator())
@@ -365,6 +331,10 @@ void MainWindow::addActionSets()
     connect(mTranslation, &TranslationActions::translationsSaved, this,
             &MainWindow::retranslateApplicationWithCurrentLang);
     mShop = new ShopActions(this, this, mMenuGroups);
+    mInsertion = new ComponentInsertionActions(this, this, mActions, ui->mainToolBar,
+                                               ui->actionAddComponent, mMenuGroups);
+    connect(mInsertion, &ComponentInsertionActions::publicationSettingsRequested, this,
+            qOverload<const QString &>(&MainWindow::editCurrentUser));
     connect(mShop, &ShopActions::publicationSettingsRequested, this,
             qOverload<const QString &>(&MainWindow::editCurrentUser));
     for (QAction *command : {mShop->stockManagerAction(), mShop->backOfficeAction(),
@@ -623,31 +593,6 @@ void MainWindow::onHaveToCloseApp()
 // Opening, saving and switching sites; component insertion; typed key
 // sequences.
 
-namespace {
-
-const char ComponentNameSource[] = "Component Name";
-const char ComponentActionGroup[] = "components_class_v3";
-
-// The name the insertion entries show for a component data class: the
-// translation of "Component Name" in the context of the class's editor
-// object, or of the data class itself when it cannot be created.
-QString componentDisplayName(const QString &className)
-{
-    QByteArray context = className.toUtf8();
-    const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(className);
-    if (auto *data = dynamic_cast<WysiwygDataGeneric *>(object.get())) {
-        const std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
-        if (module)
-            context = module->metaObject()->className();
-    }
-    const QString name = LanguageSupport::translate(context.constData(), ComponentNameSource);
-    if (name == QLatin1String(ComponentNameSource))
-        return QStringLiteral("*%1* (untranslated)").arg(className);
-    return name;
-}
-
-} // namespace
-
 QString MainWindow::missingWebFontsText(const QStringList &fonts)
 {
     return tr("Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project")
@@ -843,128 +788,6 @@ void MainWindow::updateProjectLangInfos()
     rebuildEditionMenus();
 }
 
-void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
-{
-    if (!menu || !registry)
-        return;
-    menu->clear();
-    const auto add = [this, registry](QWidget *target, const QString &className) {
-        createComponentAction(this, target, registry, className);
-    };
-    // The families' entries, section by section, each section that shows an
-    // entry followed by a separator; then the older components' submenu.
-    const bool development = developmentDataFolder();
-    const QList<ComponentRegistry::Insertion> entries = ComponentRegistry::instance().insertions();
-    bool sectionShown = false;
-    for (int index = 0; index < entries.size(); ++index) {
-        const ComponentRegistry::Insertion &entry = entries.at(index);
-        if (entry.older)
-            break;
-        if (development || !entry.developmentOnly) {
-            add(menu, entry.dataClass);
-            sectionShown = true;
-        }
-        const bool sectionEnds = index + 1 == entries.size() || entries.at(index + 1).older
-                                 || entries.at(index + 1).section != entry.section;
-        if (sectionEnds && sectionShown) {
-            menu->addSeparator();
-            sectionShown = false;
-        }
-    }
-
-    QMenu *olderComponents = menu->addMenu(tr("ZU3 Components"));
-    for (const ComponentRegistry::Insertion &entry : entries) {
-        if (entry.older && (development || !entry.developmentOnly))
-            add(olderComponents, entry.dataClass);
-    }
-
-    if (developmentDataFolder()) {
-        QAction *newComponents = menu->addAction(QStringLiteral("-- ") + QStringLiteral("New components")
-                                                 + QStringLiteral(" --"));
-        newComponents->setEnabled(false);
-
-        if (mPrestaShopMenu && mPrestaShopMenu->actions().isEmpty()) {
-            QAction *install = mPrestaShopMenu->addAction(tr("Install PrestaShop..."));
-            connect(install, &QAction::triggered, this, &MainWindow::installPrestaShop);
-            mPrestaShopMenu->addSeparator();
-            for (const ComponentRegistry::Insertion &entry : entries) {
-                if (entry.shopMenu)
-                    add(mPrestaShopMenu, entry.dataClass);
-            }
-        }
-    }
-}
-
-QAction *MainWindow::createComponentAction(QObject *receiver, QWidget *menu,
-                                           ActionRegistry *registry, const QString &className)
-{
-    QAction *action = registry ? registry->action(className) : nullptr;
-    if (!action) {
-        action = new QAction(receiver);
-        action->setIcon(QIcon(QStringLiteral(":/icones_components/") + className
-                              + QStringLiteral(".png")));
-        action->setData(QVariant(className));
-        connect(action, &QAction::triggered, this, &MainWindow::addNewComponent);
-        if (registry)
-            registry->registerAction(className, action, QLatin1String(ComponentActionGroup));
-    }
-    const QString displayName = componentDisplayName(className);
-    action->setText(displayName);
-    action->setToolTip(tr("Add %1").arg(displayName));
-    if (menu)
-        menu->addAction(action);
-    return action;
-}
-
-void MainWindow::connectToolBarComponentActions()
-{
-    const QList<QAction *> toolBarActions = ui->mainToolBar->actions();
-    for (QAction *toolBarAction : toolBarActions) {
-        const QString name = toolBarAction->objectName().mid(6);
-        QAction *registered = name.isEmpty() ? nullptr : mActions.action(name);
-        if (!registered)
-            continue;
-        QString moduleName = name;
-        moduleName.replace(QLatin1String("Data"), QLatin1String("Module"));
-        if (moduleName == QLatin1String("TrelmModuleRichText"))
-            moduleName = QStringLiteral("TrelmModuleText");
-        const QByteArray context = moduleName.toUtf8();
-        const QString label = LanguageSupport::translate(context.constData(), ComponentNameSource);
-
-        toolBarAction->setData(registered->data());
-        toolBarAction->setToolTip(registered->toolTip());
-        toolBarAction->setText(label);
-        toolBarAction->setIconText(label);
-        connect(toolBarAction, &QAction::triggered, this, &MainWindow::addNewComponent,
-                Qt::UniqueConnection);
-    }
-    connect(ui->actionAddComponent, &QAction::triggered, this,
-            &MainWindow::raiseMenuInsertAllComponents, Qt::UniqueConnection);
-}
-
-void MainWindow::raiseMenuInsertAllComponents()
-{
-    QMenu popup(this);
-    fillComponentMenu(&popup, &mActions);
-    popup.exec(QCursor::pos());
-}
-
-void MainWindow::addNewComponent()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const QString className = action->data().toString();
-    if (className.isEmpty())
-        return;
-    if (WysiwygTrelmaticView *view = pageView())
-        view->insertComponent(className, action->toolTip());
-    else if (mView && mView->scene())
-        mView->scene()->addNewComponent(className, action->toolTip());
-    if (mView)
-        mView->setFocus(Qt::OtherFocusReason);
-}
-
 bool MainWindow::chooseSiteModel(QString *modelPath)
 {
     WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
@@ -1105,19 +928,7 @@ void MainWindow::retranslateTexts(bool retranslateForm)
         homeAddress = CurrentWebSpace::instance().pageUrl(*project, false, QString());
     mPublication->setVisitAddress(homeAddress);
 
-    // The component menu was just rebuilt in the new language: the tool-bar
-    // buttons of the common components take their tool tips from it.
-    const std::pair<QAction *, const char *> toolBarComponents[] = {
-        {ui->actionTrelmDataButton, "TrelmDataButton"},
-        {ui->actionTrelmDataImage, "TrelmDataImage"},
-        {ui->actionTrelmDataRichText, "TrelmDataRichText"},
-        {ui->actionTrelmDataPhotoAlbum, "TrelmDataPhotoAlbum"},
-        {ui->actionTrelmDataColorZone, "TrelmDataColorZone"},
-    };
-    for (const auto &entry : toolBarComponents) {
-        if (QAction *registered = mActions.action(QLatin1String(entry.second)))
-            entry.first->setToolTip(registered->toolTip());
-    }
+    mInsertion->retranslateToolBar();
 
     if (WysiwygTrelmaticView *view = pageView())
         view->retranslate();
@@ -1186,7 +997,7 @@ void MainWindow::rebuildEditionMenus()
         }
     }
 
-    fillComponentMenu(ui->menuInsertion, &mActions);
+    mInsertion->fillMenu(ui->menuInsertion, &mActions);
 
     auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene);
     if (pageScene && project && project->languageSettings().isMultilanguage()
@@ -1426,10 +1237,6 @@ bool MainWindow::webSpaceHostCheck()
     return mPublication->hostCheck();
 }
 
-void MainWindow::installPrestaShop()
-{
-    editCurrentUser(QStringLiteral("wPrestaShop"));
-}
 // Events.
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,41 +1,37 @@
 #pragma once
 
-#include "widgets/menus/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
 #include "editor/framework/applicationwindow.h"
+#include "widgets/menus/actionregistry.h"
 #include "widgets/menus/menugroups.h"
 
 #include <QMainWindow>
-#include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <memory>
 
-class ApplicationSettings;
+class BackupActions;
+class ComponentInsertionActions;
 class GlobalPageController;
 class LayerCompFactory;
 class LayerManagerWidget;
-class Ui_MainWindowClass;
 class OvBrowserLauncher;
+class PublicationActions;
 class QAction;
 class QCloseEvent;
 class QEvent;
 class QKeyEvent;
 class QMenu;
-class BackupActions;
-class PublicationActions;
 class ShopActions;
 class SitePropertiesActions;
 class ThemeActions;
 class TranslationActions;
+class Ui_MainWindowClass;
 class WebPageSelectorControl;
 class WebProject;
-class UserSettings;
 class WebSpaceActions;
 class WysiwygTrelmaticView;
 class WysiwygView;
@@ -144,8 +140,6 @@ public slots:
     bool editCurrentUser(const QString &page);
     bool editCurrentUser();
     void startApplication();
-    void raiseMenuInsertAllComponents();
-    void installPrestaShop();
     // Looks for a newer version of the application; interactive shows the
     // update dialog at once.
     void launchCheckingApplicationUpdate(bool interactive);
@@ -161,7 +155,6 @@ public slots:
     void updateProjectLangInfos();
     void goPrev();
     void goNext();
-    void addNewComponent();
     void about();
     void visitCorporatePortal();
     void displayWarning(const QString &title, const QString &message);
@@ -184,10 +177,6 @@ private:
 
     // Sites, component insertion, typed key sequences.
     bool createNewSite(bool fillEmptySite, QString *modelPath);
-    void fillComponentMenu(QMenu *menu, ActionRegistry *registry);
-    QAction *createComponentAction(QObject *receiver, QWidget *menu, ActionRegistry *registry,
-                                   const QString &className);
-    void connectToolBarComponentActions();
     // Runs the site model chooser; true, with the chosen model's folder,
     // when the user accepted it.
     bool chooseSiteModel(QString *modelPath);
@@ -233,6 +222,6 @@ private:
     ThemeActions *mThemes = nullptr;
     TranslationActions *mTranslation = nullptr;
     ShopActions *mShop = nullptr;
+    ComponentInsertionActions *mInsertion = nullptr;
     QString mEditedLanguage;
-    QMenu *mPrestaShopMenu = nullptr;
 };

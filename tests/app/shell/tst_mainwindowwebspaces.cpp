@@ -1,6 +1,7 @@
 #include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
 #include "app/shell/mainwindow.h"
+#include "editor/framework/componentinsertionactions.h"
 #include "app/settings/newuserdlg.h"
 #include "app/settings/userschoicedlg.h"
 #include "model/settings/usersettings.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QtTest>
 
 #include <algorithm>
@@ -639,7 +641,10 @@ void tst_MainWindowWebSpaces::installShopChecksTheWebSpaceOnce()
     window.changeWebSite(1);
     QTRY_VERIFY(WebProject::currentIfOpen());
 
-    QMetaObject::invokeMethod(&window, "installPrestaShop");
+    // The first entry of the tool bar's shop menu installs the shop.
+    QMenu *shopMenu = window.findChild<ComponentInsertionActions *>()->shopMenu();
+    QVERIFY(!shopMenu->actions().isEmpty());
+    shopMenu->actions().first()->trigger();
     QCOMPARE(shownTab, QStringLiteral("wPrestaShop"));
     QFile requests(stub.filePath("requests"));
     QVERIFY(requests.open(QIODevice::ReadOnly));
