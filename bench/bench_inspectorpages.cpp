@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QWidget>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,7 +63,5 @@ int main(int argc, char **argv)
     ApplicationKinds::registerAllOrStop();
     // The skin's images lie in the installation data.
     QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -81,4 +83,7 @@ BENCHMARK(BM_LoadRequest)->ArgName("fastJpeg")->Arg(1)->Arg(0)->Unit(benchmark::
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

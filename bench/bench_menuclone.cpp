@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -50,7 +52,5 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     ApplicationKinds::registerAllOrStop();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,7 +62,5 @@ BENCHMARK(sitewideOperationOverSharedTemplate)->RangeMultiplier(4)->Range(16, 10
 int main(int argc, char **argv)
 {
     ApplicationKinds::registerAllOrStop();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -35,6 +35,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -279,11 +281,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ApplicationKinds::registerAllOrStop();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(argc, argv);
     servers().ftp.stop();
     servers().ssh.stop();
     servers().account.remove();
-    return 0;
+    return result;
 }

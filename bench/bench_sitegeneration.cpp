@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -118,20 +120,39 @@ void reportWallTimePerPage(benchmark::State &state, qint64 nanoseconds)
         runs > 0 ? double(nanoseconds) / 1e6 / runs / double(PageCount * Languages.size()) : 0.0;
 }
 
-// Every page written in both languages; the time per page and language is
-// what counts. The argument is the number of page threads (0: as many as
-// the processors the process may use, as the program runs).
-void wholeSiteWritten(benchmark::State &state)
+// Every page written in both languages, every one counted as changed;
+// the time per page and language is what counts. The argument is the
+// number of page threads (0: as many as the processors the process may
+// use, as the program runs).
+void timeRuns(benchmark::State &state, bool fresh)
 {
     const int threads = int(state.range(0));
+    // Over existing output: the output of a run before, every page of which
+    // is replaced, as after a change of the site's look.
+    if (!fresh)
+        site().generate(nullptr, threads);
     qint64 elapsed = 0;
     for (auto _ : state) {
+        // Into an emptied folder: as a first run, or one after the output
+        // was thrown away.
+        if (fresh && !QDir(site().output()).removeRecursively())
+            state.SkipWithError("the output folder could not be emptied");
         QElapsedTimer timer;
         timer.start();
         benchmark::DoNotOptimize(site().generate(nullptr, threads));
         elapsed += timer.nsecsElapsed();
     }
     reportWallTimePerPage(state, elapsed);
+}
+
+void freshSiteWritten(benchmark::State &state)
+{
+    timeRuns(state, true);
+}
+
+void existingSiteRewritten(benchmark::State &state)
+{
+    timeRuns(state, false);
 }
 
 // Nothing changed since the last run: no file is written again.
@@ -155,7 +176,15 @@ void unchangedSiteRewritesNothing(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(wholeSiteWritten)
+BENCHMARK(freshSiteWritten)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(existingSiteRewritten)
     ->ArgName("threads")
     ->Arg(0)
     ->Arg(1)
@@ -186,10 +215,5 @@ int main(int argc, char **argv)
         return 1;
     }
     ApplicationSettings::instance().setCustomDataFolder(home.filePath(QStringLiteral("data")));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -190,10 +192,5 @@ int main(int argc, char **argv)
         return 1;
     }
     ApplicationSettings::instance().setCustomDataFolder(home.filePath(QStringLiteral("data")));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -5,6 +5,8 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -237,7 +239,5 @@ int main(int argc, char **argv)
 {
     XmlMapping::registerClass(BenchComponent::registeredName,
                               &XmlMapping::createInstance<BenchComponent>);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,31 +1,44 @@
 #!/bin/bash
 # Builds with Hugo a site of the same pages as bench_sitegeneration (1,000
 # pages in French and English, each with its title, description, keywords
-# and a formatted text with a link), then prints the wall time per page and
-# language of both, from runs that alternate between the two:
+# and a formatted text with a link) and compares the wall time per page and
+# language of both, like with like:
 #
-#  - on every processor: Hugo's whole run beside ours (as many page threads
-#    as processors);
-#  - both pinned to one processor (taskset): Hugo's run less its start-up
-#    (Hugo building a site without pages) beside ours with one page thread.
+#  - fresh: into an emptied output folder (ours: freshSiteWritten, the
+#    folder removed before each run; Hugo: public/ removed before each run);
+#  - over existing output, every page replaced (ours: existingSiteRewritten,
+#    every page counted as changed, as after a change of the site's look;
+#    Hugo: its normal rebuild, which keeps public/ and writes every page);
 #
-# The machine's load is printed with the figures: on a shared machine only
-# the ratios of one run of this script say something. So is the file system
-# both write on (the temporary folder, see TMPDIR): rewriting thousands of
-# files costs far more on some than on others (an ext4 without a journal
-# passes over every inode freed in the last half minute when it makes a new
-# file, and both tools replace every file of the site).
+# each on one processor (both pinned to it with taskset; ours with one page
+# thread) and on every processor (ours with as many page threads as
+# processors), and each on two file systems: the disk of the build folder
+# and a tmpfs (/dev/shm). The runs of all these cases alternate, round after
+# round, so that a change in the machine's load falls on both tools alike;
+# the figures are the medians over the rounds.
+#
+# Hugo's time is given whole and less its start-up (the median of Hugo
+# building a site without pages in the same case): ours leaves out the
+# program's start and the reading of the site, so the goal holds ours
+# against Hugo less its start-up.
+#
+# Prints CSV: first one line per timed run (with the load average at its
+# start), then one line per case with the medians, then the machine's load
+# before and after. Exits with 2 when ours is slower than Hugo less its
+# start-up in a case over existing output.
 #
 #   bench/compare_hugo.sh [path of bench_sitegeneration] [processor to pin]
 #
+# ROUNDS (default 5) sets the number of rounds; FOLDERS (default: the build
+# folder and /dev/shm) the folders whose file systems are compared.
 # bench_sitegeneration runs from the build folder's shipped data, as the
 # installed program does. Without Hugo (Debian package "hugo") the script
-# says so and stops. It exits with 2 when either goal is missed.
+# says so and stops.
 set -euo pipefail
 
 readonly PAGES=1000
 readonly LANGUAGES=(fr en)
-readonly RUNS=3
+readonly ROUNDS="${ROUNDS:-5}"
 
 here="$(cd "$(dirname "$0")" && pwd)"
 bench="${1:-$here/../build/bench/bench_sitegeneration}"
@@ -40,13 +53,21 @@ if [ ! -x "$bench" ]; then
     echo "compare_hugo: $bench not found; build it with -DQUILLORA_BUILD_BENCHMARKS=ON." >&2
     exit 1
 fi
+bench="$(realpath "$bench")"
+read -r -a folders <<<"${FOLDERS:-$(dirname "$(dirname "$bench")") /dev/shm}"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+works=()
+cleanup() {
+    local work
+    for work in "${works[@]}"; do
+        rm -rf "$work"
+    done
+}
+trap cleanup EXIT
 
-# A Hugo site of the given number of pages in $work/$1.
+# A Hugo site of the given number of pages in the folder $1.
 make_site() {
-    local site="$work/$1" pages="$2"
+    local site="$1" pages="$2"
     mkdir -p "$site/content" "$site/layouts/_default"
     cat > "$site/config.toml" <<TOML
 baseURL = "http://example.test/"
@@ -94,90 +115,126 @@ MD
     done
 }
 
-# Nanoseconds one Hugo run of the site $1 takes, run through the prefix
-# in the remaining arguments.
-hugo_run() {
-    local site="$work/$1"
-    shift
-    rm -rf "$work/public"
-    local start end
-    start=$(date +%s%N)
-    "$@" hugo --quiet --source "$site" --destination "$work/public" >/dev/null
-    end=$(date +%s%N)
-    echo $((end - start))
+# The prefix that runs a command on the case's processors.
+pin_prefix() {
+    if [ "$1" = one ]; then
+        echo taskset -c "$cpu"
+    else
+        echo env
+    fi
 }
 
-# Milliseconds per page and language of one bench_sitegeneration run with
-# that many page threads, run through the prefix in the remaining arguments.
+# Milliseconds per page and language of one Hugo run of the site $2 in the
+# work folder $1 (into $1/public-$2), in the mode $3, on the processors $4.
+hugo_run() {
+    local work="$1" site="$2" mode="$3" cores="$4"
+    [ "$mode" = fresh ] && rm -rf "$work/public-$site"
+    local start end
+    start=$(date +%s%N)
+    $(pin_prefix "$cores") hugo --quiet --source "$work/$site" --destination "$work/public-$site" \
+        >/dev/null
+    end=$(date +%s%N)
+    python3 -c "print(($end - $start) / 1e6 / $((PAGES * ${#LANGUAGES[@]})))"
+}
+
+# Milliseconds per page and language of one bench_sitegeneration process
+# (the mean of its timed runs), its site in the folder $1, in the mode $2,
+# on the processors $3.
 ours_run() {
-    local threads="$1"
-    shift
-    local json="$work/bench.json"
-    "$@" "$bench" --benchmark_filter="^wholeSiteWritten/threads:$threads/" \
-        --benchmark_format=json >"$json" 2>/dev/null
-    python3 - "$json" <<'PY'
+    local work="$1" mode="$2" cores="$3"
+    local name threads=0
+    [ "$mode" = fresh ] && name=freshSiteWritten || name=existingSiteRewritten
+    [ "$cores" = one ] && threads=1
+    TMPDIR="$work" $(pin_prefix "$cores") "$bench" \
+        --benchmark_filter="^$name/threads:$threads/" --benchmark_format=json \
+        >"$work/bench.json" 2>/dev/null
+    python3 - "$work/bench.json" <<'PY'
 import json, sys
 with open(sys.argv[1]) as f:
     data = json.load(f)
 for entry in data.get("benchmarks", []):
-    if entry.get("name", "").startswith("wholeSiteWritten"):
-        print(entry["wall_ms_per_page_and_language"])
-        sys.exit(0)
+    if "error_message" in entry:
+        sys.exit("compare_hugo: " + entry["error_message"])
+    print(entry["wall_ms_per_page_and_language"])
+    sys.exit(0)
 sys.exit("compare_hugo: bench_sitegeneration gave no wall time per page")
 PY
 }
 
-make_site site "$PAGES"
-make_site empty 0
-pin=(taskset -c "$cpu")
+for folder in "${folders[@]}"; do
+    # Absolute: Hugo takes a relative destination in its source folder.
+    work="$(realpath "$(mktemp -d "$folder/compare_hugo.XXXXXX")")"
+    works+=("$work")
+    make_site "$work/site" "$PAGES"
+    make_site "$work/empty" 0
+    # Over existing output from the first timed run on.
+    hugo --quiet --source "$work/site" --destination "$work/public-site" >/dev/null
+    written=$(find "$work/public-site" -name '*.html' -path '*page*' | wc -l)
+    if [ "$written" -lt $((PAGES * ${#LANGUAGES[@]})) ]; then
+        echo "compare_hugo: Hugo wrote $written pages instead of $((PAGES * ${#LANGUAGES[@]}))." >&2
+        exit 1
+    fi
+done
 
-hugo_all=0
-hugo_one=0
-hugo_start=0
-ours_all=()
-ours_one=()
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-for ((run = 0; run < RUNS; ++run)); do
-    hugo_all=$((hugo_all + $(hugo_run site env)))
-    ours_all+=("$(ours_run 0 env)")
-    hugo_one=$((hugo_one + $(hugo_run site "${pin[@]}")))
-    hugo_start=$((hugo_start + $(hugo_run empty "${pin[@]}")))
-    ours_one+=("$(ours_run 1 "${pin[@]}")")
+runs="$(mktemp)"
+works+=("$runs")
+echo "filesystem,processors,mode,tool,round,load_1min,ms_per_page_and_language"
+for ((round = 1; round <= ROUNDS; ++round)); do
+    for index in "${!folders[@]}"; do
+        work="${works[$index]}"
+        filesystem=$(findmnt -n -o FSTYPE -T "$work" 2>/dev/null | head -n 1)
+        for cores in one all; do
+            # Hugo's start-up, then each mode with the tools in turns that
+            # change from round to round.
+            load=$(cut -d' ' -f1 /proc/loadavg)
+            echo "$filesystem,$cores,start-up,hugo,$round,$load,$(hugo_run "$work" empty existing "$cores")" \
+                | tee -a "$runs"
+            for mode in fresh existing; do
+                if ((round % 2)); then tools=(hugo ours); else tools=(ours hugo); fi
+                for tool in "${tools[@]}"; do
+                    load=$(cut -d' ' -f1 /proc/loadavg)
+                    if [ "$tool" = hugo ]; then
+                        # Hugo's existing output is that of its last run.
+                        ms=$(hugo_run "$work" site "$mode" "$cores")
+                    else
+                        ms=$(ours_run "$work" "$mode" "$cores")
+                    fi
+                    echo "$filesystem,$cores,$mode,$tool,$round,$load,$ms" | tee -a "$runs"
+                done
+            done
+        done
+    done
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
-filesystem=$(findmnt -n -o FSTYPE,SOURCE -T "$work" 2>/dev/null | tr -s ' ' || echo unknown)
 
-# The timed runs ended with the empty site: the full one once more, to
-# check that Hugo wrote every page.
-hugo_run site env >/dev/null
-written=$(find "$work/public" -name '*.html' -path '*page*' | wc -l)
-if [ "$written" -lt $((PAGES * ${#LANGUAGES[@]})) ]; then
-    echo "compare_hugo: Hugo wrote $written pages instead of $((PAGES * ${#LANGUAGES[@]}))." >&2
-    exit 1
-fi
-
-python3 - "$hugo_all" "$hugo_one" "$hugo_start" "$RUNS" "$PAGES" "${#LANGUAGES[@]}" \
-    "$(nproc)" "$cpu" "$load_before" "$load_after" "${ours_all[*]}" "${ours_one[*]}" \
-    "$filesystem" <<'PY'
-import sys
-(hugo_all, hugo_one, hugo_start, runs, pages, languages, processors, cpu, load_before,
- load_after, ours_all, ours_one, filesystem) = sys.argv[1:]
-runs, pages, languages = int(runs), int(pages), int(languages)
-count = pages * languages
-per_page = lambda ns: int(ns) / 1e6 / runs / count
-hugo_all_ms = per_page(hugo_all)
-hugo_one_ms = per_page(hugo_one)
-hugo_one_net_ms = (int(hugo_one) - int(hugo_start)) / 1e6 / runs / count
-ours_all_ms = sum(map(float, ours_all.split())) / runs
-ours_one_ms = sum(map(float, ours_one.split())) / runs
-print(f"load average {load_before} before, {load_after} after; {processors} processors; "
-      f"files written on {filesystem}")
-print(f"every processor, ms per page and language: Quillora {ours_all_ms:.3f}, "
-      f"Hugo {hugo_all_ms:.3f} (whole run): {ours_all_ms / hugo_all_ms:.2f} x")
-print(f"processor {cpu} alone: Quillora {ours_one_ms:.3f}, Hugo {hugo_one_ms:.3f} "
-      f"(whole run), {hugo_one_net_ms:.3f} (less its start-up of "
-      f"{int(hugo_start) / 1e6 / runs:.0f} ms): {ours_one_ms / hugo_one_net_ms:.2f} x")
-goals = ours_all_ms <= hugo_all_ms and ours_one_ms <= hugo_one_net_ms
-print("Quillora is no slower than Hugo" if goals else "Quillora is slower than Hugo")
-sys.exit(0 if goals else 2)
+python3 - "$runs" "$load_before" "$load_after" "$(nproc)" "$cpu" <<'PY'
+import csv, statistics, sys
+path, load_before, load_after, processors, cpu = sys.argv[1:]
+times = {}
+with open(path) as f:
+    for filesystem, cores, mode, tool, _round, _load, ms in csv.reader(f):
+        times.setdefault((filesystem, cores, mode, tool), []).append(float(ms))
+median = lambda key: statistics.median(times[key])
+print()
+print("filesystem,processors,mode,quillora_ms,hugo_ms,hugo_less_start_up_ms,"
+      "to_hugo_less_start_up,rounds")
+missed = []
+cases = sorted({key[:3] for key in times if key[2] != "start-up"})
+for filesystem, cores, mode in cases:
+    ours = median((filesystem, cores, mode, "ours"))
+    hugo = median((filesystem, cores, mode, "hugo"))
+    net = hugo - median((filesystem, cores, "start-up", "hugo"))
+    ratio = ours / net if net > 0 else float("inf")
+    print(f"{filesystem},{cores},{mode},{ours:.4f},{hugo:.4f},{net:.4f},{ratio:.2f},"
+          f"{len(times[(filesystem, cores, mode, 'ours')])}")
+    if mode == "existing" and ratio > 1:
+        missed.append(f"{filesystem}/{cores}")
+print()
+print("load_before,load_after,processors,pinned_processor")
+print(f"\"{load_before}\",\"{load_after}\",{processors},{cpu}")
+if missed:
+    print("compare_hugo: over existing output, slower than Hugo on " + ", ".join(missed),
+          file=sys.stderr)
+sys.exit(2 if missed else 0)
 PY

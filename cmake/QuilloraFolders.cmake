@@ -13,9 +13,13 @@ function(quillora_autogen_follows_sources target sources)
     file(WRITE ${digest_file} ${sources_digest})
 endfunction()
 
-# Every folder under src/ that holds sources becomes one object library.
-# Adding a source file or a sub-folder to a floor never needs a build-file edit.
-function(quillora_add_folder_library dir out_list)
+# Every folder under src/ that holds sources becomes one object library of
+# its floor's shared library. It compiles against the Qt modules and
+# libraries libs names (imported targets only: linking no floor, its sources
+# compile while the floors beneath still build) and the include folders of
+# includes. Adding a source file or a sub-folder to a floor never needs a
+# build-file edit.
+function(quillora_add_folder_library dir floor libs includes)
     file(GLOB sources CONFIGURE_DEPENDS
         ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -26,9 +30,9 @@ function(quillora_add_folder_library dir out_list)
     string(REPLACE "/" "_" name ${rel})
     set(target "quillora_${name}")
     add_library(${target} OBJECT ${sources})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CIVETWEB_INCLUDE_DIR})
-    target_link_libraries(${target} PUBLIC
-        ${QUILLORA_QT_LIBS} PkgConfig::CURL PkgConfig::JPEG QuaZip::QuaZip)
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${target} PRIVATE ${includes})
+    target_link_libraries(${target} PUBLIC ${libs})
     if(QUILLORA_PCH)
         target_precompile_headers(${target} REUSE_FROM quillora_pch)
     endif()
@@ -39,21 +43,61 @@ function(quillora_add_folder_library dir out_list)
             UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLORA_UNITY_BATCH_SIZE})
     endif()
     quillora_autogen_follows_sources(${target} "${sources}")
-    set(${out_list} ${${out_list}} ${target} PARENT_SCOPE)
+    target_sources(${floor} PRIVATE $<TARGET_OBJECTS:${target}>)
 endfunction()
 
-# A floor is a top folder of src/: either one library of its own files
-# (generation/, help/, http_server/) or one library per sub-folder, each
-# holding one subsystem (core/serialization, app/shell ...).
-function(quillora_add_floor floor out_list)
-    set(libs ${${out_list}})
-    set(dir ${CMAKE_SOURCE_DIR}/src/${floor})
-    quillora_add_folder_library(${dir} libs)
-    file(GLOB rooms LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
-    foreach(room IN LISTS rooms)
-        if(IS_DIRECTORY ${room})
-            quillora_add_folder_library(${room} libs)
+# quillora_add_floor(<name> FOLDERS <top folders of src/>...
+#                    [PUBLIC <libraries>...] [PRIVATE <libraries>...]
+#                    [PRIVATE_INCLUDES <folders>...])
+#
+# One floor of src/, as src/README.md draws them, from the ground up: the
+# shared library quillora_<name> ("libquillora_<name>.so" beside the
+# program) of the object libraries of its folders (a top folder's own files,
+# and one per sub-folder: core/serialization, app/shell ...). It links the
+# floor added before it, and through it every floor beneath, the Qt modules
+# and libraries its headers use (PUBLIC: the floors above see them too) and
+# those only its sources use (PRIVATE), and nothing else: it is linked with
+# --no-undefined, so a call into a higher floor fails to link.
+function(quillora_add_floor name)
+    cmake_parse_arguments(PARSE_ARGV 1 FLOOR "" "" "FOLDERS;PUBLIC;PRIVATE;PRIVATE_INCLUDES")
+    get_property(beneath GLOBAL PROPERTY QUILLORA_TOP_FLOOR)
+    get_property(beneath_interface GLOBAL PROPERTY QUILLORA_FLOORS_INTERFACE)
+    set(floor quillora_${name})
+    add_library(${floor} SHARED)
+    set_target_properties(${floor} PROPERTIES
+        OUTPUT_NAME quillora_${name}
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    target_include_directories(${floor} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${floor} PUBLIC ${beneath} ${FLOOR_PUBLIC} PRIVATE ${FLOOR_PRIVATE})
+    # Loading a floor loads every floor beneath it, even one it calls
+    # nothing of, whatever the linker's default: what a program loads is the
+    # floor list, not the calls it happens to make.
+    target_link_options(${floor} PRIVATE LINKER:--no-undefined LINKER:--no-as-needed)
+    set(libs ${beneath_interface} ${FLOOR_PUBLIC} ${FLOOR_PRIVATE})
+    foreach(folder IN LISTS FLOOR_FOLDERS)
+        set(dir ${CMAKE_SOURCE_DIR}/src/${folder})
+        if(NOT IS_DIRECTORY ${dir})
+            message(FATAL_ERROR "Floor ${name}: src/${folder} is no folder")
         endif()
+        quillora_add_folder_library(${dir} ${floor} "${libs}" "${FLOOR_PRIVATE_INCLUDES}")
+        file(GLOB rooms LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+        foreach(room IN LISTS rooms)
+            if(IS_DIRECTORY ${room})
+                quillora_add_folder_library(${room} ${floor} "${libs}" "${FLOOR_PRIVATE_INCLUDES}")
+            endif()
+        endforeach()
     endforeach()
-    set(${out_list} ${libs} PARENT_SCOPE)
+    set_property(GLOBAL PROPERTY QUILLORA_TOP_FLOOR ${floor})
+    set_property(GLOBAL APPEND PROPERTY QUILLORA_FLOORS_INTERFACE ${FLOOR_PUBLIC})
+    set_property(GLOBAL APPEND PROPERTY QUILLORA_FLOORS ${floor})
+endfunction()
+
+# What a program of the whole application links (the program itself, its
+# tests and benchmarks): the top floor, and through it every floor, each
+# loaded even where the program calls none of its functions.
+function(quillora_add_program_interface)
+    get_property(top GLOBAL PROPERTY QUILLORA_TOP_FLOOR)
+    add_library(quillora_program INTERFACE)
+    target_link_libraries(quillora_program INTERFACE ${top})
+    target_link_options(quillora_program INTERFACE LINKER:--no-as-needed)
 endfunction()

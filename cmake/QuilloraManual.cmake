@@ -18,7 +18,7 @@ set(QUILLORA_HELP_BUILD_DIR ${CMAKE_BINARY_DIR}/help)
 set(QUILLORA_MANUAL_DIR ${QUILLORA_DATAS_DIR}/doc)
 
 add_executable(quillora_manualcompiler ${CMAKE_SOURCE_DIR}/src/help/manualcompiler/main.cpp)
-target_link_libraries(quillora_manualcompiler PRIVATE libquillora)
+target_link_libraries(quillora_manualcompiler PRIVATE quillora_publishing)
 
 file(GLOB_RECURSE help_sources CONFIGURE_DEPENDS ${QUILLORA_HELP_SOURCES_DIR}/*)
 set(manual ${QUILLORA_MANUAL_DIR}/manual.qhc)

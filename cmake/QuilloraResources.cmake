@@ -1,7 +1,7 @@
 # Resource trees, interface translations and installation data.
 #
-# - resources/*.qrc are compiled into the library (one file per area, so that
-#   work on one area never touches another's list).
+# - resources/*.qrc are compiled into the lowest floor's library (one file
+#   per area, so that work on one area never touches another's list).
 # - resources/translations/<name>_<lang>.ts and the per-area sources in
 #   resources/translations/<name>_<lang>/*.ts are built by lrelease into
 #   <build>/datas/languages/<name>_<lang>.qm at build time.
@@ -11,7 +11,7 @@ find_package(Qt5LinguistTools 5.15 REQUIRED)
 
 set(QUILLORA_DATAS_DIR ${CMAKE_BINARY_DIR}/datas)
 
-function(quillora_add_resources out_list)
+function(quillora_add_resources floor)
     file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
     if(NOT qrc_files)
         return()
@@ -19,7 +19,7 @@ function(quillora_add_resources out_list)
     add_library(quillora_resources OBJECT ${qrc_files})
     target_link_libraries(quillora_resources PUBLIC Qt5::Core)
     quillora_add_shop_installer_data(quillora_resources)
-    set(${out_list} ${${out_list}} quillora_resources PARENT_SCOPE)
+    target_sources(${floor} PRIVATE $<TARGET_OBJECTS:quillora_resources>)
 endfunction()
 
 # The shop installer's reference lists (countries, time zones, the country

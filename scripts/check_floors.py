@@ -1,65 +1,61 @@
 #!/usr/bin/env python3
 """Checks that the sources stand on the floors src/README.md draws.
 
-The floors are the README's second-level headings before the section of
-upward includes, from the ground up; each heading names the top folders of
-src/ on that floor ("## generation, publishing, http_server, help - ...").
-A header includes only its own floor and the floors below. A source file, or
-a form, reaches a higher floor only where the README's section "Upward
-includes" lists the pair, one per line:
-
-    - `model/site/webproject.cpp` -> `shop/look/psexposablepropertygrouplist.h`: why
-
-(with the arrow written as a Unicode arrow or "->"). A listed pair that the
-sources no longer hold is an error too, so that the map stays true.
+The floors are the README's second-level headings, from the ground up; each
+heading names the top folders of src/ on that floor ("## generation,
+publishing, http_server, help - ..."). A header, a source file or a form
+includes only its own floor and the floors below. src/CMakeLists.txt builds
+the same floors in the same order, one quillora_add_floor(<name> FOLDERS
+<top folders>...) each: the check fails where the two differ.
 
 Exits with 0 when everything holds, 1 otherwise, printing one line per fault.
+
+With --circles it reports instead the include circles among the folders of
+src/ (each sub-folder, or a top folder without sub-folders, is one folder):
+the strongly connected components of the graph whose edges are the
+includes from a file of one folder to a file of another, with the number of
+folders in each circle and of the file pairs (including file, included file)
+between its folders.
 """
 
 import argparse
+import collections
 import os
 import re
 import sys
 
-UPWARD_HEADING = "## Upward includes"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 FORM_HEADER = re.compile(r"<header[^>]*>([^<]+)</header>")
-LISTED = re.compile(r"^\s*[-*]\s+`([^`]+)`\s*(?:\u2192|->)\s*`([^`]+)`")
 HEADING = re.compile(r"^##\s+(.+?)\s+(?:\u2014|-)\s+")
+CMAKE_FLOOR = re.compile(r"quillora_add_floor\(\s*(\w+)\s+FOLDERS\s+([^)]*)\)", re.S)
+CMAKE_KEYWORDS = ("PUBLIC", "PRIVATE", "PRIVATE_INCLUDES")
+SOURCE_SUFFIXES = (".h", ".cpp", ".ui")
 
 
-def read_map(readme):
-    """The floor of each top folder, and the listed upward includes."""
-    floors = {}
-    items = []
-    level = -1
-    in_upward = False
+def read_floors(readme):
+    """The top folders of each floor, from the ground up."""
+    floors = []
     with open(readme, encoding="utf-8") as text:
         for line in text:
-            if line.startswith(UPWARD_HEADING):
-                in_upward = True
-                continue
-            if line.startswith("## "):
-                in_upward = False
-                heading = HEADING.match(line)
-                if heading:
-                    level += 1
-                    for name in heading.group(1).split(","):
-                        floors[name.strip().strip("`")] = level
-                continue
-            if not in_upward:
-                continue
-            # A list item goes on over the indented lines that follow it.
-            if line.lstrip().startswith(("- ", "* ")) and not line[0].isspace():
-                items.append(line.strip())
-            elif items and line[:1].isspace() and line.strip():
-                items[-1] += " " + line.strip()
-    listed = set()
-    for item in items:
-        pair = LISTED.match(item)
-        if pair:
-            listed.add((pair.group(1), pair.group(2)))
-    return floors, listed
+            heading = HEADING.match(line) if line.startswith("## ") else None
+            if heading:
+                floors.append([name.strip().strip("`") for name in heading.group(1).split(",")])
+    return floors
+
+
+def read_cmake_floors(path):
+    """(name, top folders) of each quillora_add_floor call, in order."""
+    with open(path, encoding="utf-8") as text:
+        content = re.sub(r"#[^\n]*", "", text.read())
+    floors = []
+    for name, arguments in CMAKE_FLOOR.findall(content):
+        folders = []
+        for word in arguments.split():
+            if word in CMAKE_KEYWORDS:
+                break
+            folders.append(word)
+        floors.append((name, folders))
+    return floors
 
 
 def includes_of(path):
@@ -77,52 +73,163 @@ def includes_of(path):
     return found
 
 
-def check(root):
-    src = os.path.join(root, "src")
-    floors, listed = read_map(os.path.join(src, "README.md"))
-    faults = []
-    if not floors:
-        return ["src/README.md: no floors found"]
-    seen = set()
+def source_files(src):
+    """Every header, source and form below src, as paths relative to it."""
     for folder, _, files in sorted(os.walk(src)):
         for name in sorted(files):
-            if not name.endswith((".h", ".cpp", ".ui")):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, src).replace(os.sep, "/")
-            top = relative.split("/")[0]
-            if "/" not in relative:
-                continue
-            if top not in floors:
-                faults.append("src/%s: folder %s stands on no floor of src/README.md"
-                              % (relative, top))
-                continue
-            for number, included in includes_of(path):
-                target = included.split("/")[0]
-                if "/" not in included or target not in floors:
-                    continue
-                if floors[target] <= floors[top]:
-                    continue
-                if name.endswith(".h"):
-                    faults.append("src/%s:%d: header includes %s, a higher floor"
-                                  % (relative, number, included))
-                elif (relative, included) in listed:
-                    seen.add((relative, included))
-                else:
-                    faults.append("src/%s:%d: includes %s, a higher floor, and src/README.md "
-                                  "does not list it" % (relative, number, included))
-    for source, included in sorted(listed - seen):
-        faults.append("src/README.md: lists %s -> %s, which the sources no longer hold"
-                      % (source, included))
+            if name.endswith(SOURCE_SUFFIXES):
+                relative = os.path.relpath(os.path.join(folder, name), src)
+                yield relative.replace(os.sep, "/")
+
+
+def check_cmake(root, floors):
+    path = os.path.join(root, "src", "CMakeLists.txt")
+    if not os.path.exists(path):
+        return []
+    built = read_cmake_floors(path)
+    faults = []
+    for number in range(max(len(built), len(floors))):
+        drawn = floors[number] if number < len(floors) else []
+        name, folders = built[number] if number < len(built) else ("", [])
+        if drawn != folders:
+            faults.append("src/CMakeLists.txt: floor %d builds %s (%s) where src/README.md "
+                          "draws %s" % (number + 1, name or "nothing", ", ".join(folders),
+                                        ", ".join(drawn) or "nothing"))
     return faults
+
+
+def check(root):
+    src = os.path.join(root, "src")
+    drawn = read_floors(os.path.join(src, "README.md"))
+    if not drawn:
+        return ["src/README.md: no floors found"]
+    floors = {name: level for level, names in enumerate(drawn) for name in names}
+    faults = check_cmake(root, drawn)
+    for relative in source_files(src):
+        top = relative.split("/")[0]
+        if "/" not in relative:
+            continue
+        if top not in floors:
+            faults.append("src/%s: folder %s stands on no floor of src/README.md"
+                          % (relative, top))
+            continue
+        for number, included in includes_of(os.path.join(src, relative)):
+            target = included.split("/")[0]
+            if "/" not in included or target not in floors:
+                continue
+            if floors[target] <= floors[top]:
+                continue
+            kind = "header includes" if relative.endswith(".h") else "includes"
+            faults.append("src/%s:%d: %s %s, a higher floor" % (relative, number, kind, included))
+    return faults
+
+
+def file_pairs(src):
+    """(including folder, included folder) -> count of file pairs between them."""
+    files = set(source_files(src))
+    pairs = collections.Counter()
+    for relative in files:
+        if "/" not in relative:
+            continue
+        folder = relative.rsplit("/", 1)[0]
+        seen = set()
+        for _, included in includes_of(os.path.join(src, relative)):
+            if included not in files or included in seen:
+                continue
+            seen.add(included)
+            target = included.rsplit("/", 1)[0]
+            if target != folder:
+                pairs[(folder, target)] += 1
+    return pairs
+
+
+def circles(pairs):
+    """The strongly connected components of more than one folder (Tarjan)."""
+    graph = collections.defaultdict(set)
+    for source, target in pairs:
+        graph[source].add(target)
+        graph.setdefault(target, set())
+    index = {}
+    low = {}
+    stack = []
+    on_stack = set()
+    found = []
+
+    def visit(start):
+        # Iterative, so that deep graphs need no deep recursion.
+        work = [(start, iter(sorted(graph[start])))]
+        index[start] = low[start] = len(index)
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, targets = work[-1]
+            advanced = False
+            for target in targets:
+                if target not in index:
+                    index[target] = low[target] = len(index)
+                    stack.append(target)
+                    on_stack.add(target)
+                    work.append((target, iter(sorted(graph[target]))))
+                    advanced = True
+                    break
+                if target in on_stack:
+                    low[node] = min(low[node], index[target])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                if len(component) > 1:
+                    found.append(sorted(component))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return found
+
+
+def report_circles(root):
+    pairs = file_pairs(os.path.join(root, "src"))
+    folders = {folder for pair in pairs for folder in pair}
+    lines = ["%d folders, %d file pairs between folders" % (len(folders), sum(pairs.values()))]
+    found = circles(pairs)
+    inside = []
+    for component in found:
+        members = set(component)
+        edges = {pair: count for pair, count in pairs.items()
+                 if pair[0] in members and pair[1] in members}
+        inside.append((sum(edges.values()), component, edges))
+    inside.sort(key=lambda item: (-item[0], item[1]))
+    lines.append("%d circles, %d file pairs in them" % (len(inside), sum(n for n, _, _ in inside)))
+    for count, component, edges in inside:
+        lines.append("circle of %d folders, %d file pairs: %s"
+                     % (len(component), count, ", ".join(component)))
+        for (source, target), number in sorted(edges.items(), key=lambda item: (-item[1], item[0])):
+            lines.append("    %s -> %s: %d" % (source, target, number))
+    return lines
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."),
                         help="the top of the source tree (default: this script's parent)")
+    parser.add_argument("--circles", action="store_true",
+                        help="report the include circles among the folders instead")
     arguments = parser.parse_args()
-    faults = check(os.path.abspath(arguments.root))
+    root = os.path.abspath(arguments.root)
+    if arguments.circles:
+        for line in report_circles(root):
+            print(line)
+        return 0
+    faults = check(root)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -3,6 +3,9 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUILLORA_BUILD_DIR:-$top/build}
+# The project's own check: any compiler warning on the project's code fails
+# the build here.
+export QUILLORA_WARNINGS_AS_ERRORS=ON
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
 cd "$build"

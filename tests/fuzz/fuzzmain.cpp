@@ -1,9 +1,12 @@
 // libFuzzer's entry points, shared by every harness: one off-screen GUI
 // application for the whole run (layouts measure text with fonts, records
-// draw thumbnails), Qt's messages dropped, and the harness's target, whose
+// draw thumbnails), every kind the program knows registered as its main
+// registers them, Qt's messages dropped, and the harness's target, whose
 // report of a fault stops the run on the input that caused it.
 
 #include "fuzzharness.h"
+
+#include "app/shell/applicationkinds.h"
 
 #include <QGuiApplication>
 
@@ -23,6 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // report at the end of every run.
     static auto *application = new QGuiApplication(*argc, *argv);
     Q_UNUSED(application);
+    ApplicationKinds::registerAllOrStop();
     qInstallMessageHandler(dropMessages);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/installer/prestashopresources.h"
+#include "shop/components/shopconnection.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -141,7 +142,8 @@ struct ShopSite
         QObject::connect(&manager,
                          QOverload<QNetworkReply *, const QVariantMap &>::of(
                              &PrestaShopNetworkManager::jsonFinished),
-                         project.shopSynchronizer(), &PrestaShopSynchronizer::jsonFinished);
+                         ShopConnection::synchronizerOf(&project),
+                         &PrestaShopSynchronizer::jsonFinished);
         QObject::connect(&manager,
                          QOverload<QNetworkReply *, const QVariantMap &>::of(
                              &PrestaShopNetworkManager::jsonFinished),
@@ -176,7 +178,7 @@ inline QString readShopAnswer(ShopSite &site, const QByteArray &data)
     const QString lang = QLatin1String(languages[(choice / 7) % 3]);
     const bool failed = (choice / 21) % 2 == 1;
 
-    PrestaShopSynchronizer *client = site.project.shopSynchronizer();
+    PrestaShopSynchronizer *client = ShopConnection::synchronizerOf(&site.project);
     // Each answer on its own: without a cache file, loading empties the client.
     QFile::remove(PrestaShopSynchronizer::cacheFolder() + QStringLiteral("prestashop.cache.json"));
     client->loadCacheFromDisk();

@@ -186,6 +186,8 @@ private slots:
     void sameOutputAsOneThread_data();
     void sameOutputAsOneThread();
     void stopLeavesTheRestUnwritten();
+    void runOverExistingOutputLeavesNoTemporaryFile_data();
+    void runOverExistingOutputLeavesNoTemporaryFile();
 
 private:
     InstalledLibraries m_libraries;
@@ -286,6 +288,48 @@ void tst_PageThreads::stopLeavesTheRestUnwritten()
     QVERIFY(run.linesStartingWith(QStringLiteral("Web site")).isEmpty());
     QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("zu_global_style.css")));
     QCOMPARE(run.info.mGenerationContext, nullptr);
+}
+
+void tst_PageThreads::runOverExistingOutputLeavesNoTemporaryFile_data()
+{
+    QTest::addColumn<int>("stopAtPage");
+    QTest::addColumn<bool>("stopAfterPages");
+    QTest::newRow("whole run") << 0 << false;
+    QTest::newRow("stopped while pages are written") << 20 << false;
+    QTest::newRow("stopped after the pages") << 0 << true;
+}
+
+// The pages a run replaces are written over as its later pages: whether
+// it runs to its end or stops, none of the old files stays beside the
+// output's own.
+void tst_PageThreads::runOverExistingOutputLeavesNoTemporaryFile()
+{
+    QFETCH(int, stopAtPage);
+    QFETCH(bool, stopAfterPages);
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    buildSite(site, 40);
+    QVERIFY(runOnce(site, nullptr, 4, site.preview(), true).finished);
+    QStringList before;
+    FileSystemUtil::findFiles(site.preview(), before, true);
+
+    SiteRun run(site);
+    run.generation.setPageThreadCount(4);
+    QObject::connect(&run.generation, &ProjectGeneration::progressBarValueChanged,
+                     [&run, stopAtPage](int value) {
+                         if (value == stopAtPage)
+                             run.generation.stopTask();
+                     });
+    // The pages are written when the run turns to the images.
+    QObject::connect(&run.generation, &ProjectGeneration::generalInformations,
+                     [&run, stopAfterPages] {
+                         if (stopAfterPages && run.generation.writtenFileCount() > 0)
+                             run.generation.stopTask();
+                     });
+    QCOMPARE(run.run(), stopAtPage == 0 && !stopAfterPages);
+    QStringList after;
+    FileSystemUtil::findFiles(site.preview(), after, true);
+    QCOMPARE(after, before);
+    QVERIFY(run.linesStartingWith(QStringLiteral("##remove")).isEmpty());
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_PageThreads)

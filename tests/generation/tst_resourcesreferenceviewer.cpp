@@ -109,8 +109,6 @@ QStringList rowTexts(QDialog &dialog)
 const QString BackgroundImage = QStringLiteral("<bk_properties><img><type val=\"1\"/>"
                                                "<ref val=\"sea.png\"/></img></bk_properties>");
 
-} // namespace
-
 class TestResourcesReferenceViewer : public QObject
 {
     Q_OBJECT
@@ -133,6 +131,8 @@ private:
     QTranslator m_translator;
     ComponentNames m_componentNames;
 };
+
+} // namespace
 
 void TestResourcesReferenceViewer::initTestCase()
 {

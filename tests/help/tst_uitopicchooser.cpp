@@ -105,9 +105,9 @@ void TestUITopicChooser::nothingSelectedGivesNoAddress()
 
 void TestUITopicChooser::repeatedTitleListedPerOccurrence()
 {
-    QMap<QString, QUrl> map;
-    map.insertMulti(QStringLiteral("same"), QUrl(QStringLiteral("qthelp://x/doc/1.html")));
-    map.insertMulti(QStringLiteral("same"), QUrl(QStringLiteral("qthelp://x/doc/2.html")));
+    QMultiMap<QString, QUrl> map;
+    map.insert(QStringLiteral("same"), QUrl(QStringLiteral("qthelp://x/doc/1.html")));
+    map.insert(QStringLiteral("same"), QUrl(QStringLiteral("qthelp://x/doc/2.html")));
     UITopicChooser chooser(map, QStringLiteral("k"), nullptr);
     const auto *list = chooser.findChild<QListWidget *>();
     QCOMPARE(titles(list), QStringList({"same", "same"}));

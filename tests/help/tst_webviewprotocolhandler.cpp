@@ -31,8 +31,6 @@ public slots:
     void openUrl(const QUrl &url) { opened << url; }
 };
 
-} // namespace
-
 class TestWebViewProtocolHandler : public QObject
 {
     Q_OBJECT
@@ -61,6 +59,8 @@ private:
     QHelpEngine *m_engine = nullptr;
     DesktopHandler m_desktop;
 };
+
+} // namespace
 
 void TestWebViewProtocolHandler::initTestCase()
 {

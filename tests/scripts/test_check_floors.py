@@ -14,13 +14,10 @@ MAP = """# The source tree
 
 ## core \u2014 values
 ## model, widgets \u2014 the site and the widgets
-## app \u2014 the application
+## app - the application (either dash)
 
-## Upward includes
-- `model/site/page.cpp` \u2192
-  `app/shell/window.h`: the page asks the window (an item goes on over its
-  indented lines)
-- `model/site/other.cpp` -> `app/shell/window.h`: listed, and so must be held
+## Notes on the tree
+A heading without a dash names no floor.
 """
 
 
@@ -38,9 +35,8 @@ class CheckFloorsTest(unittest.TestCase):
         self.write("src/core/values/value.h", '#pragma once\n#include <QString>\n')
         self.write("src/model/site/page.h", '#pragma once\n#include "core/values/value.h"\n')
         self.write("src/model/site/page.cpp",
-                   '#include "model/site/page.h"\n#include "app/shell/window.h"\n')
+                   '#include "model/site/page.h"\n#include "core/values/value.h"\n')
         self.write("src/widgets/styled/box.h", '#include "model/site/page.h"\n')
-        self.write("src/model/site/other.cpp", '#include "app/shell/window.h"\n')
         self.write("src/app/shell/window.h", '#include "widgets/styled/box.h"\n')
 
     def write(self, relative, text):
@@ -49,15 +45,14 @@ class CheckFloorsTest(unittest.TestCase):
         with open(path, "w", encoding="utf-8") as file:
             file.write(text)
 
-    def run_check(self):
-        result = subprocess.run([sys.executable, SCRIPT, "--root", self.root],
+    def run_check(self, *options):
+        result = subprocess.run([sys.executable, SCRIPT, "--root", self.root] + list(options),
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                 universal_newlines=True)
         return result.returncode, result.stdout.splitlines()
 
     def test_tree_on_its_floors_passes(self):
-        # Same floor across folders, lower floors and one listed upward
-        # include all hold.
+        # Same floor across folders and lower floors hold.
         self.assertEqual(self.run_check(), (0, []))
 
     def test_planted_upward_includes_fail(self):
@@ -65,15 +60,13 @@ class CheckFloorsTest(unittest.TestCase):
             ("header", "src/core/values/value.h", '#include "model/site/page.h"\n',
              "src/core/values/value.h:1: header includes model/site/page.h, a higher floor"),
             ("source", "src/core/values/value.cpp", '\n#include "app/shell/window.h"\n',
-             "src/core/values/value.cpp:2: includes app/shell/window.h, a higher floor, "
-             "and src/README.md does not list it"),
+             "src/core/values/value.cpp:2: includes app/shell/window.h, a higher floor"),
             ("form", "src/model/site/page.ui",
              "<ui><customwidget><header>app/shell/window.h</header></customwidget></ui>\n",
-             "src/model/site/page.ui:1: includes app/shell/window.h, a higher floor, "
-             "and src/README.md does not list it"),
-            ("listed pair from a header", "src/model/site/page.h",
+             "src/model/site/page.ui:1: includes app/shell/window.h, a higher floor"),
+            ("floor of the last heading with a dash", "src/model/site/other.cpp",
              '#include "app/shell/window.h"\n',
-             "src/model/site/page.h:1: header includes app/shell/window.h, a higher floor"),
+             "src/model/site/other.cpp:1: includes app/shell/window.h, a higher floor"),
         ]
         for name, relative, text, fault in rows:
             with self.subTest(name):
@@ -83,12 +76,6 @@ class CheckFloorsTest(unittest.TestCase):
                 code, output = self.run_check()
                 self.assertEqual(code, 1)
                 self.assertIn(fault, output)
-
-    def test_listed_include_gone_fails(self):
-        self.write("src/model/site/page.cpp", '#include "model/site/page.h"\n')
-        self.assertEqual(self.run_check(), (1, [
-            "src/README.md: lists model/site/page.cpp -> app/shell/window.h, "
-            "which the sources no longer hold"]))
 
     def test_folder_outside_the_floors_fails(self):
         self.write("src/extras/tool.cpp", '#include "core/values/value.h"\n')
@@ -100,6 +87,61 @@ class CheckFloorsTest(unittest.TestCase):
                    '#include "ui_other.h"\n#include "moc_other.cpp"\n#include <QtWidgets/QWidget>\n'
                    '#include "quazip/quazip.h"\n')
         self.assertEqual(self.run_check(), (0, []))
+
+    def test_build_floors_must_be_the_drawn_ones(self):
+        agreeing = ("# A comment naming quillora_add_floor(x FOLDERS y) is no floor.\n"
+                    "quillora_add_floor(core FOLDERS core PUBLIC Qt5::Core)\n"
+                    "quillora_add_floor(middle FOLDERS model widgets\n"
+                    "    PRIVATE Qt5::Xml PRIVATE_INCLUDES /usr/include/x)\n"
+                    "quillora_add_floor(app FOLDERS app)\n")
+        rows = [
+            ("agreeing", agreeing, []),
+            ("a folder on another floor",
+             agreeing.replace("FOLDERS model widgets", "FOLDERS model")
+                     .replace("FOLDERS app)", "FOLDERS app widgets)"),
+             ["src/CMakeLists.txt: floor 2 builds middle (model) where src/README.md "
+              "draws model, widgets",
+              "src/CMakeLists.txt: floor 3 builds app (app, widgets) where src/README.md "
+              "draws app"]),
+            ("a floor missing", agreeing.replace("quillora_add_floor(app FOLDERS app)\n", ""),
+             ["src/CMakeLists.txt: floor 3 builds nothing () where src/README.md draws app"]),
+            ("floors in another order",
+             "quillora_add_floor(core FOLDERS core)\nquillora_add_floor(app FOLDERS app)\n"
+             "quillora_add_floor(middle FOLDERS model widgets)\n",
+             ["src/CMakeLists.txt: floor 2 builds app (app) where src/README.md "
+              "draws model, widgets",
+              "src/CMakeLists.txt: floor 3 builds middle (model, widgets) where src/README.md "
+              "draws app"]),
+        ]
+        for name, cmake, faults in rows:
+            with self.subTest(name):
+                self.write("src/CMakeLists.txt", cmake)
+                self.assertEqual(self.run_check(), (1 if faults else 0, faults))
+
+    def test_circles_report(self):
+        # model/site and model/output include each other (three file pairs,
+        # an include repeated or of no file counting for none), app/shell and
+        # widgets/styled form a second circle of one pair each way, and
+        # core/values, which only model/site includes, takes part in none.
+        self.write("src/model/output/run.h", '#include "model/site/page.h"\n')
+        self.write("src/model/output/run.cpp",
+                   '#include "model/output/run.h"\n#include "model/site/page.h"\n'
+                   '#include "model/site/page.h"\n#include "model/site/missing.h"\n')
+        self.write("src/model/site/page.cpp",
+                   '#include "model/site/page.h"\n#include "model/output/run.h"\n')
+        self.write("src/widgets/styled/box.cpp", '#include "app/shell/window.h"\n')
+        code, output = self.run_check("--circles")
+        self.assertEqual(code, 0)
+        self.assertEqual(output, [
+            "5 folders, 7 file pairs between folders",
+            "2 circles, 5 file pairs in them",
+            "circle of 2 folders, 3 file pairs: model/output, model/site",
+            "    model/output -> model/site: 2",
+            "    model/site -> model/output: 1",
+            "circle of 2 folders, 2 file pairs: app/shell, widgets/styled",
+            "    app/shell -> widgets/styled: 1",
+            "    widgets/styled -> app/shell: 1",
+        ])
 
 
 if __name__ == "__main__":

@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QProcess>
 
-bool SshServer::start(const TestAccount &account, Confinement confinement)
+bool SshServer::start(const TestAccount &account, Confinement confinement,
+                      const QStringList &denied)
 {
     m_daemon.stop();
     if (!m_dir.isValid()) {
@@ -41,6 +42,8 @@ bool SshServer::start(const TestAccount &account, Confinement confinement)
     const QList<QByteArray> keyFields = publicKey.readAll().trimmed().split(' ');
     m_publicHostKey = keyFields.value(0) + ' ' + keyFields.value(1);
 
+    const QByteArray sftpOptions =
+        denied.isEmpty() ? QByteArray() : " -P " + denied.join(QLatin1Char(',')).toLatin1();
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = DaemonProcess::freePort();
         const QByteArray config = "ListenAddress 127.0.0.1\n"
@@ -63,8 +66,8 @@ bool SshServer::start(const TestAccount &account, Confinement confinement)
                                          ? "ChrootDirectory " + QFile::encodeName(account.rootPath())
                                                + "\n"
                                          : QByteArray())
-                                  + "ForceCommand internal-sftp\n"
-                                    "Subsystem sftp internal-sftp\n"
+                                  + "ForceCommand internal-sftp" + sftpOptions + "\n"
+                                    "Subsystem sftp internal-sftp" + sftpOptions + "\n"
                                     "AuthorizedKeysFile none\n"
                                     "UseDNS no\n"
                                     "LogLevel ERROR\n";

@@ -3,6 +3,7 @@
 #include "daemonprocess.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class TestAccount;
@@ -21,7 +22,10 @@ public:
         NotConfined,
     };
 
-    bool start(const TestAccount &account, Confinement confinement = Confinement::Confined);
+    // The SFTP server refuses the requests named in denied (as "sftp-server
+    // -Q requests" lists them: "rename", "posix-rename", ...).
+    bool start(const TestAccount &account, Confinement confinement = Confinement::Confined,
+               const QStringList &denied = QStringList());
     void stop() { m_daemon.stop(); }
 
     quint16 port() const { return m_port; }

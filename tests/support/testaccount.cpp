@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
 namespace {
 
 const char AccountPrefix[] = "qltest";
@@ -132,4 +136,30 @@ QString TestAccount::makeFolder(const QString &relativePath) const
              {QStringLiteral("-R"), m_name, QDir(m_root).absoluteFilePath(top)}, nullptr))
         return QString();
     return path;
+}
+
+void TestAccount::endSessions() const
+{
+    const passwd *entry = ::getpwnam(QFile::encodeName(m_name).constData());
+    if (m_name.isEmpty() || !entry)
+        return;
+    const uid_t uid = entry->pw_uid;
+    const QStringList processes = QDir(QStringLiteral("/proc"))
+                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        bool isNumber = false;
+        const pid_t pid = process.toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile status(QStringLiteral("/proc/") + process + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Uid:")) {
+                if (line.simplified().split(' ').value(1).toUInt() == uid)
+                    ::kill(pid, SIGKILL);
+                break;
+            }
+        }
+    }
 }

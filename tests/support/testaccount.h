@@ -27,6 +27,10 @@ public:
     // Creates the folder (relative to the root, parents included) and gives it
     // to the account; answers its absolute path, or an empty one on failure.
     QString makeFolder(const QString &relativePath) const;
+    // Kills (SIGKILL) every process running as the account: the sessions
+    // servers opened for its logins, which outlive a stopped server, in a
+    // session of their own. Safe from any thread.
+    void endSessions() const;
 
     QString errorString() const { return m_error; }
 

@@ -191,13 +191,6 @@
         </message>
     </context>
     <context>
-        <name>MainWindowClass</name>
-        <message>
-            <source>Modify publishing information</source>
-            <translation>Modify publishing information</translation>
-        </message>
-    </context>
-    <context>
         <name>UserSettings</name>
         <message>
             <source>The publishing information can't be saved</source>

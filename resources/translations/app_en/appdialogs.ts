@@ -8,10 +8,6 @@
             <translation>original size</translation>
         </message>
         <message>
-            <source>Choose a global data folder</source>
-            <translation>Choose a global data folder</translation>
-        </message>
-        <message>
             <source>Choose a file to open</source>
             <translation>Choose a file to open</translation>
         </message>

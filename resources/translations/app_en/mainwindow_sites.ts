@@ -28,10 +28,6 @@
             <translation>Site N°%1 ( %2 )</translation>
         </message>
         <message>
-            <source>tooltip_visit_current_site %1</source>
-            <translation>Visit the current web site: %1</translation>
-        </message>
-        <message>
             <source>Need confirmation...</source>
             <translation>Need confirmation...</translation>
         </message>

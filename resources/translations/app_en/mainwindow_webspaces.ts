@@ -4,10 +4,6 @@
     <context>
         <name>MainWindow</name>
         <message>
-            <source>msgbox_confirm_import_project</source>
-            <translation>Do you want to replace the current web site?</translation>
-        </message>
-        <message>
             <source>The project will not be imported because it's current project</source>
             <translation>The project will not be imported because it is the current project.</translation>
         </message>

@@ -34,10 +34,6 @@
             <source>Code product</source>
             <translation>Code product</translation>
         </message>
-        <message>
-            <source>Option %1</source>
-            <translation>Option %1</translation>
-        </message>
     </context>
     <context>
         <name>SimpleMarketStockItemEditor</name>

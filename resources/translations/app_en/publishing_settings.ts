@@ -32,10 +32,6 @@
             <translation>Mail</translation>
         </message>
         <message>
-            <source>PrestaShop</source>
-            <translation>PrestaShop</translation>
-        </message>
-        <message>
             <source>Public Internet Address :</source>
             <translation>Public Internet address:</translation>
         </message>

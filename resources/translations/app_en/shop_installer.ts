@@ -232,6 +232,10 @@
     <context>
         <name>PublicationSettingsPrestaShop</name>
         <message>
+            <source>PrestaShop</source>
+            <translation>PrestaShop</translation>
+        </message>
+        <message>
             <source>Manage your shop.</source>
             <translation>Manage your shop.</translation>
         </message>

@@ -20,6 +20,7 @@
 #include "ui_userschoicedlg.h"
 #include "core/foundation/applicationlinks.h"
 #include "widgets/styled/stylizedmessagebox.h"
+#include "publishing/hosting/publicationsettingseditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -322,7 +323,7 @@ void UsersChoiceDlg::editCurrentUser()
     if (!user)
         return;
     const QString inUse = CurrentWebSpace::instance().name();
-    if (!user->editPublicationSettings(parentWidget(), QString()))
+    if (!PublicationSettingsEditor::edit(*user, parentWidget(), QString()))
         return;
     settings.save();
     if (name != inUse)
@@ -488,8 +489,14 @@ bool UsersChoiceDlg::renameUser(const QString &name, QString &newName, QWidget *
     // The cached settings follow the folder: what they hold unsaved is
     // written under the new name, and a web space made later under the old
     // name starts afresh instead of inheriting them.
-    if (UserSettings *cached = ApplicationSettings::instance().userSettings(name, false))
-        cached->setName(newName);
+    UserSettings *cached = ApplicationSettings::instance().userSettings(name, false);
+    if (cached && !cached->setName(newName)) {
+        StylizedMessageBox::warning(
+            parent, QString(),
+            QCoreApplication::translate("ApplicationSettings",
+                                        "error ApplicationSettings::changeNameInCache"),
+            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    }
     return true;
 }
 

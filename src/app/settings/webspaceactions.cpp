@@ -10,6 +10,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "model/site/webproject.h"
+#include "publishing/hosting/publicationsettingseditor.h"
 #include "widgets/menus/menugroups.h"
 #include "widgets/menus/windowmenugroups.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -181,7 +182,7 @@ bool WebSpaceActions::changeWebSpace()
 bool WebSpaceActions::editPublicationSettings(const QString &page)
 {
     UserSettings *settings = CurrentWebSpace::instance().settings(false);
-    if (!settings || !settings->editPublicationSettings(&mWindow, page))
+    if (!settings || !PublicationSettingsEditor::edit(*settings, &mWindow, page))
         return false;
 
     const QString name = settings->name();

@@ -6,6 +6,7 @@
 #include "components/forms/formsfamily.h"
 #include "components/frame/framefamily.h"
 #include "components/image/imagefamily.h"
+#include "components/marketplace/marketoptionseditor.h"
 #include "components/marketplace/marketplacefamily.h"
 #include "components/media/mediafamily.h"
 #include "components/menu/menufamily.h"
@@ -21,16 +22,22 @@
 #include "generation/robotstxtfile.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "market/options/marketprintform.h"
+#include "market/options/uimarketoptions.h"
 #include "market/payments/marketstockscript.h"
 #include "model/legacy/languagedependantdataform.h"
 #include "model/legacy/webcompcounterdata.h"
 #include "model/resources/languagedependantdataimage.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/layeritemdata.h"
+#include "model/site/siteattachment.h"
 #include "model/values/languagedependantdatapage.h"
+#include "publishing/hosting/uiwebsiteproperties.h"
 #include "shop/components/pszuconfigsynchronizedcontainer.h"
+#include "shop/components/shopconnection.h"
 #include "shop/components/shopfamily.h"
+#include "shop/installer/publicationsettingsprestashop.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
+#include "shop/look/shoplook.h"
 
 #include <QtGlobal>
 
@@ -82,6 +89,28 @@ QList<SiteFileKind> siteFiles()
     };
 }
 
+struct SiteAttachmentKind
+{
+    QString name;
+    SiteAttachment::Factory create;
+};
+
+template <class Attachment>
+SiteAttachmentKind siteAttachment(const char *name)
+{
+    return {QLatin1String(name), &SiteAttachment::create<Attachment>};
+}
+
+// What every site carries of the shop, in the order its records follow the
+// site's own in the site file: the connection to the shop, then its look.
+QList<SiteAttachmentKind> siteAttachments()
+{
+    return {
+        siteAttachment<ShopConnection>("ShopConnection"),
+        siteAttachment<ShopLook>("ShopLook"),
+    };
+}
+
 } // namespace
 
 QList<ComponentFamily> ApplicationKinds::families()
@@ -113,6 +142,14 @@ QStringList ApplicationKinds::registerAll()
         if (!GlobalResourceMap::registerKind(kind.name, kind.create, &error))
             refusals.append(error);
     }
+    for (const SiteAttachmentKind &kind : siteAttachments()) {
+        if (!SiteAttachment::registerKind(kind.name, kind.create, &error))
+            refusals.append(error);
+    }
+    if (!UIWebSiteProperties::registerExtraPage(PublicationSettingsPrestaShop::extraPage(), &error))
+        refusals.append(error);
+    if (!MarketOptionsEditor::registerEditor(&UIMarketOptions::edit, &error))
+        refusals.append(error);
     return refusals;
 }
 

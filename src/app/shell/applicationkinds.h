@@ -7,9 +7,11 @@
 
 // Every kind this program knows, in one list registered once, in a fixed
 // order, when the program starts (and by the main of every test program and
-// benchmark): the site's own stored records, the component families, and
-// the kinds of site-wide files every site holds. Nothing registers itself
-// while static objects start.
+// benchmark): the site's own stored records, the component families, the
+// kinds of site-wide files every site holds, what the shop attaches to every
+// site, and what the shop fills in of the lower floors' dialogs (its page of
+// the publication information dialog, the shop settings dialog the market
+// place opens). Nothing registers itself while static objects start.
 class ApplicationKinds
 {
 public:

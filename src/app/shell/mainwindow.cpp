@@ -51,6 +51,7 @@
 #include "publishing/publisher/publicationactions.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/shopactions.h"
+#include "shop/components/shopconnection.h"
 #include "widgets/menus/windowmenugroups.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -322,7 +323,7 @@ void MainWindow::addActionSets()
             &MainWindow::editAppPreferences);
     // The shop's components show what the run changed on the shop.
     connect(mPublication, &PublicationActions::runEnded, this, [this] {
-        if (PrestaShopSynchronizer *shop = mProject ? mProject->shopSynchronizer() : nullptr)
+        if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
             shop->reloadComponents();
     });
     mBackups = new BackupActions(*this, mMenuGroups);

@@ -5,13 +5,13 @@
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
+#include "components/marketplace/marketoptionseditor.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/view/wysiwygview.h"
 #include "model/resources/generationresource.h"
-#include "market/options/uimarketoptions.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
@@ -303,8 +303,7 @@ void InspectorMarketPlace_general::on_pbSettings_clicked()
     WebProject *project = WebProject::currentIfOpen();
     if (!project)
         return;
-    UIMarketOptions dialog(view());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!MarketOptionsEditor::edit(view()))
         return;
     if (GenerationResource *settings = project->globalSettingsContainer())
         settings->touch();

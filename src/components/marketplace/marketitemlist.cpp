@@ -38,6 +38,6 @@ void MarketItemList::updateImageTransformations(TrelmDataMarketPlace *component)
     for (int i = 0; i < items.size(); ++i) {
         MarketItem &item = items[i];
         design.zoneRect(design.layout_product_type, component, &metrics, block, item.hasImage());
-        item.updateImageTransformations(component, metrics);
+        item.updateImageTransformations(component, metrics.imageZone);
     }
 }

@@ -148,6 +148,11 @@ TrelmLanguageDataMarketPlace *TrelmDataMarketPlace::existingLanguageData(const Q
         language, false, TrelmLanguageDataMarketPlace::registeredName));
 }
 
+QString TrelmDataMarketPlace::marketOwnerId() const
+{
+    return unid;
+}
+
 QString TrelmDataMarketPlace::marketFolder() const
 {
     QString folder = QStringLiteral("zu_") + pageFileName() + QStringLiteral("/market_") + unid
@@ -163,6 +168,27 @@ QString TrelmDataMarketPlace::marketFolderWithoutSlash() const
     if (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder;
+}
+
+MarketProductTexts TrelmDataMarketPlace::listedProductTexts(const QString &language, int index)
+{
+    const TrelmLanguageDataMarketPlace *texts = existingLanguageData(language);
+    return texts ? texts->productTexts(index) : MarketProductTexts();
+}
+
+QString TrelmDataMarketPlace::productFontFamily() const
+{
+    return design.desc_font_family;
+}
+
+bool TrelmDataMarketPlace::cropsThumbnails() const
+{
+    return design.cropThumbnail();
+}
+
+int TrelmDataMarketPlace::bigImageResolution() const
+{
+    return img_max_resolution;
 }
 
 void TrelmDataMarketPlace::renewCritIdModif()

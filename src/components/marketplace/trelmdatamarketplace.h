@@ -3,6 +3,7 @@
 #include "components/marketitems/marketproductlayout.h"
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/marketitemlist.h"
+#include "model/market/marketitemowner.h"
 #include "model/site/trelmdatageneric.h"
 
 #include <QRect>
@@ -17,7 +18,7 @@ class TrelmLanguageDataMarketPlace;
 // texts are in the per-language records, one entry per product. A page
 // that shows the component gets the grid's HTML and, per page language,
 // the "market-definition.js" the shop's scripts read the products from.
-class TrelmDataMarketPlace : public TrelmDataGeneric
+class TrelmDataMarketPlace : public TrelmDataGeneric, public MarketItemOwner
 {
     QUILLORA_XML_CLASS
 
@@ -58,10 +59,16 @@ public:
     // The record of language, or null; never creates one, so that a
     // generation thread leaves the page's data alone.
     TrelmLanguageDataMarketPlace *existingLanguageData(const QString &language);
+    // The unid.
+    QString marketOwnerId() const override;
     // "zu_" + page file name + "/market_" + unid + "/", with ".wpml" made
     // "_p" and ".wtml" made "_t".
-    QString marketFolder() const;
-    QString marketFolderWithoutSlash() const;
+    QString marketFolder() const override;
+    QString marketFolderWithoutSlash() const override;
+    MarketProductTexts listedProductTexts(const QString &language, int index) override;
+    QString productFontFamily() const override;
+    bool cropsThumbnails() const override;
+    int bigImageResolution() const override;
 
     QString critIdModif() const { return crit_id_modif; }
     // A new critical id, and the site's stock script to be rebuilt: the
@@ -72,7 +79,7 @@ public:
     // The current site's currency pattern.
     QString currencyPattern() const;
     // The application's default image quality.
-    int imageQuality() const;
+    int imageQuality() const override;
     // A copy of the product at index; a default product outside the list.
     MarketItem marketItem(int index) const;
 

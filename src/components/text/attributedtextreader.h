@@ -1,8 +1,14 @@
 #pragma once
 
+#include "components/text/attributedtextpieces.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class AttributedTextCache;
 
 // Reads a stored component text in the attributed text format once and hands
 // every piece to a hook: a run of text (with the attributes of the tags
@@ -16,9 +22,15 @@
 // "&#10;"; inside a paragraph, tags between "<" and ">" hold blank-separated
 // key=value items that set attributes for the runs after them. Runs are
 // handed over as stored; character references are the subclasses' to decode.
+//
+// The text is read into its pieces (AttributedTextPieces) once, on the
+// first call that needs them; with a cache, a text read before through
+// that cache is not read again.
 class AttributedTextReader
 {
 public:
+    using Attribute = AttributedTextPieces::Attribute;
+
     // The marker a text in the format starts with.
     static const QString currentMarker;
     // The markers of earlier versions, which the text components upgrade
@@ -29,7 +41,8 @@ public:
     // Between two paragraphs.
     static const QString paragraphSeparator;
 
-    explicit AttributedTextReader(const QString &source);
+    // The cache, not owned, may be null.
+    explicit AttributedTextReader(const QString &source, AttributedTextCache *cache = nullptr);
     virtual ~AttributedTextReader();
 
     // Reads the source from the start, replacing any earlier output. False
@@ -39,19 +52,24 @@ public:
 
     const QString &source() const { return m_source; }
     const QString &output() const { return m_output; }
-    // The attributes in force while a hook runs.
-    const QMap<QString, QString> &attributes() const { return m_attributes; }
+    // The attribute in force while a hook runs (after parse(), the one in
+    // force at the end); null when never set.
+    QStringRef attribute(Attribute attribute) const;
+    // Every attribute in force, by key, those of keys the conversions do
+    // not read among them.
+    QMap<QString, QString> attributes() const;
     int pendingEmptyParagraphs() const { return m_pendingEmptyParagraphs; }
 
     // "key=value " with the key's current value (empty when never set).
     QString attributeText(const QString &key) const;
+    QString attributeText(Attribute attribute) const;
     // The tag items of font, size, alignment, colour, bold, italic,
     // underline and vertical offset, each followed by a blank.
     QString attributesText() const;
 
-    // The link ("lnk") of every run that parse() hands over with one, in
-    // order, found without reading the other attributes; empty when the
-    // source does not begin with the marker.
+    // The link ("lnk") of every run with text that parse() hands over with
+    // one, in order, without calling the hooks; empty when the source does
+    // not begin with the marker.
     QStringList runLinks() const;
 
 protected:
@@ -63,13 +81,13 @@ protected:
     virtual QString emptyParagraphs(int count);
 
 private:
-    void setDefaultAttributes();
-    void applyTag(const QString &tag);
-    void readParagraph(const QString &text);
-    void handOverRun(QString *content, const QString &text);
+    const AttributedTextPieces &pieces() const;
 
     const QString m_source;
-    QMap<QString, QString> m_attributes;
+    AttributedTextCache *m_cache = nullptr;
+    mutable std::shared_ptr<const AttributedTextPieces> m_pieces;
+    // Null before parse() and while documentStart() runs.
+    const AttributedTextPieces::Attributes *m_attributes = nullptr;
     QString m_output;
     int m_pendingEmptyParagraphs = 0;
 };

@@ -50,23 +50,23 @@ QString RichTextEditorHtmlWriter::textRun(const QString &text)
     QString style = QStringLiteral("font-family:'")
         + RichTextStyle::installedFamily(family()) + QStringLiteral("';");
     style += QStringLiteral("font-size:") + pointSize() + QStringLiteral("pt;");
-    const QString weight = attribute("tt");
+    const QString weight = value(AttributedTextPieces::WeightVariant);
     const int numericWeight = digitsToInt(weight);
     if (numericWeight > 0)
         style += QStringLiteral("font-weight:%1;").arg(numericWeight);
-    else if (attribute("b") != QLatin1String("0"))
+    else if (value(AttributedTextPieces::Bold) != QLatin1String("0"))
         style += QStringLiteral("font-weight:bold;");
-    if (attribute("i") != QLatin1String("0"))
+    if (value(AttributedTextPieces::Italic) != QLatin1String("0"))
         style += QStringLiteral("font-style:italic;");
 
     const QString title = weight.isEmpty()
         ? QString()
         : QStringLiteral("title=\"") + attributeValue(weight) + QStringLiteral("\" ");
-    const QString link = attribute("lnk");
+    const QString link = value(AttributedTextPieces::Link);
     if (link.isEmpty()) {
-        if (attribute("u") != QLatin1String("0"))
+        if (value(AttributedTextPieces::Underline) != QLatin1String("0"))
             style += QStringLiteral("text-decoration:underline;");
-        style += QStringLiteral("color:") + attribute("c") + QLatin1Char(';');
+        style += QStringLiteral("color:") + value(AttributedTextPieces::Colour) + QLatin1Char(';');
         return QStringLiteral("<span style=\"") + style + QStringLiteral("\" ") + title
             + QLatin1Char('>') + text + QStringLiteral("</span>");
     }
@@ -80,7 +80,7 @@ QString RichTextEditorHtmlWriter::paragraph(const QString &content)
     if (content.isEmpty())
         return QString();
     return QStringLiteral("<p style=\"") + ParagraphStyle + QStringLiteral("\" align='")
-        + attribute("a") + QStringLiteral("'>") + content + QStringLiteral("</p>\n");
+        + value(AttributedTextPieces::Alignment) + QStringLiteral("'>") + content + QStringLiteral("</p>\n");
 }
 
 QString RichTextEditorHtmlWriter::emptyParagraphs(int count)
@@ -91,17 +91,17 @@ QString RichTextEditorHtmlWriter::emptyParagraphs(int count)
     return empty.repeated(count);
 }
 
-QString RichTextEditorHtmlWriter::attribute(const char *key) const
+QString RichTextEditorHtmlWriter::value(Attribute key) const
 {
-    return attributes().value(QLatin1String(key));
+    return attribute(key).toString();
 }
 
 QString RichTextEditorHtmlWriter::family() const
 {
-    return QUrl::fromPercentEncoding(attribute("f").toLatin1());
+    return QUrl::fromPercentEncoding(value(AttributedTextPieces::Font).toLatin1());
 }
 
 QString RichTextEditorHtmlWriter::pointSize() const
 {
-    return QString::number(scaleFontSize(attribute("s").toDouble(), FontSizeUnit::Points), 'g', 6);
+    return QString::number(scaleFontSize(value(AttributedTextPieces::Size).toDouble(), FontSizeUnit::Points), 'g', 6);
 }

@@ -20,7 +20,7 @@ protected:
     QString emptyParagraphs(int count) override;
 
 private:
-    QString attribute(const char *key) const;
+    QString value(Attribute key) const;
     // The stored family, decoded.
     QString family() const;
     // The stored pixel size in points, as the document's HTML writes it.

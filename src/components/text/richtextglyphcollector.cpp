@@ -15,11 +15,11 @@ RichTextGlyphCollector::~RichTextGlyphCollector() = default;
 
 QString RichTextGlyphCollector::textRun(const QString &text)
 {
-    const auto &a = attributes();
-    const QString family = QUrl::fromPercentEncoding(a.value(QStringLiteral("f")).toLatin1());
+    const QString family =
+        QUrl::fromPercentEncoding(attribute(AttributedTextPieces::Font).toLatin1());
     m_index->addText(HtmlCssHelpers::decodeHtmlEntities(text) + QLatin1Char('\n'),
-                     a.value(QStringLiteral("b")) != QLatin1String("0"),
-                     a.value(QStringLiteral("i")) != QLatin1String("0"), family,
-                     a.value(QStringLiteral("tt")));
+                     attribute(AttributedTextPieces::Bold) != QLatin1String("0"),
+                     attribute(AttributedTextPieces::Italic) != QLatin1String("0"), family,
+                     attribute(AttributedTextPieces::WeightVariant).toString());
     return QString();
 }

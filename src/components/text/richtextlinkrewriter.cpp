@@ -68,14 +68,13 @@ QString RichTextLinkRewriter::textRun(const QString &text)
         // The weight ("w") and weight variant ("tt") stay with the run: the
         // page writer and the web fonts read the weight from them.
         result = QLatin1Char('<') + attributesText();
-        const QString weight = attributes().value(QStringLiteral("w"));
-        if (!weight.isEmpty())
-            result += attributeText(QStringLiteral("w"));
-        result += attributeText(QStringLiteral("tt"));
+        if (!attribute(AttributedTextPieces::Weight).isEmpty())
+            result += attributeText(AttributedTextPieces::Weight);
+        result += attributeText(AttributedTextPieces::WeightVariant);
     }
-    const QString linkText = attributes().value(QStringLiteral("lnk"));
+    const QStringRef linkText = attribute(AttributedTextPieces::Link);
     if (!linkText.isEmpty())
-        visitLink(linkText, rewrite ? &result : nullptr);
+        visitLink(linkText.toString(), rewrite ? &result : nullptr);
     if (rewrite)
         result += QLatin1Char('>') + text;
     return result;

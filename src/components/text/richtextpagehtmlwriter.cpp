@@ -8,35 +8,29 @@
 
 namespace {
 
-const QLatin1String RunElement("span");
-
-// The attributes a run is written with, made once: every run of every
-// page asks for them.
-const QString FontKey = QStringLiteral("f");
-const QString SizeKey = QStringLiteral("s");
-const QString WeightKey = QStringLiteral("tt");
-const QString BoldKey = QStringLiteral("b");
-const QString ItalicKey = QStringLiteral("i");
-const QString LinkKey = QStringLiteral("lnk");
-const QString UnderlineKey = QStringLiteral("u");
-const QString ColourKey = QStringLiteral("c");
-const QString AlignmentKey = QStringLiteral("a");
+using Attribute = AttributedTextPieces::Attribute;
 
 // Two blanks become "&nbsp; ", twice over, so that any run of blanks keeps
 // its width in the browser.
-QString keepBlanks(QString text)
+void appendKeepingBlanks(QString *html, const QString &text)
 {
-    text.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
-    text.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
-    return text;
+    if (!text.contains(QLatin1String("  "))) {
+        *html += text;
+        return;
+    }
+    QString kept = text;
+    kept.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
+    kept.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
+    *html += kept;
 }
 
 } // namespace
 
 RichTextPageHtmlWriter::RichTextPageHtmlWriter(const HTMLElementTemplateContext *context,
                                                const QString &markup,
-                                               const TrelmDataRichText *textData)
-    : AttributedTextReader(markup)
+                                               const TrelmDataRichText *textData,
+                                               AttributedTextCache *cache)
+    : AttributedTextReader(markup, cache)
     , m_context(context)
     , m_textData(textData)
 {
@@ -44,103 +38,103 @@ RichTextPageHtmlWriter::RichTextPageHtmlWriter(const HTMLElementTemplateContext 
 
 RichTextPageHtmlWriter::~RichTextPageHtmlWriter() = default;
 
+void RichTextPageHtmlWriter::appendFontStyle(QString *style, const QString &size,
+                                             bool normalWeight)
+{
+    const Font &runFont = font();
+    bool italic = runFont.italic;
+    const QStringRef weightText = attribute(AttributedTextPieces::WeightVariant);
+    const int weight = weightText.isEmpty() ? 0 : digitsToInt(weightText.toString());
+    if (weightText.contains(QLatin1String("italic")))
+        italic = true;
+
+    *style += QLatin1String("font-family:") + runFont.css + QLatin1String(";font-size:") + size
+        + QLatin1String("px;");
+    if (weight > 0) {
+        *style += QLatin1String("font-weight:") + QString::number(weight) + QLatin1Char(';');
+    } else if (attribute(AttributedTextPieces::Bold) != QLatin1String("0") || runFont.bold) {
+        *style += QLatin1String("font-weight:bold;");
+    } else if (normalWeight) {
+        *style += QLatin1String("font-weight:normal;");
+    }
+    if (attribute(AttributedTextPieces::Italic) != QLatin1String("0") || italic)
+        *style += QLatin1String("font-style:italic;");
+}
+
 QString RichTextPageHtmlWriter::textRun(const QString &text)
 {
     if (text.isEmpty())
         return QString();
 
-    const Font &runFont = font();
-    bool bold = runFont.bold;
-    bool italic = runFont.italic;
-    const QString &family = runFont.css;
-    const int size = roundedFontSize(attribute(SizeKey).toDouble());
-    const QString weightText = attribute(WeightKey);
-    const int weight = digitsToInt(weightText);
-    if (weightText.contains(QLatin1String("italic")))
-        italic = true;
-
-    QString style = QStringLiteral("font-family:") + family + QStringLiteral(";font-size:")
-        + QString::number(size) + QStringLiteral("px;");
-    if (weight > 0)
-        style += QStringLiteral("font-weight:%1;").arg(weight);
-    else if (attribute(BoldKey) != QLatin1String("0") || bold)
-        style += QStringLiteral("font-weight:bold;");
-    else
-        style += QStringLiteral("font-weight:normal;");
-    if (attribute(ItalicKey) != QLatin1String("0") || italic)
-        style += QStringLiteral("font-style:italic;");
-
-    const QString shown = keepBlanks(text);
-    const QString linkText = attribute(LinkKey);
-    if (linkText.isEmpty()) {
-        if (attribute(UnderlineKey) != QLatin1String("0"))
-            style += QStringLiteral("text-decoration:underline;");
-        style += QStringLiteral("color:") + attribute(ColourKey) + QLatin1Char(';');
-        const int heading = m_textData ? m_textData->data.head_tag_style : 0;
-        QString html;
-        if (heading > 0)
-            html += QStringLiteral("<h%1 style='margin:0px;display:inline;'>").arg(heading);
-        html += QLatin1Char('<') + RunElement + QStringLiteral(" style=\"") + style
-            + QStringLiteral("\" >") + shown + QStringLiteral("</") + RunElement
-            + QLatin1Char('>');
-        if (heading > 0)
-            html += QStringLiteral("</h%1>").arg(heading);
-        return html;
+    QString html;
+    html.reserve(256 + text.size());
+    const QStringRef linkText = attribute(AttributedTextPieces::Link);
+    const int heading = m_textData ? m_textData->data.head_tag_style : 0;
+    if (!linkText.isEmpty()) {
+        m_hasLink = true;
+        HyperLink link;
+        link.fromUrlText(linkTextFromMarkup(linkText.toString()));
+        html += QLatin1String("<a style=\"\" ") + link.hrefAttribute(m_context) + QLatin1Char('>');
+    } else if (heading > 0) {
+        html += QLatin1String("<h") + QString::number(heading)
+            + QLatin1String(" style='margin:0px;display:inline;'>");
     }
-
-    m_hasLink = true;
-    HyperLink link;
-    link.fromUrlText(linkTextFromMarkup(linkText));
-    return QStringLiteral("<a style=\"\" ") + link.hrefAttribute(m_context) + QLatin1Char('>')
-        + QLatin1Char('<') + RunElement + QStringLiteral(" style=\"") + style
-        + QStringLiteral("\" >") + shown + QStringLiteral("</") + RunElement
-        + QStringLiteral("></a>");
+    html += QLatin1String("<span style=\"");
+    appendFontStyle(&html,
+                    QString::number(roundedFontSize(attribute(AttributedTextPieces::Size).toDouble())),
+                    true);
+    if (linkText.isEmpty()) {
+        if (attribute(AttributedTextPieces::Underline) != QLatin1String("0"))
+            html += QLatin1String("text-decoration:underline;");
+        html += QLatin1String("color:") + attribute(AttributedTextPieces::Colour) + QLatin1Char(';');
+    }
+    html += QLatin1String("\" >");
+    appendKeepingBlanks(&html, text);
+    html += QLatin1String("</span>");
+    if (!linkText.isEmpty())
+        html += QLatin1String("</a>");
+    else if (heading > 0)
+        html += QLatin1String("</h") + QString::number(heading) + QLatin1Char('>');
+    return html;
 }
 
 QString RichTextPageHtmlWriter::paragraph(const QString &content)
 {
-    return QStringLiteral("<div align=\"") + attribute(AlignmentKey) + QStringLiteral("\">") + content
-        + QStringLiteral("</div>");
+    QString html;
+    html.reserve(24 + content.size());
+    html += QLatin1String("<div align=\"") + attribute(AttributedTextPieces::Alignment)
+        + QLatin1String("\">");
+    html += content;
+    html += QLatin1String("</div>");
+    return html;
 }
 
 QString RichTextPageHtmlWriter::emptyParagraphs(int count)
 {
-    const Font &runFont = font();
-    bool bold = runFont.bold;
-    bool italic = runFont.italic;
-    const QString &family = runFont.css;
-    const QString weightText = attribute(WeightKey);
-    const int weight = digitsToInt(weightText);
-    if (weightText.contains(QLatin1String("italic")))
-        italic = true;
-
-    QString style = QStringLiteral("font-family:") + family + QStringLiteral(";font-size:")
-        + QString::number(attribute(SizeKey).toDouble(), 'g', 6) + QStringLiteral("px;");
-    if (weight > 0)
-        style += QStringLiteral("font-weight:%1;").arg(weight);
-    else if (attribute(BoldKey) != QLatin1String("0") || bold)
-        style += QStringLiteral("font-weight:bold;");
-    if (attribute(ItalicKey) != QLatin1String("0") || italic)
-        style += QStringLiteral("font-style:italic;");
-
-    return QStringLiteral("<div style=\"") + style + QStringLiteral("\">&nbsp;")
-        + QStringLiteral("<br />").repeated(count) + QStringLiteral("</div>");
-}
-
-QString RichTextPageHtmlWriter::attribute(const QString &key) const
-{
-    return attributes().value(key);
+    QString html = QStringLiteral("<div style=\"");
+    appendFontStyle(&html,
+                    QString::number(attribute(AttributedTextPieces::Size).toDouble(), 'g', 6),
+                    false);
+    html += QLatin1String("\">&nbsp;");
+    for (int i = 0; i < count; ++i)
+        html += QLatin1String("<br />");
+    html += QLatin1String("</div>");
+    return html;
 }
 
 const RichTextPageHtmlWriter::Font &RichTextPageHtmlWriter::font()
 {
-    const QString name = attribute(FontKey);
-    const auto known = m_fonts.constFind(name);
-    if (known != m_fonts.cend())
-        return *known;
+    const QStringRef name = attribute(AttributedTextPieces::Font);
+    for (const Font &known : qAsConst(m_fonts)) {
+        if (known.name == name)
+            return known;
+    }
     Font font;
-    font.css = RichTextStyle::cssFontFamily(name, &font.bold, &font.italic, isInternalPreview());
-    return *m_fonts.insert(name, font);
+    font.name = name.toString();
+    font.css = RichTextStyle::cssFontFamily(font.name, &font.bold, &font.italic,
+                                            isInternalPreview());
+    m_fonts.append(font);
+    return m_fonts.last();
 }
 
 bool RichTextPageHtmlWriter::isInternalPreview() const

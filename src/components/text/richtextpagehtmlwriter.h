@@ -2,7 +2,7 @@
 
 #include "components/text/attributedtextreader.h"
 
-#include <QHash>
+#include <QVector>
 
 class HTMLElementTemplateContext;
 class TrelmDataRichText;
@@ -14,10 +14,10 @@ class TrelmDataRichText;
 class RichTextPageHtmlWriter : public AttributedTextReader
 {
 public:
-    // Neither context nor textData is owned; both may be null. textData
-    // gives the heading level of the runs.
+    // Neither context nor textData nor cache is owned; each may be null.
+    // textData gives the heading level of the runs.
     RichTextPageHtmlWriter(const HTMLElementTemplateContext *context, const QString &markup,
-                           const TrelmDataRichText *textData);
+                           const TrelmDataRichText *textData, AttributedTextCache *cache = nullptr);
     ~RichTextPageHtmlWriter() override;
 
     // Whether a run with a link was written.
@@ -32,18 +32,21 @@ private:
     // A run's font as the page's style writes it, and what its name tells.
     struct Font
     {
+        QString name;
         QString css;
         bool bold = false;
         bool italic = false;
     };
 
-    QString attribute(const QString &key) const;
     bool isInternalPreview() const;
     // The font of the current runs; the runs of a text share few fonts.
     const Font &font();
+    // The start of a run's or an empty paragraph's style: family, size and
+    // weight, and the italic style when it is italic.
+    void appendFontStyle(QString *style, const QString &size, bool normalWeight);
 
     const HTMLElementTemplateContext *m_context;
     const TrelmDataRichText *m_textData;
     bool m_hasLink = false;
-    QHash<QString, Font> m_fonts;
+    QVector<Font> m_fonts;
 };

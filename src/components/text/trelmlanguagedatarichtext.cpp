@@ -1,5 +1,6 @@
 #include "components/text/trelmlanguagedatarichtext.h"
 
+#include "components/text/attributedtextcache.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/richtextglyphcollector.h"
 #include "components/text/richtextlinkrewriter.h"
@@ -8,6 +9,8 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmmoduletext.h"
 #include "core/foundation/storedfilewriter.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/search/searchindexer.h"
@@ -39,7 +42,12 @@ QString TrelmLanguageDataRichText::pageHtml(const HTMLElementTemplateContext *co
                                             const TrelmDataRichText *component,
                                             bool *hasLinks) const
 {
-    RichTextPageHtmlWriter writer(context, text, component);
+    // In a run, a text that several pages or languages show is read once.
+    const HTMLGenerationContext *page = context ? context->pageContext() : nullptr;
+    AttributedTextCache *cache = page && page->globalContext()
+        ? &page->globalContext()->runCache<AttributedTextCache>()
+        : nullptr;
+    RichTextPageHtmlWriter writer(context, text, component, cache);
     writer.parse();
     if (hasLinks)
         *hasLinks = writer.hasLink();

@@ -427,8 +427,7 @@ void ListLayerWidgetItem::propagateAssociation(int association)
 void ListLayerWidgetItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing
-                           | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
     if (m_selected || isCurrent()) {
         QLinearGradient gradient(0, 0, 0, height() - 1);

@@ -42,8 +42,8 @@ void PreviewPagesWidget::refreshImageItem(const QString &name)
     if (!item)
         return;
     QString snapshot;
-    if (WebProject *project = WebProject::current()) {
-        if (WebPageData *page = project->loadPage(name, true)) {
+    if (ownerProject) {
+        if (WebPageData *page = ownerProject->loadPage(name, true)) {
             page->updateTemplateSnapshot(true);
             snapshot = page->snapshotPath();
         }

@@ -90,8 +90,8 @@ bool ResourcesPagesTreeViewItem::isUnderConstruction() const
 bool ResourcesPagesTreeViewItem::isMultilanguagePage() const
 {
     const WebPageData *page = pageOf(*this);
-    const WebProject *site = WebProject::current();
-    return page && site && site->languageSettings().isMultilanguage() && page->isMultilanguage();
+    const WebProject *site = page ? page->project() : nullptr;
+    return site && site->languageSettings().isMultilanguage() && page->isMultilanguage();
 }
 
 QColor ResourcesPagesTreeViewItem::colorForName(const QString &name)
@@ -166,8 +166,8 @@ QVariant ResourcesPagesTreeViewItem::data(int column, int role) const
         QString published;
         if (!isFolder()) {
             WebPageData *page = pageOf(*this);
-            WebProject *site = WebProject::current();
-            if (page && site && !page->isTemplate())
+            WebProject *site = page ? page->project() : nullptr;
+            if (site && !page->isTemplate())
                 published = site->pageHtmlFileName(page, editedLanguage(), false);
         }
         return published.isEmpty() ? virtualPath()

@@ -2,18 +2,10 @@
 
 #include "widgets/styled/previewimageitem.h"
 #include "editor/resources/previewimageswidget.h"
+#include "editor/resources/virtualtreeimport.h"
 #include "editor/resources/virtualtreeviewitem.h"
 #include "core/language/languagesupport.h"
-#include "model/resources/asyncimageinsertion.h"
 #include "model/resources/infoinsertion.h"
-#include "model/resources/resourcefileinfo.h"
-#include "model/resources/resourcefileinfolist.h"
-#include "model/settings/applicationsettings.h"
-#include "model/settings/usersettings.h"
-#include "core/foundation/filesystemutil.h"
-#include "core/foundation/foldercopier.h"
-#include "core/foundation/systemutil.h"
-#include "core/foundation/waithelpers.h"
 #include "core/foundation/textutils.h"
 #include "model/values/hyperlink.h"
 #include "generation/resourcesreferenceviewerdialog.h"
@@ -34,11 +26,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
-#include <QFileDialog>
-#include <QImageReader>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QUrl>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -1071,147 +1058,29 @@ void VirtualTreeView::cleanObsoleteElements()
 
 // Adding files from disk.
 
-namespace {
-
-QString copyProgressText(int number, int total, const QString &name, double percent)
-{
-    return VirtualTreeView::tr("Load file (%1/%2) (%4%)<br>'%3'")
-        .arg(number)
-        .arg(total)
-        .arg(name)
-        .arg(percent);
-}
-
-// A name for a new file of folder, free there and among taken (compared
-// without regard to case): name itself, else its base followed by 0, 1, ...
-QString freeFileName(const QString &folder, const QString &name, const QStringList &taken)
-{
-    const QFileInfo info(name);
-    const QString suffix = info.suffix();
-    if (!suffix.isEmpty())
-        return FileSystemUtil::uniqueFileName(folder, info.completeBaseName(), suffix, taken);
-    const QDir dir(folder);
-    const auto isTaken = [&](const QString &candidate) {
-        return QFileInfo(dir.filePath(candidate)).exists()
-               || taken.contains(candidate, Qt::CaseInsensitive);
-    };
-    QString candidate = name;
-    for (int n = 0; isTaken(candidate); ++n)
-        candidate = name + QString::number(n);
-    return candidate;
-}
-
-} // namespace
-
 void VirtualTreeView::addNewResources()
 {
-    UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
-    QString caption;
-    QString startFolder;
-    QStringList filters;
-    if (isImagesTree()) {
-        QString filter = QStringLiteral("Images (");
-        for (const QString &format : ApplicationSettings::supportedImageFormats())
-            filter += QStringLiteral("*.") + format + QLatin1Char(' ');
-        filters.append(filter + QLatin1Char(')'));
-        caption = tr("Choose images to open");
-        startFolder = SystemUtil::dialogStartFolder(settings ? settings->lastImageFolder() : QString(),
-                                                    SystemUtil::PicturesFolder);
-    } else if (isFilesTree()) {
-        filters = mFileFilters.isEmpty() ? QStringList{anyFilesFilter()} : mFileFilters;
-        caption = tr("Choose files to open");
-        startFolder = SystemUtil::dialogStartFolder(settings ? settings->lastFileFolder() : QString(),
-                                                    SystemUtil::DocumentsFolder);
-    }
-    if (!mImportFolder.isEmpty())
-        startFolder = mImportFolder;
-
-    const QStringList chosen = QFileDialog::getOpenFileNames(
-        this, caption, startFolder, filters.join(QLatin1Char('\n')), nullptr, QFileDialog::Options());
-    QStringList paths;
-    for (const QString &path : chosen) {
-        if (QFileInfo(path).isFile())
-            paths.append(path);
-    }
-    if (paths.isEmpty())
-        return;
-    const QString lastFolder = QFileInfo(paths.last()).absolutePath();
-    if (isImagesTree()) {
-        if (mImportFolder.isEmpty() && settings)
-            settings->setLastImageFolder(lastFolder);
-        insertImages(paths);
-    } else if (isFilesTree()) {
-        if (mImportFolder.isEmpty() && settings)
-            settings->setLastFileFolder(lastFolder);
-        copyFiles(paths);
-    }
+    VirtualTreeImport(*this).chooseAndAdd();
 }
 
 void VirtualTreeView::dropUrls(QDropEvent *event)
 {
-    QStringList paths;
-    const QList<QUrl> urls = event->mimeData() ? event->mimeData()->urls() : QList<QUrl>();
-    for (const QUrl &url : urls) {
-        const QString path = url.toLocalFile();
-        const QFileInfo info(path);
-        if (!path.isEmpty() && info.isDir()) {
-            // Only the folder's own entries; "." and ".." drop out later.
-            const QFileInfoList entries = QDir(path).entryInfoList();
-            for (const QFileInfo &entry : entries)
-                paths.append(entry.absoluteFilePath());
-        } else {
-            paths.append(path);
-        }
-    }
-    addFiles(paths);
+    VirtualTreeImport(*this).addDropped(event);
 }
 
 bool VirtualTreeView::addFiles(const QStringList &paths)
 {
-    if (isImagesTree())
-        return insertImages(paths);
-    if (isFilesTree())
-        return copyFiles(paths);
-    return false;
+    return VirtualTreeImport(*this).addFiles(paths);
 }
 
 bool VirtualTreeView::insertImages(const QStringList &paths)
 {
-    QString target;
-    const VirtualTreeViewItem *current = currentItem();
-    if (current && current->isFolder() && paths.size() == 1)
-        target = current->folderPath();
-    if (paths.size() > 1)
-        target = QCoreApplication::translate("AsyncImageInsertion", "Image import (%1)");
+    return VirtualTreeImport(*this).insertImages(paths);
+}
 
-    if (!AsyncImageInsertion::confirmFilesResize(this, paths))
-        return false;
-    QStringList images;
-    for (const QString &path : paths) {
-        if (!QImageReader::imageFormat(path).isEmpty())
-            images.append(path);
-    }
-    if (images.isEmpty())
-        return false;
-
-    const QByteArray folder = QFileInfo(images.first()).absolutePath().toUtf8();
-    const quint16 crc = qChecksum(folder.constData(), uint(folder.size()));
-    if (target.contains(QLatin1String("%1")))
-        target = target.arg(QString::number(crc, 16));
-
-    QVector<InfoInsertion> items;
-    for (const QString &path : qAsConst(images)) {
-        InfoInsertion info;
-        info.sourcePath = path;
-        info.virtualPath = target;
-        info.targetFolder = mFolderPath;
-        items.append(info);
-    }
-    AsyncImageInsertion task(this, items, mVirtualFolder);
-    const bool ok = task.execWithProgress(this);
-    QVector<InfoInsertion> inserted = task.insertedFiles();
-    loadingImagesFinished(ok, inserted);
-    return true;
+bool VirtualTreeView::copyFiles(const QStringList &paths)
+{
+    return VirtualTreeImport(*this).copyFiles(paths);
 }
 
 void VirtualTreeView::loadingImagesFinished(bool ok, QVector<InfoInsertion> &inserted)
@@ -1230,121 +1099,4 @@ void VirtualTreeView::loadingImagesFinished(bool ok, QVector<InfoInsertion> &ins
     }
     selectPaths(names);
     onItemSelectionChanged(true);
-}
-
-bool VirtualTreeView::copyFiles(const QStringList &paths)
-{
-    if (paths.isEmpty())
-        return false;
-    FileSystemUtil::createPathForFile(mFolderPath);
-
-    FolderCopier copier;
-    connect(&copier, &FolderCopier::dataTransferProgress, this,
-            &VirtualTreeView::localCopy_dataTransferProgress);
-    bool copyFailed = false;
-    connect(&copier, &FolderCopier::finished, this,
-            [&copyFailed](int, bool error) { copyFailed = copyFailed || error; });
-
-    WebProject *site = project();
-    ResourceFileInfoList *records = site ? site->resourceFilesList() : nullptr;
-    QString lastStoredName;
-
-    QMessageBox box(this);
-    box.setStandardButtons(QMessageBox::Close);
-    connect(box.button(QMessageBox::Close), &QAbstractButton::clicked, this,
-            &VirtualTreeView::stopFileCopy);
-    box.setWindowTitle(tr("File copy"));
-
-    int done = 0;
-    const int total = paths.size();
-    mCopyStopped = false;
-    QStringList notCopied;
-    for (const QString &path : paths) {
-        const QString name = QFileInfo(path).fileName();
-        box.setText(copyProgressText(done + 1, total, name, 0));
-        box.show();
-
-        quint16 checksum = 0;
-        if (!QFileInfo(path).isFile() || !FileSystemUtil::fileChecksum(path, checksum)) {
-            qDebug() << "computeCRC error" << path;
-            continue;
-        }
-        InfoInsertion info;
-        info.sourcePath = path;
-        info.sourceName = name;
-        info.targetFolder = mFolderPath;
-        info.checksumPath = path;
-        // A file identical to a listed one is that one.
-        InfoInsertion probe = info;
-        probe.destinationPath = path;
-        if (!AsyncImageInsertion::findIdenticalEntry(mVirtualFolder, probe, checksum, false)
-                 .isEmpty())
-            continue;
-        // Never over a file of the folder, listed or not.
-        const QStringList listed = mVirtualFolder ? mVirtualFolder->fileNames() : QStringList();
-        info.destinationPath =
-            mFolderPath
-            + freeFileName(mFolderPath, AsyncImageInsertion::sanitizeFileName(name), listed);
-        if (!AsyncImageInsertion::addToFolderWithCrc(mVirtualFolder, info, name, false))
-            continue;
-
-        copyFailed = false;
-        mCopiedBytes = 0;
-        const qint64 size = QFileInfo(path).size();
-        bool started = copier.copy(path, info.destinationPath) >= 0 && copier.start();
-        while (started) {
-            const double percent = size > 0 ? qRound(double(mCopiedBytes) / size * 100.0) : 100;
-            box.setText(copyProgressText(done + 1, total, name, percent));
-            waitProcessingEvents(150);
-            if (copier.state() != FolderCopier::Busy)
-                break;
-            if (mCopyStopped) {
-                copier.cancelAll();
-                while (copier.state() == FolderCopier::Busy)
-                    waitProcessingEvents(10);
-                break;
-            }
-        }
-        const bool copied = started && !mCopyStopped && !copyFailed
-                            && QFileInfo(info.destinationPath).size() == size;
-        if (copied) {
-            ++done;
-            lastStoredName = info.storedName;
-            if (records)
-                records->setFileInfo(ResourceFileInfo(info.storedName, QString(), path));
-        } else {
-            // Neither an entry nor a file for a copy that did not complete.
-            removeVirtualEntry(info.storedName);
-            QFile::remove(info.destinationPath);
-            notCopied.append(name);
-        }
-        if (mCopyStopped)
-            break;
-    }
-    box.hide();
-
-    if (records)
-        records->save();
-    rebuildTree(mVirtualFolder);
-    if (!lastStoredName.isEmpty()) {
-        if (VirtualTreeViewItem *item = findFileItem(lastStoredName))
-            setCurrentItem(item);
-    }
-    if (!notCopied.isEmpty()) {
-        StylizedMessageBox::warning(this, windowTitle(), tr("These files could not be copied:"),
-                                    notCopied.join(QLatin1String("<br>")), QString(),
-                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-    }
-    return true;
-}
-
-void VirtualTreeView::localCopy_dataTransferProgress(int id, qint64 progress)
-{
-    Q_UNUSED(id)
-    mCopiedBytes = progress;
-}
-
-void VirtualTreeView::stopFileCopy()
-{
-    mCopyStopped = true;
 }

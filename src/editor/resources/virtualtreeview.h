@@ -155,8 +155,6 @@ public slots:
     void addNewResources();
     // Shows and selects the images of an import.
     void loadingImagesFinished(bool ok, QVector<InfoInsertion> &inserted);
-    void localCopy_dataTransferProgress(int id, qint64 progress);
-    void stopFileCopy();
 
     // Reports a selection change: always when forced, else only while the
     // tree has the focus.
@@ -241,8 +239,6 @@ private:
     bool mFoldersFirst = true;
     QString *mReferencePath = nullptr;
     QStringList mFileFilters;
-    bool mCopyStopped = false;
-    qint64 mCopiedBytes = 0;
     QPointer<QAction> mRemoveAction;
     QPointer<QAction> mRenameAction;
     QPointer<QAction> mNewFolderAction;

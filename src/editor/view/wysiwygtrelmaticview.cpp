@@ -48,6 +48,13 @@
 
 namespace {
 
+// The site page belongs to when one is open in it.
+WebProject *openSiteOf(const WebPageData *page)
+{
+    WebProject *site = page ? page->project() : nullptr;
+    return site && site->isOpen() ? site : nullptr;
+}
+
 constexpr int SnapshotDelay = 500;
 constexpr int RenderingSettleDelay = 50;
 constexpr int SnapshotSize = 200;
@@ -370,7 +377,7 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
 
 void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool saving)
 {
-    WebProject *project = WebProject::currentIfOpen();
+    WebProject *project = openSiteOf(page);
     WysiwygScene *editedScene = scene();
     if (!project || !page || !editedScene || !isModified())
         return;
@@ -439,13 +446,7 @@ void WysiwygTrelmaticView::connectProject(WebProject *project)
             &WysiwygTrelmaticView::onWebProject_error_occured);
     connect(project, &WebProject::sig_saving_page, this,
             &WysiwygTrelmaticView::onWebProject_saving_page);
-    // The questions: the answers go into the emitter's variables.
-    connect(project, &WebProject::sig_create_new_page, this,
-            &WysiwygTrelmaticView::onWebProject_create_new_page);
-    connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
-            &WysiwygTrelmaticView::onConfirmationClosingCurrentPage);
-    connect(project, &WebProject::sig_ConfirmationDeletePage, this,
-            &WysiwygTrelmaticView::onConfirmationDeleteCurrentPage);
+    project->setView(this);
 }
 
 void WysiwygTrelmaticView::onWebProject_closed()
@@ -460,28 +461,26 @@ void WysiwygTrelmaticView::onWebProject_closed()
     mPage = nullptr;
 }
 
-void WysiwygTrelmaticView::onWebProject_create_new_page(WebPageData *page, bool flag,
-                                                        bool &accepted)
+bool WysiwygTrelmaticView::acceptNewPage(WebPageData *page, bool flag)
 {
     Q_UNUSED(flag)
-    Q_UNUSED(accepted)
-    if (!page || !WebProject::currentIfOpen())
-        return;
+    if (!openSiteOf(page))
+        return true;
     MultilanguageSupportSetting setting = page->multilanguageSupport();
     setting.setEnabled(!mCurrentLanguage.isEmpty());
     page->setMultilanguageSupport(setting);
+    return true;
 }
 
-void WysiwygTrelmaticView::onConfirmationClosingCurrentPage(bool &proceed, bool &save)
+SiteView::LeaveAnswer WysiwygTrelmaticView::leaveCurrentPage()
 {
     mSnapshotTimer.stop();
     // A text being typed becomes part of the page before the question.
     if (WysiwygScene *editedScene = scene())
         editedScene->stopInPlaceEditing();
-    save = false;
-    proceed = true;
+    LeaveAnswer leave;
     if (!isModified())
-        return;
+        return leave;
     const int answer = StylizedMessageBox::information(
         this, QString(), tr("msgbox_confirm_save_changes_before_change_page"),
         tr("If you click on %1No%1, your work will be lost").arg(QLatin1Char('"')), QString(),
@@ -489,24 +488,23 @@ void WysiwygTrelmaticView::onConfirmationClosingCurrentPage(bool &proceed, bool 
         QDialogButtonBox::Yes);
     switch (answer) {
     case QDialogButtonBox::Yes:
-        save = true;
+        leave.save = true;
         break;
     case QDialogButtonBox::No:
         break;
     default:
         // Cancel, or the box closed without an answer: the work stays.
-        proceed = false;
+        leave.proceed = false;
         break;
     }
+    return leave;
 }
 
-void WysiwygTrelmaticView::onConfirmationDeleteCurrentPage(QString pageFileName, bool &confirmed)
+bool WysiwygTrelmaticView::confirmPageDeletion(const QString &pageFileName)
 {
     WebProject *project = WebProject::currentIfOpen();
-    if (!project) {
-        confirmed = false;
-        return;
-    }
+    if (!project)
+        return false;
     QString shownName;
     if (WebPageData *page = project->loadPage(pageFileName, true)) {
         const VirtualFileEntry entry = page->virtualFileEntry();
@@ -519,7 +517,7 @@ void WysiwygTrelmaticView::onConfirmationDeleteCurrentPage(QString pageFileName,
         this, QCoreApplication::applicationName(), title, tr("Delete is irreversible."), QString(),
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
     // Only an explicit Ok deletes.
-    confirmed = answer == QDialogButtonBox::Ok;
+    return answer == QDialogButtonBox::Ok;
 }
 
 void WysiwygTrelmaticView::onWebProject_error_occured(QString message)
@@ -548,7 +546,7 @@ void WysiwygTrelmaticView::onTimeoutSnapshot()
 void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
 {
     WysiwygScene *editedScene = scene();
-    if (!WebProject::currentIfOpen() || !page || !editedScene || editedScene->activeLayerId != -1)
+    if (!openSiteOf(page) || !editedScene || editedScene->activeLayerId != -1)
         return;
     const ProjectContext *context = page->projectContext();
     if (!context)
@@ -627,7 +625,7 @@ void WysiwygTrelmaticView::applyPageAppearance(WebPageData *page)
     mBackgroundLoad = nullptr;
     updateBackground();
 
-    WebProject *project = WebProject::currentIfOpen();
+    WebProject *project = openSiteOf(page);
     const QString imageName = properties.backgroundImageName();
     if (!imageName.isEmpty() && project) {
         ImageLoadRequest request;

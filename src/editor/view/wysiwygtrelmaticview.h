@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/view/wysiwygview.h"
+#include "model/site/siteview.h"
 
 #include <QDateTime>
 #include <QList>
@@ -27,7 +28,7 @@ class WysiwygTrelmScene;
 // deleted, keeps a small snapshot image of every page, draws the page's
 // background and workspace, shows the components in the edited language
 // and applies the page properties.
-class WysiwygTrelmaticView : public WysiwygView
+class WysiwygTrelmaticView : public WysiwygView, public SiteView
 {
     Q_OBJECT
 
@@ -38,8 +39,15 @@ public:
     // Completes the view inside the main window: its scene, inspector and
     // timers. Called once.
     void attachToMainWindow(QWidget *mainWindow);
-    // Hears project's page events and answers its questions about pages.
+    // Hears project's page events and becomes its view, which answers its
+    // questions about pages.
     void connectProject(WebProject *project);
+
+    // What the site asks: the user answers when the page is modified or
+    // about to be deleted; a new page follows the edited language.
+    LeaveAnswer leaveCurrentPage() override;
+    bool confirmPageDeletion(const QString &pageFileName) override;
+    bool acceptNewPage(WebPageData *page, bool flag) override;
     // The language code kept by the main window's language tool bar; not
     // owned.
     void setLanguageSource(QString *language);
@@ -114,11 +122,8 @@ public slots:
     void onWebProject_reading_page(WebPageData *page);
     void onWebProject_saving_page(WebPageData *page, bool saving);
     void onWebProject_closed();
-    void onWebProject_create_new_page(WebPageData *page, bool flag, bool &accepted);
-    void onConfirmationClosingCurrentPage(bool &proceed, bool &save);
     void onWebProject_error_occured(QString message);
     void onWebProject_error_reading_page(QString pageName);
-    void onConfirmationDeleteCurrentPage(QString pageFileName, bool &confirmed);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

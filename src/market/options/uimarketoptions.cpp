@@ -70,6 +70,12 @@ StylizedButton *listButton(StylizedGroupButton *group, const QString &icon,
 
 } // namespace
 
+bool UIMarketOptions::edit(QWidget *parent)
+{
+    UIMarketOptions dialog(parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 UIMarketOptions::UIMarketOptions(QWidget *parent)
     : QDialog(parent)
     , mCurrentLanguage(LanguageSupport::currentLanguage())

@@ -29,6 +29,11 @@ public:
     explicit UIMarketOptions(QWidget *parent = nullptr);
     ~UIMarketOptions() override;
 
+    // Shows the dialog over parent; true when the user accepted the
+    // settings. The market place's page opens it through
+    // MarketOptionsEditor, with which the program registers it.
+    static bool edit(QWidget *parent);
+
     // Checks the pages, writes them into the working copy and saves it: to
     // the site when fileName is empty (the shared settings then hold the
     // copy), else to that file. False keeps the dialog open.

@@ -1,12 +1,10 @@
 #include "model/market/marketitem.h"
 
+#include "model/market/marketitemowner.h"
 #include "model/market/marketproducttexts.h"
-#include "components/marketplace/trelmdatamarketplace.h"
-#include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/imageloadrequest.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "components/marketplace/generationlayoutmetrics.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
@@ -164,10 +162,10 @@ void MarketItem::normalizeCustomPrices()
         option_custom_prices.append(it.key() + QLatin1Char('=') + it.value());
 }
 
-void MarketItem::applyOperation(ResourceReferenceOperation *operation,
-                                TrelmDataMarketPlace *component, int index)
+void MarketItem::applyOperation(ResourceReferenceOperation *operation, MarketItemOwner *holder,
+                                int index)
 {
-    if (!operation || !component)
+    if (!operation || !holder)
         return;
     const QString owner = operation->ownerName();
     operation->visitHyperLink(link_more_info, owner);
@@ -175,23 +173,20 @@ void MarketItem::applyOperation(ResourceReferenceOperation *operation,
     case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
         if (operation->searchIndex) {
             operation->searchIndex->indexText(QStringLiteral("all"), code_product,
-                                              owner + QLatin1Char('/') + component->unid
+                                              owner + QLatin1Char('/') + holder->marketOwnerId()
                                                   + QLatin1Char('-') + QString::number(index),
                                               1);
         }
         break;
     case ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL:
-        setPublishedImageNames(component->marketFolder(), component, index);
+        setPublishedImageNames(holder->marketFolder(), index);
         break;
-    case ResourceReferenceOperation::OP_LISTING_MARKETITEM: {
+    case ResourceReferenceOperation::OP_LISTING_MARKETITEM:
         // Listing runs during generation too: it reads the texts and adds
         // no language record to the page.
-        const TrelmLanguageDataMarketPlace *texts =
-            component->existingLanguageData(operation->pageLanguage);
-        operation->addMarketItem(this, component->marketFolderWithoutSlash(), index,
-                                 texts ? texts->productTexts(index) : MarketProductTexts());
+        operation->addMarketItem(this, holder->marketFolderWithoutSlash(), index,
+                                 holder->listedProductTexts(operation->pageLanguage, index));
         break;
-    }
     default:
         // The images take part in every other visit, so that renamed,
         // replaced or removed source images reach the products as well.
@@ -286,10 +281,8 @@ void MarketItem::writeOptionJson(QTextStream &out, int count, bool stockable,
         << ",\"title\":" << quotedJson(title) << ",\"vals\":[" << joined << "]}";
 }
 
-void MarketItem::setPublishedImageNames(const QString &prefix, TrelmDataMarketPlace *component,
-                                        int index)
+void MarketItem::setPublishedImageNames(const QString &prefix, int index)
 {
-    Q_UNUSED(component)
     if (!th_img.hasReference())
         return;
     const QString source = th_img.reference();
@@ -300,25 +293,23 @@ void MarketItem::setPublishedImageNames(const QString &prefix, TrelmDataMarketPl
     big_img.setReference(source);
 }
 
-void MarketItem::updateImageTransformations(TrelmDataMarketPlace *component,
-                                            const GenerationLayoutMetrics &metrics)
+void MarketItem::updateImageTransformations(const MarketItemOwner *owner, const QRect &imageZone)
 {
-    if (!component || !th_img.hasReference())
+    if (!owner || !th_img.hasReference())
         return;
-    const int quality = component->imageQuality();
+    const int quality = owner->imageQuality();
 
     ImageCropSettings thumbnail = th_img.transformation();
     thumbnail.setCrop(QRectF());
-    const QRect zone = metrics.imageZone;
-    thumbnail.setSize(zone.isNull() ? QSize(0, 0) : zone.size());
-    thumbnail.setAspectRatioMode(component->design.cropThumbnail() ? Qt::KeepAspectRatioByExpanding
-                                                                   : Qt::KeepAspectRatio);
+    thumbnail.setSize(imageZone.isNull() ? QSize(0, 0) : imageZone.size());
+    thumbnail.setAspectRatioMode(owner->cropsThumbnails() ? Qt::KeepAspectRatioByExpanding
+                                                          : Qt::KeepAspectRatio);
     thumbnail.setQuality(quality);
     thumbnail.setMaxRealSize(true);
     th_img.setTransformation(thumbnail);
     th_img.commitModification();
 
-    const int side = std::min(2000, std::max(200, component->img_max_resolution));
+    const int side = std::min(2000, std::max(200, owner->bigImageResolution()));
     ImageCropSettings big = big_img.transformation();
     big.setAspectRatioMode(Qt::KeepAspectRatio);
     big.setSize(QSize(side, side));

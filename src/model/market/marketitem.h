@@ -8,13 +8,13 @@
 #include <QString>
 #include <QStringList>
 
-class GenerationLayoutMetrics;
 class HTMLElementTemplateContext;
 class HTMLGenerationContext;
+class MarketItemOwner;
 class MarketProductTexts;
+class QRect;
 class QTextStream;
 class ResourceReferenceOperation;
-class TrelmDataMarketPlace;
 
 // One product of a market place component: its images, price, weight, a
 // link to more information, stock management, up to three options (their
@@ -63,9 +63,8 @@ public:
     // Hands the operation what the product contributes to it: its link and
     // images to every visit, its published image names, its code to the
     // search index (language "all"), and for a listing of market items a
-    // stock row of the product at index in component.
-    void applyOperation(ResourceReferenceOperation *operation, TrelmDataMarketPlace *component,
-                        int index);
+    // stock row of the product at index in its owner.
+    void applyOperation(ResourceReferenceOperation *operation, MarketItemOwner *owner, int index);
 
     // The product's JSON object and a newline, with its texts in the page's
     // language, for the shop's scripts. The stored custom prices are left
@@ -78,12 +77,11 @@ public:
 
     // prefix + "th_<index>_<source>" and "big_<index>_<source>"; the big
     // image is made from the thumbnail's source. Nothing without a source.
-    void setPublishedImageNames(const QString &prefix, TrelmDataMarketPlace *component, int index);
-    // The thumbnail fitted to (or, cropping, covering) the image zone of
-    // metrics, the big image within the component's largest resolution;
-    // changed settings take new ids. Nothing without a source.
-    void updateImageTransformations(TrelmDataMarketPlace *component,
-                                    const GenerationLayoutMetrics &metrics);
+    void setPublishedImageNames(const QString &prefix, int index);
+    // The thumbnail fitted to (or, cropping, covering) imageZone, the image
+    // zone of the product's block, the big image within the owner's largest
+    // resolution; changed settings take new ids. Nothing without a source.
+    void updateImageTransformations(const MarketItemOwner *owner, const QRect &imageZone);
     // Hands both images to the page's generation run.
     void addImageTasks(HTMLGenerationContext *context);
 

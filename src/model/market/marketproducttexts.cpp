@@ -1,10 +1,11 @@
 #include "model/market/marketproducttexts.h"
 
+#include "model/market/marketitemowner.h"
 #include "model/fonts/fontglyphindex.h"
-#include "components/marketplace/trelmdatamarketplace.h"
 #include "core/serialization/escapedstringlist.h"
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/trelmdatageneric.h"
 
 MarketProductTexts::MarketProductTexts() = default;
 
@@ -28,18 +29,18 @@ void MarketProductTexts::applyOperation(const QString &language,
 {
     if (!operation)
         return;
-    const auto *component = dynamic_cast<const TrelmDataMarketPlace *>(operation->currentElement);
+    const auto *holder = dynamic_cast<const MarketItemOwner *>(operation->currentElement);
     switch (operation->type()) {
     case ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH:
-        if (component && operation->fontGlyphIndex && TrelmDataGeneric::textVectorEnabled()) {
-            const QString &family = component->design.desc_font_family;
+        if (holder && operation->fontGlyphIndex && TrelmDataGeneric::textVectorEnabled()) {
+            const QString family = holder->productFontFamily();
             operation->fontGlyphIndex->addText(title, true, false, family, QString());
             operation->fontGlyphIndex->addText(sub_title, false, false, family, QString());
         }
         break;
     case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
         if (operation->searchIndex) {
-            const QString unid = component ? component->unid : QString();
+            const QString unid = holder ? holder->marketOwnerId() : QString();
             const QString location = operation->ownerName() + QLatin1Char('/') + unid
                                      + QLatin1Char('-') + QString::number(index);
             operation->searchIndex->indexText(language, title, location, 1);

@@ -1,19 +1,22 @@
 #include "model/output/generatedfile.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "model/output/replacedfilepool.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-GeneratedFile::GeneratedFile(const QString &path)
+GeneratedFile::GeneratedFile(const QString &path, ReplacedFilePool *pool)
     : m_path(path)
+    , m_pool(pool)
 {
 }
 
@@ -26,88 +29,123 @@ bool GeneratedFile::open()
 {
     cancel();
     m_failed = false;
-    if (m_path.isEmpty() || QFileInfo(m_path).isDir())
+    m_written = 0;
+    if (m_path.isEmpty())
         return false;
-    const QFileInfo target(m_path);
-    // A hidden name beside the target, unique in its folder: the rename
-    // then stays on one file system.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name = target.path() + QStringLiteral("/.") + target.fileName()
-            + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36)
-            + QStringLiteral(".part");
-        m_temporary.setFileName(name);
-        if (m_temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    m_target = QFile::encodeName(m_path);
+    struct stat target;
+    if (::stat(m_target.constData(), &target) == 0 && S_ISDIR(target.st_mode))
+        return false;
+    const int slash = m_target.lastIndexOf('/');
+    m_folder = slash < 0 ? QByteArray(".") : m_target.left(qMax(slash, 1));
+
+    if (m_pool) {
+        const ReplacedFilePool::File file = m_pool->take(m_folder);
+        if (file.descriptor >= 0) {
+            m_temporary = file.path;
+            m_descriptor = file.descriptor;
+            m_reused = true;
             return true;
-        if (m_temporary.error() != QFileDevice::OpenError || !target.dir().exists())
+        }
+    }
+    // A hidden name beside the target, unique in its folder: the swap then
+    // stays on one file system.
+    const QByteArray prefix = (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.'
+                              + m_target.mid(slash + 1) + '.';
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray name =
+            prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        const int descriptor =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            m_temporary = name;
+            m_descriptor = descriptor;
+            m_reused = false;
+            if (m_pool)
+                m_pool->noteNewFile(m_folder, descriptor);
+            return true;
+        }
+        if (errno != EEXIST)
             break;
     }
-    m_temporary.setFileName(QString());
     return false;
 }
 
 bool GeneratedFile::write(const QByteArray &bytes)
 {
-    if (!m_temporary.isOpen() || m_failed)
+    if (m_descriptor < 0 || m_failed)
         return false;
-    if (m_temporary.write(bytes) != bytes.size())
-        m_failed = true;
-    return !m_failed;
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(m_descriptor, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_failed = true;
+            return false;
+        }
+        data += written;
+        left -= written;
+        m_written += written;
+    }
+    return true;
 }
 
 bool GeneratedFile::commit()
 {
-    if (!m_temporary.isOpen())
+    if (m_descriptor < 0)
         return false;
-    if (!m_temporary.flush())
+    // A file of the pool keeps nothing of what it held.
+    if (m_reused && !m_failed && ::ftruncate(m_descriptor, off_t(m_written)) != 0)
         m_failed = true;
-    m_temporary.close();
-    if (m_failed || m_temporary.error() != QFileDevice::NoError) {
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    if (::close(descriptor) != 0)
+        m_failed = true;
+    if (m_failed || !replaceTarget()) {
         cancel();
         return false;
     }
-    if (!replaceTarget()) {
-        cancel();
-        return false;
-    }
-    m_temporary.setFileName(QString());
+    m_temporary.clear();
     return true;
 }
 
-bool GeneratedFile::replaceTarget() const
+bool GeneratedFile::replaceTarget()
 {
-    const QByteArray temporary = QFile::encodeName(m_temporary.fileName());
-    const QByteArray target = QFile::encodeName(m_path);
+    const char *temporary = m_temporary.constData();
+    const char *target = m_target.constData();
 #ifdef RENAME_EXCHANGE
-    // Swapping the two names and then removing the old file under the
+    // Swapping the two names and then taking the old file away under the
     // temporary one replaces the target in one step, as rename() does. On
     // ext4, rename() over an existing file also starts writing the new one
     // out at once (its guard for programs that replace files without
     // syncing them); over a whole site that makes a regeneration several
     // times slower, and the output needs no such guard.
-    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
-                    RENAME_EXCHANGE)
-        == 0) {
-        if (::unlink(temporary.constData()) == 0)
+    if (::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
+        if (m_pool ? m_pool->keep(m_folder, m_temporary) : ::unlink(temporary) == 0)
             return true;
         // The target was a folder (or became one since open()): as with
         // rename(), it stays and the new file is dropped.
-        ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
-                    RENAME_EXCHANGE);
+        ::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE);
         return false;
     }
     // No target yet, or a file system that cannot swap names: rename()
     // does the same then.
 #endif
-    return std::rename(temporary.constData(), target.constData()) == 0;
+    return std::rename(temporary, target) == 0;
 }
 
 void GeneratedFile::cancel()
 {
-    if (m_temporary.fileName().isEmpty())
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+    if (m_temporary.isEmpty())
         return;
-    m_temporary.close();
-    m_temporary.remove();
-    m_temporary.setFileName(QString());
+    ::unlink(m_temporary.constData());
+    m_temporary.clear();
 }
 
 bool GeneratedFile::writeAll(const QString &path, const QByteArray &bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/output/replacedfilepool.h"
+
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -7,7 +9,10 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <set>
+#include <typeindex>
+#include <unordered_map>
 
 class HTMLGenerationContext;
 class ProjectGeneration;
@@ -62,11 +67,40 @@ public:
     // a random generator seeded with the second, modulo 35.
     static QString dateCommentAt(qint64 secondsSinceEpoch);
 
+    // The files the run's pages replaced, written over as the next pages
+    // of their folders; emptied before the run removes what is no part of
+    // the site, and when the context goes.
+    ReplacedFilePool &replacedFiles() const { return m_replacedFiles; }
+
+    // What the writers of one kind of element keep for the whole run (a
+    // text read once, for all the pages that show it), made on first use
+    // and dropped with the context. The page threads share it: T guards
+    // itself.
+    template <class T>
+    T &runCache() const
+    {
+        const QMutexLocker lock(&m_runCachesMutex);
+        std::unique_ptr<RunCache> &slot = m_runCaches[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_unique<RunCacheOf<T>>();
+        return static_cast<RunCacheOf<T> &>(*slot).value;
+    }
+
     // Set by the site search's writer when a written page holds a site
     // search: the run then writes the search index.
     std::atomic<bool> searchEngineUsed{false};
 
 private:
+    struct RunCache
+    {
+        virtual ~RunCache() = default;
+    };
+    template <class T>
+    struct RunCacheOf : RunCache
+    {
+        T value;
+    };
+
     ProjectGeneration *m_generation = nullptr;
     mutable QMutex m_libraryGroupsMutex;
     std::set<QString> m_libraryGroups;
@@ -79,4 +113,7 @@ private:
     mutable QMutex m_dateCommentMutex;
     mutable qint64 m_dateCommentSecond = -1;
     mutable QString m_dateComment;
+    mutable ReplacedFilePool m_replacedFiles;
+    mutable QMutex m_runCachesMutex;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<RunCache>> m_runCaches;
 };

@@ -24,7 +24,6 @@
 #include "model/site/webproject.h"
 #include "model/publication/publisherinformations.h"
 #include "model/publication/websitesynchronizationstatus.h"
-#include "shop/look/psstylesynchronizedcontainer.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -789,20 +788,21 @@ bool ProjectGeneration::generate_2()
     if (global.searchEngineUsed && site->searchIndex())
         site->searchIndex()->generate(&global, this);
 
-    const QStringList shopKeys{PSStyleSynchronizedContainer::fileName(), ShopConfigFileName};
+    QList<const GenerationResource *> generated;
     const QStringList keys = site->globalResourceKeys();
     for (const QString &key : keys) {
-        if (shopKeys.contains(key) && !site->hasShopInstall())
+        GenerationResource *resource = site->globalResource(key);
+        if (!resource || (resource->belongsToShop() && !site->hasShopInstall()))
             continue;
-        if (GenerationResource *resource = site->globalResource(key))
-            resource->generate(&global, this);
+        resource->generate(&global, this);
+        generated.append(resource);
     }
 
     if (site->staticFiles())
         site->staticFiles()->copyLibraries(&global, this);
     recordShopSettingsFiles(this);
-    if (site->hasShopInstall())
-        queueShopLookImages(&global);
+    for (const GenerationResource *resource : qAsConst(generated))
+        queueResourceImages(&global, resource);
 
     const QStringList protectedFiles = findProtectedFiles();
     emit generalInformations(tr("general_info_build_images"));
@@ -813,6 +813,7 @@ bool ProjectGeneration::generate_2()
     protectFiles(protectedFiles);
     writeProtectedPagesGate();
 
+    global.replacedFiles().clear();
     removeStrayFiles(countGeneratedFiles());
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_writtenFileCount)
@@ -821,17 +822,13 @@ bool ProjectGeneration::generate_2()
     return true;
 }
 
-void ProjectGeneration::queueShopLookImages(const GlobalHTMLGenerationContext *context)
+void ProjectGeneration::queueResourceImages(const GlobalHTMLGenerationContext *context,
+                                            const GenerationResource *resource)
 {
-    // The scaled pictures follow the look script: they are made again
-    // whenever its stamp is renewed. A site without the script has none.
-    const GenerationResource *look =
-        project()->globalResource(PSStyleSynchronizedContainer::fileName());
-    if (!look)
-        return;
-    const QString id = look->modificationId();
-    const QList<ImagePublicationRecord> records =
-        PSStyleSynchronizedContainer::publishedImages(context);
+    // The pictures follow the file that names them: they are made again
+    // whenever its stamp is renewed.
+    const QString id = resource->modificationId();
+    const QList<ImagePublicationRecord> records = resource->imagesToBuild(context);
     for (const ImagePublicationRecord &record : records) {
         const QString name = record.publishedId();
         if (name.isEmpty() || !record.hasReference())

@@ -19,6 +19,7 @@
 
 class CustomConnexionSettings;
 class GeneratedFile;
+class GenerationResource;
 class GlobalHTMLGenerationContext;
 class HTMLGenerationContext;
 class ModificationStamp;
@@ -212,9 +213,10 @@ private:
     bool writePages(GlobalHTMLGenerationContext *context, const QStringList &pages,
                     bool allLanguages);
     void applyJournal(const PageGenerationJournal &journal);
-    // Lists the scaled pictures of the shop's look and queues those the last
-    // publication lacks.
-    void queueShopLookImages(const GlobalHTMLGenerationContext *context);
+    // Queues the pictures a site-wide file names that the last publication
+    // lacks.
+    void queueResourceImages(const GlobalHTMLGenerationContext *context,
+                             const GenerationResource *resource);
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();

@@ -58,6 +58,18 @@ void GenerationResource::updateStamp(WebProject *project,
     Q_UNUSED(context)
 }
 
+bool GenerationResource::belongsToShop() const
+{
+    return false;
+}
+
+QList<ImagePublicationRecord>
+GenerationResource::imagesToBuild(const GlobalHTMLGenerationContext *context) const
+{
+    Q_UNUSED(context)
+    return {};
+}
+
 void GenerationResource::xmlSerialize(XmlMappingContext *ctx)
 {
     mapInt(ctx, QStringLiteral("version"), &m_version);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/serialization/xmlmapping.h"
+#include "model/resources/imagepublicationrecord.h"
 #include "model/resources/modificationstamp.h"
 
+#include <QList>
 #include <QString>
 
 class GlobalHTMLGenerationContext;
@@ -32,6 +34,14 @@ public:
     virtual bool generate(const GlobalHTMLGenerationContext *context, ProjectGeneration *generation);
     // Where a subclass sets the stamp's id from its content.
     virtual void updateStamp(WebProject *project, const GlobalHTMLGenerationContext *context);
+    // A file of the site's shop: a run generates it only for a site with a
+    // shop installed. None by default.
+    virtual bool belongsToShop() const;
+    // The pictures the file names, which a run builds after it (under the
+    // file's id, so that they are made again whenever it is renewed). None
+    // by default.
+    virtual QList<ImagePublicationRecord>
+    imagesToBuild(const GlobalHTMLGenerationContext *context) const;
 
     // "version", "content_valid", then the stamp as "synchro" when the
     // subclass names a file.

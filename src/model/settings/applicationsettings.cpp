@@ -4,7 +4,6 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/systemutil.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -283,23 +282,17 @@ UserSettings *ApplicationSettings::currentUserSettings()
     return userSettings(m_recentUser, false);
 }
 
-void ApplicationSettings::changeNameInCache(const QString &oldName, const QString &newName)
+bool ApplicationSettings::changeNameInCache(const QString &oldName, const QString &newName)
 {
     QMutexLocker locker(&m_cacheMutex);
-    if (m_userSettings.count(newName)) {
-        locker.unlock();
-        StylizedMessageBox::warning(
-            nullptr, QString(),
-            QCoreApplication::translate("ApplicationSettings",
-                                        "error ApplicationSettings::changeNameInCache"),
-            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        return;
-    }
+    if (m_userSettings.count(newName))
+        return false;
     auto node = m_userSettings.extract(oldName);
     if (node.empty())
-        return;
+        return true;
     node.key() = newName;
     m_userSettings.insert(std::move(node));
+    return true;
 }
 
 void ApplicationSettings::forgetUserSettings(const QString &name)

@@ -123,9 +123,9 @@ public:
     UserSettings *userSettings(const QString &name, bool create);
     // The record of the web space in use, without creating it.
     UserSettings *currentUserSettings();
-    // Files the cached record of oldName under newName. Refused, with a
-    // warning, when newName is cached already.
-    void changeNameInCache(const QString &oldName, const QString &newName);
+    // Files the cached record of oldName under newName. Refused (false) when
+    // newName is cached already: both entries stay.
+    bool changeNameInCache(const QString &oldName, const QString &newName);
     // Drops the cached record of a web space that goes away.
     void forgetUserSettings(const QString &name);
 

@@ -3,15 +3,6 @@
 #include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "model/resources/generationresource.h"
-#include "model/site/webproject.h"
-#include "model/resources/sitemapresource.h"
-#include "publishing/hosting/uichoosehost.h"
-#include "publishing/hosting/uiwebsiteproperties.h"
-#include "widgets/styled/stylizedmessagebox.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 UserSettings::UserSettings(const QString &name)
 {
@@ -46,11 +37,13 @@ void UserSettings::xmlSerialize(XmlMappingContext *ctx)
         m_publicationSettings.setHostCode(hostCode);
 }
 
-void UserSettings::setName(const QString &name)
+bool UserSettings::setName(const QString &name)
 {
+    bool filed = true;
     if (!m_name.isEmpty() && m_name != name)
-        ApplicationSettings::instance().changeNameInCache(m_name, name);
+        filed = ApplicationSettings::instance().changeNameInCache(m_name, name);
     m_name = name;
+    return filed;
 }
 
 QString UserSettings::folderPath(const QString &name)
@@ -96,59 +89,4 @@ void UserSettings::setLastSiteBackupFolder(const QString &key, const QString &fo
 void UserSettings::setPublicationSettings(const CustomConnexionSettings &settings)
 {
     m_publicationSettings = settings;
-}
-
-bool UserSettings::editPublicationSettings(QWidget *parent, const QString &pageHint)
-{
-    CustomConnexionSettings edited = m_publicationSettings;
-    if (!edited.hasHostCode()) {
-        QString hostCode;
-        if (pageHint.toLower() == QLatin1String("wprestashop")) {
-            hostCode = QStringLiteral("custom");
-        } else {
-            UIChooseHost chooser(parent, edited.hostCode());
-            if (chooser.exec() != QDialog::Accepted)
-                return false;
-            hostCode = chooser.hostCode();
-        }
-        edited = CustomConnexionSettings();
-        edited.setHostCode(hostCode);
-    }
-    const CustomConnexionSettings before = edited;
-
-    {
-        UIWebSiteProperties dialog(parent, m_name, edited, m_recentWebsiteIndex);
-        dialog.setWindowTitle(
-            QCoreApplication::translate("MainWindowClass", "Modify publishing information"));
-        dialog.setInitialPage(pageHint);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        edited = dialog.publicationSettings();
-    }
-    setPublicationSettings(edited);
-
-    WebProject *project = WebProject::currentIfOpen();
-    if (project && !before.sameSiteAddress(edited)) {
-        if (GenerationResource *siteMap = project->siteMap())
-            siteMap->touch();
-    }
-    if (!save()) {
-        // The edit stays in memory for this session only: say so.
-        StylizedMessageBox::warning(
-            parent, QCoreApplication::applicationName(),
-            QCoreApplication::translate("UserSettings", "The publishing information can't be saved"),
-            QDir::toNativeSeparators(settingsFilePath(m_name)), QString(), QDialogButtonBox::Ok,
-            QDialogButtonBox::NoButton);
-    }
-    if (project) {
-        if (!before.sameMailAndSqlSettings(edited)) {
-            project->touchGlobalResource(QStringLiteral("zuCommonFunction.php"));
-            project->touchGlobalResource(QStringLiteral("htZuGlobalFunction.php"));
-        }
-        if (before.resolvePublicationPath(-1, true) != edited.resolvePublicationPath(-1, true)
-            && project->hasShopInstall())
-            project->touchGlobalResource(QStringLiteral("_.config.php"));
-        project->save();
-    }
-    return true;
 }

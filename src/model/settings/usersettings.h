@@ -7,8 +7,6 @@
 #include <QMap>
 #include <QString>
 
-class QWidget;
-
 // The settings of one web space, its "user.xml": the site open last, the
 // folders last used, and the web space's publication record.
 class UserSettings : public XmlMapping
@@ -21,9 +19,11 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     QString name() const { return m_name; }
-    // Renames the record (and its entry in the application's cache); the
-    // web space's folder is left where it is.
-    void setName(const QString &name);
+    // Renames the record and its entry in the application's cache; false
+    // when the cache holds a record of that name already, which keeps its
+    // entry (the record is renamed all the same). The web space's folder is
+    // left where it is.
+    bool setName(const QString &name);
 
     static QString folderPath(const QString &name);
     static QString settingsFilePath(const QString &name);
@@ -56,12 +56,6 @@ public:
     CustomConnexionSettings &publicationSettings() { return m_publicationSettings; }
     const CustomConnexionSettings &publicationSettings() const { return m_publicationSettings; }
     void setPublicationSettings(const CustomConnexionSettings &settings);
-    // Lets the user review and confirm the publication information, asking
-    // for a hosting provider first when none is set; pageHint names the page
-    // shown first. A confirmed edit is stored in "user.xml" (a failure is
-    // shown), and the open site's generated files that depend on what
-    // changed are marked for rebuilding. False when the user cancelled.
-    bool editPublicationSettings(QWidget *parent, const QString &pageHint);
 
     bool useLayoutRules = false;
 

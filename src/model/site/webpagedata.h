@@ -307,28 +307,14 @@ private:
                                  QVector<bool> *fromTemplateFlags);
     // Pages already on the footer chain are not followed again.
     QRect pageBounds(HTMLGenerationContext *context, QStringList &visited);
-    bool writeHtml(HTMLGenerationContext *context, QStringList &visited);
     QString publishedFileName(const HTMLGenerationContext *context);
     // A protected page of a published run: its document goes behind the
     // site's password gate, its own file only asks for the password.
     bool isGated(const HTMLGenerationContext *context) const;
-    bool writeGatedDocument(HTMLGenerationContext *context);
-    void collectWithoutOutput(HTMLGenerationContext *context, PageProperties *settings,
-                              QStringList &visited);
-    void writeDocumentHead(HTMLGenerationContext *context);
-    // Returns the page's width and height.
-    QSize writeDocumentBody(HTMLGenerationContext *context, PageProperties *settings);
-    void writePageScript(HTMLGenerationContext *context, PageProperties *settings,
-                         const QSize &pageSize);
-    void writeClosingPart(HTMLGenerationContext *context, PageProperties *settings);
-    // The page language's messages script and the call that loads it.
-    QString messagesScript(const HTMLGenerationContext *context) const;
-    // The line that loads a library file, deferred for the scripts the
-    // page's own scripts do not call while it is read.
-    QString libraryIncludeTag(const HTMLGenerationContext *context, const QString &fileName) const;
-    // The width the page is designed for: its work area, or what its
-    // components and footer cover when that is wider.
-    int designedWidth(HTMLGenerationContext *context, PageProperties *settings);
+
+    // Writes the document; it reads the page's published name, its gate and
+    // its footer.
+    friend class PageHtmlWriter;
 };
 
 Q_DECLARE_METATYPE(WebPageData *)

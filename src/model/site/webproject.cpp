@@ -3,12 +3,9 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
 #include "core/foundation/storedfilewriter.h"
-#include "model/resources/asyncimageinsertion.h"
 #include "model/resources/resourcefileinfolist.h"
 #include "core/serialization/encryptedstring.h"
 #include "core/foundation/filesystemutil.h"
-#include "core/foundation/storedfilebatch.h"
-#include "core/foundation/systemutil.h"
 #include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/trelmdatageneric.h"
@@ -17,13 +14,14 @@
 #include "model/search/searchindexresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/market/marketoptions.h"
-#include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
+#include "model/site/pagestore.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/siteattachment.h"
+#include "model/site/siteimageimport.h"
+#include "model/site/siteview.h"
 #include "model/resources/virtualfolder.h"
-#include "shop/components/prestashopsynchronizer.h"
-#include "shop/look/psexposablepropertygrouplist.h"
 
 #include <QDebug>
 #include <QDir>
@@ -31,13 +29,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <vector>
 
 namespace {
@@ -48,13 +43,8 @@ QPointer<WebProject> &currentProject()
     return project;
 }
 
-const QLatin1String QuarantinePrefix("$corrupted_");
 const QLatin1String LanguagePlaceholder("@lng@");
 
-const QLatin1String ImagesFolderName("vdir_my_images");
-const QLatin1String PagesFolderName("vdir_pages");
-const QLatin1String TemplatesFolderName("vdir_templates");
-const QLatin1String FilesFolderName("vdir_my_files");
 
 // The last part of path, whichever separator it uses.
 QString lastPathComponent(const QString &path)
@@ -78,26 +68,15 @@ QString plainFileName(QString name)
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
     , m_resourceFiles(std::make_unique<ResourceFileInfoList>())
-    , m_shopSynchronizer(new PrestaShopSynchronizer(this))
-    , m_cartLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::cartDefaults()))
-    , m_accountLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::accountDefaults()))
-    , m_currencyLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::currencyDefaults()))
-    , m_productLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::productDefaults()))
-    , m_pageCache(std::make_unique<PageCache>())
+    , m_attachments(SiteAttachment::createRegisteredKinds(this))
+    , m_pages(std::make_unique<PageStore>(*this))
 {
-    m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
 }
 
 WebProject::~WebProject()
 {
-    if (m_pageCache) {
-        m_pageCache->clear();
-        m_pageCache.reset();
-    }
+    setView(nullptr);
+    m_pages.reset();
     deleteGlobalResources();
 }
 
@@ -118,15 +97,26 @@ WebProject *WebProject::currentIfOpen()
     return project && project->isOpen() ? project : nullptr;
 }
 
+void WebProject::setView(SiteView *view)
+{
+    if (m_view == view)
+        return;
+    if (m_view)
+        m_view->m_site = nullptr;
+    if (view && view->m_site && view->m_site != this)
+        view->m_site->setView(nullptr);
+    m_view = view;
+    if (m_view)
+        m_view->m_site = this;
+}
+
 void WebProject::shutdown()
 {
+    setView(nullptr);
     m_resourceFiles.reset();
     disconnect(this, nullptr, nullptr, nullptr);
-    m_pageCache->clear();
-    m_imagesFolder.reset();
-    m_pagesFolder.reset();
-    m_templatesFolder.reset();
-    m_filesFolder.reset();
+    m_pages->cache()->clear();
+    m_virtualFolders.clear();
     if (current() == this)
         setCurrent(nullptr);
 }
@@ -202,10 +192,8 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
         }
     }
 
-    mapObject(ctx, QStringLiteral("cart_style_properties"), m_cartLook.get());
-    mapObject(ctx, QStringLiteral("account_style_properties"), m_accountLook.get());
-    mapObject(ctx, QStringLiteral("currency_style_properties"), m_currencyLook.get());
-    mapObject(ctx, QStringLiteral("product_style_properties"), m_productLook.get());
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->mapStoredRecords(ctx);
 }
 
 QString WebProject::messageLanguage() const
@@ -299,34 +287,7 @@ QString WebProject::pageHtmlFileName(WebPageData *page, const QString &code, boo
 
 void WebProject::buildVirtualFolders(bool announce)
 {
-    for (auto *folder : {&m_imagesFolder, &m_pagesFolder, &m_templatesFolder, &m_filesFolder}) {
-        if (!*folder)
-            *folder = std::make_unique<VirtualFolder>();
-    }
-
-    // A folder whose definition file would lie outside the site (a linked
-    // folder, a linked file) gives an empty tree that saves nothing.
-    const auto initialise = [this](VirtualFolder &root, const QString &name,
-                                   const QString &folderPath, const QString &nameFilter) {
-        const QString definition = VirtualFolder::definitionFilePath(name, folderPath);
-        if (!m_projectContext.isSiteFile(definition)) {
-            qWarning().noquote() << QStringLiteral("virtual directory left empty, its file is not "
-                                                   "a regular file inside the site: \"%1\"")
-                                        .arg(definition);
-            root.clear();
-            return;
-        }
-        root.initialise(name, folderPath, nameFilter, QDir::Files);
-    };
-    const QString imageFilter = FileSystemUtil::imageNameFilters().join(QLatin1Char(';'));
-    initialise(*m_imagesFolder, ImagesFolderName, m_projectContext.imagesFolder(), imageFilter);
-    initialise(*m_pagesFolder, PagesFolderName, m_projectContext.pagesFolder(),
-               QStringLiteral("*.wpml"));
-    initialise(*m_templatesFolder, TemplatesFolderName, m_projectContext.pagesFolder(),
-               QStringLiteral("*.wtml"));
-    initialise(*m_filesFolder, FilesFolderName, m_projectContext.trelmaticFilesFolder(),
-               QStringLiteral("[^$]*"));
-
+    m_virtualFolders.build(m_projectContext);
     m_referential.reset(this, true);
     if (m_resourceFiles)
         m_resourceFiles->load(this);
@@ -337,24 +298,12 @@ void WebProject::buildVirtualFolders(bool announce)
 
 void WebProject::saveVirtualFolders()
 {
-    for (VirtualFolder *folder : {m_imagesFolder.get(), m_pagesFolder.get(),
-                                  m_templatesFolder.get(), m_filesFolder.get()}) {
-        if (folder)
-            folder->save();
-    }
+    m_virtualFolders.save();
 }
 
 VirtualFolder *WebProject::virtualFolderByName(const QString &name) const
 {
-    if (name == PagesFolderName)
-        return m_pagesFolder.get();
-    if (name == TemplatesFolderName)
-        return m_templatesFolder.get();
-    if (name == ImagesFolderName)
-        return m_imagesFolder.get();
-    if (name == FilesFolderName)
-        return m_filesFolder.get();
-    return nullptr;
+    return m_virtualFolders.byName(name);
 }
 
 bool WebProject::removeSiteContent(const QString &siteFolder)
@@ -400,122 +349,20 @@ bool WebProject::isPlainPageName(const QString &name)
     return VirtualFolder::isPlainFileName(name);
 }
 
+PageCache *WebProject::pageCache() const
+{
+    return m_pages->cache();
+}
+
 WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QString &loadPath,
                                   QString *error)
 {
-    if (name.isEmpty())
-        return nullptr;
-    {
-        const QMutexLocker lock(&m_pageCacheMutex);
-        // Page names come from the site's files, links and the clipboard: one
-        // that leaves the pages folder names no page.
-        if (!isPlainPageName(name)) {
-            warnOnce(name,
-                     QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
-                         .arg(name));
-            if (error)
-                *error = tr("Invalid page name");
-            return nullptr;
-        }
-        if (useCache) {
-            if (WebPageData *page = m_pageCache->object(name))
-                return page;
-        }
-    }
-
-    // Read without the lock: the threads that open a site read its pages
-    // at once.
-    auto page = std::make_unique<WebPageData>(this, name);
-    const QString ownPath = page->filePath();
-    const bool ownFile = loadPath.isEmpty()
-                         || QFileInfo(loadPath).absoluteFilePath()
-                                == QFileInfo(ownPath).absoluteFilePath();
-    // A link, or anything but a regular file of the site, is never read,
-    // set aside or written through.
-    const QFileInfo ownInfo(ownPath);
-    if (ownFile && (ownInfo.exists() || ownInfo.isSymLink())
-        && !m_projectContext.isSiteFile(ownPath)) {
-        const QMutexLocker lock(&m_pageCacheMutex);
-        warnOnce(name, QStringLiteral("page file skipped, not a regular file inside the site: \"%1\"")
-                           .arg(ownPath));
-        if (error)
-            *error = tr("The page file is not a regular file inside the site");
-        return nullptr;
-    }
-
-    QString loadError;
-    if (!page->load(loadPath, &loadError)) {
-        if (error)
-            *error = loadError;
-        // Only the page's own file is ever set aside: a failure to read some
-        // other copy says nothing about it. A file that could not be set
-        // aside is not tried again, nor reported again, while the site is
-        // open.
-        const QMutexLocker lock(&m_pageCacheMutex);
-        if (ownFile && QFileInfo::exists(ownPath) && !m_warnedPageNames.contains(name))
-            quarantinePageFile(name, ownPath, loadError);
-        return nullptr;
-    }
-
-    if (!useCache)
-        return page.release();
-    const QMutexLocker lock(&m_pageCacheMutex);
-    // Read by another thread meanwhile: that one is the page.
-    if (WebPageData *cached = m_pageCache->object(name))
-        return cached;
-    WebPageData *loaded = page.release();
-    m_pageCache->insert(name, loaded);
-    return loaded;
+    return m_pages->load(name, useCache, loadPath, error);
 }
 
 void WebProject::loadPages(const QStringList &names)
 {
-    const int threads = qMin(SystemUtil::processorCount(), names.size());
-    if (threads <= 1) {
-        for (const QString &name : names)
-            loadPage(name, true);
-        return;
-    }
-    std::atomic<int> next{0};
-    const auto read = [this, &names, &next] {
-        for (int index = next++; index < names.size(); index = next++)
-            loadPage(names.at(index), true);
-    };
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
-    for (int i = 0; i < threads; ++i)
-        pool.start(QRunnable::create(read));
-    pool.waitForDone();
-}
-
-void WebProject::warnOnce(const QString &pageName, const QString &message)
-{
-    if (m_warnedPageNames.contains(pageName))
-        return;
-    m_warnedPageNames.insert(pageName);
-    qWarning().noquote() << message;
-}
-
-void WebProject::quarantinePageFile(const QString &pageName, const QString &filePath,
-                                    const QString &errorText)
-{
-    qWarning().noquote() << QStringLiteral("corrupted page file: \"%1\"").arg(pageName);
-    qWarning().noquote() << QStringLiteral("error: \"%1\"").arg(errorText);
-
-    const QFileInfo info(filePath);
-    const QString copyPath = info.absolutePath() + QLatin1Char('/') + QuarantinePrefix
-                             + info.fileName();
-    // The page file goes only once a complete copy stands beside it, and
-    // the copy never replaces anything but a file of the site.
-    if (!m_projectContext.isSiteFile(filePath) || !m_projectContext.isSiteFile(copyPath)
-        || !FileSystemUtil::copyFile(filePath, copyPath)
-        || QFileInfo(copyPath).size() != info.size()) {
-        qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\"").arg(filePath);
-        m_warnedPageNames.insert(pageName);
-        return;
-    }
-    if (!QFile::remove(filePath))
-        qWarning().noquote() << QStringLiteral("could not remove page file: \"%1\"").arg(filePath);
+    m_pages->loadAll(names);
 }
 
 WebPageData *WebProject::currentPageForSaving()
@@ -540,36 +387,12 @@ WebPageData *WebProject::currentPageCopy()
 
 QStringList WebProject::pageFiles(int flags) const
 {
-    QStringList names;
-    QDir folder(m_projectContext.pagesFolder());
-    if (m_projectContext.pagesFolder().isEmpty() || !folder.exists())
-        return names;
-
-    QStringList filters;
-    if (flags & Pages)
-        filters << QStringLiteral("*.wpml");
-    if (flags & Templates)
-        filters << QStringLiteral("*.wtml");
-    // Name filters match without regard to case; the order is by name,
-    // case-sensitive.
-    const QStringList entries = folder.entryList(filters, QDir::Files | QDir::NoDotAndDotDot,
-                                                 QDir::Name);
-    for (const QString &entry : entries) {
-        if (!entry.startsWith(QLatin1Char('$')))
-            names.append(entry);
-    }
-    return names;
+    return m_pages->files(flags);
 }
 
 QStringList WebProject::pageFileNames(int flags)
 {
-    QStringList names;
-    const QStringList files = pageFiles(flags);
-    for (const QString &file : files) {
-        if (loadPage(file, true))
-            names.append(file);
-    }
-    return names;
+    return m_pages->loadableFiles(flags);
 }
 
 void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStringList &names)
@@ -592,54 +415,12 @@ void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStri
 
 void WebProject::resaveAllPages(bool includeCurrent, const PageProgress &progress)
 {
-    const QStringList names = pageFileNames(Pages);
-    // One sync for the whole site: a sync per page costs far more than
-    // writing it.
-    StoredFileBatch batch;
-    int done = 0;
-    for (const QString &name : names) {
-        if (progress)
-            progress(done++, names.size());
-        if (!includeCurrent && name == m_currentPageName)
-            continue;
-        WebPageData *page = loadPage(name, true);
-        if (!page)
-            continue;
-        if (name == m_projectContext.homePageName())
-            m_projectContext.touchHomePage();
-        page->markModified();
-        page->refreshComponents();
-        // A page that cannot be written stays loaded and modified; the
-        // others are still saved.
-        QString error;
-        if (!page->saveInto(batch, &error))
-            qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);
-    }
-    QStringList failed;
-    if (!batch.commit(&failed))
-        qWarning().noquote() << QStringLiteral("could not replace the page files: ")
-                                    + failed.join(QStringLiteral(", "));
-    if (progress)
-        progress(names.size(), names.size());
+    m_pages->resaveAll(includeCurrent, progress);
 }
 
 void WebProject::resaveProtectedPages()
 {
-    bool homePageSaved = false;
-    const QStringList names = pageFileNames(Pages);
-    for (const QString &name : names) {
-        if (name == m_currentPageName)
-            continue;
-        WebPageData *page = loadPage(name, true);
-        if (!page || !page->isPasswordProtected())
-            continue;
-        page->refreshComponents();
-        page->save();
-        if (name == m_projectContext.homePageName())
-            homePageSaved = true;
-    }
-    if (homePageSaved)
-        m_projectContext.touchHomePage();
+    m_pages->resaveProtected();
 }
 
 void WebProject::createGlobalResources()
@@ -696,22 +477,6 @@ bool WebProject::touchGlobalResource(const QString &text)
 GenerationResource *WebProject::globalSettingsContainer() const
 {
     return globalResource(QStringLiteral("zu_site_global_settings.js"));
-}
-
-PSExposablePropertyGroupList *WebProject::styleProperties(int index)
-{
-    switch (index) {
-    case 0:
-        return m_cartLook.get();
-    case 1:
-        return m_accountLook.get();
-    case 2:
-        return m_currencyLook.get();
-    case 3:
-        return m_productLook.get();
-    default:
-        return nullptr;
-    }
 }
 
 bool WebProject::save()
@@ -903,10 +668,8 @@ void WebProject::resetStoredMembers()
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
     m_storedShopTokens = EncryptedString();
-    *m_cartLook = PSExposablePropertyGroupList::cartDefaults();
-    *m_accountLook = PSExposablePropertyGroupList::accountDefaults();
-    *m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();
-    *m_productLook = PSExposablePropertyGroupList::productDefaults();
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->resetStoredRecords();
     m_infos = WebProjectInfos();
 }
 
@@ -941,7 +704,7 @@ bool WebProject::load(const QString &path, bool acceptUnreadableFile)
     deleteGlobalResources();
     createGlobalResources();
 
-    m_warnedPageNames.clear();
+    m_pages->forgetWarnings();
     const QString projectFile = siteFolder + m_projectFileName;
     QString error;
     const QFileInfo projectInfo(projectFile);
@@ -976,17 +739,8 @@ bool WebProject::load(const QString &path, bool acceptUnreadableFile)
     if (m_resourceFiles)
         m_resourceFiles->load(this);
 
-    if (developmentDataFolder()) {
-        QString address = CurrentWebSpace::instance().addressWithLogin();
-        if (!address.isEmpty()) {
-            if (address.endsWith(QLatin1Char('/')))
-                address.chop(1);
-            if (!address.isEmpty())
-                address += QLatin1Char('/') + m_shopInstallName;
-        }
-        m_shopSynchronizer->setShopUrl(address);
-        m_shopSynchronizer->loadCacheFromDisk();
-    }
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->siteOpened();
     return true;
 }
 
@@ -1020,15 +774,14 @@ bool WebProject::close(int mode, bool *proceed)
         return false;
     }
     m_history.clear();
-    if (developmentDataFolder())
-        m_shopSynchronizer->saveCacheToDisk();
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->siteClosing();
     m_referential.reset(this, false);
     if (mode != 0)
         save();
     saveVirtualFolders();
     m_siteName.clear();
-    m_pageCache->clear();
-    m_warnedPageNames.clear();
+    m_pages->clear();
     emit sig_project_closed();
     return true;
 }
@@ -1044,17 +797,17 @@ void WebProject::confirmCloseCurrentPage(int mode, bool *proceed)
     if (proceed)
         *proceed = true;
     if (!m_currentPageName.isEmpty()) {
-        bool goOn = true;
-        bool savePageAnswer = mode == 1;
-        if (mode == 2)
-            emit sig_ConfirmationClosingCurrentPage(goOn, savePageAnswer);
-        if (!goOn) {
+        SiteView::LeaveAnswer answer;
+        answer.save = mode == 1;
+        if (mode == 2 && m_view)
+            answer = m_view->leaveCurrentPage();
+        if (!answer.proceed) {
             if (proceed)
                 *proceed = false;
             emit sig_page_loaded(m_currentPageName);
             return;
         }
-        if (savePageAnswer) {
+        if (answer.save) {
             // An empty name stands for the current page.
             QString name;
             savePage(name);
@@ -1069,145 +822,16 @@ void WebProject::protected_slot_dummy()
 
 // Page operations and image import.
 
-bool WebProject::isSiteResourcesFolder(const QString &folder)
-{
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        return false;
-    const QFileInfo resources(QDir::cleanPath(folder));
-    if (!resources.isDir() || resources.fileName() != QLatin1String("resources"))
-        return false;
-    const QString siteRoot = resources.absolutePath() + QLatin1Char('/');
-    return QFileInfo(siteRoot + QStringLiteral("web_project.xml")).isFile()
-           || QFileInfo(siteRoot + QStringLiteral("web_pages")).isDir();
-}
-
 QString WebProject::importImageFile(const QString &sourceFile, const QString &virtualSubFolder)
 {
-    InfoInsertion info;
-    info.sourcePath = sourceFile;
-    info.virtualPath = virtualSubFolder;
-    info.targetFolder = m_projectContext.imagesFolder();
-
-    AsyncImageInsertion insertion(this, {}, m_imagesFolder.get());
-    return insertion.importImage(info);
+    return SiteImageImport(*this).importFile(sourceFile, virtualSubFolder);
 }
 
 bool WebProject::importImages(ResourceReferenceTarget *data, const QString &sourceResourcesFolder)
 {
-    if (!data)
-        return false;
-    const QString imagesFolder = m_projectContext.imagesFolder();
-    FileSystemUtil::createPathForFile(imagesFolder);
-
-    ResourceReferenceOperation retrieve(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
-    retrieve.setProject(this);
-    data->applyOperation(&retrieve);
-    const QStringList imageNames = retrieve.extraResults();
-
-    // The names come from the clipboard: only a site's images are taken,
-    // and only by plain file names.
-    QString sourceFolder = sourceResourcesFolder;
-    if (!sourceFolder.endsWith(QLatin1Char('/')))
-        sourceFolder += QLatin1Char('/');
-    const bool knownSource = isSiteResourcesFolder(sourceFolder);
-    const QString sourceImages = sourceFolder + QStringLiteral("images/");
-    VirtualFolder sourceVirtualFolder;
-    if (knownSource) {
-        sourceVirtualFolder.initialise(ImagesFolderName, sourceImages,
-                                       FileSystemUtil::imageNameFilters().join(QLatin1Char(';')),
-                                       QDir::Files);
-    } else {
-        qWarning().noquote() << "image import: not a site's resources folder:"
-                             << sourceResourcesFolder;
-    }
-
-    struct PlannedCopy
-    {
-        QString source;
-        QString target;
-        QString storedName;
-        QString displayPath;
-        quint16 crc;
-    };
-    std::vector<PlannedCopy> copies;
-    QStringList storedNames;
-    QMap<QString, QString> renames;
-
-    for (const QString &name : imageNames) {
-        if (!knownSource || !VirtualFolder::isPlainFileName(name)) {
-            renames.insert(name, QString());
-            continue;
-        }
-        const QString source = sourceImages + name;
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
-        if (suffix.isEmpty())
-            continue;
-
-        quint16 crc = 0;
-        if (!FileSystemUtil::fileChecksum(source, crc)) {
-            qDebug() << "computeCRC error" << source;
-            renames.insert(name, QString());
-            continue;
-        }
-        InfoInsertion candidate;
-        candidate.destinationPath = source;
-        candidate.targetFolder = imagesFolder;
-        const QString identical =
-            AsyncImageInsertion::findIdenticalEntry(m_imagesFolder.get(), candidate, crc, false);
-        if (!identical.isEmpty()) {
-            renames.insert(name, identical);
-            continue;
-        }
-
-        const QString storedName = FileSystemUtil::uniqueFileName(imagesFolder, name.left(dot),
-                                                                  suffix, storedNames);
-        if (storedName != name)
-            renames.insert(name, storedName);
-        storedNames.append(storedName);
-
-        const VirtualFileEntry entry = sourceVirtualFolder.entryForPath(name);
-        QString displayPath = entry.path() + entry.virtualName();
-        if (displayPath.isEmpty() || displayPath.endsWith(QLatin1Char('/')))
-            displayPath += storedName;
-        copies.push_back({source, imagesFolder + storedName, storedName, displayPath, crc});
-    }
-
-    // Every file first: a failure leaves the data and the virtual folder
-    // untouched, and takes back what this import wrote.
-    QStringList written;
-    for (const PlannedCopy &copy : copies) {
-        // QFile::copy refuses an existing target and writes through a
-        // temporary file, so a failed copy leaves nothing behind.
-        if (!QFile::copy(copy.source, copy.target)) {
-            qWarning().noquote() << "image import: could not copy" << copy.source << "to"
-                                 << copy.target;
-            for (const QString &path : qAsConst(written))
-                QFile::remove(path);
-            return false;
-        }
-        written.append(copy.target);
-    }
-
-    ResourceReferenceOperation renew(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
-    renew.setProject(this);
-    data->applyOperation(&renew);
-
-    if (m_imagesFolder) {
-        for (const PlannedCopy &copy : copies)
-            m_imagesFolder->addFiles(copy.displayPath, copy.storedName, false, copy.crc);
-    }
-
-    ResourceReferenceOperation rename(&renames,
-                                      ResourceReferenceOperation::REPLACE_NAMES_RESOURCE_IMAGES);
-    rename.setProject(this);
-    data->applyOperation(&rename);
-    ResourceReferenceOperation removeFileLinks(
-        &renames, ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
-    removeFileLinks.setProject(this);
-    data->applyOperation(&removeFileLinks);
-    return true;
+    return SiteImageImport(*this).importImages(data, sourceResourcesFolder);
 }
+
 
 void WebProject::applyToAllPages(ResourceReferenceOperation *operation)
 {
@@ -1266,27 +890,12 @@ void WebProject::resetAllImageIds()
 
 bool WebProject::anyPageMultilingual()
 {
-    const QStringList names = pageFileNames(Pages);
-    for (const QString &name : names) {
-        const WebPageData *page = loadPage(name, true);
-        if (page && page->isMultilanguage())
-            return true;
-    }
-    return false;
+    return m_pages->anyMultilingual();
 }
 
 void WebProject::giveUnlocalizedTextsTo(const QString &language)
 {
-    if (language.isEmpty())
-        return;
-    const QStringList names = pageFileNames(PagesAndTemplates);
-    for (const QString &name : names) {
-        WebPageData *page = loadPage(name, true);
-        if (page && page->giveUnlocalizedTextsTo(language)) {
-            page->markModified();
-            page->save();
-        }
-    }
+    m_pages->giveUnlocalizedTextsTo(language);
 }
 
 bool WebProject::openPage(const QString &name, bool addToHistory)
@@ -1372,7 +981,7 @@ WebPageData *WebProject::addNewPage(const QString &extension)
                                                         extension);
     auto *page = new WebPageData(this, name);
     // The cache owns the page, even when it cannot keep it.
-    if (!m_pageCache->insert(name, page))
+    if (!m_pages->cache()->insert(name, page))
         return nullptr;
     return page;
 }
@@ -1386,7 +995,7 @@ QString WebProject::publishNewPage(WebPageData *page, bool accepted, const QStri
         accepted = false;
     }
     if (!accepted) {
-        m_pageCache->remove(name);
+        m_pages->cache()->remove(name);
         m_currentPageName = previousPage;
         return QString();
     }
@@ -1414,8 +1023,7 @@ QString WebProject::createPage(bool isTemplate, bool flag)
         m_currentPageName = previousPage;
         return QString();
     }
-    bool accepted = true;
-    emit sig_create_new_page(page, flag, accepted);
+    const bool accepted = !m_view || m_view->acceptNewPage(page, flag);
     return publishNewPage(page, accepted, previousPage);
 }
 
@@ -1442,8 +1050,7 @@ QString WebProject::duplicatePage(const QString &name)
         return QString();
     }
 
-    bool accepted = true;
-    emit sig_create_new_page(copy, false, accepted);
+    const bool accepted = !m_view || m_view->acceptNewPage(copy, false);
     // Through the stored form: the copy keeps its own file name.
     const QString dumpTag = QStringLiteral("dump");
     copy->fromXmlString(source->toXmlString(dumpTag, false), dumpTag);
@@ -1484,12 +1091,8 @@ QString WebProject::deletePage(WebPageData *page, bool force)
     // Its files are removed: they must lie in the pages folder.
     if (!isPlainPageName(name))
         return name;
-    if (!force) {
-        bool proceed = true;
-        emit sig_ConfirmationDeletePage(name, proceed);
-        if (!proceed)
-            return name;
-    }
+    if (!force && m_view && !m_view->confirmPageDeletion(name))
+        return name;
 
     QString next = m_history.delete_page(name);
     if (next.isEmpty()) {
@@ -1508,7 +1111,7 @@ QString WebProject::deletePage(WebPageData *page, bool force)
     emit sig_delete_page(name, next);
     m_referential.removePage(name);
     page->deleteFiles();
-    m_pageCache->remove(name);
+    m_pages->cache()->remove(name);
     refreshGlobalResources();
     if (m_currentPageName == next || m_currentPageName == name)
         m_currentPageName.clear();
@@ -1517,14 +1120,5 @@ QString WebProject::deletePage(WebPageData *page, bool force)
 
 QStringList WebProject::pagesLinkingToPage(const QString &name)
 {
-    QStringList linking;
-    const QStringList pages = pageFileNames(Pages);
-    for (const QString &pageName : pages) {
-        if (pageName == name)
-            continue;
-        WebPageData *page = loadPage(pageName, true);
-        if (page && page->references(ResourceReference::PageKind, name))
-            linking.append(pageName);
-    }
-    return linking;
+    return m_pages->pagesLinkingTo(name);
 }

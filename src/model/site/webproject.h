@@ -7,14 +7,13 @@
 #include "model/resources/resourcereferential.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
+#include "model/site/sitevirtualfolders.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webpagehistory.h"
 #include "model/site/webprojectinfos.h"
 
 #include <QMap>
 #include <QObject>
-#include <QRecursiveMutex>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,22 +22,23 @@
 
 class HyperLink;
 class PageCache;
+class PageStore;
 class VirtualFolder;
 class ResourceReferenceOperation;
 class GenerationResource;
 class GlobalResourceMap;
 class LibrariesResource;
-class PrestaShopSynchronizer;
-class PSExposablePropertyGroupList;
 class ResourceFileInfoList;
 class SearchIndexResource;
+class SiteAttachment;
 class SiteMapResource;
+class SiteView;
 
 // The open site: one long-lived object into which sites are opened one
 // after another, stored as the site's "web_project.xml". It loads pages
 // through its page cache and tells the editor about page and project events
-// by signals. Questions for the user leave it as signals whose bool&
-// answers are preset; with no receiver the preset answers apply.
+// by signals. What it asks the user goes to its view (SiteView); with no
+// view the default answers apply.
 class WebProject : public QObject, public XmlMapping
 {
     Q_OBJECT
@@ -54,7 +54,12 @@ public:
     // The current project when a site is open in it, else null.
     static WebProject *currentIfOpen();
 
-    // Releases the working objects and every connection when the
+    // The page editor asked before a page is left, deleted or created; not
+    // owned, null for none. A view registered with another site leaves it.
+    void setView(SiteView *view);
+    SiteView *view() const { return m_view; }
+
+    // Releases the working objects, the view and every connection when the
     // application closes; the project is current no more.
     void shutdown();
     void notifyProjectLoaded();
@@ -71,12 +76,12 @@ public:
     WebPageHistory *history() { return &m_history; }
     QString currentPageName() const { return m_currentPageName; }
     void setCurrentPageName(const QString &name) { m_currentPageName = name; }
-    PageCache *pageCache() const { return m_pageCache.get(); }
+    PageCache *pageCache() const;
     // The root virtual folders of the resource views; null until built.
-    VirtualFolder *imagesVirtualFolder() const { return m_imagesFolder.get(); }
-    VirtualFolder *pagesVirtualFolder() const { return m_pagesFolder.get(); }
-    VirtualFolder *templatesVirtualFolder() const { return m_templatesFolder.get(); }
-    VirtualFolder *filesVirtualFolder() const { return m_filesFolder.get(); }
+    VirtualFolder *imagesVirtualFolder() const { return m_virtualFolders.images(); }
+    VirtualFolder *pagesVirtualFolder() const { return m_virtualFolders.pages(); }
+    VirtualFolder *templatesVirtualFolder() const { return m_virtualFolders.templates(); }
+    VirtualFolder *filesVirtualFolder() const { return m_virtualFolders.files(); }
     // Creates the four root virtual folders where missing and fills them
     // from the site's folders and their definition files, then rebuilds the
     // referential. Emits sig_project_loaded() when announce is set.
@@ -199,10 +204,9 @@ public:
     SiteMapResource *siteMap() const { return m_siteMap.get(); }
     LibrariesResource *staticFiles() const { return m_staticFiles.get(); }
 
-    // The stored look of a shop component: 0 cart, 1 account, 2 currency,
-    // 3 product; null for any other index.
-    PSExposablePropertyGroupList *styleProperties(int index);
-    PrestaShopSynchronizer *shopSynchronizer() const { return m_shopSynchronizer; }
+    // What the floors above attach to the site (see SiteAttachment), in the
+    // order their kinds registered.
+    const QList<SiteAttachment *> &attachments() const { return m_attachments; }
     ResourceFileInfoList *resourceFilesList() const { return m_resourceFiles.get(); }
     WebProjectInfos &infos() { return m_infos; }
 
@@ -256,23 +260,17 @@ private:
     std::unique_ptr<SiteMapResource> m_siteMap;
     std::unique_ptr<LibrariesResource> m_staticFiles;
     std::unique_ptr<ResourceFileInfoList> m_resourceFiles;
-    PrestaShopSynchronizer *m_shopSynchronizer = nullptr;
-    // Held by pointer: the shop's look is no part of the site model's floor.
-    std::unique_ptr<PSExposablePropertyGroupList> m_cartLook;
-    std::unique_ptr<PSExposablePropertyGroupList> m_accountLook;
-    std::unique_ptr<PSExposablePropertyGroupList> m_currencyLook;
-    std::unique_ptr<PSExposablePropertyGroupList> m_productLook;
+    // Children of the site.
+    QList<SiteAttachment *> m_attachments;
     WebProjectInfos m_infos;
+    SiteView *m_view = nullptr;
 
 signals:
-    void sig_ConfirmationClosingCurrentPage(bool &proceed, bool &save);
-    void sig_ConfirmationDeletePage(QString pageName, bool &proceed);
     void sig_sendWarning(QString title, QString message);
     void sig_saving_page(WebPageData *page, bool isCurrent);
     void sig_reading_page(WebPageData *page);
     void sig_error_reading_page(QString pageName);
     void sig_error_occured(QString message);
-    void sig_create_new_page(WebPageData *page, bool flag, bool &accepted);
     void sig_project_saved();
     void sig_page_saved(QString pageName);
     void sig_project_closed();
@@ -285,14 +283,6 @@ protected slots:
     void protected_slot_dummy();
 
 private:
-    // Moves a page file that failed to load out of the site's page list,
-    // keeping a copy beside it.
-    void quarantinePageFile(const QString &pageName, const QString &filePath,
-                            const QString &errorText);
-    // Logs message unless a warning about pageName was logged since the
-    // site opened.
-    void warnOnce(const QString &pageName, const QString &message);
-
     QString m_siteName;
     QString m_projectFileName;
     QString m_shopInstallName;
@@ -303,15 +293,8 @@ private:
     ProjectContext m_projectContext;
     WebPageHistory m_history;
     QString m_currentPageName;
-    std::unique_ptr<PageCache> m_pageCache;
-    // Held while a page is looked up or read: finding a page in the cache
-    // reorders it, reading one fills it.
-    QRecursiveMutex m_pageCacheMutex;
-    QSet<QString> m_warnedPageNames;
-    std::unique_ptr<VirtualFolder> m_imagesFolder;
-    std::unique_ptr<VirtualFolder> m_pagesFolder;
-    std::unique_ptr<VirtualFolder> m_templatesFolder;
-    std::unique_ptr<VirtualFolder> m_filesFolder;
+    std::unique_ptr<PageStore> m_pages;
+    SiteVirtualFolders m_virtualFolders;
     ResourceReferential m_referential;
     SiteLanguageSettings m_languageSettings;
     ModificationStamp m_screenshotStamp;
@@ -389,8 +372,6 @@ public:
     QStringList pagesLinkingToPage(const QString &name);
 
 private:
-    // Whether folder is the resources folder of a site.
-    static bool isSiteResourcesFolder(const QString &folder);
     // A new page of a free file name with that extension, held by the cache.
     WebPageData *addNewPage(const QString &extension);
     // Saves a new page with the project and announces it when accepted;

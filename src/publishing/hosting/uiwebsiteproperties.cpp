@@ -9,8 +9,6 @@
 #include "publishing/settings/publicationsettingsemail.h"
 #include "publishing/settings/publicationsettingsfolder.h"
 #include "publishing/settings/publicationsettingsgeneral.h"
-#include "shop/components/prestashopsynchronizer.h"
-#include "shop/installer/publicationsettingsprestashop.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_uiwebsiteproperties.h"
@@ -20,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,12 +46,19 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
     font.setPixelSize(13);
     ui->twProperties->setFont(font);
 
-    mDatabaseTabIndex = ui->twProperties->indexOf(ui->wDB);
-    mDatabaseTabText = ui->twProperties->tabText(mDatabaseTabIndex);
-    mMailTabIndex = ui->twProperties->indexOf(ui->wMail);
-    mMailTabText = ui->twProperties->tabText(mMailTabIndex);
-    mPrestaShopTabIndex = ui->twProperties->indexOf(ui->wPrestaShop);
-    mPrestaShopTabText = ui->twProperties->tabText(mPrestaShopTabIndex);
+    const QList<PublicationSettingsPage *> ownOptional{ui->wDB, ui->wMail};
+    for (PublicationSettingsPage *optional : ownOptional) {
+        const int index = ui->twProperties->indexOf(optional);
+        mOptionalTabs.append({optional, index, ui->twProperties->tabText(index), false});
+    }
+    const QList<ExtraPage> extras = extraPages();
+    for (const ExtraPage &extra : extras) {
+        PublicationSettingsPage *page = extra.create(ui->twProperties);
+        page->setObjectName(extra.name);
+        const int index = ui->twProperties->addTab(page, page->windowTitle());
+        mExtraPages.append(page);
+        mOptionalTabs.append({page, index, page->windowTitle(), extra.developmentOnly});
+    }
 
     for (PublicationSettingsPage *page : pages()) {
         page->setProperties(this);
@@ -67,13 +74,38 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
 
 UIWebSiteProperties::~UIWebSiteProperties() = default;
 
+QList<UIWebSiteProperties::ExtraPage> &UIWebSiteProperties::extraPages()
+{
+    static QList<ExtraPage> pages;
+    return pages;
+}
+
+bool UIWebSiteProperties::registerExtraPage(const ExtraPage &page, QString *error)
+{
+    QString refusal;
+    if (page.name.isEmpty() || !page.create)
+        refusal = QStringLiteral("A page of the publication information dialog needs a name and "
+                                 "a factory (\"%1\").").arg(page.name);
+    else if (std::any_of(extraPages().cbegin(), extraPages().cend(),
+                         [&page](const ExtraPage &known) { return known.name == page.name; }))
+        refusal = QStringLiteral("The page \"%1\" of the publication information dialog is "
+                                 "registered twice.").arg(page.name);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    extraPages().append(page);
+    return true;
+}
+
 QList<PublicationSettingsPage *> UIWebSiteProperties::pages() const
 {
     // The form's pages in the order it made them (the tab widget's stack
     // reorders its children), then any other page below the tab widget.
     // Pages whose tab is taken out stay below it too.
-    QList<PublicationSettingsPage *> found{ui->wGeneral, ui->wFolder, ui->wDB, ui->wMail,
-                                           ui->wPrestaShop};
+    QList<PublicationSettingsPage *> found{ui->wGeneral, ui->wFolder, ui->wDB, ui->wMail};
+    found += mExtraPages;
     const auto below = ui->twProperties->findChildren<PublicationSettingsPage *>();
     for (PublicationSettingsPage *page : below) {
         if (!found.contains(page))
@@ -139,18 +171,15 @@ void UIWebSiteProperties::initializeProperties()
         ui->lPublicUrl->hide();
     }
 
-    const QList<QWidget *> optionalPages{ui->wDB, ui->wMail, ui->wPrestaShop};
-    for (QWidget *optional : optionalPages) {
-        const int index = ui->twProperties->indexOf(optional);
+    for (const OptionalTab &optional : qAsConst(mOptionalTabs)) {
+        const int index = ui->twProperties->indexOf(optional.page);
         if (index >= 0)
             ui->twProperties->removeTab(index);
     }
-    if (ui->wDB->isAvailable())
-        ui->twProperties->insertTab(mDatabaseTabIndex, ui->wDB, mDatabaseTabText);
-    if (ui->wMail->isAvailable())
-        ui->twProperties->insertTab(mMailTabIndex, ui->wMail, mMailTabText);
-    if (developmentDataFolder() && ui->wPrestaShop->isAvailable())
-        ui->twProperties->insertTab(mPrestaShopTabIndex, ui->wPrestaShop, mPrestaShopTabText);
+    for (const OptionalTab &optional : qAsConst(mOptionalTabs)) {
+        if ((!optional.developmentOnly || developmentDataFolder()) && optional.page->isAvailable())
+            ui->twProperties->insertTab(optional.index, optional.page, optional.text);
+    }
 
     const int wanted = property("tabIndex").toInt();
     ui->twProperties->setCurrentIndex(qBound(0, wanted, ui->twProperties->count() - 1));
@@ -166,8 +195,8 @@ void UIWebSiteProperties::on_lHostName_linkActivated(const QString &)
 
 void UIWebSiteProperties::on_twProperties_currentChanged(int index)
 {
-    if (index == ui->twProperties->indexOf(ui->wPrestaShop))
-        ui->wPrestaShop->checkInstallation();
+    if (PublicationSettingsPage *shown = pageAt(index))
+        shown->pageShown();
 }
 
 bool UIWebSiteProperties::validateProperties(bool silent, CustomConnexionSettings *settings)
@@ -180,16 +209,8 @@ bool UIWebSiteProperties::validateProperties(bool silent, CustomConnexionSetting
         }
     }
     settings->renewDynamicPageId();
-
-    if (developmentDataFolder()) {
-        const QString shopUrl = ui->wPrestaShop->shopUrl();
-        if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current()) {
-            synchronizer->setShopUrl(shopUrl);
-            synchronizer->loadCacheFromDisk();
-        } else {
-            qWarning("%s: No PrestaShopSynchronizer available.", Q_FUNC_INFO);
-        }
-    }
+    for (PublicationSettingsPage *each : pages())
+        each->settingsValidated();
     return true;
 }
 

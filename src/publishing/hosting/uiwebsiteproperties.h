@@ -17,14 +17,30 @@ class UIWebSiteProperties;
 }
 
 // The publication information of a web space, one page per subject
-// (General, Multisite Management, Database, Mail, PrestaShop), edited on a
-// working copy of its record that the caller reads back once accepted. OK
-// takes the record only when every page accepts its fields.
+// (General, Multisite Management, Database, Mail, then the pages the floors
+// above register, such as the shop's), edited on a working copy of its
+// record that the caller reads back once accepted. OK takes the record only
+// when every page accepts its fields.
 class UIWebSiteProperties : public QDialog
 {
     Q_OBJECT
 
 public:
+    // A page every dialog shows after its own, in the order they
+    // registered; its tab is named by the page's window title.
+    struct ExtraPage
+    {
+        // The page's object name, by which callers ask for it.
+        QString name;
+        PublicationSettingsPage *(*create)(QWidget *parent) = nullptr;
+        // Shown in the development layout only.
+        bool developmentOnly = false;
+    };
+    // Registers a page for every dialog made afterwards. Refuses (false,
+    // error set) a page without a name or a factory and a name registered
+    // before.
+    static bool registerExtraPage(const ExtraPage &page, QString *error = nullptr);
+
     UIWebSiteProperties(QWidget *parent, const QString &webSpaceName,
                         const CustomConnexionSettings &settings, int siteNumber);
     ~UIWebSiteProperties() override;
@@ -77,10 +93,16 @@ private:
     QString mWebSpaceName;
     CustomConnexionSettings mPublicationSettings;
     int mSiteNumber = -1;
-    int mDatabaseTabIndex = -1;
-    QString mDatabaseTabText;
-    int mMailTabIndex = -1;
-    QString mMailTabText;
-    int mPrestaShopTabIndex = -1;
-    QString mPrestaShopTabText;
+    // A page whose tab shows only when it is available.
+    struct OptionalTab
+    {
+        PublicationSettingsPage *page = nullptr;
+        int index = -1;
+        QString text;
+        bool developmentOnly = false;
+    };
+    static QList<ExtraPage> &extraPages();
+
+    QList<PublicationSettingsPage *> mExtraPages;
+    QList<OptionalTab> mOptionalTabs;
 };

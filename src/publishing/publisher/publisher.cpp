@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtDebug>
 
 #include <algorithm>
@@ -240,14 +241,41 @@ bool Publisher::prepareFiles()
     m_hasRemoteWork = prepareRemoteState();
     if (!m_hasRemoteWork)
         return true;
-    m_queue.clear();
-    for (const SynchroElement &removal : qAsConst(m_removals))
-        m_queue.append({removal.localPath(), removal.remotePath(), removal.name(), removal.id(),
-                        false, 2});
+    return !m_aborted;
+}
+
+void Publisher::queueWork()
+{
+    // The live site never misses a page it still publishes: every file is
+    // sent before anything is removed. Only a file standing where a folder
+    // of the new files goes is removed first. A removal whose server file a
+    // transfer replaces is left to the transfer.
+    QSet<QString> targets;
+    for (const SynchroElement &transfer : qAsConst(m_transfers))
+        targets.insert(transfer.remotePath());
+    const auto blocksAFolder = [this](const QString &path) {
+        const QString folder = path + QLatin1Char('/');
+        return std::any_of(m_transfers.cbegin(), m_transfers.cend(),
+                           [&folder](const SynchroElement &transfer) {
+                               return transfer.remotePath().startsWith(folder);
+                           });
+    };
+    QList<PublishedElementInfo> first;
+    QList<PublishedElementInfo> last;
+    for (const SynchroElement &removal : qAsConst(m_removals)) {
+        if (targets.contains(removal.remotePath())) {
+            m_publishedStatus.removeElement(removal.name());
+            continue;
+        }
+        const PublishedElementInfo element{removal.localPath(), removal.remotePath(),
+                                           removal.name(), removal.id(), false, 2};
+        (blocksAFolder(removal.remotePath()) ? first : last).append(element);
+    }
+    m_queue = first;
     for (const SynchroElement &transfer : qAsConst(m_transfers))
         m_queue.append({transfer.localPath(), transfer.remotePath(), transfer.name(),
                         transfer.id(), false, 1});
-    return !m_aborted;
+    m_queue.append(last);
 }
 
 QString Publisher::synchronizationCopyPath() const
@@ -348,6 +376,7 @@ bool Publisher::planTransfers()
     }
     std::stable_sort(m_transfers.begin(), m_transfers.end(), SynchroElement::transferLessThan);
     m_bytesToSend = bytes;
+    queueWork();
     return true;
 }
 
@@ -449,10 +478,18 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     element.succeeded = m_transport->removeResource(element.targetPath);
     if (!element.succeeded) {
         emit message(tr("Error removing file %1").arg(element.targetPath));
-        emit consoleInformations(m_transport->errorString());
+        const QString error = m_transport->errorString();
+        emit consoleInformations(error);
         // Still there: the next publication tries again.
         if (m_transport->resourceExists(element.targetPath))
             return true;
+        // A stopped run or a lost connection cannot tell whether the file
+        // is gone: it stays in the status for the next publication, and
+        // this one ends failed.
+        if (m_aborted || m_transport->hasConnectionError()) {
+            markFailed(error.isEmpty() ? m_transport->errorString() : error);
+            return false;
+        }
     }
     m_publishedStatus.removeElement(element.elementName);
     return true;

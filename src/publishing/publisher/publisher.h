@@ -79,7 +79,8 @@ public:
     bool prepareRemoteState();
     // The removals (in the copy's name order) and the transfers (deepest
     // folders first, then by size) that bring the web space up to date
-    // with the local status, and their weight in bytesToSend().
+    // with the local status, and their weight in bytesToSend(); then the
+    // queue, which sends the transfers before the removals.
     bool planTransfers();
     // Writes the published status as the new synchronisation copy, whole or
     // not at all. False when it could not be written.
@@ -146,6 +147,8 @@ private:
     // Sets the outcome to failed unless an abort or a failure already
     // decided it.
     void markFailed(const QString &error);
+    // Fills the queue from the plan.
+    void queueWork();
     void removeEmptiedFolders();
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};

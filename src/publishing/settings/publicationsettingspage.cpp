@@ -37,6 +37,14 @@ bool PublicationSettingsPage::isAvailable()
     return true;
 }
 
+void PublicationSettingsPage::pageShown()
+{
+}
+
+void PublicationSettingsPage::settingsValidated()
+{
+}
+
 QTabWidget *PublicationSettingsPage::dialogTabWidget() const
 {
     return owner->tabWidget();

@@ -39,6 +39,10 @@ public:
     virtual bool canClose();
     // Whether the page's tab is shown.
     virtual bool isAvailable();
+    // The page's tab became the current one; nothing here.
+    virtual void pageShown();
+    // Every page of the dialog took its fields; nothing here.
+    virtual void settingsValidated();
 
     // The provider preset the working record names; an empty definition for
     // a custom host, no host or a code the catalogue doesn't know.

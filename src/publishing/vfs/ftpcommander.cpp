@@ -293,6 +293,11 @@ void FtpCommander::commandFinished(int, bool error)
         loggedIn = true;
     if (!current)
         return;
+    if (current->kind == FtpCommanderItem::Put
+        && (command == FtpClient::Rename || command == FtpClient::Remove)) {
+        continuePlacing(error);
+        return;
+    }
 
     switch (command) {
     case FtpClient::Mkdir: {
@@ -344,6 +349,7 @@ void FtpCommander::commandFinished(int, bool error)
                 current->receivedData = ftp->readAll();
             } else if (command == FtpClient::Put) {
                 // The complete part file replaces the target.
+                placing = Placing::Renaming;
                 ftp->rename(current->partFileName(), current->fileName());
                 return;
             }
@@ -360,6 +366,46 @@ void FtpCommander::commandFinished(int, bool error)
     default:
         if (error)
             errorText = ftp->errorString();
+        return;
+    }
+}
+
+void FtpCommander::continuePlacing(bool failed)
+{
+    switch (placing) {
+    case Placing::Renaming:
+        if (!failed) {
+            finishCommand();
+            return;
+        }
+        // The server refused to rename onto the target: the old file steps
+        // aside first, after one a run cut short left there.
+        placing = Placing::RemovingStaleAside;
+        ftp->remove(current->asideFileName());
+        return;
+    case Placing::RemovingStaleAside:
+        // A missing target steps nowhere: the rename that follows tells.
+        placing = Placing::SteppingAside;
+        ftp->rename(current->fileName(), current->asideFileName());
+        return;
+    case Placing::SteppingAside:
+        placing = Placing::RenamingIn;
+        ftp->rename(current->partFileName(), current->fileName());
+        return;
+    case Placing::RenamingIn:
+        if (failed) {
+            failCommand(ftp->errorString());
+            return;
+        }
+        placing = Placing::RemovingAside;
+        ftp->remove(current->asideFileName());
+        return;
+    case Placing::RemovingAside:
+        // The new file is in place; an old one still aside goes with the
+        // next upload of the target.
+        refusalText.clear();
+        refusalReplyCode = 0;
+        finishCommand();
         return;
     }
 }

@@ -22,6 +22,12 @@ class UrlInfo;
 // none (connect, login, then PWD, which names the home folder) and is kept
 // from one run to the next.
 //
+// An upload goes to a part file beside its target, which then replaces the
+// target by a rename. A server that renames onto free names only has the
+// old target step aside for the moment of the rename, under the record's
+// aside name, and removes it once the new file is in place: the target's
+// name never goes missing but for that one rename.
+//
 // A failed upload is tried again up to three times; 25 seconds without any
 // sign of life from the server end the run. Everything runs in the thread
 // that owns the sequencer, driven by its event loop.
@@ -101,6 +107,9 @@ private:
     void clearQueue();
     void failCommand(const QString &text);
     void endAbortedRecord();
+    // The next step of putting an uploaded part file in its target's place,
+    // after the last one ended (failed: refused).
+    void continuePlacing(bool failed);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
     FtpCommanderItem *current = nullptr;
@@ -130,4 +139,7 @@ private:
     QTimer timer;
     bool running = false;
     QTimer retryTimer; // the pause before an upload is tried again
+    // Where the current upload stands in taking its target's place.
+    enum class Placing { Renaming, RemovingStaleAside, SteppingAside, RenamingIn, RemovingAside };
+    Placing placing = Placing::Renaming;
 };

@@ -83,6 +83,11 @@ QString FtpCommanderItem::partFileName() const
     return fileName() + QStringLiteral(".quillora-part");
 }
 
+QString FtpCommanderItem::asideFileName() const
+{
+    return fileName() + QStringLiteral(".quillora-old");
+}
+
 bool FtpCommanderItem::execute(FtpClient *client)
 {
     state = Issued;

@@ -37,6 +37,9 @@ public:
     QString fileName() const;
     // The name an upload is written to until it replaces the target.
     QString partFileName() const;
+    // The name the old target steps aside to while the upload takes its
+    // place, on a server that renames onto free names only.
+    QString asideFileName() const;
 
     // Issues the client call of the record's kind with the name part. False
     // when nothing could be issued (the local file of an upload cannot be

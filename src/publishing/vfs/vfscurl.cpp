@@ -1,6 +1,7 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include "core/foundation/storedfilewriter.h"
+#include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
 
@@ -12,9 +13,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QNetworkProxyQuery>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QUrl>
@@ -278,6 +276,8 @@ VFSCurl::VFSCurl(QObject *parent)
 VFSCurl::~VFSCurl()
 {
     releaseHandle();
+    // The session's connection is libcurl's, and its SSH session libssh2's.
+    m_renameSession.close();
     releaseLibrary();
 }
 
@@ -304,6 +304,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     disconnect();
     releaseHandle();
     setConnectionInfo(info);
+    m_renameSession.setConnectionInfo(info);
     setConnected(false);
     m_reachedServer = false;
     m_connectionFailed = false;
@@ -346,19 +347,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressCallback);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeCallback);
 
-    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(
-        QNetworkProxyQuery(buildUrl(QString()), QNetworkProxyQuery::UrlRequest));
-    const QNetworkProxy proxy = proxies.value(0);
-    if (proxy.type() != QNetworkProxy::NoProxy) {
-        curl_easy_setopt(handle, CURLOPT_PROXY, proxy.hostName().toUtf8().constData());
-        curl_easy_setopt(handle, CURLOPT_PROXYPORT, long(proxy.port()));
-        curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
-        curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
-        curl_easy_setopt(handle, CURLOPT_PROXYTYPE,
-                         long(proxy.type() == QNetworkProxy::Socks5Proxy
-                                  ? CURLPROXY_SOCKS5_HOSTNAME
-                                  : CURLPROXY_HTTP));
-    }
+    CurlProxySetup::apply(handle, buildUrl(QString()));
 
     if (info.protocol == 0) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
@@ -417,6 +406,7 @@ VFSInformations VFSCurl::getInformations()
 void VFSCurl::abort()
 {
     VirtualFileSystem::abort();
+    m_renameSession.interrupt();
     m_tls.setClosingGracefully(false);
 }
 
@@ -618,13 +608,8 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         return true;
     };
 
-    if (m_hostKeyChanged) {
-        return fail(1, tr("The host key of %1 changed: the server now shows the key %2. If the "
-                          "server was reinstalled, remove the line of %1 from %3 and publish "
-                          "again; otherwise do not publish: another machine may be answering in "
-                          "its place.")
-                           .arg(info.host, m_refusedKeyFingerprint, info.knownHostsFile));
-    }
+    if (m_hostKeyChanged)
+        return fail(1, hostKeyChangedMessage(m_refusedKeyFingerprint));
     if (code == CURLE_LOGIN_DENIED) {
         return fail(3, TransportMessages::loginRefused(info.login, info.host));
     }
@@ -701,6 +686,15 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         break;
     }
     return fail(1, TransportMessages::connectionLost(info.host, underWay));
+}
+
+QString VFSCurl::hostKeyChangedMessage(const QString &fingerprint) const
+{
+    const VFSConnectionInfo info = connectionInfo();
+    return tr("The host key of %1 changed: the server now shows the key %2. If the server was "
+              "reinstalled, remove the line of %1 from %3 and publish again; otherwise do not "
+              "publish: another machine may be answering in its place.")
+        .arg(info.host, fingerprint, info.knownHostsFile);
 }
 
 bool VFSCurl::setRefusal(int code, Action action, const QString &object)
@@ -843,15 +837,15 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     if (!createDirectory(QFileInfo(target).path()))
         return false;
     const QString partFile = partFilePath(target);
-    if (!acceptsCommandPath(partFile))
+    if (!acceptsCommandPath(asideFilePath(target)))
         return false;
 
-    // The bytes go to a part file beside the target, which replaces the
-    // target once complete: an interrupted upload never leaves half a file.
+    // The bytes go to a part file beside the target, which takes the
+    // target's place once complete: an interrupted upload never leaves half
+    // a file. An FTP server's rename replaces the target in one step; over
+    // SFTP the part file takes its place once the upload is over.
     QStringList renaming;
-    if (isSftp()) {
-        renaming << QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target));
-    } else {
+    if (!isSftp()) {
         renaming << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
@@ -867,23 +861,109 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     curl_slist_free_all(commands);
     device->close();
 
-    if (code == CURLE_QUOTE_ERROR && isSftp() && !isAborted()) {
-        // SFTP servers may refuse to rename onto an existing file: it goes first.
-        code = runCommands(VFSCurlRequest::Remove, target,
-                           {QStringLiteral("rm ") + sftpQuoted(target), renaming.constFirst()});
+    if (code == CURLE_QUOTE_ERROR && !isSftp() && !isAborted()) {
+        // A server that renames onto free names only: the old file steps aside.
+        code = runCommands(VFSCurlRequest::Remove, target, replacementInSteps(partFile, target));
     }
+    if (code == CURLE_OK && isSftp())
+        return putPartInPlace(partFile, target, context);
     if (checkResult(code, Action::Send, target, context))
         return true;
+    removePartFile(partFile, code);
+    return false;
+}
 
+QStringList VFSCurl::replacementInSteps(const QString &partFile, const QString &target)
+{
+    // The target keeps its name until the new file is complete, then steps
+    // aside for as long as one rename takes and goes once the new file is
+    // in its place. An old file left aside by a run cut short goes first;
+    // a starred command may fail. Only a file steps aside: a folder in the
+    // way stays where it is, and the rename fails. (An FTP server tells
+    // the size of files only; over SFTP a folder reads as one.)
+    const QString aside = asideFilePath(target);
+    const bool fileInTheWay = isSftp() ? !resourceExists(target + QLatin1Char('/'))
+                                       : resourceExists(target);
+    if (!fileInTheWay) {
+        if (isSftp())
+            return {QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target))};
+        return {QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
+                QStringLiteral("RNTO ") + QFileInfo(target).fileName()};
+    }
+    if (isSftp()) {
+        return {QStringLiteral("*rm ") + sftpQuoted(aside),
+                QStringLiteral("*rename %1 %2").arg(sftpQuoted(target), sftpQuoted(aside)),
+                QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target)),
+                QStringLiteral("*rm ") + sftpQuoted(aside)};
+    }
+    const QString asideName = QFileInfo(aside).fileName();
+    const QString targetName = QFileInfo(target).fileName();
+    return {QStringLiteral("*DELE ") + asideName,
+            QStringLiteral("*RNFR ") + targetName,
+            QStringLiteral("*RNTO ") + asideName,
+            QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
+            QStringLiteral("RNTO ") + targetName,
+            QStringLiteral("*DELE ") + asideName};
+}
+
+bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
+                             const QString &context)
+{
+    // OpenSSH's replacing rename puts the new file in the old one's place in
+    // one step; without it the old file steps aside. The part file stays
+    // when the transport was aborted or the session lost: the next upload
+    // of the target replaces it.
+    const SftpRenameSession::Outcome renamed =
+        isAborted() ? SftpRenameSession::Outcome::Lost
+                    : m_renameSession.rename(partFile, target);
+    if (isAborted()) {
+        checkResult(CURLE_ABORTED_BY_CALLBACK, Action::Send, target, context);
+        return false;
+    }
+    switch (renamed) {
+    case SftpRenameSession::Outcome::Renamed:
+        clearError();
+        return true;
+    case SftpRenameSession::Outcome::Lost:
+        m_connectionFailed = true;
+        setError(1, TransportMessages::connectionLost(connectionInfo().host,
+                                                      TransportMessages::sending(target)),
+                 QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
+        return false;
+    case SftpRenameSession::Outcome::NotOffered:
+        if (m_renameSession.hostKeyChanged()) {
+            m_connectionFailed = true;
+            setError(1, hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
+                     m_renameSession.errorString());
+            return false;
+        }
+        if (!m_renameSession.errorString().isEmpty())
+            qInfo().noquote() << "No replacing rename on" << connectionInfo().host << ":"
+                              << m_renameSession.errorString();
+        break;
+    case SftpRenameSession::Outcome::Refused:
+        qInfo().noquote() << "The replacing rename of" << target << "was refused:"
+                          << m_renameSession.errorString();
+        break;
+    }
+    const int code = runCommands(VFSCurlRequest::Remove, target,
+                                 replacementInSteps(partFile, target));
+    if (checkResult(code, Action::Send, target, context))
+        return true;
+    removePartFile(partFile, code);
+    return false;
+}
+
+void VFSCurl::removePartFile(const QString &partFile, int code)
+{
     // An aborted transport sends nothing more, and a server that could not be
     // reached or refused the login got nothing; a stale part file is
     // overwritten by the next upload anyway.
-    if (!isAborted() && !failedBeforeTransfer(code)) {
-        const QString command = isSftp() ? QStringLiteral("rm ") + sftpQuoted(partFile)
-                                         : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
-        runCommands(VFSCurlRequest::Remove, partFile, {command});
-    }
-    return false;
+    if (isAborted() || failedBeforeTransfer(code))
+        return;
+    const QString command = isSftp() ? QStringLiteral("rm ") + sftpQuoted(partFile)
+                                     : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
+    runCommands(VFSCurlRequest::Remove, partFile, {command});
 }
 
 bool VFSCurl::mkdir(const QString &path)

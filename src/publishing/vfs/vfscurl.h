@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ struct VFSCurlRequest;
 // servers are checked against the host keys recorded in the record's known
 // hosts file: a server met for the first time is recorded, a server whose key
 // changed is refused before the password is sent.
+//
+// An upload replaces its target in one step, over SFTP with OpenSSH's
+// replacing rename, sent over a session of its own (libcurl sends none).
 //
 // A failure says what happened in the user's words, with the server's own
 // answer where there is one; the error details keep libcurl's account.
@@ -70,6 +74,14 @@ private:
 
     bool mkdir(const QString &path);
     bool upload(QIODevice *device, const QString &remotePath, const QString &context);
+    // The commands that put a complete part file in the target's place on a
+    // server whose rename does not replace.
+    QStringList replacementInSteps(const QString &partFile, const QString &target);
+    // Over SFTP, once the part file is complete.
+    bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
+    // After a failed upload, unless nothing reached the server.
+    void removePartFile(const QString &partFile, int code);
+    QString hostKeyChangedMessage(const QString &fingerprint) const;
     QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
@@ -96,6 +108,8 @@ private:
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
     CurlTlsSetup m_tls;
+    // Over SFTP, the session of the replacing rename.
+    SftpRenameSession m_renameSession;
     QString m_caFileForTesting;
     bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.

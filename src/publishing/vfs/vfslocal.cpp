@@ -96,22 +96,36 @@ bool VFSLocal::prepareTarget(const QString &target, bool overwrite)
 
 bool VFSLocal::replaceTarget(const QString &partFile, const QString &target)
 {
-    // rename() replaces a file in one step; a target it cannot replace (a
-    // folder, say) must go first.
-    if (std::rename(QFile::encodeName(partFile).constData(),
-                    QFile::encodeName(target).constData())
-        == 0)
+    // rename() replaces a file in one step. A target it cannot replace
+    // steps aside for the moment of the rename and goes once the new file
+    // is in its place, or comes back when it cannot be.
+    const QByteArray part = QFile::encodeName(partFile);
+    const QByteArray targetName = QFile::encodeName(target);
+    if (std::rename(part.constData(), targetName.constData()) == 0)
         return true;
-    QFile existing(target);
-    if (QFileInfo(target).isSymLink() || existing.exists()) {
-        if (!existing.remove()) {
+    const QFileInfo existing(target);
+    const bool present = existing.isSymLink() || existing.exists();
+    if (present && existing.isDir() && !existing.isSymLink()) {
+        QFile::remove(partFile);
+        setError(1, tr("Can't delete target: %1").arg(target), QString());
+        return false;
+    }
+    const QByteArray aside = QFile::encodeName(asideFilePath(target));
+    if (present) {
+        QFile::remove(asideFilePath(target));
+        if (std::rename(targetName.constData(), aside.constData()) != 0) {
             QFile::remove(partFile);
             setError(1, tr("Can't delete target: %1").arg(target), QString());
             return false;
         }
     }
-    if (QFile::rename(partFile, target))
+    if (std::rename(part.constData(), targetName.constData()) == 0) {
+        if (present)
+            QFile::remove(asideFilePath(target));
         return true;
+    }
+    if (present)
+        std::rename(aside.constData(), targetName.constData());
     QFile::remove(partFile);
     setError(1, tr("Can't create target: %1").arg(target), QString());
     return false;

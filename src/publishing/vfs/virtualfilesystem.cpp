@@ -156,3 +156,8 @@ QString VirtualFileSystem::partFilePath(const QString &target)
 {
     return target + QStringLiteral(".quillora-part");
 }
+
+QString VirtualFileSystem::asideFilePath(const QString &target)
+{
+    return target + QStringLiteral(".quillora-old");
+}

@@ -52,7 +52,12 @@ public:
     virtual VirtualFileList listRemote(const QString &path) = 0;
     virtual bool resourceExists(const QString &path) = 0;
     // The target appears complete or not at all: the bytes go to a part file
-    // beside it, which then replaces the target.
+    // beside it, which then takes the target's place. An old target stays
+    // under its name until then: the part file replaces it in one step
+    // where the server can, else the old file steps aside (asideFilePath())
+    // for that moment and goes once the new one is in place. A run cut
+    // short may leave either file behind; the next upload of the target
+    // clears them.
     virtual bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) = 0;
     virtual bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) = 0;
     virtual QByteArray getData(const QString &remotePath) = 0;
@@ -79,6 +84,9 @@ protected:
     VFSInformations markInformationsValid();
     // The file beside a target that receives its bytes until it replaces the target.
     static QString partFilePath(const QString &target);
+    // The name an old target steps aside to while its replacement takes its
+    // place, on servers that rename onto free names only.
+    static QString asideFilePath(const QString &target);
 
 private:
     std::atomic<int> m_kind{-1};

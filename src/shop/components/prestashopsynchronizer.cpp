@@ -5,6 +5,7 @@
 #include "model/site/webproject.h"
 #include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
+#include "shop/components/shopconnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ PrestaShopSynchronizer::~PrestaShopSynchronizer()
 PrestaShopSynchronizer *PrestaShopSynchronizer::current()
 {
     const WebProject *project = WebProject::currentIfOpen();
-    return project ? project->shopSynchronizer() : nullptr;
+    return ShopConnection::synchronizerOf(project);
 }
 
 void PrestaShopSynchronizer::setShopUrl(const QString &url)

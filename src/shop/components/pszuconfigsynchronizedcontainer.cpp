@@ -52,3 +52,8 @@ bool PSZUConfigSynchronizedContainer::buildFile(const GlobalHTMLGenerationContex
     Q_UNUSED(context)
     return writeWholeFile(Q_FUNC_INFO, path, fileContent());
 }
+
+bool PSZUConfigSynchronizedContainer::belongsToShop() const
+{
+    return true;
+}

@@ -24,4 +24,5 @@ public:
     static QByteArray fileContent(const QString &publicationPath);
     // The context is not used.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+    bool belongsToShop() const override;
 };

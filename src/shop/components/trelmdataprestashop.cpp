@@ -5,6 +5,7 @@
 #include "model/site/webproject.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmmoduleprestashop.h"
+#include "shop/components/shopconnection.h"
 
 #include <QRegularExpression>
 
@@ -71,7 +72,7 @@ QString TrelmDataPrestaShop::selectionValue() const
 
 QString TrelmDataPrestaShop::rendererUrl(const QString &lang, const WebProject *project) const
 {
-    const PrestaShopSynchronizer *synchronizer = project ? project->shopSynchronizer() : nullptr;
+    const PrestaShopSynchronizer *synchronizer = ShopConnection::synchronizerOf(project);
     if (!synchronizer)
         return QString();
     return synchronizer->productRendererUrl(lang, filter_type, selectionValue(), 1, layout_products,

@@ -4,6 +4,7 @@
 #include "model/output/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 
 TrelmDataPrestaShopBlock::TrelmDataPrestaShopBlock()
 {
@@ -37,7 +38,7 @@ QString TrelmDataPrestaShopBlock::generateHtml(HTMLElementTemplateContext *conte
     if (!context)
         return QString();
     const WebProject *project = context->project();
-    const PrestaShopSynchronizer *synchronizer = project ? project->shopSynchronizer() : nullptr;
+    const PrestaShopSynchronizer *synchronizer = ShopConnection::synchronizerOf(project);
     const QString address =
         synchronizer ? rendererUrl(synchronizer, context->translationLanguage()) : QString();
     // Values are escaped although none should hold markup: the address

@@ -6,6 +6,7 @@
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "shop/components/trelmdataprestashop.h"
 
 #include <QNetworkAccessManager>
@@ -49,9 +50,9 @@ void TrelmModulePrestaShop::initComponent(bool isNew)
     mRendererMargin = 0;
     reloadWebKitRenderer();
     // The shop says when its components must render again.
-    if (WebProject *project = WebProject::current())
-        connect(project->shopSynchronizer(), &PrestaShopSynchronizer::componentsReloadRequested,
-                this, &TrelmModulePrestaShop::reloadWebKitRenderer, Qt::UniqueConnection);
+    if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(WebProject::current()))
+        connect(shop, &PrestaShopSynchronizer::componentsReloadRequested, this,
+                &TrelmModulePrestaShop::reloadWebKitRenderer, Qt::UniqueConnection);
     connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
             &TrelmModulePrestaShop::onLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,

@@ -7,6 +7,7 @@
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashopblock.h"
+#include "shop/components/shopconnection.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -42,9 +43,9 @@ void TrelmModulePrestaShopBlock::initComponent(bool isNew)
     mRendererMargin = 0;
     reloadWebKitRenderer();
     // The shop says when its components must render again.
-    if (WebProject *project = WebProject::current())
-        connect(project->shopSynchronizer(), &PrestaShopSynchronizer::componentsReloadRequested,
-                this, &TrelmModulePrestaShopBlock::reloadWebKitRenderer, Qt::UniqueConnection);
+    if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(WebProject::current()))
+        connect(shop, &PrestaShopSynchronizer::componentsReloadRequested, this,
+                &TrelmModulePrestaShopBlock::reloadWebKitRenderer, Qt::UniqueConnection);
     connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
             &TrelmModulePrestaShopBlock::onLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,
@@ -54,7 +55,7 @@ void TrelmModulePrestaShopBlock::initComponent(bool isNew)
 void TrelmModulePrestaShopBlock::reloadWebKitRenderer()
 {
     WebProject *project = WebProject::currentIfOpen();
-    const PrestaShopSynchronizer *synchronizer = project ? project->shopSynchronizer() : nullptr;
+    const PrestaShopSynchronizer *synchronizer = ShopConnection::synchronizerOf(project);
     const TrelmDataPrestaShopBlock *component = blockData();
     if (!synchronizer || !mWebKitRenderer || !component)
         return;

@@ -96,7 +96,7 @@ PrestaShopStepInstalled::PrestaShopStepInstalled(QWidget *parent)
 
     connect(lLoadingInformation, &QLabel::linkActivated, this,
             &PrestaShopStepInstalled::on_lLoadingInformation_linkActivated);
-    connect(cbInstalls, QOverload<const QString &>::of(&QComboBox::activated), this,
+    connect(cbInstalls, &QComboBox::textActivated, this,
             &PrestaShopStepInstalled::on_cbInstalls_activated);
 }
 

@@ -119,7 +119,19 @@ QString installerService(Step step)
     }
 }
 
+PublicationSettingsPage *createShopPage(QWidget *parent)
+{
+    auto *page = new PublicationSettingsPrestaShop(parent);
+    page->setWindowTitle(PublicationSettingsPrestaShop::tr("PrestaShop"));
+    return page;
+}
+
 } // namespace
+
+UIWebSiteProperties::ExtraPage PublicationSettingsPrestaShop::extraPage()
+{
+    return {QStringLiteral("wPrestaShop"), &createShopPage, true};
+}
 
 PublicationSettingsPrestaShop::PublicationSettingsPrestaShop(QWidget *parent)
     : PublicationSettingsPage(parent)
@@ -888,4 +900,23 @@ void PublicationSettingsPrestaShop::importer_importedShop(const QVariantMap &sho
         QStringLiteral("prestashop_%1").arg(shop.value(QStringLiteral("_PS_VERSION_")).toString()));
     project->save();
     updateVersions(QStringLiteral("update_api"));
+}
+
+void PublicationSettingsPrestaShop::pageShown()
+{
+    checkInstallation();
+}
+
+void PublicationSettingsPrestaShop::settingsValidated()
+{
+    if (!developmentDataFolder())
+        return;
+    if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current()) {
+        synchronizer->setShopUrl(shopUrl());
+        synchronizer->loadCacheFromDisk();
+    } else {
+        // Logged as the dialog's validation always logged it.
+        qWarning("%s: No PrestaShopSynchronizer available.",
+                 "bool UIWebSiteProperties::validateProperties(bool, CustomConnexionSettings*)");
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/publication/customconnexionsettings.h"
+#include "publishing/hosting/uiwebsiteproperties.h"
 #include "publishing/settings/publicationsettingspage.h"
 #include "shop/installer/installerrunsecret.h"
 #include "shop/installer/prestashopsteppage.h"
@@ -37,6 +38,11 @@ public:
     explicit PublicationSettingsPrestaShop(QWidget *parent = nullptr);
     ~PublicationSettingsPrestaShop() override;
 
+    // The shop's page of every publication information dialog, shown in the
+    // development layout, where the shop exists; the program registers it
+    // with the dialog.
+    static UIWebSiteProperties::ExtraPage extraPage();
+
     bool loadSettings(CustomConnexionSettings *settings) override;
     bool validateSettings(CustomConnexionSettings *settings, bool silent) override;
     // Outside the development layout always; otherwise only once every step
@@ -44,6 +50,11 @@ public:
     bool canClose() override;
     // Only a web space configured by hand can receive the shop.
     bool isAvailable() override;
+    // Checks the installation on the web space.
+    void pageShown() override;
+    // In the development layout, the open site's shop connection follows
+    // the shop's address.
+    void settingsValidated() override;
 
     int currentPage() const;
     PrestaShopStepPage::Step currentStep() const { return mStep; }

@@ -2,6 +2,7 @@
 
 #include "model/site/webproject.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "shop/look/pscustomizationpage.h"
 #include "shop/look/pscustomizationpageproduct.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
@@ -84,8 +85,8 @@ void PSCustomizationDialog::accept()
         }
     }
     // The shop components show the new styles.
-    if (WebProject *project = WebProject::current())
-        project->shopSynchronizer()->reloadComponents();
+    if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(WebProject::current()))
+        shop->reloadComponents();
     QDialog::accept();
 }
 

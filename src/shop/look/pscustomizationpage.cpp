@@ -10,6 +10,7 @@
 #include "shop/look/psexposablepropertygrouplistdelegate.h"
 #include "shop/look/psexposablepropertygrouplistmodel.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
+#include "shop/look/shoplook.h"
 
 #include <QDebug>
 #include <QFile>
@@ -81,7 +82,7 @@ void PSCustomizationPage::initialize(int componentIndex, WebProject *site)
     view->setItemDelegate(delegate);
     view->setModel(mModel);
     view->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    PSExposablePropertyGroupList *record = site ? site->styleProperties(componentIndex) : nullptr;
+    PSExposablePropertyGroupList *record = ShopLook::styleProperties(site, componentIndex);
     loadContent(componentIndex, record ? *record : PSExposablePropertyGroupList());
 }
 
@@ -128,7 +129,7 @@ void PSCustomizationPage::applyTo(int componentIndex, WebProject *site)
         delegate->commitEditorData(editor);
     if (!site)
         return;
-    if (PSExposablePropertyGroupList *record = site->styleProperties(componentIndex))
+    if (PSExposablePropertyGroupList *record = ShopLook::styleProperties(site, componentIndex))
         *record = content();
 }
 

@@ -5,6 +5,7 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "shop/look/psexposablepropertygrouplist.h"
+#include "shop/look/shoplook.h"
 
 #include <QColor>
 #include <QMap>
@@ -167,7 +168,7 @@ QString PSStyleSynchronizedContainer::scriptText(WebProject *site, bool preview)
     QStringList parts;
     for (int component = 0; component < ComponentCount; ++component) {
         const PSExposablePropertyGroupList *list =
-            site ? site->styleProperties(component) : nullptr;
+            site ? ShopLook::styleProperties(site, component) : nullptr;
         parts << (list ? componentScript(*list, component, preview) : QString());
     }
     const QColor overlay = overlayColour(site);
@@ -188,7 +189,7 @@ QList<ImagePublicationRecord> PSStyleSynchronizedContainer::publishedImages(
     if (!site)
         return records;
     for (int component = 0; component < ComponentCount; ++component) {
-        const PSExposablePropertyGroupList *list = site->styleProperties(component);
+        const PSExposablePropertyGroupList *list = ShopLook::styleProperties(site, component);
         if (!list)
             continue;
         for (int g = 0; g < list->count(); ++g) {
@@ -218,4 +219,15 @@ QList<ImagePublicationRecord> PSStyleSynchronizedContainer::publishedImages(
         }
     }
     return records;
+}
+
+bool PSStyleSynchronizedContainer::belongsToShop() const
+{
+    return true;
+}
+
+QList<ImagePublicationRecord>
+PSStyleSynchronizedContainer::imagesToBuild(const GlobalHTMLGenerationContext *context) const
+{
+    return publishedImages(context);
 }

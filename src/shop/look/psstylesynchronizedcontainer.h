@@ -28,6 +28,10 @@ public:
 
     int contentVersion() const override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+    bool belongsToShop() const override;
+    // The scaled copies of publishedImages().
+    QList<ImagePublicationRecord>
+    imagesToBuild(const GlobalHTMLGenerationContext *context) const override;
 
     static QByteArray scriptData(WebProject *site, bool preview);
     static QString scriptText(WebProject *site, bool preview);

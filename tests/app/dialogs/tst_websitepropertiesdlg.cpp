@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(dialog->findChild<QPushButton *>("bt_choose_screenshot")->isEnabled(), choosable);
         auto *preview = dialog->findChild<QLabel *>("label_preview_screenshot");
         QCOMPARE(!preview->isHidden(), previewShown);
-        QCOMPARE(preview->pixmap() && !preview->pixmap()->isNull(), enabled);
+        QCOMPARE(!preview->pixmap(Qt::ReturnByValue).isNull(), enabled);
     }
 
     void chooseScreenshot_data()

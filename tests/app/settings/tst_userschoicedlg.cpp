@@ -67,6 +67,7 @@ private slots:
     void failedRemovalChangesNothing();
     void renaming();
     void renamingAMissingFolderKeepsTheSite();
+    void renamingOntoACachedNameIsShown();
     void migrationSwapsInTheCopy();
     void cancelledMigrationLeavesTheDataFolder();
 
@@ -508,6 +509,28 @@ void TestUsersChoiceDlg::renamingAMissingFolderKeepsTheSite()
     QCOMPARE(watcher.seen().size(), 1);
     QVERIFY(m_project->isOpen());
     QVERIFY(!QFileInfo::exists(data("other")));
+}
+
+void TestUsersChoiceDlg::renamingOntoACachedNameIsShown()
+{
+    makeWebSpace("alpha");
+    UserSettings *alpha = ApplicationSettings::instance().userSettings("alpha", true);
+    // Held in memory under the new name, with no folder on disk yet.
+    UserSettings *held = ApplicationSettings::instance().userSettings("gamma", true);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &description) {
+        return description.startsWith("NewUserDlg") && answerName(dialog, "gamma");
+    });
+    QString newName;
+    QVERIFY(UsersChoiceDlg::renameUser("alpha", newName, nullptr));
+    // The folder moved; the cache refused the name and the dialog said so.
+    QCOMPARE(watcher.seen().value(1),
+             QStringLiteral("StylizedMessageBox: error ApplicationSettings::changeNameInCache"));
+    QVERIFY(QFileInfo(data("gamma")).isDir());
+    QCOMPARE(ApplicationSettings::instance().userSettings("gamma", false), held);
+    QCOMPARE(ApplicationSettings::instance().userSettings("alpha", false), alpha);
+    ApplicationSettings::instance().forgetUserSettings("alpha");
+    ApplicationSettings::instance().forgetUserSettings("gamma");
 }
 
 void TestUsersChoiceDlg::migrationSwapsInTheCopy()

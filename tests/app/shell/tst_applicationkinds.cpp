@@ -3,6 +3,7 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "model/site/globalresourcemap.h"
+#include "model/site/siteattachment.h"
 
 #include "support/testprogram.h"
 
@@ -85,6 +86,8 @@ void tst_ApplicationKinds::secondRegistrationIsRefused()
 {
     const QStringList families = ComponentRegistry::instance().familyNames();
     const QStringList siteFiles = GlobalResourceMap::registeredKindNames();
+    const QStringList attachments = SiteAttachment::registeredKindNames();
+    QCOMPARE(attachments, QStringList({"ShopConnection", "ShopLook"}));
     const QStringList refusals = ApplicationKinds::registerAll();
     for (const QString &family : families) {
         QVERIFY2(
@@ -98,12 +101,24 @@ void tst_ApplicationKinds::secondRegistrationIsRefused()
                          .arg(siteFile)),
                  qPrintable(siteFile));
     }
+    for (const QString &attachment : attachments) {
+        QVERIFY2(refusals.contains(
+                     QStringLiteral("The site attachment \"%1\" is registered twice.")
+                         .arg(attachment)),
+                 qPrintable(attachment));
+    }
     QVERIFY(refusals.contains(
         QStringLiteral("The stored class \"LayerItemData\" is registered twice.")));
-    // The site's six own records, the families and the site-wide files.
-    QCOMPARE(refusals.size(), 6 + families.size() + siteFiles.size());
+    QVERIFY(refusals.contains(QStringLiteral(
+        "The page \"wPrestaShop\" of the publication information dialog is registered twice.")));
+    QVERIFY(refusals.contains(QStringLiteral("The shop settings editor is registered twice.")));
+    // The site's six own records, the families, the site-wide files, the
+    // site attachments, the shop's page and the shop settings editor.
+    QCOMPARE(refusals.size(),
+             6 + families.size() + siteFiles.size() + attachments.size() + 2);
     QCOMPARE(ComponentRegistry::instance().familyNames(), families);
     QCOMPARE(GlobalResourceMap::registeredKindNames(), siteFiles);
+    QCOMPARE(SiteAttachment::registeredKindNames(), attachments);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_ApplicationKinds)

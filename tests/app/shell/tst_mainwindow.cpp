@@ -8,6 +8,7 @@
 #include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
+#include "support/siteviewstandin.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -322,9 +323,8 @@ void tst_MainWindow::cancelledCloseKeepsTheOpenSite()
     QVERIFY(window.loadProject(first, false, false));
 
     // The page editor keeps the page open.
-    QObject editor;
-    connect(WebProject::current(), &WebProject::sig_ConfirmationClosingCurrentPage, &editor,
-            [](bool &proceed, bool &) { proceed = false; });
+    SiteViewStandIn editor(WebProject::current());
+    editor.leaveAnswer.proceed = false;
     QVERIFY(!window.loadProject(second, false, false));
     QCOMPARE(WebProject::current()->projectContext().rootFolder(), first);
     QVERIFY(!window.closeCurrentProject());

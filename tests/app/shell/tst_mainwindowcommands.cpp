@@ -22,6 +22,7 @@
 #include "help/messagetranslatordialog.h"
 #include "model/site/webpagehistory.h"
 #include "model/site/webproject.h"
+#include "support/siteviewstandin.h"
 #include "support/messageboxanswerer.h"
 #include "support/interfacetexts.h"
 #include "support/modaldialogwatcher.h"
@@ -573,9 +574,8 @@ void tst_MainWindowCommands::newDataFolderRefusedBySiteIsPutBack()
     const QString root = makeCommandsSite(sites.filePath("e/"), {"index.wpml"});
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
-    QObject editor;
-    connect(WebProject::current(), &WebProject::sig_ConfirmationClosingCurrentPage, &editor,
-            [](bool &proceed, bool &) { proceed = false; });
+    SiteViewStandIn editor(WebProject::current());
+    editor.leaveAnswer.proceed = false;
     QSignalSpy quit(window.ui->actionQuit, &QAction::triggered);
     const QString before = ApplicationSettings::instance().dataFolder();
 

@@ -33,6 +33,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/shopactions.h"
 #include "editor/framework/applicationwindow.h"
+#include "shop/components/shopconnection.h"
 #include "shop/components/prestashopcustomizationinspector.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "shop/look/pscustomizationdialog.h"
@@ -96,7 +97,7 @@ public:
     void initComponent(bool isNew) override
     {
         RenderModule::initComponent(isNew);
-        connect(WebProject::current()->shopSynchronizer(),
+        connect(ShopConnection::synchronizerOf(WebProject::current()),
                 &PrestaShopSynchronizer::componentsReloadRequested, this,
                 &TrelmModuleGeneric::reloadWebKitRenderer);
     }

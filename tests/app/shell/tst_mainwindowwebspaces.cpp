@@ -10,6 +10,7 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
 #include "model/publication/customconnexionsettings.h"
+#include "support/siteviewstandin.h"
 #include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
@@ -733,13 +734,11 @@ void tst_MainWindowWebSpaces::closeWithUnmodifiedPageIsAccepted()
     QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
     settingsOf("Shop")->setLastImageFolder("/written/at/close/");
 
-    bool asked = false;
-    connect(WebProject::current(), &WebProject::sig_ConfirmationClosingCurrentPage, &window,
-            [&asked](bool &, bool &) { asked = true; });
+    SiteViewStandIn editor(WebProject::current());
     QCloseEvent event;
     QApplication::sendEvent(&window, &event);
     QVERIFY(event.isAccepted());
-    QVERIFY(!asked);
+    QVERIFY(editor.questions.isEmpty());
     // The project is released: no site is current any more.
     QVERIFY(!WebProject::current());
     UserSettings written("Shop");

@@ -103,18 +103,18 @@ public:
 
 QUILLORA_REGISTER_XML_CLASS(TestOwnRecord);
 
-// Whether the class registered under name is the library's own: the test
-// classes that share this program register classes of theirs too, defined in
-// the program, not in the library.
+// Whether the class registered under name is the application's own: the
+// test classes that share this program register classes of theirs too,
+// defined in the program, not in the libraries of the application's floors.
 bool isLibraryClass(const QString &name)
 {
     const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(name);
     if (!object)
         return true;
-    Dl_info library{};
+    Dl_info program{};
     Dl_info defining{};
-    return dladdr(reinterpret_cast<const void *>(&XmlMapping::registerClass), &library)
-           && dladdr(&typeid(*object), &defining) && library.dli_fbase == defining.dli_fbase;
+    return dladdr(reinterpret_cast<const void *>(&isLibraryClass), &program)
+           && dladdr(&typeid(*object), &defining) && program.dli_fbase != defining.dli_fbase;
 }
 
 QStringList libraryRegisteredNames()

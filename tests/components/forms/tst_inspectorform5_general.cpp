@@ -88,8 +88,6 @@ struct PagesEditor
     WysiwygScene *scene = nullptr;
 };
 
-} // namespace
-
 // The version-5 form's fields page in a real inspector: offered for one
 // form only, built from the fields layout, and unable to change the form.
 class tst_InspectorForm5_general : public QObject
@@ -107,6 +105,8 @@ private slots:
 private:
     std::unique_ptr<PagesEditor> m_editor;
 };
+
+} // namespace
 
 void tst_InspectorForm5_general::init()
 {

@@ -46,8 +46,6 @@ QStringList form5ChildTags(const QString &xml)
     return tags;
 }
 
-} // namespace
-
 // The version-5 contact form kept for older pages: its stored keys, the
 // name of its empty script, its copies, its markup and its editor object on
 // a real scene.
@@ -83,6 +81,8 @@ private:
     std::unique_ptr<WysiwygScene> m_scene;
     std::unique_ptr<LanguageView> m_view;
 };
+
+} // namespace
 
 void tst_TrelmDataContactForm5::initTestCase()
 {

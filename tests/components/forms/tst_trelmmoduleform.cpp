@@ -39,6 +39,8 @@ using FormEdit = std::function<void(TrelmDataContactForm *)>;
 
 Q_DECLARE_METATYPE(FormEdit)
 
+namespace {
+
 // The contact form's editor object on a real scene and view: the sample
 // content of a new form, what a form read from a page keeps, its minimum
 // size, which changes renew its mail script and the head of its rendering.
@@ -77,6 +79,8 @@ private:
     std::unique_ptr<WysiwygScene> m_scene;
     std::unique_ptr<FormLanguageView> m_view;
 };
+
+} // namespace
 
 void tst_TrelmModuleForm::initTestCase()
 {

@@ -82,8 +82,6 @@ void answerNextDialog(const std::function<void(QDialog *)> &answer)
     timer->start(10);
 }
 
-} // namespace
-
 // The image component's inspector pages, bound to real image components of
 // a page scene: what they show, what they write and what they record.
 class tst_ImageInspectorPages : public QObject
@@ -135,6 +133,8 @@ private:
     PageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void tst_ImageInspectorPages::init()
 {

@@ -47,8 +47,6 @@ QImage paintedBy(WysiwygComponent *item)
     return image;
 }
 
-} // namespace
-
 // The embed-code video in the page editor: its first size, smallest size
 // and placeholder, its inspector page and the undoable edits of its code.
 class TestEmbedVideoInspectorPage : public QObject
@@ -79,6 +77,8 @@ private:
     std::unique_ptr<EmbedVideoPageView> m_view;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestEmbedVideoInspectorPage::init()
 {

@@ -48,8 +48,6 @@ protected:
     }
 };
 
-} // namespace
-
 // The Flash component in the page editor: its placeholder, its two
 // inspector pages and their forms, and the undoable changes they make.
 class TestFlashInspectorPages : public QObject
@@ -82,6 +80,8 @@ private:
     FlashPageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestFlashInspectorPages::init()
 {

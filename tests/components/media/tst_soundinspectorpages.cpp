@@ -65,8 +65,6 @@ QImage soundPaintedBy(WysiwygComponent *item)
     return image;
 }
 
-} // namespace
-
 // The sound component in the page editor: its bar preview, its two
 // inspector pages and their forms, and the undoable changes they make to
 // one or several sound components.
@@ -104,6 +102,8 @@ private:
     SoundPageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestSoundInspectorPages::init()
 {

@@ -72,8 +72,6 @@ const QStringList DefaultParameters = {
     "showstop=0",          "showtime=2",           "showvolume=1",       "slidercolor1=#bcbcbc",
     "slidercolor2=#dcdcdc", "sliderovercolor=#6b6b6b"};
 
-} // namespace
-
 // The player video component in the page editor: its placeholder and
 // smallest size, the player parameter presets, its inspector page and the
 // undoable changes the page makes.
@@ -112,6 +110,8 @@ private:
     std::unique_ptr<VideoPageView> m_view;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestVideoInspectorPage::init()
 {

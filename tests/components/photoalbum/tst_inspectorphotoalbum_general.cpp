@@ -64,8 +64,6 @@ QStringList captions(TrelmDataPhotoAlbum *album, const QString &language)
     return result;
 }
 
-} // namespace
-
 // The album's general inspector page bound to a real album of a page
 // scene: what it shows, and what its buttons and lists write and record.
 class tst_InspectorPhotoAlbum_general : public QObject
@@ -112,6 +110,8 @@ private:
     WysiwygScene *m_scene = nullptr;
     WysiwygComponent *m_item = nullptr;
 };
+
+} // namespace
 
 void tst_InspectorPhotoAlbum_general::init()
 {

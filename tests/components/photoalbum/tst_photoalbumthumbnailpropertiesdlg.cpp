@@ -112,8 +112,6 @@ QString describe(const QRectF &rect)
     return QStringLiteral("(%1, %2, %3, %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-} // namespace
-
 // The photo properties dialog opened from the album's general page, on an
 // album of a French and English site: the thumbnail zone, the rotation,
 // the texts per language, the link, stepping through the pictures, and
@@ -161,6 +159,8 @@ private:
     WysiwygScene *m_scene = nullptr;
     WysiwygComponent *m_item = nullptr;
 };
+
+} // namespace
 
 void tst_PhotoAlbumThumbnailPropertiesDlg::init()
 {
@@ -481,6 +481,9 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::cancelledEditsNeverReachTheAlbum()
 void tst_PhotoAlbumThumbnailPropertiesDlg::navigationFollowsTheRow()
 {
     QList<bool> states;
+    // Checked once the dialog is closed: a failure inside would leave it open.
+    bool active = false;
+    QList<bool> moved;
     edit(0, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
         auto *previous = childOf<QPushButton>(dialog, "bt_previous");
         auto *next = childOf<QPushButton>(dialog, "bt_next");
@@ -488,12 +491,12 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::navigationFollowsTheRow()
         // The keys reach the buttons' shortcuts from anywhere but the text
         // fields, which keep them for the cursor.
         dialog->activateWindow();
-        QTest::qWaitForWindowActive(dialog);
+        active = QTest::qWaitForWindowActive(dialog);
         next->setFocus();
         // A shortcut clicks its button after a short animation.
         const auto press = [&](Qt::Key key, int row) {
             QTest::keyClick(dialog, key);
-            QTest::qWaitFor([&] { return list()->currentRow() == row; }, 2000);
+            moved << QTest::qWaitFor([&] { return list()->currentRow() == row; }, 2000);
         };
         note();
         press(Qt::Key_Right, 1);
@@ -506,6 +509,8 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::navigationFollowsTheRow()
         note();
         finish(dialog, QDialogButtonBox::Ok);
     });
+    QVERIFY(active);
+    QCOMPARE(moved, QList<bool>({true, true, true}));
     QCOMPARE(states, QList<bool>({false, true, true, true, true, false, true, true}));
     QCOMPARE(list()->currentRow(), 1);
 }

@@ -71,8 +71,6 @@ QList<int> itemValues(const QComboBox *combo)
     return values;
 }
 
-} // namespace
-
 // The text settings page bound to real text components of a page scene:
 // what it offers, what it writes, and which controls a text shown as an
 // image keeps.
@@ -113,6 +111,8 @@ private:
     PageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void tst_InspectorText_general::init()
 {
@@ -424,7 +424,6 @@ void tst_InspectorText_general::otherComponentsBindNothing()
     const TrelmLanguageDataRichText *record = stored(item)->languageData(QStringLiteral("fr"), false);
     QVERIFY(!record || record->img_text_tooltip.isEmpty());
 }
-
 
 void tst_InspectorText_general::englishTexts()
 {

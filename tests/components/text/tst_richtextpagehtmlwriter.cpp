@@ -1,5 +1,7 @@
 #include "textfontfixture.h"
 
+#include "components/text/attributedtextcache.h"
+#include "components/text/attributedtextpieces.h"
 #include "components/text/richtextpagehtmlwriter.h"
 #include "components/text/trelmdatarichtext.h"
 #include "model/output/htmlelementtemplatecontext.h"
@@ -26,6 +28,10 @@ private slots:
     void headingWrapsOnlyUnlinkedRuns();
     void linkFlag_data();
     void linkFlag();
+
+private:
+    // Shared by every row, as a run shares it by all its pages.
+    AttributedTextCache m_cache;
 };
 
 void TestRichTextPageHtmlWriter::initTestCase()
@@ -109,6 +115,17 @@ void TestRichTextPageHtmlWriter::html()
     writer.parse();
     QCOMPARE(writer.output(), html);
     QVERIFY(!writer.hasLink());
+
+    // Through the cache of a run: the text met again (a copy of its own,
+    // the first one gone) is read once and written alike.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString text(markup.constData(), markup.size());
+        RichTextPageHtmlWriter cached(&context, text, nullptr, &m_cache);
+        cached.parse();
+        QCOMPARE(cached.output(), html);
+    }
+    QCOMPARE(m_cache.pieces(QString(markup.constData(), markup.size())).get(),
+             m_cache.pieces(markup).get());
 }
 
 void TestRichTextPageHtmlWriter::headingWrapsOnlyUnlinkedRuns()

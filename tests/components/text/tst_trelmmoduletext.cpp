@@ -96,8 +96,6 @@ void selectWord(QTextEdit *editor, int from, int to)
     editor->setTextCursor(cursor);
 }
 
-} // namespace
-
 // In-place editing of a text component on a page scene.
 class tst_TrelmModuleText : public QObject
 {
@@ -654,6 +652,8 @@ private slots:
         QVERIFY(!QPixmap(QStringLiteral(":/inspectors/icone_edit_text_hover.png")).isNull());
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_TrelmModuleText)
 #include "tst_trelmmoduletext.moc"

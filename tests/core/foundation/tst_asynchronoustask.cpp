@@ -97,8 +97,6 @@ protected:
     void onTimeOut() override { ++timeOutHooks; }
 };
 
-} // namespace
-
 class tst_AsynchronousTask : public QObject
 {
     Q_OBJECT
@@ -371,6 +369,8 @@ private slots:
         QCOMPARE(int(e.type()), 1100);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_GUILESS_MAIN(tst_AsynchronousTask)
 #include "tst_asynchronoustask.moc"

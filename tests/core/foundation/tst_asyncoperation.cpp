@@ -64,8 +64,6 @@ protected:
     }
 };
 
-} // namespace
-
 class tst_AsyncOperation : public QObject
 {
     Q_OBJECT
@@ -156,6 +154,8 @@ private slots:
         QCOMPARE(int(e.type()), 1200);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_GUILESS_MAIN(tst_AsyncOperation)
 #include "tst_asyncoperation.moc"

@@ -2,6 +2,7 @@
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 
@@ -28,8 +29,6 @@ public:
         return receivers(finished.constData());
     }
 };
-
-} // namespace
 
 class tst_CustomWebPage : public QObject
 {
@@ -228,13 +227,15 @@ private slots:
         QVERIFY(project.load(site.path(), true));
         WebProject::setCurrent(&project);
         PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
-        QCOMPARE(shop, project.shopSynchronizer());
+        QCOMPARE(shop, ShopConnection::synchronizerOf(&project));
         QVERIFY(shop->networkManager());
         QCOMPARE(shop->networkManager(), shop->networkManager());
         QCOMPARE(shop->networkManager()->parent(), shop);
         WebProject::setCurrent(nullptr);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_CustomWebPage)
 #include "tst_customwebpage.moc"

@@ -104,8 +104,6 @@ QString renderDump(const QSize &size, const QPoint &pos = {100, 100}, int border
     return data.toXmlString(QStringLiteral("dump"), true);
 }
 
-} // namespace
-
 class tst_TrelmModuleGeneric : public QObject
 {
     Q_OBJECT
@@ -579,6 +577,8 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_TrelmModuleGeneric)
 #include "tst_trelmmodulegeneric.moc"

@@ -30,8 +30,6 @@ protected:
     void createInspectorSheets() override {}
 };
 
-} // namespace
-
 // The geometry page bound to components of a page scene, as the inspector
 // binds it on every selection change.
 class tst_InspectorGeometry : public QObject
@@ -304,6 +302,8 @@ private slots:
         QCOMPARE(form().label_width->text(), QStringLiteral("W:"));
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_InspectorGeometry)
 #include "tst_inspectorgeometry.moc"

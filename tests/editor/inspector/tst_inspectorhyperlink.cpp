@@ -50,8 +50,6 @@ struct OpenSite
     bool opened = false;
 };
 
-} // namespace
-
 // The link page bound through the inspector to images, buttons and colour
 // zones on a page scene.
 class tst_InspectorHyperlink : public QObject
@@ -180,6 +178,8 @@ private slots:
         QVERIFY(!WebProject::current());
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_InspectorHyperlink)
 #include "tst_inspectorhyperlink.moc"

@@ -32,8 +32,6 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &local, const QP
     QApplication::sendEvent(widget, &event);
 }
 
-} // namespace
-
 // The inspector window on a real X desktop (a private Xvfb server): its
 // title bar drags it, and it comes back onto the screen when it appears.
 class tst_InspectorWindow : public QObject
@@ -138,6 +136,8 @@ private slots:
         QTRY_COMPARE(inspector()->pos(), QPoint(200, 150));
     }
 };
+
+} // namespace
 
 static int run_tst_inspectorwindow(int argc, char *argv[])
 {

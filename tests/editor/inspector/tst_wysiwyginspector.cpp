@@ -150,8 +150,6 @@ QStringList classNames(const QList<QWidget *> &pages)
     return names;
 }
 
-} // namespace
-
 // The floating inspector window: the pages it offers for a selection, its
 // title, the page it shows, its bindings, and how it fades, stays closed
 // and undoes window states.
@@ -623,6 +621,8 @@ private slots:
         QCOMPARE(page<TestPageShared>()->lineEdit->text(), QStringLiteral("one"));
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_WysiwygInspector)
 #include "tst_wysiwyginspector.moc"

@@ -232,8 +232,6 @@ HyperLink pageLink(const QString &page, int opening = -1, const QString &frame =
     return link;
 }
 
-} // namespace
-
 class tst_TrelmLinkWidget : public QObject
 {
     Q_OBJECT
@@ -711,6 +709,8 @@ private slots:
         QCOMPARE(editor->ui.stackedWidget->currentWidget(), editor->ui.page_no_link);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_TrelmLinkWidget)
 #include "tst_trelmlinkwidget.moc"

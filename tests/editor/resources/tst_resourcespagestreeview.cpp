@@ -68,8 +68,6 @@ QStringList topLevelOrder(QTreeWidget *tree)
     return order;
 }
 
-} // namespace
-
 class tst_ResourcesPagesTreeView : public QObject
 {
     Q_OBJECT
@@ -97,6 +95,8 @@ private:
     std::unique_ptr<PageActionsOwner> mOwner;
     std::unique_ptr<MessageBoxAnswerer> mAnswerer;
 };
+
+} // namespace
 
 void tst_ResourcesPagesTreeView::writePage(const QString &name, const QString &virtualName)
 {

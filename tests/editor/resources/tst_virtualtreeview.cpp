@@ -79,8 +79,6 @@ QStringList texts(const QTreeWidgetItem *parent)
     return result;
 }
 
-} // namespace
-
 class tst_VirtualTreeView : public QObject
 {
     Q_OBJECT
@@ -878,6 +876,8 @@ private slots:
         QCOMPARE(TestFiles::readText(folder + "$virtual_dir_listed.xml"), definition);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_VirtualTreeView)
 #include "tst_virtualtreeview.moc"

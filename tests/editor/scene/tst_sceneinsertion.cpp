@@ -81,8 +81,6 @@ QPoint posOf(const WysiwygComponent *item)
     return item ? item->geometry().pos : QPoint(-1, -1);
 }
 
-} // namespace
-
 class tst_SceneInsertion : public QObject
 {
     Q_OBJECT
@@ -320,6 +318,8 @@ private slots:
         QCOMPARE(m_scene->componentById(first)->isSelected(), !inTemplate);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_SceneInsertion)
 #include "tst_sceneinsertion.moc"

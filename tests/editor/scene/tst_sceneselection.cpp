@@ -72,8 +72,6 @@ LayerItemData layerEntry(int id, int parent = -1, bool folder = false)
     return data;
 }
 
-} // namespace
-
 // The scene's selection handling, its actions and the moves and resizes of
 // the selection that do not need the pointer.
 class tst_SceneSelection : public QObject
@@ -339,6 +337,8 @@ private slots:
         QCOMPARE(small->handles().at(4)->pos(), QPointF(107, 130));
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_SceneSelection)
 #include "tst_sceneselection.moc"

@@ -106,8 +106,6 @@ QString plainTextOf(const WysiwygComponent *item)
     return record ? record->plainText().trimmed() : QString();
 }
 
-} // namespace
-
 class tst_WysiwygTrelmScene : public QObject
 {
     Q_OBJECT
@@ -555,6 +553,8 @@ private slots:
         QCOMPARE(QColor(shot.pixel(m_view->mapFromScene(QPointF(45, 45)))), further);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_WysiwygTrelmScene)
 #include "tst_wysiwygtrelmscene.moc"

@@ -388,9 +388,8 @@ private slots:
         QString shown;
         answerNextBox(QDialogButtonBox::StandardButton(answer), &shown);
         // The site asks its view.
-        bool answerGiven = true;
-        emit site->project.sig_ConfirmationDeletePage(page, answerGiven);
-        QCOMPARE(answerGiven, confirmed);
+        QCOMPARE(site->project.view(), static_cast<SiteView *>(view));
+        QCOMPARE(site->project.view()->confirmPageDeletion(page), confirmed);
         QCOMPARE(shown, title);
     }
 
@@ -402,8 +401,7 @@ private slots:
             asked = true;
             dialog->reject();
         });
-        bool confirmed = true;
-        view->onConfirmationDeleteCurrentPage(QStringLiteral("other.wpml"), confirmed);
+        const bool confirmed = view->confirmPageDeletion(QStringLiteral("other.wpml"));
         QCoreApplication::processEvents();
         QVERIFY(!confirmed);
         delete watch;
@@ -594,11 +592,9 @@ private slots:
     void newPageFollowsTheEditedLanguage()
     {
         open(QStringLiteral("index.wpml"));
-        bool accepted = true;
         WebPageData fresh(&site->project, QStringLiteral("fresh.wpml"));
-        emit site->project.sig_create_new_page(&fresh, false, accepted);
+        QVERIFY(site->project.view()->acceptNewPage(&fresh, false));
         QVERIFY(fresh.multilanguageSupport().isEnabled());
-        QVERIFY(accepted);
     }
 
     void doubleClickOpensThePagePropertiesWhenNothingIsSelected()

@@ -21,8 +21,6 @@ protected:
     void createInspectorSheets() override {}
 };
 
-} // namespace
-
 // The history window over a page of five components, each moved once: five
 // commands after the clean state.
 class tst_WysiwygUndoHistoryDialog : public QObject
@@ -166,6 +164,8 @@ private slots:
                  QStringLiteral("<Begin page>"));
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_WysiwygUndoHistoryDialog)
 #include "tst_wysiwygundohistorydialog.moc"

@@ -51,8 +51,6 @@ QString dumpWith(const QPoint &pos, const QSize &size, int z = 0, int rot = 0,
     return data.toXmlString(QStringLiteral("dump"), true);
 }
 
-} // namespace
-
 // The page view driven by the pointer and the keyboard: dragging with a
 // start threshold, attraction and grid, handle resizes and rotations, and
 // the arrangement of the selection, each change one undo step.
@@ -643,6 +641,8 @@ private slots:
         QCOMPARE(a->handles().at(0)->pos(), QPointF(100 - 4, 100 - 4));
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_WysiwygView)
 #include "tst_wysiwygview.moc"

@@ -425,19 +425,21 @@ void TestApplicationSettings::renamingInTheCache()
     UserSettings *a = settings.userSettings("a", true);
     UserSettings *b = settings.userSettings("b", true);
 
-    // Onto a name already cached: refused with a warning, both entries stay.
-    QString warning;
+    // Onto a name already cached: refused, and said to the caller (the
+    // settings show nothing); both entries stay.
+    QString shown;
     QTimer closer;
     connect(&closer, &QTimer::timeout, [&] {
         if (QWidget *box = QApplication::activeModalWidget()) {
-            warning = box->metaObject()->className();
+            shown = box->metaObject()->className();
             box->close();
         }
     });
     closer.start(10);
-    settings.changeNameInCache("a", "b");
+    QVERIFY(!settings.changeNameInCache("a", "b"));
+    QTest::qWait(30);
     closer.stop();
-    QCOMPARE(warning, QStringLiteral("StylizedMessageBox"));
+    QCOMPARE(shown, QString());
     QCOMPARE(settings.userSettings("a", false), a);
     QCOMPARE(settings.userSettings("b", false), b);
 

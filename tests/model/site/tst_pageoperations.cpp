@@ -9,6 +9,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/siteviewstandin.h"
 #include "support/testfiles.h"
 #include "support/inlineregistration.h"
 #include "support/testprogram.h"
@@ -67,29 +68,16 @@ LinkComponent *firstComponent(WebPageData *page)
 }
 
 
-// Stands in for the editor and the main window: records every signal of
-// the project in order and gives the answers it is set to.
-class Recorder : public QObject
+// Stands in for the editor and the main window: the project's view, it
+// records every question and signal of the project in order and gives the
+// answers it is set to.
+class Recorder : public QObject, public SiteViewStandIn
 {
 public:
     explicit Recorder(WebProject *project)
+        : SiteViewStandIn(project)
     {
-        connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
-                [this](bool &proceed, bool &save) {
-                    events << QStringLiteral("leave?");
-                    proceed = leaveAnswer;
-                    save = saveAnswer;
-                });
-        connect(project, &WebProject::sig_ConfirmationDeletePage, this,
-                [this](const QString &name, bool &proceed) {
-                    events << QStringLiteral("delete? ") + name;
-                    proceed = deleteAnswer;
-                });
-        connect(project, &WebProject::sig_create_new_page, this,
-                [this](WebPageData *page, bool flag, bool &accepted) {
-                    events << QStringLiteral("create %1 %2").arg(page->fileName()).arg(flag);
-                    accepted = createAnswer;
-                });
+        log = &events;
         connect(project, &WebProject::sig_sendWarning, this,
                 [this](const QString &title, const QString &message) {
                     events << QStringLiteral("warning %1/%2").arg(title, message);
@@ -140,10 +128,6 @@ public:
     }
 
     QStringList events;
-    bool leaveAnswer = true;
-    bool saveAnswer = false;
-    bool deleteAnswer = true;
-    bool createAnswer = true;
 };
 
 } // namespace
@@ -187,6 +171,7 @@ private slots:
     void deleteCurrentPage_data();
     void deleteCurrentPage();
     void forcedDeletionAsksNothing();
+    void siteWithoutViewTakesTheDefaults();
 
 private:
     QString pagePath(const QString &name) const
@@ -418,7 +403,7 @@ void tst_PageOperations::openPageCancelledKeepsCurrentPage()
     writePage(QStringLiteral("b.wpml"));
     QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
     Recorder recorder(m_project.get());
-    recorder.leaveAnswer = false;
+    recorder.leaveAnswer.proceed = false;
 
     QVERIFY(!m_project->openPage(QStringLiteral("b.wpml"), true));
 
@@ -609,7 +594,7 @@ void tst_PageOperations::createPageCancelled()
     writePage(QStringLiteral("a.wpml"));
     QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
     Recorder recorder(m_project.get());
-    recorder.leaveAnswer = false;
+    recorder.leaveAnswer.proceed = false;
 
     QVERIFY(m_project->createPage(false, true).isEmpty());
     QVERIFY(m_project->duplicatePage(QStringLiteral("a.wpml")).isEmpty());
@@ -769,5 +754,30 @@ void tst_PageOperations::forcedDeletionAsksNothing()
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_PageOperations)
+
+// With no view to ask, the site goes on as a user who agrees would: it
+// leaves the current page without saving it, keeps a new page and deletes.
+void tst_PageOperations::siteWithoutViewTakesTheDefaults()
+{
+    writePage(QStringLiteral("a.wpml"));
+    writePage(QStringLiteral("b.wpml"));
+    m_project->projectContext().setHomePage(QStringLiteral("a.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
+    m_project->loadPage(QStringLiteral("a.wpml"))->setVirtualName(QStringLiteral("Unsaved"));
+    QVERIFY(!m_project->view());
+
+    bool proceed = false;
+    m_project->confirmCloseCurrentPage(2, &proceed);
+    QVERIFY(proceed);
+    QVERIFY(m_project->currentPageName().isEmpty());
+    QVERIFY(!TestFiles::readText(pagePath(QStringLiteral("a.wpml"))).contains("Unsaved"));
+
+    const QString created = m_project->createPage(false, true);
+    QVERIFY(!created.isEmpty());
+    QVERIFY(QFileInfo::exists(pagePath(created)));
+
+    QVERIFY(m_project->deletePageByName(QStringLiteral("b.wpml"), false) != QStringLiteral("b.wpml"));
+    QVERIFY(!QFileInfo::exists(pagePath(QStringLiteral("b.wpml"))));
+}
 
 #include "tst_pageoperations.moc"

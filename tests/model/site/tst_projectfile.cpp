@@ -5,6 +5,7 @@
 #include "model/site/webproject.h"
 #include "shop/look/psexposablepropertygroup.h"
 #include "shop/look/psexposablepropertygrouplist.h"
+#include "shop/look/shoplook.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
@@ -307,7 +308,7 @@ void tst_ProjectFile::shopLooksMergeIntoTheDefaults()
         "</web_project>\n");
     QVERIFY(project.fromXmlString(xml, "web_project"));
 
-    PSExposablePropertyGroupList *cart = project.styleProperties(0);
+    PSExposablePropertyGroupList *cart = ShopLook::styleProperties(&project, 0);
     QCOMPARE(cart->count(), 2);
     QCOMPARE(cart->value(0).name(), QStringLiteral("general"));
     QCOMPARE(cart->value(1).name(), QStringLiteral("buyButton"));
@@ -321,11 +322,12 @@ void tst_ProjectFile::shopLooksMergeIntoTheDefaults()
              QVariant(QStringLiteral("shop/cart.png")));
     QCOMPARE(cart->value(1).value(QStringLiteral("fontColor")).value(), QVariant(QColor(0, 255, 0)));
     // The later "general" of the product wins whole: the earlier border goes.
-    const PSExposablePropertyGroup product = project.styleProperties(3)->value(0);
+    const PSExposablePropertyGroup product = ShopLook::styleProperties(&project, 3)->value(0);
     QCOMPARE(product.value(QStringLiteral("priceFontColor")).value(), QVariant(QColor(0x44, 0x44, 0x44)));
     QCOMPARE(product.value(QStringLiteral("borderColor")).value(), QVariant(QColor(204, 204, 204)));
-    QVERIFY(project.styleProperties(1)->isEqual(PSExposablePropertyGroupList::accountDefaults()));
-    QVERIFY(!project.styleProperties(4));
+    QVERIFY(ShopLook::styleProperties(&project, 1)
+                ->isEqual(PSExposablePropertyGroupList::accountDefaults()));
+    QVERIFY(!ShopLook::styleProperties(&project, 4));
 
     // Saved again: only the default vocabulary, the four records in order.
     const QString rewritten = written(project);
@@ -343,7 +345,8 @@ void tst_ProjectFile::shopLooksMergeIntoTheDefaults()
     prepare(reread, dir.path());
     QVERIFY(reread.fromXmlString(rewritten, "web_project"));
     for (int component = 0; component < 4; ++component)
-        QVERIFY(reread.styleProperties(component)->isEqual(*project.styleProperties(component)));
+        QVERIFY(ShopLook::styleProperties(&reread, component)
+                    ->isEqual(*ShopLook::styleProperties(&project, component)));
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_ProjectFile)

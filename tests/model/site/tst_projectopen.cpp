@@ -4,6 +4,7 @@
 #include "model/resources/virtualfolder.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+#include "support/siteviewstandin.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
@@ -54,7 +55,7 @@ QByteArray openedProjectText(const QString &extra)
 }
 
 // Answers the leave-page question as told and counts what it is asked.
-class Editor : public QObject
+class Editor : public QObject, public SiteViewStandIn
 {
     Q_OBJECT
 public:
@@ -63,14 +64,14 @@ public:
     int questions = 0;
     QStringList loaded;
     int closed = 0;
+    LeaveAnswer leaveCurrentPage() override
+    {
+        ++questions;
+        return LeaveAnswer{proceed, save};
+    }
     void attach(WebProject &project)
     {
-        connect(&project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
-                [this](bool &goOn, bool &saveIt) {
-                    ++questions;
-                    goOn = proceed;
-                    saveIt = save;
-                });
+        project.setView(this);
         connect(&project, &WebProject::sig_page_loaded, this,
                 [this](const QString &name) { loaded << name; });
         connect(&project, &WebProject::sig_project_closed, this, [this] { ++closed; });

@@ -5,6 +5,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/siteviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QtTest>
@@ -45,7 +46,7 @@ public slots:
     void onPageSaved(QString name) { calls << QStringLiteral("saved ") + name; }
 };
 
-// Stands in for the page editor view; answers the questions it is asked.
+// Stands in for the page editor view; records the page events.
 class EditorStandIn : public QObject
 {
     Q_OBJECT
@@ -62,22 +63,6 @@ public slots:
         calls << QStringLiteral("saving %1 %2").arg(page->fileName()).arg(isCurrent);
         if (writesState)
             page->setVirtualName(QStringLiteral("unsaved state"));
-    }
-    void onWebProject_create_new_page(WebPageData *, bool flag, bool &accepted)
-    {
-        calls << QStringLiteral("create %1").arg(flag);
-        accepted = false;
-    }
-    void onConfirmationClosingCurrentPage(bool &proceed, bool &save)
-    {
-        calls << QStringLiteral("closing");
-        proceed = false;
-        save = true;
-    }
-    void onConfirmationDeleteCurrentPage(QString name, bool &proceed)
-    {
-        calls << QStringLiteral("delete ") + name;
-        proceed = false;
     }
 };
 
@@ -103,8 +88,9 @@ private slots:
     void homePageChangeRenewsScreenshot_data();
     void homePageChangeRenewsScreenshot();
 
-    void questionsTakeTheReceiversAnswers();
-    void unansweredQuestionsKeepPresets();
+    void leavingAsksTheView_data();
+    void leavingAsksTheView();
+    void viewRegistration();
     void shutdownSilencesAndEmpties();
     void shutdownOfOtherProjectKeepsCurrent();
     void notifyProjectLoaded();
@@ -297,40 +283,68 @@ void TestWebProject::homePageChangeRenewsScreenshot()
     QCOMPARE(m_project->screenshotStamp().modificationId() != QStringLiteral("old"), renewed);
 }
 
-// A question's receiver answers through the signal's bool& arguments.
-void TestWebProject::questionsTakeTheReceiversAnswers()
+void TestWebProject::leavingAsksTheView_data()
 {
-    EditorStandIn editor;
-    connect(m_project.get(), &WebProject::sig_ConfirmationClosingCurrentPage, &editor,
-            &EditorStandIn::onConfirmationClosingCurrentPage);
-    connect(m_project.get(), &WebProject::sig_ConfirmationDeletePage, &editor,
-            &EditorStandIn::onConfirmationDeleteCurrentPage);
-    connect(m_project.get(), &WebProject::sig_create_new_page, &editor,
-            &EditorStandIn::onWebProject_create_new_page);
+    QTest::addColumn<bool>("withView");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("proceeds");
 
-    WebPageData page(m_project.get(), QStringLiteral("p.wpml"));
-    bool proceed = true;
-    bool save = false;
-    emit m_project->sig_ConfirmationClosingCurrentPage(proceed, save);
-    QVERIFY(!proceed);
-    QVERIFY(save);
-    bool deleteAnswer = true;
-    emit m_project->sig_ConfirmationDeletePage(QStringLiteral("p.wpml"), deleteAnswer);
-    QVERIFY(!deleteAnswer);
-    bool accepted = true;
-    emit m_project->sig_create_new_page(&page, true, accepted);
-    QVERIFY(!accepted);
-    QCOMPARE(editor.calls, (QStringList{QStringLiteral("closing"), QStringLiteral("delete p.wpml"),
-                                        QStringLiteral("create 1")}));
+    QTest::newRow("the view says stay") << true << 2 << true << false;
+    QTest::newRow("no view: leave") << false << 2 << false << true;
+    QTest::newRow("leave without saving: nobody is asked") << true << 0 << false << true;
+    QTest::newRow("save and leave: nobody is asked") << true << 1 << false << true;
 }
 
-void TestWebProject::unansweredQuestionsKeepPresets()
+// The site asks its view only when the user is to decide, and takes its
+// answer; a site without a view leaves the page.
+void TestWebProject::leavingAsksTheView()
 {
-    bool proceed = true;
-    bool save = true;
-    emit m_project->sig_ConfirmationClosingCurrentPage(proceed, save);
-    QVERIFY(proceed);
-    QVERIFY(save);
+    QFETCH(bool, withView);
+    QFETCH(int, mode);
+    QFETCH(bool, asked);
+    QFETCH(bool, proceeds);
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("p.wpml")), projectPageText(QStringLiteral("p"))));
+    SiteViewStandIn view(withView ? m_project.get() : nullptr);
+    view.leaveAnswer.proceed = false;
+    m_project->setCurrentPageName(QStringLiteral("p.wpml"));
+
+    bool proceed = !proceeds;
+    m_project->confirmCloseCurrentPage(mode, &proceed);
+
+    QCOMPARE(proceed, proceeds);
+    QCOMPARE(view.questions, asked ? QStringList{QStringLiteral("leave?")} : QStringList());
+    QCOMPARE(m_project->currentPageName(), proceeds ? QString() : QStringLiteral("p.wpml"));
+}
+
+// A site has one view at most; a view that goes, or joins another site,
+// leaves nothing behind that the site could still call.
+void TestWebProject::viewRegistration()
+{
+    SiteViewStandIn view;
+    QVERIFY(!view.site());
+    m_project->setView(&view);
+    QCOMPARE(m_project->view(), &view);
+    QCOMPARE(view.site(), m_project.get());
+
+    {
+        WebProject other;
+        other.setView(&view);
+        QVERIFY(!m_project->view());
+        QCOMPARE(view.site(), &other);
+    }
+    QVERIFY(!view.site());
+
+    {
+        SiteViewStandIn shortLived(m_project.get());
+        QCOMPARE(m_project->view(), &shortLived);
+    }
+    QVERIFY(!m_project->view());
+
+    m_project->setView(&view);
+    m_project->shutdown();
+    QVERIFY(!m_project->view());
+    QVERIFY(!view.site());
 }
 
 void TestWebProject::shutdownSilencesAndEmpties()

@@ -33,6 +33,7 @@ private slots:
     void plan_data();
     void plan();
     void nothingToDo();
+    void queueSendsBeforeRemoving();
     void localFolderTransport();
     void withoutTransport();
     void busyFlagAndRelays();
@@ -384,6 +385,38 @@ void TestPublisher::nothingToDo()
     QVERIFY(!again.prepareRemoteState());
     QVERIFY(again.transfers().isEmpty());
     QVERIFY(again.removals().isEmpty());
+}
+
+void TestPublisher::queueSendsBeforeRemoving()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LocalPublication run(dir.path());
+    Publisher publisher(nullptr, &run.info);
+    // Before: a page "a" where a folder goes now, a page that leaves the
+    // site, and the shop's configuration as an element of its own folder.
+    WebSiteSynchronizationStatus copy;
+    copy.setIdModificationProject("p1");
+    for (const char *name : {"same.html", "a", "gone.html", "zu/_.config.php"})
+        copy.recordPublished(name, "1", true);
+    QDir().mkpath(dir.path() + "/site/$synchro");
+    QVERIFY(copy.writeToFile(publisher.synchronizationCopyPath()));
+    WebSiteSynchronizationStatus &local = publisher.localStatus();
+    local.setIdModificationProject("p1");
+    local.checkElement("same.html", "1", true);
+    for (const char *name : {"a/index.html", "b/x.html", "_.config.php"})
+        local.checkElement(name, "2", true);
+
+    QVERIFY(publisher.prepareRemoteState());
+    QStringList order;
+    for (const PublishedElementInfo &element : publisher.queue())
+        order.append((element.kind == 2 ? "remove " : "send ") + element.elementName);
+    // The file in the way of a folder goes first; what left the site goes
+    // once everything is sent; the configuration's old element names the
+    // file the new one replaces, which stays.
+    QCOMPARE(order.value(0), QString("remove a"));
+    QCOMPARE(order.mid(1, 3).filter("send ").size(), 3);
+    QCOMPARE(order.mid(4), QStringList{"remove gone.html"});
 }
 
 void TestPublisher::localFolderTransport()

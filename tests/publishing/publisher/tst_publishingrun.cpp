@@ -42,8 +42,6 @@
 #include <functional>
 #include <thread>
 
-#include <pwd.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -224,32 +222,6 @@ QStringList copyNames(const QString &path)
 }
 
 const char ChildCopyVariable[] = "QUILLORA_TEST_WRITE_COPY";
-
-// Ends the server sessions logged in as the test account: they outlive the
-// stopped daemon, in a session of their own.
-void endSessionsOf(const TestAccount &account)
-{
-    const passwd *entry = ::getpwnam(QFile::encodeName(account.name()).constData());
-    if (!entry)
-        return;
-    const QStringList processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &process : processes) {
-        bool isNumber = false;
-        const pid_t pid = process.toInt(&isNumber);
-        if (!isNumber)
-            continue;
-        QFile status("/proc/" + process + "/status");
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("Uid:")) {
-                if (line.simplified().split(' ').value(1).toUInt() == entry->pw_uid)
-                    ::kill(pid, SIGKILL);
-                break;
-            }
-        }
-    }
-}
 
 } // namespace
 
@@ -769,7 +741,7 @@ void TestPublishingRun::failureNamesItsCause()
                 return;
             underWay = started.last();
             ftpServerOf(target).stop();
-            endSessionsOf(m_account);
+            m_account.endSessions();
         };
     } else if (failure == "killed") {
         // A file that takes a while to send; the server itself stays up.
@@ -782,7 +754,7 @@ void TestPublishingRun::failureNamesItsCause()
             QObject::connect(&publisher, &Publisher::bytesUploaded,
                              [&](const QString &name, qint64 sent, qint64) {
                                  if (sent > 0 && name == underWay && !std::exchange(killed, true))
-                                     endSessionsOf(m_account);
+                                     m_account.endSessions();
                              });
         };
     } else if (failure == "read-only" || failure == "folder") {
@@ -892,7 +864,7 @@ void TestPublishingRun::serverStoppedMidRunIsCompletedNext()
                                 [&](Publisher &, const QString &) {
         if (++transfers == 3) {
             m_ftp.stop();
-            endSessionsOf(m_account);
+            m_account.endSessions();
         }
     });
     QVERIFY2(!cut.result, qPrintable(cut.sent.join(' ')));

@@ -44,6 +44,8 @@ private slots:
     void inactivityTimeout();
     void uploadRetries_data();
     void uploadRetries();
+    void replacementOnServerWithoutReplacingRename_data();
+    void replacementOnServerWithoutReplacingRename();
     void abortDuringRetryPause();
     void abortBeforeClientStarts();
 
@@ -479,6 +481,51 @@ void TestFtpCommander::uploadRetries()
         QVERIFY2(commander->errorString().contains(QStringLiteral("451 Local error")),
                  qPrintable(commander->errorString()));
         QVERIFY(server.commands().filter(QStringLiteral("RNFR")).isEmpty());
+    }
+}
+
+void TestFtpCommander::replacementOnServerWithoutReplacingRename_data()
+{
+    QTest::addColumn<QList<QByteArray>>("renameAnswers");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("succeeds");
+    const QStringList sending{"STOR c.html.quillora-part", "RNFR c.html.quillora-part",
+                              "RNTO c.html"};
+    QTest::newRow("replacing rename") << QList<QByteArray>{"250 Renamed."} << sending << true;
+    // The old file steps aside after one left by a cut, and goes once the
+    // new one is in its place.
+    QTest::newRow("free names only")
+        << QList<QByteArray>{"553 Target exists.", "250 Renamed."}
+        << sending + QStringList{"DELE c.html.quillora-old", "RNFR c.html",
+                                 "RNTO c.html.quillora-old", "RNFR c.html.quillora-part",
+                                 "RNTO c.html", "DELE c.html.quillora-old"}
+        << true;
+    QTest::newRow("no rename")
+        << QList<QByteArray>{"553 Rename refused."}
+        << sending + QStringList{"DELE c.html.quillora-old", "RNFR c.html",
+                                 "RNTO c.html.quillora-old", "RNFR c.html.quillora-part",
+                                 "RNTO c.html"}
+        << false;
+}
+
+void TestFtpCommander::replacementOnServerWithoutReplacingRename()
+{
+    QFETCH(QList<QByteArray>, renameAnswers);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, succeeds);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("RNTO", renameAnswers);
+    const auto commander = scriptedCommander(server);
+    commander->addCommand(record(QStringLiteral("put:c.html")));
+    QCOMPARE(runToEnd(*commander), succeeds);
+    static const QRegularExpression changes(QStringLiteral("^(STOR|RNFR|RNTO|DELE) "));
+    QCOMPARE(server.commands().filter(changes), commands);
+    if (succeeds) {
+        QCOMPARE(commander->refusal(), QString());
+    } else {
+        QVERIFY2(commander->errorString().contains(QStringLiteral("553 Rename refused")),
+                 qPrintable(commander->errorString()));
     }
 }
 

@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#include <pwd.h>
+#include <signal.h>
+
+#include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
@@ -43,6 +47,11 @@ private slots:
     void putOntoExistingFile();
     void putOntoFolderFails_data() { addProtocolRows(); }
     void putOntoFolderFails();
+    void sftpReplacementKeepsTheTarget_data();
+    void sftpReplacementKeepsTheTarget();
+    void sftpRenameSessionClosedMeanwhile();
+    void ftpReplacementOnServerWithoutReplacingRename_data();
+    void ftpReplacementOnServerWithoutReplacingRename();
     void activeMode();
     void download_data() { addProtocolRows(); }
     void download();
@@ -82,6 +91,8 @@ private:
     static QString remote(const QString &relative) { return QStringLiteral("site/") + relative; }
     QString local(const QString &relative) const { return m_local.filePath(relative); }
     QStringList partFiles() const;
+    // The part files and the old files stepped aside.
+    QStringList leftovers() const;
     void giveSiteToAccount() const;
 
     TestAccount m_account;
@@ -92,6 +103,36 @@ private:
     SshServer m_ssh;
     QTemporaryDir m_local;
 };
+
+namespace {
+
+// Kills the process of the account that started last; false when it has none.
+bool endNewestProcessOf(const TestAccount &account)
+{
+    const passwd *entry = ::getpwnam(QFile::encodeName(account.name()).constData());
+    if (!entry)
+        return false;
+    pid_t newest = 0;
+    qulonglong newestStart = 0;
+    const QStringList processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        bool isNumber = false;
+        const pid_t pid = process.toInt(&isNumber);
+        if (!isNumber || QFileInfo("/proc/" + process).ownerId() != entry->pw_uid)
+            continue;
+        // The start time is the 22nd field, the 20th after the name in parentheses.
+        const QByteArray stat = TestFiles::readText("/proc/" + process + "/stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        const qulonglong start = fields.value(19).toULongLong();
+        if (start >= newestStart) {
+            newest = pid;
+            newestStart = start;
+        }
+    }
+    return newest != 0 && ::kill(newest, SIGKILL) == 0;
+}
+
+} // namespace
 
 void TestVfsCurl::addProtocolRows()
 {
@@ -172,6 +213,19 @@ QStringList TestVfsCurl::partFiles() const
         const QString file = it.next();
         if (file.endsWith(QLatin1String(".quillora-part")))
             found << file;
+    }
+    return found;
+}
+
+QStringList TestVfsCurl::leftovers() const
+{
+    QStringList found;
+    QDirIterator it(sitePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.endsWith(QLatin1String(".quillora-part"))
+            || file.endsWith(QLatin1String(".quillora-old")))
+            found << file.mid(sitePath().size() + 1);
     }
     return found;
 }
@@ -282,6 +336,118 @@ void TestVfsCurl::putOntoFolderFails()
     QVERIFY(!vfs->hasConnectionError());
     QCOMPARE(TestFiles::readText(sitePath("page/inside.txt")), QByteArray("kept"));
     QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsCurl::sftpReplacementKeepsTheTarget_data()
+{
+    QTest::addColumn<QStringList>("denied");
+    QTest::addColumn<bool>("staleAside");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("every rename") << QStringList() << false << true;
+    QTest::newRow("plain rename refused") << QStringList{"rename"} << false << true;
+    QTest::newRow("no replacing rename") << QStringList{"posix-rename"} << false << true;
+    QTest::newRow("no replacing rename, old file left aside")
+        << QStringList{"posix-rename"} << true << true;
+    QTest::newRow("no rename at all") << QStringList{"rename", "posix-rename"} << false << false;
+}
+
+void TestVfsCurl::sftpReplacementKeepsTheTarget()
+{
+    QFETCH(QStringList, denied);
+    QFETCH(bool, staleAside);
+    QFETCH(bool, replaced);
+    SshServer server;
+    QVERIFY2(server.start(m_account, SshServer::Confinement::Confined, denied),
+             qPrintable(server.errorString()));
+    QVERIFY(TestFiles::writeText(sitePath("page.html"), "old"));
+    if (staleAside)
+        QVERIFY(TestFiles::writeText(sitePath("page.html.quillora-old"), "older"));
+    VFSConnectionInfo info = connectionFor(4);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts_") + QTest::currentDataTag()));
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+
+    QCOMPARE(vfs.putData("new", remote("page.html"), true), replaced);
+    QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray(replaced ? "new" : "old"));
+    QCOMPARE(leftovers(), QStringList());
+    if (!replaced) {
+        QVERIFY2(vfs.errorString().startsWith("127.0.0.1 refused to store site/page.html"),
+                 qPrintable(vfs.errorString()));
+        QVERIFY(!vfs.hasConnectionError());
+    }
+}
+
+void TestVfsCurl::sftpRenameSessionClosedMeanwhile()
+{
+    // The rename's session is the account's newest: the server closes it,
+    // as one closes a session left waiting while a large file goes.
+    QVERIFY(TestFiles::writeText(sitePath("a.html"), "old a"));
+    QVERIFY(TestFiles::writeText(sitePath("b.html"), "old b"));
+    const auto vfs = connected(4);
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("new a", remote("a.html"), true), qPrintable(vfs->errorString()));
+    QVERIFY(endNewestProcessOf(m_account));
+    QVERIFY2(vfs->putData("new b", remote("b.html"), true), qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("b.html")), QByteArray("new b"));
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename_data()
+{
+    QTest::addColumn<QList<QByteArray>>("renameAnswers");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("replaced");
+    const QStringList sending{"RNFR page.html.quillora-part", "RNTO page.html"};
+    QTest::newRow("replacing rename") << QList<QByteArray>{"250 Renamed."} << sending << true;
+    // The old file steps aside after one left by a cut, and goes once
+    // the new one is in its place.
+    QTest::newRow("free names only")
+        << QList<QByteArray>{"553 Target exists.", "250 Renamed."}
+        << sending + QStringList{"DELE page.html.quillora-old", "RNFR page.html",
+                                 "RNTO page.html.quillora-old", "RNFR page.html.quillora-part",
+                                 "RNTO page.html", "DELE page.html.quillora-old"}
+        << true;
+    QTest::newRow("no rename")
+        << QList<QByteArray>{"553 Rename refused."}
+        << sending + QStringList{"DELE page.html.quillora-old", "RNFR page.html",
+                                 "RNTO page.html.quillora-old", "RNFR page.html.quillora-part",
+                                 "RNTO page.html", "DELE page.html.quillora-part"}
+        << false;
+}
+
+void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename()
+{
+    QFETCH(QList<QByteArray>, renameAnswers);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, replaced);
+    ScriptedFtpServer server;
+    server.setAnswers("RNTO", renameAnswers);
+    // The target is a file of three bytes.
+    server.setAnswers("SIZE", {"213 3"});
+    server.setAnswers("MDTM", {"213 20240101000000"});
+    QVERIFY(server.listen());
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(0);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    // The transport waits for the server, which answers from this thread,
+    // closing the connection too.
+    std::atomic<int> result{-1};
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        {
+            VFSCurl vfs;
+            if (vfs.connectTo(info))
+                result = vfs.putData("new", QStringLiteral("page.html"), true);
+        }
+        finished = true;
+    });
+    const bool ended = QTest::qWaitFor([&] { return finished.load(); }, 30000);
+    worker.join();
+    QVERIFY(ended);
+    QCOMPARE(result.load(), int(replaced));
+    static const QRegularExpression changes(QStringLiteral("^(RNFR|RNTO|DELE) "));
+    QCOMPARE(server.commands().filter(changes), commands);
 }
 
 void TestVfsCurl::activeMode()

@@ -21,6 +21,7 @@
 #include "shop/components/trelmmoduleprestashop.h"
 #include "shop/components/trelmmoduleprestashopcart.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
+#include "shop/components/shopconnection.h"
 #include "support/generationrun.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
@@ -126,7 +127,7 @@ void tst_PrestaShopComponents::init()
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    PrestaShopSynchronizer *synchronizer = site->project.shopSynchronizer();
+    PrestaShopSynchronizer *synchronizer = ShopConnection::synchronizerOf(&site->project);
     QVERIFY(synchronizer);
     synchronizer->setShopUrl(shop.shopUrl());
     connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
@@ -613,7 +614,7 @@ void tst_PrestaShopComponents::shopReloadRendersTheComponentsAgain()
     QTest::qWait(300);
     QSignalSpy loads(page, &QWebPage::loadStarted);
 
-    site->project.shopSynchronizer()->reloadComponents();
+    ShopConnection::synchronizerOf(&site->project)->reloadComponents();
     QTRY_VERIFY_WITH_TIMEOUT(!loads.isEmpty(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(module->property("updatesEnabled").toBool(), 10000);
 }
@@ -704,7 +705,7 @@ void tst_PrestaShopComponents::storedCategoryKeptUntilListArrives()
     TrelmDataPrestaShop *edited = page->boundData();
     edited->filter_type = 1;
     edited->category_id = 4;
-    PrestaShopSynchronizer *synchronizer = site->project.shopSynchronizer();
+    PrestaShopSynchronizer *synchronizer = ShopConnection::synchronizerOf(&site->project);
     QCOMPARE(synchronizer->categories(page->language()).size(), 1);
     emit synchronizer->categoriesReceived(page->language());
     QCOMPARE(edited->category_id, 4);

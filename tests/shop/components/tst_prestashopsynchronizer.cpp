@@ -5,6 +5,7 @@
 #include "model/publication/customconnexionsettings.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
@@ -550,7 +551,7 @@ private slots:
             QVERIFY(project.load(site.path(), false));
             WebProject::setCurrent(&project);
             PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
-            QCOMPARE(shop, project.shopSynchronizer());
+            QCOMPARE(shop, ShopConnection::synchronizerOf(&project));
             QCOMPARE(shop->shopUrl(), mShop.shopUrl());
             QSignalSpy products(shop, QOverload<const QString &>::of(&PrestaShopSynchronizer::productsReceived));
             QSignalSpy tags(shop, &PrestaShopSynchronizer::tagsReceived);
@@ -569,7 +570,7 @@ private slots:
         WebProject reopened;
         QVERIFY(reopened.load(site.path(), false));
         WebProject::setCurrent(&reopened);
-        PrestaShopSynchronizer *shop = reopened.shopSynchronizer();
+        PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(&reopened);
         QCOMPARE(shop->shopUrl(), mShop.shopUrl());
         QCOMPARE(shop->categories("de").size(), 4);
         QCOMPARE(shop->categories("de").at(2).name, QStringLiteral("    Boots"));

@@ -8,6 +8,7 @@
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
+#include "shop/components/shopconnection.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/shopstubserver.h"
@@ -91,7 +92,7 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     QVERIFY(site.opened);
     site.project.buildVirtualFolders(false);
     site.project.staticFiles()->rebuild();
-    site.project.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
+    ShopConnection::synchronizerOf(&site.project)->setShopUrl(m_shop.shopUrl());
     QString language = QStringLiteral("en");
     QWidget window;
     window.resize(1000, 800);
@@ -137,7 +138,7 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     QVERIFY(reopened.load(site.root, false));
     WebProject::setCurrent(&reopened);
     reopened.staticFiles()->rebuild();
-    reopened.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
+    ShopConnection::synchronizerOf(&reopened)->setShopUrl(m_shop.shopUrl());
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     QCOMPARE(storedShopComponents(reread), saved);

@@ -7,6 +7,7 @@
 #include "shop/look/pscustomizationpageproduct.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "shop/look/resourcelineedit.h"
+#include "shop/look/shoplook.h"
 #include "testpaths.h"
 
 #include "support/testprogram.h"
@@ -26,7 +27,8 @@ QString dump(WebProject &site)
 {
     QString text;
     for (int component = 0; component < 4; ++component)
-        text += site.styleProperties(component)->toXmlString(QStringLiteral("look"), true);
+        text += ShopLook::styleProperties(&site, component)
+                    ->toXmlString(QStringLiteral("look"), true);
     return text;
 }
 
@@ -185,7 +187,7 @@ void tst_PSCustomizationDialog::okStoresRenewsAndSaves()
         button(dialog, QDialogButtonBox::Ok)->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
-    const PSExposablePropertyGroupList *cart = mSite->project.styleProperties(0);
+    const PSExposablePropertyGroupList *cart = ShopLook::styleProperties(&mSite->project, 0);
     QCOMPARE(cart->value(QStringLiteral("general")).value(QStringLiteral("backgroundColor")).value(),
              QVariant(QColor(200, 10, 20)));
     QCOMPARE(cart->value(QStringLiteral("buyButton")).value(QStringLiteral("image")).value(),
@@ -195,7 +197,8 @@ void tst_PSCustomizationDialog::okStoresRenewsAndSaves()
     QVERIFY(saved != stored);
     QVERIFY(saved.contains("buttons/buy.png"));
     // The other components were rewritten with the values they had.
-    QCOMPARE(mSite->project.styleProperties(1)->toXmlString(QStringLiteral("look"), true),
+    QCOMPARE(ShopLook::styleProperties(&mSite->project, 1)
+                 ->toXmlString(QStringLiteral("look"), true),
              PSExposablePropertyGroupList::accountDefaults().toXmlString(QStringLiteral("look"), true));
 }
 
@@ -203,7 +206,8 @@ void tst_PSCustomizationDialog::restoreDefaultsTouchesOnlyItsTab()
 {
     // A site whose cart and currency looks differ from the defaults.
     for (int component : {0, 2}) {
-        PSExposablePropertyGroupList *record = mSite->project.styleProperties(component);
+        PSExposablePropertyGroupList *record =
+            ShopLook::styleProperties(&mSite->project, component);
         record->find(QStringLiteral("general"))->find(QStringLiteral("fontColor"))->setValue(QColor(7, 7, 7));
     }
     PSCustomizationDialog dialog(0, QString());
@@ -219,7 +223,7 @@ void tst_PSCustomizationDialog::restoreDefaultsTouchesOnlyItsTab()
     QCOMPARE(cartFont.data(Qt::EditRole).value<QColor>(), QColor(0, 0, 0));
     QVERIFY(dialog.page(1)->propertiesView()->isExpanded(dialog.page(1)->model()->index(0, 0)));
     // Not yet in the site; the currency tab keeps its value.
-    QCOMPARE(mSite->project.styleProperties(0)->value(QStringLiteral("general"))
+    QCOMPARE(ShopLook::styleProperties(&mSite->project, 0)->value(QStringLiteral("general"))
                  .value(QStringLiteral("fontColor")).value().value<QColor>(),
              QColor(7, 7, 7));
     const QModelIndex currencyFont
@@ -229,9 +233,10 @@ void tst_PSCustomizationDialog::restoreDefaultsTouchesOnlyItsTab()
     button(dialog, QDialogButtonBox::Ok)->click();
     PSExposablePropertyGroupList defaults = PSExposablePropertyGroupList::cartDefaults();
     defaults.prepareCartEditing();
-    QCOMPARE(mSite->project.styleProperties(0)->toXmlString(QStringLiteral("look"), true),
+    QCOMPARE(ShopLook::styleProperties(&mSite->project, 0)
+                 ->toXmlString(QStringLiteral("look"), true),
              defaults.toXmlString(QStringLiteral("look"), true));
-    QCOMPARE(mSite->project.styleProperties(2)->value(QStringLiteral("general"))
+    QCOMPARE(ShopLook::styleProperties(&mSite->project, 2)->value(QStringLiteral("general"))
                  .value(QStringLiteral("fontColor")).value().value<QColor>(),
              QColor(7, 7, 7));
 }

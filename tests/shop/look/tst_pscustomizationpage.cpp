@@ -6,6 +6,7 @@
 #include "shop/look/pscustomizationpageproduct.h"
 
 #include "model/resources/librariesresource.h"
+#include "shop/look/shoplook.h"
 #include "testpaths.h"
 
 #include "support/testprogram.h"
@@ -216,7 +217,7 @@ void tst_PSCustomizationPage::editsRestyleWithoutReload()
     QCOMPARE(loads.count(), 0);
     QCOMPARE(finished.count(QStringLiteral("service=CaRenderer")), 0);
     // The site's record is not touched before the dialog applies the page.
-    QVERIFY(mSite->project.styleProperties(0)->value(QStringLiteral("general"))
+    QVERIFY(ShopLook::styleProperties(&mSite->project, 0)->value(QStringLiteral("general"))
                 .value(QStringLiteral("backgroundColor"))
                 .value()
             != QVariant(QColor(10, 20, 30)));
@@ -320,7 +321,7 @@ void tst_PSCustomizationPage::withoutShopThePageStillEdits()
         = valueIndex(page.model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
     QVERIFY(page.model()->setData(background, QColor(1, 2, 3), Qt::EditRole));
     page.applyTo(0, &mSite->project);
-    QCOMPARE(mSite->project.styleProperties(0)->value(QStringLiteral("general"))
+    QCOMPARE(ShopLook::styleProperties(&mSite->project, 0)->value(QStringLiteral("general"))
                  .value(QStringLiteral("backgroundColor"))
                  .value()
                  .value<QColor>(),

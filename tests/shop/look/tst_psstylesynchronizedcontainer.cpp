@@ -10,6 +10,7 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
+#include "shop/look/shoplook.h"
 
 #include <QColor>
 #include <QDirIterator>
@@ -35,7 +36,9 @@ const QString OverlayLines = QStringLiteral(
 PSExposableProperty *propertyOf(WebProject &site, int component, const char *group,
                                 const char *name)
 {
-    return site.styleProperties(component)->find(QLatin1String(group))->find(QLatin1String(name));
+    return ShopLook::styleProperties(&site, component)
+        ->find(QLatin1String(group))
+        ->find(QLatin1String(name));
 }
 
 void setOverlay(WebProject &site, const QColor &colour)
@@ -248,7 +251,7 @@ void tst_PSStyleSynchronizedContainer::escapedValuesComeBackInAScriptEngine()
     site.createGlobalResources();
     // A text value in each component, and a picture name.
     for (int component = 0; component < 4; ++component)
-        site.styleProperties(component)->at(0)->append(
+        ShopLook::styleProperties(&site, component)->at(0)->append(
             PSExposableProperty(PSExposableProperty::TypeString, QStringLiteral("label"), value));
     propertyOf(site, 0, "general", "cartImage")->setValue(value + QStringLiteral(".png"));
 
@@ -266,7 +269,7 @@ void tst_PSStyleSynchronizedContainer::escapedValuesComeBackInAScriptEngine()
             engine.globalObject().property(Container::arrayName(component));
         QVERIFY(array.isObject());
         QMap<QString, QString> expected;
-        const GroupList *list = site.styleProperties(component);
+        const GroupList *list = ShopLook::styleProperties(&site, component);
         const GroupList defaults = Container::defaultGroups(component);
         for (int g = 0; g < list->count(); ++g) {
             const PSExposablePropertyGroup group = list->value(g);

@@ -11,6 +11,7 @@
 #include "model/publication/websitesynchronizationstatus.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
+#include "shop/look/shoplook.h"
 
 #include <QColor>
 #include <QDirIterator>
@@ -63,7 +64,8 @@ void tst_ShopLookGeneration::siteWithShopPublishesItsLook()
     site.project.staticFiles()->rebuild();
     site.addPage(QStringLiteral("index.wpml"));
     site.project.setShopInstallName(QStringLiteral("boutique"));
-    PSExposablePropertyGroup *general = site.project.styleProperties(0)->find("general");
+    PSExposablePropertyGroup *general =
+        ShopLook::styleProperties(&site.project, 0)->find("general");
     general->find(QStringLiteral("backgroundColor"))->setValue(QColor(12, 34, 56));
     general->find(QStringLiteral("cartImage"))->setValue(QStringLiteral("shop/cart.png"));
     const QString images = site.project.projectContext().imagesFolder();
@@ -146,7 +148,7 @@ void tst_ShopLookGeneration::siteWithoutShopPublishesNoLook()
     SiteFolder site;
     site.project.staticFiles()->rebuild();
     site.addPage(QStringLiteral("index.wpml"));
-    site.project.styleProperties(0)
+    ShopLook::styleProperties(&site.project, 0)
         ->find("general")
         ->find(QStringLiteral("cartImage"))
         ->setValue(QStringLiteral("cart.png"));
@@ -168,7 +170,7 @@ void tst_ShopLookGeneration::siteWithoutTheContainers()
     SiteFolder site;
     site.project.deleteGlobalResources();
     site.project.setShopInstallName(QStringLiteral("boutique"));
-    site.project.styleProperties(0)
+    ShopLook::styleProperties(&site.project, 0)
         ->find("general")
         ->find(QStringLiteral("cartImage"))
         ->setValue(QStringLiteral("cart.png"));
@@ -203,7 +205,7 @@ void tst_ShopLookGeneration::unsafeImageValuesWriteNothingOutside()
     picture.fill(Qt::green);
     QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
     QVERIFY(picture.save(target));
-    site.project.styleProperties(0)
+    ShopLook::styleProperties(&site.project, 0)
         ->find("general")
         ->find(QStringLiteral("cartImage"))
         ->setValue(value.startsWith(QLatin1Char('/')) ? target : value);

@@ -3,6 +3,7 @@
 #include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
 #include "model/site/webproject.h"
+#include "publishing/hosting/publicationsettingseditor.h"
 #include "publishing/hosting/uichoosehost.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
 
@@ -120,7 +121,7 @@ void TestEditPublicationSettings::providerChoice()
         }
         return false;
     });
-    QCOMPARE(user.editPublicationSettings(nullptr, hint), result);
+    QCOMPARE(PublicationSettingsEditor::edit(user, nullptr, hint), result);
     QCOMPARE(watcher.seen(), dialogs);
     QCOMPARE(user.publicationSettings().hostCode(), host.isEmpty() ? storedHost : host);
     if (dialogs.contains("UIWebSiteProperties: Modify publishing information"))
@@ -140,7 +141,7 @@ void TestEditPublicationSettings::cancellingTheDialogStoresNothing()
         // The provider is chosen, then the properties dialog cancelled.
         return qobject_cast<UIChooseHost *>(dialog) && HostChooserClicks::acceptManual(dialog);
     });
-    QVERIFY(!user.editPublicationSettings(nullptr, QString()));
+    QVERIFY(!PublicationSettingsEditor::edit(user, nullptr, QString()));
     QCOMPARE(watcher.seen().size(), 2);
     QVERIFY(user.publicationSettings().hostCode().isEmpty());
     QVERIFY(!QFileInfo::exists(data("Shop/user.xml")));
@@ -204,7 +205,7 @@ void TestEditPublicationSettings::touchedFiles()
             WebSpacePropertiesFiller::typeInto(dialog, "leDefaultEmail", "new@example.org");
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });
-    QVERIFY(user.editPublicationSettings(nullptr, QString()));
+    QVERIFY(PublicationSettingsEditor::edit(user, nullptr, QString()));
 
     const QStringList after = touchedIds();
     for (int i = 0; i < touched.size(); ++i)
@@ -226,7 +227,7 @@ void TestEditPublicationSettings::failedSaveIsShown()
                && WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe")
                && ModalDialogWatcher::clickButton(dialog, "OK");
     });
-    QVERIFY(user.editPublicationSettings(nullptr, QString()));
+    QVERIFY(PublicationSettingsEditor::edit(user, nullptr, QString()));
     QCOMPARE(watcher.seen().value(1),
              QStringLiteral("StylizedMessageBox: The publishing information can't be saved"));
 }

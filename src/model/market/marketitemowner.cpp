@@ -1,0 +1,3 @@
+#include "model/market/marketitemowner.h"
+
+MarketItemOwner::~MarketItemOwner() = default;

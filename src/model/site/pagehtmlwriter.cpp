@@ -1,0 +1,658 @@
+#include "model/site/pagehtmlwriter.h"
+
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
+#include "core/serialization/md5.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/resources/currentwebspace.h"
+#include "model/resources/generationresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/installedversion.h"
+#include "model/site/componentkinds.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+
+#include <QDateTime>
+#include <QImageReader>
+#include <QSysInfo>
+
+namespace {
+
+const QString ScriptOpening = QStringLiteral("<script type=\"text/javascript\">\n");
+const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
+const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
+const QString AnchorPrefix = QStringLiteral("anchor-");
+
+// The system the program runs on, as the generator line names it.
+QString systemName()
+{
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("winnt"))
+        return QStringLiteral("WIN");
+    if (kernel == QLatin1String("darwin"))
+        return QStringLiteral("MAC");
+    return kernel.toUpper();
+}
+
+// The library scripts no script of the page itself calls while the page is
+// read: they run once it is read, in their order, before the page's ready
+// and load work, without holding up its showing.
+bool isDeferredLibrary(const QString &fileName)
+{
+    static const QStringList deferred{
+        QStringLiteral("quillora_dialog.js"),           QStringLiteral("quillora_form.js"),
+        QStringLiteral("quillora_menu.js"),             QStringLiteral("zu_blog/quillora_blog.js"),
+        QStringLiteral("zu_gallery/quillora_gallery.js"),
+        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("jquery.mousewheel.js"),
+        QStringLiteral("zu_fancybox/jquery.easing-1.3.pack.js"),
+        QStringLiteral("zu_fancybox/jquery.fancybox-1.3.4.js"),
+        QStringLiteral("quillora_tools.js")};
+    return deferred.contains(fileName);
+}
+
+// Groups the document reads, in the order it reads them.
+enum LibraryGroup {
+    Gallery, DynMenu, Form, Search, GoogleMap, EMarket, Blog, Flash, Sound, Video, VideoV4,
+    PrestaShop, FancyBox, Dialog, GroupCount
+};
+
+const char *const LibraryGroupNames[GroupCount] = {
+    "GALLERY", "DYNMENU", "FORM", "SEARCH", "TrelmDataGoogleMap", "EMARKET", "BLOG",
+    "TrelmDataFlash", "TrelmDataSound", "TrelmDataVideo", "TrelmDataVideoV4", "PRESTASHOP",
+    "FANCYBOX", "DIALOG"};
+
+struct GroupFlags
+{
+    bool set[GroupCount] = {};
+    bool operator[](LibraryGroup group) const { return set[group]; }
+};
+
+GroupFlags readGroups(const HTMLGenerationContext *context)
+{
+    GroupFlags flags;
+    for (int i = 0; i < GroupCount; ++i)
+        flags.set[i] = context->hasLibraryGroup(QLatin1String(LibraryGroupNames[i]));
+    return flags;
+}
+
+// In the page's language, as the page's messages are.
+QString protectedPagePrompt(const HTMLGenerationContext *context)
+{
+    static const char *const key = "ext-message:This page is protected\nPlease type your password";
+    const WebProject *site = context->project();
+    const QString language =
+        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    QString prompt = LanguageSupport::translateIn("WebPagedata", key, language);
+    // The message is a key: untranslated, its English text follows the tag.
+    const QString tag = QStringLiteral("ext-message:");
+    if (prompt.startsWith(tag))
+        prompt = prompt.mid(tag.size());
+    return HtmlCssHelpers::toHtmlEntities(prompt, false);
+}
+
+} // namespace
+
+PageHtmlWriter::PageHtmlWriter(WebPageData &page, HTMLGenerationContext *context)
+    : m_page(page)
+    , m_context(context)
+{
+}
+
+WebProject *PageHtmlWriter::generatedSite() const
+{
+    return m_context->project() ? m_context->project() : m_page.project();
+}
+
+void PageHtmlWriter::appendLine(const QString &text)
+{
+    WebPageData::appendLine(m_context, text);
+}
+
+bool PageHtmlWriter::generate(bool *unchanged)
+{
+    ProjectGeneration *run = m_context->generation();
+    const QString fileName = m_page.publishedFileName(m_context);
+
+    PageReference mark(m_page.fileName());
+    mark.setModificationId(m_page.modificationId());
+    mark.setPublishedId(fileName);
+
+    bool upToDate = run && run->isElementUnchanged(m_context, &mark, QString());
+    if (run)
+        run->registerGeneratedFile(fileName, upToDate);
+    if (run && m_page.isGated(m_context) && !fileName.isEmpty()) {
+        // The page's document lives behind the gate; both files follow the
+        // page's own changes.
+        const QString content = ProtectedPagesGate::contentFileName(fileName);
+        const bool contentUpToDate = run->registerFile(content, m_page.modificationId());
+        run->addProtectedPage(fileName);
+        upToDate = upToDate && contentUpToDate;
+    }
+    m_context->setOutputEnabled(!upToDate);
+    if (unchanged)
+        *unchanged = upToDate;
+
+    bool opened = true;
+    if (m_context->isOutputEnabled() && run)
+        opened = m_context->openOutputFile(run->outputFilePath(fileName));
+    const bool written = write();
+    if (!upToDate && (!opened || !written)) {
+        if (run)
+            run->reportFailedElement(fileName);
+        return false;
+    }
+    return true;
+}
+
+bool PageHtmlWriter::writeGatedDocument()
+{
+    ProjectGeneration *run = m_context->generation();
+    const QString fileName = m_page.publishedFileName(m_context);
+    const QString document = m_context->output();
+    const bool runsPhp = fileName.endsWith(QLatin1String(".php"), Qt::CaseInsensitive);
+    if (!run->writePageFile(run->outputFilePath(ProtectedPagesGate::contentFileName(fileName)),
+                            ProtectedPagesGate::guardedDocument(document, runsPhp)))
+        return false;
+    // The page's own file keeps its head and asks for the password.
+    const QString body = QStringLiteral("<body>");
+    const int bodyStart = document.indexOf(body);
+    QString head = bodyStart < 0 ? document : document.left(bodyStart + body.size());
+    // The page starts behind the gate only: the form's own file runs no
+    // start hooks of a page it does not show.
+    head.replace(QLatin1String("zuJSQuery(function() {\ninitializeZU_JQuery()\n});"),
+                 QLatin1String("zuJSQuery(function() {\n});"));
+    // The form shows its refusal in the page's language.
+    m_context->replaceOutput(head + ProtectedPagesGate::passwordForm(fileName,
+                                                                     protectedPagePrompt(m_context))
+                             + messagesScript() + QStringLiteral("</body>\n</html>\n"));
+    return true;
+}
+
+bool PageHtmlWriter::write()
+{
+    QStringList visited;
+    return write(visited);
+}
+
+bool PageHtmlWriter::write(QStringList &visited)
+{
+    visited.append(m_page.fileName());
+    WebProject *site = generatedSite();
+    PageProperties *settings = m_page.effectivePageProperties(m_context);
+    const bool output = m_context->isOutputEnabled();
+
+    if (output) {
+        m_context->setPasswordProtected(m_page.isPasswordProtected());
+        m_context->setPositionOffset(0, 0);
+    } else {
+        collectWithoutOutput(settings, visited);
+    }
+
+    if (site && m_context->generation() && m_page.fileName() == site->projectContext().homePageName())
+        m_context->generation()->addImage(m_context, &site->generalSettings()->img_favicon,
+                                          ImageBuildOptions());
+
+    QSize pageSize;
+    if (output) {
+        writeDocumentHead();
+        pageSize = writeDocumentBody(settings);
+        writePageScript(settings, pageSize);
+    } else {
+        m_page.writeComponents(m_context, 0, nullptr);
+    }
+
+    // Library groups, in both modes.
+    if (m_page.isUnderConstruction(m_context))
+        m_context->addLibraryGroup(QStringLiteral("DIALOG"));
+    if (m_page.isPasswordProtected())
+        m_context->addLibraryGroup(QStringLiteral("DIALOG"));
+
+    if (!output)
+        return true;
+    writeClosingPart(settings);
+    if (m_page.isGated(m_context) && !writeGatedDocument()) {
+        m_context->closeOutputFile();
+        return false;
+    }
+    return m_context->closeOutputFile();
+}
+
+void PageHtmlWriter::collectWithoutOutput(PageProperties *settings, QStringList &visited)
+{
+    // Registers the background image with the run.
+    settings->backgroundCss(m_context);
+    WebPageData *footer = m_page.linkedPage(settings->pageFooter());
+    if (footer && !visited.contains(footer->fileName()))
+        PageHtmlWriter(*footer, m_context).write(visited);
+}
+
+QString PageHtmlWriter::libraryIncludeTag(const QString &fileName) const
+{
+    const WebProject *site = generatedSite();
+    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
+    if (!libraries)
+        return QString();
+    return libraries->includeTag(fileName, false, isDeferredLibrary(fileName));
+}
+
+int PageHtmlWriter::designedWidth(PageProperties *settings)
+{
+    return qMax(settings->workspace().size().width(), m_page.pageBounds(m_context).width());
+}
+
+void PageHtmlWriter::writeDocumentHead()
+{
+    WebProject *site = generatedSite();
+    SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
+    const bool preview = m_context->isPreview();
+    const bool underConstruction = m_page.isUnderConstruction(m_context);
+
+    m_context->append(QStringLiteral(
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"));
+    m_context->append(QStringLiteral("<html "));
+    if (!m_context->language().isEmpty())
+        m_context->append(QStringLiteral("lang=\"") + m_context->language() + QStringLiteral("\" "));
+    m_context->append(QStringLiteral("xmlns=\"http://www.w3.org/1999/xhtml\">\n"));
+    appendLine(QStringLiteral("<head>"));
+    appendLine(WebPageData::generatedMarker());
+
+    // A stamp of variable length, the same for documents of one second.
+    const GlobalHTMLGenerationContext *run = m_context->globalContext();
+    m_context->append(run ? run->dateComment()
+                        : GlobalHTMLGenerationContext::dateCommentAt(
+                            QDateTime::currentSecsSinceEpoch()));
+
+    if (siteSettings && siteSettings->force_ie7_rendering)
+        m_context->append(QStringLiteral(
+            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\" />\n"));
+    else
+        m_context->append(QStringLiteral(
+            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n"));
+    m_context->append(QStringLiteral(
+        "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"));
+    // A phone lays the page out at the width it is designed for and shows
+    // it whole, rather than at a width of its own guess.
+    m_context->append(QStringLiteral("<meta name=\"viewport\" content=\"width=")
+                      + QString::number(designedWidth(m_page.effectivePageProperties(m_context)))
+                      + QStringLiteral("\"/>\n"));
+    if (m_page.isIgnoredBySitemap())
+        m_context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex, follow\"/>\n"));
+    if (m_context->isPasswordProtected() || underConstruction)
+        m_context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex\"/>\n"));
+    m_context->append(QStringLiteral("<meta name=\"generator\" content=\"Quillora ")
+                      + InstalledVersion::number() + QStringLiteral(" (")
+                      + systemName() + QStringLiteral(")\"/>\n"));
+    m_page.writeHead(m_context);
+    m_context->append(QStringLiteral("\n"));
+    m_context->markPlaceholder(CssPlaceholder);
+
+    if (siteSettings && siteSettings->img_favicon.hasImage())
+        appendLine(QStringLiteral("<link rel=\"shortcut icon\" href=\"")
+                       + siteSettings->img_favicon.encodedPublishedId(m_context)
+                       + QStringLiteral("\" />"));
+    m_context->append(
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
+    // The minified jQuery, where the installation has it.
+    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
+    if (jquery.isEmpty())
+        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
+    m_context->append(jquery);
+    m_context->append(ScriptOpening);
+    m_context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
+    m_context->append(QStringLiteral("</script>\n"));
+    if (developmentDataFolder()) {
+        m_context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
+        m_context->append(ScriptOpening);
+        m_context->append(QStringLiteral("var $ = zuJSQuery;\n"));
+        m_context->append(QStringLiteral("</script>\n"));
+    }
+    m_context->append(libraryIncludeTag(QStringLiteral("quillora_core.js")));
+    m_context->append(QStringLiteral("<!--[if lte IE 8]>")
+                      + libraryIncludeTag(QStringLiteral("excanvas.js"))
+                      + QStringLiteral("<![endif]-->\n"));
+    m_context->append(QStringLiteral("<!--[if lte IE 8]>")
+                      + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
+                      + QStringLiteral("<![endif]-->\n"));
+    // The site's settings, named by their version so that a browser
+    // fetches them again once they change.
+    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
+    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
+    m_context->append(QStringLiteral("<script type=\"text/javascript\" "
+                                     "src=\"zu_site_global_settings.js?v=")
+                      + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+                      + QStringLiteral("\"></script>\n"));
+    m_context->markPlaceholder(HeadPlaceholder);
+
+    if (siteSettings && siteSettings->blockMouseRightClick()) {
+        m_context->append(QStringLiteral("<meta http-equiv=\"imagetoolbar\" content=\"no\"/>\n"));
+        m_context->append(ScriptOpening);
+        m_context->append(QStringLiteral("<!-- \n"));
+        m_context->append(QStringLiteral("function disableselect(e){return false}\n"));
+        m_context->append(QStringLiteral("function reEnable(){return true}\n"));
+        m_context->append(QStringLiteral("//if IE4+\n"));
+        m_context->append(QStringLiteral("document.onselectstart=new Function ('return false')\n"));
+        m_context->append(QStringLiteral("document.oncontextmenu=new Function ('return false')\n"));
+        m_context->append(QStringLiteral("//-->\n"));
+        m_context->append(QStringLiteral("</script>\n"));
+    }
+    if (underConstruction) {
+        m_context->append(ScriptOpening);
+        m_context->append(QStringLiteral("<!-- \n"));
+        m_context->append(QStringLiteral("document.zu_page_under_construction=true\n"));
+        m_context->append(QStringLiteral("//-->\n"));
+        m_context->append(QStringLiteral("</script>\n"));
+    }
+    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
+    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
+    if (!htmlDisabled && !siteHeadCode.isEmpty()
+        && !siteHeadCode.contains(QLatin1String("qrichtext"))) {
+        appendLine(QStringLiteral("\n<!-- ********* CUSTOM PROJECT HEAD CODE (start) *******-->"));
+        appendLine(siteHeadCode);
+        appendLine(QStringLiteral("\n<!-- ********* CUSTOM PROJECT HEAD CODE (end) *******-->\n"));
+    }
+    if (!htmlDisabled && !m_page.headCode().isEmpty()) {
+        appendLine(QStringLiteral("\n<!-- ********* CUSTOM PAGE HEAD CODE (start) *******-->"));
+        appendLine(m_page.headCode());
+        appendLine(QStringLiteral("<!-- ********* CUSTOM PAGE HEAD CODE (end)   *******-->\n"));
+    }
+    m_context->setHeadFlag(false);
+    m_context->append(ScriptOpening);
+    m_context->append(QStringLiteral("zuJSQuery(function() {\n"));
+    // Behind the gate the password was checked already.
+    if (!m_page.isPasswordProtected() || m_page.isGated(m_context))
+        m_context->append(QStringLiteral("initializeZU_JQuery()\n"));
+    m_context->append(QStringLiteral("});\n"));
+    m_context->append(QStringLiteral("</script>\n"));
+
+    appendLine(m_page.fontGlyphs().pageHeadCode());
+
+    const QString analytics =
+        siteSettings ? siteSettings->google_analytics_code.trimmed() : QString();
+    if (!preview && !analytics.isEmpty()) {
+        appendLine(QStringLiteral("<!-- GOOGLE ANALYTICS (start) -->"));
+        appendLine(QStringLiteral("<script type=\"text/javascript\">"));
+        appendLine(QStringLiteral("var _gaq = _gaq || [];"));
+        appendLine(QStringLiteral("_gaq.push(['_setAccount', '")
+                       + HtmlCssHelpers::escapeJavaScriptString(analytics)
+                       + QStringLiteral("']);"));
+        appendLine(QStringLiteral("_gaq.push(['_trackPageview']);"));
+        appendLine(QStringLiteral(" (function() {"));
+        appendLine(QStringLiteral("var ga = document.createElement('script'); "
+                                  "ga.type = 'text/javascript'; ga.async = true;"));
+        appendLine(QStringLiteral(
+            "ga.src = ('https:' == document.location.protocol ? 'https://ssl' : 'http://www') "
+            "+ '.google-analytics.com/ga.js';"));
+        appendLine(QStringLiteral(" var s = document.getElementsByTagName('script')[0]; "
+                                  "s.parentNode.insertBefore(ga, s);"));
+        appendLine(QStringLiteral(" })();"));
+        appendLine(QStringLiteral("</script>"));
+        appendLine(QStringLiteral("<!-- GOOGLE ANALYTICS (end) -->"));
+    }
+    appendLine(QStringLiteral("</head>"));
+    m_context->append(QStringLiteral("<body>"));
+
+    if (m_context->isPasswordProtected() && !m_page.isGated(m_context)) {
+        // The form is XHTML like the rest of the document: quoted attribute
+        // values and closed empty elements.
+        const QString digest = Md5::hexDigestLatin1(
+            QLatin1Char('#') + siteSettings->accessPassword() + QLatin1Char('#'));
+        m_context->append(QStringLiteral("<div id='ov-password-form-layer' "
+                                         "style='position:relative;z-index:100;display:none;margin:auto;"));
+        m_context->append(QStringLiteral("' align='center'>\n"));
+        m_context->append(QStringLiteral("<form action=''><br />"));
+        m_context->append(QStringLiteral("<div id='ov-password-form-layer-label' style='"));
+        m_context->append(QStringLiteral("font-size:16px;border:1px solid black;padding:5px;"
+                                         "width:400px;background-color:#FFFFE0;"));
+        m_context->append(QStringLiteral("'>") + protectedPagePrompt(m_context)
+                          + QStringLiteral("</div><br />"));
+        m_context->append(QStringLiteral("<input type='password' class=\"zuInputPassword param[crc(")
+                          + digest + QStringLiteral(")]\" /><br />"));
+        m_context->append(
+            QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>"));
+        m_context->append(QStringLiteral("</div>"));
+    }
+}
+
+QSize PageHtmlWriter::writeDocumentBody(PageProperties *settings)
+{
+    WebProject *site = generatedSite();
+    const ProjectPageSize &workArea = settings->workspace();
+    const bool centred = workArea.isCentered();
+    const int pageWidth = designedWidth(settings);
+
+    m_context->append(QStringLiteral("<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
+                                     "style='position:absolute;z-index:52000;'></div>"));
+    if (centred)
+        m_context->append(QStringLiteral(
+            "<div id='html-centered' style='position:relative;width:100%;z-index:200;'>"));
+    m_context->append(QStringLiteral("<div id='ov-global-layer' class='zu-main-page-contenair'  "
+                                     "style='position:relative;z-index:200;top:")
+                      + QStringLiteral("0") + QStringLiteral("px;width:") + QString::number(pageWidth)
+                      + QStringLiteral("px;")
+                      + (m_context->isPasswordProtected() && !m_page.isGated(m_context)
+                           ? QStringLiteral("display:none;")
+                           : QString())
+                      + QStringLiteral(";text-align:left;"));
+    if (centred)
+        m_context->append(QStringLiteral("margin:0 auto; "));
+    m_context->append(QStringLiteral("'>"));
+    appendLine(QStringLiteral("<div style=\"position:absolute;top:1px;left:0px;width:1px;"
+                              "height:1px;\"><a id=\"")
+                   + AnchorPrefix + QStringLiteral("top\">&nbsp;</a></div>"));
+
+    m_context->setPositionOffset(0, 0);
+    QRect bounds;
+    m_page.writeComponents(m_context, 0, &bounds);
+    int pageBottom = qMax(200, bounds.bottom());
+
+    WebPageData *footer = m_page.linkedPage(settings->pageFooter());
+    if (footer) {
+        const QString savedLanguage = m_context->language();
+        QString footerLanguage = savedLanguage;
+        if (site && site->languageSettings().isMultilanguage()) {
+            if (!footer->multilanguageSupport().isEnabled())
+                footerLanguage.clear();
+            else if (!m_page.multilanguageSupport().isEnabled())
+                footerLanguage = site->messageLanguage();
+        }
+        m_context->setPositionOffset(0, pageBottom);
+        QRect footerBounds;
+        m_context->setLanguage(footerLanguage, m_context->languageKey());
+        if (!m_page.isUnderConstruction(m_context))
+            footer->writeComponents(m_context, 10000, &footerBounds);
+        pageBottom += footerBounds.bottom();
+        m_context->setLanguage(savedLanguage, m_context->languageKey());
+    }
+
+    appendLine(QStringLiteral("<div style=\"position:absolute;top:")
+                   + QString::number(pageBottom - 20)
+                   + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a id=\"")
+                   + AnchorPrefix + QStringLiteral("bottom\">&nbsp;</a></div>"));
+    m_context->append(QStringLiteral("<div id='dynmenu-container' "
+                                     "style='position:absolute;z-index:51000;'>")
+                      + m_context->dynamicMenuHtml + QStringLiteral("</div>"));
+    m_context->append(QStringLiteral("</div>\n"));
+    if (centred)
+        m_context->append(QStringLiteral("</div>  <!--end html-centered-->"));
+    return QSize(pageWidth, pageBottom);
+}
+
+void PageHtmlWriter::writePageScript(PageProperties *settings, const QSize &pageSize)
+{
+    WebProject *site = generatedSite();
+    const bool preview = m_context->isPreview();
+    const QString languageText =
+        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
+    const QString fileLanguage = site ? site->languageCodeForFiles(m_context->languageKey()) : QString();
+
+    QSize imageSize(-1, -1);
+    if (settings->backgroundImage().hasImage() && site) {
+        QImageReader reader(settings->backgroundImage().resourcePath(site));
+        const QSize read = reader.size();
+        if (read.isValid())
+            imageSize = read;
+    }
+
+    appendLine(QStringLiteral("\n<script type=\"text/javascript\">"));
+    appendLine(QStringLiteral("<!--"));
+    appendLine(QStringLiteral("document.quilor_page_option_background=")
+                   + QString::number(settings->type_bg_img));
+    appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
+                   + QString::number(imageSize.width()) + QLatin1Char(',')
+                   + QString::number(imageSize.height()) + QStringLiteral("]"));
+    appendLine(QStringLiteral("document.quilor_page_is_centered=")
+                   + (settings->workspace().isCentered() ? QStringLiteral("true")
+                                                         : QStringLiteral("false"))
+                   + QLatin1Char(';'));
+    appendLine(QStringLiteral("document.quilor_width_page=")
+                   + QString::number(pageSize.width()) + QLatin1Char(';'));
+    appendLine(QStringLiteral("document.quilor_height_page=")
+                   + QString::number(pageSize.height()) + QLatin1Char(';'));
+    appendLine(QStringLiteral("document.quilor_banner_height=0;"));
+    appendLine(preview ? QStringLiteral("document.quilor_is_preview=true;")
+                       : QStringLiteral("document.quilor_is_preview=false;"));
+    m_context->append(QStringLiteral("var zu_global_market = {markets:new Array(),id_modif_dlg_js:'")
+                      + QStringLiteral("'};\n"));
+    m_context->append(QStringLiteral("Translator.m_lang=\"") + languageText + QStringLiteral("\";\n"));
+    m_context->append(QStringLiteral("Translator.m_languages={"));
+    if (site && site->languageSettings().isMultilanguage()) {
+        QStringList entries;
+        if (m_page.multilanguageSupport().isEnabled()) {
+            for (const QString &code : site->languageSettings().languageCodes())
+                entries.append(QLatin1Char('"') + code + QStringLiteral("\":\"")
+                               + site->pageHtmlFileName(&m_page, code, preview) + QLatin1Char('"'));
+        } else {
+            entries.append(QLatin1Char('"') + languageText + QStringLiteral("\":\"")
+                           + site->pageHtmlFileName(&m_page, languageText, preview)
+                           + QLatin1Char('"'));
+        }
+        m_context->append(entries.join(QLatin1Char(',')));
+    }
+    m_context->append(QStringLiteral("}\n"));
+    m_context->append(QStringLiteral("Translator.m_lang_for_filename=\"") + fileLanguage
+                      + QStringLiteral("\";\n"));
+    m_context->append(QStringLiteral(
+        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"));
+    m_context->append(QStringLiteral("function zu_evaluate(_s){return eval(_s)}\n"));
+    m_context->append(QStringLiteral("function OV_onload(){\n"));
+    m_context->append(QStringLiteral("OV_onload_ZU();\n"));
+    m_context->append(QStringLiteral("}\n"));
+    appendLine(QStringLiteral("-->"));
+    appendLine(QStringLiteral("</script>"));
+}
+
+QString PageHtmlWriter::messagesScript() const
+{
+    const WebProject *site = generatedSite();
+    const QString languageText =
+        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
+    const GenerationResource *messages =
+        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    const QString messagesId = messages ? messages->modificationId() : QString();
+    return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
+        + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
+        + QStringLiteral("'></script>\n") + ScriptOpening
+        + QStringLiteral("<!--\nZU_loadMessages();\n-->\n</script>\n");
+}
+
+void PageHtmlWriter::writeClosingPart(PageProperties *settings)
+{
+    WebProject *site = generatedSite();
+    const GroupFlags groups = readGroups(m_context);
+    const QString languageText =
+        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
+    const int searchSuffix = m_context->isPreview() ? 0 : 5;
+
+    m_context->append(messagesScript());
+    m_context->append(ScriptOpening);
+    m_context->append(QStringLiteral("<!--\n"));
+    if (groups[Search]) {
+        const SearchIndexResource *searchIndex = site ? site->searchIndex() : nullptr;
+        const QString searchIndexId = searchIndex ? searchIndex->modificationId() : QString();
+        m_context->append(QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + languageText
+                          + QStringLiteral(".js") + QStringLiteral("?v=") + searchIndexId
+                          + QStringLiteral("'+urlSuffixe(") + QString::number(searchSuffix)
+                          + QStringLiteral("));\n"));
+    }
+    m_context->append(QStringLiteral("-->\n"));
+    m_context->append(QStringLiteral("</script>\n"));
+
+    m_context->fillPlaceholder(CssPlaceholder,
+                               QStringLiteral("<style type=\"text/css\">\n")
+                                 + QStringLiteral("body{margin-left:0px;margin-top:0px;"
+                                                  "margin-right:0px;margin-bottom:0px;")
+                                 + settings->backgroundCss(m_context) + QStringLiteral("}\n")
+                                 + m_context->pageCss + QStringLiteral("</style>\n"));
+
+    QString head;
+    if (developmentDataFolder() && groups[PrestaShop]) {
+        const QString shopBase = CurrentWebSpace::instance().addressWithLogin()
+            + (site ? site->shopInstallName() : QString());
+        m_context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
+        m_context->append(ScriptOpening);
+        m_context->append(QStringLiteral("var $ = zuJSQuery;\n"));
+        m_context->append(QStringLiteral("var prestaBase = '%1';")
+                            .arg(HtmlCssHelpers::escapeJavaScriptString(shopBase)));
+        m_context->append(QStringLiteral("</script>\n"));
+        for (const QString &path :
+             {shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.css"),
+              shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.js"),
+              QStringLiteral("zu-ps-style-customization.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntTools.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntProduct.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntOrac.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.css"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/jquery.easing.1.3.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
+            head += HtmlCssHelpers::versionedIncludeTag(path);
+    }
+    const auto include = [&](const char *fileName) {
+        head += libraryIncludeTag(QLatin1String(fileName));
+    };
+    if (groups[Dialog])
+        include("quillora_dialog.js");
+    if (groups[Form])
+        include("quillora_form.js");
+    if (groups[DynMenu])
+        include("quillora_menu.js");
+    if (groups[Blog])
+        include("zu_blog/quillora_blog.js");
+    if (groups[Gallery])
+        include("zu_gallery/quillora_gallery.js");
+    if (groups[EMarket])
+        include("zu_market/quillora_market.js");
+    if (groups[Search])
+        include("quillora_search.js");
+    if (groups[Flash] || groups[Sound] || groups[Video] || groups[VideoV4])
+        include("zu_swfobject.js");
+    if (groups[VideoV4])
+        include("video.js");
+    include("jquery.mousewheel.js");
+    if (groups[FancyBox]) {
+        include("zu_fancybox/jquery.fancybox-1.3.4.css");
+        include("zu_fancybox/jquery.easing-1.3.pack.js");
+        include("zu_fancybox/jquery.fancybox-1.3.4.js");
+    }
+    include("quillora.css");
+    head += QStringLiteral("<!--[if lte IE 7]>\n");
+    include("quillora_ie.css");
+    head += QStringLiteral("<![endif]-->\n");
+    if (groups[VideoV4])
+        include("video-js.css");
+    if (groups[GoogleMap])
+        head += ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap"));
+    include("quillora_tools.js");
+    m_context->fillPlaceholder(HeadPlaceholder, head);
+
+    appendLine(QStringLiteral("</body>"));
+    appendLine(QStringLiteral("</html>\n"));
+}

@@ -1,0 +1,296 @@
+#include "model/site/pagestore.h"
+
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilebatch.h"
+#include "core/foundation/systemutil.h"
+#include "model/site/pagecache.h"
+#include "model/resources/resourcereference.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace {
+
+const QLatin1String QuarantinePrefix("$corrupted_");
+
+} // namespace
+
+PageStore::PageStore(WebProject &site)
+    : m_site(site)
+    , m_cache(std::make_unique<PageCache>())
+{
+    m_cache->setMaxCost(PageCache::DefaultMaxCost);
+}
+
+PageStore::~PageStore()
+{
+    m_cache->clear();
+}
+
+void PageStore::clear()
+{
+    m_cache->clear();
+    m_warnedPageNames.clear();
+}
+
+WebPageData *PageStore::load(const QString &name, bool useCache, const QString &loadPath,
+                             QString *error)
+{
+    if (name.isEmpty())
+        return nullptr;
+    {
+        const QMutexLocker lock(&m_mutex);
+        // Page names come from the site's files, links and the clipboard: one
+        // that leaves the pages folder names no page.
+        if (!WebProject::isPlainPageName(name)) {
+            warnOnce(name,
+                     QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
+                         .arg(name));
+            if (error)
+                *error = QCoreApplication::translate("WebProject", "Invalid page name");
+            return nullptr;
+        }
+        if (useCache) {
+            if (WebPageData *page = m_cache->object(name))
+                return page;
+        }
+    }
+
+    // Read without the lock: the threads that open a site read its pages
+    // at once.
+    auto page = std::make_unique<WebPageData>(&m_site, name);
+    const QString ownPath = page->filePath();
+    const bool ownFile = loadPath.isEmpty()
+                         || QFileInfo(loadPath).absoluteFilePath()
+                                == QFileInfo(ownPath).absoluteFilePath();
+    // A link, or anything but a regular file of the site, is never read,
+    // set aside or written through.
+    const QFileInfo ownInfo(ownPath);
+    if (ownFile && (ownInfo.exists() || ownInfo.isSymLink())
+        && !m_site.projectContext().isSiteFile(ownPath)) {
+        const QMutexLocker lock(&m_mutex);
+        warnOnce(name, QStringLiteral("page file skipped, not a regular file inside the site: \"%1\"")
+                           .arg(ownPath));
+        if (error)
+            *error = QCoreApplication::translate(
+                "WebProject", "The page file is not a regular file inside the site");
+        return nullptr;
+    }
+
+    QString loadError;
+    if (!page->load(loadPath, &loadError)) {
+        if (error)
+            *error = loadError;
+        // Only the page's own file is ever set aside: a failure to read some
+        // other copy says nothing about it. A file that could not be set
+        // aside is not tried again, nor reported again, while the site is
+        // open.
+        const QMutexLocker lock(&m_mutex);
+        if (ownFile && QFileInfo::exists(ownPath) && !m_warnedPageNames.contains(name))
+            quarantine(name, ownPath, loadError);
+        return nullptr;
+    }
+
+    if (!useCache)
+        return page.release();
+    const QMutexLocker lock(&m_mutex);
+    // Read by another thread meanwhile: that one is the page.
+    if (WebPageData *cached = m_cache->object(name))
+        return cached;
+    WebPageData *loaded = page.release();
+    m_cache->insert(name, loaded);
+    return loaded;
+}
+
+void PageStore::loadAll(const QStringList &names)
+{
+    const int threads = qMin(SystemUtil::processorCount(), names.size());
+    if (threads <= 1) {
+        for (const QString &name : names)
+            load(name, true, QString(), nullptr);
+        return;
+    }
+    std::atomic<int> next{0};
+    const auto read = [this, &names, &next] {
+        for (int index = next++; index < names.size(); index = next++)
+            load(names.at(index), true, QString(), nullptr);
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    for (int i = 0; i < threads; ++i)
+        pool.start(QRunnable::create(read));
+    pool.waitForDone();
+}
+
+void PageStore::warnOnce(const QString &pageName, const QString &message)
+{
+    if (m_warnedPageNames.contains(pageName))
+        return;
+    m_warnedPageNames.insert(pageName);
+    qWarning().noquote() << message;
+}
+
+void PageStore::quarantine(const QString &pageName, const QString &filePath,
+                           const QString &errorText)
+{
+    qWarning().noquote() << QStringLiteral("corrupted page file: \"%1\"").arg(pageName);
+    qWarning().noquote() << QStringLiteral("error: \"%1\"").arg(errorText);
+
+    const QFileInfo info(filePath);
+    const QString copyPath = info.absolutePath() + QLatin1Char('/') + QuarantinePrefix
+                             + info.fileName();
+    // The page file goes only once a complete copy stands beside it, and
+    // the copy never replaces anything but a file of the site.
+    const ProjectContext &context = m_site.projectContext();
+    if (!context.isSiteFile(filePath) || !context.isSiteFile(copyPath)
+        || !FileSystemUtil::copyFile(filePath, copyPath)
+        || QFileInfo(copyPath).size() != info.size()) {
+        qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\"").arg(filePath);
+        m_warnedPageNames.insert(pageName);
+        return;
+    }
+    if (!QFile::remove(filePath))
+        qWarning().noquote() << QStringLiteral("could not remove page file: \"%1\"").arg(filePath);
+}
+
+
+QStringList PageStore::files(int flags) const
+{
+    QStringList names;
+    const QString pagesFolder = m_site.projectContext().pagesFolder();
+    QDir folder(pagesFolder);
+    if (pagesFolder.isEmpty() || !folder.exists())
+        return names;
+
+    QStringList filters;
+    if (flags & WebProject::Pages)
+        filters << QStringLiteral("*.wpml");
+    if (flags & WebProject::Templates)
+        filters << QStringLiteral("*.wtml");
+    // Name filters match without regard to case; the order is by name,
+    // case-sensitive.
+    const QStringList entries = folder.entryList(filters, QDir::Files | QDir::NoDotAndDotDot,
+                                                 QDir::Name);
+    for (const QString &entry : entries) {
+        if (!entry.startsWith(QLatin1Char('$')))
+            names.append(entry);
+    }
+    return names;
+}
+
+QStringList PageStore::loadableFiles(int flags)
+{
+    QStringList names;
+    const QStringList found = files(flags);
+    for (const QString &file : found) {
+        if (load(file, true, QString(), nullptr))
+            names.append(file);
+    }
+    return names;
+}
+
+void PageStore::resaveAll(bool includeCurrent, const Progress &progress)
+{
+    const QStringList names = loadableFiles(WebProject::Pages);
+    // One sync for the whole site: a sync per page costs far more than
+    // writing it.
+    ProjectContext &context = m_site.projectContext();
+    const QString current = m_site.currentPageName();
+    StoredFileBatch batch;
+    int done = 0;
+    for (const QString &name : names) {
+        if (progress)
+            progress(done++, names.size());
+        if (!includeCurrent && name == current)
+            continue;
+        WebPageData *page = load(name, true, QString(), nullptr);
+        if (!page)
+            continue;
+        if (name == context.homePageName())
+            context.touchHomePage();
+        page->markModified();
+        page->refreshComponents();
+        // A page that cannot be written stays loaded and modified; the
+        // others are still saved.
+        QString error;
+        if (!page->saveInto(batch, &error))
+            qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);
+    }
+    QStringList failed;
+    if (!batch.commit(&failed))
+        qWarning().noquote() << QStringLiteral("could not replace the page files: ")
+                                    + failed.join(QStringLiteral(", "));
+    if (progress)
+        progress(names.size(), names.size());
+}
+
+void PageStore::resaveProtected()
+{
+    ProjectContext &context = m_site.projectContext();
+    const QString current = m_site.currentPageName();
+    bool homePageSaved = false;
+    const QStringList names = loadableFiles(WebProject::Pages);
+    for (const QString &name : names) {
+        if (name == current)
+            continue;
+        WebPageData *page = load(name, true, QString(), nullptr);
+        if (!page || !page->isPasswordProtected())
+            continue;
+        page->refreshComponents();
+        page->save();
+        if (name == context.homePageName())
+            homePageSaved = true;
+    }
+    if (homePageSaved)
+        context.touchHomePage();
+}
+
+bool PageStore::anyMultilingual()
+{
+    const QStringList names = loadableFiles(WebProject::Pages);
+    for (const QString &name : names) {
+        const WebPageData *page = load(name, true, QString(), nullptr);
+        if (page && page->isMultilanguage())
+            return true;
+    }
+    return false;
+}
+
+void PageStore::giveUnlocalizedTextsTo(const QString &language)
+{
+    if (language.isEmpty())
+        return;
+    const QStringList names = loadableFiles(WebProject::PagesAndTemplates);
+    for (const QString &name : names) {
+        WebPageData *page = load(name, true, QString(), nullptr);
+        if (page && page->giveUnlocalizedTextsTo(language)) {
+            page->markModified();
+            page->save();
+        }
+    }
+}
+
+QStringList PageStore::pagesLinkingTo(const QString &name)
+{
+    QStringList linking;
+    const QStringList pages = loadableFiles(WebProject::Pages);
+    for (const QString &pageName : pages) {
+        if (pageName == name)
+            continue;
+        WebPageData *page = load(pageName, true, QString(), nullptr);
+        if (page && page->references(ResourceReference::PageKind, name))
+            linking.append(pageName);
+    }
+    return linking;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class PageCache;
+class WebPageData;
+class WebProject;
+
+// The pages of a site as files of its pages folder and as loaded records:
+// lists the page files, reads pages into the site's page cache (several at
+// once when asked), sets aside a page file that cannot be read, and saves
+// pages again. May be read from any thread: generation writes pages from
+// several at once.
+class PageStore
+{
+public:
+    // Tells how many of the pages to save again are done.
+    using Progress = std::function<void(int done, int total)>;
+
+    // The store of site's pages; the site owns it.
+    explicit PageStore(WebProject &site);
+    ~PageStore();
+
+    PageStore(const PageStore &) = delete;
+    PageStore &operator=(const PageStore &) = delete;
+
+    PageCache *cache() const { return m_cache.get(); }
+    // Drops every loaded page and forgets the warnings given, as when a
+    // site closes.
+    void clear();
+    // Forgets the warnings given, so that a site opened again tells them.
+    void forgetWarnings() { m_warnedPageNames.clear(); }
+
+    // The page named name, as WebProject::loadPage() says.
+    WebPageData *load(const QString &name, bool useCache, const QString &loadPath,
+                      QString *error);
+    // Reads the pages the cache lacks into it, several at once.
+    void loadAll(const QStringList &names);
+    // Names of the page files, templates or both (WebProject::PageFileFlag),
+    // in name order, whether they load or not; nothing is read.
+    QStringList files(int flags) const;
+    // The same files that load; listing loads them into the cache.
+    QStringList loadableFiles(int flags);
+
+    // Marks every page (not template) modified, refreshes and saves it, the
+    // site's current page only when includeCurrent is set; one batch, one
+    // sync.
+    void resaveAll(bool includeCurrent, const Progress &progress);
+    // Refreshes and saves the password-protected pages other than the
+    // current one, without marking them modified.
+    void resaveProtected();
+
+    // Walks over every page: whether some page (not template) takes part
+    // in the site's languages; giving the texts kept without a language to
+    // language (WebProject::giveUnlocalizedTextsTo()); the pages (not
+    // templates) other than name that link to it.
+    bool anyMultilingual();
+    void giveUnlocalizedTextsTo(const QString &language);
+    QStringList pagesLinkingTo(const QString &name);
+
+private:
+    // Logs message unless a warning about pageName was logged since the
+    // site opened.
+    void warnOnce(const QString &pageName, const QString &message);
+    // Moves a page file that failed to load out of the site's page list,
+    // keeping a copy beside it.
+    void quarantine(const QString &pageName, const QString &filePath, const QString &errorText);
+
+    WebProject &m_site;
+    std::unique_ptr<PageCache> m_cache;
+    // Held while a page is looked up or read: finding a page in the cache
+    // reorders it, reading one fills it.
+    QRecursiveMutex m_mutex;
+    QSet<QString> m_warnedPageNames;
+};

@@ -1,0 +1,14 @@
+#include "model/site/siteview.h"
+
+#include "model/site/webproject.h"
+
+SiteView::~SiteView()
+{
+    if (WebProject *registered = m_site.data())
+        registered->setView(nullptr);
+}
+
+WebProject *SiteView::site() const
+{
+    return m_site.data();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "publishing/vfs/vfsconnectioninfo.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <optional>
+
+// OpenSSH's replacing rename ("posix-rename@openssh.com"), which puts a file
+// in the place of another in one step, over an SFTP session of its own.
+// libcurl's SFTP rename only renames onto a free name, so that a
+// replacement made of its commands has a moment without the file.
+//
+// The session is made at the first rename, over a connection libcurl opens
+// as it opens the transport's (through the same proxy), and kept until
+// close(), a new record or the object's end. The server must show a host
+// key recorded for it in the record's known hosts file: the transport's own
+// requests record a key met for the first time, this session only checks.
+// The login is the record's password. One thread at a time makes the
+// calls; interrupt() may come from any other. The owner keeps libcurl's
+// process-wide set-up, which is libssh2's too, while the object lives.
+class SftpRenameSession
+{
+public:
+    enum class Outcome {
+        Renamed,
+        // The server does not offer the rename, or no session could be made
+        // before anything was asked: this connection replaces by other means.
+        NotOffered,
+        // The server answered with a refusal (errorString() tells); the file
+        // was not renamed.
+        Refused,
+        // The session broke, ran out of time or was interrupted with the
+        // request on its way: the server may or may not have renamed. (A
+        // session that was kept open and found closed is made again, and
+        // tells.)
+        Lost,
+    };
+
+    SftpRenameSession();
+    ~SftpRenameSession();
+    SftpRenameSession(const SftpRenameSession &) = delete;
+    SftpRenameSession &operator=(const SftpRenameSession &) = delete;
+
+    // Closes the session of another record.
+    void setConnectionInfo(const VFSConnectionInfo &info);
+    // Renames from onto to, replacing to where it exists. Paths are the
+    // transport's: absolute ones from the server's root, relative ones from
+    // the login's folder.
+    Outcome rename(const QString &from, const QString &to);
+    void close();
+    // Ends the call under way, or the next one, as Lost.
+    void interrupt();
+
+    // What went wrong in the last call that did not rename, for the log;
+    // after Refused, the server's own words.
+    QString errorString() const { return m_error; }
+    // The server showed another key than the one recorded for it: this
+    // key, as "SHA256:" and its digest in base 64.
+    bool hostKeyChanged() const { return m_hostKeyChanged; }
+    QString refusedKeyFingerprint() const { return m_refusedKeyFingerprint; }
+
+private:
+    enum class Presence { Present, Absent, Unknown };
+
+    bool isInterrupted();
+    // Makes a new session; none when it is ready and offers the rename,
+    // else what the rename comes to.
+    std::optional<Outcome> start();
+    Outcome renameOnce(const QString &from, const QString &to);
+    Presence presence(const QString &path);
+    // The answer to the request of id, or an empty packet when the session failed.
+    QByteArray exchange(const QByteArray &request, quint32 id);
+    bool open();
+    bool checkHostKey();
+    bool logIn();
+    bool startSftp();
+    bool writePacket(const QByteArray &payload);
+    // The next packet's payload, within the bound of a reply; empty when
+    // the session failed.
+    QByteArray readPacket();
+    bool readExactly(char *buffer, int size);
+    void preferRecordedKeyType();
+
+    VFSConnectionInfo m_info{QString(), QString()};
+    // The libcurl handle that holds the connection (a CURL *), the SSH
+    // session (LIBSSH2_SESSION *) and its SFTP channel (LIBSSH2_CHANNEL *).
+    void *m_connection = nullptr;
+    void *m_session = nullptr;
+    void *m_channel = nullptr;
+    bool m_offered = true;
+    // The connection failed in the last exchange.
+    bool m_broken = false;
+    quint32 m_nextId = 1;
+    QString m_error;
+    bool m_hostKeyChanged = false;
+    QString m_refusedKeyFingerprint;
+    // Guards the socket against interrupt() while the session closes it.
+    QMutex m_socketMutex;
+    long long m_socket = -1;
+    bool m_interrupted = false;
+};
