@@ -72,14 +72,6 @@
             <translation>Ctrl+-</translation>
         </message>
         <message>
-            <source>menu_Application update</source>
-            <translation>Check for updates...</translation>
-        </message>
-        <message>
-            <source>menu_Visit portal</source>
-            <translation>Visit the Quillora web site</translation>
-        </message>
-        <message>
             <source>menu_Images explorer</source>
             <translation>Images explorer...</translation>
         </message>
@@ -120,10 +112,6 @@
             <translation>Open the published site in the browser</translation>
         </message>
         <message>
-            <source>&amp;About trelmatic</source>
-            <translation>&amp;About Quillora</translation>
-        </message>
-        <message>
             <source>Show Undo History</source>
             <translation>Show undo history</translation>
         </message>
@@ -162,10 +150,6 @@
         <message>
             <source>add a component</source>
             <translation>Add a component</translation>
-        </message>
-        <message>
-            <source>menu_Documentation</source>
-            <translation>Documentation</translation>
         </message>
         <message>
             <source>Activate page rules</source>
@@ -259,20 +243,16 @@
             <translation>Here is concerned web fonts:</translation>
         </message>
         <message>
-            <source>can't close app to download setup because page is not saved</source>
-            <translation>The application can't close to download the new version: the page is not saved.</translation>
-        </message>
-        <message>
-            <source>Save the current page and retry.</source>
-            <translation>Save the current page and try again.</translation>
-        </message>
-        <message>
             <source>Pages' Dock Visible</source>
             <translation>Pages panel</translation>
         </message>
         <message>
             <source>Layers' Dock Visible</source>
             <translation>Layers panel</translation>
+        </message>
+        <message>
+            <source>Save the current page and retry.</source>
+            <translation>Save the current page and try again.</translation>
         </message>
     </context>
     <context>
@@ -341,6 +321,33 @@
         <message>
             <source>The selected page will be set as home page.</source>
             <translation>The selected page will be set as home page.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpMenuActions</name>
+        <message>
+            <source>menu_Documentation</source>
+            <translation>Documentation</translation>
+        </message>
+        <message>
+            <source>menu_Visit portal</source>
+            <translation>Visit the Quillora web site</translation>
+        </message>
+        <message>
+            <source>menu_Application update</source>
+            <translation>Check for updates...</translation>
+        </message>
+        <message>
+            <source>&amp;About trelmatic</source>
+            <translation>&amp;About Quillora</translation>
+        </message>
+        <message>
+            <source>can't close app to download setup because page is not saved</source>
+            <translation>The application can't close to download the new version: the page is not saved.</translation>
+        </message>
+        <message>
+            <source>Save the current page and retry.</source>
+            <translation>Save the current page and try again.</translation>
         </message>
     </context>
 </TS>

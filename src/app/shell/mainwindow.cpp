@@ -5,11 +5,10 @@
 #include "app/settings/apppreferencesdialog.h"
 #include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
-#include "app/settings/uiabout.h"
 #include "app/settings/websitechooserdlg.h"
 #include "app/settings/webspaceactions.h"
 #include "app/settings/webspacenewsite.h"
-#include "app/shell/appversionmanager.h"
+#include "app/shell/helpmenuactions.h"
 #include "app/shell/projectloaderdialog.h"
 #include "app/themes/themeactions.h"
 #include "core/foundation/applicationlinks.h"
@@ -111,7 +110,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     setUnifiedTitleAndToolBarOnMac(true);
 
-    ui->actionVisit_portal->setIcon(QApplication::windowIcon());
     connect(ui->actionResourcesExplorer, &QAction::triggered, this, &MainWindow::onResourcesManager);
 
     mProject = new WebProject(this);
@@ -168,11 +166,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->actionZoom_Initial, &QAction::triggered, this, &MainWindow::showZoomInitial);
     connect(ui->actionZoom_In, &QAction::triggered, this, &MainWindow::showZoomIn);
     connect(ui->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
-    connect(ui->actionApplication_update, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::launchCheckingApplicationUpdate));
     connect(ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
-    connect(ui->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
-    connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
     updateWindowStateActions();
     setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
@@ -279,6 +273,7 @@ void MainWindow::declareMenuGroups()
         {ToolsShop, ui->menuTools, Separation::None, nullptr},
         {ToolsProducts, ui->menuTools, Separation::SeparatorBefore, nullptr},
         {ToolsTranslation, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {HelpMenu, ui->menu_Help, Separation::None, nullptr},
         {ToolBarShop, ui->mainToolBar, Separation::None, ui->actionAddComponent},
         {ToolBarPublication, ui->mainToolBar, Separation::SeparatorBefore, nullptr},
     };
@@ -326,6 +321,7 @@ void MainWindow::addActionSets()
         if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
             shop->reloadComponents();
     });
+    mHelp = new HelpMenuActions(*this, mBrowserLauncher, mMenuGroups);
     mBackups = new BackupActions(*this, mMenuGroups);
     mThemes = new ThemeActions(*this, mMenuGroups);
     mTranslation = new TranslationActions(this, mMenuGroups);
@@ -562,33 +558,6 @@ void MainWindow::onProject_sig_project_closed()
     setWindowTitle(QStringLiteral("[*]") + QCoreApplication::applicationName());
     if (mPagesDock)
         mPagesDock->setWindowTitle(QString());
-}
-
-void MainWindow::launchCheckingApplicationUpdate(bool interactive)
-{
-    auto *manager = new AppVersionManager(this);
-    connect(manager, &AppVersionManager::sig_have_to_close_app, this, &MainWindow::onHaveToCloseApp);
-    manager->checkForUpdate(interactive);
-}
-
-void MainWindow::launchCheckingApplicationUpdate()
-{
-    launchCheckingApplicationUpdate(true);
-}
-
-void MainWindow::onHaveToCloseApp()
-{
-    if (isProjectSaved()) {
-        if (auto *manager = qobject_cast<AppVersionManager *>(sender())) {
-            QDesktopServices::openUrl(manager->offeredDownloadUrl());
-            QApplication::closeAllWindows();
-        }
-        return;
-    }
-    StylizedMessageBox::warning(this, windowTitle(),
-                                tr("can't close app to download setup because page is not saved"),
-                                tr("Save the current page and retry."), QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 // Opening, saving and switching sites; component insertion; typed key
@@ -836,7 +805,7 @@ void MainWindow::startApplication()
     // A check that never succeeded is as old as can be.
     const QDateTime lastCheck = settings.lastSuccessfulCheckingUpdate();
     if (!lastCheck.isValid() || lastCheck.secsTo(QDateTime::currentDateTime()) / 3600 > 12)
-        launchCheckingApplicationUpdate(false);
+        mHelp->checkForUpdate(false);
     WebFontVersionManager::checkForUpdate();
 }
 
@@ -920,6 +889,7 @@ void MainWindow::retranslateTexts(bool retranslateForm)
         mShop->retranslate();
         mThemes->retranslate();
         mTranslation->retranslate();
+        mHelp->retranslate();
     }
     rebuildEditionMenus();
     updateWindowTitle();
@@ -1049,11 +1019,6 @@ void MainWindow::onPageSettingsChanged()
         mPagesDock->setLanguageSwitchOn(view && view->isPageMultilanguage());
 }
 
-void MainWindow::on_aHelpSystem_triggered()
-{
-    showHelpWindow();
-}
-
 void MainWindow::help_aboutToShow(bool) {}
 
 void MainWindow::help_aboutToHide() {}
@@ -1175,14 +1140,6 @@ void MainWindow::openHistoryPage(WebProject *project, const QString &name)
         project->openPage(name, false);
 }
 
-void MainWindow::about()
-{
-    if (mView)
-        mView->hideInspector();
-    UIAbout dialog(this);
-    dialog.exec();
-}
-
 void MainWindow::displayWarning(const QString &windowTitle, const QString &title)
 {
     StylizedMessageBox::warning(nullptr,
@@ -1199,16 +1156,6 @@ void MainWindow::on_menuEdition_aboutToShow()
 
 // Publication, preview, browser, shop, site properties and management.
 
-namespace {
-
-bool hasWebSpaceSettings()
-{
-    return ApplicationSettings::instance().userSettings(CurrentWebSpace::instance().name(), false)
-           != nullptr;
-}
-
-} // namespace
-
 QAction *MainWindow::editCurrentUserAction() const
 {
     return mWebSpaces->editPublicationAction();
@@ -1216,12 +1163,6 @@ QAction *MainWindow::editCurrentUserAction() const
 QAction *MainWindow::preferencesAction() const
 {
     return ui->action_Preferences;
-}
-void MainWindow::visitCorporatePortal()
-{
-    if (!hasWebSpaceSettings() || !mBrowserLauncher)
-        return;
-    mBrowserLauncher->open(applicationLink(QStringLiteral("corporate_site")), QString());
 }
 bool MainWindow::editWebTheme()
 {

@@ -16,6 +16,7 @@
 class BackupActions;
 class ComponentInsertionActions;
 class GlobalPageController;
+class HelpMenuActions;
 class LayerCompFactory;
 class LayerManagerWidget;
 class OvBrowserLauncher;
@@ -121,13 +122,9 @@ public slots:
     void switchStateMagneticGrid(bool enabled);
     void switchStateInterComponentAttraction(bool enabled);
     void onPageSettingsChanged();
-    void on_aHelpSystem_triggered();
     void on_aShowDebugWidget_triggered();
     void help_aboutToShow(bool visible);
     void help_aboutToHide();
-    // The user accepted downloading a newer version: opens its address and
-    // closes the application, once the page is saved.
-    void onHaveToCloseApp();
     void editAppPreferences();
     void onResourcesManager();
     void launchImageExplorer();
@@ -140,10 +137,6 @@ public slots:
     bool editCurrentUser(const QString &page);
     bool editCurrentUser();
     void startApplication();
-    // Looks for a newer version of the application; interactive shows the
-    // update dialog at once.
-    void launchCheckingApplicationUpdate(bool interactive);
-    void launchCheckingApplicationUpdate();
     void onPageSaved(const QString &pageName);
     bool createIdentity();
     bool changeIdentity();
@@ -155,8 +148,6 @@ public slots:
     void updateProjectLangInfos();
     void goPrev();
     void goNext();
-    void about();
-    void visitCorporatePortal();
     void displayWarning(const QString &title, const QString &message);
     void on_menuEdition_aboutToShow();
     void onProject_sig_project_closed();
@@ -219,6 +210,7 @@ private:
     SitePropertiesActions *mSiteProperties = nullptr;
     PublicationActions *mPublication = nullptr;
     BackupActions *mBackups = nullptr;
+    HelpMenuActions *mHelp = nullptr;
     ThemeActions *mThemes = nullptr;
     TranslationActions *mTranslation = nullptr;
     ShopActions *mShop = nullptr;

@@ -28,6 +28,9 @@ constexpr char ToolsShop[] = "Tools.Shop";
 constexpr char ToolsProducts[] = "Tools.Products";
 constexpr char ToolsTranslation[] = "Tools.Translation";
 
+// Help.
+constexpr char HelpMenu[] = "Help.Menu";
+
 // The main tool bar: the shop's components before the button of every
 // component, the publication at the end.
 constexpr char ToolBarShop[] = "ToolBar.Shop";

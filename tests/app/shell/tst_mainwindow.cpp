@@ -1,4 +1,5 @@
 #include "app/shell/appversionmanager.h"
+#include "app/shell/helpmenuactions.h"
 #include "app/shell/mainwindow.h"
 #include "core/foundation/applicationlinks.h"
 #include "editor/panels/layermanagerwidget.h"
@@ -356,8 +357,7 @@ void tst_MainWindow::acceptedUpdateOpensTheDownloadAndCloses()
     MainWindow window;
     window.show();
     auto *manager = new AppVersionManager(&window);
-    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
-            &MainWindow::onHaveToCloseApp);
+    window.findChild<HelpMenuActions *>()->followUpdateCheck(manager);
     emit manager->sig_have_to_close_app();
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl("https://downloads.example/")});
@@ -375,8 +375,7 @@ void tst_MainWindow::acceptedUpdateWithUnsavedPageWarns()
     window.setView(view);
     view->setModified(true);
     auto *manager = new AppVersionManager(&window);
-    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
-            &MainWindow::onHaveToCloseApp);
+    window.findChild<HelpMenuActions *>()->followUpdateCheck(manager);
 
     QString warning;
     QTimer::singleShot(0, [&warning]() {

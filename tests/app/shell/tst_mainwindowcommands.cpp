@@ -594,7 +594,7 @@ void tst_MainWindowCommands::aboutBox()
 {
     MainWindow window;
     ModalDialogWatcher watcher;
-    window.ui->action_About->trigger();
+    window.findChild<QAction *>(QStringLiteral("action_About"))->trigger();
     QCOMPARE(watcher.seen().size(), 1);
     QVERIFY2(watcher.seen().first().startsWith(QLatin1String("UIAbout")),
              qPrintable(watcher.seen().first()));
@@ -604,8 +604,8 @@ void tst_MainWindowCommands::helpCommandMakesOneWindow()
 {
     MainWindow window;
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    window.ui->aHelpSystem->trigger();
-    window.ui->aHelpSystem->trigger();
+    window.findChild<QAction *>(QStringLiteral("aHelpSystem"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("aHelpSystem"))->trigger();
     // Either the help is there, once, or the user is told it is not.
     if (HelpWindow::hasInstance()) {
         QCOMPARE(window.findChildren<HelpWindow *>().size(), 1);

@@ -97,7 +97,7 @@ int runQuitChild(const QString &installation, int delayMs, int fontPort)
             return 5;
         // The help indexes its pages, the home page loads its pictures, the
         // web fonts are asked for, the site is published into a folder.
-        window.ui->aHelpSystem->trigger();
+        window.findChild<QAction *>("aHelpSystem")->trigger();
         WebFontVersionManager::checkForUpdate();
         window.findChild<QAction *>("actionPublish_Website")->trigger();
 
