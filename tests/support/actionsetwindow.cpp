@@ -13,9 +13,12 @@ ActionSetWindow::ActionSetWindow()
     for (const char *group :
          {SiteProperties, SitePublication, SiteFiles, SiteStock, SiteLook, SiteRefresh})
         groups.declareGroup(QLatin1String(group), &site, Separation::SeparatorBefore);
+    for (const char *group : {ViewZoom, ViewWindowState})
+        groups.declareGroup(QLatin1String(group), &viewMenu, Separation::SeparatorBefore);
     for (const char *group : {ToolsPreferences, ToolsWebSpace, ToolsAdministration, ToolsShop,
                               ToolsProducts, ToolsTranslation})
         groups.declareGroup(QLatin1String(group), &tools, Separation::SeparatorBefore);
+    groups.declareGroup(QLatin1String(HelpMenu), &help, Separation::None);
     for (const char *group : {ToolBarShop, ToolBarPublication})
         groups.declareGroup(QLatin1String(group), &toolBar, Separation::SeparatorBefore);
 }

@@ -32,7 +32,9 @@ public:
     MenuGroups groups;
     QMenu files;
     QMenu site;
+    QMenu viewMenu;
     QMenu tools;
+    QMenu help;
     QToolBar toolBar;
     bool pageSaved = true;
 };

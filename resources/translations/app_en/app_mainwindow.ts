@@ -52,26 +52,6 @@
             <translation>Maximize</translation>
         </message>
         <message>
-            <source>Zoom 100%</source>
-            <translation>Zoom 100%</translation>
-        </message>
-        <message>
-            <source>Zoom In</source>
-            <translation>Zoom in</translation>
-        </message>
-        <message>
-            <source>Ctrl++</source>
-            <translation>Ctrl++</translation>
-        </message>
-        <message>
-            <source>Zoom Out</source>
-            <translation>Zoom out</translation>
-        </message>
-        <message>
-            <source>Ctrl+-</source>
-            <translation>Ctrl+-</translation>
-        </message>
-        <message>
             <source>menu_Images explorer</source>
             <translation>Images explorer...</translation>
         </message>

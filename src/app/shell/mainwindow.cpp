@@ -32,6 +32,7 @@
 #include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
+#include "editor/view/zoomactions.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/webadmin.h"
 #include "help/helpenginereaper.h"
@@ -163,9 +164,6 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::switchStateInterComponentAttraction);
     ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
 
-    connect(ui->actionZoom_Initial, &QAction::triggered, this, &MainWindow::showZoomInitial);
-    connect(ui->actionZoom_In, &QAction::triggered, this, &MainWindow::showZoomIn);
-    connect(ui->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
     connect(ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
 
     updateWindowStateActions();
@@ -267,6 +265,8 @@ void MainWindow::declareMenuGroups()
         {SiteStock, ui->menuWeb_site, Separation::None, nullptr},
         {SiteLook, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
         {SiteRefresh, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {ViewZoom, ui->menuView, Separation::SeparatorBefore, nullptr},
+        {ViewWindowState, ui->menuView, Separation::SeparatorBefore, nullptr},
         {ToolsPreferences, ui->menuTools, Separation::None, nullptr},
         {ToolsWebSpace, ui->menuTools, Separation::SeparatorBefore, nullptr},
         {ToolsAdministration, ui->menuTools, Separation::SeparatorBefore, nullptr},
@@ -288,6 +288,8 @@ void MainWindow::declareMenuGroups()
         {SiteFiles, ui->actionImages_explorer},
         {SiteFiles, ui->actionFiles_explorer},
         {SiteRefresh, ui->actionRefresh_all_website},
+        {ViewWindowState, ui->actionShow_maximized},
+        {ViewWindowState, ui->actionShow_normal},
         {ToolsPreferences, ui->action_Preferences},
     };
     for (const auto &entry : own)
@@ -321,6 +323,7 @@ void MainWindow::addActionSets()
         if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
             shop->reloadComponents();
     });
+    mZoom = new ZoomActions(*this, this, mMenuGroups);
     mHelp = new HelpMenuActions(*this, mBrowserLauncher, mMenuGroups);
     mBackups = new BackupActions(*this, mMenuGroups);
     mThemes = new ThemeActions(*this, mMenuGroups);
@@ -890,6 +893,7 @@ void MainWindow::retranslateTexts(bool retranslateForm)
         mThemes->retranslate();
         mTranslation->retranslate();
         mHelp->retranslate();
+        mZoom->retranslate();
     }
     rebuildEditionMenus();
     updateWindowTitle();
@@ -1102,24 +1106,6 @@ void MainWindow::showMaximized()
 {
     QMainWindow::showMaximized();
     updateWindowStateActions();
-}
-
-void MainWindow::showZoomInitial()
-{
-    if (mView)
-        mView->resetZoom();
-}
-
-void MainWindow::showZoomIn()
-{
-    if (mView)
-        mView->zoomIn();
-}
-
-void MainWindow::showZoomOut()
-{
-    if (mView)
-        mView->zoomOut();
 }
 
 void MainWindow::goPrev()

@@ -36,6 +36,7 @@ class WebProject;
 class WebSpaceActions;
 class WysiwygTrelmaticView;
 class WysiwygView;
+class ZoomActions;
 
 // The application's one editing window: the page editor view with its
 // rulers in the centre, the pages dock on the left, the layers dock on the
@@ -131,9 +132,6 @@ public slots:
     void launchFileExplorer();
     void showNormal();
     void showMaximized();
-    void showZoomInitial();
-    void showZoomIn();
-    void showZoomOut();
     bool editCurrentUser(const QString &page);
     bool editCurrentUser();
     void startApplication();
@@ -211,6 +209,7 @@ private:
     PublicationActions *mPublication = nullptr;
     BackupActions *mBackups = nullptr;
     HelpMenuActions *mHelp = nullptr;
+    ZoomActions *mZoom = nullptr;
     ThemeActions *mThemes = nullptr;
     TranslationActions *mTranslation = nullptr;
     ShopActions *mShop = nullptr;

@@ -20,6 +20,10 @@ constexpr char SiteStock[] = "Site.Stock";
 constexpr char SiteLook[] = "Site.Look";
 constexpr char SiteRefresh[] = "Site.Refresh";
 
+// View: the zoom, then the window's size.
+constexpr char ViewZoom[] = "View.Zoom";
+constexpr char ViewWindowState[] = "View.WindowState";
+
 // Tools.
 constexpr char ToolsPreferences[] = "Tools.Preferences";
 constexpr char ToolsWebSpace[] = "Tools.WebSpace";

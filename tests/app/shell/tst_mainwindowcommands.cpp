@@ -349,14 +349,14 @@ void tst_MainWindowCommands::zoomCommands()
 {
     MainWindow window;
     WysiwygView *view = window.view();
-    window.ui->actionZoom_In->trigger();
-    window.ui->actionZoom_In->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_In"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_In"))->trigger();
     const double zoomedIn = view->zoomFactor();
     QVERIFY(zoomedIn > 1.0);
-    window.ui->actionZoom_Out->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_Out"))->trigger();
     QVERIFY(view->zoomFactor() < zoomedIn);
     QVERIFY(view->zoomFactor() > 1.0);
-    window.ui->actionZoom_Initial->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_Initial"))->trigger();
     QCOMPARE(view->zoomFactor(), 1.0);
 }
 
