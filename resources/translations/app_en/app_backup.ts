@@ -205,4 +205,83 @@
             <translation>The connection settings in the backup differ from the current ones. Do you want to use them?</translation>
         </message>
     </context>
+    <context>
+        <name>BackupActions</name>
+        <message>
+            <source>Backup Web Site</source>
+            <translation>Back up the site...</translation>
+        </message>
+        <message>
+            <source>Choose a filename for your backup</source>
+            <translation>Choose a file name for your backup</translation>
+        </message>
+        <message>
+            <source>Do you want to continue the backup?</source>
+            <translation>Do you want to continue the backup?</translation>
+        </message>
+        <message>
+            <source>Import Web Site</source>
+            <translation>Import a site...</translation>
+        </message>
+        <message>
+            <source>Or it can become a new site of the web space %1, %2, beside the open one.</source>
+            <translation>Or it can become a new site of the web space %1, %2, beside the open one.</translation>
+        </message>
+        <message>
+            <source>Replace the open site</source>
+            <translation>Replace the open site</translation>
+        </message>
+        <message>
+            <source>Replace the open web site with the imported one?</source>
+            <translation>Replace the open web site with the imported one?</translation>
+        </message>
+        <message>
+            <source>Restore Web Site</source>
+            <translation>Restore a site...</translation>
+        </message>
+        <message>
+            <source>Restore as a new site</source>
+            <translation>Restore as a new site</translation>
+        </message>
+        <message>
+            <source>Restore the web site from this backup?</source>
+            <translation>Restore the web site from this backup?</translation>
+        </message>
+        <message>
+            <source>Save the connexion settings.</source>
+            <translation>Save the connection settings.</translation>
+        </message>
+        <message>
+            <source>Select the backup to restore</source>
+            <translation>Select the backup to restore</translation>
+        </message>
+        <message>
+            <source>The backup can replace the open site, %1: its pages are then permanently deleted.</source>
+            <translation>The backup can replace the open site, %1: its pages are then permanently deleted.</translation>
+        </message>
+        <message>
+            <source>The imported site could not replace the site folder</source>
+            <translation>The imported site could not replace the site folder</translation>
+        </message>
+        <message>
+            <source>The open site is then published at %1 instead of %2.</source>
+            <translation>The open site is then published at %1 instead of %2.</translation>
+        </message>
+        <message>
+            <source>The web space then publishes each site in a folder of its own</source>
+            <translation>The web space then publishes each site in a folder of its own</translation>
+        </message>
+        <message>
+            <source>Zip Files (*.zip)</source>
+            <translation>Zip Files (*.zip)</translation>
+        </message>
+        <message>
+            <source>novalid_selected_project</source>
+            <translation>This is not a valid site</translation>
+        </message>
+        <message>
+            <source>select a folder to get your site backup</source>
+            <translation>Select the folder of the site to import</translation>
+        </message>
+    </context>
 </TS>

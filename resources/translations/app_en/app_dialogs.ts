@@ -214,4 +214,15 @@
             <translation>Destination folder:</translation>
         </message>
     </context>
+    <context>
+        <name>ThemeActions</name>
+        <message>
+            <source>Color Harmony</source>
+            <translation>Colour harmony...</translation>
+        </message>
+        <message>
+            <source>web user interface settings</source>
+            <translation>Site interface colours...</translation>
+        </message>
+    </context>
 </TS>

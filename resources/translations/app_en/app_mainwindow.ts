@@ -8,14 +8,6 @@
             <translation>New site</translation>
         </message>
         <message>
-            <source>Modify publishing information</source>
-            <translation>Modify publishing information</translation>
-        </message>
-        <message>
-            <source>Users management</source>
-            <translation>Web spaces...</translation>
-        </message>
-        <message>
             <source>menu_Quit</source>
             <translation>Quit</translation>
         </message>
@@ -36,28 +28,8 @@
             <translation>Ctrl+S</translation>
         </message>
         <message>
-            <source>menu_Site properties</source>
-            <translation>Site properties...</translation>
-        </message>
-        <message>
-            <source>toolbar_Site properties</source>
-            <translation>Site</translation>
-        </message>
-        <message>
-            <source>tooltip_Site properties</source>
-            <translation>Edit the properties of the site</translation>
-        </message>
-        <message>
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
-        </message>
-        <message>
-            <source>menu_Web space management</source>
-            <translation>Web space management...</translation>
-        </message>
-        <message>
-            <source>menu_Blogs comment management</source>
-            <translation>Blog comments management...</translation>
         </message>
         <message>
             <source>menu_Refresh all website</source>
@@ -78,34 +50,6 @@
         <message>
             <source>menu_Show maximized</source>
             <translation>Maximize</translation>
-        </message>
-        <message>
-            <source>Zoom 100%</source>
-            <translation>Zoom 100%</translation>
-        </message>
-        <message>
-            <source>Zoom In</source>
-            <translation>Zoom in</translation>
-        </message>
-        <message>
-            <source>Ctrl++</source>
-            <translation>Ctrl++</translation>
-        </message>
-        <message>
-            <source>Zoom Out</source>
-            <translation>Zoom out</translation>
-        </message>
-        <message>
-            <source>Ctrl+-</source>
-            <translation>Ctrl+-</translation>
-        </message>
-        <message>
-            <source>menu_Application update</source>
-            <translation>Check for updates...</translation>
-        </message>
-        <message>
-            <source>menu_Visit portal</source>
-            <translation>Visit the Quillora web site</translation>
         </message>
         <message>
             <source>menu_Images explorer</source>
@@ -140,72 +84,20 @@
             <translation>Ctrl+F</translation>
         </message>
         <message>
-            <source>menu_Test website</source>
-            <translation>Preview the site</translation>
-        </message>
-        <message>
-            <source>toolbar_Test website</source>
-            <translation>Preview</translation>
-        </message>
-        <message>
-            <source>tooltip_Test website</source>
-            <translation>Build the site and show it in the browser</translation>
-        </message>
-        <message>
             <source>Ctrl+T</source>
             <translation>Ctrl+T</translation>
-        </message>
-        <message>
-            <source>menu_Publish Website</source>
-            <translation>Publish the site</translation>
-        </message>
-        <message>
-            <source>toolbar_Publish Website</source>
-            <translation>Publish</translation>
-        </message>
-        <message>
-            <source>tooltip_Publish Website</source>
-            <translation>Build the site and send it to the web space</translation>
-        </message>
-        <message>
-            <source>menu_Visit website</source>
-            <translation>Visit the published site</translation>
-        </message>
-        <message>
-            <source>toolbar_Visit website</source>
-            <translation>Visit</translation>
         </message>
         <message>
             <source>tooltip_Visit website</source>
             <translation>Open the published site in the browser</translation>
         </message>
         <message>
-            <source>&amp;About trelmatic</source>
-            <translation>&amp;About Quillora</translation>
-        </message>
-        <message>
             <source>Show Undo History</source>
             <translation>Show undo history</translation>
         </message>
         <message>
-            <source>Backup Web Site</source>
-            <translation>Back up the site...</translation>
-        </message>
-        <message>
-            <source>Restore Web Site</source>
-            <translation>Restore a site...</translation>
-        </message>
-        <message>
-            <source>Import Web Site</source>
-            <translation>Import a site...</translation>
-        </message>
-        <message>
             <source>&amp;Preferences</source>
             <translation>&amp;Preferences...</translation>
-        </message>
-        <message>
-            <source>Traductor</source>
-            <translation>Interface translations...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -240,14 +132,6 @@
             <translation>Add a component</translation>
         </message>
         <message>
-            <source>menu_Documentation</source>
-            <translation>Documentation</translation>
-        </message>
-        <message>
-            <source>Color Harmony</source>
-            <translation>Colour harmony...</translation>
-        </message>
-        <message>
             <source>Activate page rules</source>
             <translation>Rulers</translation>
         </message>
@@ -262,18 +146,6 @@
         <message>
             <source>Color</source>
             <translation>Colour</translation>
-        </message>
-        <message>
-            <source>web user interface settings</source>
-            <translation>Site interface colours...</translation>
-        </message>
-        <message>
-            <source>Stock Manager</source>
-            <translation>Stock manager...</translation>
-        </message>
-        <message>
-            <source>Create user</source>
-            <translation>New web space...</translation>
         </message>
         <message>
             <source>Next page</source>
@@ -296,28 +168,8 @@
             <translation>Edit the properties of the page</translation>
         </message>
         <message>
-            <source>Web message traductor</source>
-            <translation>Site message translations...</translation>
-        </message>
-        <message>
             <source>Show debug widget</source>
             <translation>Show the debug log</translation>
-        </message>
-        <message>
-            <source>Rename current user</source>
-            <translation>Rename the web space...</translation>
-        </message>
-        <message>
-            <source>E-market back office management</source>
-            <translation>Shop back office</translation>
-        </message>
-        <message>
-            <source>E-Market stylesheets editor</source>
-            <translation>Shop look editor...</translation>
-        </message>
-        <message>
-            <source>ZU market product exporter</source>
-            <translation>Export the products...</translation>
         </message>
         <message>
             <source>&amp;Insertion</source>
@@ -363,10 +215,6 @@
             <translation>Quillora is already running.</translation>
         </message>
         <message>
-            <source>PrestaShop Components</source>
-            <translation>PrestaShop components</translation>
-        </message>
-        <message>
             <source>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</source>
             <translation>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</translation>
         </message>
@@ -375,20 +223,16 @@
             <translation>Here is concerned web fonts:</translation>
         </message>
         <message>
-            <source>can't close app to download setup because page is not saved</source>
-            <translation>The application can't close to download the new version: the page is not saved.</translation>
-        </message>
-        <message>
-            <source>Save the current page and retry.</source>
-            <translation>Save the current page and try again.</translation>
-        </message>
-        <message>
             <source>Pages' Dock Visible</source>
             <translation>Pages panel</translation>
         </message>
         <message>
             <source>Layers' Dock Visible</source>
             <translation>Layers panel</translation>
+        </message>
+        <message>
+            <source>Save the current page and retry.</source>
+            <translation>Save the current page and try again.</translation>
         </message>
     </context>
     <context>
@@ -457,6 +301,33 @@
         <message>
             <source>The selected page will be set as home page.</source>
             <translation>The selected page will be set as home page.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpMenuActions</name>
+        <message>
+            <source>menu_Documentation</source>
+            <translation>Documentation</translation>
+        </message>
+        <message>
+            <source>menu_Visit portal</source>
+            <translation>Visit the Quillora web site</translation>
+        </message>
+        <message>
+            <source>menu_Application update</source>
+            <translation>Check for updates...</translation>
+        </message>
+        <message>
+            <source>&amp;About trelmatic</source>
+            <translation>&amp;About Quillora</translation>
+        </message>
+        <message>
+            <source>can't close app to download setup because page is not saved</source>
+            <translation>The application can't close to download the new version: the page is not saved.</translation>
+        </message>
+        <message>
+            <source>Save the current page and retry.</source>
+            <translation>Save the current page and try again.</translation>
         </message>
     </context>
 </TS>

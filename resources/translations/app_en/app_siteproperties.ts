@@ -179,4 +179,19 @@
             <translation>The screenshot cannot be saved as %1.</translation>
         </message>
     </context>
+    <context>
+        <name>SitePropertiesActions</name>
+        <message>
+            <source>menu_Site properties</source>
+            <translation>Site properties...</translation>
+        </message>
+        <message>
+            <source>toolbar_Site properties</source>
+            <translation>Site</translation>
+        </message>
+        <message>
+            <source>tooltip_Site properties</source>
+            <translation>Edit the properties of the site</translation>
+        </message>
+    </context>
 </TS>

@@ -267,4 +267,31 @@
             <translation>PagSeguro security token</translation>
         </message>
     </context>
+    <context>
+        <name>WebSpaceActions</name>
+        <message>
+            <source>%1 files are read only in your user path=%2</source>
+            <translation>%1 files of your web space folder %2 are read only.</translation>
+        </message>
+        <message>
+            <source>Create user</source>
+            <translation>New web space...</translation>
+        </message>
+        <message>
+            <source>Modify publishing information</source>
+            <translation>Modify publishing information</translation>
+        </message>
+        <message>
+            <source>Rename current user</source>
+            <translation>Rename the web space...</translation>
+        </message>
+        <message>
+            <source>Users management</source>
+            <translation>Web spaces...</translation>
+        </message>
+        <message>
+            <source>tooltip_choose_web_site</source>
+            <translation>Choose the site to edit</translation>
+        </message>
+    </context>
 </TS>

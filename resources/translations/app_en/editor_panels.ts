@@ -47,4 +47,23 @@
             <translation>Text Editor</translation>
         </message>
     </context>
+    <context>
+        <name>ComponentInsertionActions</name>
+        <message>
+            <source>Add %1</source>
+            <translation>Add %1</translation>
+        </message>
+        <message>
+            <source>Install PrestaShop...</source>
+            <translation>Install PrestaShop...</translation>
+        </message>
+        <message>
+            <source>PrestaShop Components</source>
+            <translation>PrestaShop components</translation>
+        </message>
+        <message>
+            <source>ZU3 Components</source>
+            <translation>ZU3 Components</translation>
+        </message>
+    </context>
 </TS>

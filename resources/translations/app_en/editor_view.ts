@@ -66,4 +66,19 @@
             <translation>%1 words:&lt;br&gt;%2</translation>
         </message>
     </context>
+    <context>
+        <name>ZoomActions</name>
+        <message>
+            <source>Zoom 100%</source>
+            <translation>Zoom 100%</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Zoom out</translation>
+        </message>
+    </context>
 </TS>

@@ -107,4 +107,15 @@
         <translation>Choose a topic for %1</translation>
     </message>
 </context>
+<context>
+    <name>TranslationActions</name>
+    <message>
+        <source>Traductor</source>
+        <translation>Interface translations...</translation>
+    </message>
+    <message>
+        <source>Web message traductor</source>
+        <translation>Site message translations...</translation>
+    </message>
+</context>
 </TS>

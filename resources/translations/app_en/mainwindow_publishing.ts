@@ -15,40 +15,8 @@
     <context>
         <name>MainWindow</name>
         <message>
-            <source>dev error on_pbStock_clicked</source>
-            <translation>dev error on_pbStock_clicked</translation>
-        </message>
-        <message>
             <source>Can't do this operation,Host is not set</source>
             <translation>This operation needs a host: none is set for this web space.</translation>
-        </message>
-        <message>
-            <source>Try setting a host for your web space.</source>
-            <translation>Choose a host for your web space in its publication settings.</translation>
-        </message>
-        <message>
-            <source>error_launch_navigator</source>
-            <translation>The browser could not be started.</translation>
-        </message>
-        <message>
-            <source>Try to change settings in the application preferences.</source>
-            <translation>Choose another browser in the application preferences.</translation>
-        </message>
-        <message>
-            <source>Open this address in a browser: %1</source>
-            <translation>Open this address in a browser: %1</translation>
-        </message>
-        <message>
-            <source>The browser said: %1</source>
-            <translation>The browser said: %1</translation>
-        </message>
-        <message>
-            <source>An api update is available for your shop.</source>
-            <translation>An update of the shop's API module is available.</translation>
-        </message>
-        <message>
-            <source>Do you want to update it now?</source>
-            <translation>Do you want to update it now?</translation>
         </message>
         <message>
             <source>If you choose 'no', you could do it later from the publishing parameters dialog.</source>

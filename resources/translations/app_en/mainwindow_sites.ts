@@ -12,38 +12,6 @@
             <translation>If you click on %1yes%1, the current web site will be permanently deleted.</translation>
         </message>
         <message>
-            <source>Replace the open web site with the imported one?</source>
-            <translation>Replace the open web site with the imported one?</translation>
-        </message>
-        <message>
-            <source>Restore the web site from this backup?</source>
-            <translation>Restore the web site from this backup?</translation>
-        </message>
-        <message>
-            <source>The backup can replace the open site, %1: its pages are then permanently deleted.</source>
-            <translation>The backup can replace the open site, %1: its pages are then permanently deleted.</translation>
-        </message>
-        <message>
-            <source>Or it can become a new site of the web space %1, %2, beside the open one.</source>
-            <translation>Or it can become a new site of the web space %1, %2, beside the open one.</translation>
-        </message>
-        <message>
-            <source>Replace the open site</source>
-            <translation>Replace the open site</translation>
-        </message>
-        <message>
-            <source>Restore as a new site</source>
-            <translation>Restore as a new site</translation>
-        </message>
-        <message>
-            <source>The web space then publishes each site in a folder of its own</source>
-            <translation>The web space then publishes each site in a folder of its own</translation>
-        </message>
-        <message>
-            <source>The open site is then published at %1 instead of %2.</source>
-            <translation>The open site is then published at %1 instead of %2.</translation>
-        </message>
-        <message>
             <source>title_create_a_new_site</source>
             <translation>Create a new web site</translation>
         </message>
@@ -70,18 +38,6 @@
         <message>
             <source>It will be totally regenerated.</source>
             <translation>It will be totally regenerated.</translation>
-        </message>
-        <message>
-            <source>ZU3 Components</source>
-            <translation>ZU3 Components</translation>
-        </message>
-        <message>
-            <source>Install PrestaShop...</source>
-            <translation>Install PrestaShop...</translation>
-        </message>
-        <message>
-            <source>Add %1</source>
-            <translation>Add %1</translation>
         </message>
     </context>
     <context>

@@ -95,4 +95,71 @@
             <translation>Keep a backup of your site: it cannot be retrieved from the published copy on the Internet.</translation>
         </message>
     </context>
+    <context>
+        <name>PublicationActions</name>
+        <message>
+            <source>Open this address in a browser: %1</source>
+            <translation>Open this address in a browser: %1</translation>
+        </message>
+        <message>
+            <source>The browser said: %1</source>
+            <translation>The browser said: %1</translation>
+        </message>
+        <message>
+            <source>Try setting a host for your web space.</source>
+            <translation>Choose a host for your web space in its publication settings.</translation>
+        </message>
+        <message>
+            <source>Try to change settings in the application preferences.</source>
+            <translation>Choose another browser in the application preferences.</translation>
+        </message>
+        <message>
+            <source>error_launch_navigator</source>
+            <translation>The browser could not be started.</translation>
+        </message>
+        <message>
+            <source>menu_Blogs comment management</source>
+            <translation>Blog comments management...</translation>
+        </message>
+        <message>
+            <source>menu_Publish Website</source>
+            <translation>Publish the site</translation>
+        </message>
+        <message>
+            <source>menu_Test website</source>
+            <translation>Preview the site</translation>
+        </message>
+        <message>
+            <source>menu_Visit website</source>
+            <translation>Visit the published site</translation>
+        </message>
+        <message>
+            <source>menu_Web space management</source>
+            <translation>Web space management...</translation>
+        </message>
+        <message>
+            <source>toolbar_Publish Website</source>
+            <translation>Publish</translation>
+        </message>
+        <message>
+            <source>toolbar_Test website</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>toolbar_Visit website</source>
+            <translation>Visit</translation>
+        </message>
+        <message>
+            <source>tooltip_Publish Website</source>
+            <translation>Build the site and send it to the web space</translation>
+        </message>
+        <message>
+            <source>tooltip_Test website</source>
+            <translation>Build the site and show it in the browser</translation>
+        </message>
+        <message>
+            <source>tooltip_visit_current_site %1</source>
+            <translation>Visit the published site (%1)</translation>
+        </message>
+    </context>
 </TS>

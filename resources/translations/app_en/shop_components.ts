@@ -257,4 +257,35 @@ This module is only usefull if you had activated more than on currency in Presta
         <translation>Loading...</translation>
     </message>
 </context>
+<context>
+    <name>ShopActions</name>
+    <message>
+        <source>An api update is available for your shop.</source>
+        <translation>An update of the shop's API module is available.</translation>
+    </message>
+    <message>
+        <source>Do you want to update it now?</source>
+        <translation>Do you want to update it now?</translation>
+    </message>
+    <message>
+        <source>E-Market stylesheets editor</source>
+        <translation>Shop look editor...</translation>
+    </message>
+    <message>
+        <source>E-market back office management</source>
+        <translation>Shop back office</translation>
+    </message>
+    <message>
+        <source>Stock Manager</source>
+        <translation>Stock manager...</translation>
+    </message>
+    <message>
+        <source>ZU market product exporter</source>
+        <translation>Export the products...</translation>
+    </message>
+    <message>
+        <source>dev error on_pbStock_clicked</source>
+        <translation>dev error on_pbStock_clicked</translation>
+    </message>
+</context>
 </TS>

@@ -1,37 +1,26 @@
 #include "app/shell/mainwindow.h"
 
 #include "app/dialogs/extendedpropertiesdialog.h"
-#include "app/dialogs/websitepropertiesdlg.h"
+#include "app/dialogs/sitepropertiesactions.h"
 #include "app/settings/apppreferencesdialog.h"
+#include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
-#include "app/settings/sitebackup.h"
-#include "app/settings/uiabout.h"
-#include "app/settings/uitrelmaticbackupmanager.h"
-#include "app/settings/userschoicedlg.h"
 #include "app/settings/websitechooserdlg.h"
+#include "app/settings/webspaceactions.h"
 #include "app/settings/webspacenewsite.h"
-#include "app/shell/appversionmanager.h"
-#include "app/shell/componentlayoutpair.h"
+#include "app/shell/helpmenuactions.h"
 #include "app/shell/projectloaderdialog.h"
-#include "app/themes/uiwebuisettings.h"
-#include "app/themes/webthemeeditor.h"
+#include "app/themes/themeactions.h"
 #include "core/foundation/applicationlinks.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
-#include "core/foundation/prestashopjson.h"
-#include "core/foundation/systemutil.h"
 #include "core/language/languagesupport.h"
-#include "core/serialization/wysiwygdatageneric.h"
-#include "core/serialization/xmlmapping.h"
-#include "core/theme/colorharmony.h"
 #include "core/theme/colorpalette.h"
-#include "editor/framework/componentregistry.h"
+#include "editor/framework/componentinsertionactions.h"
 #include "editor/framework/customwebpage.h"
-#include "editor/framework/trelmmodulegeneric.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/panels/globalpagecontroller.h"
 #include "editor/panels/layercompfactory.h"
@@ -43,26 +32,15 @@
 #include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
+#include "editor/view/zoomactions.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/webadmin.h"
 #include "help/helpenginereaper.h"
 #include "help/helplauncher.h"
-#include "help/messagetranslatordialog.h"
-#include "http_server/minihttpserver.h"
-#include "market/payments/marketstockdialog.h"
-#include "market/payments/marketstockscript.h"
-#include "market/payments/productexportdialog.h"
+#include "help/translationactions.h"
 #include "model/fonts/webfontversionmanager.h"
-#include "model/publication/customconnexionsettings.h"
-#include "model/publication/publisherinformations.h"
-#include "model/publication/shopinstallsettings.h"
 #include "model/resources/currentwebspace.h"
-#include "model/resources/imageresource.h"
-#include "model/resources/librariesresource.h"
 #include "model/resources/sitemapresource.h"
-#include "model/resources/webspaceentry.h"
-#include "model/resources/webspacesession.h"
-#include "model/search/searchindexresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/magneticgridsettings.h"
 #include "model/settings/usersettings.h"
@@ -70,57 +48,35 @@
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "publishing/hosting/webspacemanagementdialog.h"
-#include "publishing/publisher/publisherthread.h"
-#include "publishing/publisher/uipublisher.h"
-#include "shop/components/backofficeloginpage.h"
-#include "shop/components/prestashopnetworkmanager.h"
+#include "publishing/publisher/publicationactions.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopactions.h"
 #include "shop/components/shopconnection.h"
-#include "shop/components/trelmdataprestashop.h"
-#include "shop/installer/prestashopresources.h"
-#include "shop/look/pscustomizationdialog.h"
-#include "widgets/colors/colorctrlframe.h"
+#include "widgets/menus/windowmenugroups.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
-#include "publishing/hosting/publicationsettingseditor.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
-#include <QDomDocument>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMetaMethod>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPixmapCache>
-#include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QThreadPool>
 #include <QToolBar>
-#include <QToolButton>
-#include <QUrl>
 
 #include <memory>
 
@@ -144,6 +100,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
+    declareMenuGroups();
+    addActionSets();
     // The first start opens at a size that fits the screen; later starts
     // restore the kept one.
     if (ApplicationSettings::instance().appWindowGeometry().isEmpty()) {
@@ -151,34 +109,8 @@ MainWindow::MainWindow(QWidget *parent)
             setGeometry(firstGeometry(display->availableGeometry()));
     }
 
-    mShopApiVersionTimer = new QTimer(this);
-    mShopApiVersionTimer->setInterval(15000);
-    mShopApiVersionTimer->setSingleShot(true);
-    connect(mShopApiVersionTimer, &QTimer::timeout, this,
-            &MainWindow::checkPrestaShopApiVersion_timeout);
-
-    mPrestaShopMenu = new QMenu(QStringLiteral("PrestaShop"), this);
-    mPrestaShopMenu->setIcon(QIcon(QStringLiteral(":/icones_components/TrelmDataPrestaShop.png")));
-    mPrestaShopMenu->setToolTip(tr("PrestaShop Components"));
-    if (developmentDataFolder()) {
-        ui->mainToolBar->insertAction(ui->actionAddComponent, mPrestaShopMenu->menuAction());
-        if (auto *button = qobject_cast<QToolButton *>(
-                ui->mainToolBar->widgetForAction(mPrestaShopMenu->menuAction()))) {
-            connect(button, &QToolButton::pressed, button, &QToolButton::showMenu);
-        }
-    }
-
-    ColorCtrlFrame::setThemeEditorHook(this, &MainWindow::editWebTheme);
     setUnifiedTitleAndToolBarOnMac(true);
 
-    mBrowserLauncher = new OvBrowserLauncher(this);
-    connect(mBrowserLauncher, &OvBrowserLauncher::launchFailed, this,
-            &MainWindow::showBrowserFailure);
-    mHttpServer = new MiniHttpServer(this);
-    connect(mHttpServer, &MiniHttpServer::serverStarted, this, &MainWindow::slot_httpServerStarted);
-
-    mPendingWebSiteIndex = -1;
-    ui->actionVisit_portal->setIcon(QApplication::windowIcon());
     connect(ui->actionResourcesExplorer, &QAction::triggered, this, &MainWindow::onResourcesManager);
 
     mProject = new WebProject(this);
@@ -192,15 +124,7 @@ MainWindow::MainWindow(QWidget *parent)
     addDockWidget(Qt::LeftDockWidgetArea, mPagesDock);
     mPagesDock->setup(mProject, mPageController, &mEditedLanguage);
 
-    mWebSiteCombo = new QComboBox(this);
-    mWebSiteCombo->hide();
-    mWebSiteCombo->setMinimumSize(70, 25);
-    QFont comboFont = mWebSiteCombo->font();
-    comboFont.setPixelSize(11);
-    mWebSiteCombo->setFont(comboFont);
-    connect(mWebSiteCombo, QOverload<int>::of(&QComboBox::activated), this,
-            &MainWindow::changeWebSite);
-    mPagesDock->addTopWidget(mWebSiteCombo);
+    mPagesDock->addTopWidget(mWebSpaces->siteChooser());
 
     mLayerFactory = new LayerCompFactory(this);
 
@@ -213,12 +137,6 @@ MainWindow::MainWindow(QWidget *parent)
             &QAction::setEnabled);
     connect(ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
 
-    ui->actionCreate_user->setShortcut(QKeySequence::New);
-    connect(ui->actionCreate_user, &QAction::triggered, this, &MainWindow::createIdentity);
-    ui->actionUsers_management->setShortcut(QKeySequence::Open);
-    connect(ui->actionUsers_management, &QAction::triggered, this, &MainWindow::changeIdentity);
-    connect(ui->actionEdit_current_user, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::editCurrentUser));
     connect(ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
     connect(ui->actionSave_page, &QAction::triggered, this, &MainWindow::save);
@@ -233,12 +151,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->menuPages_Masters->addSeparator();
     ui->menuPages_Masters->addAction(ui->actionSave_page);
 
-    connect(ui->actionSite_properties, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::editWebSiteProperties));
-    connect(ui->actionTest_website, &QAction::triggered, this, &MainWindow::previewSite);
-    connect(ui->actionPublish_Website, &QAction::triggered, this, &MainWindow::webSynchronization);
-    connect(ui->actionBlogs_comment_management, &QAction::triggered, this,
-            &MainWindow::managementCommentsOfBlogsComponents);
     connect(ui->actionRefresh_all_website, &QAction::triggered, this,
             QOverload<>::of(&MainWindow::refreshWebSite));
     connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
@@ -252,16 +164,7 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::switchStateInterComponentAttraction);
     ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
 
-    connect(ui->actionZoom_Initial, &QAction::triggered, this, &MainWindow::showZoomInitial);
-    connect(ui->actionZoom_In, &QAction::triggered, this, &MainWindow::showZoomIn);
-    connect(ui->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
-    connect(ui->actionApplication_update, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::launchCheckingApplicationUpdate));
-    connect(ui->actionVisit_website, &QAction::triggered, this, &MainWindow::visitCurrentSite);
     connect(ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
-    connect(ui->actionWeb_space_management, &QAction::triggered, this, &MainWindow::onManageWebSite);
-    connect(ui->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
-    connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
     updateWindowStateActions();
     setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
@@ -309,11 +212,9 @@ MainWindow::MainWindow(QWidget *parent)
         addButton->setStyleSheet(selector + QStringLiteral(" { margin-top: 8px; }"));
         ui->mainToolBar->layout()->setAlignment(addButton, Qt::AlignTop | Qt::AlignHCenter);
     }
-    connect(ui->actionAddComponent, &QAction::triggered, this,
-            &MainWindow::raiseMenuInsertAllComponents);
 
     retranslateTexts(false);
-    connectToolBarComponentActions();
+    mInsertion->connectToolBar();
     ui->mainToolBar->installEventFilter(this);
     for (QAction *action : ui->mainToolBar->actions()) {
         if (!action->isSeparator())
@@ -325,17 +226,12 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&mExtendedPropertiesDetector, &KeyPresserStringDetection::keyDetected, this,
             &MainWindow::onEditExtentedProperties);
 
-    mWebSiteChangeTimer.setSingleShot(true);
-    mWebSiteChangeTimer.setInterval(10);
-    connect(&mWebSiteChangeTimer, &QTimer::timeout, this, &MainWindow::onTimerChangeWebSite);
 
     if (developmentDataFolder()) {
         auto *closeShortcut = new QShortcut(QKeySequence::Close, this);
         closeShortcut->setContext(Qt::WindowShortcut);
         connect(closeShortcut, &QShortcut::activated, this, &MainWindow::closeCurrentProject);
     }
-    ui->aEmarketBackOfficeManagement->setVisible(developmentDataFolder());
-    ui->actionPSStyleSheetsEditor->setVisible(developmentDataFolder());
 
     // The administration pages of the published site need a host.
     const QPointer<MainWindow> window(this);
@@ -346,6 +242,115 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::declareMenuGroups()
+{
+    using namespace WindowMenuGroups;
+    using Separation = MenuGroups::Separation;
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+        Separation separation;
+        QAction *before;
+    } groups[] = {
+        {FileWebSpaces, ui->menu_Files, Separation::None, nullptr},
+        {FileSite, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {FileBackups, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {FileImport, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {FileQuit, ui->menu_Files, Separation::SeparatorBefore, nullptr},
+        {SiteProperties, ui->menuWeb_site, Separation::None, nullptr},
+        {SitePublication, ui->menuWeb_site, Separation::None, nullptr},
+        {SiteFiles, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {SiteStock, ui->menuWeb_site, Separation::None, nullptr},
+        {SiteLook, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {SiteRefresh, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {ViewZoom, ui->menuView, Separation::SeparatorBefore, nullptr},
+        {ViewWindowState, ui->menuView, Separation::SeparatorBefore, nullptr},
+        {ToolsPreferences, ui->menuTools, Separation::None, nullptr},
+        {ToolsWebSpace, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {ToolsAdministration, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {ToolsShop, ui->menuTools, Separation::None, nullptr},
+        {ToolsProducts, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {ToolsTranslation, ui->menuTools, Separation::SeparatorBefore, nullptr},
+        {HelpMenu, ui->menu_Help, Separation::None, nullptr},
+        {ToolBarShop, ui->mainToolBar, Separation::None, ui->actionAddComponent},
+        {ToolBarPublication, ui->mainToolBar, Separation::SeparatorBefore, nullptr},
+    };
+    for (const auto &group : groups)
+        mMenuGroups.declareGroup(QLatin1String(group.name), group.widget, group.separation,
+                                 group.before);
+
+    // The window's own commands.
+    const std::pair<const char *, QAction *> own[] = {
+        {FileSite, ui->action_newWebSite},
+        {FileQuit, ui->actionQuit},
+        {SiteFiles, ui->actionImages_explorer},
+        {SiteFiles, ui->actionFiles_explorer},
+        {SiteRefresh, ui->actionRefresh_all_website},
+        {ViewWindowState, ui->actionShow_maximized},
+        {ViewWindowState, ui->actionShow_normal},
+        {ToolsPreferences, ui->action_Preferences},
+    };
+    for (const auto &entry : own)
+        mMenuGroups.addAction(QLatin1String(entry.first), entry.second);
+}
+
+void MainWindow::addActionSets()
+{
+    mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
+    mSiteProperties = new SitePropertiesActions(*this, mMenuGroups);
+    mBrowserLauncher = new OvBrowserLauncher(this);
+    mPublication = new PublicationActions(this, mBrowserLauncher, mMenuGroups);
+    mPublication->setPageSaver([this] { save(); });
+    mPublication->setShownPageFile([this] {
+        WebProject *project = WebProject::currentIfOpen();
+        WebPageData *page = mView ? mView->shownPage() : nullptr;
+        return project && page ? project->pageHtmlFileName(page, mEditedLanguage, true) : QString();
+    });
+    mPublication->setPasswordsCheck([this](WebProject *project) {
+        return MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
+                                                           project);
+    });
+    connect(mPublication, &PublicationActions::publicationSettingsRequested, this,
+            qOverload<>(&MainWindow::editCurrentUser));
+    connect(mWebSpaces, &WebSpaceActions::siteSelected, mPublication,
+            &PublicationActions::setVisitAddress);
+    connect(mPublication, &PublicationActions::preferencesRequested, this,
+            &MainWindow::editAppPreferences);
+    // The shop's components show what the run changed on the shop.
+    connect(mPublication, &PublicationActions::runEnded, this, [this] {
+        if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
+            shop->reloadComponents();
+    });
+    mZoom = new ZoomActions(*this, this, mMenuGroups);
+    mHelp = new HelpMenuActions(*this, mBrowserLauncher, mMenuGroups);
+    mBackups = new BackupActions(*this, mMenuGroups);
+    mThemes = new ThemeActions(*this, mMenuGroups);
+    mTranslation = new TranslationActions(this, mMenuGroups);
+    connect(mTranslation, &TranslationActions::translationsSaved, this,
+            &MainWindow::retranslateApplicationWithCurrentLang);
+    mShop = new ShopActions(this, this, mMenuGroups);
+    mInsertion = new ComponentInsertionActions(this, this, mActions, ui->mainToolBar,
+                                               ui->actionAddComponent, mMenuGroups);
+    connect(mInsertion, &ComponentInsertionActions::publicationSettingsRequested, this,
+            qOverload<const QString &>(&MainWindow::editCurrentUser));
+    connect(mShop, &ShopActions::publicationSettingsRequested, this,
+            qOverload<const QString &>(&MainWindow::editCurrentUser));
+    for (QAction *command : {mShop->stockManagerAction(), mShop->backOfficeAction(),
+                             mShop->lookEditorAction()})
+        mActions.registerAction(command->objectName(), command, QString());
+}
+
+QAction *MainWindow::command(const QString &name) const
+{
+    return mActions.action(name);
+}
+
+bool MainWindow::askPageSaved()
+{
+    return ensurePageSaved();
+}
 
 MainWindow *MainWindow::instance()
 {
@@ -558,60 +563,8 @@ void MainWindow::onProject_sig_project_closed()
         mPagesDock->setWindowTitle(QString());
 }
 
-void MainWindow::launchCheckingApplicationUpdate(bool interactive)
-{
-    auto *manager = new AppVersionManager(this);
-    connect(manager, &AppVersionManager::sig_have_to_close_app, this, &MainWindow::onHaveToCloseApp);
-    manager->checkForUpdate(interactive);
-}
-
-void MainWindow::launchCheckingApplicationUpdate()
-{
-    launchCheckingApplicationUpdate(true);
-}
-
-void MainWindow::onHaveToCloseApp()
-{
-    if (isProjectSaved()) {
-        if (auto *manager = qobject_cast<AppVersionManager *>(sender())) {
-            QDesktopServices::openUrl(manager->offeredDownloadUrl());
-            QApplication::closeAllWindows();
-        }
-        return;
-    }
-    StylizedMessageBox::warning(this, windowTitle(),
-                                tr("can't close app to download setup because page is not saved"),
-                                tr("Save the current page and retry."), QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-}
-
 // Opening, saving and switching sites; component insertion; typed key
 // sequences.
-
-namespace {
-
-const char ComponentNameSource[] = "Component Name";
-const char ComponentActionGroup[] = "components_class_v3";
-
-// The name the insertion entries show for a component data class: the
-// translation of "Component Name" in the context of the class's editor
-// object, or of the data class itself when it cannot be created.
-QString componentDisplayName(const QString &className)
-{
-    QByteArray context = className.toUtf8();
-    const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(className);
-    if (auto *data = dynamic_cast<WysiwygDataGeneric *>(object.get())) {
-        const std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
-        if (module)
-            context = module->metaObject()->className();
-    }
-    const QString name = LanguageSupport::translate(context.constData(), ComponentNameSource);
-    if (name == QLatin1String(ComponentNameSource))
-        return QStringLiteral("*%1* (untranslated)").arg(className);
-    return name;
-}
-
-} // namespace
 
 QString MainWindow::missingWebFontsText(const QStringList &fonts)
 {
@@ -749,43 +702,13 @@ void MainWindow::updateWindowTitle()
         mPagesDock->setWindowTitle(dockTitle);
         mPagesDock->toggleViewAction()->setText(tr("Pages' Dock Visible"));
     }
-    checkPrestaShopApiVersion();
+    mShop->checkApiVersion();
 }
 
 void MainWindow::reloadCurrentPage()
 {
     if (WysiwygTrelmaticView *view = pageView())
         view->reloadCurrentPage();
-}
-
-void MainWindow::changeWebSite(int index)
-{
-    if (index < 0 || index >= CurrentWebSpace::instance().publication().siteCount())
-        index = 0;
-    if (index == mPendingWebSiteIndex)
-        return;
-    mPendingWebSiteIndex = index;
-    mWebSiteChangeTimer.start();
-}
-
-void MainWindow::onTimerChangeWebSite()
-{
-    WebProject *project = WebProject::current();
-    if (!project)
-        return;
-    const int index = mPendingWebSiteIndex;
-    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    if (UserSettings *settings = ApplicationSettings::instance().userSettings(webSpace.name(), true))
-        settings->setRecentWebsiteIndex(index);
-
-    if (webSpace.selectSite(index)) {
-        if (mWebSiteCombo)
-            mWebSiteCombo->setCurrentIndex(index);
-        ui->actionVisit_website->setToolTip(
-            tr("tooltip_visit_current_site %1").arg(webSpace.homePageUrl(*project, false)));
-        loadProject(webSpace.projectFilePath(), false, false);
-    }
-    updateWindowTitle();
 }
 
 void MainWindow::onPageSaved(const QString &) {}
@@ -838,128 +761,6 @@ void MainWindow::updateProjectLangInfos()
     rebuildEditionMenus();
 }
 
-void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
-{
-    if (!menu || !registry)
-        return;
-    menu->clear();
-    const auto add = [this, registry](QWidget *target, const QString &className) {
-        createComponentAction(this, target, registry, className);
-    };
-    // The families' entries, section by section, each section that shows an
-    // entry followed by a separator; then the older components' submenu.
-    const bool development = developmentDataFolder();
-    const QList<ComponentRegistry::Insertion> entries = ComponentRegistry::instance().insertions();
-    bool sectionShown = false;
-    for (int index = 0; index < entries.size(); ++index) {
-        const ComponentRegistry::Insertion &entry = entries.at(index);
-        if (entry.older)
-            break;
-        if (development || !entry.developmentOnly) {
-            add(menu, entry.dataClass);
-            sectionShown = true;
-        }
-        const bool sectionEnds = index + 1 == entries.size() || entries.at(index + 1).older
-                                 || entries.at(index + 1).section != entry.section;
-        if (sectionEnds && sectionShown) {
-            menu->addSeparator();
-            sectionShown = false;
-        }
-    }
-
-    QMenu *olderComponents = menu->addMenu(tr("ZU3 Components"));
-    for (const ComponentRegistry::Insertion &entry : entries) {
-        if (entry.older && (development || !entry.developmentOnly))
-            add(olderComponents, entry.dataClass);
-    }
-
-    if (developmentDataFolder()) {
-        QAction *newComponents = menu->addAction(QStringLiteral("-- ") + QStringLiteral("New components")
-                                                 + QStringLiteral(" --"));
-        newComponents->setEnabled(false);
-
-        if (mPrestaShopMenu && mPrestaShopMenu->actions().isEmpty()) {
-            QAction *install = mPrestaShopMenu->addAction(tr("Install PrestaShop..."));
-            connect(install, &QAction::triggered, this, &MainWindow::installPrestaShop);
-            mPrestaShopMenu->addSeparator();
-            for (const ComponentRegistry::Insertion &entry : entries) {
-                if (entry.shopMenu)
-                    add(mPrestaShopMenu, entry.dataClass);
-            }
-        }
-    }
-}
-
-QAction *MainWindow::createComponentAction(QObject *receiver, QWidget *menu,
-                                           ActionRegistry *registry, const QString &className)
-{
-    QAction *action = registry ? registry->action(className) : nullptr;
-    if (!action) {
-        action = new QAction(receiver);
-        action->setIcon(QIcon(QStringLiteral(":/icones_components/") + className
-                              + QStringLiteral(".png")));
-        action->setData(QVariant(className));
-        connect(action, &QAction::triggered, this, &MainWindow::addNewComponent);
-        if (registry)
-            registry->registerAction(className, action, QLatin1String(ComponentActionGroup));
-    }
-    const QString displayName = componentDisplayName(className);
-    action->setText(displayName);
-    action->setToolTip(tr("Add %1").arg(displayName));
-    if (menu)
-        menu->addAction(action);
-    return action;
-}
-
-void MainWindow::connectToolBarComponentActions()
-{
-    const QList<QAction *> toolBarActions = ui->mainToolBar->actions();
-    for (QAction *toolBarAction : toolBarActions) {
-        const QString name = toolBarAction->objectName().mid(6);
-        QAction *registered = name.isEmpty() ? nullptr : mActions.action(name);
-        if (!registered)
-            continue;
-        QString moduleName = name;
-        moduleName.replace(QLatin1String("Data"), QLatin1String("Module"));
-        if (moduleName == QLatin1String("TrelmModuleRichText"))
-            moduleName = QStringLiteral("TrelmModuleText");
-        const QByteArray context = moduleName.toUtf8();
-        const QString label = LanguageSupport::translate(context.constData(), ComponentNameSource);
-
-        toolBarAction->setData(registered->data());
-        toolBarAction->setToolTip(registered->toolTip());
-        toolBarAction->setText(label);
-        toolBarAction->setIconText(label);
-        connect(toolBarAction, &QAction::triggered, this, &MainWindow::addNewComponent,
-                Qt::UniqueConnection);
-    }
-    connect(ui->actionAddComponent, &QAction::triggered, this,
-            &MainWindow::raiseMenuInsertAllComponents, Qt::UniqueConnection);
-}
-
-void MainWindow::raiseMenuInsertAllComponents()
-{
-    QMenu popup(this);
-    fillComponentMenu(&popup, &mActions);
-    popup.exec(QCursor::pos());
-}
-
-void MainWindow::addNewComponent()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const QString className = action->data().toString();
-    if (className.isEmpty())
-        return;
-    if (WysiwygTrelmaticView *view = pageView())
-        view->insertComponent(className, action->toolTip());
-    else if (mView && mView->scene())
-        mView->scene()->addNewComponent(className, action->toolTip());
-    if (mView)
-        mView->setFocus(Qt::OtherFocusReason);
-}
-
 bool MainWindow::chooseSiteModel(QString *modelPath)
 {
     WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
@@ -976,28 +777,7 @@ void MainWindow::onEditExtentedProperties()
     dialog.exec();
 }
 
-// Web spaces, identity and the window's lifecycle; site backups.
-
-namespace {
-
-QString withTrailingSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
-// The settings of the web space in use, read from the cache (or its file);
-// null without a web space.
-UserSettings *currentWebSpaceSettings(bool create)
-{
-    const QString name = CurrentWebSpace::instance().name();
-    if (name.isEmpty())
-        return nullptr;
-    return ApplicationSettings::instance().userSettings(name, create);
-}
-
-} // namespace
+// Web spaces, identity and the window's lifecycle.
 
 QRect MainWindow::firstGeometry(const QRect &available)
 {
@@ -1020,7 +800,7 @@ void MainWindow::startApplication()
     if (mView && mView->inspector() && !settings.inspectorPosition.isNull())
         mView->inspector()->move(settings.inspectorPosition);
 
-    if (!chooseWebSpace(true, true))
+    if (!mWebSpaces->chooseWebSpace(true, true))
         return;
 
     initializeApplicationWithIdentity();
@@ -1028,13 +808,13 @@ void MainWindow::startApplication()
     // A check that never succeeded is as old as can be.
     const QDateTime lastCheck = settings.lastSuccessfulCheckingUpdate();
     if (!lastCheck.isValid() || lastCheck.secsTo(QDateTime::currentDateTime()) / 3600 > 12)
-        launchCheckingApplicationUpdate(false);
+        mHelp->checkForUpdate(false);
     WebFontVersionManager::checkForUpdate();
 }
 
 void MainWindow::setRuleVisibility(bool visible)
 {
-    UserSettings *settings = currentWebSpaceSettings(true);
+    UserSettings *settings = CurrentWebSpace::instance().settings(true);
     if (!settings)
         return;
     settings->useLayoutRules = visible;
@@ -1043,504 +823,87 @@ void MainWindow::setRuleVisibility(bool visible)
     ui->actionActivate_page_rules->setChecked(visible);
 }
 
-bool MainWindow::saveUserDatas()
+void MainWindow::editWebSiteProperties(const QString &page)
 {
-    UserSettings *settings = currentWebSpaceSettings(false);
-    return settings && settings->save();
+    mSiteProperties->editSiteProperties(page);
+}
+
+void MainWindow::editWebSiteProperties()
+{
+    mSiteProperties->editSiteProperties(QString());
 }
 
 void MainWindow::initializeApplicationWithIdentity()
 {
-    if (!WebProject::current())
-        return;
-
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    fillSiteCombo();
-
-    UserSettings *settings = currentWebSpaceSettings(true);
-    if (!settings)
-        return;
-
-    const QString folder = settings->folder();
-    const int readOnlyFiles = FileSystemUtil::makeWritable(folder, true, true);
-    if (readOnlyFiles > 0) {
-        StylizedMessageBox::warning(
-            nullptr, QString(),
-            tr("%1 files are read only in your user path=%2").arg(readOnlyFiles).arg(folder),
-            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-    }
-
-    // The site is opened again even when its index has not changed.
-    mPendingWebSiteIndex = -1;
-    int siteIndex = settings->recentWebsiteIndex();
-    if (siteIndex < 0 || siteIndex >= webSpace.publication().siteCount())
-        siteIndex = 0;
-    const bool rulesVisible = settings->useLayoutRules;
-    changeWebSite(siteIndex);
-    setRuleVisibility(rulesVisible);
-}
-
-bool MainWindow::chooseWebSpace(bool interactive, bool tryRecent)
-{
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    const QString candidate = settings.recentUser();
-    QString chosen;
-
-    if (interactive && tryRecent && !settings.showWelcomeDialogAtStartup && !candidate.isEmpty()
-        && settings.webSpaceNames().contains(candidate)
-        && UsersChoiceDlg::openUser(candidate, nullptr)) {
-        chosen = candidate;
-    }
-
-    if (chosen.isEmpty() && interactive) {
-        bool keepRunning = true;
-        UsersChoiceDlg chooser(this, &keepRunning);
-        if (mView)
-            mView->hideInspector();
-        if (chooser.exec() == QDialog::Accepted) {
-            chosen = chooser.chosenUser();
-        } else if (!keepRunning) {
-            CurrentWebSpace::instance().clear();
-            QApplication::closeAllWindows();
-            return false;
-        } else {
-            return false;
-        }
-    }
-    if (chosen.isEmpty())
-        return false;
-
-    settings.setRecentUser(chosen);
-    return CurrentWebSpace::instance().assign(chosen, WebSpaceSession::instance().descriptor());
+    mWebSpaces->takeUpWebSpace();
 }
 
 bool MainWindow::isWebSpaceChooserOpen()
 {
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    for (QWidget *widget : widgets) {
-        if (widget->qt_metacast("UsersChoiceDlg"))
-            return true;
-    }
-    return false;
+    return WebSpaceActions::isWebSpaceChooserOpen();
 }
 
 bool MainWindow::createIdentity()
 {
-    if (mView)
-        mView->hideInspector();
-    const QString name = UsersChoiceDlg::createUser(this);
-    if (name.isEmpty() || !UsersChoiceDlg::openUser(name, nullptr))
-        return false;
-    ApplicationSettings::instance().setRecentUser(name);
-    if (!CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()))
-        return false;
-    saveUserDatas();
-    initializeApplicationWithIdentity();
-    return true;
+    return mWebSpaces->createWebSpace();
 }
 
 bool MainWindow::changeIdentity()
 {
-    if (!chooseWebSpace(true, false))
-        return false;
-    saveUserDatas();
-    initializeApplicationWithIdentity();
-    return true;
+    return mWebSpaces->changeWebSpace();
 }
 
 bool MainWindow::editCurrentUser(const QString &page)
 {
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings || !PublicationSettingsEditor::edit(*settings, this, page))
-        return false;
-
-    const QString name = settings->name();
-    WebSpaceSession &session = WebSpaceSession::instance();
-    if (!session.loadWebSpaceIntoSession(name)
-        || !CurrentWebSpace::instance().assign(name, session.descriptor())) {
-        return false;
-    }
-    ApplicationSettings::instance().setRecentUser(name);
-    initializeApplicationWithIdentity();
-    return true;
+    return mWebSpaces->editPublicationSettings(page);
 }
 
 bool MainWindow::editCurrentUser()
 {
-    return editCurrentUser(QString());
+    return mWebSpaces->editPublicationSettings(QString());
 }
 
-void MainWindow::on_aRenameCurrentUser_triggered()
+void MainWindow::changeWebSite(int index)
 {
-    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    const QString oldName = webSpace.name();
-    const WebSpaceDescriptor descriptor = webSpace.publication();
-    QString newName;
-    if (!UsersChoiceDlg::renameUser(oldName, newName, window()))
-        return;
-
-    ApplicationSettings::instance().setRecentUser(newName);
-    if (webSpace.assign(newName, descriptor)) {
-        initializeApplicationWithIdentity();
-        return;
-    }
-    QMessageBox::information(this, QString(),
-                             QStringLiteral("Can not initialize the project %1").arg(newName),
-                             QMessageBox::Ok);
-}
-
-void MainWindow::warnInvalidProject(const QString &text)
-{
-    StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
-                                tr("novalid_selected_project"), text, QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-}
-
-void MainWindow::on_aBackupWebSite_triggered()
-{
-    if (mView)
-        mView->hideInspector();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-
-    save();
-    project->save();
-
-    const QString root = project->projectContext().rootFolder();
-    const QString documents = SystemUtil::standardFolder(SystemUtil::DocumentsFolder);
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-
-    const int siteNumber = CurrentWebSpace::instance().siteNumber();
-    const QString siteKey = SiteBackup::siteKey(siteNumber);
-    const QString proposal =
-        SiteBackup::proposedArchiveName(settings->name(), siteNumber, QDateTime::currentDateTime());
-    const QString folder = SiteBackup::proposedBackupFolder(*settings, siteKey, documents);
-
-    const QString archive = QFileDialog::getSaveFileName(
-        this, tr("Choose a filename for your backup"), folder + proposal, tr("Zip Files (*.zip)"));
-    if (archive.isEmpty())
-        return;
-
-    settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
-    settings->save();
-
-    const QStringList forbiddenFolders = SiteBackup::forbiddenBackupFolders(
-        documents, SystemUtil::standardFolder(SystemUtil::ApplicationsFolder));
-    const CustomConnexionSettings publication = settings->publicationSettings();
-    const QString connexionFile = root + SiteBackup::connexionSettingsFileName();
-
-    if (publication.hasHostCode()) {
-        StylizedMessageBox question(this, QPixmap(QStringLiteral(":/images/infos.png")),
-                                    tr("Do you want to continue the backup?"), QString(),
-                                    QString());
-        question.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
-        question.setDefaultButton(QDialogButtonBox::Yes);
-        auto *saveConnexion = new QCheckBox(tr("Save the connexion settings."), &question);
-        saveConnexion->setObjectName(QStringLiteral("saveConnexionSettings"));
-        saveConnexion->setStyleSheet(QStringLiteral("*{font-size:11px;font-weight:normal}"));
-        saveConnexion->setChecked(project->generalSettings()->save_custom_settings_on_backup);
-        if (question.mGridLayout)
-            question.mGridLayout->addWidget(saveConnexion, 3, 1, 1, 1);
-        question.adjustSize();
-        question.resize(question.width() + QPixmap(QStringLiteral(":/images/infos.png")).width(),
-                        question.height());
-        question.exec();
-        if (question.mClickedStandardButton != QDialogButtonBox::Yes)
-            return;
-
-        SiteGlobalSettings general = *project->generalSettings();
-        general.save_custom_settings_on_backup = saveConnexion->isChecked();
-        project->setGeneralSettings(general);
-        project->save();
-        if (saveConnexion->isChecked()) {
-            QString error;
-            if (!publication.saveToFile(connexionFile, SiteBackup::connexionSettingsTag(), &error))
-                qWarning("Can't backup connexion settings: %s - %s", qPrintable(connexionFile),
-                         qPrintable(error));
-        }
-    }
-
-    {
-        UITrelmaticBackupManager backup(root, archive, 0, this, nullptr, nullptr);
-        backup.setSourceLocked(true);
-        backup.setForbiddenFolders(forbiddenFolders);
-        backup.setExcludedFolderPattern(QStringLiteral("$"));
-        backup.exec();
-    }
-
-    // The worker has finished with the site's files once the dialog is gone.
-    if (QFileInfo::exists(connexionFile) && !QFile::remove(connexionFile))
-        qWarning("Can't remove temp connexion settings file: %s", qPrintable(connexionFile));
-}
-
-void MainWindow::on_aRestoreWebSite_triggered()
-{
-    if (mView)
-        mView->hideInspector();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const QString root = project->projectContext().rootFolder();
-    const QString proposal = QDir(root).dirName() + QStringLiteral(".zip");
-
-    const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    QString folder = settings->lastSiteBackupFolder(siteKey);
-    if (folder.isEmpty())
-        folder = settings->backupFolder();
-    folder = withTrailingSlash(folder);
-
-    const QString archive = QFileDialog::getOpenFileName(
-        this, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
-    if (archive.isEmpty())
-        return;
-    settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
-    settings->save();
-
-    const WebSpaceNewSite newSite(CurrentWebSpace::instance(), settings->publicationSettings());
-    const RestoreTarget target = askRestoreTarget(newSite);
-    if (target == RestoreTarget::None)
-        return;
-    const CustomConnexionSettings previousSettings = settings->publicationSettings();
-    const int previousSite = CurrentWebSpace::instance().siteNumber();
-
-    ApplicationSettings &applicationSettings = ApplicationSettings::instance();
-    const QString workFolder =
-        applicationSettings.dataFolder() + QStringLiteral("~temp/trelmatic_tmp/");
-    QStringList errors;
-    if (QFileInfo::exists(workFolder) || QFileInfo(QDir::cleanPath(workFolder)).isSymLink()) {
-        if (!FileSystemUtil::removeDirectory(workFolder, true, &errors)) {
-            StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
-                                        tr("Can't delete tmp path"), errors.value(0), QString(),
-                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-            return;
-        }
-    }
-
-    if (target == RestoreTarget::NewSite && !addSite(newSite))
-        return;
-    const QString siteFolder = target == RestoreTarget::NewSite ? newSite.folder() : root;
-    bool restored = false;
-    {
-        UITrelmaticBackupManager restore(archive, workFolder, 1, this, project, this);
-        restore.setTargetLocked(true);
-        if (target == RestoreTarget::NewSite)
-            restore.setNewSiteFolder(siteFolder);
-        restore.exec();
-        restored = restore.succeeded();
-    }
-    if (target == RestoreTarget::NewSite && !restored) {
-        // The web space is given back as it was, with its open site.
-        if (UserSettings *current = currentWebSpaceSettings(false)) {
-            current->setPublicationSettings(previousSettings);
-            current->setRecentWebsiteIndex(previousSite);
-            current->save();
-        }
-        reloadWebSpaceSites(previousSite);
-        loadProject(root, false, false);
-        return;
-    }
-
-    updateConnexionSettingsFromBackup(siteFolder + SiteBackup::connexionSettingsFileName(),
-                                      currentWebSpaceSettings(false), &applicationSettings);
-}
-
-MainWindow::RestoreTarget MainWindow::askRestoreTarget(const WebSpaceNewSite &newSite)
-{
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    StylizedMessageBox box(this, QPixmap(QStringLiteral(":/images/infos.png")),
-                           tr("Restore the web site from this backup?"), QString(), QString());
-    box.setWindowTitle(QCoreApplication::applicationName());
-    QString text = tr("The backup can replace the open site, %1: its pages are then permanently "
-                      "deleted.")
-                       .arg(webSpace.entry().displayName());
-    QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Yes | QDialogButtonBox::Cancel;
-    if (newSite.isPossible()) {
-        text += QLatin1Char(' ')
-                + tr("Or it can become a new site of the web space %1, %2, beside the open one.")
-                      .arg(webSpace.name(), newSite.displayName());
-        buttons |= QDialogButtonBox::Open;
-    }
-    box.setText(text);
-    box.setStandardButtons(buttons);
-    box.buttonBox()->button(QDialogButtonBox::Yes)->setText(tr("Replace the open site"));
-    if (QPushButton *open = box.buttonBox()->button(QDialogButtonBox::Open))
-        open->setText(tr("Restore as a new site"));
-    box.setDefaultButton(QDialogButtonBox::Cancel);
-    box.exec();
-    switch (box.mClickedStandardButton) {
-    case QDialogButtonBox::Yes:
-        return RestoreTarget::OpenSite;
-    case QDialogButtonBox::Open:
-        return RestoreTarget::NewSite;
-    default:
-        return RestoreTarget::None;
-    }
-}
-
-bool MainWindow::addSite(const WebSpaceNewSite &newSite)
-{
-    if (newSite.movesOpenSite()) {
-        const int answer = StylizedMessageBox::information(
-            this, QCoreApplication::applicationName(),
-            tr("The web space then publishes each site in a folder of its own"),
-            tr("The open site is then published at %1 instead of %2.")
-                .arg(newSite.openSiteNewAddress(), newSite.openSiteAddress()),
-            QString(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
-        if (answer != QDialogButtonBox::Ok)
-            return false;
-    }
-    // The open site is left as the user has it: saved or not, as asked.
-    if (!closeCurrentProject())
-        return false;
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return false;
-    settings->setPublicationSettings(newSite.settings());
-    settings->setRecentWebsiteIndex(newSite.index());
-    settings->save();
-    reloadWebSpaceSites(newSite.index());
-    return true;
+    mWebSpaces->changeSite(index);
 }
 
 void MainWindow::reloadWebSpaceSites(int siteIndex)
 {
-    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    const QString name = webSpace.name();
-    WebSpaceSession &session = WebSpaceSession::instance();
-    if (session.loadWebSpaceIntoSession(name))
-        webSpace.assign(name, session.descriptor());
-    webSpace.selectSite(siteIndex);
-    fillSiteCombo();
-    mPendingWebSiteIndex = webSpace.siteNumber();
-    if (mWebSiteCombo)
-        mWebSiteCombo->setCurrentIndex(webSpace.siteNumber());
-    updateWindowTitle();
+    mWebSpaces->reloadSites(siteIndex);
 }
 
-void MainWindow::fillSiteCombo()
+bool MainWindow::saveUserDatas()
 {
-    if (!mWebSiteCombo)
-        return;
-    mWebSiteCombo->clear();
-    const WebSpaceDescriptor &descriptor = CurrentWebSpace::instance().publication();
-    for (int i = 0; i < descriptor.siteCount(); ++i) {
-        WebSpaceEntry entry;
-        if (descriptor.siteAt(i, entry))
-            mWebSiteCombo->addItem(QIcon(), entry.displayName());
-    }
-    mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
-}
-
-void MainWindow::on_aImportWebSite_triggered()
-{
-    if (mView)
-        mView->hideInspector();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const QString root = project->projectContext().rootFolder();
-
-    const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
-    UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings)
-        return;
-    QString folder = settings->lastSiteBackupFolder(siteKey);
-    if (folder.isEmpty())
-        folder = settings->backupFolder();
-
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
-    if (chosen.isEmpty())
-        return;
-    const QString source = SiteBackup::importSourceFolder(chosen);
-
-    if (SiteBackup::isSiteFolder(source, root)) {
-        warnInvalidProject(tr("The project will not be imported because it's current project"));
-        return;
-    }
-    {
-        WebProject probe;
-        if (!probe.load(source, false)) {
-            warnInvalidProject(tr("The project will not be imported because it's invalid."));
-            return;
-        }
-    }
-
-    if (!confirmSiteReplacement(tr("Replace the open web site with the imported one?")))
-        return;
-
-    // The site folder changes only once a complete copy opens as a site.
-    const SiteBackup::ImportResult result = SiteBackup::importSite(this, project, source);
-    if (result == SiteBackup::ImportResult::NotASite)
-        warnInvalidProject(tr("The project will not be imported because it's invalid."));
-    else if (result == SiteBackup::ImportResult::ReplaceFailed)
-        StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
-                                    tr("The imported site could not replace the site folder"),
-                                    QDir::toNativeSeparators(root), QString(),
-                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-
-    ApplicationSettings &applicationSettings = ApplicationSettings::instance();
-    if (!project->isOpen())
-        loadProject(root, result == SiteBackup::ImportResult::Imported, false);
-    if (result == SiteBackup::ImportResult::Imported)
-        updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
-                                          currentWebSpaceSettings(false), &applicationSettings);
-
-    if (UserSettings *current = currentWebSpaceSettings(false)) {
-        current->setLastSiteBackupFolder(siteKey, source);
-        current->save();
-    }
-}
-
-void MainWindow::updateConnexionSettingsFromBackup(const QString &filePath,
-                                                   UserSettings *webSpaceSettings,
-                                                   ApplicationSettings *applicationSettings)
-{
-    if (!webSpaceSettings || !applicationSettings)
-        return;
-    SiteBackup::updateConnexionSettingsFromBackup(this, filePath, webSpaceSettings,
-                                                  applicationSettings);
+    UserSettings *settings = CurrentWebSpace::instance().settings(false);
+    return settings && settings->save();
 }
 
 // Edit and view commands, interface language, help, preferences, about.
 
 void MainWindow::retranslateTexts(bool retranslateForm)
 {
-    if (retranslateForm)
+    if (retranslateForm) {
         ui->retranslateUi(this);
+        mWebSpaces->retranslate();
+        mSiteProperties->retranslate();
+        mBackups->retranslate();
+        mPublication->retranslate();
+        mShop->retranslate();
+        mThemes->retranslate();
+        mTranslation->retranslate();
+        mHelp->retranslate();
+        mZoom->retranslate();
+    }
     rebuildEditionMenus();
     updateWindowTitle();
 
     QString homeAddress;
     if (WebProject *project = WebProject::current())
         homeAddress = CurrentWebSpace::instance().pageUrl(*project, false, QString());
-    ui->actionVisit_website->setToolTip(tr("tooltip_visit_current_site %1").arg(homeAddress));
+    mPublication->setVisitAddress(homeAddress);
 
-    // The component menu was just rebuilt in the new language: the tool-bar
-    // buttons of the common components take their tool tips from it.
-    const std::pair<QAction *, const char *> toolBarComponents[] = {
-        {ui->actionTrelmDataButton, "TrelmDataButton"},
-        {ui->actionTrelmDataImage, "TrelmDataImage"},
-        {ui->actionTrelmDataRichText, "TrelmDataRichText"},
-        {ui->actionTrelmDataPhotoAlbum, "TrelmDataPhotoAlbum"},
-        {ui->actionTrelmDataColorZone, "TrelmDataColorZone"},
-    };
-    for (const auto &entry : toolBarComponents) {
-        if (QAction *registered = mActions.action(QLatin1String(entry.second)))
-            entry.first->setToolTip(registered->toolTip());
-    }
+    mInsertion->retranslateToolBar();
 
     if (WysiwygTrelmaticView *view = pageView())
         view->retranslate();
@@ -1548,8 +911,6 @@ void MainWindow::retranslateTexts(bool retranslateForm)
         mPagesDock->retranslate();
     if (mLayersDock)
         mLayersDock->retranslateUi();
-    if (mWebSiteCombo)
-        mWebSiteCombo->setToolTip(tr("tooltip_choose_web_site"));
 }
 
 void MainWindow::retranslateApplicationWithCurrentLang()
@@ -1611,7 +972,7 @@ void MainWindow::rebuildEditionMenus()
         }
     }
 
-    fillComponentMenu(ui->menuInsertion, &mActions);
+    mInsertion->fillMenu(ui->menuInsertion, &mActions);
 
     auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene);
     if (pageScene && project && project->languageSettings().isMultilanguage()
@@ -1662,59 +1023,9 @@ void MainWindow::onPageSettingsChanged()
         mPagesDock->setLanguageSwitchOn(view && view->isPageMultilanguage());
 }
 
-void MainWindow::on_actionWeb_message_traductor_triggered()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    MessageTranslatorDialog dialog(this, {QStringLiteral("web_")}, QStringLiteral("web_message"),
-                                   QStringList());
-    dialog.setWindowTitle(action ? action->text() : QString());
-    dialog.exec();
-    if (!dialog.translationsSaved())
-        return;
-    WebProject *project = WebProject::current();
-    if (!project)
-        return;
-    // The script that carries these texts in the published site.
-    project->touchGlobalResource(QStringLiteral("zu_common_messages.js"));
-    retranslateApplicationWithCurrentLang();
-}
-
-void MainWindow::on_aTraductor_triggered()
-{
-    // Forms whose texts are not the user's to translate.
-    static const QStringList hiddenContexts = {
-        QStringLiteral("inspect_counter_generalClass"), QStringLiteral("PhraseBookBox"),
-        QStringLiteral("inspect_image_croppingClass"),  QStringLiteral("QDialogButtonBox"),
-        QStringLiteral("QtOverwriteDialog"),            QStringLiteral("QtOtherDialog"),
-        QStringLiteral("QtCopyDialog")};
-    auto *action = qobject_cast<QAction *>(sender());
-    MessageTranslatorDialog dialog(this, {QStringLiteral("app_"), QStringLiteral("brennmark_")},
-                                   QStringLiteral("app"), hiddenContexts);
-    dialog.setWindowTitle(action ? action->text() : QString());
-    dialog.exec();
-    if (dialog.translationsSaved())
-        retranslateApplicationWithCurrentLang();
-}
-
-void MainWindow::on_aHelpSystem_triggered()
-{
-    showHelpWindow();
-}
-
 void MainWindow::help_aboutToShow(bool) {}
 
 void MainWindow::help_aboutToHide() {}
-
-void MainWindow::on_actionWeb_user_interface_settings_triggered()
-{
-    editDialogColours(this);
-}
-
-void MainWindow::editDialogColours(QWidget *parent)
-{
-    UIWebUISettings dialog(this, parent);
-    dialog.exec();
-}
 
 void MainWindow::on_aShowDebugWidget_triggered()
 {
@@ -1797,24 +1108,6 @@ void MainWindow::showMaximized()
     updateWindowStateActions();
 }
 
-void MainWindow::showZoomInitial()
-{
-    if (mView)
-        mView->resetZoom();
-}
-
-void MainWindow::showZoomIn()
-{
-    if (mView)
-        mView->zoomIn();
-}
-
-void MainWindow::showZoomOut()
-{
-    if (mView)
-        mView->zoomOut();
-}
-
 void MainWindow::goPrev()
 {
     if (WebProject *project = WebProject::currentIfOpen())
@@ -1833,14 +1126,6 @@ void MainWindow::openHistoryPage(WebProject *project, const QString &name)
         project->openPage(name, false);
 }
 
-void MainWindow::about()
-{
-    if (mView)
-        mView->hideInspector();
-    UIAbout dialog(this);
-    dialog.exec();
-}
-
 void MainWindow::displayWarning(const QString &windowTitle, const QString &title)
 {
     StylizedMessageBox::warning(nullptr,
@@ -1857,525 +1142,27 @@ void MainWindow::on_menuEdition_aboutToShow()
 
 // Publication, preview, browser, shop, site properties and management.
 
-namespace {
-
-// A component's data class, in the order the look customisation matches
-// it, with the customisation page kind it opens.
-struct ShopComponentKind
-{
-    const char *dataClass;
-    int kind;
-};
-constexpr ShopComponentKind ShopComponentKinds[] = {
-    {"TrelmDataPrestaShopAccount", 1},
-    {"TrelmDataPrestaShopCart", 0},
-    {"TrelmDataPrestaShopCurrency", 2},
-    {"TrelmDataPrestaShop", 3},
-};
-constexpr int ProductCustomizationKind = 3;
-constexpr int BackOfficeAction = 0;
-constexpr int StyleSheetsAction = 1;
-const char ActionKindProperty[] = "PSActionTypeProperty";
-const char ActionDataProperty[] = "PSActionTypeDataProperty";
-
-bool hasWebSpaceSettings()
-{
-    return ApplicationSettings::instance().userSettings(CurrentWebSpace::instance().name(), false)
-           != nullptr;
-}
-
-} // namespace
-
-bool MainWindow::webSpaceHostCheck()
-{
-    if (!CurrentWebSpace::instance().publication().hostCode().isEmpty())
-        return true;
-    StylizedMessageBox::warning(this, windowTitle(), tr("Can't do this operation,Host is not set"),
-                                tr("Try setting a host for your web space."), QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-    editCurrentUser(QString());
-    return false;
-}
 QAction *MainWindow::editCurrentUserAction() const
 {
-    return ui->actionEdit_current_user;
+    return mWebSpaces->editPublicationAction();
 }
 QAction *MainWindow::preferencesAction() const
 {
     return ui->action_Preferences;
 }
-void MainWindow::launchSynchronization(bool preview)
-{
-    mPreviewRequested = preview;
-    save();
-    QTimer::singleShot(200, this, &MainWindow::temporized_launchSynchronization);
-}
-void MainWindow::temporized_launchSynchronization()
-{
-    AsyncImageFactory::release();
-    // Null as well while a run is under way: a second request made within
-    // the delay finds the site detached and leaves the run to the first.
-    const QPointer<WebProject> project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    if (!mPreviewRequested && !webSpaceHostCheck())
-        return;
-    // No password the secret store did not give is published empty.
-    if (!mPreviewRequested
-        && !MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
-                                                        project.data()))
-        return;
-
-    // The run works on the record's project; nothing may reach the editor
-    // through the project's signals or find the site current meanwhile.
-    project->blockSignals(true);
-    WebProject::setCurrent(nullptr);
-    {
-        const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-        PublisherInformations record;
-        record.Preview = mPreviewRequested;
-        record.WebSiteUrl = webSpace.homePageUrl(*project, record.Preview);
-        record.mUrlWebSpaceRoot = webSpace.addressWithLogin();
-        record.mCompleteUrlWebSpace = webSpace.pageUrl(*project, false, QString());
-        record.mWebSpace = webSpace.publication();
-        if (!record.Preview) {
-            if (record.mWebSpace.isLocalPublication()) {
-                const QString homePage = record.mWebSpace.localHomePath(webSpace.entry());
-                record.WebSiteUrl = homePage;
-                record.mUrlWebSpaceRoot = homePage;
-            }
-            record.WorkPath = project->projectContext().distantFolder();
-        } else {
-            record.WorkPath = project->projectContext().previewFolder();
-        }
-        record.User = webSpace.name();
-        record.mWebSpaceEntry = webSpace.entry();
-        record.mProject = project;
-
-        UIPublisher dialog(this, &record);
-        connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
-        dialog.exec();
-    }
-    // A quit closes the dialog once its run has ended, and this window next,
-    // which lets go of the site: nothing may take it back.
-    if (mClosedForExit)
-        return;
-    if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
-        shop->reloadComponents();
-    if (project) {
-        project->blockSignals(false);
-        WebProject::setCurrent(project);
-    }
-}
-void MainWindow::webSynchronization()
-{
-    if (WebProject::currentIfOpen())
-        launchSynchronization(false);
-}
-void MainWindow::previewSite()
-{
-    launchSynchronization(true);
-}
-void MainWindow::launchWebSite()
-{
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    if (!mPreviewRequested) {
-        visitCurrentSite();
-        return;
-    }
-    QString file;
-    if (mView) {
-        if (WebPageData *page = mView->shownPage())
-            file = project->pageHtmlFileName(page, mEditedLanguage, true);
-    }
-    openBrowserLater(CurrentWebSpace::instance().pageUrl(*project, true, file));
-}
-void MainWindow::visitCurrentSite()
-{
-    if (!webSpaceHostCheck())
-        return;
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    mPreviewRequested = false;
-    if (!hasWebSpaceSettings())
-        return;
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    QString address = webSpace.homePageUrl(*project, false);
-    const WebSpaceDescriptor descriptor = webSpace.publication();
-    if (descriptor.isLocalPublication()) {
-        // The published home page lies on this computer: the local server
-        // shows it.
-        mPreviewRequested = true;
-        address = descriptor.localHomePath(webSpace.entry());
-    }
-    openBrowserLater(address);
-}
-void MainWindow::visitCorporatePortal()
-{
-    if (!hasWebSpaceSettings() || !mBrowserLauncher)
-        return;
-    mBrowserLauncher->open(applicationLink(QStringLiteral("corporate_site")), QString());
-}
-void MainWindow::openBrowserLater(const QString &address)
-{
-    mBrowserUrl = address;
-    QTimer::singleShot(100, this, &MainWindow::slot_temporizedOpeningBrowser);
-}
-void MainWindow::slot_temporizedOpeningBrowser()
-{
-    if (!hasWebSpaceSettings())
-        return;
-    if (mPreviewRequested) {
-        // The browser opens once the server announces the page's address.
-        if (mHttpServer)
-            mHttpServer->serve(mBrowserUrl);
-        return;
-    }
-    const QString browser = ApplicationSettings::instance().internetBrowser();
-    if (mBrowserLauncher && mBrowserLauncher->open(mBrowserUrl, browser))
-        return;
-    showBrowserFailure(mBrowserUrl, QString());
-}
-
-void MainWindow::showBrowserFailure(const QString &address, const QString &reason)
-{
-    // The page is there all the same: the user can open it by hand.
-    QString text = tr("Open this address in a browser: %1")
-                       .arg(QStringLiteral("<b>%1</b>").arg(address.toHtmlEscaped()));
-    if (!reason.isEmpty())
-        text += QStringLiteral("<br><br>") + tr("The browser said: %1").arg(reason.toHtmlEscaped());
-    const QString refusal = OvBrowserLauncher::userRefusal();
-    if (!refusal.isEmpty())
-        text += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
-    StylizedMessageBox::warning(this, QString(), tr("error_launch_navigator"), text,
-                                tr("Try to change settings in the application preferences."),
-                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-}
-void MainWindow::slot_httpServerStarted(const QString &url)
-{
-    if (!hasWebSpaceSettings() || !mBrowserLauncher)
-        return;
-    mBrowserLauncher->closeProcess();
-    if (mBrowserLauncher->open(url, ApplicationSettings::instance().internetBrowser()))
-        return;
-    showBrowserFailure(url, QString());
-    editAppPreferences();
-}
 bool MainWindow::editWebTheme()
 {
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return false;
-    auto *settings = dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer());
-    if (!settings || mEditingTheme)
-        return false;
+    return mThemes->editTheme();
+}
 
-    const QScopedValueRollback<bool> editing(mEditingTheme, true);
-    WebThemeEditor editor(this);
-    editor.setWindowTitle(ui->actionThemeEditor->text());
-    editor.setHarmony(settings->harmony());
-    if (editor.exec() != QDialog::Accepted)
-        return false;
+void MainWindow::editDialogColours(QWidget *parent)
+{
+    mThemes->editDialogColours(parent);
+}
 
-    const ColorHarmony harmony = editor.harmony();
-    settings->setHarmony(harmony);
-    // The settings script and the style sheet carry the theme: both are
-    // built and sent again, whether the palette changed or not.
-    settings->touch();
-    project->touchGlobalResource(QStringLiteral("zu_global_style.css"));
-    ColorPalette::setGlobal(harmony.mPalette);
-    if (WysiwygTrelmaticView *view = pageView())
-        view->reloadCurrentPageOrTemplate();
-    if (mView) {
-        mView->refreshAllComponents();
-        if (WysiwygInspector *inspector = mView->inspector())
-            inspector->refreshSheets();
-    }
-    project->resaveAllPages(true);
-    project->save();
-    return true;
-}
-void MainWindow::on_actionThemeEditor_triggered()
+bool MainWindow::webSpaceHostCheck()
 {
-    editWebTheme();
-}
-void MainWindow::onManageWebSite()
-{
-    if (!webSpaceHostCheck())
-        return;
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    WebSpaceManagementDialog dialog(this, webSpace.publication());
-    dialog.exec();
-}
-void MainWindow::editWebSiteProperties(const QString &page)
-{
-    save();
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const SiteGlobalSettings oldSettings = *project->generalSettings();
-    const SiteLanguageSettings oldLanguages = project->languageSettings();
-    const QString language = mView ? mView->currentLanguage() : QString();
-
-    WebSitePropertiesDlg dialog(this, page, oldSettings, oldLanguages, language);
-    if (dialog.exec() != QDialog::Accepted) {
-        // The site's files edited meanwhile stay, and must reach the disk.
-        if (dialog.siteFilesEdited() && mView)
-            mView->setModified(true);
-        return;
-    }
-
-    const SiteGlobalSettings newSettings = dialog.generalSettings();
-    const SiteLanguageSettings newLanguages = dialog.languageSettings();
-    project->setGeneralSettings(newSettings);
-    project->staticFiles()->rebuild();
-    project->setLanguageSettings(newLanguages);
-    // A site taking languages gives the texts it kept without one to its
-    // first language, so that they do not vanish from its pages.
-    if (oldLanguages.mainLanguage().isEmpty() && !newLanguages.mainLanguage().isEmpty())
-        project->giveUnlocalizedTextsTo(newLanguages.mainLanguage());
-
-    // The script of the common messages holds the texts of every language
-    // in the message language.
-    const QString commonMessages = QStringLiteral("zu_common_messages.js");
-    const bool passwordChanged = oldSettings.accessPassword() != newSettings.accessPassword();
-    bool siteChanged = false;
-    if (!oldLanguages.isEqual(newLanguages)) {
-        siteChanged = true;
-        project->touchGlobalResource(commonMessages);
-        project->siteMap()->touch();
-    }
-    if (!oldSettings.img_favicon.isEqual(newSettings.img_favicon)) {
-        ImageResource &favicon = project->generalSettings()->img_favicon;
-        favicon.setModified(true);
-        favicon.setPreferredFormat(QStringLiteral("ICO"));
-        favicon.setTargetSize(QSize(32, 32));
-        siteChanged = true;
-    }
-    if (!oldSettings.isEqual(newSettings))
-        siteChanged = true;
-    if (oldSettings.defaultMessageLanguage() != newSettings.defaultMessageLanguage())
-        project->touchGlobalResource(commonMessages);
-    if (siteChanged || passwordChanged) {
-        project->searchIndex()->touch();
-        if (mView)
-            mView->setModified(true);
-        if (WysiwygTrelmaticView *view = pageView())
-            view->touchComponents();
-    }
-    if (siteChanged)
-        project->resaveAllPages(true);
-    if (passwordChanged)
-        project->resaveProtectedPages();
-    project->save();
-    updateProjectLangInfos();
-    if (WysiwygTrelmaticView *view = pageView())
-        view->reloadCurrentPage();
-}
-void MainWindow::editWebSiteProperties()
-{
-    editWebSiteProperties(QString());
-}
-void MainWindow::editMarketStock()
-{
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project || !ensurePageSaved())
-        return;
-    MarketStockDialog dialog(this, mEditedLanguage);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The dialog has written the new stock into the items; their pages
-    // are saved once each.
-    QSet<QString> savedPages;
-    const MarketStockEntryList entries = dialog.modifiedEntries();
-    for (const MarketStockEntry &entry : entries) {
-        QString page = entry.pageFileName();
-        // An empty name would save the page being edited instead.
-        if (page.isEmpty() || savedPages.contains(page))
-            continue;
-        savedPages.insert(page);
-        project->savePage(page);
-    }
-    if (!project->touchGlobalResource(MarketStockScript::generatedFileName()))
-        QMessageBox::warning(nullptr, QString(), tr("dev error on_pbStock_clicked"));
-    project->save();
-    reloadCurrentPage();
-}
-void MainWindow::on_actionStockManager_triggered()
-{
-    editMarketStock();
-}
-void MainWindow::on_actionZUMarketProductExporter_triggered()
-{
-    if (!WebProject::currentIfOpen() || !ensurePageSaved())
-        return;
-    ProductExportDialog dialog(this, mEditedLanguage);
-    dialog.exec();
-}
-void MainWindow::managementCommentsOfBlogsComponents()
-{
-    WebAdmin::openAdminPage(0, CurrentWebSpace::instance(), QString());
-}
-void MainWindow::installPrestaShop()
-{
-    editCurrentUser(QStringLiteral("wPrestaShop"));
-}
-void MainWindow::openPrestaShopBackOffice()
-{
-    ui->aEmarketBackOfficeManagement->trigger();
-}
-void MainWindow::on_aEmarketBackOfficeManagement_triggered()
-{
-    if (mBackOfficeReply)
-        return;
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (!synchronizer)
-        return;
-    // Read here, not by the shop client: sent past its bookkeeping.
-    QNetworkAccessManager *manager = synchronizer->networkManager();
-    QNetworkReply *reply = manager->get(
-        QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
-    mBackOfficeReply = reply;
-    reply->setProperty(ActionKindProperty, BackOfficeAction);
-    connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
-}
-void MainWindow::editPrestaShopStyleSheets(int source)
-{
-    int kind = ProductCustomizationKind;
-    QString layout;
-    const WysiwygDataGeneric *first = nullptr;
-    if (mView && mView->inspector()) {
-        const QList<WysiwygModuleGeneric *> modules = mView->inspector()->editedModules();
-        if (!modules.isEmpty() && modules.first())
-            first = modules.first()->data();
-    }
-    if (source == -1 && first) {
-        const QString dataClass = first->className();
-        for (const ShopComponentKind &entry : ShopComponentKinds) {
-            if (dataClass.compare(QLatin1String(entry.dataClass), Qt::CaseInsensitive) == 0) {
-                kind = entry.kind;
-                break;
-            }
-        }
-    }
-    if (kind == ProductCustomizationKind) {
-        if (const auto *productList = dynamic_cast<const TrelmDataPrestaShop *>(first))
-            layout = productList->layout_name;
-    }
-
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (mStyleSheetsReply || !synchronizer)
-        return;
-    // Read here, not by the shop client: sent past its bookkeeping.
-    QNetworkAccessManager *manager = synchronizer->networkManager();
-    QNetworkReply *reply = manager->get(
-        QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
-    mStyleSheetsReply = reply;
-    ComponentLayoutPair pair;
-    pair.componentType = kind;
-    pair.layout = layout;
-    reply->setProperty(ActionKindProperty, StyleSheetsAction);
-    reply->setProperty(ActionDataProperty, QVariant::fromValue(pair));
-    connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
-}
-void MainWindow::editPrestaShopStyleSheets()
-{
-    editPrestaShopStyleSheets(-1);
-}
-void MainWindow::on_actionPSStyleSheetsEditor_triggered()
-{
-    editPrestaShopStyleSheets(-1);
-}
-void MainWindow::checkPrestaShopApiVersion()
-{
-    mShopApiVersionTimer->start();
-}
-void MainWindow::checkPrestaShopApiVersion_timeout()
-{
-    if (!isNoModalDialogActive()) {
-        mShopApiVersionTimer->start();
-        return;
-    }
-    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    const QString name = webSpace.name();
-    const int site = webSpace.siteNumber();
-    if (mCheckedShopSites.value(name).contains(site))
-        return;
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    if (!synchronizer)
-        return;
-    connect(synchronizer, &PrestaShopSynchronizer::installStateReceived, this,
-            &MainWindow::synchronizer_installStateReceived, Qt::UniqueConnection);
-    mCheckedShopSites[name].insert(site);
-    synchronizer->requestInstallState();
-}
-void MainWindow::synchronizer_installStateReceived(const QVariantMap &state)
-{
-    const QVariantMap data = state.value(QStringLiteral("data")).toMap();
-    const QString prestaVersion = data.value(QStringLiteral("prestaVersion")).toString();
-    const QString apiVersion = data.value(QStringLiteral("apiVersion")).toString();
-    const QString carried = PrestaShopResources::getLocalApiVersion(prestaVersion);
-    if (PrestaShopResources::compareVersions(apiVersion, carried) >= 0)
-        return;
-    const int answer = StylizedMessageBox::information(
-        this, QString(),
-        tr("An api update is available for your shop.") + QLatin1Char('\n')
-            + tr("Do you want to update it now?"),
-        tr("If you choose 'no', you could do it later from the publishing parameters dialog."),
-        QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
-    if (answer == QDialogButtonBox::Yes)
-        editCurrentUser(QStringLiteral("wPrestaShop"));
-}
-void MainWindow::ps_action_finished()
-{
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
-        return;
-    bool valid = false;
-    const QVariantMap answer = parseJson(reply->readAll(), &valid).toMap();
-    const bool success = valid && answer.value(QStringLiteral("success")).toBool();
-    const int kind = reply->property(ActionKindProperty).toInt();
-    const ComponentLayoutPair pair(reply->property(ActionDataProperty));
-    const QString detail = answer.contains(QStringLiteral("message"))
-                               ? answer.value(QStringLiteral("message")).toString()
-                               : reply->errorString();
-    // The command accepts its next request once this one is gone.
-    reply->deleteLater();
-
-    QString message;
-    if (success && kind == BackOfficeAction) {
-        PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-        UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
-        if (synchronizer && settings) {
-            const ShopInstallSettings shop = settings->publicationSettings().shopInstallSettings;
-            auto *page = new BackOfficeLoginPage(this);
-            const QUrl url = page->write(
-                synchronizer->backOfficeLoginUrl(answer.value(QStringLiteral("data")).toString()),
-                shop.email, shop.adminPassword.text());
-            if (url.isValid())
-                QDesktopServices::openUrl(url);
-            else {
-                delete page;
-                message = tr("Can't open the admin interface: the login page can't be written.");
-            }
-        } else {
-            message = tr("Can't open the admin interface: the synchronizer is not available.");
-        }
-    } else if (success && kind == StyleSheetsAction) {
-        PSCustomizationDialog dialog(pair.componentType, pair.layout, this);
-        dialog.exec();
-    } else if (!success) {
-        message = kind == BackOfficeAction
-                      ? tr("Can't found the admin interface (%1).").arg(detail)
-                      : tr("Can't edit stylesheets, your PrestaShop installation seems invalid (%1).")
-                            .arg(detail);
-    }
-    if (!message.isEmpty())
-        StylizedMessageBox::warning(this, QString(), message, QString(), QString(),
-                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    return mPublication->hostCheck();
 }
 
 // Events.
@@ -2409,7 +1196,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     releaseForExit();
-    mClosedForExit = true;
+    mPublication->windowClosed();
     event->accept();
 }
 
@@ -2419,8 +1206,6 @@ void MainWindow::releaseForExit()
     destroyHelpWindow();
     if (mBrowserLauncher)
         mBrowserLauncher->closeProcess();
-    if (mHttpServer)
-        mHttpServer->stop();
     if (WebProject *project = WebProject::current())
         project->shutdown();
 }

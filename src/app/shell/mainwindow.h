@@ -1,40 +1,42 @@
 #pragma once
 
-#include "app/shell/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
 #include "editor/framework/applicationwindow.h"
+#include "widgets/menus/actionregistry.h"
+#include "widgets/menus/menugroups.h"
 
 #include <QMainWindow>
-#include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QVariantMap>
 
 #include <memory>
 
-class ApplicationSettings;
+class BackupActions;
+class ComponentInsertionActions;
 class GlobalPageController;
+class HelpMenuActions;
 class LayerCompFactory;
 class LayerManagerWidget;
-class MiniHttpServer;
-class Ui_MainWindowClass;
 class OvBrowserLauncher;
+class PublicationActions;
 class QAction;
 class QCloseEvent;
-class QComboBox;
 class QEvent;
 class QKeyEvent;
 class QMenu;
-class QNetworkReply;
+class ShopActions;
+class SitePropertiesActions;
+class ThemeActions;
+class TranslationActions;
+class Ui_MainWindowClass;
 class WebPageSelectorControl;
 class WebProject;
-class UserSettings;
-class WebSpaceNewSite;
+class WebSpaceActions;
 class WysiwygTrelmaticView;
 class WysiwygView;
+class ZoomActions;
 
 // The application's one editing window: the page editor view with its
 // rulers in the centre, the pages dock on the left, the layers dock on the
@@ -57,7 +59,7 @@ public:
     // allows, centred.
     static QRect firstGeometry(const QRect &available);
 
-    WysiwygView *view() const;
+    WysiwygView *view() const override;
     // Makes view the page editor view and wires it to the window, the docks
     // and the form's actions. The form's view is used by default.
     void setView(WysiwygView *view);
@@ -65,8 +67,12 @@ public:
     WebPageSelectorControl *pagesDock() const;
     QString editedLanguage() const override { return mEditedLanguage; }
     ActionRegistry &actions() { return mActions; }
+    // The named groups of the menus and the tool bar.
+    const MenuGroups &menuGroups() const { return mMenuGroups; }
 
     QWidget *windowWidget() override { return this; }
+    QAction *command(const QString &name) const override;
+    bool askPageSaved() override;
     // True when the page editor view is not marked modified.
     bool isProjectSaved() const override;
     WysiwygTrelmaticView *pageView() const;
@@ -79,8 +85,15 @@ public:
     void updateWindowTitle();
     void reloadCurrentPage();
 
+    // The question before the open site's content is deleted; true only
+    // for Yes. Without a title, it asks for the site model chosen.
+    bool confirmSiteReplacement(const QString &title);
+
     // Web spaces.
     static bool isWebSpaceChooserOpen();
+    // Reads the web space's sites again from its settings and selects
+    // siteIndex, without opening it.
+    void reloadWebSpaceSites(int siteIndex);
 
     // Publication, preview and shop.
     // True when the web space in use has a host code; otherwise tells the
@@ -98,7 +111,6 @@ public slots:
     void retranslateApplicationWithCurrentLang();
     // Opens the theme editor; whether the theme changed.
     bool editWebTheme();
-    void editMarketStock() override;
     void refreshWebSite(bool askConfirmation);
     void refreshWebSite();
     // Opens the site whose folder or project file is path; true when a site
@@ -107,84 +119,36 @@ public slots:
     // Closes the open site; false when the user kept the page open.
     bool closeCurrentProject();
     void initializeApplicationWithIdentity();
-    void openPrestaShopBackOffice() override;
-    void editPrestaShopStyleSheets(int page) override;
-    void editPrestaShopStyleSheets();
-    void checkPrestaShopApiVersion();
     void onEditExtentedProperties();
     void switchStateMagneticGrid(bool enabled);
     void switchStateInterComponentAttraction(bool enabled);
     void onPageSettingsChanged();
-    void on_aBackupWebSite_triggered();
-    void on_aRestoreWebSite_triggered();
-    void on_aImportWebSite_triggered();
-    void on_actionWeb_message_traductor_triggered();
-    void on_aTraductor_triggered();
-    void on_aHelpSystem_triggered();
-    void on_actionThemeEditor_triggered();
-    void on_actionWeb_user_interface_settings_triggered();
-    void on_actionStockManager_triggered();
     void on_aShowDebugWidget_triggered();
-    void on_aRenameCurrentUser_triggered();
-    void on_aEmarketBackOfficeManagement_triggered();
     void help_aboutToShow(bool visible);
     void help_aboutToHide();
-    // The user accepted downloading a newer version: opens its address and
-    // closes the application, once the page is saved.
-    void onHaveToCloseApp();
     void editAppPreferences();
     void onResourcesManager();
     void launchImageExplorer();
     void launchFileExplorer();
     void showNormal();
     void showMaximized();
-    void showZoomInitial();
-    void showZoomIn();
-    void showZoomOut();
     bool editCurrentUser(const QString &page);
     bool editCurrentUser();
-    void slot_temporizedOpeningBrowser();
-    void onManageWebSite();
     void startApplication();
-    void ps_action_finished();
-    void raiseMenuInsertAllComponents();
-    void installPrestaShop();
-    void managementCommentsOfBlogsComponents();
-    void visitCurrentSite();
-    // Looks for a newer version of the application; interactive shows the
-    // update dialog at once.
-    void launchCheckingApplicationUpdate(bool interactive);
-    void launchCheckingApplicationUpdate();
     void onPageSaved(const QString &pageName);
     bool createIdentity();
     bool changeIdentity();
     void editWebSiteProperties(const QString &page);
     void editWebSiteProperties();
     void save();
-    void onTimerChangeWebSite();
     void newProject();
-    void launchWebSite();
     void changeWebSite(int index);
-    void temporized_launchSynchronization();
     void updateProjectLangInfos();
-    void webSynchronization();
-    void previewSite();
     void goPrev();
     void goNext();
-    void addNewComponent();
-    void about();
-    void visitCorporatePortal();
     void displayWarning(const QString &title, const QString &message);
     void on_menuEdition_aboutToShow();
-    void slot_httpServerStarted(const QString &url);
-    // The page at address could not be shown in a browser: the address to
-    // open by hand, and why.
-    void showBrowserFailure(const QString &address, const QString &reason);
     void onProject_sig_project_closed();
-    void on_actionZUMarketProductExporter_triggered();
-    void on_actionPSStyleSheetsEditor_triggered();
-    void checkPrestaShopApiVersion_timeout();
-    void synchronizer_installStateReceived(const QVariantMap &state);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -192,55 +156,36 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The named groups of the menus and the tool bar, filled with the
+    // window's own commands.
+    void declareMenuGroups();
+    // Makes the sets of commands, which fill their groups.
+    void addActionSets();
     // Enables or disables the menu bar, the tool bar, the view and the docks.
     void setEditingEnabled(bool enabled);
 
     // Sites, component insertion, typed key sequences.
     bool createNewSite(bool fillEmptySite, QString *modelPath);
-    void fillComponentMenu(QMenu *menu, ActionRegistry *registry);
-    QAction *createComponentAction(QObject *receiver, QWidget *menu, ActionRegistry *registry,
-                                   const QString &className);
-    void connectToolBarComponentActions();
     // Runs the site model chooser; true, with the chosen model's folder,
     // when the user accepted it.
     bool chooseSiteModel(QString *modelPath);
-    // The question before the open site's content is deleted; true only
-    // for Yes. Without a title, it asks for the site model chosen.
     bool confirmSiteReplacement();
-    bool confirmSiteReplacement(const QString &title);
     // The warning about the site's web fonts missing on this computer: one
     // font per line after a blank line.
     static QString missingWebFontsText(const QStringList &fonts);
     KeyPresserStringDetection mExtendedPropertiesDetector;
     friend class tst_MainWindowSites;
 
-    // Web spaces, identity, window lifecycle, backups.
+    // Web spaces, identity, window lifecycle.
     // Writes the "user.xml" of the web space in use; false when its settings
     // are not loaded or can't be written.
     bool saveUserDatas();
-    bool chooseWebSpace(bool interactive, bool tryRecent);
     void releaseForExit();
     // The last step of the program's end, once the event loop has stopped
     // and before the objects go: the help's engines, the loading of
     // pictures and the font downloads still at work are cancelled, or
     // waited for a short while.
     void finishBackgroundWork();
-    void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
-                                           ApplicationSettings *applicationSettings);
-    // Where a restored backup goes: in place of the open site, into a new
-    // site of the web space (offered while it can take one more), or
-    // nowhere (cancelled).
-    enum class RestoreTarget { None, OpenSite, NewSite };
-    RestoreTarget askRestoreTarget(const WebSpaceNewSite &newSite);
-    // Gives the web space the new site and selects it, once the open site
-    // is closed; asks first when the open site's public address moves.
-    // False, nothing changed, when the user declined.
-    bool addSite(const WebSpaceNewSite &newSite);
-    // Reads the web space's sites again from its settings and selects
-    // siteIndex, without opening it.
-    void reloadWebSpaceSites(int siteIndex);
-    void fillSiteCombo();
-    void warnInvalidProject(const QString &text);
 
     // Edit and view commands, interface language.
     void retranslateTexts(bool retranslateForm);
@@ -249,33 +194,25 @@ private:
     // Opens the page the history stepped to, unless it is the open one.
     void openHistoryPage(WebProject *project, const QString &name);
 
-    // Publication, preview, browser.
-    void launchSynchronization(bool preview);
-    void openBrowserLater(const QString &address);
 
     QPointer<WysiwygView> mView;
-    QTimer *mShopApiVersionTimer = nullptr;
-    QMap<QString, QSet<int>> mCheckedShopSites;
     QPointer<GlobalPageController> mPageController;
     QPointer<OvBrowserLauncher> mBrowserLauncher;
     QPointer<WebProject> mProject;
-    QPointer<MiniHttpServer> mHttpServer;
     QPointer<WebPageSelectorControl> mPagesDock;
-    QPointer<QComboBox> mWebSiteCombo;
     QPointer<LayerCompFactory> mLayerFactory;
     QPointer<LayerManagerWidget> mLayersDock;
-    bool mPreviewRequested = false;
-    // The window closed for good: the program ends.
-    bool mClosedForExit = false;
-    // The theme editor is open: the colour choosers inside it cannot open
-    // a second one over it.
-    bool mEditingTheme = false;
-    int mPendingWebSiteIndex = -1;
-    QPointer<QNetworkReply> mBackOfficeReply;
-    QPointer<QNetworkReply> mStyleSheetsReply;
     ActionRegistry mActions;
-    QString mBrowserUrl;
+    MenuGroups mMenuGroups;
+    WebSpaceActions *mWebSpaces = nullptr;
+    SitePropertiesActions *mSiteProperties = nullptr;
+    PublicationActions *mPublication = nullptr;
+    BackupActions *mBackups = nullptr;
+    HelpMenuActions *mHelp = nullptr;
+    ZoomActions *mZoom = nullptr;
+    ThemeActions *mThemes = nullptr;
+    TranslationActions *mTranslation = nullptr;
+    ShopActions *mShop = nullptr;
+    ComponentInsertionActions *mInsertion = nullptr;
     QString mEditedLanguage;
-    QTimer mWebSiteChangeTimer;
-    QMenu *mPrestaShopMenu = nullptr;
 };

@@ -19,6 +19,7 @@
 
 #include "ui_inspect_marketplace_general.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -319,8 +320,9 @@ void InspectorMarketPlace_general::on_pbSettings_clicked()
 
 void InspectorMarketPlace_general::on_pbStock_clicked()
 {
-    if (ApplicationWindow *window = ApplicationWindow::instance())
-        window->editMarketStock();
+    ApplicationWindow *window = ApplicationWindow::instance();
+    if (QAction *stock = window ? window->command(WindowCommands::StockManager) : nullptr)
+        stock->trigger();
 }
 
 void InspectorMarketPlace_general::on_treeview_items_itemSelectionChanged()

@@ -82,3 +82,11 @@ QString CurrentWebSpace::withLogin(QString address) const
         address.replace(QLatin1String("($login)"), login);
     return address;
 }
+
+UserSettings *CurrentWebSpace::settings(bool create) const
+{
+    const QString webSpace = name();
+    if (webSpace.isEmpty())
+        return nullptr;
+    return ApplicationSettings::instance().userSettings(webSpace, create);
+}

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class UserSettings;
 class WebProject;
 
 // The web space in use: its name, a copy of its descriptor and the entry of
@@ -23,6 +24,9 @@ public:
     bool assign(const QString &name, const WebSpaceDescriptor &descriptor);
     // Back to no web space; the site entry and the login stay.
     void clear();
+    // The settings of the web space in use, read from the application's
+    // cache (or from its file, made when create); null without a web space.
+    UserSettings *settings(bool create) const;
     // Selects site number n of the descriptor; false, number -1 and the
     // entry untouched, when there is none.
     bool selectSite(int siteNumber);

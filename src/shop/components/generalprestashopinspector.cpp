@@ -12,6 +12,7 @@
 #include "shop/components/prestashopsearchdialog.h"
 #include "ui_generalprestashopinspector.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 GeneralPrestaShopInspector::GeneralPrestaShopInspector(QWidget *parent)
@@ -39,9 +40,9 @@ GeneralPrestaShopInspector::GeneralPrestaShopInspector(QWidget *parent)
             &GeneralPrestaShopInspector::updateButtonsState);
     connect(mProducts, &PrestaShopProductModel::changed, this,
             &GeneralPrestaShopInspector::products_changed);
-    if (ApplicationWindow *window = ApplicationWindow::instance())
-        connect(ui->pbBackoffice, &QPushButton::clicked, window->windowWidget(),
-                [window] { window->openPrestaShopBackOffice(); });
+    ApplicationWindow *window = ApplicationWindow::instance();
+    if (QAction *backOffice = window ? window->command(WindowCommands::ShopBackOffice) : nullptr)
+        connect(ui->pbBackoffice, &QPushButton::clicked, backOffice, &QAction::trigger);
     on_cbFilterType_currentIndexChanged(ui->cbFilterType->currentIndex());
     updateButtonsState();
 }

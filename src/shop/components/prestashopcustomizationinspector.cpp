@@ -3,6 +3,8 @@
 #include "editor/framework/applicationwindow.h"
 #include "ui_prestashopcustomizationinspector.h"
 
+#include <QAction>
+
 PrestaShopCustomizationInspector::PrestaShopCustomizationInspector(QWidget *parent)
     : WysiwygInspectorSheet(parent)
     , ui(std::make_unique<Ui_PrestaShopCustomizationInspector>())
@@ -21,7 +23,8 @@ void PrestaShopCustomizationInspector::initMapProperties(WysiwygDataGeneric *dat
 
 void PrestaShopCustomizationInspector::on_pbCustomization_clicked()
 {
-    // -1: the dialog starts on the page of the selected component's kind.
-    if (ApplicationWindow *window = ApplicationWindow::instance())
-        window->editPrestaShopStyleSheets(-1);
+    // The dialog starts on the page of the selected component's kind.
+    ApplicationWindow *window = ApplicationWindow::instance();
+    if (QAction *lookEditor = window ? window->command(WindowCommands::ShopLookEditor) : nullptr)
+        lookEditor->trigger();
 }

@@ -3,6 +3,7 @@
 #include "editor/framework/applicationwindow.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -138,8 +139,9 @@ void PrestaShopStepInstalled::on_lLoadingInformation_linkActivated(const QString
 {
     if (link != QLatin1String("backoffice"))
         return;
-    if (ApplicationWindow *window = ApplicationWindow::instance())
-        window->openPrestaShopBackOffice();
+    ApplicationWindow *window = ApplicationWindow::instance();
+    if (QAction *backOffice = window ? window->command(WindowCommands::ShopBackOffice) : nullptr)
+        backOffice->trigger();
 }
 
 void PrestaShopStepInstalled::on_cbInstalls_activated(const QString &text)

@@ -1,4 +1,5 @@
 #include "app/shell/appversionmanager.h"
+#include "app/shell/helpmenuactions.h"
 #include "app/shell/mainwindow.h"
 #include "core/foundation/applicationlinks.h"
 #include "editor/panels/layermanagerwidget.h"
@@ -206,8 +207,8 @@ void tst_MainWindow::noDevelopmentEntriesOutsideADevelopmentTree()
     MainWindow window;
     for (QAction *action : window.ui->mainToolBar->actions())
         QVERIFY2(action->text() != QLatin1String("PrestaShop"), "PrestaShop menu in the tool bar");
-    QVERIFY(!window.ui->aEmarketBackOfficeManagement->isVisible());
-    QVERIFY(!window.ui->actionPSStyleSheetsEditor->isVisible());
+    QVERIFY(!window.command(WindowCommands::ShopBackOffice)->isVisible());
+    QVERIFY(!window.command(WindowCommands::ShopLookEditor)->isVisible());
     // The window's own development shortcuts; inspector pages keep theirs.
     QVERIFY(window.findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     QCOMPARE(titlesOf(window.ui->mainToolBar->actions()),
@@ -325,8 +326,7 @@ void tst_MainWindow::acceptedUpdateOpensTheDownloadAndCloses()
     MainWindow window;
     window.show();
     auto *manager = new AppVersionManager(&window);
-    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
-            &MainWindow::onHaveToCloseApp);
+    window.findChild<HelpMenuActions *>()->followUpdateCheck(manager);
     emit manager->sig_have_to_close_app();
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl("https://downloads.example/")});
@@ -344,8 +344,7 @@ void tst_MainWindow::acceptedUpdateWithUnsavedPageWarns()
     window.setView(view);
     view->setModified(true);
     auto *manager = new AppVersionManager(&window);
-    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
-            &MainWindow::onHaveToCloseApp);
+    window.findChild<HelpMenuActions *>()->followUpdateCheck(manager);
 
     QString warning;
     QTimer::singleShot(0, [&warning]() {

@@ -258,7 +258,7 @@ void tst_MainWindowBackup::backupProposesTheRememberedFolder()
     m_watcher->setHandler([&offered](QWidget *dialog, const QString &) {
         return answerFileDialog(dialog, QString(), &offered);
     });
-    m_window->ui->aBackupWebSite->trigger();
+    m_window->findChild<QAction *>("aBackupWebSite")->trigger();
 
     const QString folder = proposed == QLatin1String("documents") ? documents() : documents() + proposed;
     QCOMPARE(QFileInfo(offered).absolutePath() + "/", folder);
@@ -286,7 +286,7 @@ void tst_MainWindowBackup::backupWithoutHostCodeAsksNothing()
             return true;
         return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
     });
-    m_window->ui->aBackupWebSite->trigger();
+    m_window->findChild<QAction *>("aBackupWebSite")->trigger();
 
     QCOMPARE(outcome, QStringLiteral("Backup succesfully done."));
     const QStringList seen = m_watcher->seen();
@@ -334,7 +334,7 @@ void tst_MainWindowBackup::backupQuestion()
         }
         return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
     });
-    m_window->ui->aBackupWebSite->trigger();
+    m_window->findChild<QAction *>("aBackupWebSite")->trigger();
 
     QVERIFY(m_watcher->seen().join('\n').contains(BackupQuestion));
     // The box starts from the site's last choice (none yet).
@@ -358,9 +358,9 @@ void tst_MainWindowBackup::backupNeedsAnOpenSite()
 {
     openDemo(QString());
     QVERIFY(m_window->closeCurrentProject());
-    m_window->ui->aBackupWebSite->trigger();
-    m_window->ui->aRestoreWebSite->trigger();
-    m_window->ui->aImportWebSite->trigger();
+    m_window->findChild<QAction *>("aBackupWebSite")->trigger();
+    m_window->findChild<QAction *>("aRestoreWebSite")->trigger();
+    m_window->findChild<QAction *>("aImportWebSite")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(m_watcher->seen(), QStringList());
 }
@@ -382,7 +382,7 @@ void tst_MainWindowBackup::restoreCancelledLeavesTheSite()
             return ModalDialogWatcher::clickButton(dialog, "Cancel");
         return answerFileDialog(dialog, archive, &proposed);
     });
-    m_window->ui->aRestoreWebSite->trigger();
+    m_window->findChild<QAction *>("aRestoreWebSite")->trigger();
 
     // Proposed: the web space's backup folder and the site folder's name.
     QCOMPARE(proposed, data() + "Demo/projects_backup/site_1.zip");
@@ -432,7 +432,7 @@ void tst_MainWindowBackup::restoreReplacesTheSiteAndOffersItsSettings()
             return ModalDialogWatcher::clickButton(dialog, accept ? "Yes" : "No");
         return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
     });
-    m_window->ui->aRestoreWebSite->trigger();
+    m_window->findChild<QAction *>("aRestoreWebSite")->trigger();
 
     QCOMPARE(outcome, QStringLiteral("Restore succesfully done."));
     QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("new"));
@@ -498,7 +498,7 @@ void tst_MainWindowBackup::restoreIntoANewSite()
         }
         return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
     });
-    m_window->ui->aRestoreWebSite->trigger();
+    m_window->findChild<QAction *>("aRestoreWebSite")->trigger();
 
     QCOMPARE(outcome, QStringLiteral("Restore succesfully done."));
     QCOMPARE(address.isEmpty(), !addressQuestion);
@@ -541,7 +541,7 @@ void tst_MainWindowBackup::restoreIntoANewSiteDeclined()
             return ModalDialogWatcher::clickButton(dialog, "Cancel");
         return answerFileDialog(dialog, archive);
     });
-    m_window->ui->aRestoreWebSite->trigger();
+    m_window->findChild<QAction *>("aRestoreWebSite")->trigger();
 
     QVERIFY(m_watcher->seen().join('\n').contains(AddressQuestion));
     QCOMPARE(demo()->publicationSettings().nbSites(), 1);
@@ -573,7 +573,7 @@ void tst_MainWindowBackup::restoreIntoANewSiteFailing()
             return ModalDialogWatcher::clickButton(dialog, "OK");
         return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
     });
-    m_window->ui->aRestoreWebSite->trigger();
+    m_window->findChild<QAction *>("aRestoreWebSite")->trigger();
 
     QCOMPARE(outcome, QStringLiteral("Restore failed."));
     QCOMPARE(demo()->publicationSettings().nbSites(), 1);
@@ -614,7 +614,7 @@ void tst_MainWindowBackup::importRefusesTheOpenSiteOrNoSite()
         }
         return answerFileDialog(dialog, data() + chosen);
     });
-    m_window->ui->aImportWebSite->trigger();
+    m_window->findChild<QAction *>("aImportWebSite")->trigger();
 
     QCOMPARE(text, warning);
     QVERIFY(!m_watcher->seen().join('\n').contains(ConfirmImport));
@@ -636,7 +636,7 @@ void tst_MainWindowBackup::importTakesTheFirstSiteOfAWebSpace()
             return ModalDialogWatcher::clickButton(dialog, "Yes");
         return answerFileDialog(dialog, webSpace);
     });
-    m_window->ui->aImportWebSite->trigger();
+    m_window->findChild<QAction *>("aImportWebSite")->trigger();
 
     QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("imported"));
     QVERIFY(WebProject::current()->isOpen());
@@ -667,7 +667,7 @@ void tst_MainWindowBackup::importSettingsDifferingInTheSiteCountAskNothing()
             return ModalDialogWatcher::clickButton(dialog, "Yes");
         return answerFileDialog(dialog, source);
     });
-    m_window->ui->aImportWebSite->trigger();
+    m_window->findChild<QAction *>("aImportWebSite")->trigger();
 
     QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("imported"));
     QVERIFY2(!m_watcher->seen().join('\n').contains(SettingsQuestion),

@@ -324,14 +324,14 @@ void tst_MainWindowCommands::zoomCommands()
 {
     MainWindow window;
     WysiwygView *view = window.view();
-    window.ui->actionZoom_In->trigger();
-    window.ui->actionZoom_In->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_In"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_In"))->trigger();
     const double zoomedIn = view->zoomFactor();
     QVERIFY(zoomedIn > 1.0);
-    window.ui->actionZoom_Out->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_Out"))->trigger();
     QVERIFY(view->zoomFactor() < zoomedIn);
     QVERIFY(view->zoomFactor() > 1.0);
-    window.ui->actionZoom_Initial->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionZoom_Initial"))->trigger();
     QCOMPARE(view->zoomFactor(), 1.0);
 }
 
@@ -571,7 +571,7 @@ void tst_MainWindowCommands::aboutBox()
 {
     MainWindow window;
     ModalDialogWatcher watcher;
-    window.ui->action_About->trigger();
+    window.findChild<QAction *>(QStringLiteral("action_About"))->trigger();
     QCOMPARE(watcher.seen().size(), 1);
     QVERIFY2(watcher.seen().first().startsWith(QLatin1String("UIAbout")),
              qPrintable(watcher.seen().first()));
@@ -581,8 +581,8 @@ void tst_MainWindowCommands::helpCommandMakesOneWindow()
 {
     MainWindow window;
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    window.ui->aHelpSystem->trigger();
-    window.ui->aHelpSystem->trigger();
+    window.findChild<QAction *>(QStringLiteral("aHelpSystem"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("aHelpSystem"))->trigger();
     // Either the help is there, once, or the user is told it is not.
     if (HelpWindow::hasInstance()) {
         QCOMPARE(window.findChildren<HelpWindow *>().size(), 1);
@@ -732,7 +732,7 @@ void tst_MainWindowCommands::englishInterfaceShowsNoKey()
 
     const QStringList found = InterfaceTexts::untranslated(&window);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
-    QVERIFY(!window.ui->actionVisit_website->toolTip().contains(QLatin1String("%1")));
+    QVERIFY(!window.findChild<QAction *>("actionVisit_website")->toolTip().contains(QLatin1String("%1")));
 }
 
 void tst_MainWindowCommands::englishDialogsShowNoKey_data()

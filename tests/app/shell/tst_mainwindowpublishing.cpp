@@ -31,6 +31,8 @@
 #include "shop/installer/prestashopstepinstalled.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopactions.h"
+#include "editor/framework/applicationwindow.h"
 #include "shop/components/shopconnection.h"
 #include "shop/components/prestashopcustomizationinspector.h"
 #include "shop/components/trelmdataprestashop.h"
@@ -485,7 +487,7 @@ void tst_MainWindowPublishing::publicationWithoutHostRunsNothing()
     WebProject *project = WebProject::current();
     DialogDriver driver;
     driver.project = project;
-    window.ui->actionPublish_Website->trigger();
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
     QTRY_COMPARE(driver.boxes.size(), 1);
     QTest::qWait(50);
     QVERIFY(driver.runs.isEmpty());
@@ -526,7 +528,7 @@ void tst_MainWindowPublishing::passwordTheStoreDidNotGiveIsAskedFirst()
         return ModalDialogWatcher::clickButton(dialog, QStringLiteral("OK"));
     };
 
-    window.ui->actionPublish_Website->trigger();
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
     QTRY_COMPARE(driver.dialogs, QStringList{"MissingPasswordsDialog"});
     if (typed) {
         QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
@@ -551,8 +553,8 @@ void tst_MainWindowPublishing::previewThenPublicationRunsOnePublication()
     DialogDriver driver;
     driver.project = project;
 
-    window.ui->actionTest_website->trigger();
-    window.ui->actionPublish_Website->trigger();
+    window.findChild<QAction *>("actionTest_website")->trigger();
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
     QCOMPARE(driver.runs.size(), 1);
 
@@ -582,8 +584,8 @@ void tst_MainWindowPublishing::publicationThenPreviewRunsOnePreviewAndShowsIt()
     DialogDriver driver;
     driver.project = project;
 
-    window.ui->actionPublish_Website->trigger();
-    window.ui->actionTest_website->trigger();
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
+    window.findChild<QAction *>("actionTest_website")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
     QCOMPARE(driver.runs.size(), 1);
     const DialogDriver::Run run = driver.runs.first();
@@ -643,7 +645,7 @@ void tst_MainWindowPublishing::visitedSiteOpensInTheBrowser()
     QVERIFY(openSite(window));
     DialogDriver driver;
 
-    window.ui->actionVisit_website->trigger();
+    window.findChild<QAction *>("actionVisit_website")->trigger();
     const QString log = defaultBrowser ? m_defaultBrowserLog : m_browserLog;
     QTRY_VERIFY_WITH_TIMEOUT(!readAll(log).isEmpty(), 10000);
     const QString address = readAll(log);
@@ -681,7 +683,7 @@ void tst_MainWindowPublishing::previewWithARefusingBrowserShowsTheAddress()
     DialogDriver driver;
     driver.project = WebProject::current();
 
-    window.ui->actionTest_website->trigger();
+    window.findChild<QAction *>("actionTest_website")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
     // The page is served all the same: the user is told where, and why no
     // browser shows it.
@@ -724,14 +726,14 @@ void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
     // the carried module is newer. The check waits while a modal dialog is
     // open (the site's loading dialog may still be closing).
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
-    window.checkPrestaShopApiVersion_timeout();
+    window.findChild<ShopActions *>()->checkApiVersionNow();
     QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 10000);
     QVERIFY(driver.boxes.first().startsWith("An api update is available for your shop."));
     QCOMPARE(installStateRequests, 1);
 
     // The same site is not asked again during the run.
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
-    window.checkPrestaShopApiVersion_timeout();
+    window.findChild<ShopActions *>()->checkApiVersionNow();
     QTest::qWait(300);
     QCOMPARE(installStateRequests, 1);
     QCOMPARE(driver.boxes.size(), 1);
@@ -796,8 +798,8 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
         DialogDriver driver;
 
         // The second click comes before the shop answers.
-        window.openPrestaShopBackOffice();
-        window.openPrestaShopBackOffice();
+        window.command(WindowCommands::ShopBackOffice)->trigger();
+        window.command(WindowCommands::ShopBackOffice)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
         QTest::qWait(300);
         QCOMPARE(catcher.urls.size(), 1);
@@ -876,7 +878,7 @@ void tst_MainWindowPublishing::failedPublicationReloadsTheShopComponents()
     QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
     QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
 
-    window.ui->actionPublish_Website->trigger();
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
     QVERIFY(!QFileInfo::exists(blocked + "/published/index.html"));
     QTRY_VERIFY_WITH_TIMEOUT(!shopLoads.isEmpty(), 10000);
@@ -901,7 +903,7 @@ void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
         dialog->reject();
         return true;
     };
-    window.editPrestaShopStyleSheets(-1);
+    window.command(WindowCommands::ShopLookEditor)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(kind, 3, 10000);
     QCOMPARE(layout, QString());
 }
@@ -945,11 +947,11 @@ void tst_MainWindowPublishing::styleSheetsStoredThenGenerated()
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         return true;
     };
-    window.editPrestaShopStyleSheets(-1);
+    window.command(WindowCommands::ShopLookEditor)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(edited, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
 
-    window.ui->actionTest_website->trigger();
+    window.findChild<QAction *>("actionTest_website")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
     const QString output = siteRoot() + "$preview/";
     const QString script = readAll(output + "zu-ps-style-customization.js");
@@ -1096,7 +1098,7 @@ void tst_MainWindowPublishing::stockSavesEachChangedPageOnce()
         dialog->accept();
         return true;
     };
-    window.editMarketStock();
+    window.command(WindowCommands::StockManager)->trigger();
     QCOMPARE(saved.count(), 0);
     QVERIFY(stockScript->modificationId() != stockId);
 }
@@ -1154,7 +1156,7 @@ void tst_MainWindowPublishing::stockEditsReachTheSavedPages()
         stock->accept();
         return true;
     };
-    window.editMarketStock();
+    window.command(WindowCommands::StockManager)->trigger();
     QCOMPARE(edited, 4);
     QCOMPARE(saved.count(), 2);
     QStringList pages{saved.at(0).at(0).toString(), saved.at(1).at(0).toString()};
@@ -1215,7 +1217,7 @@ void tst_MainWindowPublishing::themeEditor()
     const QString styleId = style ? style->modificationId() : QString();
     const QMap<QString, QByteArray> pagesBefore = pageFiles(siteRoot());
 
-    window.ui->actionThemeEditor->setText(QStringLiteral("Colour harmony"));
+    window.findChild<QAction *>("actionThemeEditor")->setText(QStringLiteral("Colour harmony"));
     bool result = false;
     // The colour choosers reach the editor by name, with a direct call.
     QVERIFY(QMetaObject::invokeMethod(&window, "editWebTheme", Qt::DirectConnection,
@@ -1248,7 +1250,7 @@ void tst_MainWindowPublishing::blogCommentsWithoutSiteRunsTheHostCheck()
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     MainWindow window;
     DialogDriver driver;
-    window.ui->actionBlogs_comment_management->trigger();
+    window.findChild<QAction *>("actionBlogs_comment_management")->trigger();
     QCOMPARE(driver.boxes.size(), warnings);
     QVERIFY(catcher.urls.isEmpty());
 }
@@ -1263,7 +1265,7 @@ void tst_MainWindowPublishing::webSpaceManagerRemovesTheSiteGroupOnly()
     QVERIFY(openSite(window));
     DialogDriver driver(QDialogButtonBox::Yes);
     driver.project = WebProject::current();
-    window.ui->actionPublish_Website->trigger();
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
     // The user's own files beside the published site.
     QVERIFY(TestFiles::writeText(localFolder + "photo.jpg", "mine"));
@@ -1307,7 +1309,7 @@ void tst_MainWindowPublishing::webSpaceManagerRemovesTheSiteGroupOnly()
         }
         return true;
     };
-    window.ui->actionWeb_space_management->trigger();
+    window.findChild<QAction *>("actionWeb_space_management")->trigger();
     QCOMPARE(step, 2);
     QVERIFY(groupMembers.size() >= 2);
     QVERIFY(!groupMembers.contains("photo.jpg"));

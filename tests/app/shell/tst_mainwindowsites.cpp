@@ -1,5 +1,7 @@
 #include "model/settings/applicationsettings.h"
 #include "core/theme/colorpalette.h"
+#include "app/settings/webspaceactions.h"
+#include "editor/framework/componentinsertionactions.h"
 #include "app/shell/mainwindow.h"
 #include "editor/resources/resourcespagestreeview.h"
 #include "editor/resources/virtualtreeviewitem.h"
@@ -274,7 +276,7 @@ QString tst_MainWindowSites::openSite(MainWindow &window, const QStringList &pag
 
 WysiwygComponent *tst_MainWindowSites::insertText(MainWindow &window)
 {
-    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->fillMenu(window.ui->menuInsertion, &window.mActions);
     window.mActions.action("TrelmDataRichText")->trigger();
     const QList<QGraphicsItem *> items = window.view()->scene()->items();
     for (QGraphicsItem *item : items) {
@@ -516,8 +518,8 @@ void tst_MainWindowSites::changeWebSiteClampsTheIndex()
 
     MainWindow window;
     window.changeWebSite(asked);
-    QCOMPARE(window.mPendingWebSiteIndex, chosen);
-    QVERIFY(window.mWebSiteChangeTimer.isActive());
+    QCOMPARE(window.findChild<WebSpaceActions *>()->pendingSiteIndex(), chosen);
+    QVERIFY(window.findChild<WebSpaceActions *>()->isSiteChangePending());
     QTRY_COMPARE(current.siteNumber(), chosen);
     QTRY_COMPARE(WebProject::current()->currentPageName(),
                  QStringLiteral("page%1.wpml").arg(chosen + 1));
@@ -525,7 +527,7 @@ void tst_MainWindowSites::changeWebSiteClampsTheIndex()
              chosen);
     QCOMPARE(window.windowTitle(),
              QStringLiteral("[*]Maker site n°%1 ( Bakery )").arg(chosen + 1));
-    QVERIFY(window.ui->actionVisit_website->toolTip().contains("http://bakery.example/"));
+    QVERIFY(window.findChild<QAction *>("actionVisit_website")->toolTip().contains("http://bakery.example/"));
 }
 
 void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()
@@ -540,7 +542,7 @@ void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()
     window.changeWebSite(1);
     QTRY_COMPARE(loaded.count(), 1);
     window.changeWebSite(1);
-    QVERIFY(!window.mWebSiteChangeTimer.isActive());
+    QVERIFY(!window.findChild<WebSpaceActions *>()->isSiteChangePending());
     // Several requests before the switch: only the last one counts.
     window.changeWebSite(0);
     window.changeWebSite(1);
@@ -943,7 +945,7 @@ void tst_MainWindowSites::changingPagesAsksOnlyAfterChanges()
     QVERIFY(view);
 
     // The home page gets one component of every kind the menu offers.
-    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->fillMenu(window.ui->menuInsertion, &window.mActions);
     const QList<QAction *> entries = window.mActions.group("components_class_v3");
     for (QAction *entry : entries)
         entry->trigger();
@@ -1022,8 +1024,8 @@ void tst_MainWindowSites::protectionHelpNamesTheMenuEntry()
         return QLatin1Char('"') + text + QLatin1Char('"');
     };
     const QString menu = shown(window.ui->menuWeb_site->title());
-    const QString entry = shown(window.ui->actionSite_properties->text());
-    QVERIFY(window.ui->menuWeb_site->actions().contains(window.ui->actionSite_properties));
+    const QString entry = shown(window.findChild<QAction *>("actionSite_properties")->text());
+    QVERIFY(window.ui->menuWeb_site->actions().contains(window.findChild<QAction *>("actionSite_properties")));
     QVERIFY2(help.contains(menu) && help.indexOf(entry) > help.indexOf(menu),
              qPrintable(help + " / " + menu + " / " + entry));
 }
@@ -1238,7 +1240,7 @@ void tst_MainWindowSites::insertionMenuOutsideADevelopmentTree()
 {
     MainWindow window;
     QMenu *menu = window.ui->menuInsertion;
-    window.fillComponentMenu(menu, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->fillMenu(menu, &window.mActions);
     const QList<QAction *> entries = menu->actions();
     QCOMPARE(componentActions(entries), 17);
     int separators = 0;
@@ -1260,18 +1262,18 @@ void tst_MainWindowSites::insertionMenuOutsideADevelopmentTree()
     QCOMPARE(entries.first()->data().toString(), QStringLiteral("TrelmDataImage"));
     QVERIFY(entries.at(7)->isSeparator());
     QCOMPARE(window.mActions.group("components_class_v3").size(), 19);
-    QVERIFY(window.mPrestaShopMenu->actions().isEmpty());
+    QVERIFY(window.findChild<ComponentInsertionActions *>()->shopMenu()->actions().isEmpty());
 }
 
 void tst_MainWindowSites::refillReusesTheActions()
 {
     MainWindow window;
     QMenu *menu = window.ui->menuInsertion;
-    window.fillComponentMenu(menu, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->fillMenu(menu, &window.mActions);
     const QList<QAction *> first = window.mActions.group("components_class_v3");
     const QList<QAction *> firstEntries = componentEntries(menu->actions());
     const int firstSize = menu->actions().size();
-    window.fillComponentMenu(menu, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->fillMenu(menu, &window.mActions);
     QCOMPARE(window.mActions.group("components_class_v3"), first);
     QCOMPARE(menu->actions().size(), firstSize);
     QCOMPARE(componentEntries(menu->actions()), firstEntries);
@@ -1286,7 +1288,7 @@ void tst_MainWindowSites::refillReusesTheActions()
 void tst_MainWindowSites::everyEntryIsTranslated()
 {
     MainWindow window;
-    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->fillMenu(window.ui->menuInsertion, &window.mActions);
     for (QAction *action : window.mActions.group("components_class_v3")) {
         QVERIFY2(!action->text().contains("untranslated"), qPrintable(action->text()));
         QCOMPARE(action->toolTip(), QStringLiteral("Add %1").arg(action->text()));
@@ -1296,7 +1298,7 @@ void tst_MainWindowSites::everyEntryIsTranslated()
 
     // Without any translation the class name shows through.
     QCoreApplication::removeTranslator(&m_english);
-    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->fillMenu(window.ui->menuInsertion, &window.mActions);
     const QString image = window.mActions.action("TrelmDataImage")->text();
     QCoreApplication::installTranslator(&m_english);
     QCOMPARE(image, QStringLiteral("*TrelmDataImage* (untranslated)"));
@@ -1321,8 +1323,8 @@ void tst_MainWindowSites::everyMenuHasItsOwnAltLetter()
 void tst_MainWindowSites::toolBarButtonsTakeTheModuleLabels()
 {
     MainWindow window;
-    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
-    window.connectToolBarComponentActions();
+    window.findChild<ComponentInsertionActions *>()->fillMenu(window.ui->menuInsertion, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->connectToolBar();
     QAction *text = window.ui->actionTrelmDataRichText;
     QCOMPARE(text->text(), QStringLiteral("Text"));
     QCOMPARE(text->iconText(), QStringLiteral("Text"));
@@ -1337,10 +1339,10 @@ void tst_MainWindowSites::toolBarButtonsTakeTheModuleLabels()
 void tst_MainWindowSites::menuAndToolBarPushTheSameUndoText()
 {
     MainWindow window;
-    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
-    window.connectToolBarComponentActions();
+    window.findChild<ComponentInsertionActions *>()->fillMenu(window.ui->menuInsertion, &window.mActions);
+    window.findChild<ComponentInsertionActions *>()->connectToolBar();
     // Wiring twice still inserts once per trigger.
-    window.connectToolBarComponentActions();
+    window.findChild<ComponentInsertionActions *>()->connectToolBar();
     QVERIFY(!openSite(window).isEmpty());
     QUndoStack &undo = window.view()->scene()->undoStack;
     const int before = undo.count();
@@ -1361,9 +1363,10 @@ void tst_MainWindowSites::actionWithoutClassInsertsNothing()
     QUndoStack &undo = window.view()->scene()->undoStack;
     const int before = undo.count();
     QAction noClass(&window);
-    connect(&noClass, &QAction::triggered, &window, &MainWindow::addNewComponent);
+    auto *insertion = window.findChild<ComponentInsertionActions *>();
+    connect(&noClass, &QAction::triggered, insertion, &ComponentInsertionActions::insertComponent);
     noClass.trigger();
-    window.addNewComponent();
+    insertion->insertComponent();
     QCOMPARE(undo.count(), before);
 }
 

@@ -1,6 +1,7 @@
 #include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
 #include "app/shell/mainwindow.h"
+#include "editor/framework/componentinsertionactions.h"
 #include "app/settings/newuserdlg.h"
 #include "app/settings/userschoicedlg.h"
 #include "model/settings/usersettings.h"
@@ -28,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QtTest>
 
 #include <algorithm>
@@ -499,7 +501,7 @@ void tst_MainWindowWebSpaces::renameMovesTheWebSpaceInUse()
 
     ModalDialogWatcher watcher;
     watcher.setHandler([](QWidget *dialog, const QString &) { return answerName(dialog, "Market"); });
-    window.ui->aRenameCurrentUser->trigger();
+    window.findChild<QAction *>("aRenameCurrentUser")->trigger();
 
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Market"));
     QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Market"));
@@ -521,7 +523,7 @@ void tst_MainWindowWebSpaces::renameCancelledChangesNothing()
     MainWindow window;
     QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
     ModalDialogWatcher watcher;
-    window.ui->aRenameCurrentUser->trigger();
+    window.findChild<QAction *>("aRenameCurrentUser")->trigger();
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
     QVERIFY(QFileInfo::exists(data() + "Shop/user.xml"));
@@ -622,7 +624,10 @@ void tst_MainWindowWebSpaces::installShopChecksTheWebSpaceOnce()
     window.changeWebSite(1);
     QTRY_VERIFY(WebProject::currentIfOpen());
 
-    QMetaObject::invokeMethod(&window, "installPrestaShop");
+    // The first entry of the tool bar's shop menu installs the shop.
+    QMenu *shopMenu = window.findChild<ComponentInsertionActions *>()->shopMenu();
+    QVERIFY(!shopMenu->actions().isEmpty());
+    shopMenu->actions().first()->trigger();
     QCOMPARE(shownTab, QStringLiteral("wPrestaShop"));
     QFile requests(stub.filePath("requests"));
     QVERIFY(requests.open(QIODevice::ReadOnly));

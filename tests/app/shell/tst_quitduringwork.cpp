@@ -97,9 +97,9 @@ int runQuitChild(const QString &installation, int delayMs, int fontPort)
             return 5;
         // The help indexes its pages, the home page loads its pictures, the
         // web fonts are asked for, the site is published into a folder.
-        window.ui->aHelpSystem->trigger();
+        window.findChild<QAction *>("aHelpSystem")->trigger();
         WebFontVersionManager::checkForUpdate();
-        window.ui->actionPublish_Website->trigger();
+        window.findChild<QAction *>("actionPublish_Website")->trigger();
 
         QTimer quitAgain;
         quitAgain.setInterval(100);

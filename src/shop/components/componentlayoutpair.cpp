@@ -1,4 +1,4 @@
-#include "app/shell/componentlayoutpair.h"
+#include "shop/components/componentlayoutpair.h"
 
 ComponentLayoutPair::ComponentLayoutPair(const QVariant &value)
 {

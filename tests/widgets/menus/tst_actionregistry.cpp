@@ -1,4 +1,4 @@
-#include "app/shell/actionregistry.h"
+#include "widgets/menus/actionregistry.h"
 
 #include "support/testprogram.h"
 

@@ -1,0 +1,84 @@
+#include "app/themes/themeactions.h"
+
+#include "app/shell/mainwindow.h"
+#include "app/themes/uiwebuisettings.h"
+#include "app/themes/webthemeeditor.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/colorpalette.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygview.h"
+#include "generation/siteglobalsettingsresource.h"
+#include "model/site/webproject.h"
+#include "widgets/colors/colorctrlframe.h"
+#include "widgets/menus/menugroups.h"
+#include "widgets/menus/windowmenugroups.h"
+
+#include <QAction>
+#include <QScopedValueRollback>
+
+ThemeActions::ThemeActions(MainWindow &window, MenuGroups &groups)
+    : QObject(&window)
+    , mWindow(window)
+    , mThemeEditor(new QAction(QIcon(QStringLiteral(":/images/actions/harmony.png")), QString(),
+                               &window))
+    , mDialogColours(new QAction(QIcon(QStringLiteral(":/images/actions/theme.png")), QString(),
+                                 &window))
+{
+    mThemeEditor->setObjectName(QStringLiteral("actionThemeEditor"));
+    mDialogColours->setObjectName(QStringLiteral("actionWeb_user_interface_settings"));
+    retranslate();
+    connect(mThemeEditor, &QAction::triggered, this, &ThemeActions::editTheme);
+    connect(mDialogColours, &QAction::triggered, this, [this] { editDialogColours(&mWindow); });
+    groups.addAction(QLatin1String(WindowMenuGroups::SiteLook), mThemeEditor);
+    groups.addAction(QLatin1String(WindowMenuGroups::SiteLook), mDialogColours);
+    ColorCtrlFrame::setThemeEditorHook(this, &ThemeActions::editTheme);
+}
+
+void ThemeActions::retranslate()
+{
+    mThemeEditor->setText(tr("Color Harmony"));
+    mDialogColours->setText(tr("web user interface settings"));
+}
+
+bool ThemeActions::editTheme()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return false;
+    auto *settings = dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer());
+    if (!settings || mEditingTheme)
+        return false;
+
+    const QScopedValueRollback<bool> editing(mEditingTheme, true);
+    WebThemeEditor editor(&mWindow);
+    editor.setWindowTitle(mThemeEditor->text());
+    editor.setHarmony(settings->harmony());
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+
+    const ColorHarmony harmony = editor.harmony();
+    settings->setHarmony(harmony);
+    // The settings script and the style sheet carry the theme: both are
+    // built and sent again, whether the palette changed or not.
+    settings->touch();
+    project->touchGlobalResource(QStringLiteral("zu_global_style.css"));
+    ColorPalette::setGlobal(harmony.mPalette);
+    WysiwygView *view = mWindow.view();
+    if (auto *pageView = qobject_cast<WysiwygTrelmaticView *>(view))
+        pageView->reloadCurrentPageOrTemplate();
+    if (view) {
+        view->refreshAllComponents();
+        if (WysiwygInspector *inspector = view->inspector())
+            inspector->refreshSheets();
+    }
+    project->resaveAllPages(true);
+    project->save();
+    return true;
+}
+
+void ThemeActions::editDialogColours(QWidget *parent)
+{
+    UIWebUISettings dialog(&mWindow, parent);
+    dialog.exec();
+}
