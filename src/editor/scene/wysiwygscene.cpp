@@ -1,17 +1,15 @@
 #include "editor/scene/wysiwygscene.h"
 
-#include "core/language/languagesupport.h"
-#include "editor/framework/componentregistry.h"
 #include "model/site/componentclipboardlist.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/scene/componentgeometrycommand.h"
-#include "editor/scene/componentinsertcommand.h"
-#include "editor/scene/componentinsertgroupcommand.h"
 #include "editor/framework/componenthandle.h"
 #include "editor/scene/componentpropertycommand.h"
 #include "editor/scene/componentremovecommand.h"
-#include "editor/scene/insertionspot.h"
+#include "editor/scene/componentplacer.h"
+#include "editor/scene/pagepainter.h"
+#include "editor/scene/selectionarranger.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
@@ -28,7 +26,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QCursor>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
@@ -36,7 +33,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QScrollBar>
 #include <QToolTip>
 #include <QtDebug>
 #include <QCoreApplication>
@@ -51,10 +47,6 @@
 namespace {
 
 const QString TemplateOrigin = QStringLiteral("template");
-const QString DefaultNewElementText = QStringLiteral("add New element");
-// Distance kept from the edges of the editable area by a new element
-// inserted at a given position.
-constexpr int NewElementMargin = 30;
 // Registered data class names are the component prefix and "Data" followed
 // by the kind of component; generated ids start with the kind.
 constexpr int ClassPrefixLength = 9;
@@ -80,11 +72,6 @@ bool byStacking(const WysiwygComponent *a, const WysiwygComponent *b)
     return std::make_tuple(ga.z, ga.pos.y(), ga.pos.x()) < std::make_tuple(gb.z, gb.pos.y(), gb.pos.x());
 }
 
-bool byZ(const WysiwygComponent *a, const WysiwygComponent *b)
-{
-    return a->geometry().z < b->geometry().z;
-}
-
 QString beforeAt(const QString &text)
 {
     const int at = text.indexOf(QLatin1Char('@'));
@@ -95,6 +82,9 @@ QString beforeAt(const QString &text)
 
 WysiwygScene::WysiwygScene(QObject *parent)
     : QGraphicsScene(parent)
+    , m_placer(std::make_unique<ComponentPlacer>(*this))
+    , m_arranger(std::make_unique<SelectionArranger>(*this))
+    , m_painter(std::make_unique<PagePainter>(*this))
 {
     qRegisterMetaType<WysiwygComponentGeometricData>("WysiwygComponentGeometricData");
     qRegisterMetaType<QList<WysiwygComponent *>>("QList<WysiwygComponent*>");
@@ -171,147 +161,21 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
 
 WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const QString &undoText)
 {
-    WysiwygView *page = view();
-    const int z = maxZValue() + zIndexStep;
-    clearSelection();
-
-    std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(typeName);
-    // A kind without a component of its own (the blog, which a button leads
-    // to) has a family's stand-in.
-    if (!object)
-        object = ComponentRegistry::instance().createStandIn(typeName);
-    std::unique_ptr<WysiwygDataGeneric> data;
-    if (dynamic_cast<WysiwygDataGeneric *>(object.get()))
-        data.reset(static_cast<WysiwygDataGeneric *>(object.release()));
-    if (!data) {
-        QMessageBox::information(QApplication::activeWindow(), QString(),
-                                 QStringLiteral("%1 doesn't exists !").arg(typeName),
-                                 QMessageBox::Ok);
-        return nullptr;
-    }
-
-    // In sight, on a free spot, away from the one placed last.
-    QRectF visible = editableSceneRect();
-    if (page && page->viewport())
-        visible &= page->mapToScene(page->viewport()->rect()).boundingRect();
-    QList<QRect> taken;
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (const WysiwygComponent *component = asComponent(item)) {
-            if (component->isVisible())
-                taken.append(component->sceneBoundingRect().toAlignedRect());
-        }
-    }
-    std::optional<QPoint> last;
-    if (insertionPoint.x() != -1)
-        last = insertionPoint.toPoint();
-    const QPoint position =
-        InsertionSpot::find(visible.toAlignedRect(), data->geometry.size, taken, last);
-
-    data->geometry.z = z;
-    const QString text = undoText.isEmpty() ? DefaultNewElementText : undoText;
-    WysiwygComponent *item = insertComponent(data.get(), text, position, true);
-    // A family may give its new component a size of its own (a form's
-    // sample fields): the spot is found again for that size, so that the
-    // component covers none placed before.
-    const QSize placedSize = data->geometry.size;
-    if (item && item->geometry().size != placedSize) {
-        const QPoint settled =
-            InsertionSpot::find(visible.toAlignedRect(), item->geometry().size, taken, last);
-        auto *command = undoStack.index() > 0
-            ? dynamic_cast<ComponentInsertCommand *>(
-                const_cast<QUndoCommand *>(undoStack.command(undoStack.index() - 1)))
-            : nullptr;
-        if (command && command->componentId() == item->componentId()) {
-            command->setPosition(settled);
-            insertionPoint = settled;
-        }
-    }
-    if (item) {
-        item->setSelected(true);
-        if (page)
-            page->ensureVisible(item, 50, 50);
-    }
-    return item;
+    return m_placer->addNew(typeName, undoText);
 }
 
 WysiwygComponent *WysiwygScene::insertComponent(WysiwygDataGeneric *data, const QString &undoText,
                                                 const std::optional<QPoint> &position, bool isNew,
                                                 QUndoCommand *parent)
 {
-    if (!data)
-        return nullptr;
-    const QString className = data->className();
-
-    if (className.contains(QLatin1String("prestashop"), Qt::CaseInsensitive)
-        && className != QLatin1String("TrelmDataPrestaShop")) {
-        if (WysiwygComponent *existing = findComponentByClassName(className)) {
-            if (existing->flags() & QGraphicsItem::ItemIsSelectable)
-                selectComponents({existing});
-            QString moduleName = className;
-            moduleName.replace(QLatin1String("Data"), QLatin1String("Module"));
-            const QByteArray context = moduleName.toLatin1();
-            const QString name = LanguageSupport::translate(context.constData(), "Component Name");
-            QMessageBox::information(
-                QApplication::activeWindow(), QString(),
-                tr("This element (%1) is limited to one per page and one is already available in one of your template.")
-                    .arg(name),
-                QMessageBox::Ok);
-            return nullptr;
-        }
-    }
-
-    const bool editable = undoText != TemplateOrigin;
-    if (isNew)
-        clearSelection();
-    if (position)
-        data->geometry.pos = *position;
-    if (isNew || !position) {
-        const int margin = isNew && position ? NewElementMargin : 0;
-        const QRectF area = editableSceneRect();
-        double x = data->geometry.pos.x();
-        double y = data->geometry.pos.y();
-        x = std::min(std::max(x, area.left() + margin), area.left() + area.width() - margin);
-        y = std::min(std::max(y, area.top() + margin), area.top() + area.height() - margin);
-        data->geometry.pos = QPoint(int(x), int(y));
-        insertionPoint = data->geometry.pos;
-    }
-
-    const QString dump = data->toXmlString(XmlMapping::dumpTag, true);
-    auto *command = new ComponentInsertCommand(this, undoText, className, dump, editable, isNew, parent);
-    if (parent)
-        return nullptr;
-    undoStack.push(command);
-    WysiwygComponent *item = componentById(command->componentId());
-    if (item)
-        emit sceneModified();
-    return item;
+    return m_placer->insert(data, undoText, position, isNew, parent);
 }
 
 void WysiwygScene::pasteComponents(const QString &label, const QMimeData *mimeData,
                                    const QString &key, const QString &pathResources,
                                    const QString &pageKey)
 {
-    const std::vector<std::unique_ptr<WysiwygDataGeneric>> pasted =
-        ComponentClipboardList::readFromClipboard(mimeData, key, pathResources, pageKey);
-    if (pasted.empty())
-        return;
-    clearSelection();
-
-    auto *group = new ComponentInsertGroupCommand(
-        this, label + QStringLiteral("(%1)").arg(int(pasted.size())));
-    const QRectF area = editableSceneRect();
-    const int top = maxZValue();
-    for (const std::unique_ptr<WysiwygDataGeneric> &data : pasted) {
-        WysiwygComponentGeometricData &geometry = data->geometry;
-        geometry.z += top + zIndexStep;
-        if (geometry.pos.y() + geometry.size.height() > area.bottom())
-            geometry.pos.setY(int(std::max(0.0, area.bottom() - geometry.size.height())));
-        if (geometry.pos.x() + geometry.size.width() > area.right())
-            geometry.pos.setX(int(std::max(0.0, area.right() - geometry.size.width())));
-        insertComponent(data.get(), QString(), std::nullopt, false, group);
-    }
-    undoStack.push(group);
+    m_placer->paste(label, mimeData, key, pathResources, pageKey);
 }
 
 QString WysiwygScene::uniqueComponentId(const QString &prefix) const
@@ -728,10 +592,7 @@ void WysiwygScene::stopInPlaceEditing()
 
 void WysiwygScene::reinstallActions(QWidget *widget)
 {
-    delete rotationGroup;
-    delete zOrderGroup;
-    delete alignmentGroup;
-    delete alignMenu;
+    m_arranger->dropActions();
     if (!widget)
         return;
     const QList<QAction *> old = widget->actions();
@@ -759,55 +620,13 @@ void WysiwygScene::setActionEnabled(const QString &name, bool enabled)
 
 void WysiwygScene::fillArrangeMenu(QMenu *menu)
 {
-    if (!menu)
-        return;
-    const auto add = [this](QActionGroup *group, const QString &text, const char *keys,
-                            void (WysiwygScene::*slot)()) {
-        QAction *action = group->addAction(text);
-        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    if (!rotationGroup) {
-        rotationGroup = new QActionGroup(this);
-        rotationGroup->setExclusive(false);
-        add(rotationGroup, tr("Rotate clockwise"), "CTRL+R", &WysiwygScene::action_rotateClockwise);
-        add(rotationGroup, tr("RotateAnticlockwise"), "ALT+CTRL+R",
-            &WysiwygScene::action_rotateAnticlockwise);
-    }
-    if (!zOrderGroup) {
-        zOrderGroup = new QActionGroup(this);
-        zOrderGroup->setExclusive(false);
-        add(zOrderGroup, tr("Set to Back Zindex"), "SHIFT+CTRL+B", &WysiwygScene::action_toBackZindex);
-        add(zOrderGroup, tr("Set toFront Zindex"), "SHIFT+CTRL+F", &WysiwygScene::action_toFrontZindex);
-        add(zOrderGroup, tr("backwardZindex"), "ALT+SHIFT+CTRL+B", &WysiwygScene::action_backwardZindex);
-        add(zOrderGroup, tr("forward Zindex"), "ALT+SHIFT+CTRL+F", &WysiwygScene::action_forwardZindex);
-    }
-    if (!alignmentGroup) {
-        alignmentGroup = new QActionGroup(this);
-        alignmentGroup->setExclusive(false);
-        alignMenu = new QMenu(tr("Align objects"), m_view);
-        alignmentGroup->addAction(alignMenu->menuAction());
-        const auto align = [this](const QString &text, const char *keys, void (WysiwygScene::*slot)()) {
-            QAction *action = alignMenu->addAction(text);
-            action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-            connect(action, &QAction::triggered, this, slot);
-        };
-        align(tr("Align left"), "META+ALT+L", &WysiwygScene::action_alignLeft);
-        align(tr("Align center"), "META+ALT+C", &WysiwygScene::action_alignCenter);
-        align(tr("Align right"), "META+ALT+R", &WysiwygScene::action_alignRight);
-        alignMenu->addSeparator();
-        align(tr("Align top"), "META+ALT+T", &WysiwygScene::action_alignTop);
-        align(tr("Align middle"), "META+ALT+M", &WysiwygScene::action_alignMiddle);
-        align(tr("Align bottom"), "META+ALT+B", &WysiwygScene::action_alignBottom);
-    }
-    menu->addActions(rotationGroup->actions());
-    menu->addSeparator();
-    menu->addActions(zOrderGroup->actions());
-    menu->addSeparator();
-    menu->addActions(alignmentGroup->actions());
-    updateActionsEnabled();
+    m_arranger->fillMenu(menu);
 }
+
+QActionGroup *WysiwygScene::rotationGroup() const { return m_arranger->rotationGroup(); }
+QActionGroup *WysiwygScene::zOrderGroup() const { return m_arranger->zOrderGroup(); }
+QActionGroup *WysiwygScene::alignmentGroup() const { return m_arranger->alignmentGroup(); }
+QMenu *WysiwygScene::alignMenu() const { return m_arranger->alignMenu(); }
 
 bool WysiwygScene::dispatchShortcut(const QKeySequence &sequence)
 {
@@ -1248,32 +1067,7 @@ void WysiwygScene::drawBackground(QPainter *painter, const QRectF &rect)
         return;
     QGraphicsScene::drawBackground(painter, rect);
     drawBackgroundExtra(painter, rect, true);
-    const QRectF area = editableSceneRect();
-    // A step of 0 or less means no grid: doubling would never reach 10.
-    if (gridAttraction && gridStep > 0) {
-        painter->setPen(QColor(0, 0, 0, 150));
-        int step = gridStep;
-        while (step < 10)
-            step *= 2;
-        const double right = area.x() + area.width();
-        const double bottom = area.y() + area.height();
-        // Only the exposed part is walked.
-        const int left = int(area.x());
-        const int top = int(area.y());
-        const int firstX = rect.left() > left ? left + int((rect.left() - left) / step) * step : left;
-        const int firstY = rect.top() > top ? top + int((rect.top() - top) / step) * step : top;
-        for (int x = firstX; x < right && x <= rect.right(); x += step) {
-            for (int y = firstY; y < bottom && y <= rect.bottom(); y += step) {
-                if (rect.contains(QPointF(x, y)))
-                    painter->drawPoint(x, y);
-            }
-        }
-    }
-    if (area.width() > 0 && area.height() > 0) {
-        painter->setPen(Qt::black);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(area);
-    }
+    m_painter->drawGrid(painter, rect);
 }
 
 void WysiwygScene::drawForeground(QPainter *painter, const QRectF &rect)
@@ -1329,58 +1123,7 @@ void WysiwygScene::resetInsertionPoint()
 
 QPixmap WysiwygScene::renderSnapshot(const QSize &size, bool withBackground)
 {
-    const QSize pixmapSize = QSize(800, 800).scaled(size, Qt::KeepAspectRatio);
-    QPixmap pixmap(pixmapSize);
-    if (!withBackground)
-        pixmap.fill(QColor(255, 255, 254, 0));
-    QPainter painter(&pixmap);
-    const double factor = size.width() / 800.0;
-    painter.scale(factor, factor);
-
-    QList<WysiwygComponent *> own;
-    const QList<QGraphicsItem *> all = QGraphicsScene::items();
-    for (QGraphicsItem *item : all) {
-        WysiwygComponent *component = asComponent(item);
-        if (component && !component->isReadOnly())
-            own.append(component);
-    }
-    std::stable_sort(own.begin(), own.end(), [](const WysiwygComponent *a, const WysiwygComponent *b) {
-        return a->zValue() < b->zValue();
-    });
-
-    const QRectF page(0, 0, 800, 800);
-    if (withBackground) {
-        painter.fillRect(page, backgroundBrush().color());
-        painter.fillRect(page, backgroundBrush());
-        drawBackgroundExtra(&painter, page, false);
-    }
-    for (WysiwygComponent *item : qAsConst(own)) {
-        painter.save();
-        painter.setTransform(item->sceneTransform(), true);
-        item->paintItem(&painter, true);
-        painter.restore();
-    }
-    drawForegroundExtra(&painter, page, false);
-    painter.end();
-    return pixmap;
-}
-
-QList<WysiwygComponent *> WysiwygScene::editableComponents() const
-{
-    QList<WysiwygComponent *> result;
-    const QList<QGraphicsItem *> all = QGraphicsScene::items();
-    for (QGraphicsItem *item : all) {
-        WysiwygComponent *component = asComponent(item);
-        if (component && component->isEditable())
-            result.append(component);
-    }
-    return result;
-}
-
-void WysiwygScene::fadeOutInspector()
-{
-    if (m_view && m_view->inspector())
-        m_view->inspector()->fadeOut(false);
+    return m_painter->snapshot(size, withBackground);
 }
 
 QRectF WysiwygScene::selectionBoundingRect() const
@@ -1405,279 +1148,23 @@ QRectF WysiwygScene::dataBoundingRect(const QList<WysiwygDataGeneric *> &dataLis
     return box;
 }
 
-void WysiwygScene::alignObjects(Qt::AlignmentFlag flag)
-{
-    const QList<Qt::AlignmentFlag> known = {Qt::AlignLeft,  Qt::AlignRight,  Qt::AlignHCenter,
-                                            Qt::AlignTop,   Qt::AlignBottom, Qt::AlignVCenter};
-    if (!known.contains(flag))
-        return;
-    const QList<WysiwygComponent *> list = selectedComponents();
-    if (list.isEmpty())
-        return;
-
-    int refLeft = 0;
-    int refTop = 0;
-    int refRight = 0;
-    int refBottom = 0;
-    if (list.size() >= 2) {
-        double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
-        for (const WysiwygComponent *item : list) {
-            const QRectF box = item->outlineBoundingRect();
-            left = std::min(left, item->pos().x());
-            top = std::min(top, item->pos().y());
-            right = std::max(right, item->pos().x() + box.width());
-            bottom = std::max(bottom, item->pos().y() + box.height());
-        }
-        refLeft = int(left);
-        refTop = int(top);
-        refRight = int(right);
-        refBottom = int(bottom);
-    } else {
-        refRight = int(sceneRect().width() - 20);
-        refBottom = int(sceneRect().height() - 10);
-    }
-
-    QList<WysiwygComponent *> changed;
-    QList<WysiwygComponentGeometricData> geometries;
-    for (WysiwygComponent *item : list) {
-        WysiwygComponentGeometricData g = item->geometry();
-        int x = g.pos.x();
-        int y = g.pos.y();
-        const int w = g.size.width();
-        const int h = g.size.height();
-        switch (flag) {
-        case Qt::AlignLeft: x = refLeft; break;
-        case Qt::AlignRight: x = refRight - w; break;
-        case Qt::AlignTop: y = refTop; break;
-        case Qt::AlignBottom: y = refBottom - h; break;
-        case Qt::AlignHCenter:
-            x = (refLeft + refRight - 1) / 2 - (w - 1) / 2;
-            y = (y + y + h - 1) / 2 - (h - 1) / 2;
-            break;
-        case Qt::AlignVCenter:
-            y = (refTop + refBottom - 1) / 2 - (h - 1) / 2;
-            x = (x + x + w - 1) / 2 - (w - 1) / 2;
-            break;
-        default: break;
-        }
-        if (QPoint(x, y) != g.pos) {
-            g.pos = QPoint(x, y);
-            changed.append(item);
-            geometries.append(g);
-        }
-    }
-    if (changed.isEmpty())
-        return;
-    fadeOutInspector();
-    pushMoveCommand(changed, geometries, false);
-    if (list.size() == 1)
-        list.first()->updateHandles();
-}
-
+void WysiwygScene::alignObjects(Qt::AlignmentFlag flag) { m_arranger->align(flag); }
 void WysiwygScene::action_alignLeft() { alignObjects(Qt::AlignLeft); }
 void WysiwygScene::action_alignCenter() { alignObjects(Qt::AlignHCenter); }
 void WysiwygScene::action_alignRight() { alignObjects(Qt::AlignRight); }
 void WysiwygScene::action_alignTop() { alignObjects(Qt::AlignTop); }
 void WysiwygScene::action_alignMiddle() { alignObjects(Qt::AlignVCenter); }
 void WysiwygScene::action_alignBottom() { alignObjects(Qt::AlignBottom); }
+void WysiwygScene::action_toBackZindex() { m_arranger->sendToBack(); }
+void WysiwygScene::action_toFrontZindex() { m_arranger->bringToFront(); }
+void WysiwygScene::action_forwardZindex() { shiftSelectionZ(zIndexStep); }
+void WysiwygScene::action_backwardZindex() { shiftSelectionZ(-zIndexStep); }
+void WysiwygScene::shiftSelectionZ(int delta) { m_arranger->shiftZ(delta); }
+void WysiwygScene::changeSelectionRotation(int step) { m_arranger->rotate(step); }
+void WysiwygScene::action_rotateClockwise() { changeSelectionRotation(45); }
+void WysiwygScene::action_rotateAnticlockwise() { changeSelectionRotation(-45); }
 
-void WysiwygScene::action_toBackZindex()
-{
-    QList<WysiwygComponent *> selection = selectedComponents();
-    if (selection.isEmpty())
-        return;
-    std::stable_sort(selection.begin(), selection.end(), byZ);
-    const QList<QGraphicsItem *> all = QGraphicsScene::items();
-    const int lowestOther = minZOfUnselected(all);
-    const int lowestSelected = selection.first()->geometry().z;
-    const int highestSelected = selection.last()->geometry().z;
-    // With nothing below the selection's top there is nothing to reorder.
-    if (lowestOther >= highestSelected)
-        return;
-    qDebug() << "maxSelectZ=" << highestSelected << " minSelectZ=" << lowestSelected
-             << " z=" << lowestOther;
-
-    QList<WysiwygComponent *> others;
-    for (WysiwygComponent *item : editableComponents()) {
-        if (!item->isSelected() && !selection.contains(item))
-            others.append(item);
-    }
-    std::stable_sort(others.begin(), others.end(), byZ);
-
-    QList<WysiwygComponent *> listed = selection + others;
-    QList<WysiwygComponentGeometricData> geometries;
-    int z = 0;
-    for (const WysiwygComponent *item : qAsConst(listed)) {
-        WysiwygComponentGeometricData g = item->geometry();
-        g.z = z;
-        z += zIndexStep;
-        geometries.append(g);
-    }
-    fadeOutInspector();
-    pushGeometryCommand(listed, QStringLiteral("z_index"), geometries, false);
-}
-
-void WysiwygScene::action_toFrontZindex()
-{
-    QList<WysiwygComponent *> selection = selectedComponents();
-    if (selection.isEmpty())
-        return;
-    std::stable_sort(selection.begin(), selection.end(), byZ);
-    const int highestOther = maxZOfUnselected(QGraphicsScene::items());
-    const int lowestSelected = selection.first()->geometry().z;
-    // With nothing above the selection's bottom there is nothing to reorder.
-    if (lowestSelected >= highestOther)
-        return;
-    QList<WysiwygComponentGeometricData> geometries;
-    int z = highestOther;
-    for (const WysiwygComponent *item : qAsConst(selection)) {
-        WysiwygComponentGeometricData g = item->geometry();
-        z += zIndexStep;
-        g.z = z;
-        geometries.append(g);
-    }
-    fadeOutInspector();
-    pushGeometryCommand(selection, QStringLiteral("z_index"), geometries, false);
-}
-
-void WysiwygScene::action_forwardZindex()
-{
-    shiftSelectionZ(zIndexStep);
-}
-
-void WysiwygScene::action_backwardZindex()
-{
-    shiftSelectionZ(-zIndexStep);
-}
-
-void WysiwygScene::shiftSelectionZ(int delta)
-{
-    QList<WysiwygComponent *> selected;
-    QList<WysiwygComponent *> others;
-    QMap<int, bool> taken;
-    for (WysiwygComponent *item : editableComponents()) {
-        (item->isSelected() ? selected : others).append(item);
-        taken.insert(item->geometry().z, false);
-    }
-    if (selected.isEmpty() || others.isEmpty() || delta == 0)
-        return;
-
-    std::stable_sort(selected.begin(), selected.end(), byZ);
-    std::stable_sort(others.begin(), others.end(), byZ);
-    const bool forward = delta > 0;
-    const int reference = forward ? selected.last()->geometry().z : selected.first()->geometry().z;
-    int shift = 0;
-    bool found = false;
-    if (forward) {
-        for (const WysiwygComponent *other : qAsConst(others)) {
-            if (other->geometry().z >= reference + delta) {
-                shift = other->geometry().z - reference;
-                found = true;
-                break;
-            }
-        }
-    } else {
-        for (int i = others.size() - 1; i >= 0; --i) {
-            if (others.at(i)->geometry().z <= reference + delta) {
-                shift = others.at(i)->geometry().z - reference;
-                found = true;
-                break;
-            }
-        }
-    }
-    if (!found)
-        return;
-
-    QList<WysiwygComponent *> listed;
-    QList<WysiwygComponentGeometricData> geometries;
-    for (WysiwygComponent *item : qAsConst(selected)) {
-        WysiwygComponentGeometricData g = item->geometry();
-        g.z += shift;
-        taken.insert(g.z, true);
-        listed.append(item);
-        geometries.append(g);
-    }
-    if (forward)
-        std::reverse(others.begin(), others.end());
-    for (WysiwygComponent *item : qAsConst(others)) {
-        const int z = item->geometry().z;
-        if (!taken.value(z)) {
-            taken.insert(z, true);
-            continue;
-        }
-        int free = 0;
-        bool any = false;
-        for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
-            if (it.value())
-                continue;
-            if (!any || (forward ? it.key() > free : it.key() < free))
-                free = it.key();
-            any = true;
-        }
-        taken.insert(free, true);
-        WysiwygComponentGeometricData g = item->geometry();
-        g.z = free;
-        listed.append(item);
-        geometries.append(g);
-    }
-    fadeOutInspector();
-    pushGeometryCommand(listed, QStringLiteral("z_index"), geometries, false);
-}
-
-void WysiwygScene::changeSelectionRotation(int step)
-{
-    if (step == 0)
-        return;
-    const QList<WysiwygComponent *> list = selectedComponents();
-    QList<WysiwygComponent *> turned;
-    QList<WysiwygComponentGeometricData> geometries;
-    for (WysiwygComponent *item : list) {
-        if (!item->module() || !item->module()->isRotatable())
-            continue;
-        WysiwygComponentGeometricData g = item->geometry();
-        g.setRotation(step + step * (g.rot / step));
-        turned.append(item);
-        geometries.append(g);
-    }
-    pushGeometryCommand(turned, QStringLiteral("rotation"), geometries, true);
-    selectionChange(false);
-}
-
-void WysiwygScene::action_rotateClockwise()
-{
-    changeSelectionRotation(45);
-}
-
-void WysiwygScene::action_rotateAnticlockwise()
-{
-    changeSelectionRotation(-45);
-}
-
-void WysiwygScene::moveSelectionTo(double x, double y)
-{
-    resetInsertionPoint();
-    const QRectF area = editableSceneRect();
-    const QRectF box = selectionBoundingRect();
-    QPointF target = box.topLeft();
-    if (x >= 0)
-        target.setX(x);
-    if (y >= 0)
-        target.setY(y);
-    target.setX(std::min(std::max(target.x(), area.left()), area.right() - box.width()));
-    target.setY(std::min(std::max(target.y(), area.top()), area.bottom() - box.height()));
-    if (target == box.topLeft())
-        return;
-    const QPointF delta = target - box.topLeft();
-    const QList<WysiwygComponent *> list = selectedComponents();
-    QList<WysiwygComponentGeometricData> geometries;
-    for (const WysiwygComponent *item : list) {
-        WysiwygComponentGeometricData g = item->geometry();
-        g.pos = QPoint(qRound(g.pos.x() + delta.x()), qRound(g.pos.y() + delta.y()));
-        geometries.append(g);
-    }
-    pushMoveCommand(list, geometries, true);
-    selectionMoved();
-}
+void WysiwygScene::moveSelectionTo(double x, double y) { m_arranger->moveTo(x, y); }
 
 void WysiwygScene::selectionMoved()
 {
@@ -1688,23 +1175,9 @@ void WysiwygScene::selectionMoved()
                                  - selectionRect.topLeft());
 }
 
-void WysiwygScene::moveSelectionBy(const QPointF &offset)
-{
-    const QPointF target = selectionBoundingRect().topLeft() + offset;
-    // Negative coordinates mean "keep"; the area starts right of 0 anyway.
-    moveSelectionTo(std::max(target.x(), 0.0), std::max(target.y(), 0.0));
-}
+void WysiwygScene::moveSelectionBy(const QPointF &offset) { m_arranger->moveBy(offset); }
 
 void WysiwygScene::resizeComponent(WysiwygComponent *item, int width, int height)
 {
-    if (!item)
-        return;
-    WysiwygComponentGeometricData g = item->geometry();
-    if (width <= 0)
-        width = g.size.width();
-    if (height <= 0)
-        height = g.size.height();
-    g.size = item->boundedSize(QSize(width, height));
-    pushResizeCommand(item, g, true);
-    selectionChange(false);
+    m_arranger->resize(item, width, height);
 }

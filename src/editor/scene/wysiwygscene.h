@@ -18,10 +18,13 @@
 #include <QUndoStack>
 
 #include <array>
+#include <memory>
 #include <optional>
 
+class ComponentPlacer;
 class LayerCompFactory;
 class ListLayerWidget;
+class PagePainter;
 class QAction;
 class QActionGroup;
 class QGraphicsSceneDragDropEvent;
@@ -34,6 +37,7 @@ class QMimeData;
 class QModelIndex;
 class QPainter;
 class QUndoCommand;
+class SelectionArranger;
 class WysiwygComponent;
 class WysiwygDataGeneric;
 class WysiwygView;
@@ -190,6 +194,9 @@ public:
     // negative coordinate keeps the current one.
     void moveSelectionTo(double x, double y);
     void moveSelectionBy(const QPointF &offset);
+    // Called after the selection moved as a whole: its box and the
+    // offsets of its members follow; nothing else changed.
+    void selectionMoved();
     void resizeComponent(WysiwygComponent *item, int width, int height);
     QRectF selectionBoundingRect() const;
     static QRectF dataBoundingRect(const QList<WysiwygDataGeneric *> &dataList);
@@ -297,10 +304,11 @@ protected:
 
     // Component id to item; the items belong to the scene.
     QMap<QString, WysiwygComponent *> components;
-    QPointer<QActionGroup> rotationGroup;
-    QPointer<QActionGroup> zOrderGroup;
-    QPointer<QActionGroup> alignmentGroup;
-    QPointer<QMenu> alignMenu;
+    // The arrangement actions; null until fillArrangeMenu() made them.
+    QActionGroup *rotationGroup() const;
+    QActionGroup *zOrderGroup() const;
+    QActionGroup *alignmentGroup() const;
+    QMenu *alignMenu() const;
     QMap<QString, QAction *> actions;
     QPointer<QAction> undoAction;
     QPointer<QAction> redoAction;
@@ -313,19 +321,17 @@ private:
     // The editable component under the scene position that can take the
     // event's data, or null.
     WysiwygComponent *dropTarget(QGraphicsSceneDragDropEvent *event) const;
-    QList<WysiwygComponent *> editableComponents() const;
-    void fadeOutInspector();
     void deleteRemovedItems();
 
     QList<WysiwygComponent *> workOutSelection() const;
     // Whether command is a step over the components selected now that
     // selects them again: undone or redone, the selection stays as it is.
     bool keepsSelection(const QUndoCommand *command) const;
-    // Called after the selection moved as a whole: its box and the
-    // offsets of its members follow; nothing else changed.
-    void selectionMoved();
 
     QPointer<WysiwygView> m_view;
+    std::unique_ptr<ComponentPlacer> m_placer;
+    std::unique_ptr<SelectionArranger> m_arranger;
+    std::unique_ptr<PagePainter> m_painter;
     QMetaObject::Connection m_selectionConnection;
     // What selectedComponents() worked out, with the scene states it read.
     // Besides the changes that drop it, it lasts until control returns to

@@ -266,16 +266,16 @@ void WysiwygTrelmScene::updateActionsEnabled()
 {
     const QList<WysiwygComponent *> list = selectedComponents();
     const bool any = !list.isEmpty();
-    if (rotationGroup) {
+    if (rotationGroup()) {
         const bool rotatable = any && std::all_of(list.cbegin(), list.cend(), [](const WysiwygComponent *item) {
             return item->module() && item->module()->isRotatable();
         });
-        rotationGroup->setEnabled(rotatable);
+        rotationGroup()->setEnabled(rotatable);
     }
-    if (zOrderGroup)
-        zOrderGroup->setEnabled(any);
-    if (alignmentGroup)
-        alignmentGroup->setEnabled(any);
+    if (zOrderGroup())
+        zOrderGroup()->setEnabled(any);
+    if (alignmentGroup())
+        alignmentGroup()->setEnabled(any);
     for (const char *name : {"cut", "copy", "unselect", "duplicate", "delete"})
         setActionEnabled(QLatin1String(name), any);
     setActionEnabled(QStringLiteral("paste"), canPaste());

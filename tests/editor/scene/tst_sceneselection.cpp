@@ -153,8 +153,8 @@ private slots:
         QCOMPARE(a.size(), 9);
         QVERIFY(a.at(2)->isSeparator());
         QVERIFY(a.at(7)->isSeparator());
-        QCOMPARE(a.at(8)->menu(), scene->alignMenu.data());
-        QCOMPARE(scene->alignMenu->actions().size(), 7);
+        QCOMPARE(a.at(8)->menu(), scene->alignMenu());
+        QCOMPARE(scene->alignMenu()->actions().size(), 7);
         QCOMPARE(a.at(0)->shortcut(), QKeySequence(QStringLiteral("CTRL+R")));
     }
 
@@ -162,11 +162,11 @@ private slots:
     {
         QMenu menu;
         scene->fillArrangeMenu(&menu);
-        QPointer<QActionGroup> oldGroup = scene->rotationGroup.data();
+        QPointer<QActionGroup> oldGroup = scene->rotationGroup();
         QMenu target;
         scene->reinstallActions(&target);
         QVERIFY(oldGroup.isNull());
-        QVERIFY(scene->rotationGroup);
+        QVERIFY(scene->rotationGroup());
         QCOMPARE(scene->actions.size(), 9);
     }
 

@@ -59,8 +59,8 @@ class PageScene : public WysiwygTrelmScene
 {
 public:
     using WysiwygTrelmScene::WysiwygTrelmScene;
-    QActionGroup *rotation() const { return rotationGroup; }
-    QActionGroup *zOrder() const { return zOrderGroup; }
+    QActionGroup *rotation() const { return rotationGroup(); }
+    QActionGroup *zOrder() const { return zOrderGroup(); }
     QAction *named(const QString &name) const { return actions.value(name); }
 };
 
