@@ -441,10 +441,11 @@ void TestMiniHttpServer::endlessRequestIsCutOff()
     const qint64 sent = sender->bytesSent();
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
     memory.sample();
-    QVERIFY2(memory.growth() < 8 * 1024 * 1024,
-             qPrintable(QStringLiteral("%1 bytes more after %2 bytes sent")
-                            .arg(memory.growth())
-                            .arg(sent)));
+    if (residentMemoryCountsTheProgram)
+        QVERIFY2(memory.growth() < 8 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes more after %2 bytes sent")
+                                .arg(memory.growth())
+                                .arg(sent)));
     // What the server answered before it closed, if the client got it
     // before the connection was reset under its sending.
     QVERIFY2(answer.isEmpty() || QRegularExpression(QStringLiteral("^HTTP/1\\.[01] 4\\d\\d "))

@@ -7,6 +7,15 @@
 // must stay within a bound sample it while a peer sends without end.
 qint64 residentMemoryBytes();
 
+// Under AddressSanitizer the resident set also holds the sanitizer's shadow
+// and its quarantine of freed memory, so it no longer tells what the program
+// keeps: the bounds are checked by the ordinary build only.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool residentMemoryCountsTheProgram = false;
+#else
+inline constexpr bool residentMemoryCountsTheProgram = true;
+#endif
+
 // Keeps the largest resident set seen between its start and its samples.
 class ResidentMemoryPeak
 {

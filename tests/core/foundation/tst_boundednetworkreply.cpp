@@ -180,7 +180,8 @@ void TestBoundedNetworkReply::headWithoutEndFails()
     QCOMPARE(reply->errorString(),
              QStringLiteral("The answer of 127.0.0.1 did not end its head within 2 seconds: it "
                             "was not read further."));
-    QVERIFY2(memory.growth() < 8 * 1024 * 1024, qPrintable(QString::number(memory.growth())));
+    if (residentMemoryCountsTheProgram)
+        QVERIFY2(memory.growth() < 8 * 1024 * 1024, qPrintable(QString::number(memory.growth())));
 }
 
 QUILLORA_TEST_MAIN(TestBoundedNetworkReply)

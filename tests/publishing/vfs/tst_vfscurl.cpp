@@ -949,7 +949,8 @@ void TestVfsCurl::endlessAnswerEndsRequest()
     request.join();
     memory.sample();
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
-    QVERIFY2(memory.growth() < heldAtMost, qPrintable(QString::number(memory.growth())));
+    if (residentMemoryCountsTheProgram)
+        QVERIFY2(memory.growth() < heldAtMost, qPrintable(QString::number(memory.growth())));
     QVERIFY(entries.isEmpty());
     QVERIFY(data.isEmpty());
     QVERIFY(vfs.hasConnectionError());

@@ -509,7 +509,8 @@ void TestVfsFtp::endlessAnswerEndsRun()
     }
     memory.sample();
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
-    QVERIFY2(memory.growth() < heldAtMost, qPrintable(QString::number(memory.growth())));
+    if (residentMemoryCountsTheProgram)
+        QVERIFY2(memory.growth() < heldAtMost, qPrintable(QString::number(memory.growth())));
     QCOMPARE(vfs.errorCode(), 1);
     QCOMPARE(vfs.errorString(),
              QStringLiteral("127.0.0.1 sent more than a server's answer may hold (%1): check the "
