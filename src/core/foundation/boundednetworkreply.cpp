@@ -196,7 +196,8 @@ void BoundedNetworkReply::onMetaDataChanged()
 
 void BoundedNetworkReply::onReadyRead()
 {
-    if (!m_inner || m_ended)
+    // An aborted reply of the toolkit is closed: it has nothing more to read.
+    if (!m_inner || m_ended || !m_inner->isOpen())
         return;
     const QByteArray bytes = m_inner->readAll();
     if (bytes.isEmpty())
