@@ -5,19 +5,16 @@
 #include "app/settings/apppreferencesdialog.h"
 #include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
-#include "app/settings/websitechooserdlg.h"
 #include "app/settings/webspaceactions.h"
 #include "app/settings/webspacenewsite.h"
 #include "app/shell/helpmenuactions.h"
-#include "app/shell/projectloaderdialog.h"
+#include "app/shell/sitesession.h"
 #include "app/themes/themeactions.h"
 #include "core/foundation/applicationlinks.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
-#include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "core/language/languagesupport.h"
-#include "core/theme/colorpalette.h"
 #include "editor/framework/componentinsertionactions.h"
 #include "editor/framework/customwebpage.h"
 #include "editor/framework/wysiwygcomponent.h"
@@ -33,19 +30,15 @@
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
 #include "editor/view/zoomactions.h"
-#include "generation/siteglobalsettingsresource.h"
 #include "generation/webadmin.h"
 #include "help/helpenginereaper.h"
 #include "help/helplauncher.h"
 #include "help/translationactions.h"
 #include "model/fonts/webfontversionmanager.h"
 #include "model/resources/currentwebspace.h"
-#include "model/resources/sitemapresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/magneticgridsettings.h"
 #include "model/settings/usersettings.h"
-#include "model/site/projectcontext.h"
-#include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "publishing/publisher/publicationactions.h"
@@ -63,14 +56,12 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QShortcut>
@@ -137,9 +128,9 @@ MainWindow::MainWindow(QWidget *parent)
             &QAction::setEnabled);
     connect(ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
 
-    connect(ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
+    connect(ui->action_newWebSite, &QAction::triggered, mSites, &SiteSession::createSite);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-    connect(ui->actionSave_page, &QAction::triggered, this, &MainWindow::save);
+    connect(ui->actionSave_page, &QAction::triggered, mSites, &SiteSession::save);
 
     ui->menuPages_Masters->addAction(ui->actionPage_properties);
     ui->menuPages_Masters->addSeparator();
@@ -151,8 +142,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->menuPages_Masters->addSeparator();
     ui->menuPages_Masters->addAction(ui->actionSave_page);
 
-    connect(ui->actionRefresh_all_website, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::refreshWebSite));
+    connect(ui->actionRefresh_all_website, &QAction::triggered, mSites,
+            [this] { mSites->refresh(true); });
     connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
     connect(ui->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
 
@@ -298,6 +289,7 @@ void MainWindow::declareMenuGroups()
 
 void MainWindow::addActionSets()
 {
+    mSites = new SiteSession(*this);
     mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
     mSiteProperties = new SitePropertiesActions(*this, mMenuGroups);
     mBrowserLauncher = new OvBrowserLauncher(this);
@@ -455,103 +447,51 @@ void MainWindow::setEditingEnabled(bool enabled)
         dock->setEnabled(enabled);
 }
 
+// Opening, creating, saving and refreshing the site: the session's.
+
 bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useInterfaceLanguage)
 {
-    if (!closeCurrentProject())
-        return false;
-
-    WebProject *project = WebProject::current();
-    if (!project)
-        return false;
-    QStringList pages;
-    const bool loaded = project->load(path, true);
-    if (loaded)
-        pages = project->pageFileNames(WebProject::Pages);
-    ui->mainToolBar->setEnabled(true);
-
-    if (pages.isEmpty()) {
-        // A site without pages is filled from a model. Only a folder that
-        // holds no page or template file at all is filled without a word:
-        // templates, or pages that could not be read (set aside as
-        // corrupted), would be deleted, so the user confirms first.
-        const QString root = project->projectContext().rootFolder();
-        const QString pagesFolder = project->projectContext().pagesFolder();
-        const bool hasPageFiles =
-            !pagesFolder.isEmpty()
-            && !QDir(pagesFolder)
-                    .entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files)
-                    .isEmpty();
-        if (root.isEmpty() || (hasPageFiles && !confirmSiteReplacement())) {
-            project->close(0);
-            return false;
-        }
-        project->close(0);
-        QString modelPath;
-        if (!createNewSite(true, &modelPath))
-            return false;
-        if (!project->load(root, false))
-            return false;
-        refreshProject = true;
-        useInterfaceLanguage = true;
-        pages = project->pageFileNames(WebProject::Pages);
-    }
-
-    if (!pages.isEmpty()) {
-        const QString language = useInterfaceLanguage
-                                     ? ApplicationSettings::instance().applicationLanguage()
-                                     : project->generalSettings()->defaultMessageLanguage();
-        ProjectLoaderDialog loader(this, project, refreshProject, language, true);
-        loader.exec();
-        const QStringList missingFonts = loader.missingWebFonts();
-        if (!missingFonts.isEmpty()) {
-            QMessageBox::information(nullptr, QString(), missingWebFontsText(missingFonts),
-                                     QMessageBox::Ok);
-        }
-        // The loader leaves saving to the GUI thread.
-        if (loader.projectSaveRequested() && !refreshProject)
-            project->save();
-        project->notifyProjectLoaded();
-    }
-
-    project = WebProject::current();
-    if (!project)
-        return false;
-    if (refreshProject)
-        project->save();
-
-    QString page;
-    const QString homePage = project->projectContext().homePageName();
-    if (pages.contains(homePage))
-        page = homePage;
-    else if (!pages.isEmpty())
-        page = pages.first();
-
-    updateProjectLangInfos();
-
-    // The site's theme colours become the ones the editors offer; a site
-    // without any takes the default ones, which its settings script then
-    // carries too.
-    if (auto *settings =
-            dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer())) {
-        ColorPalette::setGlobal(settings->harmony().mPalette);
-        settings->setPalette(ColorPalette::global());
-    }
-
-    if (!page.isEmpty())
-        project->openPage(page, true);
-
-    setEditingEnabled(true);
-    // The close took the site's name from the window and the pages dock.
-    updateWindowTitle();
-    return true;
+    return mSites->open(path, refreshProject, useInterfaceLanguage);
 }
 
 bool MainWindow::closeCurrentProject()
 {
-    WebProject *project = WebProject::current();
-    if (!project)
-        return true;
-    return project->close(2);
+    return mSites->close();
+}
+
+void MainWindow::newProject()
+{
+    mSites->createSite();
+}
+
+void MainWindow::save()
+{
+    mSites->save();
+}
+
+bool MainWindow::ensurePageSaved()
+{
+    return SiteSession::ensurePageSaved(instance());
+}
+
+bool MainWindow::confirmSiteReplacement(const QString &title)
+{
+    return mSites->confirmReplacement(title);
+}
+
+QString MainWindow::missingWebFontsText(const QStringList &fonts)
+{
+    return SiteSession::missingWebFontsText(fonts);
+}
+
+void MainWindow::refreshWebSite(bool askConfirmation)
+{
+    mSites->refresh(askConfirmation);
+}
+
+void MainWindow::refreshWebSite()
+{
+    mSites->refresh(true);
 }
 
 void MainWindow::onProject_sig_project_closed()
@@ -561,120 +501,6 @@ void MainWindow::onProject_sig_project_closed()
     setWindowTitle(QStringLiteral("[*]") + QCoreApplication::applicationName());
     if (mPagesDock)
         mPagesDock->setWindowTitle(QString());
-}
-
-// Opening, saving and switching sites; component insertion; typed key
-// sequences.
-
-QString MainWindow::missingWebFontsText(const QStringList &fonts)
-{
-    return tr("Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project")
-           + QLatin1Char('\n') + tr("Here is concerned web fonts:") + QStringLiteral("\n\n")
-           + fonts.join(QLatin1Char('\n'));
-}
-
-bool MainWindow::confirmSiteReplacement()
-{
-    return confirmSiteReplacement(tr("msgbox_confirm_import_project"));
-}
-
-bool MainWindow::confirmSiteReplacement(const QString &title)
-{
-    const int answer = StylizedMessageBox::information(
-        this, QCoreApplication::applicationName(), title,
-        tr("If you click on %1yes%1, the current web site will be permanently deleted.").arg(QLatin1Char('"')),
-        QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
-    return answer == QDialogButtonBox::Yes;
-}
-
-bool MainWindow::createNewSite(bool fillEmptySite, QString *modelPath)
-{
-    WebProject *project = WebProject::current();
-    if (!project || !modelPath)
-        return false;
-    const QString root = project->projectContext().rootFolder();
-    // Without a folder there is nothing to replace, and an empty root must
-    // never reach the removal of the site's content.
-    if (root.isEmpty())
-        return false;
-
-    QString chosen;
-    if (chooseSiteModel(&chosen)) {
-        if (fillEmptySite) {
-            *modelPath = chosen;
-        } else {
-            if (!confirmSiteReplacement())
-                return false;
-            *modelPath = chosen;
-        }
-    }
-    if (fillEmptySite && modelPath->isEmpty())
-        *modelPath = ApplicationSettings::siteModelsFolder() + QStringLiteral("empty/");
-    if (modelPath->isEmpty())
-        return false;
-
-    const QString installName = project->shopInstallName();
-    const QMap<QString, QString> tokens = project->shopSecurityTokens();
-    project->close(0);
-    WebProject::removeSiteContent(root);
-    FileSystemUtil::copyDirectory(*modelPath, root, QString());
-
-    // The shop values belong to the site, not to its content: they go into
-    // the new site's project file.
-    WebProject replacement;
-    if (replacement.load(root, false)) {
-        replacement.setShopInstallName(installName);
-        replacement.setShopSecurityTokens(tokens);
-        replacement.save();
-        replacement.close(0);
-    }
-    return true;
-}
-
-void MainWindow::newProject()
-{
-    QString modelPath;
-    if (!createNewSite(false, &modelPath))
-        return;
-    loadProject(CurrentWebSpace::instance().projectFilePath(), true, true);
-}
-
-void MainWindow::save()
-{
-    WebProject *project = WebProject::current();
-    if (!project)
-        return;
-    // The site maps are built on the address the site is published at.
-    if (SiteMapResource *siteMap = project->siteMap())
-        siteMap->setBase(CurrentWebSpace::instance().pageUrl(*project, false, QString()));
-    if (mView && mView->isModified()) {
-        QString currentPage;
-        project->savePage(currentPage);
-        project->save();
-    }
-    if (mView)
-        mView->setFocus();
-}
-
-bool MainWindow::ensurePageSaved()
-{
-    MainWindow *window = instance();
-    if (window && window->isProjectSaved())
-        return true;
-    const QString title = tr("page have to be saved to perform this operation");
-    const QString text = tr("Save the current page and retry.");
-    if (window) {
-        const int answer = StylizedMessageBox::information(
-            window, window->windowTitle(), title, text, QString(),
-            QDialogButtonBox::Save | QDialogButtonBox::No, QDialogButtonBox::Save);
-        if (answer == QDialogButtonBox::No)
-            return false;
-        window->save();
-        return true;
-    }
-    StylizedMessageBox::warning(nullptr, QString(), title, text, QString(), QDialogButtonBox::Ok,
-                                QDialogButtonBox::Ok);
-    return false;
 }
 
 bool MainWindow::isNoModalDialogActive()
@@ -713,33 +539,6 @@ void MainWindow::reloadCurrentPage()
 
 void MainWindow::onPageSaved(const QString &) {}
 
-void MainWindow::refreshWebSite(bool askConfirmation)
-{
-    if (!ensurePageSaved())
-        return;
-    WebProject *project = WebProject::current();
-    if (!project || !project->isOpen())
-        return;
-    if (askConfirmation) {
-        const int answer = StylizedMessageBox::information(
-            this, tr("Need confirmation..."), tr("Are you sure you want to refresh your Web site ?"),
-            tr("It will be totally regenerated."), QString(),
-            QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
-        if (answer == QDialogButtonBox::Cancel)
-            return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    project->resetPublicationState();
-    project->save();
-    reloadCurrentPage();
-    QApplication::restoreOverrideCursor();
-}
-
-void MainWindow::refreshWebSite()
-{
-    refreshWebSite(true);
-}
-
 void MainWindow::updateProjectLangInfos()
 {
     WebProject *project = WebProject::current();
@@ -759,15 +558,6 @@ void MainWindow::updateProjectLangInfos()
         mPagesDock->refreshAllIcons();
     }
     rebuildEditionMenus();
-}
-
-bool MainWindow::chooseSiteModel(QString *modelPath)
-{
-    WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
-    if (chooser.exec() != QDialog::Accepted)
-        return false;
-    *modelPath = chooser.selectedSiteFolder();
-    return true;
 }
 
 void MainWindow::onEditExtentedProperties()

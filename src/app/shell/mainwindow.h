@@ -27,6 +27,7 @@ class QEvent;
 class QKeyEvent;
 class QMenu;
 class ShopActions;
+class SiteSession;
 class SitePropertiesActions;
 class ThemeActions;
 class TranslationActions;
@@ -77,13 +78,15 @@ public:
     bool isProjectSaved() const override;
     WysiwygTrelmaticView *pageView() const;
 
-    // Sites.
+    // Sites (see SiteSession).
     // True when the page being edited is saved or has just been saved on
     // request.
     static bool ensurePageSaved();
     static bool isNoModalDialogActive();
     void updateWindowTitle();
     void reloadCurrentPage();
+    // Enables or disables the menu bar, the tool bar, the view and the docks.
+    void setEditingEnabled(bool enabled);
 
     // The question before the open site's content is deleted; true only
     // for Yes. Without a title, it asks for the site model chosen.
@@ -161,17 +164,8 @@ private:
     void declareMenuGroups();
     // Makes the sets of commands, which fill their groups.
     void addActionSets();
-    // Enables or disables the menu bar, the tool bar, the view and the docks.
-    void setEditingEnabled(bool enabled);
 
-    // Sites, component insertion, typed key sequences.
-    bool createNewSite(bool fillEmptySite, QString *modelPath);
-    // Runs the site model chooser; true, with the chosen model's folder,
-    // when the user accepted it.
-    bool chooseSiteModel(QString *modelPath);
-    bool confirmSiteReplacement();
-    // The warning about the site's web fonts missing on this computer: one
-    // font per line after a blank line.
+    // Sites, typed key sequences.
     static QString missingWebFontsText(const QStringList &fonts);
     KeyPresserStringDetection mExtendedPropertiesDetector;
     friend class tst_MainWindowSites;
@@ -214,5 +208,6 @@ private:
     TranslationActions *mTranslation = nullptr;
     ShopActions *mShop = nullptr;
     ComponentInsertionActions *mInsertion = nullptr;
+    SiteSession *mSites = nullptr;
     QString mEditedLanguage;
 };
