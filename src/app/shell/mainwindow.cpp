@@ -2,22 +2,22 @@
 
 #include "app/dialogs/extendedpropertiesdialog.h"
 #include "app/dialogs/sitepropertiesactions.h"
-#include "app/settings/apppreferencesdialog.h"
 #include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
 #include "app/settings/webspaceactions.h"
-#include "app/settings/webspacenewsite.h"
+#include "app/shell/editionactions.h"
 #include "app/shell/helpmenuactions.h"
+#include "app/shell/pageactions.h"
+#include "app/shell/preferencesactions.h"
 #include "app/shell/sitesession.h"
+#include "app/shell/viewactions.h"
 #include "app/themes/themeactions.h"
-#include "core/foundation/applicationlinks.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "core/language/languagesupport.h"
 #include "editor/framework/componentinsertionactions.h"
 #include "editor/framework/customwebpage.h"
-#include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/panels/globalpagecontroller.h"
 #include "editor/panels/layercompfactory.h"
@@ -37,7 +37,6 @@
 #include "model/fonts/webfontversionmanager.h"
 #include "model/resources/currentwebspace.h"
 #include "model/settings/applicationsettings.h"
-#include "model/settings/magneticgridsettings.h"
 #include "model/settings/usersettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
@@ -55,7 +54,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLayout>
@@ -121,43 +119,17 @@ MainWindow::MainWindow(QWidget *parent)
 
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    connect(mProject->history(), &WebPageHistory::enabledPrev, ui->actionPrevious_page,
-            &QAction::setEnabled);
-    connect(ui->actionPrevious_page, &QAction::triggered, this, &MainWindow::goPrev);
-    connect(mProject->history(), &WebPageHistory::enabledNext, ui->actionNext_page,
-            &QAction::setEnabled);
-    connect(ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
-
     connect(ui->action_newWebSite, &QAction::triggered, mSites, &SiteSession::createSite);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
     connect(ui->actionSave_page, &QAction::triggered, mSites, &SiteSession::save);
 
-    ui->menuPages_Masters->addAction(ui->actionPage_properties);
-    ui->menuPages_Masters->addSeparator();
-    for (QAction *action : {mPagesDock->newPageAction(), mPagesDock->newTemplateAction(),
-                            mPagesDock->homePageAction(), mPagesDock->removeItemAction()}) {
-        if (action)
-            ui->menuPages_Masters->addAction(action);
-    }
-    ui->menuPages_Masters->addSeparator();
-    ui->menuPages_Masters->addAction(ui->actionSave_page);
+    mPages = new PageActions(*this, *mProject, mMenuGroups);
 
     connect(ui->actionRefresh_all_website, &QAction::triggered, mSites,
             [this] { mSites->refresh(true); });
     connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
     connect(ui->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
 
-    mActions.registerAction(QStringLiteral("page_properties"), ui->actionPage_properties, QString());
-
-    connect(ui->actionActivate_magnetic_grid, &QAction::toggled, this,
-            &MainWindow::switchStateMagneticGrid);
-    connect(ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
-            &MainWindow::switchStateInterComponentAttraction);
-    ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
-
-    connect(ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
-
-    updateWindowStateActions();
     setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
 
@@ -190,8 +162,6 @@ MainWindow::MainWindow(QWidget *parent)
     // before the undo history.
     ui->menuView->insertAction(ui->actionShow_Undo_History, mLayersDock->toggleViewAction());
     ui->menuView->insertAction(ui->actionShow_Undo_History, mPagesDock->toggleViewAction());
-
-    connect(ui->actionActivate_page_rules, &QAction::toggled, this, &MainWindow::setRuleVisibility);
 
     if (QWidget *addButton = ui->mainToolBar->widgetForAction(ui->actionAddComponent)) {
         // The sheet is the button's own, so its class alone selects it when
@@ -256,6 +226,9 @@ void MainWindow::declareMenuGroups()
         {SiteStock, ui->menuWeb_site, Separation::None, nullptr},
         {SiteLook, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
         {SiteRefresh, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {PagesPage, ui->menuPages_Masters, Separation::None, nullptr},
+        {PagesPages, ui->menuPages_Masters, Separation::SeparatorBefore, nullptr},
+        {PagesSave, ui->menuPages_Masters, Separation::SeparatorBefore, nullptr},
         {ViewZoom, ui->menuView, Separation::SeparatorBefore, nullptr},
         {ViewWindowState, ui->menuView, Separation::SeparatorBefore, nullptr},
         {ToolsPreferences, ui->menuTools, Separation::None, nullptr},
@@ -279,9 +252,6 @@ void MainWindow::declareMenuGroups()
         {SiteFiles, ui->actionImages_explorer},
         {SiteFiles, ui->actionFiles_explorer},
         {SiteRefresh, ui->actionRefresh_all_website},
-        {ViewWindowState, ui->actionShow_maximized},
-        {ViewWindowState, ui->actionShow_normal},
-        {ToolsPreferences, ui->action_Preferences},
     };
     for (const auto &entry : own)
         mMenuGroups.addAction(QLatin1String(entry.first), entry.second);
@@ -290,6 +260,8 @@ void MainWindow::declareMenuGroups()
 void MainWindow::addActionSets()
 {
     mSites = new SiteSession(*this);
+    mViewActions = new ViewActions(*this, mMenuGroups);
+    mPreferences = new PreferencesActions(*this, mMenuGroups);
     mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
     mSiteProperties = new SitePropertiesActions(*this, mMenuGroups);
     mBrowserLauncher = new OvBrowserLauncher(this);
@@ -308,8 +280,8 @@ void MainWindow::addActionSets()
             qOverload<>(&MainWindow::editCurrentUser));
     connect(mWebSpaces, &WebSpaceActions::siteSelected, mPublication,
             &PublicationActions::setVisitAddress);
-    connect(mPublication, &PublicationActions::preferencesRequested, this,
-            &MainWindow::editAppPreferences);
+    connect(mPublication, &PublicationActions::preferencesRequested, mPreferences,
+            &PreferencesActions::editPreferences);
     // The shop's components show what the run changed on the shop.
     connect(mPublication, &PublicationActions::runEnded, this, [this] {
         if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
@@ -325,6 +297,7 @@ void MainWindow::addActionSets()
     mShop = new ShopActions(this, this, mMenuGroups);
     mInsertion = new ComponentInsertionActions(this, this, mActions, ui->mainToolBar,
                                                ui->actionAddComponent, mMenuGroups);
+    mEdition = new EditionActions(*this, *mInsertion);
     connect(mInsertion, &ComponentInsertionActions::publicationSettingsRequested, this,
             qOverload<const QString &>(&MainWindow::editCurrentUser));
     connect(mShop, &ShopActions::publicationSettingsRequested, this,
@@ -405,14 +378,7 @@ void MainWindow::setView(WysiwygView *view)
         mLayerFactory->undoStack = &scene->undoStack;
         scene->layerFactory = mLayerFactory;
 
-        MagneticGridSettings *grid = ApplicationSettings::instance().frameworkComponentSettings();
-        const bool gridEnabled = grid->isMagneticGridEnabled();
-        ui->actionActivate_magnetic_grid->setChecked(gridEnabled);
-        scene->enableGridAttraction(gridEnabled, grid->magneticGridStep(),
-                                    grid->magneticGridSensibility());
-        const bool attraction = grid->interComponentAttraction();
-        ui->actionActivate_magnetism_between_elements->setChecked(attraction);
-        scene->enableAttractionInterComponents(attraction);
+        mViewActions->applyMagnetism(scene);
     }
 
     connect(ui->actionShow_Undo_History, &QAction::triggered, view, &WysiwygView::showUndoHistory);
@@ -604,13 +570,7 @@ void MainWindow::startApplication()
 
 void MainWindow::setRuleVisibility(bool visible)
 {
-    UserSettings *settings = CurrentWebSpace::instance().settings(true);
-    if (!settings)
-        return;
-    settings->useLayoutRules = visible;
-    if (LayoutRuleProxy *rules = ui->graphicsView->ruleProxy())
-        rules->setRuleVisibility(visible);
-    ui->actionActivate_page_rules->setChecked(visible);
+    mViewActions->setRulersVisible(visible);
 }
 
 void MainWindow::editWebSiteProperties(const QString &page)
@@ -740,70 +700,14 @@ void MainWindow::retranslateApplicationWithCurrentLang()
 
 void MainWindow::rebuildEditionMenus()
 {
-    WebProject *project = WebProject::current();
-    WysiwygScene *scene = mView ? mView->scene() : nullptr;
-
-    ui->menuEdition->clear();
-    if (scene) {
-        // Deletes the arrangement actions and the named edit actions, then
-        // makes them anew: the new ones carry the texts of the language in use.
-        scene->reinstallActions(ui->menuDisposition);
-        const QStringList entries = {
-            QStringLiteral("undo"),      QStringLiteral("redo"),   QString(),
-            QStringLiteral("cut"),       QStringLiteral("copy"),   QStringLiteral("paste"),
-            QStringLiteral("delete"),    QString(),                QStringLiteral("duplicate"),
-            QString(),                   QStringLiteral("select_all"),
-            QStringLiteral("unselect")};
-        for (const QString &name : entries) {
-            if (name.isEmpty())
-                ui->menuEdition->addSeparator();
-            else
-                scene->addActionTo(ui->menuEdition, name);
-        }
-    }
-
-    mInsertion->fillMenu(ui->menuInsertion, &mActions);
-
-    auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene);
-    if (pageScene && project && project->languageSettings().isMultilanguage()
-        && pageScene->transfertLanguagesDatasAction()) {
-        ui->menuEdition->addSeparator();
-        ui->menuEdition->addAction(pageScene->transfertLanguagesDatasAction());
-    }
-
+    mEdition->rebuild();
     if (mLayersDock)
         mLayersDock->toggleViewAction()->setText(tr("Layers' Dock Visible"));
-}
-
-void MainWindow::updateWindowStateActions()
-{
-    ui->actionShow_normal->setVisible(isMaximized());
-    ui->actionShow_maximized->setVisible(!isMaximized());
 }
 
 WysiwygTrelmaticView *MainWindow::pageView() const
 {
     return qobject_cast<WysiwygTrelmaticView *>(mView.data());
-}
-
-void MainWindow::switchStateMagneticGrid(bool enabled)
-{
-    if (mView && mView->scene())
-        mView->scene()->enableGridAttraction(enabled, -1, -1);
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    MagneticGridSettings grid = *settings.frameworkComponentSettings();
-    grid.setMagneticGrid(enabled, -1, -1);
-    settings.setFrameworkComponentSettings(grid);
-}
-
-void MainWindow::switchStateInterComponentAttraction(bool enabled)
-{
-    if (mView && mView->scene())
-        mView->scene()->enableAttractionInterComponents(enabled);
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    MagneticGridSettings grid = *settings.frameworkComponentSettings();
-    grid.setInterComponentAttraction(enabled);
-    settings.setFrameworkComponentSettings(grid);
 }
 
 void MainWindow::onPageSettingsChanged()
@@ -824,48 +728,7 @@ void MainWindow::on_aShowDebugWidget_triggered()
 
 void MainWindow::editAppPreferences()
 {
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    const QString oldDataFolder = settings.dataFolder();
-    const QString oldCustomDataFolder = settings.customDataFolder();
-    const ImageSettings oldImageSettings = *settings.imageSettings();
-
-    AppPreferencesDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-
-    WebProject *project = WebProject::currentIfOpen();
-    if (mView) {
-        mView->action_unselectAllComponents();
-        mView->hideInspector();
-    }
-    if (project) {
-        save();
-        if (!settings.imageSettings()->isEqual(oldImageSettings))
-            refreshWebSite(false);
-    }
-
-    if (WysiwygScene *scene = mView ? mView->scene() : nullptr) {
-        const MagneticGridSettings *grid = settings.frameworkComponentSettings();
-        const bool gridEnabled = grid->isMagneticGridEnabled();
-        scene->enableGridAttraction(gridEnabled, gridEnabled ? grid->magneticGridStep() : -1,
-                                    gridEnabled ? grid->magneticGridSensibility() : -1);
-        scene->enableAttractionInterComponents(grid->interComponentAttraction());
-    }
-
-    if (dialog.languageChanged())
-        retranslateApplicationWithCurrentLang();
-
-    if (settings.dataFolder() == oldDataFolder)
-        return;
-    if (!closeCurrentProject()) {
-        // The site stays open in the old web space: so does the data folder.
-        settings.setCustomDataFolder(oldCustomDataFolder);
-        return;
-    }
-    settings.load();
-    const bool ok = isWebSpaceChooserOpen() || changeIdentity();
-    if (!ok)
-        ui->actionQuit->trigger();
+    mPreferences->editPreferences();
 }
 
 void MainWindow::onResourcesManager()
@@ -889,31 +752,23 @@ void MainWindow::launchFileExplorer()
 void MainWindow::showNormal()
 {
     QMainWindow::showNormal();
-    updateWindowStateActions();
+    mViewActions->updateWindowState();
 }
 
 void MainWindow::showMaximized()
 {
     QMainWindow::showMaximized();
-    updateWindowStateActions();
+    mViewActions->updateWindowState();
 }
 
 void MainWindow::goPrev()
 {
-    if (WebProject *project = WebProject::currentIfOpen())
-        openHistoryPage(project, project->history()->back());
+    mPages->goBack();
 }
 
 void MainWindow::goNext()
 {
-    if (WebProject *project = WebProject::currentIfOpen())
-        openHistoryPage(project, project->history()->forward());
-}
-
-void MainWindow::openHistoryPage(WebProject *project, const QString &name)
-{
-    if (!name.isEmpty() && name != project->currentPageName())
-        project->openPage(name, false);
+    mPages->goForward();
 }
 
 void MainWindow::displayWarning(const QString &windowTitle, const QString &title)

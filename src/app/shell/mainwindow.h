@@ -15,11 +15,14 @@
 
 class BackupActions;
 class ComponentInsertionActions;
+class EditionActions;
 class GlobalPageController;
 class HelpMenuActions;
 class LayerCompFactory;
 class LayerManagerWidget;
 class OvBrowserLauncher;
+class PageActions;
+class PreferencesActions;
 class PublicationActions;
 class QAction;
 class QCloseEvent;
@@ -31,6 +34,7 @@ class SiteSession;
 class SitePropertiesActions;
 class ThemeActions;
 class TranslationActions;
+class ViewActions;
 class Ui_MainWindowClass;
 class WebPageSelectorControl;
 class WebProject;
@@ -123,8 +127,6 @@ public slots:
     bool closeCurrentProject();
     void initializeApplicationWithIdentity();
     void onEditExtentedProperties();
-    void switchStateMagneticGrid(bool enabled);
-    void switchStateInterComponentAttraction(bool enabled);
     void onPageSettingsChanged();
     void on_aShowDebugWidget_triggered();
     void help_aboutToShow(bool visible);
@@ -184,9 +186,6 @@ private:
     // Edit and view commands, interface language.
     void retranslateTexts(bool retranslateForm);
     void rebuildEditionMenus();
-    void updateWindowStateActions();
-    // Opens the page the history stepped to, unless it is the open one.
-    void openHistoryPage(WebProject *project, const QString &name);
 
 
     QPointer<WysiwygView> mView;
@@ -209,5 +208,9 @@ private:
     ShopActions *mShop = nullptr;
     ComponentInsertionActions *mInsertion = nullptr;
     SiteSession *mSites = nullptr;
+    ViewActions *mViewActions = nullptr;
+    PreferencesActions *mPreferences = nullptr;
+    EditionActions *mEdition = nullptr;
+    PageActions *mPages = nullptr;
     QString mEditedLanguage;
 };
