@@ -10,6 +10,7 @@
 #include "app/shell/interfacetranslations.h"
 #include "app/shell/pageactions.h"
 #include "app/shell/preferencesactions.h"
+#include "app/shell/resourceactions.h"
 #include "app/shell/sitesession.h"
 #include "app/shell/viewactions.h"
 #include "app/themes/themeactions.h"
@@ -25,7 +26,6 @@
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/layoutruleproxy.h"
 #include "editor/panels/webpageselectorcontrol.h"
-#include "editor/resources/resourcesmanagerdialog.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
@@ -57,7 +57,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QElapsedTimer>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmapCache>
@@ -100,8 +99,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     setUnifiedTitleAndToolBarOnMac(true);
 
-    connect(ui->actionResourcesExplorer, &QAction::triggered, this, &MainWindow::onResourcesManager);
-
     mProject = new WebProject(this);
     WebProject::setCurrent(mProject);
     connect(mProject, &WebProject::sig_project_closed, this,
@@ -119,16 +116,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    connect(ui->action_newWebSite, &QAction::triggered, mSites, &SiteSession::createSite);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-    connect(ui->actionSave_page, &QAction::triggered, mSites, &SiteSession::save);
 
     mPages = new PageActions(*this, *mProject, mMenuGroups);
 
-    connect(ui->actionRefresh_all_website, &QAction::triggered, mSites,
-            [this] { mSites->refresh(true); });
-    connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
-    connect(ui->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
 
     setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
@@ -162,17 +153,6 @@ MainWindow::MainWindow(QWidget *parent)
     // before the undo history.
     ui->menuView->insertAction(ui->actionShow_Undo_History, mLayersDock->toggleViewAction());
     ui->menuView->insertAction(ui->actionShow_Undo_History, mPagesDock->toggleViewAction());
-
-    if (QWidget *addButton = ui->mainToolBar->widgetForAction(ui->actionAddComponent)) {
-        // The sheet is the button's own, so its class alone selects it when
-        // the tool bar gave it no name.
-        const QString selector = QLatin1String(addButton->metaObject()->className())
-                                 + (addButton->objectName().isEmpty()
-                                        ? QString()
-                                        : QLatin1Char('#') + addButton->objectName());
-        addButton->setStyleSheet(selector + QStringLiteral(" { margin-top: 8px; }"));
-        ui->mainToolBar->layout()->setAlignment(addButton, Qt::AlignTop | Qt::AlignHCenter);
-    }
 
     retranslateTexts(false);
     mInsertion->connectToolBar();
@@ -247,11 +227,7 @@ void MainWindow::declareMenuGroups()
 
     // The window's own commands.
     const std::pair<const char *, QAction *> own[] = {
-        {FileSite, ui->action_newWebSite},
         {FileQuit, ui->actionQuit},
-        {SiteFiles, ui->actionImages_explorer},
-        {SiteFiles, ui->actionFiles_explorer},
-        {SiteRefresh, ui->actionRefresh_all_website},
     };
     for (const auto &entry : own)
         mMenuGroups.addAction(QLatin1String(entry.first), entry.second);
@@ -259,7 +235,8 @@ void MainWindow::declareMenuGroups()
 
 void MainWindow::addActionSets()
 {
-    mSites = new SiteSession(*this);
+    mSites = new SiteSession(*this, mMenuGroups);
+    mResources = new ResourceActions(*this, mMenuGroups);
     mViewActions = new ViewActions(*this, mMenuGroups);
     mPreferences = new PreferencesActions(*this, mMenuGroups);
     mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
@@ -700,24 +677,6 @@ void MainWindow::on_aShowDebugWidget_triggered()
 void MainWindow::editAppPreferences()
 {
     mPreferences->editPreferences();
-}
-
-void MainWindow::onResourcesManager()
-{
-    ResourcesManagerDialog::showManager(this, QString());
-}
-
-void MainWindow::launchImageExplorer()
-{
-    ResourcesManagerDialog::showManager(this, QStringLiteral("images"));
-}
-
-void MainWindow::launchFileExplorer()
-{
-    ResourcesManagerDialog::showManager(this, QStringLiteral("files"));
-    // Links to files may have changed under the inspector's pages.
-    if (mView && mView->inspector())
-        mView->inspector()->refreshSheets();
 }
 
 void MainWindow::showNormal()

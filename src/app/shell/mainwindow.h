@@ -29,6 +29,7 @@ class QCloseEvent;
 class QEvent;
 class QKeyEvent;
 class QMenu;
+class ResourceActions;
 class ShopActions;
 class SiteSession;
 class SitePropertiesActions;
@@ -132,9 +133,6 @@ public slots:
     void help_aboutToShow(bool visible);
     void help_aboutToHide();
     void editAppPreferences();
-    void onResourcesManager();
-    void launchImageExplorer();
-    void launchFileExplorer();
     void showNormal();
     void showMaximized();
     bool editCurrentUser(const QString &page);
@@ -212,5 +210,6 @@ private:
     PreferencesActions *mPreferences = nullptr;
     EditionActions *mEdition = nullptr;
     PageActions *mPages = nullptr;
+    ResourceActions *mResources = nullptr;
     QString mEditedLanguage;
 };

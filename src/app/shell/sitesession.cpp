@@ -13,19 +13,29 @@
 #include "model/site/projectcontext.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
+#include "widgets/menus/menugroups.h"
+#include "widgets/menus/windowmenugroups.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QToolBar>
 
-SiteSession::SiteSession(MainWindow &window)
+SiteSession::SiteSession(MainWindow &window, MenuGroups &groups)
     : QObject(&window)
     , mWindow(window)
 {
+    connect(window.ui->action_newWebSite, &QAction::triggered, this, &SiteSession::createSite);
+    connect(window.ui->actionSave_page, &QAction::triggered, this, &SiteSession::save);
+    connect(window.ui->actionRefresh_all_website, &QAction::triggered, this,
+            [this] { refresh(true); });
+    groups.addAction(QLatin1String(WindowMenuGroups::FileSite), window.ui->action_newWebSite);
+    groups.addAction(QLatin1String(WindowMenuGroups::SiteRefresh),
+                     window.ui->actionRefresh_all_website);
 }
 
 bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfaceLanguage)

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class MainWindow;
+class MenuGroups;
 class QString;
 class QStringList;
 
@@ -15,7 +16,9 @@ class SiteSession : public QObject
     Q_OBJECT
 
 public:
-    explicit SiteSession(MainWindow &window);
+    // Adds the window's New site and Refresh commands to their groups; the
+    // window's Save page command saves through the session.
+    SiteSession(MainWindow &window, MenuGroups &groups);
 
     // Opens the site whose folder or project file is path, and its home
     // page; true when a site is open afterwards.
