@@ -11,10 +11,10 @@
 #include "app/shell/pageactions.h"
 #include "app/shell/preferencesactions.h"
 #include "app/shell/resourceactions.h"
+#include "app/shell/shutdownsequence.h"
 #include "app/shell/sitesession.h"
 #include "app/shell/viewactions.h"
 #include "app/themes/themeactions.h"
-#include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "core/language/languagesupport.h"
@@ -32,13 +32,11 @@
 #include "editor/view/wysiwygview.h"
 #include "editor/view/zoomactions.h"
 #include "generation/webadmin.h"
-#include "help/helpenginereaper.h"
 #include "help/helplauncher.h"
 #include "help/translationactions.h"
 #include "model/fonts/webfontversionmanager.h"
 #include "model/resources/currentwebspace.h"
 #include "model/settings/applicationsettings.h"
-#include "model/settings/usersettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "publishing/publisher/publicationactions.h"
@@ -56,24 +54,15 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QThreadPool>
 #include <QToolBar>
 
 #include <memory>
-
-namespace {
-
-// How long the program's end waits, at most, for work still running.
-constexpr int BackgroundWorkTimeoutMs = 3000;
-
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent,
@@ -122,7 +111,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 
     setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
+    mShutdown = new ShutdownSequence(*this, mBrowserLauncher);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ShutdownSequence::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
     // shows the language the pages dock edits.
@@ -600,12 +590,6 @@ void MainWindow::reloadWebSpaceSites(int siteIndex)
     mWebSpaces->reloadSites(siteIndex);
 }
 
-bool MainWindow::saveUserDatas()
-{
-    UserSettings *settings = CurrentWebSpace::instance().settings(false);
-    return settings && settings->save();
-}
-
 // Edit and view commands, interface language, help, preferences, about.
 
 void MainWindow::retranslateTexts(bool retranslateForm)
@@ -744,61 +728,12 @@ bool MainWindow::webSpaceHostCheck()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    // Saving must never keep the window from closing.
-    try {
-        AsyncImageFactory::release();
-        if (mView && mView->inspector())
-            settings.inspectorPosition = mView->inspector()->savedPosition();
-        settings.setAppWindowGeometry(saveGeometry());
-        settings.setAppWindowState(saveState(0));
-        if (mPagesDock && mPagesDock->splitter())
-            settings.pageSelectorSplitterState = mPagesDock->splitter()->saveState();
-        const bool settingsSaved = settings.save();
-        const bool webSpaceSaved = saveUserDatas();
-        qDebug().nospace() << Q_FUNC_INFO << "\nSaving writeSettings " << settingsSaved << ' '
-                           << settings.recentUser() << "\nSaving saveUserDatas " << webSpaceSaved
-                           << '\n';
-    } catch (...) {
-        qWarning("Saving the window's settings failed");
-    }
-
-    bool accepted = true;
-    if (WebProject *project = WebProject::current())
-        accepted = project->close(isProjectSaved() ? 0 : 2, &accepted) && accepted;
-    if (!accepted) {
+    if (!mShutdown->closeWindow()) {
         event->ignore();
         return;
     }
-    releaseForExit();
     mPublication->windowClosed();
     event->accept();
-}
-
-void MainWindow::releaseForExit()
-{
-    closeHelpWindow();
-    destroyHelpWindow();
-    if (mBrowserLauncher)
-        mBrowserLauncher->closeProcess();
-    if (WebProject *project = WebProject::current())
-        project->shutdown();
-}
-void MainWindow::finishBackgroundWork()
-{
-    QElapsedTimer clock;
-    clock.start();
-    const auto remainingMs = [&clock] {
-        return int(qMax<qint64>(0, BackgroundWorkTimeoutMs - clock.elapsed()));
-    };
-    // An engine left to settle must go before the application object: it
-    // would otherwise go with it, its indexing thread still at work.
-    HelpEngineReaper::settleAll(remainingMs());
-    WebFontVersionManager::cancelDownloads();
-    // Pictures queued for loading are not loaded any more; those being
-    // loaded are waited for.
-    QThreadPool::globalInstance()->clear();
-    QThreadPool::globalInstance()->waitForDone(remainingMs());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

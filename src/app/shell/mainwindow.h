@@ -31,6 +31,7 @@ class QKeyEvent;
 class QMenu;
 class ResourceActions;
 class ShopActions;
+class ShutdownSequence;
 class SiteSession;
 class SitePropertiesActions;
 class ThemeActions;
@@ -170,17 +171,6 @@ private:
     KeyPresserStringDetection mExtendedPropertiesDetector;
     friend class tst_MainWindowSites;
 
-    // Web spaces, identity, window lifecycle.
-    // Writes the "user.xml" of the web space in use; false when its settings
-    // are not loaded or can't be written.
-    bool saveUserDatas();
-    void releaseForExit();
-    // The last step of the program's end, once the event loop has stopped
-    // and before the objects go: the help's engines, the loading of
-    // pictures and the font downloads still at work are cancelled, or
-    // waited for a short while.
-    void finishBackgroundWork();
-
     // Edit and view commands, interface language.
     void retranslateTexts(bool retranslateForm);
     void rebuildEditionMenus();
@@ -211,5 +201,6 @@ private:
     EditionActions *mEdition = nullptr;
     PageActions *mPages = nullptr;
     ResourceActions *mResources = nullptr;
+    ShutdownSequence *mShutdown = nullptr;
     QString mEditedLanguage;
 };
