@@ -106,9 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-
     mPages = new PageActions(*this, *mProject, mMenuGroups);
-
 
     setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
     mShutdown = new ShutdownSequence(*this, mBrowserLauncher);
