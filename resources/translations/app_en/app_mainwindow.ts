@@ -215,24 +215,12 @@
             <translation>Quillora is already running.</translation>
         </message>
         <message>
-            <source>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</source>
-            <translation>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</translation>
-        </message>
-        <message>
-            <source>Here is concerned web fonts:</source>
-            <translation>Here is concerned web fonts:</translation>
-        </message>
-        <message>
             <source>Pages' Dock Visible</source>
             <translation>Pages panel</translation>
         </message>
         <message>
             <source>Layers' Dock Visible</source>
             <translation>Layers panel</translation>
-        </message>
-        <message>
-            <source>Save the current page and retry.</source>
-            <translation>Save the current page and try again.</translation>
         </message>
     </context>
     <context>

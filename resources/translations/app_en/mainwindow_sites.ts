@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
     <context>
-        <name>MainWindow</name>
+        <name>SiteSession</name>
         <message>
             <source>msgbox_confirm_import_project</source>
             <translation>Create the web site from this model?</translation>
@@ -20,12 +20,8 @@
             <translation>The page has to be saved to perform this operation</translation>
         </message>
         <message>
-            <source>%1 site n°%3 ( %2 )</source>
-            <translation>%1 site n°%3 ( %2 )</translation>
-        </message>
-        <message>
-            <source>Site N°%1 ( %2 )</source>
-            <translation>Site N°%1 ( %2 )</translation>
+            <source>Save the current page and retry.</source>
+            <translation>Save the current page and try again.</translation>
         </message>
         <message>
             <source>Need confirmation...</source>
@@ -38,6 +34,25 @@
         <message>
             <source>It will be totally regenerated.</source>
             <translation>It will be totally regenerated.</translation>
+        </message>
+        <message>
+            <source>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</source>
+            <translation>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</translation>
+        </message>
+        <message>
+            <source>Here is concerned web fonts:</source>
+            <translation>Here is concerned web fonts:</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>%1 site n°%3 ( %2 )</source>
+            <translation>%1 site n°%3 ( %2 )</translation>
+        </message>
+        <message>
+            <source>Site N°%1 ( %2 )</source>
+            <translation>Site N°%1 ( %2 )</translation>
         </message>
     </context>
     <context>

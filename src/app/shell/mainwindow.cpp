@@ -2,50 +2,41 @@
 
 #include "app/dialogs/extendedpropertiesdialog.h"
 #include "app/dialogs/sitepropertiesactions.h"
-#include "app/settings/apppreferencesdialog.h"
 #include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
-#include "app/settings/websitechooserdlg.h"
 #include "app/settings/webspaceactions.h"
-#include "app/settings/webspacenewsite.h"
+#include "app/shell/editionactions.h"
 #include "app/shell/helpmenuactions.h"
-#include "app/shell/projectloaderdialog.h"
+#include "app/shell/interfacetranslations.h"
+#include "app/shell/pageactions.h"
+#include "app/shell/preferencesactions.h"
+#include "app/shell/resourceactions.h"
+#include "app/shell/shutdownsequence.h"
+#include "app/shell/sitesession.h"
+#include "app/shell/viewactions.h"
 #include "app/themes/themeactions.h"
-#include "core/foundation/applicationlinks.h"
-#include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
-#include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "core/language/languagesupport.h"
-#include "core/theme/colorpalette.h"
 #include "editor/framework/componentinsertionactions.h"
 #include "editor/framework/customwebpage.h"
-#include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/panels/globalpagecontroller.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/layoutruleproxy.h"
 #include "editor/panels/webpageselectorcontrol.h"
-#include "editor/resources/resourcesmanagerdialog.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
 #include "editor/view/zoomactions.h"
-#include "generation/siteglobalsettingsresource.h"
 #include "generation/webadmin.h"
-#include "help/helpenginereaper.h"
 #include "help/helplauncher.h"
 #include "help/translationactions.h"
 #include "model/fonts/webfontversionmanager.h"
 #include "model/resources/currentwebspace.h"
-#include "model/resources/sitemapresource.h"
 #include "model/settings/applicationsettings.h"
-#include "model/settings/magneticgridsettings.h"
-#include "model/settings/usersettings.h"
-#include "model/site/projectcontext.h"
-#include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "publishing/publisher/publicationactions.h"
@@ -62,30 +53,16 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
-#include <QDir>
 #include <QDockWidget>
-#include <QElapsedTimer>
-#include <QLayout>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QThreadPool>
 #include <QToolBar>
 
 #include <memory>
-
-namespace {
-
-// How long the program's end waits, at most, for work still running.
-constexpr int BackgroundWorkTimeoutMs = 3000;
-
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent,
@@ -111,8 +88,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     setUnifiedTitleAndToolBarOnMac(true);
 
-    connect(ui->actionResourcesExplorer, &QAction::triggered, this, &MainWindow::onResourcesManager);
-
     mProject = new WebProject(this);
     WebProject::setCurrent(mProject);
     connect(mProject, &WebProject::sig_project_closed, this,
@@ -130,45 +105,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    connect(mProject->history(), &WebPageHistory::enabledPrev, ui->actionPrevious_page,
-            &QAction::setEnabled);
-    connect(ui->actionPrevious_page, &QAction::triggered, this, &MainWindow::goPrev);
-    connect(mProject->history(), &WebPageHistory::enabledNext, ui->actionNext_page,
-            &QAction::setEnabled);
-    connect(ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
-
-    connect(ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-    connect(ui->actionSave_page, &QAction::triggered, this, &MainWindow::save);
+    mPages = new PageActions(*this, *mProject, mMenuGroups);
 
-    ui->menuPages_Masters->addAction(ui->actionPage_properties);
-    ui->menuPages_Masters->addSeparator();
-    for (QAction *action : {mPagesDock->newPageAction(), mPagesDock->newTemplateAction(),
-                            mPagesDock->homePageAction(), mPagesDock->removeItemAction()}) {
-        if (action)
-            ui->menuPages_Masters->addAction(action);
-    }
-    ui->menuPages_Masters->addSeparator();
-    ui->menuPages_Masters->addAction(ui->actionSave_page);
-
-    connect(ui->actionRefresh_all_website, &QAction::triggered, this,
-            QOverload<>::of(&MainWindow::refreshWebSite));
-    connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
-    connect(ui->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
-
-    mActions.registerAction(QStringLiteral("page_properties"), ui->actionPage_properties, QString());
-
-    connect(ui->actionActivate_magnetic_grid, &QAction::toggled, this,
-            &MainWindow::switchStateMagneticGrid);
-    connect(ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
-            &MainWindow::switchStateInterComponentAttraction);
-    ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
-
-    connect(ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
-
-    updateWindowStateActions();
     setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
+    mShutdown = new ShutdownSequence(*this, mBrowserLauncher);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ShutdownSequence::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
     // shows the language the pages dock edits.
@@ -199,19 +141,6 @@ MainWindow::MainWindow(QWidget *parent)
     // before the undo history.
     ui->menuView->insertAction(ui->actionShow_Undo_History, mLayersDock->toggleViewAction());
     ui->menuView->insertAction(ui->actionShow_Undo_History, mPagesDock->toggleViewAction());
-
-    connect(ui->actionActivate_page_rules, &QAction::toggled, this, &MainWindow::setRuleVisibility);
-
-    if (QWidget *addButton = ui->mainToolBar->widgetForAction(ui->actionAddComponent)) {
-        // The sheet is the button's own, so its class alone selects it when
-        // the tool bar gave it no name.
-        const QString selector = QLatin1String(addButton->metaObject()->className())
-                                 + (addButton->objectName().isEmpty()
-                                        ? QString()
-                                        : QLatin1Char('#') + addButton->objectName());
-        addButton->setStyleSheet(selector + QStringLiteral(" { margin-top: 8px; }"));
-        ui->mainToolBar->layout()->setAlignment(addButton, Qt::AlignTop | Qt::AlignHCenter);
-    }
 
     retranslateTexts(false);
     mInsertion->connectToolBar();
@@ -265,6 +194,9 @@ void MainWindow::declareMenuGroups()
         {SiteStock, ui->menuWeb_site, Separation::None, nullptr},
         {SiteLook, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
         {SiteRefresh, ui->menuWeb_site, Separation::SeparatorBefore, nullptr},
+        {PagesPage, ui->menuPages_Masters, Separation::None, nullptr},
+        {PagesPages, ui->menuPages_Masters, Separation::SeparatorBefore, nullptr},
+        {PagesSave, ui->menuPages_Masters, Separation::SeparatorBefore, nullptr},
         {ViewZoom, ui->menuView, Separation::SeparatorBefore, nullptr},
         {ViewWindowState, ui->menuView, Separation::SeparatorBefore, nullptr},
         {ToolsPreferences, ui->menuTools, Separation::None, nullptr},
@@ -283,14 +215,7 @@ void MainWindow::declareMenuGroups()
 
     // The window's own commands.
     const std::pair<const char *, QAction *> own[] = {
-        {FileSite, ui->action_newWebSite},
         {FileQuit, ui->actionQuit},
-        {SiteFiles, ui->actionImages_explorer},
-        {SiteFiles, ui->actionFiles_explorer},
-        {SiteRefresh, ui->actionRefresh_all_website},
-        {ViewWindowState, ui->actionShow_maximized},
-        {ViewWindowState, ui->actionShow_normal},
-        {ToolsPreferences, ui->action_Preferences},
     };
     for (const auto &entry : own)
         mMenuGroups.addAction(QLatin1String(entry.first), entry.second);
@@ -298,6 +223,10 @@ void MainWindow::declareMenuGroups()
 
 void MainWindow::addActionSets()
 {
+    mSites = new SiteSession(*this, mMenuGroups);
+    mResources = new ResourceActions(*this, mMenuGroups);
+    mViewActions = new ViewActions(*this, mMenuGroups);
+    mPreferences = new PreferencesActions(*this, mMenuGroups);
     mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
     mSiteProperties = new SitePropertiesActions(*this, mMenuGroups);
     mBrowserLauncher = new OvBrowserLauncher(this);
@@ -316,8 +245,8 @@ void MainWindow::addActionSets()
             qOverload<>(&MainWindow::editCurrentUser));
     connect(mWebSpaces, &WebSpaceActions::siteSelected, mPublication,
             &PublicationActions::setVisitAddress);
-    connect(mPublication, &PublicationActions::preferencesRequested, this,
-            &MainWindow::editAppPreferences);
+    connect(mPublication, &PublicationActions::preferencesRequested, mPreferences,
+            &PreferencesActions::editPreferences);
     // The shop's components show what the run changed on the shop.
     connect(mPublication, &PublicationActions::runEnded, this, [this] {
         if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
@@ -333,6 +262,7 @@ void MainWindow::addActionSets()
     mShop = new ShopActions(this, this, mMenuGroups);
     mInsertion = new ComponentInsertionActions(this, this, mActions, ui->mainToolBar,
                                                ui->actionAddComponent, mMenuGroups);
+    mEdition = new EditionActions(*this, *mInsertion);
     connect(mInsertion, &ComponentInsertionActions::publicationSettingsRequested, this,
             qOverload<const QString &>(&MainWindow::editCurrentUser));
     connect(mShop, &ShopActions::publicationSettingsRequested, this,
@@ -413,14 +343,7 @@ void MainWindow::setView(WysiwygView *view)
         mLayerFactory->undoStack = &scene->undoStack;
         scene->layerFactory = mLayerFactory;
 
-        MagneticGridSettings *grid = ApplicationSettings::instance().frameworkComponentSettings();
-        const bool gridEnabled = grid->isMagneticGridEnabled();
-        ui->actionActivate_magnetic_grid->setChecked(gridEnabled);
-        scene->enableGridAttraction(gridEnabled, grid->magneticGridStep(),
-                                    grid->magneticGridSensibility());
-        const bool attraction = grid->interComponentAttraction();
-        ui->actionActivate_magnetism_between_elements->setChecked(attraction);
-        scene->enableAttractionInterComponents(attraction);
+        mViewActions->applyMagnetism(scene);
     }
 
     connect(ui->actionShow_Undo_History, &QAction::triggered, view, &WysiwygView::showUndoHistory);
@@ -455,103 +378,51 @@ void MainWindow::setEditingEnabled(bool enabled)
         dock->setEnabled(enabled);
 }
 
+// Opening, creating, saving and refreshing the site: the session's.
+
 bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useInterfaceLanguage)
 {
-    if (!closeCurrentProject())
-        return false;
-
-    WebProject *project = WebProject::current();
-    if (!project)
-        return false;
-    QStringList pages;
-    const bool loaded = project->load(path, true);
-    if (loaded)
-        pages = project->pageFileNames(WebProject::Pages);
-    ui->mainToolBar->setEnabled(true);
-
-    if (pages.isEmpty()) {
-        // A site without pages is filled from a model. Only a folder that
-        // holds no page or template file at all is filled without a word:
-        // templates, or pages that could not be read (set aside as
-        // corrupted), would be deleted, so the user confirms first.
-        const QString root = project->projectContext().rootFolder();
-        const QString pagesFolder = project->projectContext().pagesFolder();
-        const bool hasPageFiles =
-            !pagesFolder.isEmpty()
-            && !QDir(pagesFolder)
-                    .entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files)
-                    .isEmpty();
-        if (root.isEmpty() || (hasPageFiles && !confirmSiteReplacement())) {
-            project->close(0);
-            return false;
-        }
-        project->close(0);
-        QString modelPath;
-        if (!createNewSite(true, &modelPath))
-            return false;
-        if (!project->load(root, false))
-            return false;
-        refreshProject = true;
-        useInterfaceLanguage = true;
-        pages = project->pageFileNames(WebProject::Pages);
-    }
-
-    if (!pages.isEmpty()) {
-        const QString language = useInterfaceLanguage
-                                     ? ApplicationSettings::instance().applicationLanguage()
-                                     : project->generalSettings()->defaultMessageLanguage();
-        ProjectLoaderDialog loader(this, project, refreshProject, language, true);
-        loader.exec();
-        const QStringList missingFonts = loader.missingWebFonts();
-        if (!missingFonts.isEmpty()) {
-            QMessageBox::information(nullptr, QString(), missingWebFontsText(missingFonts),
-                                     QMessageBox::Ok);
-        }
-        // The loader leaves saving to the GUI thread.
-        if (loader.projectSaveRequested() && !refreshProject)
-            project->save();
-        project->notifyProjectLoaded();
-    }
-
-    project = WebProject::current();
-    if (!project)
-        return false;
-    if (refreshProject)
-        project->save();
-
-    QString page;
-    const QString homePage = project->projectContext().homePageName();
-    if (pages.contains(homePage))
-        page = homePage;
-    else if (!pages.isEmpty())
-        page = pages.first();
-
-    updateProjectLangInfos();
-
-    // The site's theme colours become the ones the editors offer; a site
-    // without any takes the default ones, which its settings script then
-    // carries too.
-    if (auto *settings =
-            dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer())) {
-        ColorPalette::setGlobal(settings->harmony().mPalette);
-        settings->setPalette(ColorPalette::global());
-    }
-
-    if (!page.isEmpty())
-        project->openPage(page, true);
-
-    setEditingEnabled(true);
-    // The close took the site's name from the window and the pages dock.
-    updateWindowTitle();
-    return true;
+    return mSites->open(path, refreshProject, useInterfaceLanguage);
 }
 
 bool MainWindow::closeCurrentProject()
 {
-    WebProject *project = WebProject::current();
-    if (!project)
-        return true;
-    return project->close(2);
+    return mSites->close();
+}
+
+void MainWindow::newProject()
+{
+    mSites->createSite();
+}
+
+void MainWindow::save()
+{
+    mSites->save();
+}
+
+bool MainWindow::ensurePageSaved()
+{
+    return SiteSession::ensurePageSaved(instance());
+}
+
+bool MainWindow::confirmSiteReplacement(const QString &title)
+{
+    return mSites->confirmReplacement(title);
+}
+
+QString MainWindow::missingWebFontsText(const QStringList &fonts)
+{
+    return SiteSession::missingWebFontsText(fonts);
+}
+
+void MainWindow::refreshWebSite(bool askConfirmation)
+{
+    mSites->refresh(askConfirmation);
+}
+
+void MainWindow::refreshWebSite()
+{
+    mSites->refresh(true);
 }
 
 void MainWindow::onProject_sig_project_closed()
@@ -561,120 +432,6 @@ void MainWindow::onProject_sig_project_closed()
     setWindowTitle(QStringLiteral("[*]") + QCoreApplication::applicationName());
     if (mPagesDock)
         mPagesDock->setWindowTitle(QString());
-}
-
-// Opening, saving and switching sites; component insertion; typed key
-// sequences.
-
-QString MainWindow::missingWebFontsText(const QStringList &fonts)
-{
-    return tr("Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project")
-           + QLatin1Char('\n') + tr("Here is concerned web fonts:") + QStringLiteral("\n\n")
-           + fonts.join(QLatin1Char('\n'));
-}
-
-bool MainWindow::confirmSiteReplacement()
-{
-    return confirmSiteReplacement(tr("msgbox_confirm_import_project"));
-}
-
-bool MainWindow::confirmSiteReplacement(const QString &title)
-{
-    const int answer = StylizedMessageBox::information(
-        this, QCoreApplication::applicationName(), title,
-        tr("If you click on %1yes%1, the current web site will be permanently deleted.").arg(QLatin1Char('"')),
-        QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
-    return answer == QDialogButtonBox::Yes;
-}
-
-bool MainWindow::createNewSite(bool fillEmptySite, QString *modelPath)
-{
-    WebProject *project = WebProject::current();
-    if (!project || !modelPath)
-        return false;
-    const QString root = project->projectContext().rootFolder();
-    // Without a folder there is nothing to replace, and an empty root must
-    // never reach the removal of the site's content.
-    if (root.isEmpty())
-        return false;
-
-    QString chosen;
-    if (chooseSiteModel(&chosen)) {
-        if (fillEmptySite) {
-            *modelPath = chosen;
-        } else {
-            if (!confirmSiteReplacement())
-                return false;
-            *modelPath = chosen;
-        }
-    }
-    if (fillEmptySite && modelPath->isEmpty())
-        *modelPath = ApplicationSettings::siteModelsFolder() + QStringLiteral("empty/");
-    if (modelPath->isEmpty())
-        return false;
-
-    const QString installName = project->shopInstallName();
-    const QMap<QString, QString> tokens = project->shopSecurityTokens();
-    project->close(0);
-    WebProject::removeSiteContent(root);
-    FileSystemUtil::copyDirectory(*modelPath, root, QString());
-
-    // The shop values belong to the site, not to its content: they go into
-    // the new site's project file.
-    WebProject replacement;
-    if (replacement.load(root, false)) {
-        replacement.setShopInstallName(installName);
-        replacement.setShopSecurityTokens(tokens);
-        replacement.save();
-        replacement.close(0);
-    }
-    return true;
-}
-
-void MainWindow::newProject()
-{
-    QString modelPath;
-    if (!createNewSite(false, &modelPath))
-        return;
-    loadProject(CurrentWebSpace::instance().projectFilePath(), true, true);
-}
-
-void MainWindow::save()
-{
-    WebProject *project = WebProject::current();
-    if (!project)
-        return;
-    // The site maps are built on the address the site is published at.
-    if (SiteMapResource *siteMap = project->siteMap())
-        siteMap->setBase(CurrentWebSpace::instance().pageUrl(*project, false, QString()));
-    if (mView && mView->isModified()) {
-        QString currentPage;
-        project->savePage(currentPage);
-        project->save();
-    }
-    if (mView)
-        mView->setFocus();
-}
-
-bool MainWindow::ensurePageSaved()
-{
-    MainWindow *window = instance();
-    if (window && window->isProjectSaved())
-        return true;
-    const QString title = tr("page have to be saved to perform this operation");
-    const QString text = tr("Save the current page and retry.");
-    if (window) {
-        const int answer = StylizedMessageBox::information(
-            window, window->windowTitle(), title, text, QString(),
-            QDialogButtonBox::Save | QDialogButtonBox::No, QDialogButtonBox::Save);
-        if (answer == QDialogButtonBox::No)
-            return false;
-        window->save();
-        return true;
-    }
-    StylizedMessageBox::warning(nullptr, QString(), title, text, QString(), QDialogButtonBox::Ok,
-                                QDialogButtonBox::Ok);
-    return false;
 }
 
 bool MainWindow::isNoModalDialogActive()
@@ -713,33 +470,6 @@ void MainWindow::reloadCurrentPage()
 
 void MainWindow::onPageSaved(const QString &) {}
 
-void MainWindow::refreshWebSite(bool askConfirmation)
-{
-    if (!ensurePageSaved())
-        return;
-    WebProject *project = WebProject::current();
-    if (!project || !project->isOpen())
-        return;
-    if (askConfirmation) {
-        const int answer = StylizedMessageBox::information(
-            this, tr("Need confirmation..."), tr("Are you sure you want to refresh your Web site ?"),
-            tr("It will be totally regenerated."), QString(),
-            QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
-        if (answer == QDialogButtonBox::Cancel)
-            return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    project->resetPublicationState();
-    project->save();
-    reloadCurrentPage();
-    QApplication::restoreOverrideCursor();
-}
-
-void MainWindow::refreshWebSite()
-{
-    refreshWebSite(true);
-}
-
 void MainWindow::updateProjectLangInfos()
 {
     WebProject *project = WebProject::current();
@@ -759,15 +489,6 @@ void MainWindow::updateProjectLangInfos()
         mPagesDock->refreshAllIcons();
     }
     rebuildEditionMenus();
-}
-
-bool MainWindow::chooseSiteModel(QString *modelPath)
-{
-    WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
-    if (chooser.exec() != QDialog::Accepted)
-        return false;
-    *modelPath = chooser.selectedSiteFolder();
-    return true;
 }
 
 void MainWindow::onEditExtentedProperties()
@@ -814,13 +535,7 @@ void MainWindow::startApplication()
 
 void MainWindow::setRuleVisibility(bool visible)
 {
-    UserSettings *settings = CurrentWebSpace::instance().settings(true);
-    if (!settings)
-        return;
-    settings->useLayoutRules = visible;
-    if (LayoutRuleProxy *rules = ui->graphicsView->ruleProxy())
-        rules->setRuleVisibility(visible);
-    ui->actionActivate_page_rules->setChecked(visible);
+    mViewActions->setRulersVisible(visible);
 }
 
 void MainWindow::editWebSiteProperties(const QString &page)
@@ -873,12 +588,6 @@ void MainWindow::reloadWebSpaceSites(int siteIndex)
     mWebSpaces->reloadSites(siteIndex);
 }
 
-bool MainWindow::saveUserDatas()
-{
-    UserSettings *settings = CurrentWebSpace::instance().settings(false);
-    return settings && settings->save();
-}
-
 // Edit and view commands, interface language, help, preferences, about.
 
 void MainWindow::retranslateTexts(bool retranslateForm)
@@ -915,105 +624,20 @@ void MainWindow::retranslateTexts(bool retranslateForm)
 
 void MainWindow::retranslateApplicationWithCurrentLang()
 {
-    const QString language = LanguageSupport::currentLanguage();
-
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    const QString languagesFolder = ApplicationSettings::languagesFolder();
-    // What the translation editor saved wins over the installed files; the
-    // toolkit's own texts come from the system's Qt translations.
-    const QStringList folders = {settings.translationsFolder(), languagesFolder,
-                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath)
-                                     + QLatin1Char('/')};
-
-    const auto codesOf = [&](const QString &prefix) {
-        QStringList codes = LanguageSupport::findTranslationLanguages(languagesFolder, prefix)
-                            + LanguageSupport::findTranslationLanguages(
-                                settings.translationsFolder(), prefix);
-        codes.removeDuplicates();
-        return codes;
-    };
-    const QStringList codes = codesOf(QStringLiteral("app_"));
-    qDebug() << " listCodesLang =" << codes;
-    LanguageSupport::setAvailableLanguages(codes);
-    settings.setApplicationLanguage(language);
-
-    LanguageSupport::reloadTranslators({QStringLiteral("app_"), QStringLiteral("brennmark_"),
-                                        QStringLiteral("qt_"), QStringLiteral("qt_help_")},
-                                       folders);
-    LanguageSupport::loadTranslators(QStringLiteral("web_"), codesOf(QStringLiteral("web_")),
-                                     folders);
-    LanguageSupport::setCurrentLanguage(language);
-    settings.save();
-
+    InterfaceTranslations::install();
     retranslateTexts(true);
 }
 
 void MainWindow::rebuildEditionMenus()
 {
-    WebProject *project = WebProject::current();
-    WysiwygScene *scene = mView ? mView->scene() : nullptr;
-
-    ui->menuEdition->clear();
-    if (scene) {
-        // Deletes the arrangement actions and the named edit actions, then
-        // makes them anew: the new ones carry the texts of the language in use.
-        scene->reinstallActions(ui->menuDisposition);
-        const QStringList entries = {
-            QStringLiteral("undo"),      QStringLiteral("redo"),   QString(),
-            QStringLiteral("cut"),       QStringLiteral("copy"),   QStringLiteral("paste"),
-            QStringLiteral("delete"),    QString(),                QStringLiteral("duplicate"),
-            QString(),                   QStringLiteral("select_all"),
-            QStringLiteral("unselect")};
-        for (const QString &name : entries) {
-            if (name.isEmpty())
-                ui->menuEdition->addSeparator();
-            else
-                scene->addActionTo(ui->menuEdition, name);
-        }
-    }
-
-    mInsertion->fillMenu(ui->menuInsertion, &mActions);
-
-    auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene);
-    if (pageScene && project && project->languageSettings().isMultilanguage()
-        && pageScene->transfertLanguagesDatasAction()) {
-        ui->menuEdition->addSeparator();
-        ui->menuEdition->addAction(pageScene->transfertLanguagesDatasAction());
-    }
-
+    mEdition->rebuild();
     if (mLayersDock)
         mLayersDock->toggleViewAction()->setText(tr("Layers' Dock Visible"));
-}
-
-void MainWindow::updateWindowStateActions()
-{
-    ui->actionShow_normal->setVisible(isMaximized());
-    ui->actionShow_maximized->setVisible(!isMaximized());
 }
 
 WysiwygTrelmaticView *MainWindow::pageView() const
 {
     return qobject_cast<WysiwygTrelmaticView *>(mView.data());
-}
-
-void MainWindow::switchStateMagneticGrid(bool enabled)
-{
-    if (mView && mView->scene())
-        mView->scene()->enableGridAttraction(enabled, -1, -1);
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    MagneticGridSettings grid = *settings.frameworkComponentSettings();
-    grid.setMagneticGrid(enabled, -1, -1);
-    settings.setFrameworkComponentSettings(grid);
-}
-
-void MainWindow::switchStateInterComponentAttraction(bool enabled)
-{
-    if (mView && mView->scene())
-        mView->scene()->enableAttractionInterComponents(enabled);
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    MagneticGridSettings grid = *settings.frameworkComponentSettings();
-    grid.setInterComponentAttraction(enabled);
-    settings.setFrameworkComponentSettings(grid);
 }
 
 void MainWindow::onPageSettingsChanged()
@@ -1034,96 +658,29 @@ void MainWindow::on_aShowDebugWidget_triggered()
 
 void MainWindow::editAppPreferences()
 {
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    const QString oldDataFolder = settings.dataFolder();
-    const QString oldCustomDataFolder = settings.customDataFolder();
-    const ImageSettings oldImageSettings = *settings.imageSettings();
-
-    AppPreferencesDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-
-    WebProject *project = WebProject::currentIfOpen();
-    if (mView) {
-        mView->action_unselectAllComponents();
-        mView->hideInspector();
-    }
-    if (project) {
-        save();
-        if (!settings.imageSettings()->isEqual(oldImageSettings))
-            refreshWebSite(false);
-    }
-
-    if (WysiwygScene *scene = mView ? mView->scene() : nullptr) {
-        const MagneticGridSettings *grid = settings.frameworkComponentSettings();
-        const bool gridEnabled = grid->isMagneticGridEnabled();
-        scene->enableGridAttraction(gridEnabled, gridEnabled ? grid->magneticGridStep() : -1,
-                                    gridEnabled ? grid->magneticGridSensibility() : -1);
-        scene->enableAttractionInterComponents(grid->interComponentAttraction());
-    }
-
-    if (dialog.languageChanged())
-        retranslateApplicationWithCurrentLang();
-
-    if (settings.dataFolder() == oldDataFolder)
-        return;
-    if (!closeCurrentProject()) {
-        // The site stays open in the old web space: so does the data folder.
-        settings.setCustomDataFolder(oldCustomDataFolder);
-        return;
-    }
-    settings.load();
-    const bool ok = isWebSpaceChooserOpen() || changeIdentity();
-    if (!ok)
-        ui->actionQuit->trigger();
-}
-
-void MainWindow::onResourcesManager()
-{
-    ResourcesManagerDialog::showManager(this, QString());
-}
-
-void MainWindow::launchImageExplorer()
-{
-    ResourcesManagerDialog::showManager(this, QStringLiteral("images"));
-}
-
-void MainWindow::launchFileExplorer()
-{
-    ResourcesManagerDialog::showManager(this, QStringLiteral("files"));
-    // Links to files may have changed under the inspector's pages.
-    if (mView && mView->inspector())
-        mView->inspector()->refreshSheets();
+    mPreferences->editPreferences();
 }
 
 void MainWindow::showNormal()
 {
     QMainWindow::showNormal();
-    updateWindowStateActions();
+    mViewActions->updateWindowState();
 }
 
 void MainWindow::showMaximized()
 {
     QMainWindow::showMaximized();
-    updateWindowStateActions();
+    mViewActions->updateWindowState();
 }
 
 void MainWindow::goPrev()
 {
-    if (WebProject *project = WebProject::currentIfOpen())
-        openHistoryPage(project, project->history()->back());
+    mPages->goBack();
 }
 
 void MainWindow::goNext()
 {
-    if (WebProject *project = WebProject::currentIfOpen())
-        openHistoryPage(project, project->history()->forward());
-}
-
-void MainWindow::openHistoryPage(WebProject *project, const QString &name)
-{
-    if (!name.isEmpty() && name != project->currentPageName())
-        project->openPage(name, false);
+    mPages->goForward();
 }
 
 void MainWindow::displayWarning(const QString &windowTitle, const QString &title)
@@ -1169,61 +726,12 @@ bool MainWindow::webSpaceHostCheck()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    // Saving must never keep the window from closing.
-    try {
-        AsyncImageFactory::release();
-        if (mView && mView->inspector())
-            settings.inspectorPosition = mView->inspector()->savedPosition();
-        settings.setAppWindowGeometry(saveGeometry());
-        settings.setAppWindowState(saveState(0));
-        if (mPagesDock && mPagesDock->splitter())
-            settings.pageSelectorSplitterState = mPagesDock->splitter()->saveState();
-        const bool settingsSaved = settings.save();
-        const bool webSpaceSaved = saveUserDatas();
-        qDebug().nospace() << Q_FUNC_INFO << "\nSaving writeSettings " << settingsSaved << ' '
-                           << settings.recentUser() << "\nSaving saveUserDatas " << webSpaceSaved
-                           << '\n';
-    } catch (...) {
-        qWarning("Saving the window's settings failed");
-    }
-
-    bool accepted = true;
-    if (WebProject *project = WebProject::current())
-        accepted = project->close(isProjectSaved() ? 0 : 2, &accepted) && accepted;
-    if (!accepted) {
+    if (!mShutdown->closeWindow()) {
         event->ignore();
         return;
     }
-    releaseForExit();
     mPublication->windowClosed();
     event->accept();
-}
-
-void MainWindow::releaseForExit()
-{
-    closeHelpWindow();
-    destroyHelpWindow();
-    if (mBrowserLauncher)
-        mBrowserLauncher->closeProcess();
-    if (WebProject *project = WebProject::current())
-        project->shutdown();
-}
-void MainWindow::finishBackgroundWork()
-{
-    QElapsedTimer clock;
-    clock.start();
-    const auto remainingMs = [&clock] {
-        return int(qMax<qint64>(0, BackgroundWorkTimeoutMs - clock.elapsed()));
-    };
-    // An engine left to settle must go before the application object: it
-    // would otherwise go with it, its indexing thread still at work.
-    HelpEngineReaper::settleAll(remainingMs());
-    WebFontVersionManager::cancelDownloads();
-    // Pictures queued for loading are not loaded any more; those being
-    // loaded are waited for.
-    QThreadPool::globalInstance()->clear();
-    QThreadPool::globalInstance()->waitForDone(remainingMs());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -15,21 +15,28 @@
 
 class BackupActions;
 class ComponentInsertionActions;
+class EditionActions;
 class GlobalPageController;
 class HelpMenuActions;
 class LayerCompFactory;
 class LayerManagerWidget;
 class OvBrowserLauncher;
+class PageActions;
+class PreferencesActions;
 class PublicationActions;
 class QAction;
 class QCloseEvent;
 class QEvent;
 class QKeyEvent;
 class QMenu;
+class ResourceActions;
 class ShopActions;
+class ShutdownSequence;
+class SiteSession;
 class SitePropertiesActions;
 class ThemeActions;
 class TranslationActions;
+class ViewActions;
 class Ui_MainWindowClass;
 class WebPageSelectorControl;
 class WebProject;
@@ -77,13 +84,15 @@ public:
     bool isProjectSaved() const override;
     WysiwygTrelmaticView *pageView() const;
 
-    // Sites.
+    // Sites (see SiteSession).
     // True when the page being edited is saved or has just been saved on
     // request.
     static bool ensurePageSaved();
     static bool isNoModalDialogActive();
     void updateWindowTitle();
     void reloadCurrentPage();
+    // Enables or disables the menu bar, the tool bar, the view and the docks.
+    void setEditingEnabled(bool enabled);
 
     // The question before the open site's content is deleted; true only
     // for Yes. Without a title, it asks for the site model chosen.
@@ -120,16 +129,11 @@ public slots:
     bool closeCurrentProject();
     void initializeApplicationWithIdentity();
     void onEditExtentedProperties();
-    void switchStateMagneticGrid(bool enabled);
-    void switchStateInterComponentAttraction(bool enabled);
     void onPageSettingsChanged();
     void on_aShowDebugWidget_triggered();
     void help_aboutToShow(bool visible);
     void help_aboutToHide();
     void editAppPreferences();
-    void onResourcesManager();
-    void launchImageExplorer();
-    void launchFileExplorer();
     void showNormal();
     void showMaximized();
     bool editCurrentUser(const QString &page);
@@ -161,38 +165,15 @@ private:
     void declareMenuGroups();
     // Makes the sets of commands, which fill their groups.
     void addActionSets();
-    // Enables or disables the menu bar, the tool bar, the view and the docks.
-    void setEditingEnabled(bool enabled);
 
-    // Sites, component insertion, typed key sequences.
-    bool createNewSite(bool fillEmptySite, QString *modelPath);
-    // Runs the site model chooser; true, with the chosen model's folder,
-    // when the user accepted it.
-    bool chooseSiteModel(QString *modelPath);
-    bool confirmSiteReplacement();
-    // The warning about the site's web fonts missing on this computer: one
-    // font per line after a blank line.
+    // Sites, typed key sequences.
     static QString missingWebFontsText(const QStringList &fonts);
     KeyPresserStringDetection mExtendedPropertiesDetector;
     friend class tst_MainWindowSites;
 
-    // Web spaces, identity, window lifecycle.
-    // Writes the "user.xml" of the web space in use; false when its settings
-    // are not loaded or can't be written.
-    bool saveUserDatas();
-    void releaseForExit();
-    // The last step of the program's end, once the event loop has stopped
-    // and before the objects go: the help's engines, the loading of
-    // pictures and the font downloads still at work are cancelled, or
-    // waited for a short while.
-    void finishBackgroundWork();
-
     // Edit and view commands, interface language.
     void retranslateTexts(bool retranslateForm);
     void rebuildEditionMenus();
-    void updateWindowStateActions();
-    // Opens the page the history stepped to, unless it is the open one.
-    void openHistoryPage(WebProject *project, const QString &name);
 
 
     QPointer<WysiwygView> mView;
@@ -214,5 +195,12 @@ private:
     TranslationActions *mTranslation = nullptr;
     ShopActions *mShop = nullptr;
     ComponentInsertionActions *mInsertion = nullptr;
+    SiteSession *mSites = nullptr;
+    ViewActions *mViewActions = nullptr;
+    PreferencesActions *mPreferences = nullptr;
+    EditionActions *mEdition = nullptr;
+    PageActions *mPages = nullptr;
+    ResourceActions *mResources = nullptr;
+    ShutdownSequence *mShutdown = nullptr;
     QString mEditedLanguage;
 };

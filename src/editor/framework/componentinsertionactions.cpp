@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QLayout>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -147,6 +148,16 @@ void ComponentInsertionActions::connectToolBar()
 {
     if (!mToolBar)
         return;
+    if (QWidget *addButton = mAddComponent ? mToolBar->widgetForAction(mAddComponent) : nullptr) {
+        // The sheet is the button's own, so its class alone selects it when
+        // the tool bar gave it no name.
+        const QString selector = QLatin1String(addButton->metaObject()->className())
+                                 + (addButton->objectName().isEmpty()
+                                        ? QString()
+                                        : QLatin1Char('#') + addButton->objectName());
+        addButton->setStyleSheet(selector + QStringLiteral(" { margin-top: 8px; }"));
+        mToolBar->layout()->setAlignment(addButton, Qt::AlignTop | Qt::AlignHCenter);
+    }
     const QList<QAction *> toolBarActions = mToolBar->actions();
     for (QAction *toolBarAction : toolBarActions) {
         const QString name = toolBarAction->objectName().mid(6);

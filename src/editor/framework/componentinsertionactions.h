@@ -34,7 +34,8 @@ public:
     // registry, their texts in the interface language.
     void fillMenu(QMenu *menu, ActionRegistry *registry);
     // Gives the tool bar's buttons of the common kinds their commands'
-    // data, texts and tips; each inserts its kind.
+    // data, texts and tips; each inserts its kind. The button that offers
+    // every component stands at the top of the bar.
     void connectToolBar();
     // The tool bar's buttons take the tips of their commands again.
     void retranslateToolBar();

@@ -20,6 +20,11 @@ constexpr char SiteStock[] = "Site.Stock";
 constexpr char SiteLook[] = "Site.Look";
 constexpr char SiteRefresh[] = "Site.Refresh";
 
+// Pages / Masters: the page's properties, the pages, the page's save.
+constexpr char PagesPage[] = "Pages.Page";
+constexpr char PagesPages[] = "Pages.Pages";
+constexpr char PagesSave[] = "Pages.Save";
+
 // View: the zoom, then the window's size.
 constexpr char ViewZoom[] = "View.Zoom";
 constexpr char ViewWindowState[] = "View.WindowState";

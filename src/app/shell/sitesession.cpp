@@ -1,0 +1,280 @@
+#include "app/shell/sitesession.h"
+
+#include "app/settings/websitechooserdlg.h"
+#include "app/shell/mainwindow.h"
+#include "app/shell/projectloaderdialog.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/theme/colorpalette.h"
+#include "editor/view/wysiwygview.h"
+#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/currentwebspace.h"
+#include "model/resources/sitemapresource.h"
+#include "model/settings/applicationsettings.h"
+#include "model/site/projectcontext.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
+#include "widgets/menus/menugroups.h"
+#include "widgets/menus/windowmenugroups.h"
+#include "widgets/styled/stylizedmessagebox.h"
+
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QToolBar>
+
+SiteSession::SiteSession(MainWindow &window, MenuGroups &groups)
+    : QObject(&window)
+    , mWindow(window)
+{
+    connect(window.ui->action_newWebSite, &QAction::triggered, this, &SiteSession::createSite);
+    connect(window.ui->actionSave_page, &QAction::triggered, this, &SiteSession::save);
+    connect(window.ui->actionRefresh_all_website, &QAction::triggered, this,
+            [this] { refresh(true); });
+    groups.addAction(QLatin1String(WindowMenuGroups::FileSite), window.ui->action_newWebSite);
+    groups.addAction(QLatin1String(WindowMenuGroups::SiteRefresh),
+                     window.ui->actionRefresh_all_website);
+}
+
+bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfaceLanguage)
+{
+    if (!close())
+        return false;
+
+    WebProject *project = WebProject::current();
+    if (!project)
+        return false;
+    QStringList pages;
+    const bool loaded = project->load(path, true);
+    if (loaded)
+        pages = project->pageFileNames(WebProject::Pages);
+    mWindow.ui->mainToolBar->setEnabled(true);
+
+    if (pages.isEmpty()) {
+        // A site without pages is filled from a model. Only a folder that
+        // holds no page or template file at all is filled without a word:
+        // templates, or pages that could not be read (set aside as
+        // corrupted), would be deleted, so the user confirms first.
+        const QString root = project->projectContext().rootFolder();
+        const QString pagesFolder = project->projectContext().pagesFolder();
+        const bool hasPageFiles =
+            !pagesFolder.isEmpty()
+            && !QDir(pagesFolder)
+                    .entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files)
+                    .isEmpty();
+        if (root.isEmpty() || (hasPageFiles && !confirmModelReplacement())) {
+            project->close(0);
+            return false;
+        }
+        project->close(0);
+        QString modelPath;
+        if (!createNewSite(true, &modelPath))
+            return false;
+        if (!project->load(root, false))
+            return false;
+        refreshProject = true;
+        useInterfaceLanguage = true;
+        pages = project->pageFileNames(WebProject::Pages);
+    }
+
+    if (!pages.isEmpty()) {
+        const QString language = useInterfaceLanguage
+                                     ? ApplicationSettings::instance().applicationLanguage()
+                                     : project->generalSettings()->defaultMessageLanguage();
+        ProjectLoaderDialog loader(&mWindow, project, refreshProject, language, true);
+        loader.exec();
+        const QStringList missingFonts = loader.missingWebFonts();
+        if (!missingFonts.isEmpty()) {
+            QMessageBox::information(nullptr, QString(), missingWebFontsText(missingFonts),
+                                     QMessageBox::Ok);
+        }
+        // The loader leaves saving to the GUI thread.
+        if (loader.projectSaveRequested() && !refreshProject)
+            project->save();
+        project->notifyProjectLoaded();
+    }
+
+    project = WebProject::current();
+    if (!project)
+        return false;
+    if (refreshProject)
+        project->save();
+
+    QString page;
+    const QString homePage = project->projectContext().homePageName();
+    if (pages.contains(homePage))
+        page = homePage;
+    else if (!pages.isEmpty())
+        page = pages.first();
+
+    mWindow.updateProjectLangInfos();
+
+    // The site's theme colours become the ones the editors offer; a site
+    // without any takes the default ones, which its settings script then
+    // carries too.
+    if (auto *settings =
+            dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer())) {
+        ColorPalette::setGlobal(settings->harmony().mPalette);
+        settings->setPalette(ColorPalette::global());
+    }
+
+    if (!page.isEmpty())
+        project->openPage(page, true);
+
+    mWindow.setEditingEnabled(true);
+    // The close took the site's name from the window and the pages dock.
+    mWindow.updateWindowTitle();
+    return true;
+}
+
+bool SiteSession::close()
+{
+    WebProject *project = WebProject::current();
+    if (!project)
+        return true;
+    return project->close(2);
+}
+
+void SiteSession::createSite()
+{
+    QString modelPath;
+    if (!createNewSite(false, &modelPath))
+        return;
+    open(CurrentWebSpace::instance().projectFilePath(), true, true);
+}
+
+void SiteSession::save()
+{
+    WysiwygView *view = mWindow.view();
+    WebProject *project = WebProject::current();
+    if (!project)
+        return;
+    // The site maps are built on the address the site is published at.
+    if (SiteMapResource *siteMap = project->siteMap())
+        siteMap->setBase(CurrentWebSpace::instance().pageUrl(*project, false, QString()));
+    if (view && view->isModified()) {
+        QString currentPage;
+        project->savePage(currentPage);
+        project->save();
+    }
+    if (view)
+        view->setFocus();
+}
+
+void SiteSession::refresh(bool askConfirmation)
+{
+    if (!ensurePageSaved(&mWindow))
+        return;
+    WebProject *project = WebProject::current();
+    if (!project || !project->isOpen())
+        return;
+    if (askConfirmation) {
+        const int answer = StylizedMessageBox::information(
+            &mWindow, tr("Need confirmation..."), tr("Are you sure you want to refresh your Web site ?"),
+            tr("It will be totally regenerated."), QString(),
+            QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
+        if (answer == QDialogButtonBox::Cancel)
+            return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    project->resetPublicationState();
+    project->save();
+    mWindow.reloadCurrentPage();
+    QApplication::restoreOverrideCursor();
+}
+
+bool SiteSession::confirmReplacement(const QString &title)
+{
+    const int answer = StylizedMessageBox::information(
+        &mWindow, QCoreApplication::applicationName(), title,
+        tr("If you click on %1yes%1, the current web site will be permanently deleted.").arg(QLatin1Char('"')),
+        QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
+    return answer == QDialogButtonBox::Yes;
+}
+
+bool SiteSession::confirmModelReplacement()
+{
+    return confirmReplacement(tr("msgbox_confirm_import_project"));
+}
+
+bool SiteSession::ensurePageSaved(MainWindow *window)
+{
+    if (window && window->isProjectSaved())
+        return true;
+    const QString title = tr("page have to be saved to perform this operation");
+    const QString text = tr("Save the current page and retry.");
+    if (window) {
+        const int answer = StylizedMessageBox::information(
+            window, window->windowTitle(), title, text, QString(),
+            QDialogButtonBox::Save | QDialogButtonBox::No, QDialogButtonBox::Save);
+        if (answer == QDialogButtonBox::No)
+            return false;
+        window->save();
+        return true;
+    }
+    StylizedMessageBox::warning(nullptr, QString(), title, text, QString(), QDialogButtonBox::Ok,
+                                QDialogButtonBox::Ok);
+    return false;
+}
+
+QString SiteSession::missingWebFontsText(const QStringList &fonts)
+{
+    return tr("Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project")
+           + QLatin1Char('\n') + tr("Here is concerned web fonts:") + QStringLiteral("\n\n")
+           + fonts.join(QLatin1Char('\n'));
+}
+
+bool SiteSession::createNewSite(bool fillEmptySite, QString *modelPath)
+{
+    WebProject *project = WebProject::current();
+    if (!project || !modelPath)
+        return false;
+    const QString root = project->projectContext().rootFolder();
+    // Without a folder there is nothing to replace, and an empty root must
+    // never reach the removal of the site's content.
+    if (root.isEmpty())
+        return false;
+
+    QString chosen;
+    if (chooseSiteModel(&chosen)) {
+        if (fillEmptySite) {
+            *modelPath = chosen;
+        } else {
+            if (!confirmModelReplacement())
+                return false;
+            *modelPath = chosen;
+        }
+    }
+    if (fillEmptySite && modelPath->isEmpty())
+        *modelPath = ApplicationSettings::siteModelsFolder() + QStringLiteral("empty/");
+    if (modelPath->isEmpty())
+        return false;
+
+    const QString installName = project->shopInstallName();
+    const QMap<QString, QString> tokens = project->shopSecurityTokens();
+    project->close(0);
+    WebProject::removeSiteContent(root);
+    FileSystemUtil::copyDirectory(*modelPath, root, QString());
+
+    // The shop values belong to the site, not to its content: they go into
+    // the new site's project file.
+    WebProject replacement;
+    if (replacement.load(root, false)) {
+        replacement.setShopInstallName(installName);
+        replacement.setShopSecurityTokens(tokens);
+        replacement.save();
+        replacement.close(0);
+    }
+    return true;
+}
+
+bool SiteSession::chooseSiteModel(QString *modelPath)
+{
+    WebSiteChooserDlg chooser(&mWindow, tr("title_create_a_new_site"));
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    *modelPath = chooser.selectedSiteFolder();
+    return true;
+}

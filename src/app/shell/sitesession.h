@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+
+class MainWindow;
+class MenuGroups;
+class QString;
+class QStringList;
+
+// The main window's open site through its life: opening a site folder (a
+// folder without pages is filled from a site model first), replacing the
+// open site with a new one made from a model, saving the page and the site,
+// regenerating the whole site, closing it.
+class SiteSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Adds the window's New site and Refresh commands to their groups; the
+    // window's Save page command saves through the session.
+    SiteSession(MainWindow &window, MenuGroups &groups);
+
+    // Opens the site whose folder or project file is path, and its home
+    // page; true when a site is open afterwards.
+    bool open(const QString &path, bool refreshProject, bool useInterfaceLanguage);
+    // Closes the open site; false when the user kept the page open.
+    bool close();
+    // Replaces the open site with a new one made from the model the user
+    // chooses, once confirmed, and opens it.
+    void createSite();
+    // Saves the page being edited, when it is modified, with the site.
+    void save();
+    // Has the whole site generated again at its next publication; asks
+    // first with askConfirmation.
+    void refresh(bool askConfirmation);
+
+    // The question before the open site's content is deleted; true only
+    // for Yes.
+    bool confirmReplacement(const QString &title);
+    // True when the page being edited in window is saved or has just been
+    // saved on request; without a window, warns that it must be saved.
+    static bool ensurePageSaved(MainWindow *window);
+    // The warning about the site's web fonts missing on this computer: one
+    // font per line after a blank line.
+    static QString missingWebFontsText(const QStringList &fonts);
+
+private:
+    // Asks before the open site is replaced with the site model chosen.
+    bool confirmModelReplacement();
+    // Copies a site model into the open site's folder; with fillEmptySite,
+    // the empty model when the user chose none. The model's folder goes to
+    // modelPath.
+    bool createNewSite(bool fillEmptySite, QString *modelPath);
+    // Runs the site model chooser; true, with the chosen model's folder,
+    // when the user accepted it.
+    bool chooseSiteModel(QString *modelPath);
+
+    MainWindow &mWindow;
+};

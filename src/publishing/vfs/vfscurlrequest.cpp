@@ -1,0 +1,181 @@
+#include "publishing/vfs/vfscurlrequest.h"
+
+#include "publishing/vfs/ftpclient.h"
+#include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/transportmessages.h"
+#include "publishing/vfs/vfscurl.h"
+
+#include <QCryptographicHash>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include <cstring>
+
+namespace {
+
+// Counts what the server sent into the request; false, with the reason in
+// the request, once the data went past its bound.
+bool withinBounds(VFSCurlRequest *request, const char *data, size_t bytes)
+{
+    request->received += qint64(bytes);
+    const bool listing = request->kind == VFSCurlRequest::List;
+    bool within = request->maximumData < 0 || request->received <= request->maximumData;
+    const char *end = data + bytes;
+    for (const char *line = data; listing && within && line < end;) {
+        const auto *lineEnd = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
+        request->listingLineLength += (lineEnd ? lineEnd : end) - line;
+        // Room for the line's carriage return.
+        within = request->listingLineLength <= RemoteListingLimits::MaximumLineLength + 1;
+        if (!lineEnd)
+            break;
+        request->listingLineLength = 0;
+        within = within && ++request->listingLines <= RemoteListingLimits::MaximumLines;
+        line = lineEnd + 1;
+    }
+    if (within)
+        return true;
+    request->tooLong = listing ? TransportMessages::listingTooLong(
+                                     RemoteListingLimits::MaximumLines,
+                                     int(RemoteListingLimits::MaximumBytes >> 20),
+                                     RemoteListingLimits::MaximumLineLength / 1024)
+                               : TransportMessages::fileTooLarge(int(request->maximumData >> 20));
+    return false;
+}
+
+size_t writeCallback(char *data, size_t size, size_t count, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    const size_t bytes = size * count;
+    if (!request)
+        return bytes;
+    QIODevice *device = request->device;
+    if (!device || (!device->isOpen() && !device->open(QIODevice::WriteOnly)))
+        return 0;
+    if (!withinBounds(request, data, bytes))
+        return 0;
+    const qint64 written = device->write(data, qint64(bytes));
+    if (request->owner->isAborted() || written < 0)
+        return 0;
+    return size_t(written);
+}
+
+size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    if (!request)
+        return 0;
+    QIODevice *device = request->device;
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
+        return CURL_READFUNC_ABORT;
+    const qint64 read = device->read(buffer, qint64(size * count));
+    if (request->owner->isAborted() || read < 0)
+        return CURL_READFUNC_ABORT;
+    return size_t(read);
+}
+
+// Long enough for any reply a server means a person to read.
+constexpr int MaximumReplyLength = 512;
+
+// The library hands every reply line of an FTP server to this callback; the
+// last one is kept for the failure that may follow.
+size_t headerCallback(char *data, size_t size, size_t count, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    const size_t bytes = size * count;
+    if (!request)
+        return bytes;
+    if (request->kind == VFSCurlRequest::Exists && request->owner->isAborted())
+        return size_t(-1);
+    // The library bounds a reply too, a little further, but says only that
+    // the connection failed.
+    request->replyBytes += qint64(bytes);
+    if (++request->replyLines > FtpClient::MaximumReplyLines
+        || request->replyBytes > FtpClient::MaximumReplyBytes) {
+        request->tooLong = TransportMessages::replyTooLong(FtpClient::MaximumReplyLines,
+                                                           FtpClient::MaximumReplyBytes / 1024);
+        return 0;
+    }
+    // A reply line starts with its three-digit code; the library passes
+    // lines of its own making too.
+    QByteArray line(data, int(qMin(bytes, size_t(MaximumReplyLength) + 1)));
+    line = line.trimmed();
+    static const QRegularExpression replyLine(QStringLiteral("^\\d{3}[ -]"));
+    if (!replyLine.match(QString::fromLatin1(line.left(4))).hasMatch())
+        return bytes;
+    if (line.size() > MaximumReplyLength)
+        line = line.left(MaximumReplyLength) + "\xe2\x80\xa6"; // an ellipsis: the reply went on
+    request->lastReply = line;
+    // A code followed by a blank ends a reply.
+    if (line.size() == 3 || line.at(3) == ' ') {
+        request->replyLines = 0;
+        request->replyBytes = 0;
+    }
+    return bytes;
+}
+
+int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTotal,
+                     curl_off_t uploadNow)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    if (!request)
+        return 0;
+    if (request->timer.elapsed() >= 70) {
+        if (uploadTotal != 0 && uploadNow != 0)
+            emit request->owner->progressUpload(request->progressPath, qint64(uploadNow),
+                                                qint64(uploadTotal));
+        request->timer.restart();
+    }
+    return request->owner->isAborted() ? 1 : 0;
+}
+
+QString fingerprint(const curl_khkey *key)
+{
+    if (!key || !key->key)
+        return QString();
+    const QByteArray blob = key->len == 0 ? QByteArray::fromBase64(QByteArray(key->key))
+                                          : QByteArray(key->key, int(key->len));
+    const QByteArray digest = QCryptographicHash::hash(blob, QCryptographicHash::Sha256);
+    return QStringLiteral("SHA256:")
+           + QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));
+}
+
+// A host met for the first time is recorded (trust on first use); a host
+// whose key differs from the recorded one is refused.
+int hostKeyCallback(CURL *, const curl_khkey *, const curl_khkey *foundKey,
+                    enum curl_khmatch match, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    const QString host = request ? request->owner->connectionInfo().host : QString();
+    switch (match) {
+    case CURLKHMATCH_OK:
+        return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISSING:
+        qInfo().noquote() << "Recording the SSH host key of" << host << fingerprint(foundKey);
+        return CURLKHSTAT_FINE_ADD_TO_FILE;
+    default:
+        qWarning().noquote() << "The SSH host key of" << host << "changed; refusing"
+                             << fingerprint(foundKey);
+        if (request) {
+            request->hostKeyChanged = true;
+            request->refusedKeyFingerprint = fingerprint(foundKey);
+        }
+        return CURLKHSTAT_REJECT;
+    }
+}
+
+} // namespace
+
+void VFSCurlRequest::installCallbacks(void *handle)
+{
+    CURL *easy = static_cast<CURL *>(handle);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, headerCallback);
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, readCallback);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progressCallback);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeCallback);
+}
+
+void VFSCurlRequest::installHostKeyCheck(void *handle)
+{
+    curl_easy_setopt(static_cast<CURL *>(handle), CURLOPT_SSH_KEYFUNCTION, hostKeyCallback);
+}

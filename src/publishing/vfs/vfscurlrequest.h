@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <curl/curl.h>
+
+class QIODevice;
+class VFSCurl;
+
+// What one library request of VFSCurl works on; the library callbacks
+// receive it as their user data, and count and bound in it what the server
+// sends.
+struct VFSCurlRequest
+{
+    enum Kind { Get = 0, Put = 1, List = 2, Exists = 3, Remove = 4, MakeDirectory = 5 };
+
+    VFSCurlRequest(Kind requestKind, VFSCurl *requestOwner, QIODevice *requestDevice,
+                   const QString &path)
+        : kind(requestKind)
+        , owner(requestOwner)
+        , device(requestDevice)
+        , remotePath(path)
+        , progressPath(path)
+    {
+        timer.start();
+    }
+
+    Kind kind;
+    VFSCurl *owner;
+    QIODevice *device;
+    QElapsedTimer timer; // paces the progress reports
+    QString remotePath;
+    QString progressPath; // the file that progress reports name
+    bool hostKeyChanged = false;
+    // The SHA256 fingerprint of the key a refused server showed.
+    QString refusedKeyFingerprint;
+    // The last line the server answered (FTP), cut to a bounded length.
+    QByteArray lastReply;
+    // What the server sent: the lines of the reply under way (FTP), the
+    // bytes of the data and, in a listing, its lines and the length of the
+    // line under way. Data has no bound while maximumData is negative.
+    int replyLines = 0;
+    qint64 replyBytes = 0;
+    qint64 received = 0;
+    qint64 maximumData = -1;
+    int listingLines = 0;
+    qint64 listingLineLength = 0;
+    // Why the server's answer was not read further; empty while it was.
+    QString tooLong;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    // Gives a libcurl easy handle (a CURL *) the callbacks that read what
+    // an upload sends, write what comes, keep and bound the server's reply
+    // lines and report the progress, each into the request given as its
+    // data.
+    static void installCallbacks(void *handle);
+    // Gives handle the check of an SFTP server's host key against the known
+    // hosts file: a host met for the first time is recorded, a changed key
+    // refused.
+    static void installHostKeyCheck(void *handle);
+};
