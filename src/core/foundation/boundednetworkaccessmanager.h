@@ -8,6 +8,8 @@
 // MaximumSizeAttribute. Answers come as the server sends them, never
 // unpacked by the toolkit on the way: a packed answer of a few KB may
 // unpack to gigabytes in one piece, before any bound can be checked.
+// HTTP and HTTPS answers come through CurlHttpReply, whose heads are
+// bounded too; other schemes take the toolkit's way.
 class BoundedNetworkAccessManager : public QNetworkAccessManager
 {
     Q_OBJECT
