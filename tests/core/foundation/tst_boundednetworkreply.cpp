@@ -199,12 +199,14 @@ void TestBoundedNetworkReply::headWithoutEndFails()
     QElapsedTimer elapsed;
     elapsed.start();
     QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/answer"))));
-    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
+    const bool ended = QTest::qWaitFor([&reply] { return reply->isFinished(); }, 20000);
     memory.sample();
+    qInfo("held %lld bytes more after %lld ms, sent %lld", memory.growth(), elapsed.elapsed(),
+          server.endlessBytesSent());
+    QVERIFY(ended);
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(reply->error(), QNetworkReply::UnknownContentError);
     QCOMPARE(reply->errorString(), refusal);
-    qInfo("held %lld bytes more, sent %lld", memory.growth(), server.endlessBytesSent());
     if (residentMemoryCountsTheProgram)
         QVERIFY2(memory.growth() < 8 * 1024 * 1024, qPrintable(QString::number(memory.growth())));
 }
