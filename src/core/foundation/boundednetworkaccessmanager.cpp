@@ -2,6 +2,7 @@
 
 #include "core/foundation/boundednetworkreply.h"
 #include "core/foundation/curlhttpreply.h"
+#include "core/foundation/curlmultidriver.h"
 
 BoundedNetworkAccessManager::BoundedNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
@@ -25,10 +26,14 @@ QNetworkReply *BoundedNetworkAccessManager::createRequest(Operation operation,
     // every other scheme, take the toolkit's way.
     const QString scheme = request.url().scheme().toLower();
     const bool http = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    QNetworkReply *inner =
-        http && !request.attribute(QNetworkRequest::SynchronousRequestAttribute).toBool()
-            ? new CurlHttpReply(this, operation, bounded, outgoingData)
-            : QNetworkAccessManager::createRequest(operation, bounded, outgoingData);
+    QNetworkReply *inner = nullptr;
+    if (http && !request.attribute(QNetworkRequest::SynchronousRequestAttribute).toBool()) {
+        if (!m_curl)
+            m_curl = new CurlMultiDriver(this);
+        inner = new CurlHttpReply(this, m_curl, operation, bounded, outgoingData);
+    } else {
+        inner = QNetworkAccessManager::createRequest(operation, bounded, outgoingData);
+    }
     // The answer is the manager's, as the toolkit's own replies are.
     const int headTimeout = qMax(m_headTimeoutMs, request.transferTimeout());
     return new BoundedNetworkReply(inner, maximum, headTimeout, this);

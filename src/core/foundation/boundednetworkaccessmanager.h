@@ -2,6 +2,9 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPointer>
+
+class CurlMultiDriver;
 
 // A network access manager whose answers are all read within a bound (see
 // BoundedNetworkReply): the manager's, or the request's own given by
@@ -39,4 +42,7 @@ protected:
 private:
     qint64 m_maximum = DefaultMaximumSize;
     int m_headTimeoutMs = DefaultHeadTimeoutMs;
+    // Runs the HTTP answers, which share its connections; made with the
+    // first of them, so that it goes before them when the manager ends.
+    QPointer<CurlMultiDriver> m_curl;
 };

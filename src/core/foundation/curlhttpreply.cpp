@@ -122,13 +122,14 @@ void CurlHttpReply::ListCleanup::operator()(curl_slist *list) const
     curl_slist_free_all(list);
 }
 
-CurlHttpReply::CurlHttpReply(QNetworkAccessManager *manager,
+CurlHttpReply::CurlHttpReply(QNetworkAccessManager *manager, CurlMultiDriver *driver,
                              QNetworkAccessManager::Operation operation,
                              const QNetworkRequest &request, QIODevice *outgoingData,
                              QObject *parent)
     : QNetworkReply(parent)
     , m_manager(manager)
     , m_outgoing(outgoingData)
+    , m_driver(driver)
     , m_operation(operation)
     , m_request(request)
     , m_redirectsLeft(request.maximumRedirectsAllowed())
@@ -138,8 +139,10 @@ CurlHttpReply::CurlHttpReply(QNetworkAccessManager *manager,
     setUrl(request.url());
     setOperation(operation);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    connect(&m_driver, &CurlMultiDriver::progressed, this, &CurlHttpReply::onProgressed);
-    connect(&m_driver, &CurlMultiDriver::finished, this, &CurlHttpReply::onTransferFinished);
+    connect(driver, &CurlMultiDriver::progressed, this, &CurlHttpReply::onProgressed);
+    connect(driver, &CurlMultiDriver::finished, this, &CurlHttpReply::onTransferFinished);
+    // Not from within the manager's end, which deletes the driver first.
+    connect(driver, &QObject::destroyed, this, &CurlHttpReply::abort, Qt::QueuedConnection);
     m_transferTimer.setSingleShot(true);
     // A request given up on for want of data ends as one aborted, as the
     // toolkit's does.
@@ -193,7 +196,8 @@ qint64 CurlHttpReply::readData(char *data, qint64 maxSize)
     }
     if (m_bodyPaused && m_easy && (m_readBufferSize <= 0 || m_unread.size() < m_readBufferSize)) {
         m_bodyPaused = false;
-        m_driver.resume(m_easy.get());
+        if (m_driver)
+            m_driver->resume(m_easy.get());
     }
     return count > 0 ? count : (m_ended ? -1 : 0);
 }
@@ -247,9 +251,11 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
                             .arg(MaximumHeadLines);
         return 0;
     }
-    if (m_headTaken)
-        return size;
-    if (text.startsWith("HTTP/")) {
+    if (text.startsWith("HTTP/") && (!m_headTaken || m_discardBody)) {
+        // The first answer, or the next of one transfer: curl's own second
+        // pass of a challenge.
+        m_headTaken = false;
+        m_discardBody = false;
         const QList<QByteArray> parts = text.split(' ');
         m_status = parts.value(1).toInt();
         const int reasonStart = text.indexOf(' ', text.indexOf(' ') + 1);
@@ -257,6 +263,8 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
         m_lines.clear();
         return size;
     }
+    if (m_headTaken)
+        return size;
     if (text.isEmpty()) {
         // An interim answer: the final one follows.
         if (m_status / 100 == 1)
@@ -336,6 +344,7 @@ void CurlHttpReply::startTransfer()
     m_outgoingSent = 0;
     m_bodyPaused = false;
     m_discardBody = false;
+    m_challengeAnswered = false;
     m_curlError[0] = '\0';
     m_easy.reset(curl_easy_init());
     CURL *easy = m_easy.get();
@@ -391,7 +400,11 @@ void CurlHttpReply::startTransfer()
     }
     setUpTls(easy);
     setUpProxy(easy);
-    m_driver.add(easy);
+    if (!m_driver) {
+        abort();
+        return;
+    }
+    m_driver->add(easy);
     if (m_transferTimer.interval() > 0)
         m_transferTimer.start();
 }
@@ -399,7 +412,8 @@ void CurlHttpReply::startTransfer()
 void CurlHttpReply::stopTransfer()
 {
     if (m_easy) {
-        m_driver.remove(m_easy.get());
+        if (m_driver)
+            m_driver->remove(m_easy.get());
         m_easy.reset();
     }
     m_headerList.reset();
@@ -549,6 +563,17 @@ void CurlHttpReply::takeHead()
             same->second += (lower == "set-cookie" ? "\n" : ", ") + value;
     }
     saveCookies(pairs);
+    // A challenge answered by curl itself (all but the basic one), once per
+    // transfer: its refusal is not the answer.
+    if (m_status == 401 && !m_user.isEmpty() && m_authMethods != long(CURLAUTH_BASIC)
+        && !m_challengeAnswered) {
+        m_challengeAnswered = true;
+        m_discardBody = true;
+        m_headTaken = true;
+        if (m_driver)
+            m_driver->resume(m_easy.get());
+        return;
+    }
     if (m_status == 401 && retryWithCredentials(valueOf(pairs, "www-authenticate")))
         return;
     const QByteArray location = valueOf(pairs, "location");
@@ -583,7 +608,8 @@ void CurlHttpReply::takeHead()
     const qint64 length = header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
     m_total = announced ? length : -1;
     m_headTaken = true;
-    m_driver.resume(m_easy.get());
+    if (m_driver)
+        m_driver->resume(m_easy.get());
     emit metaDataChanged();
 }
 

@@ -37,10 +37,12 @@ public:
     static constexpr qint64 MaximumHeadSize = 256 * 1024;
     static constexpr int MaximumHeadLines = 1000;
 
-    // The transfer starts from the event loop; outgoingData is read then.
-    CurlHttpReply(QNetworkAccessManager *manager, QNetworkAccessManager::Operation operation,
-                  const QNetworkRequest &request, QIODevice *outgoingData,
-                  QObject *parent = nullptr);
+    // The transfer starts from the event loop, run by driver (the
+    // manager's, shared by its answers); outgoingData is read then. An
+    // answer whose driver is gone ends as aborted.
+    CurlHttpReply(QNetworkAccessManager *manager, CurlMultiDriver *driver,
+                  QNetworkAccessManager::Operation operation, const QNetworkRequest &request,
+                  QIODevice *outgoingData, QObject *parent = nullptr);
     ~CurlHttpReply() override;
 
     // The answer's head went past its bound (the error text says which).
@@ -96,7 +98,7 @@ private:
     QPointer<QIODevice> m_outgoing;
     QNetworkAccessManager::Operation m_operation;
     QNetworkRequest m_request;
-    CurlMultiDriver m_driver;
+    QPointer<CurlMultiDriver> m_driver;
     std::unique_ptr<CURL, EasyCleanup> m_easy;
     std::unique_ptr<curl_slist, ListCleanup> m_headerList;
     char m_curlError[256] = {};
@@ -136,6 +138,7 @@ private:
     QString m_user;
     QString m_password;
     long m_authMethods = 0;
+    bool m_challengeAnswered = false;
 
     QSslConfiguration m_sslConfiguration;
     bool m_ignoreAllSslErrors = false;

@@ -29,10 +29,25 @@ struct CurlMultiDriver::Watch
     }
 };
 
+namespace {
+
+// curl counts its users: the library stays set up while one needs it,
+// whoever else ends with it.
+int initializedLibrary()
+{
+    return int(curl_global_init(CURL_GLOBAL_ALL));
+}
+
+} // namespace
+
 CurlMultiDriver::CurlMultiDriver(QObject *parent)
     : QObject(parent)
+    , m_initialized(initializedLibrary() == CURLE_OK)
     , m_multi(curl_multi_init())
 {
+    // As many connections to one server as the toolkit opens; the
+    // transfers beyond wait for one of them, which then serves again.
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlMultiDriver::onSocket);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMultiDriver::onTimer);
@@ -46,6 +61,8 @@ CurlMultiDriver::~CurlMultiDriver()
     qDeleteAll(m_watches);
     m_watches.clear();
     curl_multi_cleanup(m_multi);
+    if (m_initialized)
+        curl_global_cleanup();
 }
 
 void CurlMultiDriver::add(CURL *easy)

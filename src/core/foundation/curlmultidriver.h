@@ -13,7 +13,7 @@ class QSocketNotifier;
 
 // Runs libcurl transfers on the event loop of its thread: curl says which
 // sockets to watch and when to come back, the driver watches them and
-// lets curl go on. Nothing blocks; curl's callbacks run within the
+// lets curl go on. Its transfers share their connections to a server. Nothing blocks; curl's callbacks run within the
 // driver's calls only, and what they gathered is told afterwards, by
 // progressed() and finished(), where a receiver may remove the transfer or
 // delete the driver.
@@ -46,6 +46,7 @@ private:
     void act(int socket, int events);
     void resumeNow();
 
+    bool m_initialized;
     CURLM *m_multi;
     QHash<int, Watch *> m_watches;
     QTimer m_timer;

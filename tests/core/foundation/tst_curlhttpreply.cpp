@@ -17,11 +17,29 @@
 namespace {
 
 // Tells what it was sent: method, content type, the "session" cookie and
-// the body, one per line; "/set" sets the cookie.
+// the body, one per line; "/set" sets the cookie; "/digest" lets in anna
+// with the password "s3cret" by the digest challenge.
 const char EchoScript[] =
     "<?php\n"
-    "if ($_SERVER['REQUEST_URI'] === '/set') { setcookie('session', 'abc123'); echo 'set'; "
-    "return true; }\n"
+    "if ($_SERVER['REQUEST_URI'] === '/set') { setcookie('session', 'abc123'); echo 'set'; return true; }\n"
+    "if (strncmp($_SERVER['REQUEST_URI'], '/digest', 7) === 0) {\n"
+    "    $auth = getallheaders()['Authorization'] ?? '';\n"
+    "    if (strncmp($auth, 'Digest ', 7) === 0) {\n"
+    "        preg_match_all('/(\\w+)=(?:\"([^\"]*)\"|([^\\s,]+))/', substr($auth, 7), $m, PREG_SET_ORDER);\n"
+    "        $d = [];\n"
+    "        foreach ($m as $x) $d[$x[1]] = $x[2] !== '' ? $x[2] : ($x[3] ?? '');\n"
+    "        $a1 = md5('anna:test:s3cret');\n"
+    "        $a2 = md5($_SERVER['REQUEST_METHOD'] . ':' . $d['uri']);\n"
+    "        if (($d['response'] ?? '') === md5(\"$a1:{$d['nonce']}:{$d['nc']}:{$d['cnonce']}:{$d['qop']}:$a2\")) {\n"
+    "            echo 'digest ok';\n"
+    "            return true;\n"
+    "        }\n"
+    "    }\n"
+    "    http_response_code(401);\n"
+    "    header('WWW-Authenticate: Digest realm=\"test\", qop=\"auth\", nonce=\"' . uniqid() . '\", opaque=\"o\"');\n"
+    "    echo 'log in first';\n"
+    "    return true;\n"
+    "}\n"
     "header('Content-Type: text/plain');\n"
     "echo $_SERVER['REQUEST_METHOD'], \"\\n\", $_SERVER['CONTENT_TYPE'] ?? '', \"\\n\",\n"
     "    $_COOKIE['session'] ?? '', \"\\n\", file_get_contents('php://input');\n";
@@ -49,10 +67,13 @@ private slots:
     void redirectionLeftToTheReader();
     void credentialsAskedOnRefusal_data();
     void credentialsAskedOnRefusal();
+    void digestChallengeAnswered_data();
+    void digestChallengeAnswered();
     void silentServerIsAbandoned();
     void untrustedCertificate_data();
     void untrustedCertificate();
     void abortEndsAtOnce();
+    void managerEndsWithItsAnswers();
 
 private:
     QTemporaryDir m_folder;
@@ -191,6 +212,37 @@ void TestCurlHttpReply::credentialsAskedOnRefusal()
     QCOMPARE(askedTimes, asked);
 }
 
+void TestCurlHttpReply::digestChallengeAnswered_data()
+{
+    QTest::addColumn<QString>("userInfo");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("asked");
+
+    QTest::newRow("right password") << QStringLiteral("anna:s3cret") << QByteArray("digest ok") << 0;
+    QTest::newRow("wrong password") << QStringLiteral("anna:wrong") << QByteArray("log in first")
+                                    << 1;
+}
+
+// The address's credentials answer a digest challenge; refused, they are
+// asked for.
+void TestCurlHttpReply::digestChallengeAnswered()
+{
+    QFETCH(QString, userInfo);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, asked);
+    BoundedNetworkAccessManager manager;
+    int askedTimes = 0;
+    connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
+            [&askedTimes](QNetworkReply *, QAuthenticator *) { ++askedTimes; });
+    QUrl address(m_php.url(QStringLiteral("/digest")));
+    address.setUserInfo(userInfo);
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(address)));
+    QCOMPARE(fetched(reply.data()), answer);
+    QCOMPARE(reply->error(), asked ? QNetworkReply::AuthenticationRequiredError
+                                   : QNetworkReply::NoError);
+    QCOMPARE(askedTimes, asked);
+}
+
 void TestCurlHttpReply::silentServerIsAbandoned()
 {
     LocalHttpServer server;
@@ -258,6 +310,30 @@ void TestCurlHttpReply::abortEndsAtOnce()
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     QTest::qWait(200);
     QCOMPARE(finished.size(), 1);
+}
+
+// Answers running on the manager's connections go with it, as the
+// toolkit's do, and a transfer still waiting for its turn ends with them.
+void TestCurlHttpReply::managerEndsWithItsAnswers()
+{
+    LocalHttpServer server;
+    LocalHttpServer::Response endless = LocalHttpServer::text(200, "OK", QByteArray());
+    endless.endless = QByteArray(16 * 1024, 'e');
+    server.route("/endless", endless);
+    auto *manager = new BoundedNetworkAccessManager;
+    QList<QPointer<QNetworkReply>> replies;
+    // More than the connections one server is given: the last ones wait.
+    for (int i = 0; i < 8; ++i)
+        replies.append(manager->get(QNetworkRequest(server.url("/endless"))));
+    QSignalSpy ready(replies.first().data(), &QIODevice::readyRead);
+    QVERIFY(ready.wait(10000));
+    delete manager;
+    for (const QPointer<QNetworkReply> &reply : qAsConst(replies))
+        QVERIFY(reply.isNull());
+    const qint64 sent = server.endlessBytesSent();
+    QTest::qWait(300);
+    // Nothing reads any more: the server's sending stalls.
+    QVERIFY(server.endlessBytesSent() - sent < 8 * 1024 * 1024);
 }
 
 QUILLORA_TEST_MAIN(TestCurlHttpReply)
