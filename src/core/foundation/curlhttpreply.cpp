@@ -1,15 +1,19 @@
 #include "core/foundation/curlhttpreply.h"
 
+#include <QAuthenticator>
 #include <QLocale>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
+#include <QSet>
 #include <QSslCertificate>
+#include <QSslSocket>
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/foundation/curlmultidriver.h"
 
-#include <QAuthenticator>
 #include <QByteArray>
 #include <QList>
 #include <QNetworkAccessManager>

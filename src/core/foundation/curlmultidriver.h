@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <memory>
 
 typedef void CURL;
 typedef void CURLM;
