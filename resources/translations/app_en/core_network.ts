@@ -27,4 +27,71 @@
         <translation>%1 is larger than %2: it was not read.</translation>
     </message>
 </context>
+<context>
+    <name>CurlHttpReply</name>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operation canceled</translation>
+    </message>
+    <message>
+        <source>The answer of %1 brings a head longer than %2: it was not read further.</source>
+        <translation>The answer of %1 brings a head longer than %2: it was not read further.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 brings a head of more than %2 lines: it was not read further.</source>
+        <translation>The answer of %1 brings a head of more than %2 lines: it was not read further.</translation>
+    </message>
+    <message>
+        <source>The data for %1 is larger than %2: it was not sent.</source>
+        <translation>The data for %1 is larger than %2: it was not sent.</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Too many redirects</translation>
+    </message>
+    <message>
+        <source>Unsupported redirect to %1</source>
+        <translation>Unsupported redirect to %1</translation>
+    </message>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Insecure redirect</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Error transferring %1 - server replied: %2</translation>
+    </message>
+    <message>
+        <source>The answer of %1 brings a head line longer than %2: it was not read further.</source>
+        <translation>The answer of %1 brings a head line longer than %2: it was not read further.</translation>
+    </message>
+    <message>
+        <source>SSL handshake failed: %1</source>
+        <translation>SSL handshake failed: %1</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Host %1 not found</translation>
+    </message>
+    <message>
+        <source>Proxy not found: %1</source>
+        <translation>Proxy not found: %1</translation>
+    </message>
+    <message>
+        <source>Connection refused: %1</source>
+        <translation>Connection refused: %1</translation>
+    </message>
+    <message>
+        <source>Socket operation timed out: %1</source>
+        <translation>Socket operation timed out: %1</translation>
+    </message>
+    <message>
+        <source>Connection closed: %1</source>
+        <translation>Connection closed: %1</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is not HTTP: %2</source>
+        <translation>The answer of %1 is not HTTP: %2</translation>
+    </message>
+</context>
 </TS>

@@ -2,12 +2,17 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPointer>
+
+class CurlMultiDriver;
 
 // A network access manager whose answers are all read within a bound (see
 // BoundedNetworkReply): the manager's, or the request's own given by
 // MaximumSizeAttribute. Answers come as the server sends them, never
 // unpacked by the toolkit on the way: a packed answer of a few KB may
 // unpack to gigabytes in one piece, before any bound can be checked.
+// HTTP and HTTPS answers come through CurlHttpReply, whose heads are
+// bounded too; other schemes take the toolkit's way.
 class BoundedNetworkAccessManager : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -37,4 +42,7 @@ protected:
 private:
     qint64 m_maximum = DefaultMaximumSize;
     int m_headTimeoutMs = DefaultHeadTimeoutMs;
+    // Runs the HTTP answers, which share its connections; made with the
+    // first of them, so that it goes before them when the manager ends.
+    QPointer<CurlMultiDriver> m_curl;
 };

@@ -48,8 +48,9 @@ BoundedNetworkReply::BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSiz
     , m_maximum(maximumSize)
     , m_headTimeoutMs(headTimeoutMs)
 {
-    // The toolkit reads an answer's head without a bound and hands on
-    // nothing of it before its end; the time it may take bounds it.
+    // A head tells nothing before its end: the time it may take bounds a
+    // server that stalls before it (its size is bounded by the reply
+    // beneath, for HTTP).
     m_headTimer.setSingleShot(true);
     m_headTimer.setInterval(headTimeoutMs);
     connect(&m_headTimer, &QTimer::timeout, this, [this] {

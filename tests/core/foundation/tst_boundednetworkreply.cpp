@@ -14,6 +14,8 @@ namespace {
 
 constexpr qint64 Bound = 1024 * 1024;
 
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
 LocalHttpServer::Response answer(const QByteArray &body,
                                  const QList<QPair<QByteArray, QByteArray>> &headers = {},
                                  const QByteArray &endless = QByteArray())
@@ -45,6 +47,8 @@ private slots:
     void requestBoundOverridesManagerBound();
     void headWithoutEndFails_data();
     void headWithoutEndFails();
+    void headWithinBoundPasses_data();
+    void headWithinBoundPasses();
 };
 
 void TestBoundedNetworkReply::answersWithinBound_data()
@@ -151,37 +155,91 @@ void TestBoundedNetworkReply::requestBoundOverridesManagerBound()
 void TestBoundedNetworkReply::headWithoutEndFails_data()
 {
     QTest::addColumn<QByteArray>("piece"); // sent after the status line, without end
+    QTest::addColumn<bool>("stalls"); // nothing is sent after the status line
+    QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("head line without end") << QByteArray("X-Note: ") + QByteArray(64 * 1024, 'x');
-    QTest::newRow("head lines without end") << QByteArray("X-Note: more\r\n");
+    QTest::newRow("head line without end")
+        << QByteArray("X-Note: ") + QByteArray(64 * 1024, 'x') << false
+        << QStringLiteral("The answer of 127.0.0.1 brings a head line longer than 100.0 kB: it "
+                          "was not read further.");
+    QTest::newRow("long head lines without end")
+        << QByteArray("X-Note: ") + QByteArray(1000, 'x') + "\r\n" << false
+        << QStringLiteral("The answer of 127.0.0.1 brings a head longer than 256.0 kB: it was "
+                          "not read further.");
+    QTest::newRow("head lines without end")
+        << QByteArray("X-Note: more\r\n") << false
+        << QStringLiteral("The answer of 127.0.0.1 brings a head of more than 1000 lines: it "
+                          "was not read further.");
+    QTest::newRow("head that stalls")
+        << QByteArray() << true
+        << QStringLiteral("The answer of 127.0.0.1 did not end its head within 2 seconds: it "
+                          "was not read further.");
 }
 
-// A server whose answer's head never ends: the toolkit reads it without a
-// bound and hands on nothing before its end, so the answer fails when its
-// head's time is up, and the program holds no more than a few MB meanwhile.
+// A server whose answer's head never ends: the answer fails as soon as the
+// head goes past its bound, or when its head's time is up if the server
+// sends no more, and the program holds no more than a few MB meanwhile.
 void TestBoundedNetworkReply::headWithoutEndFails()
 {
     QFETCH(QByteArray, piece);
+    QFETCH(bool, stalls);
+    QFETCH(QString, refusal);
     LocalHttpServer server;
     LocalHttpServer::Response response = answer(QByteArray(), {}, piece);
     response.endlessHead = true;
+    response.hold = stalls;
     server.route("/answer", response);
     BoundedNetworkAccessManager manager;
-    manager.setHeadTimeout(2000);
+    // Only the stalling head waits for its time; the others would take the
+    // default minute.
+    if (stalls)
+        manager.setHeadTimeout(2000);
     ResidentMemoryPeak memory;
     connect(&server, &LocalHttpServer::endlessPieceSent, this, [&memory] { memory.sample(); });
     QElapsedTimer elapsed;
     elapsed.start();
     QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/answer"))));
-    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
+    const bool ended = QTest::qWaitFor([&reply] { return reply->isFinished(); }, 20000);
     memory.sample();
+    qInfo("held %lld bytes more after %lld ms, sent %lld", memory.growth(), elapsed.elapsed(),
+          server.endlessBytesSent());
+    QVERIFY(ended);
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(reply->error(), QNetworkReply::UnknownContentError);
-    QCOMPARE(reply->errorString(),
-             QStringLiteral("The answer of 127.0.0.1 did not end its head within 2 seconds: it "
-                            "was not read further."));
+    QCOMPARE(reply->errorString(), refusal);
     if (residentMemoryCountsTheProgram)
         QVERIFY2(memory.growth() < 8 * 1024 * 1024, qPrintable(QString::number(memory.growth())));
+}
+
+void TestBoundedNetworkReply::headWithinBoundPasses_data()
+{
+    QTest::addColumn<Headers>("headers");
+
+    // Five lines of 52000 bytes and the server's own: 2 KB below the bound.
+    Headers long_;
+    for (int i = 0; i < 5; ++i)
+        long_.append({"X-Long-" + QByteArray::number(i), QByteArray(52000, char('a' + i))});
+    QTest::newRow("long head") << long_;
+    Headers many;
+    for (int i = 0; i < 980; ++i)
+        many.append({"X-Line-" + QByteArray::number(i), QByteArray::number(i)});
+    QTest::newRow("many head lines") << many;
+    QTest::newRow("one long line") << Headers{
+        {"X-Note", QByteArray(90 * 1024, 'n')}};
+}
+
+void TestBoundedNetworkReply::headWithinBoundPasses()
+{
+    QFETCH(Headers, headers);
+    LocalHttpServer server;
+    server.route("/answer", answer("the body", headers));
+    BoundedNetworkAccessManager manager;
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/answer"))));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QVERIFY2(reply->error() == QNetworkReply::NoError, qPrintable(reply->errorString()));
+    for (const auto &header : headers)
+        QCOMPARE(reply->rawHeader(header.first), header.second);
+    QCOMPARE(reply->readAll(), QByteArray("the body"));
 }
 
 QUILLORA_TEST_MAIN(TestBoundedNetworkReply)

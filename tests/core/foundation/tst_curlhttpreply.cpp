@@ -1,0 +1,340 @@
+#include "core/foundation/boundednetworkaccessmanager.h"
+
+#include "support/localhttpserver.h"
+#include "support/phpwebserver.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+#include <QAuthenticator>
+#include <QElapsedTimer>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Tells what it was sent: method, content type, the "session" cookie and
+// the body, one per line; "/set" sets the cookie; "/digest" lets in anna
+// with the password "s3cret" by the digest challenge.
+const char EchoScript[] =
+    "<?php\n"
+    "if ($_SERVER['REQUEST_URI'] === '/set') { setcookie('session', 'abc123'); echo 'set'; return true; }\n"
+    "if (strncmp($_SERVER['REQUEST_URI'], '/digest', 7) === 0) {\n"
+    "    $auth = getallheaders()['Authorization'] ?? '';\n"
+    "    if (strncmp($auth, 'Digest ', 7) === 0) {\n"
+    "        preg_match_all('/(\\w+)=(?:\"([^\"]*)\"|([^\\s,]+))/', substr($auth, 7), $m, PREG_SET_ORDER);\n"
+    "        $d = [];\n"
+    "        foreach ($m as $x) $d[$x[1]] = $x[2] !== '' ? $x[2] : ($x[3] ?? '');\n"
+    "        $a1 = md5('anna:test:s3cret');\n"
+    "        $a2 = md5($_SERVER['REQUEST_METHOD'] . ':' . $d['uri']);\n"
+    "        if (($d['response'] ?? '') === md5(\"$a1:{$d['nonce']}:{$d['nc']}:{$d['cnonce']}:{$d['qop']}:$a2\")) {\n"
+    "            echo 'digest ok';\n"
+    "            return true;\n"
+    "        }\n"
+    "    }\n"
+    "    http_response_code(401);\n"
+    "    header('WWW-Authenticate: Digest realm=\"test\", qop=\"auth\", nonce=\"' . uniqid() . '\", opaque=\"o\"');\n"
+    "    echo 'log in first';\n"
+    "    return true;\n"
+    "}\n"
+    "header('Content-Type: text/plain');\n"
+    "echo $_SERVER['REQUEST_METHOD'], \"\\n\", $_SERVER['CONTENT_TYPE'] ?? '', \"\\n\",\n"
+    "    $_COOKIE['session'] ?? '', \"\\n\", file_get_contents('php://input');\n";
+
+QByteArray fetched(QNetworkReply *reply)
+{
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+        return "(unfinished)";
+    return reply->readAll();
+}
+
+} // namespace
+
+// The HTTP answers of the bounded manager as its readers use them, from
+// real servers on 127.0.0.1.
+class TestCurlHttpReply : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void requestsArriveWhole_data();
+    void requestsArriveWhole();
+    void cookiesTravelThroughTheJar();
+    void redirectionLeftToTheReader();
+    void credentialsAskedOnRefusal_data();
+    void credentialsAskedOnRefusal();
+    void digestChallengeAnswered_data();
+    void digestChallengeAnswered();
+    void silentServerIsAbandoned();
+    void untrustedCertificate_data();
+    void untrustedCertificate();
+    void abortEndsAtOnce();
+    void managerEndsWithItsAnswers();
+
+private:
+    QTemporaryDir m_folder;
+    PhpWebServer m_php;
+};
+
+void TestCurlHttpReply::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY(TestFiles::writeText(m_folder.filePath("echo.php"), QByteArray(EchoScript)));
+    QVERIFY2(m_php.start(m_folder.path(), m_folder.filePath("echo.php")),
+             qPrintable(m_php.errorString()));
+}
+
+void TestCurlHttpReply::requestsArriveWhole_data()
+{
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("data");
+
+    QTest::newRow("get") << QByteArray("GET") << QByteArray() << QByteArray();
+    QTest::newRow("form post") << QByteArray("POST")
+                               << QByteArray("application/x-www-form-urlencoded")
+                               << QByteArray("a=1&b=%C3%A9");
+    // Past curl's own threshold for asking the server first.
+    QTest::newRow("large post") << QByteArray("POST") << QByteArray("application/octet-stream")
+                                << QByteArray(3 * 1024 * 1024, 'd');
+    QTest::newRow("put") << QByteArray("PUT") << QByteArray("text/plain") << QByteArray("new text");
+    QTest::newRow("delete") << QByteArray("DELETE") << QByteArray() << QByteArray();
+    QTest::newRow("other verb") << QByteArray("PATCH") << QByteArray("application/json")
+                                << QByteArray("{\"a\":1}");
+}
+
+void TestCurlHttpReply::requestsArriveWhole()
+{
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, data);
+    BoundedNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(m_php.url(QStringLiteral("/echo"))));
+    if (!contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    QNetworkReply *sent = nullptr;
+    if (verb == "GET")
+        sent = manager.get(request);
+    else if (verb == "POST")
+        sent = manager.post(request, data);
+    else if (verb == "PUT")
+        sent = manager.put(request, data);
+    else if (verb == "DELETE")
+        sent = manager.deleteResource(request);
+    else
+        sent = manager.sendCustomRequest(request, verb, data);
+    QScopedPointer<QNetworkReply> reply(sent);
+    const QByteArray answer = fetched(reply.data());
+    QVERIFY2(reply->error() == QNetworkReply::NoError, qPrintable(reply->errorString()));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
+             QStringLiteral("OK"));
+    QVERIFY(reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(
+        QStringLiteral("text/plain")));
+    QCOMPARE(answer, verb + '\n' + contentType + "\n\n" + data);
+}
+
+void TestCurlHttpReply::cookiesTravelThroughTheJar()
+{
+    BoundedNetworkAccessManager manager;
+    QScopedPointer<QNetworkReply> setting(
+        manager.get(QNetworkRequest(QUrl(m_php.url(QStringLiteral("/set"))))));
+    QCOMPARE(fetched(setting.data()), QByteArray("set"));
+    QCOMPARE(manager.cookieJar()->cookiesForUrl(QUrl(m_php.url())).size(), 1);
+    QScopedPointer<QNetworkReply> echo(
+        manager.get(QNetworkRequest(QUrl(m_php.url(QStringLiteral("/echo"))))));
+    QCOMPARE(fetched(echo.data()), QByteArray("GET\n\nabc123\n"));
+}
+
+// The manager's own policy leaves a move to its reader (a web page's).
+void TestCurlHttpReply::redirectionLeftToTheReader()
+{
+    LocalHttpServer server;
+    server.route("/old", LocalHttpServer::redirect(302, "/new"));
+    server.route("/new", LocalHttpServer::text(200, "OK", "new"));
+    BoundedNetworkAccessManager manager;
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/old"))));
+    QCOMPARE(fetched(reply.data()), QByteArray("moved"));
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
+    QCOMPARE(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(),
+             QUrl(QStringLiteral("/new")));
+    QCOMPARE(server.requestCount("/new"), 0);
+}
+
+void TestCurlHttpReply::credentialsAskedOnRefusal_data()
+{
+    QTest::addColumn<QString>("password"); // given when asked
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("right password") << QStringLiteral("s3cret") << 1
+                                    << QByteArray("members only") << int(QNetworkReply::NoError);
+    // Asked again, the same wrong one ends it.
+    QTest::newRow("wrong password") << QStringLiteral("wrong") << 2 << QByteArray("log in first")
+                                    << int(QNetworkReply::AuthenticationRequiredError);
+    QTest::newRow("nothing given") << QString() << 1 << QByteArray("log in first")
+                                   << int(QNetworkReply::AuthenticationRequiredError);
+}
+
+void TestCurlHttpReply::credentialsAskedOnRefusal()
+{
+    QFETCH(QString, password);
+    QFETCH(int, asked);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, error);
+    LocalHttpServer server;
+    server.route("/private", [](const LocalHttpServer::Request &request) {
+        if (request.headers.value("authorization") == "Basic " + QByteArray("anna:s3cret").toBase64())
+            return LocalHttpServer::text(200, "OK", "members only");
+        LocalHttpServer::Response denied = LocalHttpServer::text(401, "Unauthorized", "log in first");
+        denied.headers.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"test\"")));
+        return denied;
+    });
+    BoundedNetworkAccessManager manager;
+    int askedTimes = 0;
+    connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
+            [&](QNetworkReply *, QAuthenticator *authenticator) {
+                ++askedTimes;
+                if (password.isEmpty())
+                    return;
+                authenticator->setUser(QStringLiteral("anna"));
+                authenticator->setPassword(password);
+            });
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/private"))));
+    QCOMPARE(fetched(reply.data()), answer);
+    QCOMPARE(int(reply->error()), error);
+    QCOMPARE(askedTimes, asked);
+}
+
+void TestCurlHttpReply::digestChallengeAnswered_data()
+{
+    QTest::addColumn<QString>("userInfo");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("asked");
+
+    QTest::newRow("right password") << QStringLiteral("anna:s3cret") << QByteArray("digest ok") << 0;
+    QTest::newRow("wrong password") << QStringLiteral("anna:wrong") << QByteArray("log in first")
+                                    << 1;
+}
+
+// The address's credentials answer a digest challenge; refused, they are
+// asked for.
+void TestCurlHttpReply::digestChallengeAnswered()
+{
+    QFETCH(QString, userInfo);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, asked);
+    BoundedNetworkAccessManager manager;
+    int askedTimes = 0;
+    connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
+            [&askedTimes](QNetworkReply *, QAuthenticator *) { ++askedTimes; });
+    QUrl address(m_php.url(QStringLiteral("/digest")));
+    address.setUserInfo(userInfo);
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(address)));
+    QCOMPARE(fetched(reply.data()), answer);
+    QCOMPARE(reply->error(), asked ? QNetworkReply::AuthenticationRequiredError
+                                   : QNetworkReply::NoError);
+    QCOMPARE(askedTimes, asked);
+}
+
+void TestCurlHttpReply::silentServerIsAbandoned()
+{
+    LocalHttpServer server;
+    LocalHttpServer::Response silent;
+    silent.hold = true;
+    server.route("/silent", silent);
+    BoundedNetworkAccessManager manager;
+    QNetworkRequest request(server.url("/silent"));
+    request.setTransferTimeout(300);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QScopedPointer<QNetworkReply> reply(manager.get(request));
+    QSignalSpy finished(reply.data(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestCurlHttpReply::untrustedCertificate_data()
+{
+    QTest::addColumn<bool>("ignored");
+    QTest::newRow("errors kept") << false;
+    QTest::newRow("errors ignored") << true;
+}
+
+void TestCurlHttpReply::untrustedCertificate()
+{
+    QFETCH(bool, ignored);
+    LocalHttpServer server(LocalHttpServer::Mode::Tls);
+    server.route("/secure", LocalHttpServer::text(200, "OK", "secret"));
+    BoundedNetworkAccessManager manager;
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/secure"))));
+    QList<QSslError> reported;
+    connect(&manager, &QNetworkAccessManager::sslErrors, this,
+            [&](QNetworkReply *withErrors, const QList<QSslError> &errors) {
+                reported += errors;
+                if (ignored)
+                    withErrors->ignoreSslErrors();
+            });
+    const QByteArray answer = fetched(reply.data());
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().error(), QSslError::SelfSignedCertificate);
+    QCOMPARE(answer, ignored ? QByteArray("secret") : QByteArray());
+    QCOMPARE(reply->error(),
+             ignored ? QNetworkReply::NoError : QNetworkReply::SslHandshakeFailedError);
+    QCOMPARE(server.requestCount("/secure"), ignored ? 1 : 0);
+}
+
+void TestCurlHttpReply::abortEndsAtOnce()
+{
+    LocalHttpServer server;
+    LocalHttpServer::Response endless = LocalHttpServer::text(200, "OK", QByteArray());
+    endless.endless = QByteArray(16 * 1024, 'e');
+    server.route("/endless", endless);
+    BoundedNetworkAccessManager manager;
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/endless"))));
+    QSignalSpy finished(reply.data(), &QNetworkReply::finished);
+    QSignalSpy errors(reply.data(), &QNetworkReply::errorOccurred);
+    QSignalSpy ready(reply.data(), &QIODevice::readyRead);
+    QVERIFY(ready.wait(10000));
+    reply->abort();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QTest::qWait(200);
+    QCOMPARE(finished.size(), 1);
+}
+
+// Answers running on the manager's connections go with it, as the
+// toolkit's do, and a transfer still waiting for its turn ends with them.
+void TestCurlHttpReply::managerEndsWithItsAnswers()
+{
+    LocalHttpServer server;
+    LocalHttpServer::Response endless = LocalHttpServer::text(200, "OK", QByteArray());
+    endless.endless = QByteArray(16 * 1024, 'e');
+    server.route("/endless", endless);
+    auto *manager = new BoundedNetworkAccessManager;
+    QList<QPointer<QNetworkReply>> replies;
+    // More than the connections one server is given: the last ones wait.
+    for (int i = 0; i < 8; ++i)
+        replies.append(manager->get(QNetworkRequest(server.url("/endless"))));
+    QSignalSpy ready(replies.first().data(), &QIODevice::readyRead);
+    QVERIFY(ready.wait(10000));
+    delete manager;
+    for (const QPointer<QNetworkReply> &reply : qAsConst(replies))
+        QVERIFY(reply.isNull());
+    const qint64 sent = server.endlessBytesSent();
+    QTest::qWait(300);
+    // Nothing reads any more: the server's sending stalls.
+    QVERIFY(server.endlessBytesSent() - sent < 8 * 1024 * 1024);
+}
+
+QUILLORA_TEST_MAIN(TestCurlHttpReply)
+#include "tst_curlhttpreply.moc"
