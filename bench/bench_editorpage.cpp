@@ -3,10 +3,14 @@
 // image, a button and a menu in turn); every figure runs until the frame
 // that shows the action's result has been painted.
 //
-// openPage/N: a page opened from an empty one ("rss_mb" and "peak_mb": the
-// process's memory after the opening; run one size per process for a peak
-// of that size alone).
-// switchPage/N: from one such page to another of the same size.
+// openPage/N: a page opened from an empty one until every component in the
+// visible part of the view shows its rendering in a painted frame (the
+// components further down may still be rendering: the page is usable);
+// "rss_mb" and "peak_mb": the process's memory after the opening and what
+// it rendered after; run one size per process for a peak of that size
+// alone.
+// switchPage/N: from one such page to another of the same size, timed as
+// the opening.
 // selectAll/N, arrowStep/N (one pixel with all selected), dragRelease/N
 // (the release that ends a drag of all selected), undoMove/N and redoMove/N
 // (of an arrow step of all selected), inspectorChange/N (a button's style
@@ -39,6 +43,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include "benchmarkrun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,14 +115,34 @@ public:
     WysiwygTrelmaticView *view() const { return window->pageView(); }
     WysiwygScene *scene() const { return view()->scene(); }
 
-    // Opens name and waits for the frame that shows it.
+    // Opens name and waits for the first frame painted with every component
+    // in the visible part of the view showing its rendering.
     void open(const QString &name)
     {
         // What an action changed is dropped without a question.
         view()->setModified(false);
-        const int before = paints;
+        const int before = renderedPaints;
         WebProject::current()->openPage(name, true);
-        waitPainted(before);
+        QElapsedTimer spent;
+        spent.start();
+        while (renderedPaints == before && spent.elapsed() < Wait)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Whether every component the view shows has the rendering of its
+    // current state.
+    bool visibleRendered() const
+    {
+        const QRectF visible = view()->mapToScene(view()->viewport()->rect()).boundingRect();
+        for (QGraphicsItem *item : scene()->items(visible)) {
+            if (item->type() != WysiwygComponent::Type || !item->isVisible())
+                continue;
+            const auto *module =
+                qobject_cast<const TrelmModuleGeneric *>(static_cast<WysiwygComponent *>(item)->module());
+            if (module && module->isRenderingPending())
+                return false;
+        }
+        return true;
     }
 
     // Spins the event loop until the page view has painted a frame since
@@ -164,6 +190,8 @@ public:
 
     std::unique_ptr<MainWindow> window;
     int paints = 0;
+    // The frames painted with every visible component rendered.
+    int renderedPaints = 0;
 
 private:
     Editor()
@@ -207,7 +235,7 @@ private:
         window->show();
         window->loadProject(root + QStringLiteral("web_project.xml"), false, false);
         view()->viewport()->installEventFilter(&counter);
-        counter.paints = &paints;
+        counter.editor = this;
         settle();
     }
 
@@ -216,11 +244,15 @@ private:
     public:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint)
-                ++*paints;
+            if (event->type() == QEvent::Paint) {
+                ++editor->paints;
+                // The frame about to be painted shows what has arrived.
+                if (editor->visibleRendered())
+                    ++editor->renderedPaints;
+            }
             return QObject::eventFilter(watched, event);
         }
-        int *paints = nullptr;
+        Editor *editor = nullptr;
     };
 
     QTemporaryDir dir;
@@ -489,12 +521,8 @@ int main(int argc, char **argv)
         qWarning("bench_editorpage: no installation folder %s", QUILLORA_INSTALLATION_FOLDER);
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(argc, argv);
     // The window goes before the application.
     Editor::instance().window.reset();
-    return 0;
+    return result;
 }

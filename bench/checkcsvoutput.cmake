@@ -1,7 +1,12 @@
-# Runs the benchmark program PROGRAM once over each of its benchmarks with
-# CSV output and fails unless it ends normally with a header that names
-# every counter and as many cells in every line as in the header.
-execute_process(COMMAND ${PROGRAM} --benchmark_format=csv --benchmark_min_time=0.001
+# Runs the benchmark program PROGRAM once over each of its benchmarks (those
+# FILTER matches, when given) with CSV output and fails unless it ends
+# normally with a header that names every counter of COUNTERS (a list) and
+# as many cells in every line as in the header.
+set(arguments --benchmark_format=csv --benchmark_min_time=0.001)
+if(DEFINED FILTER)
+    list(APPEND arguments "--benchmark_filter=${FILTER}")
+endif()
+execute_process(COMMAND ${PROGRAM} ${arguments}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} ended with ${result}:\n${errors}")
@@ -9,8 +14,8 @@ endif()
 string(REGEX REPLACE "\n$" "" output "${output}")
 string(REPLACE "\n" ";" lines "${output}")
 list(GET lines 0 header)
-foreach(counter IN ITEMS "\"characters\"" "\"bytes\"")
-    string(FIND "${header}" "${counter}" found)
+foreach(counter IN LISTS COUNTERS)
+    string(FIND "${header}" "\"${counter}\"" found)
     if(found LESS 0)
         message(FATAL_ERROR "no column ${counter} in the CSV header: ${header}")
     endif()

@@ -73,12 +73,12 @@ void TrelmModuleFrame::geometryChanged(const QString &reason)
             reloadWebKitRenderer();
         else if (previous.geometry.size == frame->geometry.size)
             // The framed page stays as it is: no second load of it either.
-            mReloadTimer.stop();
+            cancelChangeReload();
     }
     if (!isPreviewShown()) {
         // No load either: a frame that is not previewed never fetches its
         // address.
-        mReloadTimer.stop();
+        cancelChangeReload();
         setWebKitRendering(false);
     }
     updateGeometryWekitRenderer();

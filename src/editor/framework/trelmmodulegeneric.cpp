@@ -32,6 +32,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,7 +65,12 @@ TrelmModuleGeneric::TrelmModuleGeneric()
     connect(&mRenderTimer, &QTimer::timeout, this, &TrelmModuleGeneric::onTimerWekkitRendererTimeout);
 }
 
-TrelmModuleGeneric::~TrelmModuleGeneric() = default;
+TrelmModuleGeneric::~TrelmModuleGeneric()
+{
+    // The queue's request calls back into this object.
+    if (mRenderQueue)
+        mRenderQueue->cancel(this);
+}
 
 void TrelmModuleGeneric::updateContent()
 {
@@ -117,9 +123,25 @@ TrelmDataGeneric *TrelmModuleGeneric::componentData() const
 
 void TrelmModuleGeneric::initializingWebKitRenderer()
 {
+    if (mRenderQueue)
+        mRenderQueue->cancel(this);
     delete mWebKitRenderer.data();
+    mRenderer = Renderer::Shared;
+    mLoadedDocument.clear();
+    mRendererLoading = false;
+    updateGeometryWekitRenderer();
+}
+
+void TrelmModuleGeneric::initializingOwnWebKitRenderer()
+{
+    if (mRenderQueue)
+        mRenderQueue->cancel(this);
+    delete mWebKitRenderer.data();
+    mRenderer = Renderer::Own;
+    mRenderOffset = QPoint();
     mWebKitRenderer = new CustomWebPage(this);
     mLoadedDocument.clear();
+    mLastViewportSize = QSize();
     mRendererLoading = false;
 
     // A kind may render through a connection of its family's own.
@@ -128,6 +150,8 @@ void TrelmModuleGeneric::initializingWebKitRenderer()
 
     connect(mWebKitRenderer.data(), &QWebPage::repaintRequested, this,
             &TrelmModuleGeneric::onWekkitRendererChanged);
+    connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
+            &TrelmModuleGeneric::webkitLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,
             &TrelmModuleGeneric::onWekkitRendererLoaded);
 
@@ -162,13 +186,14 @@ QSize TrelmModuleGeneric::rendererSize() const
 void TrelmModuleGeneric::updateGeometryWekitRenderer()
 {
     const QSize wanted = rendererSize();
-    if (!mWebKitRenderer || !wanted.isValid())
+    if (mRenderer == Renderer::None || !wanted.isValid() || wanted == mLastViewportSize)
         return;
-    if (wanted == mLastViewportSize)
-        return;
-    // A pixmap of the old size is never drawn.
-    mRenderCache = QPixmap();
     mLastViewportSize = wanted;
+    if (mRenderer != Renderer::Own)
+        return;
+    // The own page draws itself live during a resize: a pixmap of the old
+    // size is never drawn.
+    mRenderCache = QPixmap();
     mWebKitRenderer->setViewportSize(wanted);
 }
 
@@ -197,19 +222,13 @@ QString TrelmModuleGeneric::rendererDocument(const QString &headCode, const QStr
     return document;
 }
 
-void TrelmModuleGeneric::reloadWebKitRenderer()
+std::optional<ComponentRenderQueue::Load> TrelmModuleGeneric::currentLoad()
 {
     WebProject *project = WebProject::current();
     TrelmDataGeneric *component = componentData();
-    if (!mWebKitRenderer || !project || !component)
-        return;
-    if (mRendererLoading) {
-        // Made again when the running load finishes.
-        mReloadPending = true;
-        return;
-    }
+    if (!project || !component)
+        return std::nullopt;
     updateGeometryWekitRenderer();
-    setWebKitRendering(true);
 
     // The language of the component's texts: the shown language on a
     // multilingual page; a template component shows the template's.
@@ -235,13 +254,9 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
     context.setLanguage(language, QString());
     context.setTranslationLanguage(currentLangCodeOrDefault());
 
-    const QString html = component->generateHtml(&context);
-    if (html != mLastElementHtml)
-        mLastElementHtml = html;
-
     // The element sits at the margin (plus the offsets its markers carry),
     // unrotated, at stacking level 0.
-    QString placed = html;
+    QString placed = component->generateHtml(&context);
     HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), placed,
                                                            mRendererMargin, false);
     HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), placed,
@@ -254,38 +269,162 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
 
     const LibrariesResource *libraries = project->staticFiles();
     const QString include = libraries ? libraries->includeTag(EditorScript, true) : QString();
-    const QString document =
-        rendererDocument(include + rendererHeadCode(), context.languageKey(), placed);
-
+    ComponentRenderQueue::Load load;
+    load.document = rendererDocument(include + rendererHeadCode(), context.languageKey(), placed);
     // The editor script is included by its absolute path in the
     // installation; the document is based there unless the component
     // resolves its own relative addresses elsewhere.
-    const QUrl base = !mBaseUrl.isEmpty()
-                          ? mBaseUrl
-                          : QUrl::fromLocalFile(QDir(LibrariesResource::fileResourcesFolder())
-                                                    .absolutePath()
-                                                + QLatin1Char('/'));
-    if (mKeepShownDocument && document == mLoadedDocument && base == mLoadedBase
-        && mLastViewportSize == mLoadedViewportSize) {
+    load.base = !mBaseUrl.isEmpty()
+                    ? mBaseUrl
+                    : QUrl::fromLocalFile(QDir(LibrariesResource::fileResourcesFolder()).absolutePath()
+                                          + QLatin1Char('/'));
+    load.viewport = mLastViewportSize;
+    return load;
+}
+
+bool TrelmModuleGeneric::isLoaded(const ComponentRenderQueue::Load &load) const
+{
+    return load.document == mLoadedDocument && load.base == mLoadedBase
+           && load.viewport == mLoadedViewportSize;
+}
+
+void TrelmModuleGeneric::setLoaded(const ComponentRenderQueue::Load &load)
+{
+    mLoadedDocument = load.document;
+    mLoadedBase = load.base;
+    mLoadedViewportSize = load.viewport;
+}
+
+void TrelmModuleGeneric::reloadWebKitRenderer()
+{
+    if (mRenderer == Renderer::None || !WebProject::current() || !componentData())
+        return;
+    setWebKitRendering(true);
+    if (mRenderer == Renderer::Shared) {
+        mForceLoad = true;
+        requestSharedRendering();
+        return;
+    }
+    if (mRendererLoading) {
+        // Made again when the running load finishes.
+        mReloadPending = true;
+        return;
+    }
+    loadOwnRenderer();
+}
+
+void TrelmModuleGeneric::loadOwnRenderer()
+{
+    const std::optional<ComponentRenderQueue::Load> load = currentLoad();
+    if (!load || !mWebKitRenderer)
+        return;
+    if (mKeepShownDocument && isLoaded(*load)) {
         // What the renderer shows is what it would load.
         if (mRenderCache.isNull())
             renderWebkitCaching();
         return;
     }
-    mLoadedDocument = document;
-    mLoadedBase = base;
-    mLoadedViewportSize = mLastViewportSize;
+    setLoaded(*load);
     mRendererLoading = true;
-    mWebKitRenderer->mainFrame()->setHtml(document, base);
+    mWebKitRenderer->mainFrame()->setHtml(load->document, load->base);
 }
 
 void TrelmModuleGeneric::delayed_reloadWebKitRenderer()
 {
+    if (mRenderer == Renderer::Shared) {
+        requestSharedRendering();
+        return;
+    }
     // Asked for because something may have changed: a document the
     // renderer already shows is not loaded again.
     mKeepShownDocument = true;
     reloadWebKitRenderer();
     mKeepShownDocument = false;
+}
+
+ComponentRenderQueue *TrelmModuleGeneric::renderQueue()
+{
+    const WysiwygComponent *component = item();
+    const auto *scene = component ? qobject_cast<const WysiwygScene *>(component->itemScene())
+                                  : nullptr;
+    if (WysiwygView *view = scene ? scene->view() : nullptr)
+        return view->componentRenderQueue();
+    if (!mOwnQueue)
+        mOwnQueue = new ComponentRenderQueue(1, this);
+    return mOwnQueue;
+}
+
+void TrelmModuleGeneric::requestSharedRendering()
+{
+    if (!WebProject::current() || !componentData())
+        return;
+    ComponentRenderQueue *queue = renderQueue();
+    if (mRenderQueue && mRenderQueue != queue) {
+        // What the other queue would bring may be older than what this one
+        // will.
+        mRenderQueue->cancel(this);
+        mLoadedDocument.clear();
+    }
+    mRenderQueue = queue;
+    ComponentRenderQueue::Request request;
+    request.owner = this;
+    request.area = [this] {
+        const WysiwygComponent *component = item();
+        return component && component->isVisible() && component->scene()
+                   ? component->sceneBoundingRect()
+                   : QRectF();
+    };
+    request.load = [this] { return nextSharedLoad(); };
+    request.deliver = [this](const QPixmap &rendering, const QPoint &at, bool loaded) {
+        takeSharedRendering(rendering, at, loaded);
+    };
+    queue->request(request);
+}
+
+std::optional<ComponentRenderQueue::Load> TrelmModuleGeneric::nextSharedLoad()
+{
+    const bool force = std::exchange(mForceLoad, false);
+    std::optional<ComponentRenderQueue::Load> load = currentLoad();
+    if (!load || !mWebKitRenderingEnabled || (!force && isLoaded(*load)))
+        return std::nullopt;
+    setLoaded(*load);
+    emit webkitLoadStarted();
+    return load;
+}
+
+void TrelmModuleGeneric::takeSharedRendering(const QPixmap &rendering, const QPoint &at,
+                                             bool loaded)
+{
+    if (!mWebKitRenderingEnabled)
+        return;
+    mRenderCache = rendering;
+    mRenderOffset = at;
+    if (WysiwygComponent *component = item())
+        component->update();
+    if (loaded)
+        emit webkitContentLoaded();
+}
+
+bool TrelmModuleGeneric::isRenderingPending() const
+{
+    if (mRenderer == Renderer::Own)
+        return mRendererLoading || mReloadTimer.isActive();
+    return mRenderQueue && mRenderQueue->isPending(this);
+}
+
+QWebPage *TrelmModuleGeneric::rendererPage() const
+{
+    if (mRenderer == Renderer::Own)
+        return mWebKitRenderer;
+    return mRenderQueue ? mRenderQueue->pageShowing(this) : nullptr;
+}
+
+void TrelmModuleGeneric::cancelChangeReload()
+{
+    if (mRenderer == Renderer::Own)
+        mReloadTimer.stop();
+    else if (mRenderQueue && !mForceLoad)
+        mRenderQueue->withdraw(this);
 }
 
 void TrelmModuleGeneric::reloadContent()
@@ -298,10 +437,18 @@ void TrelmModuleGeneric::reloadContent()
 void TrelmModuleGeneric::setWebKitRendering(bool on)
 {
     mWebKitRenderingEnabled = on;
-    if (on || !mWebKitRenderer)
+    if (on || mRenderer == Renderer::None)
         return;
-    qDebug("clear mWebKitRenderer");
     mLoadedDocument.clear();
+    if (mRenderer == Renderer::Shared) {
+        // What a running load brings is not shown.
+        if (mRenderQueue)
+            mRenderQueue->cancel(this);
+        mForceLoad = false;
+        mRenderCache = QPixmap();
+        mRenderOffset = QPoint();
+        return;
+    }
     mWebKitRenderer->mainFrame()->setHtml(QStringLiteral("<html><body>ZU4</body></html>"), QUrl());
 }
 
@@ -349,20 +496,33 @@ void TrelmModuleGeneric::onWekkitRendererLoaded(bool ok)
 
 void TrelmModuleGeneric::paintWebKitRendering(QPainter *painter)
 {
-    if (!mWebKitRenderer || !mWebKitRenderingEnabled)
+    if (mRenderer == Renderer::None || !mWebKitRenderingEnabled)
         return;
-    const WysiwygComponent *component = item();
-    const bool resizing = component && component->isResizing();
-    if (resizing || mRenderCache.isNull()) {
-        // The cache has the old size during a resize: the live page is
-        // drawn instead.
-        painter->translate(-mRendererMargin, -mRendererMargin);
-        if (resizing && !mRendererLoading)
-            mWebKitRenderer->mainFrame()->render(painter);
-        painter->translate(mRendererMargin, mRendererMargin);
-        return;
+    if (mRenderer == Renderer::Own) {
+        const WysiwygComponent *component = item();
+        const bool resizing = component && component->isResizing();
+        if (resizing || mRenderCache.isNull()) {
+            // The cache has the old size during a resize: the live page is
+            // drawn instead.
+            painter->translate(-mRendererMargin, -mRendererMargin);
+            if (resizing && !mRendererLoading)
+                mWebKitRenderer->mainFrame()->render(painter);
+            painter->translate(mRendererMargin, mRendererMargin);
+            return;
+        }
     }
-    painter->drawPixmap(-mRendererMargin, -mRendererMargin, mRenderCache);
+    if (mRenderCache.isNull())
+        return;
+    // Until the rendering of a new size arrives, the last one shows within
+    // the new bounds.
+    const QSize wanted = rendererSize();
+    QRect shown(mRenderOffset, mRenderCache.size());
+    if (wanted.isValid())
+        shown &= QRect(QPoint(0, 0), wanted);
+    if (shown.isEmpty())
+        return;
+    const QPoint margin(mRendererMargin, mRendererMargin);
+    painter->drawPixmap(shown.topLeft() - margin, mRenderCache, shown.translated(-mRenderOffset));
 }
 
 void TrelmModuleGeneric::geometryChanged(const QString &reason)
@@ -371,10 +531,13 @@ void TrelmModuleGeneric::geometryChanged(const QString &reason)
         reloadWebKitRenderer();
         return;
     }
-    if (!mWebKitRenderer)
+    if (mRenderer == Renderer::None)
         return;
     updateGeometryWekitRenderer();
-    mReloadTimer.start();
+    if (mRenderer == Renderer::Shared)
+        requestSharedRendering();
+    else
+        mReloadTimer.start();
 }
 
 // Languages

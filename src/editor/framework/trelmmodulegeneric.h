@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/framework/componentrenderqueue.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -10,6 +12,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+
+#include <optional>
 
 class QPainter;
 class QWebPage;
@@ -19,9 +23,12 @@ class TrelmDataGeneric;
 // component as a browser would: the HTML the component publishes is loaded
 // with the site's editor script into an off-screen web page sized to the
 // component plus a margin, and the page's rendering, kept in a pixmap, is
-// what the component's item paints. Reloads and repaints of that page are
-// coalesced by two timers, and a change that leaves the document the page
-// shows at its size as it was loads nothing.
+// what the component's item paints. The pages are those of the view's
+// render queue, shared by the components; a component whose rendering
+// scripts or fetches through its page (the shop's) has one of its own. The
+// changes of one event coalesce into one load, made with the component's
+// state when a page takes it, and a change that leaves the document the
+// component shows at its size as it was loads nothing.
 //
 // It also gives every component its context-menu entries that show or mask
 // it per site language, its remove and properties buttons, the link notice,
@@ -65,13 +72,25 @@ public:
     virtual QString rendererHeadCode() const;
     virtual TrelmDataGeneric *componentData() const;
 
-    // Creates the off-screen page; called by the components' initComponent.
+    // Renders through the view's shared pages from now on; called by the
+    // components' initComponent.
     void initializingWebKitRenderer();
-    // Off: the page is emptied and nothing is painted until the next reload.
+    // Creates a page of the component's own, kept with what it loaded, for
+    // components that script or fetch through it.
+    void initializingOwnWebKitRenderer();
+    // Off: the rendering is dropped and nothing is painted until the next
+    // reload.
     void setWebKitRendering(bool on);
     // Paints the rendering in item coordinates; called by the components'
-    // paintComponent.
+    // paintComponent. While the size changes, the last rendering shows, cut
+    // to the new size, until the new one has arrived.
     void paintWebKitRendering(QPainter *painter);
+    // A load was asked for and its rendering has not arrived yet.
+    bool isRenderingPending() const;
+    // The page that shows the component's document: its own, or the shared
+    // one that loaded it last until that page loads another; null
+    // otherwise.
+    QWebPage *rendererPage() const;
 
     // The site language the component is shown in: the view's current
     // language for an editable item, its template language otherwise;
@@ -99,6 +118,8 @@ public:
                                     const QString &elementHtml);
 
 signals:
+    // A load of the component's document began.
+    void webkitLoadStarted();
     // A load of the renderer finished and the rendering holds its result.
     void webkitContentLoaded();
 
@@ -117,17 +138,21 @@ protected:
     // The viewport the renderer needs: the component and the margin all
     // round; invalid without data.
     QSize rendererSize() const;
+    // Withdraws a reload asked for by a change that has not started; one
+    // asked for by name stays.
+    void cancelChangeReload();
 
     bool mWebKitRenderingEnabled = true;
+    // The component's own page; null when it renders through shared ones.
     QPointer<QWebPage> mWebKitRenderer;
     int mRendererMargin = 30;
     // Where the rendering's relative addresses lead; the installation's
     // script folder when empty.
     QUrl mBaseUrl;
-    QString mLastElementHtml;
     QSize mLastViewportSize;
+    // The own page is loading.
     bool mRendererLoading = false;
-    // A reload asked for while a load ran.
+    // A reload asked for while the own page loaded.
     bool mReloadPending = false;
     // Set while a reload asked for by a change runs: it keeps the document
     // the renderer shows when it would load the same one.
@@ -136,9 +161,38 @@ protected:
     QString mLoadedDocument;
     QUrl mLoadedBase;
     QSize mLoadedViewportSize;
+    // Coalesces the changes of one event into one load of the own page.
     QTimer mReloadTimer;
     QPixmap mRenderCache;
+    // Where the rendering lies in the viewport: a shared page keeps only
+    // what the document paints.
+    QPoint mRenderOffset;
+    // Coalesces the repaints of the own page into one rendering.
     QTimer mRenderTimer;
     // Set by components that draw themselves without a renderer.
     bool mRendersWithoutWebKit = false;
+
+private:
+    enum class Renderer { None, Shared, Own };
+
+    // The document, base and viewport of the component's state now; none
+    // without a site or data.
+    std::optional<ComponentRenderQueue::Load> currentLoad();
+    // What the queue loads when a page takes the component's request.
+    std::optional<ComponentRenderQueue::Load> nextSharedLoad();
+    void requestSharedRendering();
+    void takeSharedRendering(const QPixmap &rendering, const QPoint &at, bool loaded);
+    void loadOwnRenderer();
+    // The queue of the item's view; one of the component's own outside a
+    // view.
+    ComponentRenderQueue *renderQueue();
+    bool isLoaded(const ComponentRenderQueue::Load &load) const;
+    void setLoaded(const ComponentRenderQueue::Load &load);
+
+    Renderer mRenderer = Renderer::None;
+    // The queue the last request went to.
+    QPointer<ComponentRenderQueue> mRenderQueue;
+    QPointer<ComponentRenderQueue> mOwnQueue;
+    // The next shared load is made even of the document shown.
+    bool mForceLoad = false;
 };

@@ -1,5 +1,6 @@
 #include "editor/view/wysiwygview.h"
 
+#include "editor/framework/componentrenderqueue.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
@@ -20,12 +21,19 @@ namespace {
 constexpr double MinimumZoom = 0.2;
 constexpr double MaximumZoom = 4.0;
 constexpr double ZoomStep = 0.2;
+// The shared pages the components render through: loads of small documents
+// overlap on a few, and each costs its memory.
+constexpr int RenderPages = 2;
 
 } // namespace
 
 WysiwygView::WysiwygView(QWidget *parent)
     : QGraphicsView(parent)
+    , m_renderQueue(new ComponentRenderQueue(RenderPages, this))
 {
+    // What the user sees renders first.
+    m_renderQueue->setVisibleArea(
+        [this] { return mapToScene(viewport()->rect()).boundingRect(); });
     setRenderHints(QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::RubberBandDrag);
     applyZoom();
@@ -38,6 +46,11 @@ WysiwygView::~WysiwygView()
     // view, which is gone by then.
     if (QGraphicsScene *shown = QGraphicsView::scene())
         disconnect(shown, nullptr, this, nullptr);
+}
+
+ComponentRenderQueue *WysiwygView::componentRenderQueue() const
+{
+    return m_renderQueue;
 }
 
 WysiwygScene *WysiwygView::scene() const

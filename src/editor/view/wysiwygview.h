@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class ComponentRenderQueue;
 class QKeyEvent;
 class QWheelEvent;
 class WebPageData;
@@ -28,6 +29,8 @@ public:
     // Shows scene, or a new scene (whose parent is the view's parent) when
     // scene is null, and becomes its view.
     void attachScene(WysiwygScene *scene);
+    // The shared renderer of the shown components.
+    ComponentRenderQueue *componentRenderQueue() const;
     // The inspector window; null until initializeWysiwygView().
     WysiwygInspector *inspector() const;
     // The inspector page whose class name is className, letter case aside
@@ -108,6 +111,7 @@ private:
     void refreshComponents(bool reloadSources);
     void showModified(bool modified);
 
+    ComponentRenderQueue *m_renderQueue;
     QPointer<WysiwygInspector> m_inspector;
     QPointer<WysiwygUndoHistoryDialog> m_undoHistory;
     QWidget *m_inspectorParent = nullptr;

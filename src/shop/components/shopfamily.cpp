@@ -38,7 +38,7 @@ bool connectShopRendering(const QString &dataClass, QWebPage *page)
         page->setNetworkAccessManager(synchronizer->networkManager());
     else
         qWarning("%s: No PrestaShopSynchronizer available.",
-                 "void TrelmModuleGeneric::initializingWebKitRenderer()");
+                 "void TrelmModuleGeneric::initializingOwnWebKitRenderer()");
     return true;
 }
 

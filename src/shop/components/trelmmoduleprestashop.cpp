@@ -46,7 +46,7 @@ void TrelmModulePrestaShop::initComponent(bool isNew)
     }
     if (WysiwygComponent *component = item())
         component->setMinimumSize(QSize(30, 30));
-    initializingWebKitRenderer();
+    initializingOwnWebKitRenderer();
     mRendererMargin = 0;
     reloadWebKitRenderer();
     // The shop says when its components must render again.

@@ -39,7 +39,7 @@ void TrelmModulePrestaShopBlock::initComponent(bool isNew)
         if (hasFixedSize())
             graphicsItem->setMaximumSize(size);
     }
-    initializingWebKitRenderer();
+    initializingOwnWebKitRenderer();
     mRendererMargin = 0;
     reloadWebKitRenderer();
     // The shop says when its components must render again.

@@ -270,7 +270,7 @@ RenderModule *placeBox(MainWindow &window, const QString &className)
     WysiwygComponent *item = scene->componentById(id);
     auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
     if (module)
-        module->mReloadTimer.stop();
+        module->dropPlacementLoad();
     return module;
 }
 
@@ -762,8 +762,8 @@ void tst_MainWindowPublishing::shopRefreshWithNothingHeldOnlyReloadsTheShopCompo
     RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
     RenderModule *otherBox = placeBox(window, "TestDataBox");
     QVERIFY(shopBox && otherBox);
-    QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
-    QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
+    QSignalSpy shopLoads(shopBox, &TrelmModuleGeneric::webkitLoadStarted);
+    QSignalSpy otherLoads(otherBox, &TrelmModuleGeneric::webkitLoadStarted);
 
     synchronizer->updateCachedContent();
     QTRY_VERIFY_WITH_TIMEOUT(!shopLoads.isEmpty(), 10000);
@@ -875,8 +875,8 @@ void tst_MainWindowPublishing::failedPublicationReloadsTheShopComponents()
     RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
     RenderModule *otherBox = placeBox(window, "TestDataBox");
     QVERIFY(shopBox && otherBox);
-    QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
-    QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
+    QSignalSpy shopLoads(shopBox, &TrelmModuleGeneric::webkitLoadStarted);
+    QSignalSpy otherLoads(otherBox, &TrelmModuleGeneric::webkitLoadStarted);
 
     window.findChild<QAction *>("actionPublish_Website")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);

@@ -227,15 +227,16 @@ void tst_ButtonInspectorPages::placedBlogButtonIsDrawn()
 
     auto *module = qobject_cast<TrelmModuleGeneric *>(item->module());
     QVERIFY(module);
-    auto *renderer = module->findChild<QWebPage *>();
-    QVERIFY(renderer);
     // Placing asked for a rendering; it has arrived once the label is there.
     // Its spaces are written as non-breaking ones.
     const QString shown = QStringLiteral("Sample\u00a0%\u00a0comments");
-    QTRY_VERIFY(renderer->mainFrame()->toPlainText().contains(shown));
+    QTRY_VERIFY(module->rendererPage()
+                && module->rendererPage()->mainFrame()->toPlainText().contains(shown));
     QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
     module->reloadWebKitRenderer();
     QTRY_VERIFY(!loaded.isEmpty());
+    QWebPage *renderer = module->rendererPage();
+    QVERIFY(renderer);
     QCOMPARE(renderer->mainFrame()->evaluateJavaScript(
                  QStringLiteral("document.querySelector('.zu-but-txt').textContent"))
                  .toString(),

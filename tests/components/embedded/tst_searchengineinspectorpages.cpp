@@ -278,13 +278,13 @@ void tst_SearchEngineInspectorPages::rendering()
     WysiwygComponent *item = place();
     QVERIFY(item);
     auto *module = qobject_cast<TrelmModuleGeneric *>(item->module());
-    auto *renderer = module->findChild<QWebPage *>();
-    QVERIFY(renderer);
     QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
     module->reloadWebKitRenderer();
     QTRY_VERIFY(!loaded.isEmpty());
-    const auto evaluate = [renderer](const char *script) {
-        return renderer->mainFrame()->evaluateJavaScript(QLatin1String(script)).toString();
+    const auto evaluate = [module](const char *script) {
+        QWebPage *renderer = module->rendererPage();
+        return renderer ? renderer->mainFrame()->evaluateJavaScript(QLatin1String(script)).toString()
+                        : QStringLiteral("no page shows the component");
     };
     QCOMPARE(evaluate("document.querySelector('.zu-search-engine input').type"),
              QStringLiteral("search"));

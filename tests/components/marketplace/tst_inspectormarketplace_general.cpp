@@ -648,11 +648,12 @@ void tst_InspectorMarketPlace_general::shopSettings()
     if (accept) {
         // A load asked for before the change may end first: the page shows
         // the change once the load it asked for has ended.
-        QWebPage *renderer = module->findChild<QWebPage *>();
-        QVERIFY(renderer);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            renderer->mainFrame()->toPlainText().contains(QString(QChar(0x00a3)) + "1.00"),
-            qPrintable(renderer->mainFrame()->toPlainText()), 10000);
+        const auto shownText = [module] {
+            QWebPage *renderer = module->rendererPage();
+            return renderer ? renderer->mainFrame()->toPlainText() : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shownText().contains(QString(QChar(0x00a3)) + "1.00"),
+                                  qPrintable(shownText()), 10000);
         QVERIFY(!rendered.isEmpty());
     }
     QCOMPARE(settings->modificationId() != settingsId, accept);

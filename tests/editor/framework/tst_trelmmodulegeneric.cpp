@@ -52,8 +52,18 @@ public:
     bool content = false;
 };
 
-// A shop component: its class name says so.
-class RenderDataPrestaShopCart : public RenderData
+// A component rendered in a page of its own.
+class OwnPageRenderData : public RenderData
+{
+    QUILLORA_XML_CLASS
+
+public:
+    WysiwygModuleGeneric *createModule() override { return new RenderModule(true); }
+};
+
+// A shop component: its class name says so; like the shop's, it renders in
+// a page of its own.
+class RenderDataPrestaShopCart : public OwnPageRenderData
 {
     QUILLORA_XML_CLASS
 };
@@ -73,6 +83,7 @@ public:
 };
 
 QUILLORA_REGISTER_XML_CLASS(RenderData);
+QUILLORA_REGISTER_XML_CLASS(OwnPageRenderData);
 QUILLORA_REGISTER_XML_CLASS(RenderDataPrestaShopCart);
 QUILLORA_REGISTER_XML_CLASS(PlacedRenderData);
 
@@ -95,17 +106,35 @@ class tst_TrelmModuleGeneric : public QObject
 
 private:
     RenderModule *add(const QSize &size, const QPoint &pos = {100, 100}, int border = 0,
-                      const QStringList &hidden = {})
+                      const QStringList &hidden = {},
+                      const QString &className = QStringLiteral("RenderData"))
     {
-        const QString id = m_scene->createComponent(QStringLiteral("RenderData"),
-                                                    renderDump(size, pos, border, hidden), true,
-                                                    QString(), false);
+        const QString id = m_scene->createComponent(className, renderDump(size, pos, border, hidden),
+                                                    true, QString(), false);
         WysiwygComponent *item = m_scene->componentById(id);
         auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
         // Placing the new item asked for a reload; the tests load themselves.
         if (module)
-            module->mReloadTimer.stop();
+            module->dropPlacementLoad();
         return module;
+    }
+
+    RenderModule *addOwnPage(const QSize &size)
+    {
+        return add(size, {100, 100}, 0, {}, QStringLiteral("OwnPageRenderData"));
+    }
+
+    // What the component paints, in an image 200 x 150 with the item at
+    // (40, 40).
+    static QImage painted(RenderModule *module)
+    {
+        QImage image(200, 150, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(40, 40);
+        module->paintComponent(&painter);
+        painter.end();
+        return image;
     }
 
     std::unique_ptr<WebProject> m_project;
@@ -144,15 +173,41 @@ private slots:
         m_project.reset();
     }
 
+    void rendersThePublishedHtmlAroundTheComponent_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("shared pages") << "RenderData";
+        QTest::newRow("own page") << "OwnPageRenderData";
+    }
+
     void rendersThePublishedHtmlAroundTheComponent()
     {
-        RenderModule *module = add({100, 50});
+        QFETCH(QString, className);
+        RenderModule *module = add({100, 50}, {100, 100}, 0, {}, className);
         QVERIFY(module);
+        QVERIFY(module->mRenderCache.isNull());
+        QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        QTRY_VERIFY(!loaded.isEmpty());
+        QVERIFY(!module->isRenderingPending());
+
+        // The box sits at the margin, alone in a transparent page.
+        const QImage cache = module->rendering();
+        QCOMPARE(cache.size(), QSize(160, 110));
+        QCOMPARE(colourExtent(cache, QColor(0, 0, 255)), QRect(30, 30, 100, 50));
+        QCOMPARE(cache.pixelColor(10, 10).alpha(), 0);
+
+        // The item paints the cache so that the box covers its own frame.
+        QCOMPARE(colourExtent(painted(module), QColor(0, 0, 255)), QRect(40, 40, 100, 50));
+    }
+
+    // What the document holds, read where the page can be asked.
+    void theDocumentRunsTheEditorScript()
+    {
+        RenderModule *module = addOwnPage({100, 50});
         auto *page = qobject_cast<CustomWebPage *>(module->renderer());
         QVERIFY(page);
         QCOMPARE(page->viewportSize(), QSize(160, 110));
-        QVERIFY(module->mRenderCache.isNull());
-
         QStringList console;
         connect(page, &CustomWebPage::consoleMessage, this,
                 [&console](const QString &message) { console.append(message); });
@@ -160,12 +215,6 @@ private slots:
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
         QCOMPARE(console, QStringList());
-
-        // The box sits at the margin, alone in a transparent page.
-        const QImage cache = module->mRenderCache.toImage();
-        QCOMPARE(cache.size(), QSize(160, 110));
-        QCOMPARE(colourExtent(cache, QColor(0, 0, 255)), QRect(30, 30, 100, 50));
-        QCOMPARE(cache.pixelColor(10, 10).alpha(), 0);
 
         QWebFrame *frame = page->mainFrame();
         QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.internalPreview")).toBool(), true);
@@ -179,15 +228,25 @@ private slots:
         QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.body.getAttribute('style')"))
                      .toString(),
                  QStringLiteral("margin:0px;"));
+    }
 
-        // The item paints the cache so that the box covers its own frame.
-        QImage painted(200, 150, QImage::Format_ARGB32);
-        painted.fill(Qt::white);
-        QPainter painter(&painted);
-        painter.translate(40, 40);
-        module->paintComponent(&painter);
-        painter.end();
-        QCOMPARE(colourExtent(painted, QColor(0, 0, 255)), QRect(40, 40, 100, 50));
+    // Every component of a view renders through its few shared pages.
+    void componentsShareTheViewsPages()
+    {
+        QList<RenderModule *> modules;
+        for (int i = 0; i < 6; ++i)
+            modules.append(add({40 + i, 30}, {10 + 60 * i, 10}));
+        int done = 0;
+        for (RenderModule *module : modules) {
+            QVERIFY(!module->renderer());
+            connect(module, &TrelmModuleGeneric::webkitContentLoaded, this, [&done] { ++done; });
+            module->reloadWebKitRenderer();
+        }
+        QTRY_COMPARE(done, 6);
+        QVERIFY(m_view->componentRenderQueue()->pagesMade() <= 2);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(colourExtent(modules.at(i)->rendering(), QColor(0, 0, 255)),
+                     QRect(30, 30, 40 + i, 30));
     }
 
     void shopComponentsFetchThroughTheShop_data()
@@ -196,9 +255,9 @@ private slots:
         QTest::addColumn<bool>("siteOpen");
         QTest::addColumn<bool>("throughShop");
         QTest::newRow("shop component") << "RenderDataPrestaShopCart" << true << true;
-        QTest::newRow("other component") << "RenderData" << true << false;
+        QTest::newRow("other component") << "OwnPageRenderData" << true << false;
         QTest::newRow("shop component, no site yet") << "RenderDataPrestaShopCart" << false << false;
-        QTest::newRow("other component, no site yet") << "RenderData" << false << false;
+        QTest::newRow("other component, no site yet") << "OwnPageRenderData" << false << false;
     }
 
     // Only the shop's components need the shop; without it every
@@ -213,13 +272,13 @@ private slots:
             WebProject::setCurrent(nullptr);
             if (className.contains(QLatin1String("PrestaShop")))
                 QTest::ignoreMessage(QtWarningMsg,
-                                     "void TrelmModuleGeneric::initializingWebKitRenderer(): No "
+                                     "void TrelmModuleGeneric::initializingOwnWebKitRenderer(): No "
                                      "PrestaShopSynchronizer available.");
         }
         const QString id = m_scene->createComponent(className, renderDump({100, 50}), true,
                                                     QString(), false);
         auto *module = dynamic_cast<RenderModule *>(m_scene->componentById(id)->module());
-        module->mReloadTimer.stop();
+        module->dropPlacementLoad();
         WebProject::setCurrent(m_project.get());
         PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
         QVERIFY(shop);
@@ -228,7 +287,7 @@ private slots:
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
-        QCOMPARE(colourExtent(module->mRenderCache.toImage(), QColor(0, 0, 255)), QRect(30, 30, 100, 50));
+        QCOMPARE(colourExtent(module->rendering(), QColor(0, 0, 255)), QRect(30, 30, 100, 50));
     }
 
     void documentIsWellFormed()
@@ -249,16 +308,18 @@ private slots:
     {
         RenderModule *module = add({100, 50});
         WebProject::setCurrent(nullptr);
-        QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
+        QSignalSpy started(module, &TrelmModuleGeneric::webkitLoadStarted);
         module->reloadWebKitRenderer();
-        QVERIFY(!module->mRendererLoading);
+        module->geometryChanged(QString());
+        QVERIFY(!module->isRenderingPending());
         QTest::qWait(50);
         QCOMPARE(started.count(), 0);
     }
 
-    void reloadsDuringALoadBecomeOne()
+    // The shared pages' part is the queue's.
+    void reloadsDuringALoadOfTheOwnPageBecomeOne()
     {
-        RenderModule *module = add({100, 50});
+        RenderModule *module = addOwnPage({100, 50});
         QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
         // A load is running: two changes wait for it.
         module->mRendererLoading = true;
@@ -278,15 +339,24 @@ private slots:
         QCOMPARE(module->mRenderCache.size(), QSize(190, 100));
     }
 
+    void changeLoadsOnceItsEventIsHandled_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("shared pages") << "RenderData";
+        QTest::newRow("own page") << "OwnPageRenderData";
+    }
+
     void changeLoadsOnceItsEventIsHandled()
     {
-        RenderModule *module = add({100, 50});
+        QFETCH(QString, className);
+        RenderModule *module = add({100, 50}, {100, 100}, 0, {}, className);
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
-        QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
+        QSignalSpy started(module, &TrelmModuleGeneric::webkitLoadStarted);
 
-        // Several changes in one event: one load, as soon as the event is done.
+        // Several changes in one event: one load, as soon as the event is
+        // done, of the last state.
         for (int width = 101; width <= 105; ++width) {
             module->componentData()->geometry.size = QSize(width, 50);
             module->geometryChanged(QString());
@@ -294,16 +364,27 @@ private slots:
         QCOMPARE(started.count(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(started.count(), 1);
-        QCOMPARE(module->renderer()->viewportSize(), QSize(165, 110));
+        QTRY_COMPARE(loaded.count(), 2);
+        QCOMPARE(module->rendering().size(), QSize(165, 110));
+        QCOMPARE(colourExtent(module->rendering(), QColor(0, 0, 255)),
+                 QRect(30, 30, 105, 50));
+        QTest::qWait(50);
+        QCOMPARE(started.count(), 1);
+    }
+
+    void unchangedDocumentIsNotLoadedAgain_data()
+    {
+        changeLoadsOnceItsEventIsHandled_data();
     }
 
     void unchangedDocumentIsNotLoadedAgain()
     {
-        RenderModule *module = add({100, 50});
+        QFETCH(QString, className);
+        RenderModule *module = add({100, 50}, {100, 100}, 0, {}, className);
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
-        QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
+        QSignalSpy started(module, &TrelmModuleGeneric::webkitLoadStarted);
         // A change that leaves the document as it was loads nothing.
         module->geometryChanged(QString());
         QTest::qWait(300);
@@ -319,9 +400,9 @@ private slots:
         QTRY_COMPARE(started.count(), 2);
     }
 
-    void repaintRequestsInOneTurnRenderOnce()
+    void repaintRequestsOfTheOwnPageInOneTurnRenderOnce()
     {
-        RenderModule *module = add({100, 50});
+        RenderModule *module = addOwnPage({100, 50});
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
@@ -336,9 +417,9 @@ private slots:
         QVERIFY(module->mRenderCache.cacheKey() != before);
     }
 
-    void resizeDropsTheCacheAndReloadsLater()
+    void resizeOfTheOwnPageDropsTheCacheAndReloadsLater()
     {
-        RenderModule *module = add({100, 50});
+        RenderModule *module = addOwnPage({100, 50});
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
@@ -355,6 +436,34 @@ private slots:
         QCOMPARE(module->renderer()->viewportSize(), QSize(180, 100));
         QTRY_COMPARE(loaded.count(), 2);
         QCOMPARE(module->mRenderCache.size(), QSize(180, 100));
+    }
+
+    void newSizeShowsTheLastRenderingWithinItUntilItsOwn_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("resizing") << "resizing";
+        QTest::newRow("new geometry") << "";
+    }
+
+    // Through the shared pages, a new size shows the last rendering cut to
+    // the new bounds, never outside them, until the new one arrives.
+    void newSizeShowsTheLastRenderingWithinItUntilItsOwn()
+    {
+        QFETCH(QString, reason);
+        RenderModule *module = add({100, 50});
+        QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        QTRY_VERIFY(!loaded.isEmpty());
+
+        module->componentData()->geometry.size = QSize(60, 40);
+        module->geometryChanged(reason);
+        QVERIFY(module->isRenderingPending());
+        // The margin is 30 all round: the old box shows up to 30 beyond the
+        // new frame.
+        QCOMPARE(colourExtent(painted(module), QColor(0, 0, 255)), QRect(40, 40, 90, 50));
+        QTRY_COMPARE(loaded.count(), 2);
+        QVERIFY(!module->isRenderingPending());
+        QCOMPARE(colourExtent(painted(module), QColor(0, 0, 255)), QRect(40, 40, 60, 40));
     }
 
     void componentsAnywhereOnThePageRenderAtTheMargin_data()
@@ -375,29 +484,43 @@ private slots:
             true, QString(), false);
         auto *module = dynamic_cast<RenderModule *>(m_scene->componentById(id)->module());
         QVERIFY(module);
-        module->mReloadTimer.stop();
+        module->dropPlacementLoad();
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
-        QCOMPARE(colourExtent(module->mRenderCache.toImage(), QColor(0, 0, 255)),
+        QCOMPARE(colourExtent(module->rendering(), QColor(0, 0, 255)),
                  QRect(30, 30, 100, 50));
+    }
+
+    void renderingSwitchedOffPaintsNothing_data()
+    {
+        changeLoadsOnceItsEventIsHandled_data();
     }
 
     void renderingSwitchedOffPaintsNothing()
     {
-        RenderModule *module = add({100, 50});
+        QFETCH(QString, className);
+        RenderModule *module = add({100, 50}, {100, 100}, 0, {}, className);
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
 
-        QTest::ignoreMessage(QtDebugMsg, "clear mWebKitRenderer");
         module->setWebKitRendering(false);
-        QImage painted(200, 150, QImage::Format_ARGB32);
-        painted.fill(Qt::white);
-        QPainter painter(&painted);
-        module->paintComponent(&painter);
-        painter.end();
-        QVERIFY(colourExtent(painted, QColor(0, 0, 255)).isNull());
+        QVERIFY(colourExtent(painted(module), QColor(0, 0, 255)).isNull());
+    }
+
+    // Switched off while its load waits, nothing that load would bring
+    // shows.
+    void renderingSwitchedOffDropsTheWaitingLoad()
+    {
+        RenderModule *module = add({100, 50});
+        QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        module->setWebKitRendering(false);
+        QVERIFY(!module->isRenderingPending());
+        QTest::qWait(100);
+        QCOMPARE(loaded.count(), 0);
+        QVERIFY(colourExtent(painted(module), QColor(0, 0, 255)).isNull());
     }
 
     void maskingEntriesFollowTheLanguages()
