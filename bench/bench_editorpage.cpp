@@ -41,6 +41,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -498,12 +500,8 @@ int main(int argc, char **argv)
         qWarning("bench_editorpage: no installation folder %s", QUILLORA_INSTALLATION_FOLDER);
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(argc, argv);
     // The window goes before the application.
     Editor::instance().window.reset();
-    return 0;
+    return result;
 }
