@@ -14,7 +14,8 @@
 // selectAll/N, arrowStep/N (one pixel with all selected), dragRelease/N
 // (the release that ends a drag of all selected), undoMove/N and redoMove/N
 // (of an arrow step of all selected), inspectorChange/N (a button's style
-// chosen in the inspector until the button shows it).
+// chosen in the inspector until the button shows it; "action_ms" until the
+// choice was handled, "loaded_ms" until the renderer had loaded it).
 
 #include "app/shell/applicationkinds.h"
 #include "app/shell/mainwindow.h"
@@ -462,21 +463,29 @@ void inspectorChange(benchmark::State &state)
         paintsAtLoad = editor.paints;
     });
     int index = 0;
+    double handled = 0;
+    double rendered = 0;
     for (auto _ : state) {
         index = 1 - index;
         loaded = false;
         timed(state, [&] {
-            style->setCurrentIndex(index);
-            emit style->activated(index);
             QElapsedTimer spent;
             spent.start();
+            style->setCurrentIndex(index);
+            emit style->activated(index);
+            handled += double(spent.nsecsElapsed()) / 1e6;
             while (!loaded && spent.elapsed() < Wait)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            rendered += double(spent.nsecsElapsed()) / 1e6;
             // The frame after the load shows it.
             editor.waitPainted(paintsAtLoad);
         });
         editor.settle();
     }
+    // Means: until the inspector, the data and the undo step had handled
+    // the choice, and until the renderer had loaded what it shows.
+    state.counters["action_ms"] = handled / double(state.iterations());
+    state.counters["loaded_ms"] = rendered / double(state.iterations());
 }
 
 void sizes(benchmark::internal::Benchmark *benchmark)

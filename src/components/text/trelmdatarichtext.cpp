@@ -55,6 +55,19 @@ TrelmDataRichText::TrelmDataRichText()
 
 TrelmDataRichText::~TrelmDataRichText() = default;
 
+XmlMapping *TrelmDataRichText::copyFrom(const XmlMapping *other)
+{
+    const auto *source = dynamic_cast<const TrelmDataRichText *>(other);
+    if (!source)
+        return TrelmDataGeneric::copyFrom(other);
+    if (source == this)
+        return this;
+    static_cast<TrelmDataGeneric &>(*this) = static_cast<const TrelmDataGeneric &>(*source);
+    data = source->data;
+    display_text_as_image = source->display_text_as_image;
+    return this;
+}
+
 void TrelmDataRichText::mapData(XmlMappingContext *ctx)
 {
     mapObject(ctx, QStringLiteral("background"), &background);

@@ -24,6 +24,10 @@ public:
     TrelmDataRichText();
     ~TrelmDataRichText() override;
 
+    // Member by member from another text component: the base's members,
+    // the text settings and the image switch.
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+
     // The base's records, then its own: box style, text settings and image
     // switch. Reading upgrades older texts.
     void mapData(XmlMappingContext *ctx) override;

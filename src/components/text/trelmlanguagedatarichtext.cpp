@@ -30,6 +30,18 @@ TrelmLanguageDataRichText::TrelmLanguageDataRichText()
 
 TrelmLanguageDataRichText::~TrelmLanguageDataRichText() = default;
 
+XmlMapping *TrelmLanguageDataRichText::copyFrom(const XmlMapping *other)
+{
+    const auto *source = dynamic_cast<const TrelmLanguageDataRichText *>(other);
+    if (!source)
+        return TrelmLanguageDataGeneric::copyFrom(other);
+    lang = source->lang;
+    text = source->text;
+    img_text = source->img_text;
+    img_text_tooltip = source->img_text_tooltip;
+    return this;
+}
+
 void TrelmLanguageDataRichText::xmlSerialize(XmlMappingContext *ctx)
 {
     TrelmLanguageDataGeneric::xmlSerialize(ctx);

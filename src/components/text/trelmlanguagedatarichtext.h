@@ -22,6 +22,9 @@ public:
     TrelmLanguageDataRichText();
     ~TrelmLanguageDataRichText() override;
 
+    // Member by member from another record of this class.
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+
     // "lang", then "text", "img_text", "img_text_tooltip".
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Links, glyphs and words of the text, and its image when the

@@ -18,7 +18,7 @@ void WysiwygDataGeneric::assignData(const WysiwygDataGeneric *other)
 {
     if (!other || other == this)
         return;
-    fromXmlString(other->toXmlString(XmlMapping::dumpTag, true), XmlMapping::dumpTag);
+    copyFrom(other);
 }
 
 WysiwygModuleGeneric *WysiwygDataGeneric::createModule()

@@ -25,7 +25,9 @@ public:
     // overrides it calls this one first.
     void xmlSerialize(XmlMappingContext *ctx) override;
 
-    // Makes this object a copy of other through other's stored form.
+    // Makes this object a copy of other, as copyFrom() does: member by
+    // member where the class copies so, else through other's stored form.
+    // Either way the copy writes the stored form other writes.
     virtual void assignData(const WysiwygDataGeneric *other);
     // A new editor object for this data, owned by the caller; null in the base.
     virtual WysiwygModuleGeneric *createModule();

@@ -1,5 +1,6 @@
 #include "core/serialization/wysiwyglanguagedatalist.h"
 
+#include "core/serialization/opaquexmlmapping.h"
 #include "core/serialization/wysiwyglanguagedata.h"
 #include "core/serialization/xmlmapping.h"
 
@@ -31,8 +32,17 @@ WysiwygLanguageDataList::~WysiwygLanguageDataList() = default;
 void WysiwygLanguageDataList::assign(const WysiwygLanguageDataList &other)
 {
     clear();
-    for (const auto &record : other.mItems)
-        mItems.append(record->clone());
+    for (const auto &record : other.mItems) {
+        std::unique_ptr<XmlMapping> copy = record->clone();
+        // A record of a kind nobody registered has no class to clone into;
+        // it is kept as it was read, as a written and read copy keeps it.
+        const auto *unknown = copy ? nullptr : dynamic_cast<const OpaqueXmlMapping *>(record.get());
+        if (unknown) {
+            copy = std::make_unique<OpaqueXmlMapping>();
+            copy->copyFrom(unknown);
+        }
+        mItems.append(std::move(copy));
+    }
 }
 
 void WysiwygLanguageDataList::clear()

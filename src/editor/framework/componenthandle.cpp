@@ -91,11 +91,18 @@ void ComponentHandle::updateCursor()
                                    : scene->resizeCursors[size_t(m_kind)];
     if (image.isNull()) {
         // Without its image file the handle shows the ordinary cursor.
+        m_cursorImageKey = 0;
         unsetCursor();
         return;
     }
     const int rotation = m_component ? m_component->geometry().rot : 0;
-    if (rotation != 0 && !image.isNull()) {
+    // Making a cursor converts its image: a handle shown again as it was
+    // keeps the one it has.
+    if (image.cacheKey() == m_cursorImageKey && rotation == m_cursorRotation)
+        return;
+    m_cursorImageKey = image.cacheKey();
+    m_cursorRotation = rotation;
+    if (rotation != 0) {
         QTransform matrix;
         matrix.rotate(rotation);
         image = image.transformed(matrix, Qt::SmoothTransformation);

@@ -29,7 +29,8 @@ public:
     bool rotationMode() const;
     void setRotationMode(bool on);
     // Takes the scene's resize or rotation cursor for this kind, turned
-    // with the component.
+    // with the component; the cursor made last is kept while neither
+    // changed.
     void updateCursor();
     // Resizes or turns the component for the handle at p (scene
     // coordinates).
@@ -58,4 +59,8 @@ private:
     bool m_rotationMode = false;
     int m_rotationAtPress = 0;
     QPointF m_rotationCentre;
+    // What the cursor set last was made of: the image's cache key (0 for
+    // none) and the component's rotation.
+    qint64 m_cursorImageKey = 0;
+    int m_cursorRotation = 0;
 };

@@ -159,7 +159,7 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
     update();
 }
 
-void WysiwygComponent::applyDataDump(const QString &xml)
+void WysiwygComponent::applyDataDump(const QString &xml, const WysiwygDataGeneric *holding)
 {
     WysiwygDataGeneric *data = componentData();
     if (!data)
@@ -167,7 +167,10 @@ void WysiwygComponent::applyDataDump(const QString &xml)
     prepareGeometryChange();
     const QSize oldSize = data->geometry.size;
     const QString previous = data->toXmlString(XmlMapping::dumpTag, true);
-    data->fromXmlString(xml, XmlMapping::dumpTag);
+    if (holding && holding != data)
+        data->assignData(holding);
+    else
+        data->fromXmlString(xml, XmlMapping::dumpTag);
     if (data->geometry.layer != m_geometry.layer) {
         if (const WysiwygScene *scene = wysiwygScene())
             scene->forgetSelection();

@@ -61,7 +61,9 @@ public:
     // changed.
     void applyGeometry(const WysiwygComponentGeometricData &geometry);
     // Gives the data a whole stored state and brings the item in line.
-    void applyDataDump(const QString &xml);
+    // holding, when given, is data of the same kind whose stored form is
+    // xml: it is copied member by member instead of reading the text.
+    void applyDataDump(const QString &xml, const WysiwygDataGeneric *holding = nullptr);
     void updateOutline();
     void updateZValue();
     // Writes a stored z into the item's and the data's geometry, without

@@ -80,10 +80,19 @@ void ComponentPropertyCommand::apply(const QStringList &dumps)
 {
     QList<WysiwygComponent *> affected;
     QStringList applied;
+    QList<bool> referenceHeld;
     for (int i = 0; i < m_ids.size(); ++i) {
-        if (WysiwygComponent *item = scene()->setComponentDump(m_ids.at(i), dumps.at(i))) {
+        // The reference copy holds the state when the pages have just made
+        // the change: the data then copies it rather than reading the text.
+        const WysiwygComponent *known = scene()->componentById(m_ids.at(i));
+        const WysiwygModuleGeneric *owner = known ? known->module() : nullptr;
+        const WysiwygDataGeneric *edited = owner ? owner->referenceData() : nullptr;
+        const bool held = edited && edited->toXmlString(XmlMapping::dumpTag, true) == dumps.at(i);
+        if (WysiwygComponent *item =
+                scene()->setComponentDump(m_ids.at(i), dumps.at(i), held ? edited : nullptr)) {
             affected.append(item);
             applied.append(dumps.at(i));
+            referenceHeld.append(held);
         }
     }
     // A new selection binds the inspector's pages to the new state anyway.
@@ -98,7 +107,8 @@ void ComponentPropertyCommand::apply(const QStringList &dumps)
     for (int i = 0; i < affected.size(); ++i) {
         WysiwygModuleGeneric *module = affected.at(i)->module();
         WysiwygDataGeneric *reference = module ? module->referenceData() : nullptr;
-        if (!reference || reference->toXmlString(XmlMapping::dumpTag, true) == applied.at(i))
+        if (!reference || referenceHeld.at(i)
+            || reference->toXmlString(XmlMapping::dumpTag, true) == applied.at(i))
             continue;
         reference->assignData(module->data());
         renewed.append(module);

@@ -472,11 +472,12 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     m_removedItems.append(item);
 }
 
-WysiwygComponent *WysiwygScene::setComponentDump(const QString &id, const QString &dump)
+WysiwygComponent *WysiwygScene::setComponentDump(const QString &id, const QString &dump,
+                                                 const WysiwygDataGeneric *holding)
 {
     WysiwygComponent *item = componentById(id);
     if (item)
-        item->applyDataDump(dump);
+        item->applyDataDump(dump, holding);
     return item;
 }
 
@@ -548,15 +549,18 @@ void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
 
     if (same && given.size() == 1 && (given.first()->isResizing() || given.first()->isRotating()))
         return;
+    if (same) {
+        // Only selected components show handles and buttons.
+        for (WysiwygComponent *component : qAsConst(given))
+            component->hideHandlesAndButtons();
+        if (given.size() == 1)
+            given.first()->updateHandles();
+        return;
+    }
     const QList<QGraphicsItem *> all = QGraphicsScene::items();
     for (QGraphicsItem *item : all) {
         if (WysiwygComponent *component = asComponent(item))
             component->hideHandlesAndButtons();
-    }
-    if (same) {
-        if (given.size() == 1)
-            given.first()->updateHandles();
-        return;
     }
 
     selectionUpdatesSuspended = true;

@@ -151,7 +151,9 @@ public:
     // its handles and buttons, is deleted when control returns to the event
     // loop (or by clearScene), never inside the event that removed it.
     void removeComponentItem(WysiwygComponent *item);
-    WysiwygComponent *setComponentDump(const QString &id, const QString &dump);
+    // holding: see WysiwygComponent::applyDataDump().
+    WysiwygComponent *setComponentDump(const QString &id, const QString &dump,
+                                       const WysiwygDataGeneric *holding = nullptr);
     WysiwygComponent *setComponentGeometry(const QString &id,
                                            const WysiwygComponentGeometricData &geometry);
     // Shows the geometry of an editable component in the inspector.

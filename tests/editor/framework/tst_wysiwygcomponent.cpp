@@ -7,9 +7,11 @@
 
 #include "support/testprogram.h"
 
+#include <QDir>
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -75,6 +77,33 @@ private:
 private slots:
     void init() { m_scene = std::make_unique<WysiwygScene>(); }
     void cleanup() { m_scene.reset(); }
+
+    // A handle keeps the cursor it made until the component turns: then,
+    // and back, it shows the scene's cursor turned with the component.
+    void handleCursorTurnsWithTheComponent()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("cursors"))));
+        for (const char *name : {"ResizeDiag", "ResizeHorz", "Rotation"}) {
+            QImage picture(16, 8, QImage::Format_ARGB32);
+            picture.fill(Qt::black);
+            QVERIFY(picture.save(folder.filePath(QStringLiteral("cursors/%1.png").arg(QLatin1String(name)))));
+        }
+        m_scene->setImageFolder(folder.path() + QLatin1Char('/'));
+        WysiwygComponent *item = add(QStringLiteral("A"), {20, 20}, {100, 50});
+        item->setSelected(true);
+        item->updateHandles();
+        QCOMPARE(item->handles().size(), 8);
+        const ComponentHandle *corner = item->handles().first();
+        QCOMPARE(corner->cursor().pixmap().size(), QSize(16, 8));
+
+        item->applyGeometry(geometryOf({20, 20}, {100, 50}, 90));
+        item->updateHandles();
+        QCOMPARE(corner->cursor().pixmap().size(), QSize(8, 16));
+        item->applyGeometry(geometryOf({20, 20}, {100, 50}, 0));
+        item->updateHandles();
+        QCOMPARE(corner->cursor().pixmap().size(), QSize(16, 8));
+    }
 
     void itemKinds()
     {
