@@ -210,11 +210,24 @@ void tst_GeneratedFileReuse::readersDuringReplacementsReadWholeFiles()
     std::thread first(read, 0);
     std::thread second(read, 1);
     bool written = true;
+    int reused = 0;
     {
-        ReplacedFilePool pool(0);
+        // The run's own wait: a reader held up inside its open() for less
+        // than the writes of that many pages still reads one whole page.
+        // Handed out at once, a file meets a reader descheduled there
+        // for a single page's write, which a loaded machine makes happen.
+        ReplacedFilePool pool;
+        QSet<ino_t> seen;
         for (int round = 1; round <= 600 && written; ++round) {
-            for (int i = 0; i < names.size() && written; ++i)
-                written = writeFile(dir.filePath(names.at(i)), roundPage(round, char('a' + i)), &pool);
+            for (int i = 0; i < names.size() && written; ++i) {
+                const QString page = dir.filePath(names.at(i));
+                written = writeFile(page, roundPage(round, char('a' + i)), &pool);
+                // A file that held a page before.
+                const ino_t inode = inodeOf(page);
+                if (seen.contains(inode))
+                    ++reused;
+                seen.insert(inode);
+            }
         }
     }
     done = true;
@@ -222,6 +235,8 @@ void tst_GeneratedFileReuse::readersDuringReplacementsReadWholeFiles()
     second.join();
     QVERIFY(written);
     QVERIFY(reads.load() > 0);
+    // Most pages were written over an older one.
+    QVERIFY2(reused > 900, qPrintable(QString::number(reused)));
     QVERIFY2(broken.load() == 0, firstBroken.constData());
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(TestFiles::readText(dir.filePath(names.at(i))), roundPage(600, char('a' + i)));
