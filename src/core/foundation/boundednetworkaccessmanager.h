@@ -12,7 +12,8 @@ class CurlMultiDriver;
 // unpacked by the toolkit on the way: a packed answer of a few KB may
 // unpack to gigabytes in one piece, before any bound can be checked.
 // HTTP and HTTPS answers come through CurlHttpReply, whose heads are
-// bounded too; other schemes take the toolkit's way.
+// bounded too, those that must end before they are handed back included;
+// other schemes take the toolkit's way.
 class BoundedNetworkAccessManager : public QNetworkAccessManager
 {
     Q_OBJECT

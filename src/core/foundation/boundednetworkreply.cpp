@@ -97,10 +97,17 @@ BoundedNetworkReply::BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSiz
             emit redirected(target);
         });
     });
-    // A reply the toolkit ended before it came back (a refused scheme) has
-    // told nothing yet.
-    if (inner->isFinished())
-        QMetaObject::invokeMethod(this, &BoundedNetworkReply::onFinished, Qt::QueuedConnection);
+    // A reply the toolkit ended before it came back (a refused scheme, or a
+    // request that must end before it is handed back) has told nothing yet.
+    // The one that must end does so now: its reader looks for its end at
+    // once, and listens to nothing.
+    if (inner->isFinished()) {
+        if (inner->request().attribute(QNetworkRequest::SynchronousRequestAttribute).toBool())
+            onFinished();
+        else
+            QMetaObject::invokeMethod(this, &BoundedNetworkReply::onFinished,
+                                      Qt::QueuedConnection);
+    }
 }
 
 BoundedNetworkReply::~BoundedNetworkReply()

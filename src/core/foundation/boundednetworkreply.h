@@ -21,8 +21,10 @@ class BoundedNetworkReply : public QNetworkReply
     Q_OBJECT
 
 public:
-    // inner is the toolkit's reply, made for this answer and not read yet;
-    // it belongs to this answer from now on.
+    // inner is the toolkit's reply, made for this answer and not read yet
+    // (or already finished, for a request that must end before it is
+    // handed back: this answer is then finished too); it belongs to this
+    // answer from now on.
     // headTimeoutMs: the time the answer's head may take, from the request
     // (or the end of what it sends); an answer whose head takes longer is
     // refused as one past the bound.

@@ -316,10 +316,33 @@ size_t CurlHttpReply::onSend(char *bytes, size_t size, size_t count, void *data)
     return size_t(length);
 }
 
+void CurlHttpReply::runToEnd(int headTimeoutMs)
+{
+    start();
+    const int stallLimit =
+        m_transferTimer.interval() > 0 ? m_transferTimer.interval() : headTimeoutMs;
+    while (!m_ended) {
+        if (!m_headTaken && m_sinceAsked.hasExpired(headTimeoutMs)) {
+            fail(UnknownContentError, tr("The answer of %1 did not end its head within %2 "
+                                         "seconds: it was not read further.")
+                                          .arg(source())
+                                          .arg(headTimeoutMs / 1000));
+            return;
+        }
+        if (m_sinceMoved.hasExpired(stallLimit) || !m_driver) {
+            abort();
+            return;
+        }
+        // Wakes now and then to look at the times.
+        m_driver->runFor(100);
+    }
+}
+
 void CurlHttpReply::start()
 {
-    if (m_ended)
+    if (m_ended || m_started)
         return;
+    m_started = true;
     m_hasOutgoing = m_outgoing || m_operation == QNetworkAccessManager::PostOperation
                     || m_operation == QNetworkAccessManager::PutOperation;
     if (m_outgoing) {
@@ -411,6 +434,8 @@ void CurlHttpReply::startTransfer()
     m_driver->add(easy);
     if (m_transferTimer.interval() > 0)
         m_transferTimer.start();
+    m_sinceMoved.start();
+    m_sinceAsked.start();
 }
 
 void CurlHttpReply::stopTransfer()
@@ -525,9 +550,11 @@ void CurlHttpReply::onProgressed()
         m_moved = false;
         if (m_transferTimer.interval() > 0)
             m_transferTimer.start();
+        m_sinceMoved.start();
     }
     if (m_sentMore) {
         m_sentMore = false;
+        m_sinceAsked.start();
         emit uploadProgress(m_outgoingSent, m_outgoingBytes.size());
         if (!self || m_ended)
             return;

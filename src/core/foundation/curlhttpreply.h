@@ -3,6 +3,7 @@
 #include "core/foundation/curlmultidriver.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,6 +47,13 @@ public:
 
     // The answer's head went past its bound (the error text says which).
     bool isHeadTooLarge() const { return m_headTooLarge; }
+    // For a request that must end before it is handed back, on a blocking
+    // driver of its own: runs the transfer to its end in the calling
+    // thread, without the event loop, and the answer is finished on return.
+    // Its head must end within headTimeoutMs, from the request or the end
+    // of what it sends, and nothing may stall longer than the transfer
+    // timeout, or headTimeoutMs when there is none.
+    void runToEnd(int headTimeoutMs);
 
     void abort() override;
     qint64 bytesAvailable() const override;
@@ -102,6 +110,10 @@ private:
     std::unique_ptr<curl_slist, ListCleanup> m_headerList;
     char m_curlError[256] = {};
     QTimer m_transferTimer;
+    bool m_started = false;
+    // The times of a transfer run to its end, which no timer can end.
+    QElapsedTimer m_sinceMoved;
+    QElapsedTimer m_sinceAsked;
 
     // What is sent: the outgoing data read at the start, sent again by a
     // hop that keeps the operation.

@@ -1,5 +1,6 @@
 #include "core/foundation/curlmultidriver.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSocketNotifier>
 
@@ -40,14 +41,17 @@ int initializedLibrary()
 
 } // namespace
 
-CurlMultiDriver::CurlMultiDriver(QObject *parent)
+CurlMultiDriver::CurlMultiDriver(QObject *parent, Mode mode)
     : QObject(parent)
     , m_initialized(initializedLibrary() == CURLE_OK)
+    , m_mode(mode)
     , m_multi(curl_multi_init())
 {
     // As many connections to one server as the toolkit opens; the
     // transfers beyond wait for one of them, which then serves again.
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
+    if (mode == Mode::Blocking)
+        return;
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlMultiDriver::onSocket);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMultiDriver::onTimer);
@@ -82,7 +86,7 @@ void CurlMultiDriver::resume(CURL *easy)
 {
     if (!m_toResume.contains(easy))
         m_toResume.append(easy);
-    if (m_toResume.size() == 1)
+    if (m_toResume.size() == 1 && m_mode == Mode::EventLoop)
         QMetaObject::invokeMethod(this, &CurlMultiDriver::resumeNow, Qt::QueuedConnection);
 }
 
@@ -94,6 +98,25 @@ void CurlMultiDriver::resumeNow()
         curl_easy_pause(easy, CURLPAUSE_CONT);
     if (!easies.isEmpty())
         act(CURL_SOCKET_TIMEOUT, 0);
+}
+
+void CurlMultiDriver::runFor(int waitMs)
+{
+    const QDeadlineTimer deadline(qMax(waitMs, 0));
+    const QPointer<CurlMultiDriver> self(this);
+    while (!m_running.isEmpty() && !deadline.hasExpired()) {
+        // Resumed transfers go on with the others.
+        if (m_toResume.isEmpty())
+            act(CURL_SOCKET_TIMEOUT, 0);
+        else
+            resumeNow();
+        if (!self)
+            return;
+        // curl wakes sooner when one of its own times is up.
+        if (!m_running.isEmpty() && m_toResume.isEmpty())
+            curl_multi_poll(m_multi, nullptr, 0, int(qMin(deadline.remainingTime(), qint64(1000))),
+                            nullptr);
+    }
 }
 
 int CurlMultiDriver::onSocket(CURL *, int socket, int what, void *driver, void *)
@@ -145,7 +168,10 @@ void CurlMultiDriver::act(int socket, int events)
 {
     const QPointer<CurlMultiDriver> self(this);
     int running = 0;
-    curl_multi_socket_action(m_multi, socket, events, &running);
+    if (m_mode == Mode::Blocking)
+        curl_multi_perform(m_multi, &running);
+    else
+        curl_multi_socket_action(m_multi, socket, events, &running);
     struct Done
     {
         CURL *easy;

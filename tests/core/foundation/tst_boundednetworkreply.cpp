@@ -3,11 +3,16 @@
 
 #include "support/localhttpserver.h"
 #include "support/residentmemory.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QScopedPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QtTest>
 
 namespace {
@@ -32,6 +37,45 @@ QByteArray deflated(const QByteArray &bytes)
     return qCompress(bytes, 9).mid(4);
 }
 
+QByteArray largeBody()
+{
+    QByteArray body;
+    for (int i = 0; i < 300000; ++i)
+        body += char('a' + i % 23);
+    return body;
+}
+
+// A server on a thread of its own: a request that holds up the test's
+// thread until its end still gets its answer.
+class ServerOnThread
+{
+public:
+    ServerOnThread()
+        : m_server(new LocalHttpServer)
+    {
+    }
+    ~ServerOnThread() { stop(); }
+
+    LocalHttpServer *operator->() const { return m_server; }
+
+    // Routes go before the start.
+    void start()
+    {
+        m_server->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
+        m_thread.start();
+    }
+    void stop()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+private:
+    LocalHttpServer *m_server;
+    QThread m_thread;
+};
+
 } // namespace
 
 // Answers of a real HTTP server on 127.0.0.1, read through the bounded
@@ -49,6 +93,10 @@ private slots:
     void headWithoutEndFails();
     void headWithinBoundPasses_data();
     void headWithinBoundPasses();
+    void synchronousRequestEndsBeforeReturn_data();
+    void synchronousRequestEndsBeforeReturn();
+    void pageScriptWaitsForItsAnswer();
+    void synchronousFileEndsBeforeReturn();
 };
 
 void TestBoundedNetworkReply::answersWithinBound_data()
@@ -240,6 +288,146 @@ void TestBoundedNetworkReply::headWithinBoundPasses()
     for (const auto &header : headers)
         QCOMPARE(reply->rawHeader(header.first), header.second);
     QCOMPARE(reply->readAll(), QByteArray("the body"));
+}
+
+void TestBoundedNetworkReply::synchronousRequestEndsBeforeReturn_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text"); // of the error, when it is the answer's own
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("answer") << QByteArray("/answer") << int(QNetworkReply::NoError) << QString()
+                            << QByteArray("the body");
+    // More than the reader's share read ahead: the transfer pauses and goes on.
+    QTest::newRow("large answer") << QByteArray("/large") << int(QNetworkReply::NoError)
+                                  << QString() << largeBody();
+    QTest::newRow("answer moved") << QByteArray("/moved") << int(QNetworkReply::NoError)
+                                  << QString() << QByteArray("the body");
+    QTest::newRow("port refused") << QByteArray() << int(QNetworkReply::ConnectionRefusedError)
+                                  << QString() << QByteArray();
+    QTest::newRow("head lines without end")
+        << QByteArray("/endless") << int(QNetworkReply::UnknownContentError)
+        << QStringLiteral("The answer of 127.0.0.1 brings a head longer than 256.0 kB: it was "
+                          "not read further.")
+        << QByteArray();
+    QTest::newRow("head that stalls")
+        << QByteArray("/stalls") << int(QNetworkReply::UnknownContentError)
+        << QStringLiteral("The answer of 127.0.0.1 did not end its head within 2 seconds: it "
+                          "was not read further.")
+        << QByteArray();
+}
+
+// A request that must end before get() returns (a page script's that
+// waits for its answer) is finished when it comes back, with its answer or
+// its error, within the bounds of the others, and the program holds no
+// more than a few MB meanwhile.
+void TestBoundedNetworkReply::synchronousRequestEndsBeforeReturn()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, body);
+    ServerOnThread server;
+    server->route("/answer", answer("the body"));
+    server->route("/large", answer(largeBody()));
+    server->route("/moved", LocalHttpServer::redirect(302, "/answer"));
+    LocalHttpServer::Response endless = answer(QByteArray(), {}, QByteArray("X-Note: ")
+                                                                     + QByteArray(1000, 'x')
+                                                                     + "\r\n");
+    endless.endlessHead = true;
+    server->route("/endless", endless);
+    LocalHttpServer::Response stalls = answer(QByteArray(), {}, QByteArray());
+    stalls.endlessHead = true;
+    stalls.hold = true;
+    server->route("/stalls", stalls);
+    ResidentMemoryPeak memory;
+    QObject::connect(server.operator->(), &LocalHttpServer::endlessPieceSent, server.operator->(),
+                     [&memory] { memory.sample(); }, Qt::DirectConnection);
+    const QUrl answered = server->url("/answer");
+    QUrl address = server->url(path);
+    if (path.isEmpty()) {
+        // A port just freed: nobody listens there.
+        LocalHttpServer gone;
+        address = gone.url("/answer");
+    }
+    server.start();
+    BoundedNetworkAccessManager manager;
+    manager.setHeadTimeout(2000);
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::SynchronousRequestAttribute, true);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QScopedPointer<QNetworkReply> reply(manager.get(request));
+    const qint64 took = elapsed.elapsed();
+    const qint64 sent = server->endlessBytesSent();
+    server.stop();
+    memory.sample();
+    qInfo("held %lld bytes more after %lld ms, sent %lld", memory.growth(), took, sent);
+    QVERIFY(reply->isFinished());
+    QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+    QVERIFY2(reply->error() == QNetworkReply::NetworkError(error),
+             qPrintable(reply->errorString()));
+    if (error == QNetworkReply::NoError) {
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QCOMPARE(reply->url(), path == "/moved" ? answered : address);
+    } else if (!text.isEmpty()) {
+        QCOMPARE(reply->errorString(), text);
+    }
+    QVERIFY(reply->readAll() == body);
+    if (residentMemoryCountsTheProgram)
+        QVERIFY2(memory.growth() < 8 * 1024 * 1024, qPrintable(QString::number(memory.growth())));
+}
+
+// A page's script that waits for its answer gets it through the bounded
+// manager, as the shop's pages ask theirs.
+void TestBoundedNetworkReply::pageScriptWaitsForItsAnswer()
+{
+    ServerOnThread server;
+    server->route("/data", answer("the answer"));
+    const QUrl page = server->url("/page.html");
+    server.start();
+    BoundedNetworkAccessManager manager;
+    QWebPage webPage;
+    webPage.setNetworkAccessManager(&manager);
+    QSignalSpy loaded(&webPage, &QWebPage::loadFinished);
+    webPage.mainFrame()->setHtml(QStringLiteral("<html><body>page</body></html>"), page);
+    QVERIFY(loaded.wait(10000) || loaded.count() > 0);
+    const QVariant result = webPage.mainFrame()->evaluateJavaScript(QStringLiteral(
+        "var request = new XMLHttpRequest();"
+        "request.open('GET', '/data', false);"
+        "request.send();"
+        "request.status + ' ' + request.responseText"));
+    QCOMPARE(result.toString(), QStringLiteral("200 the answer"));
+}
+
+// The toolkit's own answer of another scheme is finished when it comes
+// back; the bounded answer too, with its bytes, and still within its bound.
+void TestBoundedNetworkReply::synchronousFileEndsBeforeReturn()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString small = folder.filePath("small.txt");
+    const QString large = folder.filePath("large.bin");
+    QVERIFY(TestFiles::writeText(small, QByteArray("the file")));
+    QVERIFY(TestFiles::writeText(large, QByteArray(5000, 'l')));
+    BoundedNetworkAccessManager manager;
+    manager.setMaximumSize(4000);
+    const auto fetch = [&manager](const QString &path) {
+        QNetworkRequest request(QUrl::fromLocalFile(path));
+        request.setAttribute(QNetworkRequest::SynchronousRequestAttribute, true);
+        return manager.get(request);
+    };
+    QScopedPointer<QNetworkReply> within(fetch(small));
+    QVERIFY(within->isFinished());
+    QCOMPARE(within->error(), QNetworkReply::NoError);
+    QCOMPARE(within->readAll(), QByteArray("the file"));
+    QScopedPointer<QNetworkReply> beyond(fetch(large));
+    QVERIFY(beyond->isFinished());
+    QCOMPARE(beyond->error(), QNetworkReply::UnknownContentError);
+    QCOMPARE(beyond->readAll(), QByteArray());
 }
 
 QUILLORA_TEST_MAIN(TestBoundedNetworkReply)

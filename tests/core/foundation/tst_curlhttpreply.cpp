@@ -69,6 +69,7 @@ private slots:
     void credentialsAskedOnRefusal();
     void digestChallengeAnswered_data();
     void digestChallengeAnswered();
+    void silentServerIsAbandoned_data();
     void silentServerIsAbandoned();
     void untrustedCertificate_data();
     void untrustedCertificate();
@@ -217,10 +218,16 @@ void TestCurlHttpReply::digestChallengeAnswered_data()
     QTest::addColumn<QString>("userInfo");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("synchronous"); // the request ends before get() returns
 
-    QTest::newRow("right password") << QStringLiteral("anna:s3cret") << QByteArray("digest ok") << 0;
+    QTest::newRow("right password") << QStringLiteral("anna:s3cret") << QByteArray("digest ok") << 0
+                                    << false;
     QTest::newRow("wrong password") << QStringLiteral("anna:wrong") << QByteArray("log in first")
-                                    << 1;
+                                    << 1 << false;
+    QTest::newRow("right password, waited for")
+        << QStringLiteral("anna:s3cret") << QByteArray("digest ok") << 0 << true;
+    QTest::newRow("wrong password, waited for")
+        << QStringLiteral("anna:wrong") << QByteArray("log in first") << 1 << true;
 }
 
 // The address's credentials answer a digest challenge; refused, they are
@@ -230,21 +237,34 @@ void TestCurlHttpReply::digestChallengeAnswered()
     QFETCH(QString, userInfo);
     QFETCH(QByteArray, answer);
     QFETCH(int, asked);
+    QFETCH(bool, synchronous);
     BoundedNetworkAccessManager manager;
     int askedTimes = 0;
     connect(&manager, &QNetworkAccessManager::authenticationRequired, this,
             [&askedTimes](QNetworkReply *, QAuthenticator *) { ++askedTimes; });
     QUrl address(m_php.url(QStringLiteral("/digest")));
     address.setUserInfo(userInfo);
-    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(address)));
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::SynchronousRequestAttribute, synchronous);
+    QScopedPointer<QNetworkReply> reply(manager.get(request));
+    QCOMPARE(reply->isFinished(), synchronous);
     QCOMPARE(fetched(reply.data()), answer);
     QCOMPARE(reply->error(), asked ? QNetworkReply::AuthenticationRequiredError
                                    : QNetworkReply::NoError);
     QCOMPARE(askedTimes, asked);
 }
 
+void TestCurlHttpReply::silentServerIsAbandoned_data()
+{
+    QTest::addColumn<bool>("synchronous"); // the request ends before get() returns
+
+    QTest::newRow("read as it comes") << false;
+    QTest::newRow("waited for") << true;
+}
+
 void TestCurlHttpReply::silentServerIsAbandoned()
 {
+    QFETCH(bool, synchronous);
     LocalHttpServer server;
     LocalHttpServer::Response silent;
     silent.hold = true;
@@ -252,14 +272,22 @@ void TestCurlHttpReply::silentServerIsAbandoned()
     BoundedNetworkAccessManager manager;
     QNetworkRequest request(server.url("/silent"));
     request.setTransferTimeout(300);
+    // Waited for, the request holds up this thread: the server reads
+    // nothing of it, as one that is silent.
+    request.setAttribute(QNetworkRequest::SynchronousRequestAttribute, synchronous);
     QElapsedTimer elapsed;
     elapsed.start();
     QScopedPointer<QNetworkReply> reply(manager.get(request));
     QSignalSpy finished(reply.data(), &QNetworkReply::finished);
-    QVERIFY(finished.wait(10000));
+    if (synchronous)
+        QVERIFY(reply->isFinished());
+    else
+        QVERIFY(finished.wait(10000));
     QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
-    QCOMPARE(finished.size(), 1);
+    // Finished before anyone listened, it tells no more.
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), synchronous ? 0 : 1);
 }
 
 void TestCurlHttpReply::untrustedCertificate_data()
