@@ -110,10 +110,13 @@ void WysiwygInspector::buildKindPages(const QList<WysiwygModuleGeneric *> &modul
     if (!m_buildsKindPages)
         return;
     const bool development = developmentDataFolder();
+    QSet<QString> kinds;
     for (const WysiwygModuleGeneric *module : modules) {
         const WysiwygDataGeneric *data = module->data();
-        if (!data)
+        // Each kind once, however many of its components are selected.
+        if (!data || kinds.contains(data->className()))
             continue;
+        kinds.insert(data->className());
         // Every page of the kind, those of in-place editing too: the editor
         // object looks its pages up when editing starts.
         const QList<ComponentRegistry::InspectorPage> pages =

@@ -74,9 +74,12 @@ void WysiwygInspectorSheet::clearProperties()
 
 void WysiwygInspectorSheet::setModules(WysiwygModuleGeneric *module)
 {
+    const bool firstModule = !mPropertiesManager->hasModules();
     mPropertiesManager->setModules(module);
+    if (!firstModule)
+        return;
     // Image choosers and colour buttons open their dialogs over the page
-    // view rather than over the floating inspector.
+    // view rather than over the floating inspector; once per binding.
     QWidget *dialogParent = view();
     const QList<PickerImageWidget *> pickers = findChildren<PickerImageWidget *>();
     for (PickerImageWidget *picker : pickers)

@@ -136,6 +136,8 @@ void WysiwygPropertiesManager::clearProperties()
             disconnect(binding.widget, nullptr, this, nullptr);
     }
     mBindings.clear();
+    mBoundWidgets.clear();
+    mFirstEntries.clear();
     mModules.clear();
     mSingleSelectionWidgets.clear();
 }
@@ -173,11 +175,7 @@ QString WysiwygPropertiesManager::continuedEditKey() const
 
 bool WysiwygPropertiesManager::hasBinding(const QObject *widget) const
 {
-    for (const Binding &binding : mBindings) {
-        if (binding.widget == widget)
-            return true;
-    }
-    return false;
+    return mBoundWidgets.contains(widget);
 }
 
 template<typename Field>

@@ -5,11 +5,14 @@
 #include "editor/panels/grouptextstylebuttonwidget.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPalette>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QSignalBlocker>
 
 class FontComboBox;
@@ -48,6 +51,8 @@ public:
     WysiwygScene *scene() const;
 
     void setModules(WysiwygModuleGeneric *module);
+    // Whether a component was added since the bindings were last cleared.
+    bool hasModules() const { return !mModules.isEmpty(); }
     // The edited components that still exist, in the order they were added.
     QList<WysiwygModuleGeneric *> modules() const;
     void repaintComponents();
@@ -216,23 +221,34 @@ private:
         void *field;
     };
 
+    // The entries of one widget and kind so far: where the first is, and
+    // whether a later one differed from it.
+    struct FirstEntry
+    {
+        int index;
+        bool mixed;
+    };
+    using EntryKey = QPair<const QObject *, int>;
+
     // Adds the entry; true when the field's value differs from that of an
     // earlier entry of the same widget, false for the widget's first entry
-    // (connect its signal then) or equal values.
+    // (connect its signal then) or equal values. Equal values are equal to
+    // the first entry's, so each entry is compared with that one only.
     template<typename Field, typename Equal>
     bool addBinding(QObject *widget, FieldKind kind, Field *field, Equal equal, bool *first)
     {
         *first = !hasBinding(widget);
+        mBoundWidgets.insert(widget);
+        const EntryKey key(widget, int(kind));
         bool differ = false;
-        if (!*first) {
-            for (const Binding &binding : qAsConst(mBindings)) {
-                if (binding.widget != widget || binding.kind != kind)
-                    continue;
-                if (!equal(static_cast<const Field *>(binding.field), field)) {
-                    differ = true;
-                    break;
-                }
-            }
+        const auto found = mFirstEntries.find(key);
+        if (found == mFirstEntries.end()) {
+            mFirstEntries.insert(key, {mBindings.size(), false});
+        } else {
+            if (!found->mixed
+                && !equal(static_cast<const Field *>(mBindings.at(found->index).field), field))
+                found->mixed = true;
+            differ = found->mixed;
         }
         mBindings.append({widget, kind, field});
         return differ;
@@ -247,6 +263,8 @@ private:
 
     QMap<QWidget *, bool> mSingleSelectionWidgets;
     QList<Binding> mBindings;
+    QSet<const QObject *> mBoundWidgets;
+    QHash<EntryKey, FirstEntry> mFirstEntries;
     QList<QPointer<WysiwygModuleGeneric>> mModules;
     WysiwygScene *mScene = nullptr;
     bool mBinding = false;

@@ -219,25 +219,32 @@ private slots:
         QTest::addColumn<QString>("widget");
         QTest::addColumn<bool>("equal");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("thirdLikeFirst");
 
-        QTest::newRow("line edit, equal") << "lineEdit" << true << "same";
-        QTest::newRow("line edit, mixed") << "lineEdit" << false << "";
-        QTest::newRow("check box, equal") << "checkBox" << true << "checked";
-        QTest::newRow("check box, mixed") << "checkBox" << false << "partial";
-        QTest::newRow("spin box, equal") << "spinBox" << true << "2";
-        QTest::newRow("spin box, mixed") << "spinBox" << false << "";
-        QTest::newRow("custom value, equal") << "custom" << true << "2";
-        QTest::newRow("custom value, mixed") << "custom" << false << "-1";
-        QTest::newRow("combo box, equal") << "comboBox" << true << "item 2";
-        QTest::newRow("combo box, mixed") << "comboBox" << false << "";
-        QTest::newRow("text edit, equal") << "textEdit" << true << "notes";
-        QTest::newRow("text edit, mixed") << "textEdit" << false << "";
-        QTest::newRow("plain text edit, mixed") << "plainTextEdit" << false << "";
-        QTest::newRow("text style, equal") << "styleButtons" << true << "5";
-        QTest::newRow("text style, mixed") << "styleButtons" << false << "0";
-        QTest::newRow("colour, equal") << "plainColour" << true << "setColor(#336699)";
-        QTest::newRow("colour, mixed") << "plainColour" << false << "setColor(-)";
-        QTest::newRow("xml value, mixed") << "xmlValue" << false << "";
+        QTest::newRow("line edit, equal") << "lineEdit" << true << "same" << false;
+        QTest::newRow("line edit, mixed") << "lineEdit" << false << "" << false;
+        QTest::newRow("check box, equal") << "checkBox" << true << "checked" << false;
+        QTest::newRow("check box, mixed") << "checkBox" << false << "partial" << false;
+        QTest::newRow("spin box, equal") << "spinBox" << true << "2" << false;
+        QTest::newRow("spin box, mixed") << "spinBox" << false << "" << false;
+        QTest::newRow("custom value, equal") << "custom" << true << "2" << false;
+        QTest::newRow("custom value, mixed") << "custom" << false << "-1" << false;
+        QTest::newRow("combo box, equal") << "comboBox" << true << "item 2" << false;
+        QTest::newRow("combo box, mixed") << "comboBox" << false << "" << false;
+        QTest::newRow("text edit, equal") << "textEdit" << true << "notes" << false;
+        QTest::newRow("text edit, mixed") << "textEdit" << false << "" << false;
+        QTest::newRow("plain text edit, mixed") << "plainTextEdit" << false << "" << false;
+        QTest::newRow("text style, equal") << "styleButtons" << true << "5" << false;
+        QTest::newRow("text style, mixed") << "styleButtons" << false << "0" << false;
+        QTest::newRow("colour, equal") << "plainColour" << true << "setColor(#336699)" << false;
+        QTest::newRow("colour, mixed") << "plainColour" << false << "setColor(-)" << false;
+        QTest::newRow("xml value, mixed") << "xmlValue" << false << "" << false;
+        // A third component like the first leaves the widget mixed.
+        QTest::newRow("line edit, mixed, third like first") << "lineEdit" << false << "" << true;
+        QTest::newRow("check box, mixed, third like first") << "checkBox" << false << "partial" << true;
+        QTest::newRow("custom value, mixed, third like first") << "custom" << false << "-1" << true;
+        QTest::newRow("colour, mixed, third like first")
+            << "plainColour" << false << "setColor(-)" << true;
     }
 
     void showsCommonValueOrMixedState()
@@ -245,6 +252,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(bool, equal);
         QFETCH(QString, shown);
+        QFETCH(bool, thirdLikeFirst);
 
         const Filler common = [](InspectedData &d) {
             d.text = QStringLiteral("same");
@@ -268,6 +276,8 @@ private slots:
         };
         add(common);
         add(other, QPoint(300, 100));
+        if (thirdLikeFirst)
+            add(common, QPoint(500, 100));
         // Widgets start from a state that differs from the one expected.
         page->lineEdit->setText(QStringLiteral("stale"));
         page->spinBox->setValue(77);
