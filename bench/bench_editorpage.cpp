@@ -332,12 +332,15 @@ void selectAll(benchmark::State &state)
 {
     Editor &editor = Editor::instance();
     openForEditing(state);
+    int selected = 0;
     for (auto _ : state) {
         timedToFrame(state, [&] { editor.scene()->action_selectAllComponents(); });
+        // What the timed step selected, before the next one starts afresh.
+        selected = editor.scene()->selectedComponentCount();
         editor.scene()->clearSelection();
         editor.settle();
     }
-    state.counters["selected"] = editor.scene()->selectedComponentCount();
+    state.counters["selected"] = selected;
 }
 
 // Selects everything and steps it right and back, so that the page stays
