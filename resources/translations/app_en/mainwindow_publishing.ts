@@ -13,11 +13,14 @@
         </message>
     </context>
     <context>
-        <name>MainWindow</name>
+        <name>PublicationActions</name>
         <message>
             <source>Can't do this operation,Host is not set</source>
             <translation>This operation needs a host: none is set for this web space.</translation>
         </message>
+    </context>
+    <context>
+        <name>ShopActions</name>
         <message>
             <source>If you choose 'no', you could do it later from the publishing parameters dialog.</source>
             <translation>If you choose No, you can update it later from the publication settings.</translation>

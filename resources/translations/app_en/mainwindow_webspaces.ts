@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
     <context>
-        <name>MainWindow</name>
+        <name>BackupActions</name>
         <message>
             <source>The project will not be imported because it's current project</source>
             <translation>The project will not be imported because it is the current project.</translation>

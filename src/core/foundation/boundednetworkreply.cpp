@@ -54,10 +54,7 @@ BoundedNetworkReply::BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSiz
     m_headTimer.setSingleShot(true);
     m_headTimer.setInterval(headTimeoutMs);
     connect(&m_headTimer, &QTimer::timeout, this, [this] {
-        refuse(tr("The answer of %1 did not end its head within %2 seconds: it was not read "
-                  "further.")
-                   .arg(source())
-                   .arg(m_headTimeoutMs / 1000));
+        refuse(headTimeoutText(source(), m_headTimeoutMs / 1000));
     });
     m_headTimer.start();
     // Not a child: the manager deletes every reply it finds below itself
@@ -122,6 +119,14 @@ BoundedNetworkReply::~BoundedNetworkReply()
         m_inner->deleteLater();
     else
         delete m_inner.data();
+}
+
+QString BoundedNetworkReply::headTimeoutText(const QString &source, int seconds)
+{
+    return tr("The answer of %1 did not end its head within %2 seconds: it was not read "
+              "further.")
+        .arg(source)
+        .arg(seconds);
 }
 
 void BoundedNetworkReply::abort()

@@ -32,6 +32,11 @@ public:
                         QObject *parent = nullptr);
     ~BoundedNetworkReply() override;
 
+    // The refusal of an answer from source whose head took longer than
+    // seconds; a reply that waits for its answer without the event loop
+    // refuses it in the same words.
+    static QString headTimeoutText(const QString &source, int seconds);
+
     qint64 maximumSize() const { return m_maximum; }
     // The answer went past a bound (its error text says which).
     bool isTooLarge() const { return m_tooLarge; }

@@ -1,5 +1,7 @@
 #include "core/foundation/curlhttpreply.h"
 
+#include "core/foundation/boundednetworkreply.h"
+
 #include <QAuthenticator>
 #include <QLocale>
 #include <QNetworkCookie>
@@ -323,10 +325,8 @@ void CurlHttpReply::runToEnd(int headTimeoutMs)
         m_transferTimer.interval() > 0 ? m_transferTimer.interval() : headTimeoutMs;
     while (!m_ended) {
         if (!m_headTaken && m_sinceAsked.hasExpired(headTimeoutMs)) {
-            fail(UnknownContentError, tr("The answer of %1 did not end its head within %2 "
-                                         "seconds: it was not read further.")
-                                          .arg(source())
-                                          .arg(headTimeoutMs / 1000));
+            fail(UnknownContentError,
+                 BoundedNetworkReply::headTimeoutText(source(), headTimeoutMs / 1000));
             return;
         }
         if (m_sinceMoved.hasExpired(stallLimit) || !m_driver) {
