@@ -174,24 +174,22 @@ void unchangedSiteRewritesNothing(benchmark::State &state)
     reportWallTimePerPage(state, elapsed);
 }
 
+// As many page threads as processors (0), and one, timed alike.
+void byPageThreads(benchmark::internal::Benchmark *run)
+{
+    run->ArgName("threads")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
+}
+
 } // namespace
 
-BENCHMARK(freshSiteWritten)
-    ->ArgName("threads")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK(existingSiteRewritten)
-    ->ArgName("threads")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(freshSiteWritten)->Apply(byPageThreads);
+BENCHMARK(existingSiteRewritten)->Apply(byPageThreads);
 BENCHMARK(unchangedSiteRewritesNothing)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)

@@ -71,6 +71,17 @@ void BackupActions::retranslate()
     mImport->setText(tr("Import Web Site"));
 }
 
+UserSettings *BackupActions::rememberBackupFolder(const QString &siteKey, const QString &archive)
+{
+    // Read again: the web space may have changed while the dialog was open.
+    UserSettings *settings = CurrentWebSpace::instance().settings(false);
+    if (!settings)
+        return nullptr;
+    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->save();
+    return settings;
+}
+
 void BackupActions::backUpSite()
 {
     if (WysiwygView *view = mWindow.view())
@@ -99,11 +110,9 @@ void BackupActions::backUpSite()
     if (archive.isEmpty())
         return;
 
-    settings = CurrentWebSpace::instance().settings(false);
+    settings = rememberBackupFolder(siteKey, archive);
     if (!settings)
         return;
-    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
-    settings->save();
 
     const QStringList forbiddenFolders = SiteBackup::forbiddenBackupFolders(
         documents, SystemUtil::standardFolder(SystemUtil::ApplicationsFolder));
@@ -177,11 +186,9 @@ void BackupActions::restoreSite()
         &mWindow, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
-    settings = CurrentWebSpace::instance().settings(false);
+    settings = rememberBackupFolder(siteKey, archive);
     if (!settings)
         return;
-    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
-    settings->save();
 
     const WebSpaceNewSite newSite(CurrentWebSpace::instance(), settings->publicationSettings());
     const RestoreTarget target = askRestoreTarget(newSite);

@@ -42,6 +42,9 @@ private:
     void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
                                            ApplicationSettings *applicationSettings);
     void warnInvalidProject(const QString &text);
+    // Keeps the folder of archive as the site's backup folder in the web
+    // space's settings, read again; null without settings.
+    UserSettings *rememberBackupFolder(const QString &siteKey, const QString &archive);
 
     MainWindow &mWindow;
     QAction *mBackUp;
