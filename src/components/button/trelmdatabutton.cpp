@@ -244,7 +244,9 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
     if (link.isDefined() && !formLink)
         html += link.onClickAttribute(context);
     html += QLatin1Char(' ');
-    if (!tooltip.isEmpty()) {
+    // A published button's tooltip stands on the element the keyboard
+    // reaches (below), where a visitor without a mouse meets it too.
+    if (!tooltip.isEmpty() && editorRendering) {
         html += QLatin1String("title=\"") + HtmlCssHelpers::toHtmlEntities(tooltip, true)
                 + QLatin1String("\" ");
     }
@@ -334,6 +336,18 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
     html += linked ? QLatin1String("<a href=\"") + HtmlCssHelpers::toHtmlEntities(url, false)
                          + QLatin1String("\" onclick=\"return false;\" ")
                    : QLatin1String("<button type=\"button\" ");
+    // A button that shows no text is named where the keyboard reaches it:
+    // by its tooltip, else by where it leads.
+    if (label.trimmed().isEmpty() && !editorRendering) {
+        const QString name =
+            tooltip.trimmed().isEmpty() ? link.destinationName(context->project()) : tooltip;
+        if (!name.trimmed().isEmpty())
+            html += QLatin1String("aria-label=\"") + HtmlCssHelpers::toHtmlEntities(name, false)
+                    + QLatin1String("\" ");
+    }
+    if (!tooltip.isEmpty() && !editorRendering)
+        html += QLatin1String("title=\"") + HtmlCssHelpers::toHtmlEntities(tooltip, true)
+                + QLatin1String("\" ");
     html += QLatin1String("class=\"zu-button param[grad(") + body.toCss(size, true)
             + QLatin1String(") ");
     if (look.isStyle2())

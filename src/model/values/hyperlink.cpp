@@ -598,6 +598,21 @@ QString HyperLink::toJson(const GlobalHTMLGenerationContext *context) const
     return jsonObject(toVariant(context).toMap());
 }
 
+QString HyperLink::destinationName(WebProject *project) const
+{
+    if (m_type == NoLink)
+        return QString();
+    if (m_type == PageLink && project && project->pagesVirtualFolder()) {
+        const QString name = project->pagesVirtualFolder()->entryForPath(m_url).virtualName();
+        if (!name.isEmpty())
+            return name;
+    }
+    QString address = trimmedUrl();
+    if (m_type == EmailLink && address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        address = address.mid(7);
+    return address;
+}
+
 QString HyperLink::description(WebProject *project, bool shortForm) const
 {
     if (!isDefined())

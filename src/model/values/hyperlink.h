@@ -130,6 +130,10 @@ public:
     // page's virtual name, its virtual folder in full or as "../" in the
     // short form, and the target language in brackets.
     QString description(WebProject *project, bool shortForm) const;
+    // What a visitor's assistive technology may call the link when nothing
+    // else names it: a page link the page's name, any other link its
+    // address (an e-mail link without "mailto:"). Empty without a link.
+    QString destinationName(WebProject *project) const;
 
     // Reading trims web addresses and repairs those that lack "://".
     void xmlSerialize(XmlMappingContext *ctx) override;

@@ -68,6 +68,17 @@ QMap<QString, ButtonCase> browserCases()
     cases.insert("noOver", {QStringLiteral("Go"), {}, [](ButtonGraphicProperties &look) {
                                 look.enabled_over = false;
                             }});
+    // A button that shows no text: named by its tooltip, else by where it
+    // leads.
+    cases.insert("noTextTooltip", {QString(), QStringLiteral("Home page"),
+                                   [](ButtonGraphicProperties &look) {
+                                       look.link.setTypeValue(HyperLink::WebLink);
+                                       look.link.setUrl(QStringLiteral("http://127.0.0.1/"));
+                                   }});
+    cases.insert("noTextMail", {QString(), QString(), [](ButtonGraphicProperties &look) {
+                                    look.link.setTypeValue(HyperLink::EmailLink);
+                                    look.link.setUrl(QStringLiteral("mailto:club@example.org"));
+                                }});
     cases.insert("quotedUrl", {QStringLiteral("Go"), QStringLiteral("it's \"quoted\""),
                                [](ButtonGraphicProperties &look) {
                                    look.link.setTypeValue(HyperLink::WebLink);
@@ -115,7 +126,9 @@ void TestButtonHtml::initTestCase()
         "  var text = div.querySelector('.zu-but-txt'); var a = div.querySelector('a');\n"
         "  out[div.id] = { children: div.children.length,\n"
         "    outerTag: outer.tagName, outerClass: outer.getAttribute('class'),\n"
-        "    title: outer.getAttribute('title'), onclick: outer.getAttribute('onclick'),\n"
+        "    title: button ? button.getAttribute('title') : null,\n"
+        "    outerTitle: outer.getAttribute('title'), onclick: outer.getAttribute('onclick'),\n"
+        "    name: button ? button.getAttribute('aria-label') : null,\n"
         "    gloss: div.querySelectorAll('.zuButGlossInner').length,\n"
         "    inner: div.querySelectorAll('.zuButInner').length,\n"
         "    buttonClass: button ? button.getAttribute('class') : null,\n"
@@ -242,7 +255,7 @@ void TestButtonHtml::browserReadsButtons()
     QCOMPARE(report.value("nested").toInt(), 0);
     // A link where the button leads to an address, else a button that
     // sends no form.
-    if (name == "quotedUrl") {
+    if (name == "quotedUrl" || name.startsWith(QLatin1String("noText"))) {
         QCOMPARE(report.value("bodyTag").toString(), QStringLiteral("A"));
     } else {
         QCOMPARE(report.value("bodyTag").toString(), QStringLiteral("BUTTON"));
@@ -251,6 +264,9 @@ void TestButtonHtml::browserReadsButtons()
     const QString outerClass = report.value("outerClass").toString();
     const QString buttonClass = report.value("buttonClass").toString();
     QVERIFY(outerClass.startsWith(QLatin1String("zu-button-link ")));
+    // A button with a text of its own is named by it alone.
+    if (!browserCases().value(name).label.isEmpty())
+        QVERIFY(report.value("name").isNull());
 
     if (name == "style0" || name == "style2") {
         const bool aqua = name == "style2";
@@ -278,6 +294,14 @@ void TestButtonHtml::browserReadsButtons()
         QCOMPARE(report.value("label").toString(), QString::fromUtf8("Buy\u00a0\u00a0now"));
         QCOMPARE(report.value("title").toString(),
                  QString::fromUtf8("two\u00a0words\nsecond\u00a0line"));
+    } else if (name == "noTextTooltip" || name == "noTextMail") {
+        // The name and the tooltip stand where the keyboard stops.
+        QCOMPARE(report.value("name").toString(), name == "noTextTooltip"
+                                                      ? QStringLiteral("Home page")
+                                                      : QStringLiteral("club@example.org"));
+        QCOMPARE(report.value("title").isNull(), name == "noTextMail");
+        QVERIFY(report.value("outerTitle").isNull());
+        QVERIFY(report.value("label").isNull());
     } else if (name == "market") {
         QVERIFY(outerClass.contains(QLatin1String("zu-market-link zu-js-action ")));
         QVERIFY(report.value("textClass").toString().contains(
@@ -294,7 +318,7 @@ void TestButtonHtml::browserReadsButtons()
         QCOMPARE(report.value("links").toInt(), 1);
         // The address arrives whole, its quotes encoded by the link itself.
         QCOMPARE(report.value("href").toString(), QStringLiteral("http://127.0.0.1/a%22b%27c%3Cd"));
-        QCOMPARE(report.value("attributes").toInt(), 4);
+        QCOMPARE(report.value("attributes").toInt(), 5);
         QCOMPARE(report.value("title").toString(), QString::fromUtf8("it's\u00a0\"quoted\""));
         QVERIFY(!report.value("onclick").toString().isEmpty());
         QCOMPARE(report.value("label").toString(), QStringLiteral("Go"));
