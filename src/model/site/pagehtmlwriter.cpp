@@ -244,7 +244,11 @@ QString PageHtmlWriter::libraryIncludeTag(const QString &fileName) const
 
 int PageHtmlWriter::designedWidth(PageProperties *settings)
 {
-    return qMax(settings->workspace().size().width(), m_page.pageBounds(m_context).width());
+    // The page reaches to its right-most component's right edge, not to the
+    // width of the components' bounds, which begin at the left-most one.
+    const QRect bounds = m_page.pageBounds(m_context);
+    const int rightEdge = bounds.isValid() ? bounds.x() + bounds.width() : 0;
+    return qMax(settings->workspace().size().width(), rightEdge);
 }
 
 void PageHtmlWriter::writeDocumentHead()

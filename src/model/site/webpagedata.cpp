@@ -958,7 +958,8 @@ QRect WebPageData::pageBounds(HTMLGenerationContext *context, QStringList &visit
     WebPageData *footer = linkedPage(bk_properties.pageFooter());
     if (footer && !visited.contains(footer->fileName())) {
         const QRect footerBounds = footer->pageBounds(context, visited);
-        result.setWidth(qMax(result.width(), footerBounds.width()));
+        // The footer lies below the page and widens it to its own right edge.
+        result.setRight(qMax(result.right(), footerBounds.right()));
         result.setBottom(result.bottom() + footerBounds.height());
     }
     return result;

@@ -278,8 +278,11 @@ void TestPageDocument::pageGeometry_data()
     QTest::newRow("component down to 999") << QRect(0, 900, 100, 100) << QRect() << 800 << 999;
     QTest::newRow("footer down to 149")
         << QRect(0, 900, 100, 100) << QRect(0, 0, 100, 150) << 800 << 1148;
+    // The page reaches to the right edge of its right-most component.
     QTest::newRow("bounds wider than the work area")
-        << QRect(100, 0, 1200, 50) << QRect() << 1200 << 200;
+        << QRect(100, 0, 1200, 50) << QRect() << 1300 << 200;
+    QTest::newRow("right edge past the work area")
+        << QRect(20, 0, 800, 50) << QRect() << 820 << 200;
     QTest::newRow("footer wider than the page")
         << QRect(0, 0, 100, 50) << QRect(0, 0, 1000, 10) << 1000 << 209;
 }
