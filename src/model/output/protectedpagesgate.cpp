@@ -285,10 +285,13 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
                           "margin:auto;text-align:center;'>\n")
         + QStringLiteral("<form method='post' action='") + action.toHtmlEscaped()
         + QStringLiteral("'><br />")
-        + QStringLiteral("<div style='font-size:16px;border:1px solid black;padding:5px;"
+        + QStringLiteral("<div id='ov-password-form-layer-label' style='font-size:16px;"
+                         "border:1px solid black;padding:5px;"
                          "width:400px;margin:auto;background-color:#FFFFE0;'>")
         + prompt + QStringLiteral("</div><br />")
-        + QStringLiteral("<input type='password' class='zuInputPassword' name='zu_password' /><br />")
+        // The prompt names the field for those who cannot see it beside it.
+        + QStringLiteral("<input type='password' class='zuInputPassword' name='zu_password' "
+                         "aria-labelledby='ov-password-form-layer-label' /><br />")
         + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>")
         + QStringLiteral("</div>\n");
 }

@@ -94,7 +94,12 @@ QString protectedPagePrompt(const HTMLGenerationContext *context)
     const QString tag = QStringLiteral("ext-message:");
     if (prompt.startsWith(tag))
         prompt = prompt.mid(tag.size());
-    return HtmlCssHelpers::toHtmlEntities(prompt, false);
+    // Each line on a line of its own: a character reference for the line
+    // break would show as a mere space.
+    QStringList lines = prompt.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = HtmlCssHelpers::toHtmlEntities(line, false);
+    return lines.join(QStringLiteral("<br />"));
 }
 
 } // namespace

@@ -378,7 +378,11 @@ void TestPageDocument::protectedPage()
     QCOMPARE(document.contains(QLatin1String("px;display:none;;text-align:left;")), isProtected);
     QCOMPARE(document.contains(QLatin1String("quillora_dialog.js")), isProtected);
     if (isProtected) {
-        QVERIFY(document.contains(QLatin1String("This page is protected")));
+        // The prompt keeps its two lines, and names the password field.
+        QVERIFY(document.contains(QLatin1String("This page is protected<br />Please type your password")));
+        QVERIFY(document.contains(
+            QLatin1String("<input type='password' aria-labelledby='ov-password-form-layer-label' ")));
+        QVERIFY(document.contains(QLatin1String("id='ov-password-form-layer-label'")));
         QVERIFY(!document.contains(password));
     }
 }
