@@ -422,7 +422,9 @@ void PageHtmlWriter::writeDocumentHead()
                                          "width:400px;background-color:#FFFFE0;"));
         m_context->append(QStringLiteral("'>") + protectedPagePrompt(m_context)
                           + QStringLiteral("</div><br />"));
-        m_context->append(QStringLiteral("<input type='password' class=\"zuInputPassword param[crc(")
+        m_context->append(QStringLiteral("<input type='password' "
+                                         "aria-labelledby='ov-password-form-layer-label' "
+                                         "class=\"zuInputPassword param[crc(")
                           + digest + QStringLiteral(")]\" /><br />"));
         m_context->append(
             QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>"));
@@ -442,8 +444,10 @@ QSize PageHtmlWriter::writeDocumentBody(PageProperties *settings)
     if (centred)
         m_context->append(QStringLiteral(
             "<div id='html-centered' style='position:relative;width:100%;z-index:200;'>"));
-    m_context->append(QStringLiteral("<div id='ov-global-layer' class='zu-main-page-contenair'  "
-                                     "style='position:relative;z-index:200;top:")
+    // The page's content is its main landmark: the layer holds all of it,
+    // so the role moves nothing.
+    m_context->append(QStringLiteral("<div id='ov-global-layer' class='zu-main-page-contenair' "
+                                     "role='main'  style='position:relative;z-index:200;top:")
                       + QStringLiteral("0") + QStringLiteral("px;width:") + QString::number(pageWidth)
                       + QStringLiteral("px;")
                       + (m_context->isPasswordProtected() && !m_page.isGated(m_context)

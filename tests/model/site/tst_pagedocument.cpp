@@ -210,7 +210,7 @@ void TestPageDocument::documentOutline()
                        "<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
                        "style='position:absolute;z-index:52000;'></div>"
                        "<div id='html-centered' style='position:relative;width:100%;z-index:200;'>"
-                       "<div id='ov-global-layer' class='zu-main-page-contenair'  "
+                       "<div id='ov-global-layer' class='zu-main-page-contenair' role='main'  "
                        "style='position:relative;z-index:200;top:0px;width:800px;;text-align:left;"
                        "margin:0 auto; '>"
                        "<div style=\"position:absolute;top:1px;left:0px;width:1px;height:1px;\">"
