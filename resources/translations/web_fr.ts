@@ -603,6 +603,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Image précédente</translation>
     </message>
     <message>
+        <source>Picture viewer</source>
+        <translation>Visionneuse d’images</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Image suivante</translation>
     </message>

@@ -174,6 +174,49 @@ class TestLightbox(browser.BrowserTestCase):
         self.assertTrue(self.href(CLIFF).endswith(self.shown_picture()))
         self.close_box()
 
+    def focus_in_box(self):
+        return self.js('return zuJSQuery.contains(document.getElementById("zu-fancybox-wrap"),'
+                       ' document.activeElement);')
+
+    def test_keyboard_visitor_opens_walks_and_closes(self):
+        self.open('index.html')
+        for opener, closing in ((BEACH, Keys.ESCAPE), (SEA, Keys.ENTER)):
+            with self.subTest(opener=opener):
+                self.js('document.querySelector(arguments[0]).focus()', opener)
+                self.key(Keys.ENTER)
+                self.wait_for(SHOWN)
+                # The window is a named modal dialog that has the focus.
+                self.wait_for('return zuJSQuery.contains(document.getElementById('
+                              '"zu-fancybox-wrap"), document.activeElement);')
+                wrap = self.element('#zu-fancybox-wrap')
+                self.assertEqual(wrap.get_attribute('role'), 'dialog')
+                self.assertEqual(wrap.get_attribute('aria-modal'), 'true')
+                self.assertTrue(wrap.get_attribute('aria-label'))
+                # Tab and Shift+Tab go round its controls, never behind it.
+                seen = set()
+                for _ in range(6):
+                    self.key(Keys.TAB)
+                    self.assertTrue(self.focus_in_box())
+                    seen.add(self.js('return document.activeElement.id'
+                                     ' || document.activeElement.className;'))
+                for _ in range(6):
+                    ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+                        Keys.SHIFT).perform()
+                    self.assertTrue(self.focus_in_box())
+                self.assertIn('zu-fancybox-close', seen)
+                if opener == BEACH:
+                    # The group's picture has its arrow among the stops.
+                    self.assertIn('zu-fancybox-previous', seen)
+                    self.key(Keys.ESCAPE)
+                else:
+                    # Enter on the close button closes as Escape does.
+                    self.js('document.getElementById("zu-fancybox-close").focus()')
+                    self.key(closing)
+                self.wait_for(CLOSED)
+                # The focus is back on the picture that was opened.
+                self.assertTrue(self.js('return document.activeElement'
+                                        ' === document.querySelector(arguments[0]);', opener))
+
     def test_large_picture_fits_the_window(self):
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
             'width': 1000, 'height': 800, 'deviceScaleFactor': 1, 'mobile': False})

@@ -288,6 +288,10 @@
         <translation>Previous picture</translation>
     </message>
     <message>
+        <source>Picture viewer</source>
+        <translation>Picture viewer</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Next picture</translation>
     </message>

@@ -103,7 +103,8 @@
             return view;
         view = {};
         view.overlay = $('<div id="zu-fancybox-overlay"></div>');
-        view.wrap = $('<div id="zu-fancybox-wrap"></div>');
+        // A modal dialog: it takes the keyboard while it is open.
+        view.wrap = $('<div id="zu-fancybox-wrap" role="dialog" aria-modal="true" tabindex="-1"></div>');
         view.frame = $('<div id="zu-fancybox-frame"></div>').appendTo(view.wrap);
         view.content = $('<div id="zu-fancybox-content"></div>').appendTo(view.frame);
         view.title = $('<div id="zu-fancybox-title"></div>');
@@ -236,6 +237,7 @@
         var options = state.options;
         view.wrap.stop(true, true);
         fillContent(item, function () {
+            view.wrap.attr('aria-label', item.title || tr('Picture viewer'));
             view.close.attr('title', tr('Close')).text(tr('Close'));
             view.previous.attr({title: tr('Previous picture'), 'aria-label': tr('Previous picture')});
             view.next.attr({title: tr('Next picture'), 'aria-label': tr('Next picture')});
@@ -245,7 +247,46 @@
             var box = place();
             if (animate)
                 animateIn(item, box);
+            takeFocus();
         });
+    }
+
+    // What the keyboard can reach inside the window, in order.
+    function focusable() {
+        return view.wrap.find('a[href], button, [tabindex="0"]').filter(':visible').toArray();
+    }
+
+    // The focus goes into the window when it opens and stays there.
+    function takeFocus() {
+        if (!state)
+            return;
+        var active = document.activeElement;
+        if (active && $.contains(view.wrap[0], active))
+            return;
+        var first = view.close.filter(':visible')[0] || focusable()[0];
+        (first || view.wrap[0]).focus();
+    }
+
+    // Tab and Shift+Tab go round the window's controls.
+    function keepTab(event) {
+        var stops = focusable();
+        if (!stops.length) {
+            event.preventDefault();
+            view.wrap[0].focus();
+            return;
+        }
+        var at = stops.indexOf(document.activeElement);
+        var next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1)
+                                  : (at < 0 || at === stops.length - 1 ? 0 : at + 1);
+        event.preventDefault();
+        stops[next].focus();
+    }
+
+    // Back to the element that opened the window, where it still is.
+    function giveBackFocus(opener) {
+        if (opener && opener.focus && document.documentElement.contains(opener)
+            && opener !== document.body)
+            opener.focus();
     }
 
     function originBox(item) {
@@ -284,10 +325,12 @@
         buildView();
         if (state)
             finish();
+        var opener = options.opener || document.activeElement;
         state = {
             items: items,
             index: Math.min(Math.max(0, options.index || 0), items.length - 1),
-            options: options
+            options: options,
+            opener: opener
         };
         if (options.overlayShow !== false) {
             var opacity = Number(options.overlayOpacity);
@@ -347,6 +390,7 @@
             if (state === closing)
                 finish();
         };
+        giveBackFocus(closing.opener);
         if (options.transitionOut === 'elastic') {
             var to = originBox(item);
             if (to) {
@@ -366,6 +410,9 @@
         if (!state)
             return;
         switch (event.which) {
+        case 9:
+            keepTab(event);
+            break;
         case 27:
             event.preventDefault();
             close();
@@ -394,7 +441,7 @@
             event.preventDefault();
             var group = groupOf(this, set);
             var items = $.map(group.links, itemOf);
-            open(items, $.extend({}, settings, {index: group.index}));
+            open(items, $.extend({}, settings, {index: group.index, opener: this}));
         });
         return this;
     };
