@@ -403,6 +403,10 @@
         <translation>Retirer du panier</translation>
     </message>
     <message>
+        <source>Cart article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
         <source>Sub total</source>
         <translation>Sous-total</translation>
     </message>
@@ -553,6 +557,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
     <message>
         <source>Blog url</source>
         <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Blog comment</source>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Post message successfully</source>

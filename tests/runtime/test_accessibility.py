@@ -54,6 +54,26 @@ def installed(path):
     return path
 
 
+def axe_serious(case, context='document'):
+    """The critical and serious violations axe finds in what the page shows
+    now, each with the markup it found them in."""
+    with open(installed(AXE), encoding='utf-8') as source:
+        case.js(source.read())
+    return case.driver.execute_async_script(
+        'var done = arguments[arguments.length - 1];'
+        'axe.run(' + context + ', {resultTypes: ["violations"]}).then(function (result) {'
+        '  done(result.violations.filter(function (v) {'
+        '    return v.impact === "critical" || v.impact === "serious"; })'
+        '   .map(function (v) { return v.impact + " " + v.id + ": "'
+        '    + v.nodes.map(function (n) { return n.html.substring(0, 160); })'
+        '      .join(" | "); }));'
+        '}, function (error) { done(["axe failed: " + error]); });')
+
+
+DIALOG_SHOWN = ('var d = document.getElementById("zu-dialog-main");'
+                ' return !!d && zuJSQuery(d).is(":visible") && d.textContent.length > 0;')
+
+
 class TestEveryKind(browser.BrowserTestCase):
     fixture = 'every_kind'
     publish = True
@@ -70,24 +90,66 @@ class TestEveryKind(browser.BrowserTestCase):
     # --- the checkers ----------------------------------------------------
 
     def test_axe_finds_nothing_serious(self):
-        with open(installed(AXE), encoding='utf-8') as source:
-            axe = source.read()
         pages = self.pages()
         self.assertGreaterEqual(len(pages), 26)
         for page in pages:
             with self.subTest(page=page):
                 self.open_checked(page)
-                self.js(axe)
-                found = self.driver.execute_async_script(
-                    'var done = arguments[arguments.length - 1];'
-                    'axe.run(document, {resultTypes: ["violations"]}).then(function (result) {'
-                    '  done(result.violations.filter(function (v) {'
-                    '    return v.impact === "critical" || v.impact === "serious"; })'
-                    '   .map(function (v) { return v.impact + " " + v.id + ": "'
-                    '    + v.nodes.map(function (n) { return n.html.substring(0, 160); })'
-                    '      .join(" | "); }));'
-                    '}, function (error) { done(["axe failed: " + error]); });')
-                self.assertEqual(found, [])
+                self.assertEqual(axe_serious(self), [])
+
+    def test_axe_finds_nothing_serious_in_open_states(self):
+        # What a visitor opens over the page: each state in both languages.
+        states = {
+            'lightbox': ('trelm_album%s.html', self.open_album_picture,
+                         'var w = zuJSQuery("#zu-fancybox-wrap");'
+                         ' return w.is(":visible") && !w.is(":animated")'
+                         ' && zuJSQuery("#zu-fancybox-content img").length > 0;'),
+            'sub-menu': ('index%s.html', self.open_sub_menu,
+                         'return document.querySelectorAll('
+                         '"#dynmenu-container .zuDynmenu-sub").length > 0;'),
+            'product': ('trelm_shop%s.html', 'document.querySelector(".zu-market-prod").click()',
+                        DIALOG_SHOWN),
+            'cart': ('trelm_shop%s.html',
+                     'quilloraMarket.cart.clear();'
+                     ' document.querySelector(".zu-market-prod .zu-market-prod-add").click();'
+                     ' ZU_dialogs.close();'
+                     ' document.querySelector(".zu-market-cart-quantity-field").click()',
+                     'return !!document.querySelector("#zu-dialog-main .zu-market-cart-lines");'),
+            'order form': ('trelm_shop%s.html',
+                           'quilloraMarket.cart.clear();'
+                           ' document.querySelector(".zu-market-prod .zu-market-prod-add").click();'
+                           ' ZU_dialogs.close(); quilloraMarket.checkout.open()',
+                           'return !!document.querySelector("#zu-dialog-main .zu-checkout");'),
+        }
+        for language in ('', '_en'):
+            for name, (page, opening, shown) in states.items():
+                with self.subTest(state=name, language=language or 'fr'):
+                    self.open_checked(page % language)
+                    if name in ('product', 'cart', 'order form'):
+                        self.wait_for('return document.querySelectorAll('
+                                      '".zu-market-prod.zu-market-ready").length > 0')
+                    if callable(opening):
+                        opening()
+                    else:
+                        self.js(opening)
+                    self.wait_for(shown)
+                    self.assertEqual(axe_serious(self), [])
+                    self.js('if (window.ZU_dialogs) ZU_dialogs.close();'
+                            ' if (zuJSQuery.fancybox) zuJSQuery.fancybox.close();')
+
+    def open_album_picture(self):
+        self.wait_for('return document.querySelectorAll(".zu-gallery-thumb, a.fancybox")'
+                      '.length > 0')
+        self.driver.find_elements('css selector', '.zu-gallery-thumb, a.fancybox')[0].click()
+
+    def open_sub_menu(self):
+        # The first entry of the bar that has a sub-menu, by the keyboard.
+        for _ in range(MOST_KEYS):
+            self.press(Keys.TAB)
+            if self.focused() and self.focused()['expanded'] == 'false':
+                self.press(Keys.ENTER)
+                return
+        self.fail('no menu entry with a sub-menu')
 
     def test_nu_checker_finds_no_error(self):
         # One run over every page: the checker is a Java program.
@@ -243,3 +305,56 @@ class TestFreshSite(browser.BrowserTestCase):
                          '.reduce(function (sum, e) { return sum + e.transferSize; }, 0);')
         self.assertGreater(weight, 0)
         self.assertLessEqual(weight, 200 * 1024)
+
+
+class TestPasswordPrompt(browser.BrowserTestCase):
+    """The prompt of a protected page, as the preview shows it and as the
+    published site's gate serves it."""
+    fixture = 'protected'
+
+    def test_prompt_is_labelled(self):
+        self.fresh_session()
+        self.open('index.html')
+        self.wait_for('return zuJSQuery("#ov-password-form-layer").is(":visible")')
+        # The prompt itself (the fixture's page has no title of its own).
+        self.assertEqual(axe_serious(self, 'document.getElementById("ov-password-form-layer")'), [])
+        field = self.element('input.zuInputPassword')
+        label = self.element('#' + field.get_attribute('aria-labelledby'))
+        # The prompt's two lines stay two lines.
+        self.assertEqual(len(label.find_elements('css selector', 'br')), 1)
+
+
+class TestPublishedPasswordPrompt(browser.BrowserTestCase):
+    fixture = 'protected'
+    publish = True
+    server = 'php'
+
+    def test_gate_prompt_is_labelled(self):
+        self.fresh_session()
+        self.driver.delete_all_cookies()
+        self.site.clear_private('gate')
+        self.open('index.html')
+        self.wait_for('return !!document.querySelector("input.zuInputPassword")')
+        # The prompt itself (the fixture's page has no title of its own).
+        self.assertEqual(axe_serious(self, 'document.getElementById("ov-password-form-layer")'), [])
+        field = self.element('input.zuInputPassword')
+        self.assertTrue(field.get_attribute('aria-labelledby'))
+
+
+class TestBlogWindow(browser.BrowserTestCase):
+    """The blog's window with its list and its form."""
+    fixture = 'blog'
+    publish = True
+    server = 'php'
+
+    def test_blog_window_is_labelled(self):
+        self.site.clear_private('limits')
+        self.open('index_en.html')
+        self.driver.find_elements('css selector', '.zu-blog.zu-js-action')[0].click()
+        self.wait_for('var b = document.getElementById("zu-dialog-main");'
+                      'return !!b && !!b.querySelector(".zu-blog-form textarea");')
+        self.assertEqual(axe_serious(self, 'document.getElementById("zu-dialog-main")'), [])
+        # Every field of the form is named by its own label.
+        self.assertEqual(self.js('return Array.prototype.filter.call(document.querySelectorAll('
+                                 '"#zu-dialog-main input[type=text], #zu-dialog-main textarea"),'
+                                 ' function (f) { return !f.closest("label"); }).length'), 0)

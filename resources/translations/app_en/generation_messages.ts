@@ -466,6 +466,10 @@
         <translation>Remove from cart</translation>
     </message>
     <message>
+        <source>Cart article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
         <source>Sub total</source>
         <translation>Subtotal</translation>
     </message>
@@ -616,6 +620,10 @@ your browser does not accept cookies.</translation>
     <message>
         <source>Blog url</source>
         <translation>Web site</translation>
+    </message>
+    <message>
+        <source>Blog comment</source>
+        <translation>Comment</translation>
     </message>
     <message>
         <source>Post message successfully</source>

@@ -256,6 +256,15 @@ function zu_order_label($key)
     return $key;
 }
 
+// The page's language as the document says it ("fr", "pt-BR"), from the
+// order's language when it is one; English otherwise, as the texts are.
+function zu_order_page_language($lang)
+{
+    if (!is_string($lang) || !preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $lang))
+        return 'en';
+    return str_replace('_', '-', $lang);
+}
+
 // A message of this page, in English when the site's messages lack it
 // (or hold it untranslated, as its key).
 function zu_order_text($key, $english)
@@ -900,7 +909,8 @@ if ($zu_order_payment === 'check') {
 // order is printed and mailed, and the seller asks for the payment.
 
 // The cart as a table.
-$card_html = '<table class="zu-print-cart"><thead><tr><th></th><th>'
+$card_html = '<table class="zu-print-cart"><thead><tr><th>'
+    . zu_order_html(zu_order_label('Cart article')) . '</th><th>'
     . zu_order_html(zu_order_label('Quantity')) . '</th><th>' . zu_order_html(zu_order_label('Price'))
     . '</th><th>' . zu_order_html(zu_order_label('Total')) . '</th></tr></thead><tbody>';
 foreach ($zu_order_lines as $line) {
@@ -1055,7 +1065,7 @@ if ($zu_order_number_state === 'new') {
 $seller_email = zu_order_html($market_email);
 ?>
 <!DOCTYPE html>
-<html>
+<html lang="<?php echo(zu_order_page_language($zu_order_lang));?>">
 <head>
 <meta charset="utf-8">
 <title><?php echo($MAIN_TITLE);?> <?php echo($ID_ORDER);?></title>

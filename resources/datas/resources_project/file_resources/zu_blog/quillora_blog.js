@@ -120,7 +120,7 @@ var ZU_blog = {
         message.name = 'message';
         message.maxLength = 4000;
         message.rows = 5;
-        form.appendChild(message);
+        this.field(form, 'Blog comment', message);
         var submit = this.element('button', 'zu-blog-submit', Translator.tr('Submit message'));
         submit.type = 'submit';
         if (typeof ZU_dialogs.styleButton === 'function')

@@ -655,9 +655,14 @@
         }
         var table = ZU_element('table', 'zu-market-cart-lines');
         var head = ZU_element('tr');
-        var headings = ['', tr('Quantity'), tr('Price'), tr('Total'), ''];
+        var headings = [tr('Cart article'), tr('Quantity'), tr('Price'), tr('Total')];
         for (var h = 0; h < headings.length; ++h)
             head.appendChild(ZU_element('th', null, headings[h]));
+        // The column of remove buttons is named for those who hear the
+        // table, and shows no heading.
+        var removeHeading = ZU_element('th');
+        removeHeading.appendChild(ZU_element('span', 'zu-visually-hidden', tr('Remove card item')));
+        head.appendChild(removeHeading);
         table.appendChild(head);
         for (var i = 0; i < lines.length; ++i)
             table.appendChild(cartRow(lines[i], i));
