@@ -190,7 +190,7 @@ void VFSFTP::setUploadError(const QString &remotePath)
         // The connection that carries the bytes was refused or broken, the
         // file itself was not.
         setError(1, TransportMessages::refusedDataConnection(host, remotePath, refusal), text);
-    } else if (code == 452 || code == 552) {
+    } else if (FtpCommander::isSpaceFull(code, refusal)) {
         // No room left on the server, or none left for the account.
         setError(1, TransportMessages::spaceFull(host, remotePath, refusal), text);
     } else if (!folder.isEmpty()) {
