@@ -528,18 +528,33 @@ void TestVfsFtp::endlessAnswerEndsRun()
     QVERIFY(!server.commands().contains(QStringLiteral("STOR x.txt.quillora-part")));
 }
 
+namespace {
+
+// What an upload that the server failed to write tells.
+QString writeFailureText(const QString &path, const QString &reply)
+{
+    return QStringLiteral("127.0.0.1 could not write %1 (\"%2\"): its web space may be full. "
+                          "Remove files you no longer need from it, or ask your provider, then "
+                          "publish again.")
+        .arg(path, reply);
+}
+
+} // namespace
+
 void TestVfsFtp::refusedUploadEndsAtOnce_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("full");
-    QTest::newRow("553") << QByteArray("553 Could not create file.") << false;
-    QTest::newRow("550") << QByteArray("550 Permission denied.") << false;
-    QTest::newRow("451 quota") << QByteArray("451 Quota exceeded.") << true;
+    // What the failure blames: "refused", "full", or "write" (the server's own write).
+    QTest::addColumn<QString>("blamed");
+    QTest::newRow("553") << QByteArray("553 Could not create file.") << "refused";
+    QTest::newRow("550") << QByteArray("550 Permission denied.") << "refused";
+    QTest::newRow("451 quota") << QByteArray("451 Quota exceeded.") << "full";
     QTest::newRow("451 no space") << QByteArray("451 Transfer aborted. No space left on device")
-                                  << true;
-    QTest::newRow("451 failed write") << QByteArray("451 Failure writing to local file.") << false;
-    QTest::newRow("452") << QByteArray("452 Insufficient storage space.") << true;
-    QTest::newRow("552") << QByteArray("552 Exceeded storage allocation.") << true;
+                                  << "full";
+    QTest::newRow("451 failed write") << QByteArray("451 Failure writing to local file.")
+                                      << "write";
+    QTest::newRow("452") << QByteArray("452 Insufficient storage space.") << "full";
+    QTest::newRow("552") << QByteArray("552 Exceeded storage allocation.") << "full";
 }
 
 // An upload the server refused for good is sent once, its part file goes,
@@ -547,7 +562,7 @@ void TestVfsFtp::refusedUploadEndsAtOnce_data()
 void TestVfsFtp::refusedUploadEndsAtOnce()
 {
     QFETCH(QByteArray, answer);
-    QFETCH(bool, full);
+    QFETCH(QString, blamed);
     ScriptedFtpServer server;
     QVERIFY(server.listen());
     server.setAnswers("STOR", {answer});
@@ -566,12 +581,14 @@ void TestVfsFtp::refusedUploadEndsAtOnce()
              QStringList{QStringLiteral("DELE x.html.quillora-part")});
     QCOMPARE(vfs.errorCode(), 1);
     const QString reply = QString::fromLatin1(answer);
-    if (full) {
+    if (blamed == QLatin1String("full")) {
         QCOMPARE(vfs.errorString(),
                  QStringLiteral("The web space on 127.0.0.1 is full: it refused to store /a/x.html "
                                 "(\"%1\"). Remove files you no longer need from it, or ask your "
                                 "provider for more room, then publish again.")
                      .arg(reply));
+    } else if (blamed == QLatin1String("write")) {
+        QCOMPARE(vfs.errorString(), writeFailureText(QStringLiteral("/a/x.html"), reply));
     } else {
         QCOMPARE(vfs.errorString(),
                  QStringLiteral("127.0.0.1 refused to store /a/x.html (\"%1\"): check that the "
@@ -608,10 +625,9 @@ void TestVfsFtp::fullDiskKeepsOldFile()
                           folder + QStringLiteral("/page.html"), true));
     const QString text = vfs->errorString();
     QVERIFY(disk.release());
-    QVERIFY2(text.contains(folder + QStringLiteral("/page.html")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("451")) || text.contains(QStringLiteral("552"))
-                 || text.contains(QStringLiteral("452")),
-             qPrintable(text));
+    // vsftpd's answer, whose text names no full disk.
+    QCOMPARE(text, writeFailureText(folder + QStringLiteral("/page.html"),
+                                    QStringLiteral("451 Failure writing to local file.")));
     QCOMPARE(m_ftp.loggedCommands().filter(QRegularExpression("^STOR ")).size(), 1);
     QCOMPARE(TestFiles::readText(folder + QStringLiteral("/page.html")), QByteArray("old page"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"});
