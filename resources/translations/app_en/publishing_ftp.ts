@@ -114,6 +114,10 @@
     <context>
         <name>VFSFTP</name>
         <message>
+            <source>%1 could not write %2 (&quot;%3&quot;): its web space may be full. Remove files you no longer need from it, or ask your provider, then publish again.</source>
+            <translation>%1 could not write %2 (&quot;%3&quot;): its web space may be full. Remove files you no longer need from it, or ask your provider, then publish again.</translation>
+        </message>
+        <message>
             <source>An error occur while checking resource exists: %1.
 %2</source>
             <translation>An error occur while checking resource exists: %1.

@@ -29,6 +29,10 @@
     <context>
         <name>VFSLocal</name>
         <message>
+            <source>%1 could not be written (%2).</source>
+            <translation>%1 could not be written (%2).</translation>
+        </message>
+        <message>
             <source>Abort by user</source>
             <translation>Abort by user</translation>
         </message>
@@ -37,20 +41,12 @@
             <translation>An error occur while copying file: %1</translation>
         </message>
         <message>
-            <source>An error occur while writing datas for %1</source>
-            <translation>An error occur while writing datas for %1</translation>
-        </message>
-        <message>
             <source>Can't copy file: %1</source>
             <translation>Can't copy file: %1</translation>
         </message>
         <message>
             <source>Can't create folder: %1</source>
             <translation>Can't create folder: %1</translation>
-        </message>
-        <message>
-            <source>Can't create target folder for file: %1</source>
-            <translation>Can't create target folder for file: %1</translation>
         </message>
         <message>
             <source>Can't create target: %1</source>
@@ -73,6 +69,10 @@
             <translation>Folder don't exists: %1</translation>
         </message>
         <message>
+            <source>no reason given</source>
+            <translation>no reason given</translation>
+        </message>
+        <message>
             <source>Resource not exists: %1</source>
             <translation>Resource not exists: %1</translation>
         </message>
@@ -83,6 +83,14 @@
         <message>
             <source>Target exists, and want not to force: %1</source>
             <translation>Target exists, and want not to force: %1</translation>
+        </message>
+        <message>
+            <source>The disk holding %1 is full: %2 could not be written. Free some room on it, then publish again.</source>
+            <translation>The disk holding %1 is full: %2 could not be written. Free some room on it, then publish again.</translation>
+        </message>
+        <message>
+            <source>The folder %1 takes no writes (%2): %3 could not be written. Choose a folder you may write in as the publication folder, then publish again.</source>
+            <translation>The folder %1 takes no writes (%2): %3 could not be written. Choose a folder you may write in as the publication folder, then publish again.</translation>
         </message>
     </context>
     <context>

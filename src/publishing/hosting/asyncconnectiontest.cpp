@@ -89,6 +89,14 @@ bool AsyncConnectionTest::isAborted()
     return abortRequested;
 }
 
+QString AsyncConnectionTest::connectionFailure(const VirtualFileSystem &vfs)
+{
+    // The transport's own text tells a refused password from an untrusted
+    // certificate (with its fingerprint) or an unknown host.
+    const QString text = vfs.errorString();
+    return text.isEmpty() ? tr("Can't connect to host.") : text;
+}
+
 void AsyncConnectionTest::run()
 {
     emit setTextButton(tr("Stop Test"));
@@ -120,7 +128,7 @@ void AsyncConnectionTest::run()
     };
 
     if (!vfs->connectTo(Publisher::connectionInfoFromSettings(settings, webSpaceName))) {
-        emit error(tr("Can't connect to host."));
+        emit error(connectionFailure(*vfs));
         forget();
         return;
     }
@@ -138,7 +146,7 @@ void AsyncConnectionTest::run()
     // Transports reach the server with their first operation: a refused
     // login or an unreachable host shows here.
     if (!ok && vfs->hasConnectionError()) {
-        emit error(tr("Can't connect to host."));
+        emit error(connectionFailure(*vfs));
         forget();
         return;
     }

@@ -52,6 +52,8 @@ protected:
 
 private:
     bool isAborted();
+    // What a test that could not reach the server shows.
+    static QString connectionFailure(const VirtualFileSystem &vfs);
 
     QMutex mutex;
     QMovie *animation = nullptr;

@@ -41,6 +41,9 @@ public:
     int progressInterval() const { return m_thread.progressInterval(); }
     void setProgressInterval(int milliseconds) { m_thread.setProgressInterval(milliseconds); }
 
+    // Why the last copy failed; empty after one that succeeded or was cancelled.
+    QString errorString() const { return m_thread.errorString(); }
+
     // The absolute destination path of a copy started by this copier.
     QString destinationFilePath(int id) const;
 

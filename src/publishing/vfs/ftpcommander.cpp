@@ -6,11 +6,23 @@
 
 #include <QtDebug>
 
+#include <initializer_list>
+
 namespace {
 
 QStringList components(const QString &path)
 {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+bool namesAny(const QString &reply, std::initializer_list<const char *> words)
+{
+    const QString text = reply.toLower();
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
 }
 
 // "a/b/", no leading "/", empty for the reference folder.
@@ -110,6 +122,26 @@ void FtpCommander::endAbortedRecord()
         failCommand(tr("Operation aborted by user"));
 }
 
+bool FtpCommander::isPermanentRefusal(int code, const QString &reply)
+{
+    if (code >= 500 && code < 600)
+        return true;
+    if (code == 452)
+        return true;
+    // 451 is also what servers answer for a passing fault of their own;
+    // only its text tells a full disk, a failed write or a refusal.
+    return code == 451
+           && namesAny(reply, {"space", "quota", "disk", "full", "exceed", "writ", "refus",
+                               "denied", "permission"});
+}
+
+bool FtpCommander::isSpaceFull(int code, const QString &reply)
+{
+    if (code == 452 || code == 552)
+        return true;
+    return code == 451 && namesAny(reply, {"space", "quota", "disk"});
+}
+
 void FtpCommander::setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds)
 {
     timer.setInterval(inactivityMilliseconds);
@@ -134,6 +166,7 @@ void FtpCommander::resetRun()
     refusalReplyCode = 0;
     refusedFolderPath.clear();
     retryTimer.stop();
+    placing = Placing::None;
 }
 
 bool FtpCommander::startNextCommand()
@@ -162,6 +195,7 @@ void FtpCommander::executeAtomicFtpCommand()
             return;
         }
     }
+    placing = Placing::None;
     if (!current->execute(ftp))
         finishCommand();
 }
@@ -196,6 +230,7 @@ QString FtpCommander::nextDirectoryStep(const QString &target) const
 void FtpCommander::connectToServer()
 {
     connecting = true;
+    placing = Placing::None;
     currentDirectory.clear();
     homePath.clear();
     homeKnown = false;
@@ -266,6 +301,16 @@ void FtpCommander::commandFinished(int, bool error)
             errorText = tr("Operation aborted by user");
         return;
     }
+    // The removal of a failed upload's part file is done at best: whatever
+    // it met, the upload's own failure is the one told.
+    if (current && current->kind == FtpCommanderItem::Put && placing == Placing::RemovingPart) {
+        placing = Placing::None;
+        refusalText = failedUploadRefusal;
+        refusalReplyCode = failedUploadCode;
+        refusedFolderPath.clear();
+        failCommand(failedUploadText);
+        return;
+    }
     // A server that went past the bounds of an answer would do it again:
     // the run ends, without a new connection or another try.
     if (error && ftp->error() == FtpClient::AnswerTooLong) {
@@ -304,8 +349,9 @@ void FtpCommander::commandFinished(int, bool error)
         loggedIn = true;
     if (!current)
         return;
-    if (current->kind == FtpCommanderItem::Put
-        && (command == FtpClient::Rename || command == FtpClient::Remove)) {
+    if (current->kind == FtpCommanderItem::Put && placing != Placing::None
+        && (command == FtpClient::Rename || command == FtpClient::Remove
+            || command == FtpClient::Cd)) {
         continuePlacing(error);
         return;
     }
@@ -365,13 +411,17 @@ void FtpCommander::commandFinished(int, bool error)
                 return;
             }
             finishCommand();
-        } else if (command == FtpClient::Put && current->retryCount != 3) {
+        } else if (command == FtpClient::Put && current->retryCount != 3
+                   && !isPermanentRefusal(ftp->refusalCode(), ftp->refusal())) {
             qWarning() << "Retrying..." << current->retryCount << current->fileName();
             current->retryCount += 1;
             retryTimer.start();
         } else {
             qWarning() << "QFtp::Put error " << ftp->errorString();
-            failCommand(ftp->errorString());
+            if (command == FtpClient::Put)
+                failUpload(ftp->errorString());
+            else
+                failCommand(ftp->errorString());
         }
         return;
     default:
@@ -389,10 +439,40 @@ void FtpCommander::continuePlacing(bool failed)
             finishCommand();
             return;
         }
-        // The server refused to rename onto the target: the old file steps
-        // aside first, after one a run cut short left there.
-        placing = Placing::RemovingStaleAside;
-        ftp->remove(current->asideFileName());
+        // The server refused to rename onto the target. A file there steps
+        // aside; a folder stays where it is, and only a folder can be
+        // entered.
+        failedUploadText = ftp->errorString();
+        failedUploadRefusal = refusalText;
+        failedUploadCode = refusalReplyCode;
+        placing = Placing::CheckingFolder;
+        ftp->cd(current->fileName());
+        return;
+    case Placing::CheckingFolder:
+        if (failed) {
+            // No folder: the old file steps aside, after one a run cut
+            // short left there.
+            refusalText = failedUploadRefusal;
+            refusalReplyCode = failedUploadCode;
+            placing = Placing::RemovingStaleAside;
+            ftp->remove(current->asideFileName());
+            return;
+        }
+        // Back by the full path: a ".." from a linked folder may lead elsewhere.
+        placing = Placing::LeavingFolder;
+        ftp->cd(QLatin1Char('/') + currentDirectory);
+        return;
+    case Placing::LeavingFolder:
+        refusalText = failedUploadRefusal;
+        refusalReplyCode = failedUploadCode;
+        if (failed) {
+            // The client stands in the folder: the next record moves from there.
+            currentDirectory = relativeForm(components(currentDirectory + current->fileName()));
+            placing = Placing::None;
+            failCommand(failedUploadText);
+            return;
+        }
+        failUpload(failedUploadText);
         return;
     case Placing::RemovingStaleAside:
         // A missing target steps nowhere: the rename that follows tells.
@@ -405,7 +485,7 @@ void FtpCommander::continuePlacing(bool failed)
         return;
     case Placing::RenamingIn:
         if (failed) {
-            failCommand(ftp->errorString());
+            failUpload(ftp->errorString());
             return;
         }
         placing = Placing::RemovingAside;
@@ -418,7 +498,26 @@ void FtpCommander::continuePlacing(bool failed)
         refusalReplyCode = 0;
         finishCommand();
         return;
+    case Placing::None:
+    case Placing::RemovingPart:
+        return;
     }
+}
+
+void FtpCommander::failUpload(const QString &text)
+{
+    // Without the connection there is nobody to ask; the part file then
+    // goes with the next upload of the target, which writes over it.
+    if (ftp->state() != FtpClient::LoggedIn) {
+        placing = Placing::None;
+        failCommand(text);
+        return;
+    }
+    failedUploadText = text;
+    failedUploadRefusal = refusalText;
+    failedUploadCode = refusalReplyCode;
+    placing = Placing::RemovingPart;
+    ftp->remove(current->partFileName());
 }
 
 void FtpCommander::failCommand(const QString &text)
@@ -434,6 +533,7 @@ void FtpCommander::finishCommand()
         return;
     FtpCommanderItem *record = current;
     retryTimer.stop();
+    placing = Placing::None;
     record->state = FtpCommanderItem::Finished;
     success = true;
     if (!record->errorText.isEmpty() && record->stopOnError) {

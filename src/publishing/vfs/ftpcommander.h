@@ -26,9 +26,14 @@ class UrlInfo;
 // target by a rename. A server that renames onto free names only has the
 // old target step aside for the moment of the rename, under the record's
 // aside name, and removes it once the new file is in place: the target's
-// name never goes missing but for that one rename.
+// name never goes missing but for that one rename. Only a file steps aside:
+// a folder standing at the target's name stays where it is and fails the
+// record. An upload that fails for good takes its part file with it (the
+// target is never touched), so that a refused upload leaves no room taken.
 //
-// A failed upload is tried again up to three times; 25 seconds without any
+// An upload the server failed for a passing reason is tried again up to
+// three times; one it refused for good (isPermanentRefusal()) is not, since
+// each try would take as long and end the same way. 25 seconds without any
 // sign of life from the server end the run, and so does an answer that went
 // past the client's bounds, at once. Everything runs in the thread
 // that owns the sequencer, driven by its event loop.
@@ -73,6 +78,15 @@ public:
     bool isHomeDirectoryKnown() const { return homeKnown; }
     FtpClient *client() const { return ftp; }
 
+    // The server's answer tells that trying again would fail the same way:
+    // a 5xx, a 452 (no room for the file), or a 451 that names a full
+    // space, a write failure or a refusal. Other 4xx answers (421, 425,
+    // 426, 450, a bare 451 "local error") pass.
+    static bool isPermanentRefusal(int code, const QString &reply);
+    // The answer tells that the space on the server is full: 452 and 552,
+    // or a 451 naming the space, the quota or the disk.
+    static bool isSpaceFull(int code, const QString &reply);
+
     // For tests: the inactivity time-out and the pause before an upload is tried again.
     void setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds);
 
@@ -114,6 +128,9 @@ private:
     // The next step of putting an uploaded part file in its target's place,
     // after the last one ended (failed: refused).
     void continuePlacing(bool failed);
+    // Ends the current upload as failed with text, once its part file is
+    // removed; the refusal that failed it stays the run's.
+    void failUpload(const QString &text);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
     FtpCommanderItem *current = nullptr;
@@ -145,6 +162,20 @@ private:
     bool running = false;
     QTimer retryTimer; // the pause before an upload is tried again
     // Where the current upload stands in taking its target's place.
-    enum class Placing { Renaming, RemovingStaleAside, SteppingAside, RenamingIn, RemovingAside };
-    Placing placing = Placing::Renaming;
+    enum class Placing {
+        None, // the upload has not reached its target's place
+        Renaming,
+        CheckingFolder, // entering the target: only a folder can be entered
+        LeavingFolder,
+        RemovingStaleAside,
+        SteppingAside,
+        RenamingIn,
+        RemovingAside,
+        RemovingPart // the upload failed; its part file goes
+    };
+    Placing placing = Placing::None;
+    // What failed the upload whose part file is being removed.
+    QString failedUploadText;
+    QString failedUploadRefusal;
+    int failedUploadCode = 0;
 };

@@ -190,9 +190,17 @@ void VFSFTP::setUploadError(const QString &remotePath)
         // The connection that carries the bytes was refused or broken, the
         // file itself was not.
         setError(1, TransportMessages::refusedDataConnection(host, remotePath, refusal), text);
-    } else if (code == 452 || code == 552) {
+    } else if (FtpCommander::isSpaceFull(code, refusal)) {
         // No room left on the server, or none left for the account.
         setError(1, TransportMessages::spaceFull(host, remotePath, refusal), text);
+    } else if (code == 451 && refusal.contains(QLatin1String("writ"), Qt::CaseInsensitive)) {
+        // A server that failed to write its own file, as vsftpd says on a
+        // full disk: neither the folder setting nor the rights are at fault.
+        setError(1,
+                 tr("%1 could not write %2 (\"%3\"): its web space may be full. Remove files you "
+                    "no longer need from it, or ask your provider, then publish again.")
+                     .arg(host, remotePath, refusal),
+                 text);
     } else if (!folder.isEmpty()) {
         setError(1, TransportMessages::refusedFolder(host, folder, refusal), text);
     } else {

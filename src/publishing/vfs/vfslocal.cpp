@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 // Files up to this size are copied at once, without progress reports.
@@ -76,6 +80,37 @@ QByteArray VFSLocal::getData(const QString &remotePath)
     return file.readAll();
 }
 
+QString VFSLocal::writeFailure(const QString &target, qint64 bytesLeft,
+                              const QString &reason) const
+{
+    // The nearest folder that exists: the missing ones were to be made.
+    QString folder = QFileInfo(target).absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    const QByteArray folderName = QFile::encodeName(folder);
+    // What the write met: a read-only mount stops anyone, the folder's
+    // rights anyone but root.
+    if (::access(folderName.constData(), W_OK) != 0) {
+        const QString why = qt_error_string(errno);
+        return tr("The folder %1 takes no writes (%2): %3 could not be written. Choose a folder "
+                  "you may write in as the publication folder, then publish again.")
+            .arg(QDir::toNativeSeparators(folder), why, QDir::toNativeSeparators(target));
+    }
+    struct statvfs disk;
+    if (::statvfs(folderName.constData(), &disk) == 0
+        && qint64(disk.f_bavail) * qint64(disk.f_frsize) < qMax<qint64>(bytesLeft, 1)) {
+        return tr("The disk holding %1 is full: %2 could not be written. Free some room on it, "
+                  "then publish again.")
+            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(target));
+    }
+    return tr("%1 could not be written (%2).")
+        .arg(QDir::toNativeSeparators(target), reason.isEmpty() ? tr("no reason given") : reason);
+}
+
 bool VFSLocal::prepareTarget(const QString &target, bool overwrite)
 {
     // An existing target stays in place until its replacement is complete.
@@ -84,7 +119,8 @@ bool VFSLocal::prepareTarget(const QString &target, bool overwrite)
         return false;
     }
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        setError(1, tr("Can't create target folder for file: %1").arg(target), QString());
+        const QString why = qt_error_string(errno);
+        setError(1, writeFailure(target, 0, why), why);
         return false;
     }
     // A part file left by an interrupted run is stale.
@@ -141,16 +177,19 @@ bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool o
     const QString partFile = partFilePath(target);
     QFile file(partFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(1, tr("Can't create target: %1").arg(target), QString());
+        setError(1, writeFailure(target, data.size(), file.errorString()), file.errorString());
         return false;
     }
     const qint64 written = file.write(data);
     const bool flushed = file.flush();
     file.close();
     if (written != data.size() || !flushed || file.error() != QFileDevice::NoError) {
+        // Judged while the part file still holds what did fit.
+        const QString failure = writeFailure(target, data.size() - QFileInfo(partFile).size(),
+                                             file.errorString());
+        const QString why = file.errorString();
         file.remove();
-        setError(1, tr("An error occur while writing datas for %1").arg(QFileInfo(target).fileName()),
-                 QString());
+        setError(1, failure, why);
         return false;
     }
     if (!replaceTarget(partFile, target))
@@ -174,8 +213,15 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     const QString partFile = partFilePath(target);
     copySize = QFileInfo(source).size();
     if (copySize <= DirectCopyLimit) {
-        if (!QFile::copy(source, partFile)) {
-            setError(1, tr("Can't copy file: %1").arg(source), QString());
+        QFile input(source);
+        if (!input.copy(partFile)) {
+            // A source that cannot be read is no fault of the target.
+            QFile readable(source);
+            if (!readable.open(QIODevice::ReadOnly)) {
+                setError(1, tr("Can't copy file: %1").arg(source), readable.errorString());
+                return false;
+            }
+            setError(1, writeFailure(target, copySize, input.errorString()), input.errorString());
             return false;
         }
         if (!replaceTarget(partFile, target))
@@ -203,9 +249,18 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         // must be gone before the part file is cleaned up.
         while (copier.state() == FileCopier::Busy)
             sleepMilliseconds(10);
+        const QString copyError = copier.errorString();
+        const QString failure = isAborted() ? QString()
+                                            : writeFailure(target,
+                                                           copySize - QFileInfo(partFile).size(),
+                                                           copyError);
         QFile::remove(partFile);
-        setError(1, tr("An error occur while copying file: %1").arg(QFileInfo(target).fileName()),
-                 QString());
+        if (failure.isEmpty()) {
+            setError(1, tr("An error occur while copying file: %1").arg(QFileInfo(target).fileName()),
+                     QString());
+        } else {
+            setError(1, failure, copyError);
+        }
         return false;
     }
     return replaceTarget(partFile, target);

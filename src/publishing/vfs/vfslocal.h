@@ -44,6 +44,10 @@ private slots:
 private:
     bool prepareTarget(const QString &target, bool overwrite);
     bool replaceTarget(const QString &partFile, const QString &target);
+    // What a write of target that failed with reason tells the user, while
+    // bytesLeft bytes were still to be written: a full disk or a folder
+    // that takes no writes is named as such, with the target's folder.
+    QString writeFailure(const QString &target, qint64 bytesLeft, const QString &reason) const;
 
     FileCopier copier;
     std::atomic<qint64> copySize{0};

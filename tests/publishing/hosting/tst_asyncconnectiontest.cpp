@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,8 +45,8 @@ private slots:
     void readOnlyFolder();
     void untrustedCertificate_data();
     void untrustedCertificate();
-    void wrongPassword_data();
-    void wrongPassword();
+    void connectionFailureShown_data();
+    void connectionFailureShown();
     void startWhileRunningChangesNothing();
     void abortOnStoppedServer();
     void pageDestroyedMidTest();
@@ -252,24 +253,51 @@ void TestAsyncConnectionTest::untrustedCertificate()
     const QStringList events = run(test, settings(variant, "/www"));
     QVERIFY2(!events.contains("finished 1 1 -"), qPrintable(events.join('|')));
     QVERIFY(!events.contains("timeout"));
+    // The transport's own words show, with the certificate's fingerprint.
+    const QStringList shown = events.filter(QRegularExpression("^(error|finished)"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^error The certificate of 127\\.0\\.0\\.1 is not "
+                                               "trusted \\(.+\\)\\. Its SHA-256 fingerprint is "
+                                               "([0-9A-F]{2}:){31}[0-9A-F]{2}\\. "))
+                 .match(shown.constFirst())
+                 .hasMatch(),
+             qPrintable(shown.constFirst()));
     QCOMPARE(QDir(sitePath("www")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList());
 }
 
-void TestAsyncConnectionTest::wrongPassword_data()
+void TestAsyncConnectionTest::connectionFailureShown_data()
 {
     QTest::addColumn<int>("variant");
-    QTest::newRow("ftp") << -1;
-    QTest::newRow("sftp") << 4;
+    QTest::addColumn<bool>("closedPort");
+    QTest::newRow("ftp") << -1 << false;
+    QTest::newRow("sftp") << 4 << false;
+    QTest::newRow("ftp, nobody listening") << -1 << true;
+    QTest::newRow("sftp, nobody listening") << 4 << true;
 }
 
-void TestAsyncConnectionTest::wrongPassword()
+// What kept the test from the server shows in the transport's own words.
+void TestAsyncConnectionTest::connectionFailureShown()
 {
     QFETCH(int, variant);
+    QFETCH(bool, closedPort);
     AsyncConnectionTest test;
-    const QStringList events = run(test, settings(variant, "/www", m_account.password() + "-x"));
-    QCOMPARE(events.filter(QRegularExpression("^(error|finished)")),
-             QStringList({"error Can't connect to host."}));
+    CustomConnexionSettings tried = settings(variant, "/www", m_account.password() + "-x");
+    QString expected = QStringLiteral("error Login refused for user %1 on host 127.0.0.1: check "
+                                      "the login and the password in the publication settings.")
+                           .arg(m_account.name());
+    if (closedPort) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        tried.ftpSettings.port = closed.serverPort();
+        closed.close();
+        expected = QStringLiteral("error Cannot connect to 127.0.0.1 (");
+    }
+    const QStringList events = run(test, tried);
+    const QStringList shown = events.filter(QRegularExpression("^(error|finished)"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(closedPort ? shown.constFirst().startsWith(expected) : shown.constFirst() == expected,
+             qPrintable(shown.constFirst()));
     QCOMPARE(events.mid(events.size() - 2), QStringList({"checked 0", "text Test Connection"}));
 }
 

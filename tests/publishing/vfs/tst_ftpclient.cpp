@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/socket.h>
 
 #include "support/daemonprocess.h"
 #include "support/scriptedftpserver.h"
@@ -39,6 +43,7 @@ private slots:
     void connectionRefused();
     void abortDropsQueueAndFailsRunningCommand();
     void serverClosingFailsRunningCommand();
+    void resetUploadTakesServersAnswer();
     void passiveAddressOfAnswerIgnored();
     void activeDataFromStrangerRefused();
     void endlessAnswerRefused_data();
@@ -345,6 +350,72 @@ void TestFtpClient::serverClosingFailsRunningCommand()
     QCOMPARE(client.error(), FtpClient::UnknownError);
     QCOMPARE(client.state(), FtpClient::Unconnected);
     QVERIFY(!server.commands().contains(QStringLiteral("MKD b")));
+}
+
+// A server whose space runs out mid-upload resets the data connection, with
+// bytes it did not read, and gives its answer afterwards: the upload fails
+// with that answer, over a connection that stays.
+void TestFtpClient::resetUploadTakesServersAnswer()
+{
+    QTcpServer control;
+    QTcpServer passive;
+    QVERIFY(control.listen(QHostAddress::LocalHost));
+    QVERIFY(passive.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> peer;
+    QByteArray received;
+    const auto say = [&peer](const QByteArray &line) {
+        if (peer)
+            peer->write(line + "\r\n");
+    };
+    connect(&control, &QTcpServer::newConnection, this, [&] {
+        peer = control.nextPendingConnection();
+        say("220 Ready.");
+        connect(peer, &QIODevice::readyRead, this, [&] {
+            received += peer->readAll();
+            for (int end = received.indexOf("\r\n"); end >= 0; end = received.indexOf("\r\n")) {
+                const QByteArray verb = received.left(end).split(' ').value(0).toUpper();
+                received.remove(0, end + 2);
+                const quint16 port = passive.serverPort();
+                if (verb == "USER")
+                    say("331 Password, please.");
+                else if (verb == "PASS")
+                    say("230 Logged in.");
+                else if (verb == "TYPE")
+                    say("200 Type set.");
+                else if (verb == "PASV")
+                    say("227 Entering Passive Mode (127,0,0,1," + QByteArray::number(port >> 8)
+                        + ',' + QByteArray::number(port & 0xff) + ").");
+                else if (verb == "STOR")
+                    say("150 Send the data.");
+                else
+                    say("502 Not offered.");
+            }
+        });
+    });
+    connect(&passive, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *data = passive.nextPendingConnection();
+        connect(data, &QIODevice::readyRead, this, [&, data] {
+            if (data->bytesAvailable() < 64 * 1024)
+                return;
+            // Closed at once, with what came unread: the peer gets a reset.
+            const linger now{1, 0};
+            ::setsockopt(int(data->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            data->abort();
+            data->deleteLater();
+            say("552 Quota exceeded.");
+        });
+    });
+
+    FtpClient client;
+    client.connectToHost(QStringLiteral("127.0.0.1"), control.serverPort());
+    client.login(QStringLiteral("user"), QStringLiteral("secret"));
+    QVERIFY(!runUntilDone(client));
+    client.put(QByteArray(16 << 20, 'x'), QStringLiteral("page.html.quillora-part"));
+    QVERIFY(runUntilDone(client));
+    QCOMPARE(client.refusalCode(), 552);
+    QCOMPARE(client.refusal(), QStringLiteral("552 Quota exceeded."));
+    QCOMPARE(client.errorString(), QStringLiteral("Uploading file failed: 552 Quota exceeded."));
+    QCOMPARE(client.state(), FtpClient::LoggedIn);
 }
 
 void TestFtpClient::passiveAddressOfAnswerIgnored()

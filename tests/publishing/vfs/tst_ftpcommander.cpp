@@ -487,35 +487,47 @@ void TestFtpCommander::uploadRetries()
 void TestFtpCommander::replacementOnServerWithoutReplacingRename_data()
 {
     QTest::addColumn<QList<QByteArray>>("renameAnswers");
+    // The first folder change is the connection's own, to the root; the
+    // second one tries to enter the target.
+    QTest::addColumn<QList<QByteArray>>("folderAnswers");
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<bool>("succeeds");
     const QStringList sending{"STOR c.html.quillora-part", "RNFR c.html.quillora-part",
                               "RNTO c.html"};
-    QTest::newRow("replacing rename") << QList<QByteArray>{"250 Renamed."} << sending << true;
+    const QList<QByteArray> fileInTheWay{"250 Folder changed.", "550 Not a folder."};
+    QTest::newRow("replacing rename")
+        << QList<QByteArray>{"250 Renamed."} << fileInTheWay << sending << true;
     // The old file steps aside after one left by a cut, and goes once the
     // new one is in its place.
     QTest::newRow("free names only")
-        << QList<QByteArray>{"553 Target exists.", "250 Renamed."}
+        << QList<QByteArray>{"553 Target exists.", "250 Renamed."} << fileInTheWay
         << sending + QStringList{"DELE c.html.quillora-old", "RNFR c.html",
                                  "RNTO c.html.quillora-old", "RNFR c.html.quillora-part",
                                  "RNTO c.html", "DELE c.html.quillora-old"}
         << true;
+    // The refused part file goes; the old file stays aside, under its own name.
     QTest::newRow("no rename")
-        << QList<QByteArray>{"553 Rename refused."}
+        << QList<QByteArray>{"553 Rename refused."} << fileInTheWay
         << sending + QStringList{"DELE c.html.quillora-old", "RNFR c.html",
                                  "RNTO c.html.quillora-old", "RNFR c.html.quillora-part",
-                                 "RNTO c.html"}
+                                 "RNTO c.html", "DELE c.html.quillora-part"}
         << false;
+    // A folder never steps aside: nothing is renamed, and the part file goes.
+    QTest::newRow("folder in the target's place")
+        << QList<QByteArray>{"553 Rename refused."} << QList<QByteArray>{"250 Folder changed."}
+        << sending + QStringList{"DELE c.html.quillora-part"} << false;
 }
 
 void TestFtpCommander::replacementOnServerWithoutReplacingRename()
 {
     QFETCH(QList<QByteArray>, renameAnswers);
+    QFETCH(QList<QByteArray>, folderAnswers);
     QFETCH(QStringList, commands);
     QFETCH(bool, succeeds);
     ScriptedFtpServer server;
     QVERIFY(server.listen());
     server.setAnswers("RNTO", renameAnswers);
+    server.setAnswers("CWD", folderAnswers);
     const auto commander = scriptedCommander(server);
     commander->addCommand(record(QStringLiteral("put:c.html")));
     QCOMPARE(runToEnd(*commander), succeeds);
@@ -526,7 +538,14 @@ void TestFtpCommander::replacementOnServerWithoutReplacingRename()
     } else {
         QVERIFY2(commander->errorString().contains(QStringLiteral("553 Rename refused")),
                  qPrintable(commander->errorString()));
+        QCOMPARE(commander->refusal(), QStringLiteral("553 Rename refused."));
     }
+    // The sequencer is ready for the next record.
+    commander->addCommand(record(QStringLiteral("put:d.html")));
+    server.setAnswers("RNTO", {"250 Renamed."});
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QCOMPARE(server.commands().filter(changes).mid(commands.size(), 1),
+             QStringList{"STOR d.html.quillora-part"});
 }
 
 void TestFtpCommander::abortDuringRetryPause()

@@ -6,12 +6,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <unistd.h>
 #include <QtTest>
 
 #include <memory>
 
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
+#include "support/smallfilesystem.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -49,6 +52,10 @@ private slots:
     void abortStopsOperations();
     void endlessAnswerEndsRun_data();
     void endlessAnswerEndsRun();
+    void refusedUploadEndsAtOnce_data();
+    void refusedUploadEndsAtOnce();
+    void fullDiskKeepsOldFile();
+    void folderAtFileNameStays();
 
 private:
     VFSConnectionInfo connection(const QString &folder) const;
@@ -521,5 +528,142 @@ void TestVfsFtp::endlessAnswerEndsRun()
     QVERIFY(!server.commands().contains(QStringLiteral("STOR x.txt.quillora-part")));
 }
 
-QUILLORA_TEST_MAIN(TestVfsFtp)
+namespace {
+
+// What an upload that the server failed to write tells.
+QString writeFailureText(const QString &path, const QString &reply)
+{
+    return QStringLiteral("127.0.0.1 could not write %1 (\"%2\"): its web space may be full. "
+                          "Remove files you no longer need from it, or ask your provider, then "
+                          "publish again.")
+        .arg(path, reply);
+}
+
+} // namespace
+
+void TestVfsFtp::refusedUploadEndsAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    // What the failure blames: "refused", "full", or "write" (the server's own write).
+    QTest::addColumn<QString>("blamed");
+    QTest::newRow("553") << QByteArray("553 Could not create file.") << "refused";
+    QTest::newRow("550") << QByteArray("550 Permission denied.") << "refused";
+    QTest::newRow("451 quota") << QByteArray("451 Quota exceeded.") << "full";
+    QTest::newRow("451 no space") << QByteArray("451 Transfer aborted. No space left on device")
+                                  << "full";
+    QTest::newRow("451 failed write") << QByteArray("451 Failure writing to local file.")
+                                      << "write";
+    QTest::newRow("452") << QByteArray("452 Insufficient storage space.") << "full";
+    QTest::newRow("552") << QByteArray("552 Exceeded storage allocation.") << "full";
+}
+
+// An upload the server refused for good is sent once, its part file goes,
+// and the failure says what the server said; a full space is named as one.
+void TestVfsFtp::refusedUploadEndsAtOnce()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, blamed);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("STOR", {answer});
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(-1);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSFTP vfs;
+    QVERIFY(vfs.connectTo(info));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error "));
+    QVERIFY(!vfs.putData("page", QStringLiteral("/a/x.html"), true));
+    QVERIFY(!vfs.hasConnectionError());
+    const QStringList commands = server.commands();
+    QCOMPARE(commands.filter(QRegularExpression("^STOR ")),
+             QStringList{QStringLiteral("STOR x.html.quillora-part")});
+    QCOMPARE(commands.filter(QRegularExpression("^(DELE|RNFR|RNTO) ")),
+             QStringList{QStringLiteral("DELE x.html.quillora-part")});
+    QCOMPARE(vfs.errorCode(), 1);
+    const QString reply = QString::fromLatin1(answer);
+    if (blamed == QLatin1String("full")) {
+        QCOMPARE(vfs.errorString(),
+                 QStringLiteral("The web space on 127.0.0.1 is full: it refused to store /a/x.html "
+                                "(\"%1\"). Remove files you no longer need from it, or ask your "
+                                "provider for more room, then publish again.")
+                     .arg(reply));
+    } else if (blamed == QLatin1String("write")) {
+        QCOMPARE(vfs.errorString(), writeFailureText(QStringLiteral("/a/x.html"), reply));
+    } else {
+        QCOMPARE(vfs.errorString(),
+                 QStringLiteral("127.0.0.1 refused to store /a/x.html (\"%1\"): check that the "
+                                "remote folder in the publication settings is right and that "
+                                "your login may write in it.")
+                     .arg(reply));
+    }
+}
+
+// vsftpd writing onto a full disk: the upload is sent once, the old file
+// stays byte for byte, and no part file is left to take the room.
+void TestVfsFtp::fullDiskKeepsOldFile()
+{
+    SmallFileSystem disk(1 << 20);
+    QVERIFY2(disk.mount(), qPrintable(disk.errorString()));
+    const QString folder = disk.path() + QStringLiteral("site");
+    QVERIFY(QDir().mkpath(folder));
+    const uint owner = QFileInfo(sitePath()).ownerId();
+    const uint group = QFileInfo(sitePath()).groupId();
+    QVERIFY(::chown(QFile::encodeName(folder).constData(), owner, group) == 0);
+    QVERIFY(TestFiles::writeText(folder + QStringLiteral("/page.html"), "old page"));
+    QVERIFY(::chown(QFile::encodeName(folder + QStringLiteral("/page.html")).constData(), owner,
+                    group)
+            == 0);
+    QVERIFY2(disk.fill(64 * 1024), qPrintable(disk.errorString()));
+    QByteArray content(2 << 20, 'p');
+    QVERIFY(TestFiles::writeText(m_local.filePath(QStringLiteral("large.html")), content));
+
+    VFSConnectionInfo info = connection(folder);
+    auto vfs = std::make_unique<VFSFTP>();
+    QVERIFY(vfs->connectTo(info));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error "));
+    QVERIFY(!vfs->putFile(m_local.filePath(QStringLiteral("large.html")),
+                          folder + QStringLiteral("/page.html"), true));
+    const QString text = vfs->errorString();
+    QVERIFY(disk.release());
+    // vsftpd's answer, whose text names no full disk.
+    QCOMPARE(text, writeFailureText(folder + QStringLiteral("/page.html"),
+                                    QStringLiteral("451 Failure writing to local file.")));
+    QCOMPARE(m_ftp.loggedCommands().filter(QRegularExpression("^STOR ")).size(), 1);
+    QCOMPARE(TestFiles::readText(folder + QStringLiteral("/page.html")), QByteArray("old page"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"});
+}
+
+// A folder standing at a page's name stays where it is, with what it
+// holds: the upload fails naming the page, and nothing is renamed.
+void TestVfsFtp::folderAtFileNameStays()
+{
+    QVERIFY(QDir().mkpath(sitePath("trelm_a.html")));
+    QVERIFY(TestFiles::writeText(sitePath("trelm_a.html/inside.txt"), "inside"));
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY(!vfs->putData("page", remote("trelm_a.html"), true));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().startsWith(
+                 QStringLiteral("127.0.0.1 refused to store %1").arg(remote("trelm_a.html"))),
+             qPrintable(vfs->errorString()));
+    QVERIFY(QFileInfo(sitePath("trelm_a.html")).isDir());
+    QCOMPARE(TestFiles::readText(sitePath("trelm_a.html/inside.txt")), QByteArray("inside"));
+    QCOMPARE(QDir(sitePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"trelm_a.html"});
+    QVERIFY(m_ftp.loggedCommands().filter(QRegularExpression("^RNFR trelm_a.html$")).isEmpty());
+    // The transport goes on from where it stands.
+    QVERIFY2(vfs->putData("next", remote("next.html"), true), qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("next.html")), QByteArray("next"));
+}
+
+static int run_tst_vfsftp(int argc, char *argv[])
+{
+    // The full disk is a small file system mounted for the test.
+    if (!SmallFileSystem::inOwnMountNamespace())
+        return SmallFileSystem::runInOwnMountNamespace(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestVfsFtp test;
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_vfsftp)
 #include "tst_vfsftp.moc"

@@ -8,9 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
+#include "support/smallfilesystem.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -30,6 +32,8 @@ private slots:
     void putDataOntoFolderKeepsIt();
     void putDataShortWriteKeepsOldFile();
     void abortDuringLargeCopy();
+    void failedWriteNamesTarget_data();
+    void failedWriteNamesTarget();
 
     void getData();
     void createDirectory();
@@ -195,7 +199,11 @@ void TestVfsLocal::putDataShortWriteKeepsOldFile()
 
     QVERIFY(!written);
     QCOMPARE(vfs.errorCode(), 1);
-    QCOMPARE(vfs.errorString(), QStringLiteral("An error occur while writing datas for page.html"));
+    // Room is left on the disk: the file system's own reason is told.
+    QVERIFY2(vfs.errorString().startsWith(
+                 QStringLiteral("%1 could not be written (").arg(QDir::toNativeSeparators(target))),
+             qPrintable(vfs.errorString()));
+    QVERIFY(!vfs.errorDetails().isEmpty());
     QCOMPARE(TestFiles::readText(target), QByteArray("old page"));
     QVERIFY(partFiles().isEmpty());
 }
@@ -219,6 +227,88 @@ void TestVfsLocal::abortDuringLargeCopy()
     QVERIFY(!vfs.isConnected());
     QCOMPARE(TestFiles::readText(target), QByteArray("old"));
     QVERIFY(partFiles().isEmpty());
+}
+
+namespace {
+enum class Disk { Full, ReadOnly };
+enum class Write { Data, SmallFile, LargeFile };
+} // namespace
+
+void TestVfsLocal::failedWriteNamesTarget_data()
+{
+    QTest::addColumn<int>("disk");
+    QTest::addColumn<int>("write");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("size");
+    // What a full disk leaves free: room for part of the file, or none.
+    QTest::addColumn<int>("leftFree");
+    const int small = 50 * 1024;
+    const int large = 300 * 1024;
+    QTest::newRow("full, data") << int(Disk::Full) << int(Write::Data) << "site/page.html" << large
+                                << 16 * 1024;
+    QTest::newRow("full, data onto no room") << int(Disk::Full) << int(Write::Data)
+                                             << "site/page.html" << small << 0;
+    QTest::newRow("full, small file") << int(Disk::Full) << int(Write::SmallFile)
+                                      << "site/page.html" << small << 16 * 1024;
+    QTest::newRow("full, large file") << int(Disk::Full) << int(Write::LargeFile)
+                                      << "site/page.html" << large << 64 * 1024;
+    QTest::newRow("read-only, data") << int(Disk::ReadOnly) << int(Write::Data)
+                                     << "site/page.html" << small << 0;
+    QTest::newRow("read-only, small file") << int(Disk::ReadOnly) << int(Write::SmallFile)
+                                           << "site/page.html" << small << 0;
+    QTest::newRow("read-only, large file") << int(Disk::ReadOnly) << int(Write::LargeFile)
+                                           << "site/page.html" << large << 0;
+    QTest::newRow("read-only, folder to make") << int(Disk::ReadOnly) << int(Write::Data)
+                                               << "site/new/page.html" << small << 0;
+}
+
+// A publication onto a full or a read-only disk: the failure names the
+// target and says which it met, the old file stays and no part file is
+// left. The disk is a small memory file system mounted for the test.
+void TestVfsLocal::failedWriteNamesTarget()
+{
+    QFETCH(int, disk);
+    QFETCH(int, write);
+    QFETCH(QString, target);
+    QFETCH(int, size);
+    QFETCH(int, leftFree);
+    SmallFileSystem space(1 << 20);
+    QVERIFY2(space.mount(), qPrintable(space.errorString()));
+    const QString site = space.path() + QStringLiteral("site");
+    QVERIFY(QDir().mkpath(site));
+    const QString old = site + QStringLiteral("/page.html");
+    QVERIFY(TestFiles::writeText(old, "old page"));
+    const QString full = space.path() + target;
+    const QByteArray content(size, 'n');
+    const QString source = path("source.html");
+    QVERIFY(TestFiles::writeText(source, content));
+    if (Disk(disk) == Disk::Full)
+        QVERIFY2(space.fill(leftFree), qPrintable(space.errorString()));
+    else
+        QVERIFY2(space.setReadOnly(true), qPrintable(space.errorString()));
+
+    VFSLocal vfs;
+    const bool written = Write(write) == Write::Data ? vfs.putData(content, full, true)
+                                                     : vfs.putFile(source, full, true);
+    const QString text = vfs.errorString();
+    QVERIFY(space.setReadOnly(false));
+    QVERIFY(space.release());
+
+    QVERIFY(!written);
+    QCOMPARE(vfs.errorCode(), 1);
+    if (Disk(disk) == Disk::Full) {
+        QCOMPARE(text, QStringLiteral("The disk holding %1 is full: %2 could not be written. Free "
+                                      "some room on it, then publish again.")
+                           .arg(site, full));
+    } else {
+        QCOMPARE(text, QStringLiteral("The folder %1 takes no writes (%2): %3 could not be "
+                                      "written. Choose a folder you may write in as the "
+                                      "publication folder, then publish again.")
+                           .arg(site, qt_error_string(EROFS), full));
+    }
+    QCOMPARE(TestFiles::readText(old), QByteArray("old page"));
+    QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"page.html"});
 }
 
 void TestVfsLocal::getData()
@@ -363,5 +453,14 @@ void TestVfsLocal::connectionMarks()
     QVERIFY(vfs.reconnect());
 }
 
-QUILLORA_TEST_MAIN(TestVfsLocal)
+static int run_tst_vfslocal(int argc, char *argv[])
+{
+    // The full and the read-only disks are small file systems mounted for the test.
+    if (!SmallFileSystem::inOwnMountNamespace())
+        return SmallFileSystem::runInOwnMountNamespace(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestVfsLocal test;
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_vfslocal)
 #include "tst_vfslocal.moc"
