@@ -979,6 +979,20 @@ void buildBlogButtons(SiteFolder &site)
     other->graphic_props.link.setUrl(QStringLiteral("other"));
 }
 
+// Two buttons showing the number of comments of the blogs "news" and
+// "other" in their labels.
+void buildBlogCountButtons(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    const QString label = QStringLiteral("Comments (%)");
+    TrelmDataButton *news = addButton(home, QRect(20, 20, 160, 40), label);
+    news->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    news->graphic_props.link.setUrl(QStringLiteral("news"));
+    TrelmDataButton *other = addButton(home, QRect(200, 20, 160, 40), label);
+    other->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    other->graphic_props.link.setUrl(QStringLiteral("other"));
+}
+
 // The blog's comments kept by SQLite; new comments mailed to the owner.
 void blogWebSpace(CustomConnexionSettings &publication)
 {
@@ -1341,6 +1355,7 @@ const Fixture Fixtures[] = {
     {"search_pages", buildSearchPages},
     {"blog", buildBlogButtons, blogWebSpace},
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
+    {"blog_count", buildBlogCountButtons, blogWebSpace},
     {"media", buildMedia},
     {"shop", buildShop},
     {"shop_stock", buildShopStock},
