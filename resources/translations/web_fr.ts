@@ -619,6 +619,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Son bon de commande s&apos;est ouvert dans une nouvelle fenêtre : imprimez-le ou réglez votre commande depuis celle-ci.</translation>
     </message>
     <message>
+        <source>Choose your country</source>
+        <translation>Choisissez votre pays</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Effacer</translation>
     </message>

@@ -173,6 +173,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "This promotional code is not valid"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Your order has been sent"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Its order form opened in a new window: print it, or pay for it there."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Choose your country"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

@@ -834,6 +834,14 @@ void buildCheckout(SiteFolder &site)
     MarketOptions::save();
 }
 
+// The same shop left without a default country ("None").
+void buildCheckoutWithoutDefaultCountry(SiteFolder &site)
+{
+    buildCheckout(site);
+    MarketOptions::options(&site.project)->default_selected_country.clear();
+    MarketOptions::save();
+}
+
 // Site search over pages only: no products, no album pictures.
 void buildSearchPages(SiteFolder &site)
 {
@@ -1360,6 +1368,7 @@ const Fixture Fixtures[] = {
     {"shop", buildShop},
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
+    {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
     {"every_kind", buildEveryKind},
     {"fresh", buildFresh},
 };

@@ -176,6 +176,10 @@
         <translation>Its order form opened in a new window: print it, or pay for it there.</translation>
     </message>
     <message>
+        <source>Choose your country</source>
+        <translation>Choose your country</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>
