@@ -511,6 +511,27 @@ void buildForms(SiteFolder &site)
     addZone(older, QRect(20, 240, 100, 50), Qt::gray);
 }
 
+// A form of one line of at most 20 characters, which a browser sends by
+// itself when Enter is pressed in it.
+void buildSingleLineForm(SiteFolder &site)
+{
+    auto *form = SiteFolder::addComponent<TrelmDataForm>(site.addPage(QStringLiteral("index.wpml")),
+                                                         QRect(20, 20, 400, 200));
+    for (int type : {int(FormFieldRecord::Label), int(FormFieldRecord::TextInput)}) {
+        FormFieldRecord field;
+        field.type = type;
+        form->form_items.append(field);
+    }
+    form->form_items[1].is_mandatory = true;
+    form->form_items[1].max_char = 20;
+    form->nb_form_fields = 2;
+    form->form_email = QStringLiteral("owner@example.org");
+    form->form_email_title = QStringLiteral("Form title");
+    for (const QString &language : SiteLanguages)
+        form->languageData(language)->setLabels({QStringLiteral("Write to us"),
+                                                 QStringLiteral("Name")});
+}
+
 // A map whose address holds markup signs, on the home page, as a visitor
 // without network (or without the map service's script) sees it.
 void buildMap(SiteFolder &site)
@@ -1357,6 +1378,7 @@ const Fixture Fixtures[] = {
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
     {"forms", buildForms},
+    {"form_single", buildSingleLineForm},
     {"map", buildMap},
     {"gallery", buildGallery},
     {"search", buildSearch},
