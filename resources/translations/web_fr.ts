@@ -631,6 +631,18 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Son bon de commande s&apos;est ouvert dans une nouvelle fenêtre : imprimez-le ou réglez votre commande depuis celle-ci.</translation>
     </message>
     <message>
+        <source>Back to the form</source>
+        <translation>Retour au formulaire</translation>
+    </message>
+    <message>
+        <source>Error:Field not valid text</source>
+        <translation>Un champ contient autre chose que du texte : veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Choose your country</source>
+        <translation>Choisissez votre pays</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Effacer</translation>
     </message>

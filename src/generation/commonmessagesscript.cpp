@@ -173,6 +173,9 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "This promotional code is not valid"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Your order has been sent"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Its order form opened in a new window: print it, or pay for it there."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Choose your country"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Field not valid text"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Back to the form"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

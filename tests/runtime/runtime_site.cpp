@@ -511,6 +511,27 @@ void buildForms(SiteFolder &site)
     addZone(older, QRect(20, 240, 100, 50), Qt::gray);
 }
 
+// A form of one line of at most 20 characters, which a browser sends by
+// itself when Enter is pressed in it.
+void buildSingleLineForm(SiteFolder &site)
+{
+    auto *form = SiteFolder::addComponent<TrelmDataForm>(site.addPage(QStringLiteral("index.wpml")),
+                                                         QRect(20, 20, 400, 200));
+    for (int type : {int(FormFieldRecord::Label), int(FormFieldRecord::TextInput)}) {
+        FormFieldRecord field;
+        field.type = type;
+        form->form_items.append(field);
+    }
+    form->form_items[1].is_mandatory = true;
+    form->form_items[1].max_char = 20;
+    form->nb_form_fields = 2;
+    form->form_email = QStringLiteral("owner@example.org");
+    form->form_email_title = QStringLiteral("Form title");
+    for (const QString &language : SiteLanguages)
+        form->languageData(language)->setLabels({QStringLiteral("Write to us"),
+                                                 QStringLiteral("Name")});
+}
+
 // A map whose address holds markup signs, on the home page, as a visitor
 // without network (or without the map service's script) sees it.
 void buildMap(SiteFolder &site)
@@ -834,6 +855,14 @@ void buildCheckout(SiteFolder &site)
     MarketOptions::save();
 }
 
+// The same shop left without a default country ("None").
+void buildCheckoutWithoutDefaultCountry(SiteFolder &site)
+{
+    buildCheckout(site);
+    MarketOptions::options(&site.project)->default_selected_country.clear();
+    MarketOptions::save();
+}
+
 // Site search over pages only: no products, no album pictures.
 void buildSearchPages(SiteFolder &site)
 {
@@ -975,6 +1004,20 @@ void buildBlogButtons(SiteFolder &site)
     news->graphic_props.link.setTypeValue(HyperLink::BlogLink);
     news->graphic_props.link.setUrl(QStringLiteral(" news "));
     TrelmDataButton *other = addButton(home, QRect(180, 20, 140, 40), QStringLiteral("Other"));
+    other->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    other->graphic_props.link.setUrl(QStringLiteral("other"));
+}
+
+// Two buttons showing the number of comments of the blogs "news" and
+// "other" in their labels.
+void buildBlogCountButtons(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    const QString label = QStringLiteral("Comments (%)");
+    TrelmDataButton *news = addButton(home, QRect(20, 20, 160, 40), label);
+    news->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    news->graphic_props.link.setUrl(QStringLiteral("news"));
+    TrelmDataButton *other = addButton(home, QRect(200, 20, 160, 40), label);
     other->graphic_props.link.setTypeValue(HyperLink::BlogLink);
     other->graphic_props.link.setUrl(QStringLiteral("other"));
 }
@@ -1335,16 +1378,19 @@ const Fixture Fixtures[] = {
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
     {"forms", buildForms},
+    {"form_single", buildSingleLineForm},
     {"map", buildMap},
     {"gallery", buildGallery},
     {"search", buildSearch},
     {"search_pages", buildSearchPages},
     {"blog", buildBlogButtons, blogWebSpace},
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
+    {"blog_count", buildBlogCountButtons, blogWebSpace},
     {"media", buildMedia},
     {"shop", buildShop},
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
+    {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
     {"every_kind", buildEveryKind},
     {"fresh", buildFresh},
 };

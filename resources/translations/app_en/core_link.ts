@@ -26,8 +26,8 @@
         <translation>Character '%' in button text will be turn into number of articles in card</translation>
     </message>
     <message>
-        <source>Character '%' in button text will be turn into number of comments in blog</source>
-        <translation>Character '%' in button text will be turn into number of comments in blog</translation>
+        <source>Character '%' in button text will be turned into the number of comments in the blog</source>
+        <translation>Character '%' in button text will be turned into the number of comments in the blog</translation>
     </message>
     <message>
         <source>Blog messages</source>

@@ -176,6 +176,18 @@
         <translation>Its order form opened in a new window: print it, or pay for it there.</translation>
     </message>
     <message>
+        <source>Back to the form</source>
+        <translation>Back to the form</translation>
+    </message>
+    <message>
+        <source>Error:Field not valid text</source>
+        <translation>A field holds something that is not text: please type it again.</translation>
+    </message>
+    <message>
+        <source>Choose your country</source>
+        <translation>Choose your country</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>

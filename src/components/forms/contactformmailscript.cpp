@@ -39,7 +39,20 @@ void ContactFormMailScript::writeContent(HTMLGenerationContext *context, QIODevi
     const auto *form = dynamic_cast<const TrelmDataContactForm *>(owner);
     if (!context || !file || !form)
         return;
-    file->write(scriptText(form, labelLanguage(context, form), context->language()).toUtf8());
+    file->write(scriptText(form, labelLanguage(context, form), context->language(),
+                           answerLanguage(context))
+                    .toUtf8());
+}
+
+QString ContactFormMailScript::answerLanguage(const HTMLGenerationContext *context)
+{
+    if (!context)
+        return QString();
+    // One script serves the pages of every language, whatever language
+    // it is written in.
+    const WebProject *project = context->project();
+    const QString main = project ? project->languageSettings().mainLanguage() : QString();
+    return main.isEmpty() ? context->language() : main;
 }
 
 QString ContactFormMailScript::labelLanguage(const HTMLGenerationContext *context,
@@ -90,7 +103,8 @@ int ContactFormMailScript::fieldLimit(const TrelmDataContactForm *form, int inde
 
 QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
                                           const QString &language,
-                                          const QString &fallbackLanguage)
+                                          const QString &fallbackLanguage,
+                                          const QString &answerLanguage)
 {
     if (!form)
         return QString();
@@ -110,7 +124,8 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
                       QStringLiteral("$reply_to=\"\";"),
                       QStringLiteral("$text=\"\";"),
                       QStringLiteral("$b_have_info=false;"),
-                      QStringLiteral("$b_too_long=false;")};
+                      QStringLiteral("$b_too_long=false;"),
+                      QStringLiteral("$b_not_text=false;")};
     // Each field is mailed under its own label, in the form's order; a
     // label field gives its text alone.
     const int count = form->fieldCount();
@@ -152,7 +167,11 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
           << QStringLiteral("$title=") + quotedText(form->form_email_title) + QLatin1Char(';')
           // A post holding more than the form's page lets a field take was
           // not made by that page: nothing of it is mailed.
-          << QStringLiteral("if ($b_too_long){")
+          << QStringLiteral("if ($b_not_text){")
+          << QStringLiteral("$message_error=") + phpLiteral(MailFieldLimits::notTextError())
+                 + QLatin1Char(';')
+          << QStringLiteral("}")
+          << QStringLiteral("else if ($b_too_long){")
           << QStringLiteral("$message_error=") + phpLiteral(MailFieldLimits::tooLongError())
                  + QLatin1Char(';')
           << QStringLiteral("}")
@@ -166,7 +185,13 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
           << QStringLiteral("if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error=\"\";")
           << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{")
           << QStringLiteral("$message_error='Nothing to send';") << QStringLiteral("}")
-          << QStringLiteral("echo json_encode(array('success'=>(bool)$res,'error'=>$message_error));")
+          // JSON for the page's script, a page for a browser that sent the
+          // form by itself, in the language of the form's page.
+          << QStringLiteral("zuFormAnswer((bool)$res,(string)$message_error,")
+                 + phpLiteral(!answerLanguage.isEmpty()     ? answerLanguage
+                              : !fallbackLanguage.isEmpty() ? fallbackLanguage
+                                                            : language)
+                 + QStringLiteral(");")
           << QStringLiteral("?>");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

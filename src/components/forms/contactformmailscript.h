@@ -6,7 +6,9 @@ class TrelmDataContactForm;
 
 // The PHP script of one contact form in the published site: it reads the
 // posted fields, mails each under its label to the form's address
-// and answers {"success":…,"error":…}. One script serves every language.
+// and answers {"success":…,"error":…} to the page's script, or a page
+// saying what happened to a browser that sent the form by itself. One
+// script serves every language.
 class ContactFormMailScript : public ResourceDefinitionFile
 {
 public:
@@ -21,10 +23,17 @@ public:
     // site's first language for a page shown in several languages.
     static QString labelLanguage(const HTMLGenerationContext *context,
                                  const TrelmDataContactForm *form);
+    // The language of the answer page sent from a page whose file name
+    // names no language ("contact.html", not "contact_en.html"): the
+    // site's main one.
+    static QString answerLanguage(const HTMLGenerationContext *context);
     // The script's text with the labels of language (falling back to
-    // fallbackLanguage, then to empty labels).
+    // fallbackLanguage, then to empty labels); its answer page is in the
+    // language the form's page names, else in answerLanguage (else
+    // fallbackLanguage, else language).
     static QString scriptText(const TrelmDataContactForm *form, const QString &language,
-                              const QString &fallbackLanguage = QString());
+                              const QString &fallbackLanguage = QString(),
+                              const QString &answerLanguage = QString());
     // The most characters the script takes in field index of form (see
     // MailFieldLimits); -1 for a field whose value is not mailed.
     static int fieldLimit(const TrelmDataContactForm *form, int index);

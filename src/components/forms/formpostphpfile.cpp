@@ -1,5 +1,6 @@
 #include "components/forms/formpostphpfile.h"
 
+#include "components/forms/contactformmailscript.h"
 #include "components/forms/formfieldrecord.h"
 #include "components/forms/mailfieldlimits.h"
 #include "components/forms/trelmdataform.h"
@@ -47,7 +48,9 @@ void FormPostPhpFile::writeContent(HTMLGenerationContext *context, QIODevice *fi
     auto *form = dynamic_cast<TrelmDataForm *>(owner);
     if (!context || !file || !form)
         return;
-    file->write(scriptText(form, context->language()).toUtf8());
+    file->write(scriptText(form, context->language(),
+                           ContactFormMailScript::answerLanguage(context))
+                    .toUtf8());
 }
 
 int FormPostPhpFile::fieldLimit(const TrelmDataForm *form, int index)
@@ -70,14 +73,16 @@ int FormPostPhpFile::fieldLimit(const TrelmDataForm *form, int index)
     }
 }
 
-QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language)
+QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language,
+                                   const QString &answerLanguage)
 {
     const QString lineFeed = QStringLiteral("\\n");
     QStringList lines{QStringLiteral("<?php"), QStringLiteral("include_once('zuCommonFunction.php');"),
                       QStringLiteral("include_once('zuErrorFunction.php');"),
                       QStringLiteral("include_once('zuVisitorLimit.php');"),
                       QStringLiteral("$reply_to=\"\";"), QStringLiteral("$text=\"\";"),
-                      QStringLiteral("$b_have_info=false;"), QStringLiteral("$b_too_long=false;")};
+                      QStringLiteral("$b_have_info=false;"), QStringLiteral("$b_too_long=false;"),
+                      QStringLiteral("$b_not_text=false;")};
     // Generation only reads the form: a language without a record has
     // empty labels.
     const TrelmLanguageDataForm *texts = form->languageData(language, false);
@@ -125,7 +130,11 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
           // times a day at most.
           // A post holding more than the form's page lets a field take was
           // not made by that page: nothing of it is mailed.
-          << QStringLiteral("if ($b_too_long){")
+          << QStringLiteral("if ($b_not_text){")
+          << QStringLiteral("$message_error=\"") + phpQuoted(MailFieldLimits::notTextError())
+                 + QStringLiteral("\";")
+          << QStringLiteral("}")
+          << QStringLiteral("else if ($b_too_long){")
           << QStringLiteral("$message_error=\"") + phpQuoted(MailFieldLimits::tooLongError())
                  + QStringLiteral("\";")
           << QStringLiteral("}")
@@ -138,7 +147,11 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
           << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{")
           // What a visitor posted is never echoed back.
           << QStringLiteral("$message_error=\"Nothing to send\";") << QStringLiteral("}")
-          << QStringLiteral("echo json_encode(array('success'=>($res==true),'error'=>(string)$message_error));")
+          // JSON for the page's script, a page for a browser that sent the
+          // form by itself, in the language of the form's page.
+          << QStringLiteral("zuFormAnswer($res==true,(string)$message_error,\"")
+                 + phpQuoted(answerLanguage.isEmpty() ? language : answerLanguage)
+                 + QStringLiteral("\");")
           << QStringLiteral("?>");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

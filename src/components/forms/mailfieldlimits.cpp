@@ -57,11 +57,18 @@ int MailFieldLimits::checkBoxesLimit(const QStringList &entryTexts)
 
 QString MailFieldLimits::phpCheck(const QString &variable, int limit)
 {
-    return QLatin1String("if (!zuTextFits(") + variable + QLatin1Char(',')
-           + QString::number(qMax(0, limit)) + QLatin1String(")) $b_too_long=true;");
+    return QLatin1String("if (!zuTextIsValid(") + variable
+           + QLatin1String(")) $b_not_text=true; else if (!zuTextFits(") + variable
+           + QLatin1Char(',') + QString::number(qMax(0, limit))
+           + QLatin1String(")) $b_too_long=true;");
 }
 
 QString MailFieldLimits::tooLongError()
 {
     return QStringLiteral("Error:Field too long");
+}
+
+QString MailFieldLimits::notTextError()
+{
+    return QStringLiteral("Error:Field not valid text");
 }

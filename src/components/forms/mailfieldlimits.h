@@ -41,10 +41,12 @@ public:
         return texts;
     }
 
-    // The PHP line that sets $b_too_long when variable holds no UTF-8 text
-    // of at most limit characters (zuTextFits of the site's helpers).
+    // The PHP line that sets $b_not_text when variable holds no UTF-8 text
+    // (zuTextIsValid of the site's helpers), else $b_too_long when it holds
+    // more than limit characters (zuTextFits).
     static QString phpCheck(const QString &variable, int limit);
-    // The error a script answers for such a post: a key of the site's
+    // The errors a script answers for such posts: keys of the site's
     // messages.
     static QString tooLongError();
+    static QString notTextError();
 };

@@ -379,7 +379,7 @@ void Ui_trelm_link_widgetClass::retranslateUi(QWidget *trelm_link_widgetClass)
     label_link_to_market_card_about_special_char->setText(
         tr("Character '%' in button text will be turn into number of articles in card"));
     label_7->setText(
-        tr("Character '%' in button text will be turn into number of comments in blog"));
+        tr("Character '%' in button text will be turned into the number of comments in the blog"));
     groupBox_4->setTitle(tr("Blog messages"));
     bt_manage_messages->setText(tr("Messages management"));
     cb_has_email->setText(tr("Display email"));

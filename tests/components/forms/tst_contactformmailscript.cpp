@@ -341,7 +341,7 @@ void TestContactFormMailScript::contentWriterWritesTheScript()
     const QByteArray written = buffer.data();
     QCOMPARE(written, ContactFormMailScript::scriptText(form.get(), QStringLiteral("en")).toUtf8());
     QVERIFY(written.startsWith("<?php\ninclude_once('zuCommonFunction.php');\n"));
-    QVERIFY(written.endsWith("echo json_encode(array('success'=>(bool)$res,'error'=>$message_error));\n?>\n"));
+    QVERIFY(written.endsWith("zuFormAnswer((bool)$res,(string)$message_error,'en');\n?>\n"));
     QVERIFY(!written.contains('\r'));
 }
 

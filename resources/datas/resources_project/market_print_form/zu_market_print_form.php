@@ -777,6 +777,11 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
 
 // Where it goes, how, with which code: within the shop's rules.
 $zu_order_country = zu_order_field('country_code');
+// A shop without a default country lets the buyer leave the list on its
+// empty choice: the order says so rather than go to no country.
+if ($zu_order_country === '')
+    zu_order_reject(400, zu_order_text('Choose your country', 'Choose your country'),
+                    'no shipping country');
 if (!in_array($zu_order_country, array_merge(zu_order_setting_list('list_favorite_country'),
                                              zu_order_setting_list('list_country')), true))
     zu_order_reject_changed('shipping country "' . $zu_order_country . '" not served');

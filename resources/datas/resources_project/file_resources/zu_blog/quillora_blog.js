@@ -2,7 +2,8 @@
    (an element ".zu-blog.zu-js-action" whose class carries
    "param[blog_id(ID)]") opens a dialog titled by the link's label with the
    blog's comments and a form to post one, both through the blog's script
-   "zu_blog/zu_blog.php". Needs quillora_core.js (Translator, ZU_param,
+   "zu_blog/zu_blog.php". A "%" in a link's label shows the number of the
+   blog's comments, asked once per blog the page links to. Needs quillora_core.js (Translator, ZU_param,
    ZU_requestJson, ZU_onStart) and quillora_dialog.js (ZU_dialogs). */
 
 var ZU_blog = {
@@ -11,6 +12,9 @@ var ZU_blog = {
     timeout: 30000,
     /* The blog on screen: {id, title, box}. */
     shown: null,
+    /* The most blogs of one page whose count is asked: a page links to a
+       few, and a visitor's page load asks no more of the server. */
+    maxCounted: 20,
 
     hasClass: function (element, name) {
         return (' ' + (element.getAttribute('class') || '') + ' ').indexOf(' ' + name + ' ') >= 0;
@@ -37,6 +41,66 @@ var ZU_blog = {
     title: function (element) {
         var text = (element.textContent || '').replace(/\s+/g, ' ').replace(/^\s+|\s+$/g, '');
         return text || element.getAttribute('title') || '';
+    },
+
+    /* The label parts of the links to blog id whose text names "%"; each
+       keeps its first text, the one "%" stands in. */
+    countLabels: function (id) {
+        var found = [];
+        var links = document.querySelectorAll('.zu-blog.zu-js-action');
+        for (var i = 0; i < links.length; ++i) {
+            if (this.blogId(links[i]) !== id)
+                continue;
+            var labels = links[i].querySelectorAll('.zu-but-txt');
+            for (var k = 0; k < labels.length; ++k) {
+                var template = labels[k].getAttribute('data-zu-blog-text');
+                if (template === null && labels[k].textContent.indexOf('%') >= 0) {
+                    template = labels[k].textContent;
+                    labels[k].setAttribute('data-zu-blog-text', template);
+                }
+                if (template !== null)
+                    found.push(labels[k]);
+            }
+        }
+        return found;
+    },
+
+    showCount: function (id, count) {
+        var labels = this.countLabels(id);
+        for (var i = 0; i < labels.length; ++i)
+            labels[i].textContent = labels[i].getAttribute('data-zu-blog-text').split('%').join(String(count));
+        var shown = this.shown;
+        if (shown && shown.id === id && shown.template.indexOf('%') >= 0
+                && ZU_dialogs.current === shown.box) {
+            var title = document.getElementById('zu-dialog-title-inner');
+            if (title)
+                title.textContent = shown.template.split('%').join(String(count));
+        }
+    },
+
+    /* Asks the count of each blog a label shows it for. */
+    loadCounts: function () {
+        if (this.isPreview() || window.location.protocol === 'file:')
+            return;
+        var ids = [];
+        var links = document.querySelectorAll('.zu-blog.zu-js-action');
+        for (var i = 0; i < links.length && ids.length < this.maxCounted; ++i) {
+            var id = this.blogId(links[i]);
+            if (id && ids.indexOf(id) < 0 && this.countLabels(id).length)
+                ids.push(id);
+        }
+        for (var k = 0; k < ids.length; ++k)
+            this.loadCount(ids[k]);
+    },
+
+    loadCount: function (id) {
+        var url = this.scriptUrl + '?action=count&blog_id=' + encodeURIComponent(id);
+        ZU_requestJson('GET', url, null, this.timeout, function (reply) {
+            // Without an answer the label keeps its "%".
+            if (reply && reply.success && typeof reply.count === 'number'
+                    && reply.count >= 0 && Math.floor(reply.count) === reply.count)
+                ZU_blog.showCount(id, reply.count);
+        });
     },
 
     isWebAddress: function (text) {
@@ -152,6 +216,7 @@ var ZU_blog = {
             } else {
                 var comments = reply.comments instanceof Array ? reply.comments : [];
                 ZU_blog.fillList(list, comments);
+                ZU_blog.showCount(shown.id, comments.length);
             }
             if (typeof then === 'function')
                 then(reply);
@@ -212,6 +277,18 @@ var ZU_blog = {
         });
     },
 
+    /* The label of a link, "%" kept where it shows the count. */
+    template: function (element) {
+        var labels = element.querySelectorAll('.zu-but-txt');
+        var texts = [];
+        for (var i = 0; i < labels.length; ++i) {
+            var kept = labels[i].getAttribute('data-zu-blog-text');
+            texts.push(kept !== null ? kept : labels[i].textContent);
+        }
+        var text = texts.join(' ').replace(/\s+/g, ' ').replace(/^\s+|\s+$/g, '');
+        return text || this.title(element);
+    },
+
     open: function (element) {
         var title = this.title(element);
         if (this.isPreview()) {
@@ -222,7 +299,7 @@ var ZU_blog = {
         if (!id)
             return;
         var box = ZU_dialogs.open({ title: title, content: this.content(), width: 480 });
-        this.shown = { id: id, title: title, box: box };
+        this.shown = { id: id, title: title, template: this.template(element), box: box };
         this.load();
     },
 
@@ -243,6 +320,7 @@ var ZU_blog = {
             return;
         this.ready = true;
         document.addEventListener('click', function (event) { ZU_blog.onClick(event); }, false);
+        this.loadCounts();
     }
 };
 

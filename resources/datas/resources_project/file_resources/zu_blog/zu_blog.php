@@ -3,6 +3,8 @@
 //   GET  action=list&blog_id=ID  {"success", "comments": [{"author", "url",
 //                                 "message", "date"}]}, the visible ones,
 //                                 newest first;
+//   GET  action=count&blog_id=ID {"success", "count"}, the number of the
+//                                 visible ones;
 //   POST action=post             blog_id (a blog a page of the site links
 //                                 to), author, url, message:
 //                                 {"success", "error"}.
@@ -51,6 +53,21 @@ if ($zuBlogAction == 'list') {
         zuBlogRefuse('Database error');
     }
     zuBlogAnswer(array('success' => true, 'comments' => $zuBlogComments));
+}
+
+if ($zuBlogAction == 'count') {
+    $zuBlogId = trim(zuBlogParameter($_GET, 'blog_id'));
+    if (!zuBlogIsId($zuBlogId))
+        zuBlogRefuse('Invalid blog');
+    $zuBlogDatabase = zuBlogOpen();
+    if (!$zuBlogDatabase)
+        zuBlogRefuse(zuBlogLastError());
+    try {
+        $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
+    } catch (Exception $e) {
+        zuBlogRefuse('Database error');
+    }
+    zuBlogAnswer(array('success' => true, 'count' => $zuBlogCount));
 }
 
 if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {

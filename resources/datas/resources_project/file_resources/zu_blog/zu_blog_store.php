@@ -195,6 +195,15 @@ function zuBlogComments($pdo, $blogId, $withHidden)
     return $query->fetchAll(PDO::FETCH_ASSOC);
 }
 
+// The number of visible comments of a blog: what its links show in place
+// of "%", counted by the database whatever the blog holds.
+function zuBlogCount($pdo, $blogId)
+{
+    $query = $pdo->prepare('SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ? AND visible = 1');
+    $query->execute(array($blogId));
+    return intval($query->fetchColumn());
+}
+
 // The identifiers of the blogs that have comments, in order.
 function zuBlogIds($pdo)
 {

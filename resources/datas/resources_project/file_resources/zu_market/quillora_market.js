@@ -1370,11 +1370,15 @@
                     control.setAttribute('aria-required', 'true');
                     label.className = 'zu-checkout-required';
                 }
-                control.addEventListener('input', function (event) {
+                // A list tells its new choice by "change" alone in some
+                // browsers.
+                var unmark = function (event) {
                     var field = event.target;
                     if (isMarked(field) && form.isFieldRight(field))
                         markField(field, false);
-                }, false);
+                };
+                control.addEventListener('input', unmark, false);
+                control.addEventListener('change', unmark, false);
                 row.appendChild(label);
                 row.appendChild(control);
                 block.appendChild(row);
@@ -1383,10 +1387,22 @@
             return block;
         },
 
+        /* The shop's countries, its default one chosen. Without a default
+           the list starts with an empty choice, so that nobody orders to
+           the first country by leaving the list alone; it asks for one. */
         countryList: function () {
             var select = ZU_element('select');
             var all = countries();
             var chosen = String(this.shop.default_selected_country || '');
+            var known = false;
+            for (var c = 0; c < all.length; ++c)
+                known = known || all[c].code === chosen;
+            if (!known) {
+                var none = ZU_element('option', '', tr('Choose your country'));
+                none.value = '';
+                none.selected = true;
+                select.appendChild(none);
+            }
             for (var i = 0; i < all.length; ++i) {
                 var option = ZU_element('option', '', all[i].name);
                 option.value = all[i].code;
@@ -1507,7 +1523,7 @@
             }
             if (!entry)
                 return true;
-            if (entry.required && !value)
+            if ((entry.required || entry.key === 'country') && !value)
                 return false;
             return entry.key !== 'email' || !value || isEmailAddress(value);
         },
@@ -1534,6 +1550,8 @@
                     first = fields[i].control;
                 if (!right && !message && fields[i].key === 'email')
                     message = tr('Email have to be filled in order to the form works correctly');
+                if (!right && !message && fields[i].key === 'country')
+                    message = tr('Choose your country');
             }
             if (this.promo) {
                 var code = this.promo.value.replace(/^\s+|\s+$/g, '');
@@ -1617,7 +1635,7 @@
                     var control = fields[f].control;
                     var value = control.value;
                     // The print form shows the country's name, as the buyer chose it.
-                    if (fields[f].key === 'country' && control.selectedIndex >= 0)
+                    if (fields[f].key === 'country' && control.selectedIndex >= 0 && control.value)
                         value = control.options[control.selectedIndex].text;
                     add(blocks[k][0] + fields[f].key, value);
                 }
