@@ -176,6 +176,9 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Choose your country"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Field not valid text"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Back to the form"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog comment"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Cart article"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Picture viewer"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

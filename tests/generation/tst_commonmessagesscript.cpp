@@ -172,9 +172,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 156 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 156 + 2);
-    for (int row = 4; row < 4 + 156; ++row) {
+    // 159 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 159 + 2);
+    for (int row = 4; row < 4 + 159; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -214,7 +214,10 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"Error:Field not valid text\",\"A field holds "
                                            "something that is not text: please type it "
                                            "again.\"],\n"
-                                           "[\"Back to the form\",\"Back to the form\"],\n]\n")));
+                                           "[\"Back to the form\",\"Back to the form\"],\n"
+                                           "[\"Blog comment\",\"Comment\"],\n"
+                                           "[\"Cart article\",\"Article\"],\n"
+                                           "[\"Picture viewer\",\"Picture viewer\"],\n]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
@@ -262,7 +265,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 156);
+    QCOMPARE(table.property("length").toInt32(), 159);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
