@@ -732,6 +732,18 @@ bool CurlHttpReply::followRedirection(const QByteArray &location)
         m_hasOutgoing = false;
         m_outgoingBytes.clear();
     }
+    // What proves who the reader is stays with the server it was meant
+    // for: another origin gets neither the credentials nor the cookies
+    // the request carries itself (the jar's go by the address anyway).
+    if (otherOrigin) {
+        m_user.clear();
+        m_password.clear();
+        m_authMethods = 0;
+        m_urlCredentialsTried = false;
+        m_request.setRawHeader("Authorization", QByteArray());
+        m_request.setRawHeader("Proxy-Authorization", QByteArray());
+        m_request.setRawHeader("Cookie", QByteArray());
+    }
     stopTransfer();
     setUrl(target);
     const QPointer<CurlHttpReply> self(this);

@@ -65,6 +65,8 @@ private slots:
     void requestsArriveWhole();
     void cookiesTravelThroughTheJar();
     void redirectionLeftToTheReader();
+    void credentialsStayWithTheirOrigin_data();
+    void credentialsStayWithTheirOrigin();
     void credentialsAskedOnRefusal_data();
     void credentialsAskedOnRefusal();
     void digestChallengeAnswered_data();
@@ -165,6 +167,78 @@ void TestCurlHttpReply::redirectionLeftToTheReader()
     QCOMPARE(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(),
              QUrl(QStringLiteral("/new")));
     QCOMPARE(server.requestCount("/new"), 0);
+}
+
+void TestCurlHttpReply::credentialsStayWithTheirOrigin_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("given"); // "url", or the request header that carries them
+    QTest::addColumn<bool>("sameOrigin");
+
+    const QList<int> moves = {301, 302, 307, 308};
+    const QList<QByteArray> ways = {"url", "Authorization", "Cookie"};
+    for (const int status : moves) {
+        for (const QByteArray &given : ways) {
+            for (const bool sameOrigin : {true, false}) {
+                QTest::addRow("%d, %s, %s", status, given.constData(),
+                              sameOrigin ? "same origin" : "other port")
+                    << status << given << sameOrigin;
+            }
+        }
+    }
+}
+
+// A redirection hands what proves the reader to the server that moved it
+// only where that server is the same origin.
+void TestCurlHttpReply::credentialsStayWithTheirOrigin()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, given);
+    QFETCH(bool, sameOrigin);
+    const QByteArray basic = "Basic " + QByteArray("owner:secret").toBase64();
+    LocalHttpServer first;
+    LocalHttpServer other;
+    LocalHttpServer &landing = sameOrigin ? first : other;
+    landing.route("/land", LocalHttpServer::text(200, "OK", "landed"));
+    const QByteArray target = landing.url("/land").toEncoded();
+    first.route("/start", [&](const LocalHttpServer::Request &request) {
+        // The address's credentials go only when asked for.
+        if (given == "url" && !request.headers.contains("authorization")) {
+            LocalHttpServer::Response denied =
+                LocalHttpServer::text(401, "Unauthorized", "log in first");
+            denied.headers.append(
+                qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"a\"")));
+            return denied;
+        }
+        return LocalHttpServer::redirect(status, target);
+    });
+    QUrl address = first.url("/start");
+    QNetworkRequest request;
+    QByteArray header = given.toLower();
+    QByteArray sent = basic;
+    if (given == "url") {
+        address.setUserInfo(QStringLiteral("owner:secret"));
+        header = "authorization";
+    } else {
+        if (given == "Cookie")
+            sent = "session=owner-secret";
+        request.setRawHeader(given, sent);
+    }
+    request.setUrl(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    BoundedNetworkAccessManager manager;
+    QScopedPointer<QNetworkReply> reply(manager.get(request));
+    QCOMPARE(fetched(reply.data()), QByteArray("landed"));
+    QVERIFY2(reply->error() == QNetworkReply::NoError, qPrintable(reply->errorString()));
+    QCOMPARE(landing.requestCount("/land"), 1);
+    LocalHttpServer::Request landed;
+    for (const LocalHttpServer::Request &got : landing.requests()) {
+        if (got.path == "/land")
+            landed = got;
+    }
+    QCOMPARE(landed.headers.value(header), sameOrigin ? sent : QByteArray());
+    QVERIFY(!landed.headers.contains("proxy-authorization"));
 }
 
 void TestCurlHttpReply::credentialsAskedOnRefusal_data()
