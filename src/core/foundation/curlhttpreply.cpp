@@ -68,34 +68,6 @@ QNetworkReply::NetworkError errorOfStatus(int status)
     }
 }
 
-// OpenSSL's results of a certificate's check, as the toolkit names them.
-QSslError::SslError sslErrorOfResult(long result)
-{
-    switch (result) {
-    case 0: // curl's own check of the name
-    case 62:
-        return QSslError::HostNameMismatch;
-    case 2:
-        return QSslError::UnableToGetIssuerCertificate;
-    case 9:
-        return QSslError::CertificateNotYetValid;
-    case 10:
-        return QSslError::CertificateExpired;
-    case 18:
-        return QSslError::SelfSignedCertificate;
-    case 19:
-        return QSslError::SelfSignedCertificateInChain;
-    case 20:
-        return QSslError::UnableToGetLocalIssuerCertificate;
-    case 21:
-        return QSslError::UnableToVerifyFirstCertificate;
-    case 23:
-        return QSslError::CertificateRevoked;
-    default:
-        return QSslError::UnspecifiedError;
-    }
-}
-
 // As the toolkit asks for the user's languages.
 QByteArray acceptLanguage()
 {
@@ -135,9 +107,9 @@ CurlHttpReply::CurlHttpReply(QNetworkAccessManager *manager, CurlMultiDriver *dr
     : QNetworkReply(parent)
     , m_manager(manager)
     , m_outgoing(outgoingData)
-    , m_driver(driver)
     , m_operation(operation)
     , m_request(request)
+    , m_driver(driver)
     , m_redirectsLeft(request.maximumRedirectsAllowed())
     , m_sslConfiguration(request.sslConfiguration())
 {
@@ -190,7 +162,7 @@ void CurlHttpReply::setReadBufferSize(qint64 size)
 
 void CurlHttpReply::ignoreSslErrors()
 {
-    m_ignoreAllSslErrors = true;
+    m_tls.setIgnoreAll(true);
 }
 
 qint64 CurlHttpReply::readData(char *data, qint64 maxSize)
@@ -210,7 +182,7 @@ qint64 CurlHttpReply::readData(char *data, qint64 maxSize)
 
 void CurlHttpReply::ignoreSslErrorsImplementation(const QList<QSslError> &errors)
 {
-    m_ignoredSslErrors = errors;
+    m_tls.ignore(errors);
 }
 
 void CurlHttpReply::setSslConfigurationImplementation(const QSslConfiguration &configuration)
@@ -510,10 +482,8 @@ void CurlHttpReply::setUpTls(CURL *easy)
         curl_blob blob{authorities.data(), size_t(authorities.size()), CURL_BLOB_COPY};
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
-    const bool verify =
-        !m_ignoreAllSslErrors && m_sslConfiguration.peerVerifyMode() != QSslSocket::VerifyNone;
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verify ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify ? 2L : 0L);
+    m_tls.setUp(easy, url().host(),
+                m_sslConfiguration.peerVerifyMode() != QSslSocket::VerifyNone);
 }
 
 void CurlHttpReply::setUpProxy(CURL *easy)
@@ -744,6 +714,7 @@ bool CurlHttpReply::followRedirection(const QByteArray &location)
         m_request.setRawHeader("Proxy-Authorization", QByteArray());
         m_request.setRawHeader("Cookie", QByteArray());
     }
+    m_tlsRetried = false;
     stopTransfer();
     setUrl(target);
     const QPointer<CurlHttpReply> self(this);
@@ -756,24 +727,16 @@ bool CurlHttpReply::followRedirection(const QByteArray &location)
 
 QList<QSslError> CurlHttpReply::sslErrorsOfTransfer() const
 {
+    const QList<QSslError> recorded = m_tls.errors();
+    if (!recorded.isEmpty())
+        return recorded;
+    // curl's own checks tell only what failed.
     long result = 0;
     if (m_easy)
         curl_easy_getinfo(m_easy.get(), CURLINFO_SSL_VERIFYRESULT, &result);
-    return {QSslError(sslErrorOfResult(result))};
-}
-
-bool CurlHttpReply::sslErrorsIgnored(const QList<QSslError> &errors)
-{
-    if (m_ignoreAllSslErrors)
-        return true;
-    for (const QSslError &error : errors) {
-        const bool listed = std::any_of(
-            m_ignoredSslErrors.cbegin(), m_ignoredSslErrors.cend(),
-            [&error](const QSslError &ignored) { return ignored.error() == error.error(); });
-        if (!listed)
-            return false;
-    }
-    return !errors.isEmpty();
+    // Nothing of the chain: curl's check of the name.
+    return {QSslError(result == 0 ? QSslError::HostNameMismatch
+                                  : CurlHttpTls::errorOfResult(result))};
 }
 
 void CurlHttpReply::saveCookies(const QList<RawHeaderPair> &pairs)
@@ -822,8 +785,14 @@ void CurlHttpReply::onTransferFinished(CURL *easy, int result)
         emit sslErrors(errors);
         if (!self || m_ended)
             return;
-        if (sslErrorsIgnored(errors)) {
-            m_ignoreAllSslErrors = true;
+        // One handshake again, at most, for what the reader ignored: it
+        // takes the same certificate only.
+        if (!m_tlsRetried && m_tls.allIgnored(errors)) {
+            m_tlsRetried = true;
+            if (m_tls.ignoresAll() && CurlHttpTls::isAvailable()) {
+                m_tls.setIgnoreAll(false);
+                m_tls.ignore(m_tls.ignored() + errors);
+            }
             stopTransfer();
             startTransfer();
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/curlhttptls.h"
 #include "core/foundation/curlmultidriver.h"
 
 #include <QByteArray>
@@ -26,7 +27,8 @@ struct curl_slist;
 // and transfer timeout, redirections by the request's policy, credentials
 // of the address or asked for by the manager's authenticationRequired()
 // on a 401, certificates checked against the system's authorities and the
-// request's, sslErrors() that a reader may ignore, HTTP errors as the
+// request's, sslErrors() that a reader may ignore, each for the certificate
+// it was reported with (see CurlHttpTls), HTTP errors as the
 // toolkit names them, and its signals in its order. Bytes are read as the
 // reader takes them: at most the read buffer's size is held ahead.
 class CurlHttpReply : public QNetworkReply
@@ -94,7 +96,6 @@ private:
     bool retryWithCredentials(const QByteArray &challenge);
     QNetworkRequest::RedirectPolicy redirectPolicy() const;
     bool followRedirection(const QByteArray &location);
-    bool sslErrorsIgnored(const QList<QSslError> &errors);
     QList<QSslError> sslErrorsOfTransfer() const;
     void saveCookies(const QList<RawHeaderPair> &pairs);
     void fail(NetworkError code, const QString &text);
@@ -152,7 +153,7 @@ private:
     bool m_challengeAnswered = false;
 
     QSslConfiguration m_sslConfiguration;
-    bool m_ignoreAllSslErrors = false;
-    QList<QSslError> m_ignoredSslErrors;
+    CurlHttpTls m_tls;
+    bool m_tlsRetried = false;
     bool m_ended = false;
 };
