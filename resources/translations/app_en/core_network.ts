@@ -54,6 +54,10 @@
         <translation>Unsupported redirect to %1</translation>
     </message>
     <message>
+        <source>The answer of %1 took longer than %2 seconds: it was not read further.</source>
+        <translation>The answer of %1 took longer than %2 seconds: it was not read further.</translation>
+    </message>
+    <message>
         <source>Insecure redirect</source>
         <translation>Insecure redirect</translation>
     </message>

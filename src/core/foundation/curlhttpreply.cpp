@@ -1,5 +1,6 @@
 #include "core/foundation/curlhttpreply.h"
 
+#include "core/foundation/boundednetworkaccessmanager.h"
 #include "core/foundation/boundednetworkreply.h"
 
 #include <QAuthenticator>
@@ -129,6 +130,13 @@ CurlHttpReply::CurlHttpReply(QNetworkAccessManager *manager, CurlMultiDriver *dr
     if (timeout == 0 && manager)
         timeout = manager->transferTimeout();
     m_transferTimer.setInterval(timeout);
+    // A server that trickles its answer never stalls: the whole answer has
+    // its time as well.
+    const QVariant limit =
+        request.attribute(BoundedNetworkAccessManager::TransferTimeLimitAttribute);
+    m_wholeTimer.setSingleShot(true);
+    m_wholeTimer.setInterval(limit.isValid() ? qMax(0, limit.toInt()) : timeout);
+    connect(&m_wholeTimer, &QTimer::timeout, this, &CurlHttpReply::failTooLong);
     // Readers connect to the reply first.
     QMetaObject::invokeMethod(this, &CurlHttpReply::start, Qt::QueuedConnection);
 }
@@ -295,7 +303,17 @@ void CurlHttpReply::runToEnd(int headTimeoutMs)
     start();
     const int stallLimit =
         m_transferTimer.interval() > 0 ? m_transferTimer.interval() : headTimeoutMs;
+    const QVariant limit =
+        m_request.attribute(BoundedNetworkAccessManager::TransferTimeLimitAttribute);
+    const int wholeLimit = m_wholeTimer.interval() > 0 ? m_wholeTimer.interval()
+                           : limit.isValid()           ? 0
+                                                       : headTimeoutMs;
+    m_wholeTimer.setInterval(wholeLimit);
     while (!m_ended) {
+        if (wholeLimit > 0 && m_sinceStarted.hasExpired(wholeLimit)) {
+            failTooLong();
+            return;
+        }
         if (!m_headTaken && m_sinceAsked.hasExpired(headTimeoutMs)) {
             fail(UnknownContentError,
                  BoundedNetworkReply::headTimeoutText(source(), headTimeoutMs / 1000));
@@ -315,6 +333,9 @@ void CurlHttpReply::start()
     if (m_ended || m_started)
         return;
     m_started = true;
+    m_sinceStarted.start();
+    if (m_wholeTimer.interval() > 0)
+        m_wholeTimer.start();
     m_hasOutgoing = m_outgoing || m_operation == QNetworkAccessManager::PostOperation
                     || m_operation == QNetworkAccessManager::PutOperation;
     if (m_outgoing) {
@@ -842,11 +863,27 @@ void CurlHttpReply::fail(NetworkError code, const QString &text)
     finishNow();
 }
 
+void CurlHttpReply::failTooLong()
+{
+    if (m_ended)
+        return;
+    // Nothing came at all: a silent server, given up on as for a stall.
+    if (m_headBytes == 0 && m_received == 0) {
+        abort();
+        return;
+    }
+    const int ms = m_wholeTimer.interval();
+    fail(TimeoutError, tr("The answer of %1 took longer than %2 seconds: it was not read further.")
+                           .arg(source(), QLocale().toString(double(ms) / 1000, 'f',
+                                                             ms % 1000 ? 1 : 0)));
+}
+
 void CurlHttpReply::finishNow()
 {
     m_ended = true;
     stopTransfer();
     m_transferTimer.stop();
+    m_wholeTimer.stop();
     setFinished(true);
     const QPointer<CurlHttpReply> self(this);
     if (error() != NoError) {

@@ -53,8 +53,9 @@ public:
     // driver of its own: runs the transfer to its end in the calling
     // thread, without the event loop, and the answer is finished on return.
     // Its head must end within headTimeoutMs, from the request or the end
-    // of what it sends, and nothing may stall longer than the transfer
-    // timeout, or headTimeoutMs when there is none.
+    // of what it sends, and neither a stall nor the whole answer may take
+    // longer than the transfer timeout, or headTimeoutMs when there is
+    // none.
     void runToEnd(int headTimeoutMs);
 
     void abort() override;
@@ -99,6 +100,7 @@ private:
     QList<QSslError> sslErrorsOfTransfer() const;
     void saveCookies(const QList<RawHeaderPair> &pairs);
     void fail(NetworkError code, const QString &text);
+    void failTooLong();
     void finishNow();
     QString source() const;
 
@@ -110,11 +112,13 @@ private:
     std::unique_ptr<CURL, EasyCleanup> m_easy;
     std::unique_ptr<curl_slist, ListCleanup> m_headerList;
     char m_curlError[256] = {};
-    QTimer m_transferTimer;
+    QTimer m_transferTimer; // restarts whenever anything moves
+    QTimer m_wholeTimer; // runs from the start to the end of the answer
     bool m_started = false;
     // The times of a transfer run to its end, which no timer can end.
     QElapsedTimer m_sinceMoved;
     QElapsedTimer m_sinceAsked;
+    QElapsedTimer m_sinceStarted;
 
     // What is sent: the outgoing data read at the start, sent again by a
     // hop that keeps the operation.

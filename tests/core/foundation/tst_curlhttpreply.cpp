@@ -231,6 +231,8 @@ private slots:
     void digestChallengeAnswered();
     void silentServerIsAbandoned_data();
     void silentServerIsAbandoned();
+    void trickleIsCutAtItsTime_data();
+    void trickleIsCutAtItsTime();
     void untrustedCertificate_data();
     void untrustedCertificate();
     void ignoredErrorHoldsForItsCertificate_data();
@@ -522,6 +524,48 @@ void TestCurlHttpReply::silentServerIsAbandoned()
     // Finished before anyone listened, it tells no more.
     QTest::qWait(50);
     QCOMPARE(finished.size(), synchronous ? 0 : 1);
+}
+
+void TestCurlHttpReply::trickleIsCutAtItsTime_data()
+{
+    QTest::addColumn<bool>("synchronous"); // the request ends before get() returns
+    QTest::addColumn<int>("length"); // of the body, one byte each 50 ms
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("read as it comes") << false << 2000 << int(QNetworkReply::TimeoutError);
+    QTest::newRow("waited for") << true << 2000 << int(QNetworkReply::TimeoutError);
+    // A slow answer that ends within its time is whole.
+    QTest::newRow("ends in time") << false << 4 << int(QNetworkReply::NoError);
+    QTest::newRow("ends in time, waited for") << true << 4 << int(QNetworkReply::NoError);
+}
+
+// Each byte comes well within the transfer timeout, so nothing ever
+// stalls: the whole answer is bounded by it all the same.
+void TestCurlHttpReply::trickleIsCutAtItsTime()
+{
+    QFETCH(bool, synchronous);
+    QFETCH(int, length);
+    QFETCH(int, error);
+    const QByteArray body(length, 't');
+    ScriptedHttpPeerThread peer("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length)
+                                    + "\r\nConnection: close\r\n\r\n",
+                                body, 50);
+    BoundedNetworkAccessManager manager;
+    QNetworkRequest request(peer->url(QStringLiteral("/slow")));
+    request.setTransferTimeout(1500);
+    request.setAttribute(QNetworkRequest::SynchronousRequestAttribute, synchronous);
+    QScopedPointer<QNetworkReply> reply(manager.get(request));
+    QCOMPARE(reply->isFinished(), synchronous);
+    const QByteArray answer = fetched(reply.data());
+    QCOMPARE(int(reply->error()), error);
+    if (error == QNetworkReply::NoError) {
+        QCOMPARE(answer, body);
+        return;
+    }
+    QVERIFY2(reply->errorString().contains(QStringLiteral("took longer than 1.5 seconds")),
+             qPrintable(reply->errorString()));
+    QVERIFY(peer->trickled() > 0);
+    QVERIFY(answer.size() < length);
 }
 
 void TestCurlHttpReply::untrustedCertificate_data()
