@@ -237,13 +237,22 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
                             .arg(MaximumHeadLines);
         return 0;
     }
-    if (text.startsWith("HTTP/") && (!m_headTaken || m_discardBody)) {
+    if (text.left(5).toUpper() == "HTTP/" && (!m_headTaken || m_discardBody)) {
         // The first answer, or the next of one transfer: curl's own second
-        // pass of a challenge.
+        // pass of a challenge. Its status is as curl read it, which is
+        // what curl goes by; a line it made nothing of ends the answer.
+        long status = 0;
+        if (m_easy)
+            curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status < 100 || status > 999) {
+            m_statusRefusal = tr("The answer of %1 brings a status line that cannot be read: it "
+                                 "was not read further.")
+                                  .arg(source());
+            return 0;
+        }
         m_headTaken = false;
         m_discardBody = false;
-        const QList<QByteArray> parts = text.split(' ');
-        m_status = parts.value(1).toInt();
+        m_status = int(status);
         const int reasonStart = text.indexOf(' ', text.indexOf(' ') + 1);
         m_reason = reasonStart > 0 ? text.mid(reasonStart + 1) : QByteArray();
         m_lines.clear();
@@ -365,6 +374,7 @@ void CurlHttpReply::startTransfer()
     m_bodyPaused = false;
     m_discardBody = false;
     m_challengeAnswered = false;
+    m_statusRefusal.clear();
     m_curlError[0] = '\0';
     m_easy.reset(curl_easy_init());
     CURL *easy = m_easy.get();
@@ -784,6 +794,10 @@ void CurlHttpReply::onTransferFinished(CURL *easy, int result)
                      tr("Error transferring %1 - server replied: %2")
                          .arg(url().toString(QUrl::RemoveUserInfo), QString::fromLatin1(m_reason)));
         finishNow();
+        return;
+    }
+    if (!m_statusRefusal.isEmpty()) {
+        fail(ProtocolFailure, m_statusRefusal);
         return;
     }
     if (!m_headRefusal.isEmpty()) {

@@ -138,6 +138,7 @@ private:
     bool m_headTaken = false; // handed on: the body flows
     bool m_headTooLarge = false;
     QString m_headRefusal;
+    QString m_statusRefusal;
     QList<QByteArray> m_headerNames;
 
     QByteArray m_unread;

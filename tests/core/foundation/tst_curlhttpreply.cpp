@@ -223,6 +223,8 @@ private slots:
     void requestsArriveWhole();
     void cookiesTravelThroughTheJar();
     void redirectionLeftToTheReader();
+    void statusAsCurlReadsIt_data();
+    void statusAsCurlReadsIt();
     void credentialsStayWithTheirOrigin_data();
     void credentialsStayWithTheirOrigin();
     void credentialsAskedOnRefusal_data();
@@ -329,6 +331,51 @@ void TestCurlHttpReply::redirectionLeftToTheReader()
     QCOMPARE(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(),
              QUrl(QStringLiteral("/new")));
     QCOMPARE(server.requestCount("/new"), 0);
+}
+
+void TestCurlHttpReply::statusAsCurlReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("status"); // 0: none
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("ordinary") << QByteArray("HTTP/1.1 200 OK") << 200
+                              << int(QNetworkReply::NoError);
+    QTest::newRow("older version") << QByteArray("HTTP/1.0 404 Gone") << 404
+                                   << int(QNetworkReply::ContentNotFoundError);
+    QTest::newRow("no reason") << QByteArray("HTTP/1.1 200") << 200 << int(QNetworkReply::NoError);
+    QTest::newRow("lower case") << QByteArray("http/1.1 200 OK") << 200
+                                << int(QNetworkReply::NoError);
+    // Neither version nor code: curl takes the answer as 200.
+    QTest::newRow("garbled version and code") << QByteArray("HTTP/\x99.1 -02 X") << 200
+                                              << int(QNetworkReply::NoError);
+    QTest::newRow("negative code") << QByteArray("HTTP/1.1 -02 X") << 0
+                                   << int(QNetworkReply::ProtocolFailure);
+    QTest::newRow("letters") << QByteArray("HTTP/1.1 abc OK") << 0
+                             << int(QNetworkReply::ProtocolFailure);
+    QTest::newRow("four digits") << QByteArray("HTTP/1.1 2000 OK") << 0
+                                 << int(QNetworkReply::ProtocolFailure);
+    QTest::newRow("two digits") << QByteArray("HTTP/1.1 20 OK") << 0
+                                << int(QNetworkReply::ProtocolFailure);
+    QTest::newRow("below 100") << QByteArray("HTTP/1.1 099 X") << 0
+                               << int(QNetworkReply::ProtocolFailure);
+    QTest::newRow("unknown version") << QByteArray("HTTP/9.1 200 OK") << 0
+                                     << int(QNetworkReply::ProtocolFailure);
+}
+
+void TestCurlHttpReply::statusAsCurlReadsIt()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, status);
+    QFETCH(int, error);
+    ScriptedHttpPeerThread peer(line + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    BoundedNetworkAccessManager manager;
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(peer->url(QStringLiteral("/")))));
+    const QByteArray answer = fetched(reply.data());
+    QCOMPARE(int(reply->error()), error);
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    // An HTTP error brings its content; a line not read brings none.
+    QCOMPARE(answer, status ? QByteArray("ok") : QByteArray());
 }
 
 void TestCurlHttpReply::credentialsStayWithTheirOrigin_data()
