@@ -215,8 +215,11 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
     QByteArray text = line;
     while (text.endsWith('\n') || text.endsWith('\r'))
         text.chop(1);
+    // curl ends the head at a line that starts with a line end, whatever
+    // follows on it.
+    const bool headEnd = line.isEmpty() || line.at(0) == '\r' || line.at(0) == '\n';
     // The head's last line again, handed back when the head was taken.
-    if (m_headTaken && m_endLinePending && text.isEmpty()) {
+    if (m_headTaken && m_endLinePending && headEnd) {
         m_endLinePending = false;
         return size;
     }
@@ -260,7 +263,7 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
     }
     if (m_headTaken)
         return size;
-    if (text.isEmpty()) {
+    if (headEnd) {
         // An interim answer: the final one follows.
         if (m_status / 100 == 1)
             return size;
@@ -269,6 +272,9 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
         m_endLinePending = true;
         return CURL_WRITEFUNC_PAUSE;
     }
+    // A carriage return inside a line (curl splits at line feeds only) is
+    // space, as for a server's folding: no header value breaks a line.
+    text.replace('\r', ' ');
     if ((text.at(0) == ' ' || text.at(0) == '\t') && !m_lines.isEmpty())
         m_lines.last() += ' ' + text.trimmed();
     else
@@ -787,6 +793,11 @@ void CurlHttpReply::onTransferFinished(CURL *easy, int result)
     const auto code = CURLcode(result);
     const QString detail = QString::fromLocal8Bit(m_curlError[0] ? m_curlError
                                                                  : curl_easy_strerror(code));
+    if (code == CURLE_OK && !m_headTaken) {
+        // Never the case where the head is read as curl reads it.
+        fail(ProtocolFailure, tr("The answer of %1 brings a head without an end.").arg(source()));
+        return;
+    }
     if (code == CURLE_OK) {
         stopTransfer();
         if (m_status >= 400)
