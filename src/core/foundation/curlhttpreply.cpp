@@ -325,13 +325,15 @@ void CurlHttpReply::runToEnd(int headTimeoutMs)
                                                        : headTimeoutMs;
     m_wholeTimer.setInterval(wholeLimit);
     while (!m_ended) {
-        if (wholeLimit > 0 && m_sinceStarted.hasExpired(wholeLimit)) {
-            failTooLong();
-            return;
-        }
         if (!m_headTaken && m_sinceAsked.hasExpired(headTimeoutMs)) {
             fail(UnknownContentError,
                  BoundedNetworkReply::headTimeoutText(source(), headTimeoutMs / 1000));
+            return;
+        }
+        // A head is bounded by its own time, unless the whole one is shorter.
+        if (wholeLimit > 0 && m_sinceStarted.hasExpired(wholeLimit)
+            && (m_headTaken || wholeLimit < headTimeoutMs)) {
+            failTooLong();
             return;
         }
         if (m_sinceMoved.hasExpired(stallLimit) || !m_driver) {
