@@ -525,16 +525,22 @@ void CurlHttpReply::setUpTls(CURL *easy)
                 m_sslConfiguration.peerVerifyMode() != QSslSocket::VerifyNone);
 }
 
-void CurlHttpReply::setUpProxy(CURL *easy)
+QNetworkProxy CurlHttpReply::proxyOf(const QUrl &address) const
 {
     QNetworkProxy proxy = m_manager ? m_manager->proxy() : QNetworkProxy(QNetworkProxy::NoProxy);
     if (proxy.type() == QNetworkProxy::DefaultProxy) {
-        const QNetworkProxyQuery query(url());
+        const QNetworkProxyQuery query(address);
         QNetworkProxyFactory *factory = m_manager ? m_manager->proxyFactory() : nullptr;
         proxy = (factory ? factory->queryProxy(query)
                          : QNetworkProxyFactory::proxyForQuery(query))
                     .value(0);
     }
+    return proxy;
+}
+
+void CurlHttpReply::setUpProxy(CURL *easy)
+{
+    const QNetworkProxy proxy = proxyOf(url());
     const bool http = proxy.type() == QNetworkProxy::HttpProxy
                       || proxy.type() == QNetworkProxy::HttpCachingProxy;
     if (!http && proxy.type() != QNetworkProxy::Socks5Proxy) {
@@ -750,8 +756,15 @@ bool CurlHttpReply::followRedirection(const QByteArray &location)
         m_authMethods = 0;
         m_urlCredentialsTried = false;
         m_request.setRawHeader("Authorization", QByteArray());
-        m_request.setRawHeader("Proxy-Authorization", QByteArray());
         m_request.setRawHeader("Cookie", QByteArray());
+        // The proxy's own goes on to it: only the plain request of an
+        // HTTP proxy carries the headers to the proxy.
+        const QNetworkProxy::ProxyType proxy = proxyOf(target).type();
+        const bool toProxy = scheme == QLatin1String("http")
+                             && (proxy == QNetworkProxy::HttpProxy
+                                 || proxy == QNetworkProxy::HttpCachingProxy);
+        if (!toProxy)
+            m_request.setRawHeader("Proxy-Authorization", QByteArray());
     }
     m_tlsRetried = false;
     stopTransfer();

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslConfiguration>
@@ -90,6 +91,7 @@ private:
     void stopTransfer();
     curl_slist *requestHeaders() const;
     void setUpTls(CURL *easy);
+    QNetworkProxy proxyOf(const QUrl &address) const;
     void setUpProxy(CURL *easy);
     void onProgressed();
     void onTransferFinished(CURL *easy, int result);
