@@ -521,7 +521,8 @@ void CurlHttpReply::setUpTls(CURL *easy)
         curl_blob blob{authorities.data(), size_t(authorities.size()), CURL_BLOB_COPY};
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
-    m_tls.setUp(easy, url().host(),
+    // The name as certificates write it: international ones in ASCII.
+    m_tls.setUp(easy, url().host(QUrl::FullyEncoded),
                 m_sslConfiguration.peerVerifyMode() != QSslSocket::VerifyNone);
 }
 
