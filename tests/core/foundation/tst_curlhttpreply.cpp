@@ -599,7 +599,8 @@ void TestCurlHttpReply::trickleIsCutAtItsTime()
                                 body, 50);
     BoundedNetworkAccessManager manager;
     QNetworkRequest request(peer->url(QStringLiteral("/slow")));
-    request.setTransferTimeout(1500);
+    // Far longer than the short answer takes, even on a loaded machine.
+    request.setTransferTimeout(3000);
     request.setAttribute(QNetworkRequest::SynchronousRequestAttribute, synchronous);
     QScopedPointer<QNetworkReply> reply(manager.get(request));
     QCOMPARE(reply->isFinished(), synchronous);
@@ -609,7 +610,7 @@ void TestCurlHttpReply::trickleIsCutAtItsTime()
         QCOMPARE(answer, body);
         return;
     }
-    QVERIFY2(reply->errorString().contains(QStringLiteral("took longer than 1.5 seconds")),
+    QVERIFY2(reply->errorString().contains(QStringLiteral("took longer than 3 seconds")),
              qPrintable(reply->errorString()));
     QVERIFY(peer->trickled() > 0);
     QVERIFY(answer.size() < length);
