@@ -1,6 +1,7 @@
 #include "backuptarget.h"
 #include "colourtarget.h"
 #include "fuzztargets.h"
+#include "httpheadtarget.h"
 #include "recordtargets.h"
 #include "servedpathtarget.h"
 #include "shopanswertarget.h"
@@ -139,6 +140,15 @@ private slots:
         QFETCH(QByteArray, input);
         static const FuzzTargets::ServedSite site;
         const QString failure = FuzzTargets::resolveServedPath(site, input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void httpHead_data() { addCorpusRows(QStringLiteral("httphead")); }
+    void httpHead()
+    {
+        QFETCH(QByteArray, input);
+        FuzzTargets::HeadPeer peer;
+        const QString failure = FuzzTargets::readHttpHead(peer, input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };

@@ -54,6 +54,18 @@
         <translation>Unsupported redirect to %1</translation>
     </message>
     <message>
+        <source>The answer of %1 took longer than %2 seconds: it was not read further.</source>
+        <translation>The answer of %1 took longer than %2 seconds: it was not read further.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 brings a status line that cannot be read: it was not read further.</source>
+        <translation>The answer of %1 brings a status line that cannot be read: it was not read further.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 brings a head without an end.</source>
+        <translation>The answer of %1 brings a head without an end.</translation>
+    </message>
+    <message>
         <source>Insecure redirect</source>
         <translation>Insecure redirect</translation>
     </message>

@@ -23,6 +23,11 @@ public:
     static constexpr QNetworkRequest::Attribute MaximumSizeAttribute =
         QNetworkRequest::Attribute(QNetworkRequest::User + 1);
     static constexpr qint64 DefaultMaximumSize = 32 * 1024 * 1024;
+    // The time a whole HTTP answer may take, in milliseconds (an int; 0:
+    // only its stalls are bounded). Without it, the transfer timeout
+    // bounds the whole answer as well as each stall.
+    static constexpr QNetworkRequest::Attribute TransferTimeLimitAttribute =
+        QNetworkRequest::Attribute(QNetworkRequest::User + 2);
     // Far beyond what any server takes before it answers.
     static constexpr int DefaultHeadTimeoutMs = 60000;
 

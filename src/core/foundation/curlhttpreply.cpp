@@ -1,5 +1,6 @@
 #include "core/foundation/curlhttpreply.h"
 
+#include "core/foundation/boundednetworkaccessmanager.h"
 #include "core/foundation/boundednetworkreply.h"
 
 #include <QAuthenticator>
@@ -68,34 +69,6 @@ QNetworkReply::NetworkError errorOfStatus(int status)
     }
 }
 
-// OpenSSL's results of a certificate's check, as the toolkit names them.
-QSslError::SslError sslErrorOfResult(long result)
-{
-    switch (result) {
-    case 0: // curl's own check of the name
-    case 62:
-        return QSslError::HostNameMismatch;
-    case 2:
-        return QSslError::UnableToGetIssuerCertificate;
-    case 9:
-        return QSslError::CertificateNotYetValid;
-    case 10:
-        return QSslError::CertificateExpired;
-    case 18:
-        return QSslError::SelfSignedCertificate;
-    case 19:
-        return QSslError::SelfSignedCertificateInChain;
-    case 20:
-        return QSslError::UnableToGetLocalIssuerCertificate;
-    case 21:
-        return QSslError::UnableToVerifyFirstCertificate;
-    case 23:
-        return QSslError::CertificateRevoked;
-    default:
-        return QSslError::UnspecifiedError;
-    }
-}
-
 // As the toolkit asks for the user's languages.
 QByteArray acceptLanguage()
 {
@@ -135,9 +108,9 @@ CurlHttpReply::CurlHttpReply(QNetworkAccessManager *manager, CurlMultiDriver *dr
     : QNetworkReply(parent)
     , m_manager(manager)
     , m_outgoing(outgoingData)
-    , m_driver(driver)
     , m_operation(operation)
     , m_request(request)
+    , m_driver(driver)
     , m_redirectsLeft(request.maximumRedirectsAllowed())
     , m_sslConfiguration(request.sslConfiguration())
 {
@@ -157,6 +130,13 @@ CurlHttpReply::CurlHttpReply(QNetworkAccessManager *manager, CurlMultiDriver *dr
     if (timeout == 0 && manager)
         timeout = manager->transferTimeout();
     m_transferTimer.setInterval(timeout);
+    // A server that trickles its answer never stalls: the whole answer has
+    // its time as well.
+    const QVariant limit =
+        request.attribute(BoundedNetworkAccessManager::TransferTimeLimitAttribute);
+    m_wholeTimer.setSingleShot(true);
+    m_wholeTimer.setInterval(limit.isValid() ? qMax(0, limit.toInt()) : timeout);
+    connect(&m_wholeTimer, &QTimer::timeout, this, &CurlHttpReply::failTooLong);
     // Readers connect to the reply first.
     QMetaObject::invokeMethod(this, &CurlHttpReply::start, Qt::QueuedConnection);
 }
@@ -190,7 +170,7 @@ void CurlHttpReply::setReadBufferSize(qint64 size)
 
 void CurlHttpReply::ignoreSslErrors()
 {
-    m_ignoreAllSslErrors = true;
+    m_tls.setIgnoreAll(true);
 }
 
 qint64 CurlHttpReply::readData(char *data, qint64 maxSize)
@@ -210,7 +190,7 @@ qint64 CurlHttpReply::readData(char *data, qint64 maxSize)
 
 void CurlHttpReply::ignoreSslErrorsImplementation(const QList<QSslError> &errors)
 {
-    m_ignoredSslErrors = errors;
+    m_tls.ignore(errors);
 }
 
 void CurlHttpReply::setSslConfigurationImplementation(const QSslConfiguration &configuration)
@@ -235,8 +215,11 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
     QByteArray text = line;
     while (text.endsWith('\n') || text.endsWith('\r'))
         text.chop(1);
+    // curl ends the head at a line that starts with a line end, whatever
+    // follows on it.
+    const bool headEnd = line.isEmpty() || line.at(0) == '\r' || line.at(0) == '\n';
     // The head's last line again, handed back when the head was taken.
-    if (m_headTaken && m_endLinePending && text.isEmpty()) {
+    if (m_headTaken && m_endLinePending && headEnd) {
         m_endLinePending = false;
         return size;
     }
@@ -257,13 +240,22 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
                             .arg(MaximumHeadLines);
         return 0;
     }
-    if (text.startsWith("HTTP/") && (!m_headTaken || m_discardBody)) {
+    if (text.left(5).toUpper() == "HTTP/" && (!m_headTaken || m_discardBody)) {
         // The first answer, or the next of one transfer: curl's own second
-        // pass of a challenge.
+        // pass of a challenge. Its status is as curl read it, which is
+        // what curl goes by; a line it made nothing of ends the answer.
+        long status = 0;
+        if (m_easy)
+            curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status < 100 || status > 999) {
+            m_statusRefusal = tr("The answer of %1 brings a status line that cannot be read: it "
+                                 "was not read further.")
+                                  .arg(source());
+            return 0;
+        }
         m_headTaken = false;
         m_discardBody = false;
-        const QList<QByteArray> parts = text.split(' ');
-        m_status = parts.value(1).toInt();
+        m_status = int(status);
         const int reasonStart = text.indexOf(' ', text.indexOf(' ') + 1);
         m_reason = reasonStart > 0 ? text.mid(reasonStart + 1) : QByteArray();
         m_lines.clear();
@@ -271,7 +263,7 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
     }
     if (m_headTaken)
         return size;
-    if (text.isEmpty()) {
+    if (headEnd) {
         // An interim answer: the final one follows.
         if (m_status / 100 == 1)
             return size;
@@ -280,6 +272,9 @@ size_t CurlHttpReply::takeHeadLine(const QByteArray &line)
         m_endLinePending = true;
         return CURL_WRITEFUNC_PAUSE;
     }
+    // A carriage return inside a line (curl splits at line feeds only) is
+    // space, as for a server's folding: no header value breaks a line.
+    text.replace('\r', ' ');
     if ((text.at(0) == ' ' || text.at(0) == '\t') && !m_lines.isEmpty())
         m_lines.last() += ' ' + text.trimmed();
     else
@@ -323,10 +318,22 @@ void CurlHttpReply::runToEnd(int headTimeoutMs)
     start();
     const int stallLimit =
         m_transferTimer.interval() > 0 ? m_transferTimer.interval() : headTimeoutMs;
+    const QVariant limit =
+        m_request.attribute(BoundedNetworkAccessManager::TransferTimeLimitAttribute);
+    const int wholeLimit = m_wholeTimer.interval() > 0 ? m_wholeTimer.interval()
+                           : limit.isValid()           ? 0
+                                                       : headTimeoutMs;
+    m_wholeTimer.setInterval(wholeLimit);
     while (!m_ended) {
         if (!m_headTaken && m_sinceAsked.hasExpired(headTimeoutMs)) {
             fail(UnknownContentError,
                  BoundedNetworkReply::headTimeoutText(source(), headTimeoutMs / 1000));
+            return;
+        }
+        // A head is bounded by its own time, unless the whole one is shorter.
+        if (wholeLimit > 0 && m_sinceStarted.hasExpired(wholeLimit)
+            && (m_headTaken || wholeLimit < headTimeoutMs)) {
+            failTooLong();
             return;
         }
         if (m_sinceMoved.hasExpired(stallLimit) || !m_driver) {
@@ -343,6 +350,9 @@ void CurlHttpReply::start()
     if (m_ended || m_started)
         return;
     m_started = true;
+    m_sinceStarted.start();
+    if (m_wholeTimer.interval() > 0)
+        m_wholeTimer.start();
     m_hasOutgoing = m_outgoing || m_operation == QNetworkAccessManager::PostOperation
                     || m_operation == QNetworkAccessManager::PutOperation;
     if (m_outgoing) {
@@ -372,6 +382,7 @@ void CurlHttpReply::startTransfer()
     m_bodyPaused = false;
     m_discardBody = false;
     m_challengeAnswered = false;
+    m_statusRefusal.clear();
     m_curlError[0] = '\0';
     m_easy.reset(curl_easy_init());
     CURL *easy = m_easy.get();
@@ -510,22 +521,27 @@ void CurlHttpReply::setUpTls(CURL *easy)
         curl_blob blob{authorities.data(), size_t(authorities.size()), CURL_BLOB_COPY};
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
-    const bool verify =
-        !m_ignoreAllSslErrors && m_sslConfiguration.peerVerifyMode() != QSslSocket::VerifyNone;
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verify ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify ? 2L : 0L);
+    // The name as certificates write it: international ones in ASCII.
+    m_tls.setUp(easy, url().host(QUrl::FullyEncoded),
+                m_sslConfiguration.peerVerifyMode() != QSslSocket::VerifyNone);
 }
 
-void CurlHttpReply::setUpProxy(CURL *easy)
+QNetworkProxy CurlHttpReply::proxyOf(const QUrl &address) const
 {
     QNetworkProxy proxy = m_manager ? m_manager->proxy() : QNetworkProxy(QNetworkProxy::NoProxy);
     if (proxy.type() == QNetworkProxy::DefaultProxy) {
-        const QNetworkProxyQuery query(url());
+        const QNetworkProxyQuery query(address);
         QNetworkProxyFactory *factory = m_manager ? m_manager->proxyFactory() : nullptr;
         proxy = (factory ? factory->queryProxy(query)
                          : QNetworkProxyFactory::proxyForQuery(query))
                     .value(0);
     }
+    return proxy;
+}
+
+void CurlHttpReply::setUpProxy(CURL *easy)
+{
+    const QNetworkProxy proxy = proxyOf(url());
     const bool http = proxy.type() == QNetworkProxy::HttpProxy
                       || proxy.type() == QNetworkProxy::HttpCachingProxy;
     if (!http && proxy.type() != QNetworkProxy::Socks5Proxy) {
@@ -732,6 +748,26 @@ bool CurlHttpReply::followRedirection(const QByteArray &location)
         m_hasOutgoing = false;
         m_outgoingBytes.clear();
     }
+    // What proves who the reader is stays with the server it was meant
+    // for: another origin gets neither the credentials nor the cookies
+    // the request carries itself (the jar's go by the address anyway).
+    if (otherOrigin) {
+        m_user.clear();
+        m_password.clear();
+        m_authMethods = 0;
+        m_urlCredentialsTried = false;
+        m_request.setRawHeader("Authorization", QByteArray());
+        m_request.setRawHeader("Cookie", QByteArray());
+        // The proxy's own goes on to it: only the plain request of an
+        // HTTP proxy carries the headers to the proxy.
+        const QNetworkProxy::ProxyType proxy = proxyOf(target).type();
+        const bool toProxy = scheme == QLatin1String("http")
+                             && (proxy == QNetworkProxy::HttpProxy
+                                 || proxy == QNetworkProxy::HttpCachingProxy);
+        if (!toProxy)
+            m_request.setRawHeader("Proxy-Authorization", QByteArray());
+    }
+    m_tlsRetried = false;
     stopTransfer();
     setUrl(target);
     const QPointer<CurlHttpReply> self(this);
@@ -744,24 +780,16 @@ bool CurlHttpReply::followRedirection(const QByteArray &location)
 
 QList<QSslError> CurlHttpReply::sslErrorsOfTransfer() const
 {
+    const QList<QSslError> recorded = m_tls.errors();
+    if (!recorded.isEmpty())
+        return recorded;
+    // curl's own checks tell only what failed.
     long result = 0;
     if (m_easy)
         curl_easy_getinfo(m_easy.get(), CURLINFO_SSL_VERIFYRESULT, &result);
-    return {QSslError(sslErrorOfResult(result))};
-}
-
-bool CurlHttpReply::sslErrorsIgnored(const QList<QSslError> &errors)
-{
-    if (m_ignoreAllSslErrors)
-        return true;
-    for (const QSslError &error : errors) {
-        const bool listed = std::any_of(
-            m_ignoredSslErrors.cbegin(), m_ignoredSslErrors.cend(),
-            [&error](const QSslError &ignored) { return ignored.error() == error.error(); });
-        if (!listed)
-            return false;
-    }
-    return !errors.isEmpty();
+    // Nothing of the chain: curl's check of the name.
+    return {QSslError(result == 0 ? QSslError::HostNameMismatch
+                                  : CurlHttpTls::errorOfResult(result))};
 }
 
 void CurlHttpReply::saveCookies(const QList<RawHeaderPair> &pairs)
@@ -781,6 +809,11 @@ void CurlHttpReply::onTransferFinished(CURL *easy, int result)
     const auto code = CURLcode(result);
     const QString detail = QString::fromLocal8Bit(m_curlError[0] ? m_curlError
                                                                  : curl_easy_strerror(code));
+    if (code == CURLE_OK && !m_headTaken) {
+        // Never the case where the head is read as curl reads it.
+        fail(ProtocolFailure, tr("The answer of %1 brings a head without an end.").arg(source()));
+        return;
+    }
     if (code == CURLE_OK) {
         stopTransfer();
         if (m_status >= 400)
@@ -788,6 +821,10 @@ void CurlHttpReply::onTransferFinished(CURL *easy, int result)
                      tr("Error transferring %1 - server replied: %2")
                          .arg(url().toString(QUrl::RemoveUserInfo), QString::fromLatin1(m_reason)));
         finishNow();
+        return;
+    }
+    if (!m_statusRefusal.isEmpty()) {
+        fail(ProtocolFailure, m_statusRefusal);
         return;
     }
     if (!m_headRefusal.isEmpty()) {
@@ -810,8 +847,14 @@ void CurlHttpReply::onTransferFinished(CURL *easy, int result)
         emit sslErrors(errors);
         if (!self || m_ended)
             return;
-        if (sslErrorsIgnored(errors)) {
-            m_ignoreAllSslErrors = true;
+        // One handshake again, at most, for what the reader ignored: it
+        // takes the same certificate only.
+        if (!m_tlsRetried && m_tls.allIgnored(errors)) {
+            m_tlsRetried = true;
+            if (m_tls.ignoresAll() && CurlHttpTls::isAvailable()) {
+                m_tls.setIgnoreAll(false);
+                m_tls.ignore(m_tls.ignored() + errors);
+            }
             stopTransfer();
             startTransfer();
             return;
@@ -861,11 +904,27 @@ void CurlHttpReply::fail(NetworkError code, const QString &text)
     finishNow();
 }
 
+void CurlHttpReply::failTooLong()
+{
+    if (m_ended)
+        return;
+    // Nothing came at all: a silent server, given up on as for a stall.
+    if (m_headBytes == 0 && m_received == 0) {
+        abort();
+        return;
+    }
+    const int ms = m_wholeTimer.interval();
+    fail(TimeoutError, tr("The answer of %1 took longer than %2 seconds: it was not read further.")
+                           .arg(source(), QLocale().toString(double(ms) / 1000, 'f',
+                                                             ms % 1000 ? 1 : 0)));
+}
+
 void CurlHttpReply::finishNow()
 {
     m_ended = true;
     stopTransfer();
     m_transferTimer.stop();
+    m_wholeTimer.stop();
     setFinished(true);
     const QPointer<CurlHttpReply> self(this);
     if (error() != NoError) {

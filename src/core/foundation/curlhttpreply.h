@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/foundation/curlhttptls.h"
 #include "core/foundation/curlmultidriver.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslConfiguration>
@@ -26,7 +28,8 @@ struct curl_slist;
 // and transfer timeout, redirections by the request's policy, credentials
 // of the address or asked for by the manager's authenticationRequired()
 // on a 401, certificates checked against the system's authorities and the
-// request's, sslErrors() that a reader may ignore, HTTP errors as the
+// request's, sslErrors() that a reader may ignore, each for the certificate
+// it was reported with (see CurlHttpTls), HTTP errors as the
 // toolkit names them, and its signals in its order. Bytes are read as the
 // reader takes them: at most the read buffer's size is held ahead.
 class CurlHttpReply : public QNetworkReply
@@ -51,8 +54,9 @@ public:
     // driver of its own: runs the transfer to its end in the calling
     // thread, without the event loop, and the answer is finished on return.
     // Its head must end within headTimeoutMs, from the request or the end
-    // of what it sends, and nothing may stall longer than the transfer
-    // timeout, or headTimeoutMs when there is none.
+    // of what it sends, and neither a stall nor the whole answer may take
+    // longer than the transfer timeout, or headTimeoutMs when there is
+    // none.
     void runToEnd(int headTimeoutMs);
 
     void abort() override;
@@ -87,6 +91,7 @@ private:
     void stopTransfer();
     curl_slist *requestHeaders() const;
     void setUpTls(CURL *easy);
+    QNetworkProxy proxyOf(const QUrl &address) const;
     void setUpProxy(CURL *easy);
     void onProgressed();
     void onTransferFinished(CURL *easy, int result);
@@ -94,10 +99,10 @@ private:
     bool retryWithCredentials(const QByteArray &challenge);
     QNetworkRequest::RedirectPolicy redirectPolicy() const;
     bool followRedirection(const QByteArray &location);
-    bool sslErrorsIgnored(const QList<QSslError> &errors);
     QList<QSslError> sslErrorsOfTransfer() const;
     void saveCookies(const QList<RawHeaderPair> &pairs);
     void fail(NetworkError code, const QString &text);
+    void failTooLong();
     void finishNow();
     QString source() const;
 
@@ -109,11 +114,13 @@ private:
     std::unique_ptr<CURL, EasyCleanup> m_easy;
     std::unique_ptr<curl_slist, ListCleanup> m_headerList;
     char m_curlError[256] = {};
-    QTimer m_transferTimer;
+    QTimer m_transferTimer; // restarts whenever anything moves
+    QTimer m_wholeTimer; // runs from the start to the end of the answer
     bool m_started = false;
     // The times of a transfer run to its end, which no timer can end.
     QElapsedTimer m_sinceMoved;
     QElapsedTimer m_sinceAsked;
+    QElapsedTimer m_sinceStarted;
 
     // What is sent: the outgoing data read at the start, sent again by a
     // hop that keeps the operation.
@@ -133,6 +140,7 @@ private:
     bool m_headTaken = false; // handed on: the body flows
     bool m_headTooLarge = false;
     QString m_headRefusal;
+    QString m_statusRefusal;
     QList<QByteArray> m_headerNames;
 
     QByteArray m_unread;
@@ -152,7 +160,7 @@ private:
     bool m_challengeAnswered = false;
 
     QSslConfiguration m_sslConfiguration;
-    bool m_ignoreAllSslErrors = false;
-    QList<QSslError> m_ignoredSslErrors;
+    CurlHttpTls m_tls;
+    bool m_tlsRetried = false;
     bool m_ended = false;
 };

@@ -80,8 +80,10 @@ void PrestaShopStepDownloader::start(const QVariant &data)
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    // Ends a download that stalls; a slow but living one goes on.
+    // Ends a download that stalls; a slow but living one goes on, for an
+    // hour at most.
     request.setTransferTimeout(PrestaShopNetworkManager::DefaultTransferTimeoutMs);
+    request.setAttribute(BoundedNetworkAccessManager::TransferTimeLimitAttribute, 60 * 60 * 1000);
     request.setAttribute(BoundedNetworkAccessManager::MaximumSizeAttribute, MaximumArchiveSize);
     mReply = manager()->get(request);
     connect(mReply, &QNetworkReply::downloadProgress, this,
