@@ -288,18 +288,7 @@ void ResourcesPagesTreeView::removeElements()
             return;
         forced = true;
     }
-    ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES);
-    operation.initRemoveLinksToPage(name);
-    // Page by page, so that each page that lost a link is written again:
-    // the stored pages must not keep links to a page that is gone.
-    const QStringList names = site->pageFileNames(WebProject::PagesAndTemplates);
-    for (const QString &pageName : names) {
-        operation.setMatched(false);
-        site->applyToPages(&operation, QStringList{pageName});
-        QString saved = pageName;
-        if (operation.hasMatched() && pageName != name)
-            site->savePage(saved);
-    }
+    site->removeLinksToPage(name);
     const QString next = site->deletePageByName(name, forced);
     if (!next.isEmpty())
         site->openPage(next, true);
