@@ -1,4 +1,5 @@
 #include "editor/resources/resourcespagestreeview.h"
+#include "components/button/trelmdatabutton.h"
 #include "editor/resources/resourcespagestreeviewitem.h"
 #include "model/values/pageproperties.h"
 #include "editor/resources/resourcespagestreeviewdelegate.h"
@@ -9,9 +10,11 @@
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -86,6 +89,8 @@ private slots:
     void removingAUsedTemplateAsksFirst();
     void pageInformationAndToolTip();
     void renameSavesOnlyAChange();
+    void changedPagesAreMarkedForTheNextRun_data();
+    void changedPagesAreMarkedForTheNextRun();
 
 private:
     ResourcesPagesTreeView *pagesTree(bool templateMode = false);
@@ -374,6 +379,80 @@ void tst_ResourcesPagesTreeView::renameSavesOnlyAChange()
     QVERIFY(QFile::exists(file));
     QCOMPARE(mSite->project.loadPage("news0.wpml")->virtualName(), QStringLiteral("Latest news"));
     QVERIFY(TestFiles::readText(file).contains("Latest news"));
+}
+
+void tst_ResourcesPagesTreeView::changedPagesAreMarkedForTheNextRun_data()
+{
+    QTest::addColumn<bool>("templates");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QStringList>("marked");
+
+    // news0 links to about by a button, news1 shows about as its footer,
+    // contact is built on 17.wtml.
+    QTest::newRow("page deleted") << false << "about.wpml" << QString()
+                                  << QStringList({"news0.wpml", "news1.wpml"});
+    QTest::newRow("template deleted") << true << "17.wtml" << QString()
+                                      << QStringList({"contact.wpml"});
+    QTest::newRow("page renamed") << false << "news0.wpml" << "Latest news"
+                                  << QStringList({"news0.wpml"});
+}
+
+void tst_ResourcesPagesTreeView::changedPagesAreMarkedForTheNextRun()
+{
+    QFETCH(bool, templates);
+    QFETCH(QString, page);
+    QFETCH(QString, newName);
+    QFETCH(QStringList, marked);
+
+    // The installation's version, which a site's save records: without it
+    // every save of the site starts its publication over.
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    WebProject &project = mSite->project;
+    auto button = std::make_unique<TrelmDataButton>();
+    button->graphic_props.link.setTypeValue(HyperLink::PageLink);
+    button->graphic_props.link.setUrl(QStringLiteral("about.wpml"));
+    project.loadPage("news0.wpml")->components().append(std::move(button));
+    project.loadPage("news1.wpml")->backgroundProperties()->setPageFooter("about.wpml");
+    // Saved once: the site's first save brings its pages up to date.
+    QVERIFY(project.save());
+    const QStringList all{"contact.wpml", "index.wpml", "news0.wpml", "news1.wpml"};
+    QMap<QString, QString> ids;
+    for (QString name : all) {
+        QVERIFY(project.savePage(name));
+        ids.insert(name, project.loadPage(name)->modificationId());
+    }
+
+    ResourcesPagesTreeView *tree = pagesTree(templates);
+    ResourcesPagesTreeViewItem *item = itemOf(tree, page);
+    QVERIFY(item);
+    if (newName.isEmpty()) {
+        mAnswerer.reset();
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *dialog, const QString &) {
+            return ModalDialogWatcher::clickButton(dialog, "&Yes")
+                   || ModalDialogWatcher::clickButton(dialog, "Yes");
+        });
+        tree->setCurrentItem(item);
+        tree->removeElements();
+        QCOMPARE(watcher.seen().size(), 1);
+        QVERIFY(!QFile::exists(mSite->root + "web_pages/" + page));
+    } else {
+        item->changeVirtualName(newName);
+    }
+
+    // Marked in the stored files too, which the next run reads.
+    QStringList renewed;
+    for (const QString &name : all) {
+        WebPageData stored(&project, name);
+        QVERIFY2(stored.load(), qPrintable(name));
+        QCOMPARE(stored.modificationId(), project.loadPage(name)->modificationId());
+        if (stored.modificationId() != ids.value(name))
+            renewed << name;
+    }
+    QCOMPARE(renewed, marked);
 }
 
 QUILLORA_TEST_MAIN(tst_ResourcesPagesTreeView)
