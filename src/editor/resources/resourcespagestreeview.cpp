@@ -101,6 +101,11 @@ void ResourcesPagesTreeView::createPageActions()
     }
     mDuplicateAction = new QAction(QStringLiteral("Duplicate"), this);
     updateActions();
+    // The list with page actions shows them as buttons at the right end of
+    // its header, which ends where the scroll bar begins: a scroll bar that
+    // came with the page one more click made would move the "+" away from
+    // under the pointer, and the next click would miss it.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void ResourcesPagesTreeView::setPageController(QObject *controller)

@@ -1,4 +1,5 @@
 #include "editor/resources/resourcespagestreeview.h"
+#include "editor/panels/stylizedheaderview.h"
 #include "components/button/trelmdatabutton.h"
 #include "editor/resources/resourcespagestreeviewitem.h"
 #include "model/values/pageproperties.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
@@ -71,6 +74,31 @@ QStringList topLevelOrder(QTreeWidget *tree)
     return order;
 }
 
+// Where the header paints the action's button: the pixels that change when
+// the button shows no icon.
+QRect paintedButton(QHeaderView *header, QAction *action)
+{
+    const auto render = [header] {
+        QImage image(header->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        header->render(&image);
+        return image;
+    };
+    const QImage shown = render();
+    const QIcon icon = action->icon();
+    action->setIcon(QIcon());
+    const QImage blank = render();
+    action->setIcon(icon);
+    QRect painted;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != blank.pixel(x, y))
+                painted |= QRect(x, y, 1, 1);
+        }
+    }
+    return painted;
+}
+
 class tst_ResourcesPagesTreeView : public QObject
 {
     Q_OBJECT
@@ -91,6 +119,7 @@ private slots:
     void renameSavesOnlyAChange();
     void changedPagesAreMarkedForTheNextRun_data();
     void changedPagesAreMarkedForTheNextRun();
+    void headerAddButtonAddsAPageOnEveryClick();
 
 private:
     ResourcesPagesTreeView *pagesTree(bool templateMode = false);
@@ -453,6 +482,45 @@ void tst_ResourcesPagesTreeView::changedPagesAreMarkedForTheNextRun()
             renewed << name;
     }
     QCOMPARE(renewed, marked);
+}
+
+void tst_ResourcesPagesTreeView::headerAddButtonAddsAPageOnEveryClick()
+{
+    // The page list as the page panel builds it: a header holding the "+"
+    // and the menu button, in a pane too short for a dozen pages.
+    QWidget pane;
+    auto *layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ResourcesPagesTreeView *tree = pagesTree();
+    tree->setParent(&pane);
+    layout->addWidget(tree);
+    auto *header = new StylizedHeaderView(QStringLiteral("Page Name"), tree);
+    QAction menuAction;
+    header->addButton(tree->newAction(), QStringLiteral(":/headerview/button-add.png"));
+    header->addButton(&menuAction, QStringLiteral(":/headerview/button-properties.png"));
+    tree->setHeader(header);
+    header->setVisible(true);
+    pane.resize(220, 200);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QCOMPARE(tree->verticalScrollBar()->maximum(), 0);
+
+    // A user clicks on and on where the "+" showed first, while the list
+    // grows past its height.
+    const QRect plus = paintedButton(header, tree->newAction());
+    QVERIFY2(plus.isValid(), "the header shows no \"+\"");
+    for (int click = 1; click <= 12; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, plus.center());
+        QCOMPARE(mOwner->calls.count(QStringLiteral("newPage")), click);
+        // The page the click made joins the list.
+        const QString name = QStringLiteral("added%1.wpml").arg(click);
+        writePage(name, QStringLiteral("Added %1").arg(click));
+        mSite->project.pagesVirtualFolder()->addFiles(name, name, false, 0);
+        tree->refreshAllItems();
+        QCoreApplication::processEvents();
+        QCOMPARE(paintedButton(header, tree->newAction()), plus);
+    }
+    QVERIFY2(tree->verticalScrollBar()->maximum() > 0, "the list never outgrew its height");
 }
 
 QUILLORA_TEST_MAIN(tst_ResourcesPagesTreeView)
