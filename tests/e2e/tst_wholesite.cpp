@@ -11,6 +11,7 @@
 #include "testpaths.h"
 
 #include "app/settings/backupmanager.h"
+#include "components/text/richtextconversion.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/language/languagesupport.h"
@@ -215,7 +216,7 @@ QStringList missingAddresses(const QString &root, const QString &siteUrl, int *r
         for (const QRegularExpression *expression : {&menuEntry, &onClick}) {
             auto entries = expression->globalMatch(text);
             for (; entries.hasNext(); ++*read)
-                check(name + QStringLiteral(" (menu)"), page ? base : root,
+                check(name + QStringLiteral(" (script)"), page ? base : root,
                       entries.next().captured(1));
         }
     }
@@ -886,6 +887,24 @@ void TestWholeSite::everyEditLeavesAWholeSite()
     if (m_project.siteMap()->base() != siteUrl) {
         m_project.siteMap()->setBase(siteUrl);
         m_project.siteMap()->touch();
+    }
+    if (edit == Edit::DeletePage || edit == Edit::RenamePage) {
+        // A button and a text's link lead to the page too.
+        WebPageData *terms = m_project.loadPage(QStringLiteral("terms.wpml"), true);
+        QVERIFY(terms);
+        auto *button = WholeSite::add<TrelmDataButton>(terms, QRect(20, 80, 140, 40));
+        WholeSite::setLabels(button, QStringLiteral("Voir"), QStringLiteral("See"));
+        button->graphic_props.link = WholeSite::link(HyperLink::PageLink, page);
+        auto *text = WholeSite::add<TrelmDataRichText>(terms, QRect(20, 140, 400, 40));
+        const QString linked =
+            QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 lnk=%1 >")
+                .arg(linkTextToMarkup(
+                    WholeSite::link(HyperLink::PageLink, page).toUrlText(nullptr)));
+        text->languageData(QStringLiteral("fr"), true)->text = linked + QStringLiteral("Voir");
+        text->languageData(QStringLiteral("en"), true)->text = linked + QStringLiteral("See");
+        terms->markModified();
+        QVERIFY(terms->save());
+        QVERIFY(m_project.pagesLinkingToPage(page).contains(QStringLiteral("terms.wpml")));
     }
     // Each server holds the site as it stands: the run after the edit sends
     // only what the edit changed, as a user's next run does.
