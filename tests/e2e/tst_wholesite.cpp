@@ -839,7 +839,7 @@ void TestWholeSite::restoredBackupPublishesTheSameShopSettings()
 namespace {
 
 enum class Edit { DeletePage, RenamePage, DeletePicture, DeleteFile, ProtectPage, OpenPage,
-                  DropLanguage };
+                  RemoveMenuEntry, DropLanguage };
 
 } // namespace
 
@@ -861,6 +861,7 @@ void TestWholeSite::everyEditLeavesAWholeSite_data()
     QTest::newRow("file deleted") << Edit::DeleteFile << "movie.swf" << folder;
     QTest::newRow("page protected") << Edit::ProtectPage << "about.wpml" << folder;
     QTest::newRow("page opened") << Edit::OpenPage << "about.wpml" << folder;
+    QTest::newRow("menu entry removed") << Edit::RemoveMenuEntry << "contact.wpml" << folder;
     QTest::newRow("language switched off") << Edit::DropLanguage << "en" << every;
 }
 
@@ -976,6 +977,33 @@ void TestWholeSite::everyEditLeavesAWholeSite()
         m_project.searchIndex()->touch();
         break;
     }
+    case Edit::RemoveMenuEntry: {
+        // As the menu editor leaves the home page: the entry and its label
+        // in every language gone, the page edited and saved.
+        WebPageData *home = m_project.loadPage(m_project.projectContext().homePageName(), true);
+        QVERIFY(home);
+        TrelmDataDynMenu *menu = nullptr;
+        for (int i = 0; i < home->components().size() && !menu; ++i)
+            menu = dynamic_cast<TrelmDataDynMenu *>(home->components().at(i));
+        QVERIFY(menu);
+        DynMenuItem entries;
+        for (const QString &language : m_project.languageSettings().languageCodes()) {
+            entries = menu->menu_data;
+            TrelmLanguageDataDynMenu *labels = menu->languageData(language);
+            entries.loadLabels(labels);
+            const int before = entries.children().size();
+            for (int i = entries.children().size() - 1; i >= 0; --i) {
+                if (entries.children().at(i).nodeData().link().trimmedUrl() == page)
+                    entries.children().removeAt(i);
+            }
+            QCOMPARE(entries.children().size(), before - 1);
+            entries.storeLabels(labels);
+        }
+        menu->menu_data = entries;
+        home->markModified();
+        QVERIFY(home->save());
+        break;
+    }
     case Edit::DropLanguage: {
         SiteLanguageSettings languages = m_project.languageSettings();
         QStringList codes = languages.languageCodes();
@@ -993,8 +1021,8 @@ void TestWholeSite::everyEditLeavesAWholeSite()
     QVERIFY(m_project.save());
     const QSet<QString> after = publishedPages();
     const QSet<QString> gone = QSet<QString>(before).subtract(after);
-    QCOMPARE(gone.isEmpty(), edit == Edit::ProtectPage || edit == Edit::OpenPage
-                                 || edit == Edit::DeletePicture || edit == Edit::DeleteFile);
+    QCOMPARE(gone.isEmpty(), edit != Edit::DeletePage && edit != Edit::RenamePage
+                                 && edit != Edit::DropLanguage);
 
     for (Target target : qAsConst(targets)) {
         const QString remote = remoteFolder(target);
@@ -1009,6 +1037,17 @@ void TestWholeSite::everyEditLeavesAWholeSite()
         QVERIFY2(read > 10, qPrintable(QString::number(read)));
         for (const QString &name : gone)
             QVERIFY2(!QFileInfo::exists(remote + name), qPrintable("still on the server: " + name));
+        if (edit == Edit::RemoveMenuEntry) {
+            // The page stays, but the home page leads to it no more.
+            WebPageData *home = m_project.loadPage(m_project.projectContext().homePageName(), true);
+            for (const QString &language : m_project.languageSettings().languageCodes()) {
+                const QString published = m_project.pageHtmlFileName(home, language, false);
+                const QString linked = m_project.pageHtmlFileName(m_project.loadPage(page, true),
+                                                                  language, false);
+                QVERIFY2(!TestFiles::readText(remote + published).contains(linked.toUtf8()),
+                         qPrintable(published + " still leads to " + linked));
+            }
+        }
         for (const QString &name : after)
             QVERIFY2(QFileInfo::exists(remote + name), qPrintable("not on the server: " + name));
     }
