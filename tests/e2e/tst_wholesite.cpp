@@ -24,6 +24,7 @@
 #include "model/resources/imageresource.h"
 #include "model/resources/resourcereferential.h"
 #include "model/resources/sitemapresource.h"
+#include "model/resources/virtualfolder.h"
 #include "model/search/searchindexresource.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/settings/applicationsettings.h"
@@ -838,8 +839,8 @@ void TestWholeSite::restoredBackupPublishesTheSameShopSettings()
 
 namespace {
 
-enum class Edit { DeletePage, RenamePage, DeletePicture, DeleteFile, ProtectPage, OpenPage,
-                  RemoveMenuEntry, DropLanguage };
+enum class Edit { DeletePage, RenamePage, MovePage, DeletePicture, DeleteFile, ProtectPage,
+                  OpenPage, RemoveMenuEntry, DropLanguage };
 
 } // namespace
 
@@ -857,6 +858,7 @@ void TestWholeSite::everyEditLeavesAWholeSite_data()
     const QList<Target> folder{Target::Folder};
     QTest::newRow("page deleted") << Edit::DeletePage << "history.wpml" << every;
     QTest::newRow("page renamed") << Edit::RenamePage << "visit.wpml" << folder;
+    QTest::newRow("page moved into a folder") << Edit::MovePage << "team.wpml" << folder;
     QTest::newRow("picture deleted") << Edit::DeletePicture << "street.png" << folder;
     QTest::newRow("file deleted") << Edit::DeleteFile << "movie.swf" << folder;
     QTest::newRow("page protected") << Edit::ProtectPage << "about.wpml" << folder;
@@ -937,6 +939,23 @@ void TestWholeSite::everyEditLeavesAWholeSite()
             other->markModified();
             QVERIFY(other->save());
         }
+        break;
+    }
+    case Edit::MovePage: {
+        // As the page list moves it: its node into a folder of the list,
+        // whose folders the program builds as it shows the site.
+        if (!m_project.pagesVirtualFolder())
+            m_project.buildVirtualFolders(false);
+        VirtualFolder *pages = m_project.pagesVirtualFolder();
+        QVERIFY(pages);
+        VirtualFolder *node = pages->findByPath(page);
+        QVERIFY(node && node->parent());
+        VirtualFolder *club = pages->ensureFolderPath(QStringLiteral("club/"));
+        QVERIFY(club && club != node->parent());
+        std::unique_ptr<VirtualFolder> taken = node->parent()->removeChild(node);
+        QVERIFY(taken);
+        club->appendChild(std::move(taken));
+        QCOMPARE(pages->findByPath(page)->parent(), club);
         break;
     }
     case Edit::DeletePicture: {
