@@ -392,9 +392,10 @@ void tst_PageOperations::rewritingReferencesMarksThePagesRewritten_data()
     QTest::addColumn<QStringList>("marked");
 
     // a -> b (page link), b shows pic.png, c -> doc.pdf (file link),
-    // t.wtml -> b, d shows pic.png and other.png, e holds nothing.
+    // t.wtml -> b, d is built on t.wtml and shows pic.png, e holds nothing.
+    // A page built on a template that lost a link shows it otherwise too.
     QTest::newRow("page deleted") << int(Rewrite::RemoveLinksToPage)
-                                  << QStringList({"a.wpml", "t.wtml"});
+                                  << QStringList({"a.wpml", "d.wpml", "t.wtml"});
     QTest::newRow("picture deleted") << int(Rewrite::RemovePicture)
                                      << QStringList({"b.wpml", "d.wpml"});
     QTest::newRow("file deleted") << int(Rewrite::RemoveFile) << QStringList({"c.wpml"});
@@ -412,7 +413,8 @@ void tst_PageOperations::rewritingReferencesMarksThePagesRewritten()
     writePage(QStringLiteral("b.wpml"), {{}, {}, {}, QStringLiteral("pic.png"), {}});
     writePage(QStringLiteral("c.wpml"), {{}, QStringLiteral("doc.pdf"), {}, {}, {}});
     writePage(QStringLiteral("t.wtml"), {QStringLiteral("b.wpml"), {}, {}, {}, {}});
-    writePage(QStringLiteral("d.wpml"), {{}, {}, {}, QStringLiteral("pic.png"), {}});
+    writePage(QStringLiteral("d.wpml"),
+              {{}, {}, QStringLiteral("t.wtml"), QStringLiteral("pic.png"), {}});
     writePage(QStringLiteral("e.wpml"));
     const QStringList all = {"a.wpml", "b.wpml", "c.wpml", "d.wpml", "e.wpml", "t.wtml"};
     QMap<QString, QString> ids;
@@ -424,9 +426,11 @@ void tst_PageOperations::rewritingReferencesMarksThePagesRewritten()
     FileReference file(QStringLiteral("doc.pdf"));
     switch (Rewrite(rewrite)) {
     case Rewrite::RemoveLinksToPage: {
+        // The pages that lost a link; the page on the template is marked
+        // with the template's save.
         QStringList rewritten = m_project->removeLinksToPage(QStringLiteral("b.wpml"));
         rewritten.sort();
-        QCOMPARE(rewritten, marked);
+        QCOMPARE(rewritten, QStringList({"a.wpml", "t.wtml"}));
         break;
     }
     case Rewrite::RemovePicture:
