@@ -11,6 +11,7 @@
 #include "testpaths.h"
 
 #include "app/settings/backupmanager.h"
+#include "components/text/richtextconversion.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/language/languagesupport.h"
@@ -19,6 +20,13 @@
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
 #include "model/resources/librariesresource.h"
+#include "model/resources/filereference.h"
+#include "model/resources/imageresource.h"
+#include "model/resources/resourcereferential.h"
+#include "model/resources/sitemapresource.h"
+#include "model/resources/virtualfolder.h"
+#include "model/search/searchindexresource.h"
+#include "model/site/resourcereferenceoperation.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
@@ -153,6 +161,74 @@ QStringList missingNamedFiles(const QString &root)
         while (urls.hasNext())
             check(sheet.mid(root.size()), QFileInfo(sheet).path() + QLatin1Char('/'),
                   urls.next().captured(1), false);
+    }
+    return missing;
+}
+
+// Besides the files missingNamedFiles finds: every picture of a srcset, the
+// pages the menus' script data leads to (in the pages and the scripts
+// beside them) and the pages of the site map, that root lacks. The menu
+// entries and site map pages read are counted into read.
+QStringList missingAddresses(const QString &root, const QString &siteUrl, int *read)
+{
+    *read = 0;
+    static const QRegularExpression srcset(
+        QStringLiteral("\\bsrcset\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    // A menu entry's array: ['label','address','target',width...
+    static const QRegularExpression menuEntry(
+        QStringLiteral("\\['(?:[^'\\\\]|\\\\.)*','((?:[^'\\\\]|\\\\.)*)','"
+                       "(?:[^'\\\\]|\\\\.)*',\\d+"));
+    // What a menu entry's click opens.
+    static const QRegularExpression onClick(QStringLiteral("\\bzuOnClick\\('([^']*)'"));
+    static const QRegularExpression location(QStringLiteral("<loc>([^<]*)</loc>"));
+
+    QStringList missing = missingNamedFiles(root);
+    const auto check = [&](const QString &from, const QString &base, QString name) {
+        name = name.trimmed().replace(QLatin1String("\\/"), QLatin1String("/"));
+        if (name.isEmpty() || name.startsWith(QLatin1Char('#')) || name.contains(QLatin1String("//"))
+            || name.contains(QLatin1Char(':')))
+            return;
+        name = QUrl::fromPercentEncoding(name.section(QLatin1Char('?'), 0, 0)
+                                             .section(QLatin1Char('#'), 0, 0)
+                                             .toUtf8());
+        const QString path = QDir::cleanPath(base + name);
+        if (!name.isEmpty() && (!path.startsWith(root) || !QFileInfo(path).isFile()))
+            missing << from + QStringLiteral(": ") + name;
+    };
+    QDirIterator files(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString name = path.mid(root.size());
+        const bool page = name.endsWith(QLatin1String(".html"));
+        if (!page && !name.endsWith(QLatin1String(".js")))
+            continue;
+        const QString base = QFileInfo(path).path() + QLatin1Char('/');
+        const QString text = QString::fromUtf8(TestFiles::readText(path));
+        if (page) {
+            auto sets = srcset.globalMatch(text);
+            while (sets.hasNext()) {
+                const QRegularExpressionMatch match = sets.next();
+                const QStringList candidates =
+                    (match.captured(1) + match.captured(2)).split(QLatin1Char(','));
+                for (const QString &candidate : candidates)
+                    check(name, base, candidate.trimmed().section(QLatin1Char(' '), 0, 0));
+            }
+        }
+        for (const QRegularExpression *expression : {&menuEntry, &onClick}) {
+            auto entries = expression->globalMatch(text);
+            for (; entries.hasNext(); ++*read)
+                check(name + QStringLiteral(" (script)"), page ? base : root,
+                      entries.next().captured(1));
+        }
+    }
+    const QString map = QString::fromUtf8(TestFiles::readText(root + QStringLiteral("sitemap.xml")));
+    auto locations = location.globalMatch(map);
+    for (; locations.hasNext(); ++*read) {
+        const QString address = locations.next().captured(1);
+        if (!address.startsWith(siteUrl))
+            missing << QStringLiteral("sitemap.xml: ") + address;
+        else
+            check(QStringLiteral("sitemap.xml"), root, address.mid(siteUrl.size()));
     }
     return missing;
 }
@@ -301,6 +377,8 @@ private slots:
     void stopWritesNothingAfterIt_data();
     void stopWritesNothingAfterIt();
     void restoredBackupPublishesTheSameShopSettings();
+    void everyEditLeavesAWholeSite_data();
+    void everyEditLeavesAWholeSite();
 
 private:
     QString root() const { return m_dir.filePath(QStringLiteral("site/")); }
@@ -757,6 +835,241 @@ void TestWholeSite::restoredBackupPublishesTheSameShopSettings()
                                  settingOf(republished, QStringLiteral("list_promo_codes")),
                                  settingOf(original, QStringLiteral("list_type_payment")),
                                  settingOf(original, QStringLiteral("list_promo_codes")))));
+}
+
+namespace {
+
+enum class Edit { DeletePage, RenamePage, MovePage, DeletePicture, DeleteFile, ProtectPage,
+                  OpenPage, RemoveMenuEntry, DropLanguage };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+void TestWholeSite::everyEditLeavesAWholeSite_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<Target>>("targets");
+
+    // Each on what the home page's menu, a button or a frame leads to; one
+    // after the other on the same site, so the last is the widest.
+    const QList<Target> every{Target::Folder, Target::Ftp, Target::Sftp};
+    const QList<Target> folder{Target::Folder};
+    QTest::newRow("page deleted") << Edit::DeletePage << "history.wpml" << every;
+    QTest::newRow("page renamed") << Edit::RenamePage << "visit.wpml" << folder;
+    QTest::newRow("page moved into a folder") << Edit::MovePage << "team.wpml" << folder;
+    QTest::newRow("picture deleted") << Edit::DeletePicture << "street.png" << folder;
+    QTest::newRow("file deleted") << Edit::DeleteFile << "movie.swf" << folder;
+    QTest::newRow("page protected") << Edit::ProtectPage << "about.wpml" << folder;
+    QTest::newRow("page opened") << Edit::OpenPage << "about.wpml" << folder;
+    QTest::newRow("menu entry removed") << Edit::RemoveMenuEntry << "contact.wpml" << folder;
+    QTest::newRow("language switched off") << Edit::DropLanguage << "en" << every;
+}
+
+void TestWholeSite::everyEditLeavesAWholeSite()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QString, page);
+    QFETCH(QList<Target>, targets);
+
+    // The pages the site publishes before the edit.
+    const auto publishedPages = [this] {
+        QSet<QString> names;
+        const QStringList pages = m_project.pageFileNames(WebProject::Pages);
+        for (const QString &name : pages) {
+            WebPageData *data = m_project.loadPage(name, true);
+            for (const QString &language : m_project.languageSettings().languageCodes())
+                names.insert(m_project.pageHtmlFileName(data, language, false));
+        }
+        return names;
+    };
+    const QSet<QString> before = publishedPages();
+    // The site map needs the site's public address.
+    const QString siteUrl = QStringLiteral("http://example.test/");
+    if (m_project.siteMap()->base() != siteUrl) {
+        m_project.siteMap()->setBase(siteUrl);
+        m_project.siteMap()->touch();
+    }
+    if (edit == Edit::DeletePage || edit == Edit::RenamePage) {
+        // A button and a text's link lead to the page too.
+        WebPageData *terms = m_project.loadPage(QStringLiteral("terms.wpml"), true);
+        QVERIFY(terms);
+        auto *button = WholeSite::add<TrelmDataButton>(terms, QRect(20, 80, 140, 40));
+        WholeSite::setLabels(button, QStringLiteral("Voir"), QStringLiteral("See"));
+        button->graphic_props.link = WholeSite::link(HyperLink::PageLink, page);
+        auto *text = WholeSite::add<TrelmDataRichText>(terms, QRect(20, 140, 400, 40));
+        const QString linked =
+            QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 lnk=%1 >")
+                .arg(linkTextToMarkup(
+                    WholeSite::link(HyperLink::PageLink, page).toUrlText(nullptr)));
+        text->languageData(QStringLiteral("fr"), true)->text = linked + QStringLiteral("Voir");
+        text->languageData(QStringLiteral("en"), true)->text = linked + QStringLiteral("See");
+        terms->markModified();
+        QVERIFY(terms->save());
+        QVERIFY(m_project.pagesLinkingToPage(page).contains(QStringLiteral("terms.wpml")));
+    }
+    // Each server holds the site as it stands: the run after the edit sends
+    // only what the edit changed, as a user's next run does.
+    for (Target target : qAsConst(targets)) {
+        const Outcome current = publish(target);
+        QVERIFY2(current.result, qPrintable(current.error));
+    }
+
+    // Each edit as the editor makes it.
+    switch (edit) {
+    case Edit::DeletePage:
+        QVERIFY(!m_project.removeLinksToPage(page).isEmpty());
+        QVERIFY(!m_project.deletePageByName(page, true).startsWith(page));
+        QVERIFY(!m_project.loadPage(page, true));
+        break;
+    case Edit::RenamePage: {
+        WebPageData *renamed = m_project.loadPage(page, true);
+        QVERIFY(renamed);
+        renamed->backgroundProperties()->custom_page_name = QStringLiteral("our-street.html");
+        renamed->markModified();
+        QVERIFY(renamed->save());
+        m_project.siteMap()->touch();
+        m_project.searchIndex()->touch();
+        const QStringList linking = m_project.pagesLinkingToPage(page);
+        QVERIFY(!linking.isEmpty());
+        for (const QString &name : linking) {
+            WebPageData *other = m_project.loadPage(name, true);
+            other->refreshComponents();
+            other->markModified();
+            QVERIFY(other->save());
+        }
+        break;
+    }
+    case Edit::MovePage: {
+        // As the page list moves it: its node into a folder of the list,
+        // whose folders the program builds as it shows the site.
+        if (!m_project.pagesVirtualFolder())
+            m_project.buildVirtualFolders(false);
+        VirtualFolder *pages = m_project.pagesVirtualFolder();
+        QVERIFY(pages);
+        VirtualFolder *node = pages->findByPath(page);
+        QVERIFY(node && node->parent());
+        VirtualFolder *club = pages->ensureFolderPath(QStringLiteral("club/"));
+        QVERIFY(club && club != node->parent());
+        std::unique_ptr<VirtualFolder> taken = node->parent()->removeChild(node);
+        QVERIFY(taken);
+        club->appendChild(std::move(taken));
+        QCOMPARE(pages->findByPath(page)->parent(), club);
+        break;
+    }
+    case Edit::DeletePicture: {
+        ImageResource picture(page);
+        ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE);
+        operation.setTarget(&picture);
+        operation.setProject(&m_project);
+        QHash<QString, bool> pages;
+        m_project.referential().removeImage(page, &pages);
+        QVERIFY(!pages.isEmpty());
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+            if (WebPageData *holder = m_project.loadPage(it.key(), true))
+                holder->applyOperation(&operation);
+        }
+        QVERIFY(QFile::remove(m_project.projectContext().imagesFolder() + page));
+        break;
+    }
+    case Edit::DeleteFile: {
+        FileReference file(page);
+        const HyperLink fileLink = WholeSite::link(HyperLink::FileLink, page);
+        QVERIFY(m_project.isResourceReferenced(&fileLink));
+        ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE);
+        operation.setTarget(&file);
+        m_project.applyToAllPages(&operation);
+        QVERIFY(!m_project.isResourceReferenced(&fileLink));
+        QVERIFY(QFile::remove(m_project.projectContext().trelmaticFilesFolder() + page));
+        break;
+    }
+    case Edit::ProtectPage:
+    case Edit::OpenPage: {
+        WebPageData *changed = m_project.loadPage(page, true);
+        QVERIFY(changed);
+        changed->setProtectedPage(edit == Edit::ProtectPage);
+        changed->buildSearchIndex();
+        changed->markModified();
+        QVERIFY(changed->save());
+        m_project.siteMap()->touch();
+        m_project.searchIndex()->touch();
+        break;
+    }
+    case Edit::RemoveMenuEntry: {
+        // As the menu editor leaves the home page: the entry and its label
+        // in every language gone, the page edited and saved.
+        WebPageData *home = m_project.loadPage(m_project.projectContext().homePageName(), true);
+        QVERIFY(home);
+        TrelmDataDynMenu *menu = nullptr;
+        for (int i = 0; i < home->components().size() && !menu; ++i)
+            menu = dynamic_cast<TrelmDataDynMenu *>(home->components().at(i));
+        QVERIFY(menu);
+        DynMenuItem entries;
+        for (const QString &language : m_project.languageSettings().languageCodes()) {
+            entries = menu->menu_data;
+            TrelmLanguageDataDynMenu *labels = menu->languageData(language);
+            entries.loadLabels(labels);
+            const int before = entries.children().size();
+            for (int i = entries.children().size() - 1; i >= 0; --i) {
+                if (entries.children().at(i).nodeData().link().trimmedUrl() == page)
+                    entries.children().removeAt(i);
+            }
+            QCOMPARE(entries.children().size(), before - 1);
+            entries.storeLabels(labels);
+        }
+        menu->menu_data = entries;
+        home->markModified();
+        QVERIFY(home->save());
+        break;
+    }
+    case Edit::DropLanguage: {
+        SiteLanguageSettings languages = m_project.languageSettings();
+        QStringList codes = languages.languageCodes();
+        QVERIFY(codes.removeAll(page) == 1);
+        languages.setLanguages(codes);
+        m_project.setLanguageSettings(languages);
+        // What the site's settings dialog does besides.
+        m_project.touchGlobalResource(QStringLiteral("zu_common_messages.js"));
+        m_project.siteMap()->touch();
+        m_project.searchIndex()->touch();
+        m_project.resaveAllPages(true);
+        break;
+    }
+    }
+    QVERIFY(m_project.save());
+    const QSet<QString> after = publishedPages();
+    const QSet<QString> gone = QSet<QString>(before).subtract(after);
+    QCOMPARE(gone.isEmpty(), edit != Edit::DeletePage && edit != Edit::RenamePage
+                                 && edit != Edit::DropLanguage);
+
+    for (Target target : qAsConst(targets)) {
+        const QString remote = remoteFolder(target);
+        const Outcome outcome = publish(target);
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        int read = 0;
+        const QStringList missing = missingAddresses(remote, siteUrl, &read);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable("named but not on the server: " + missing.join(", ")));
+        // The menu and the site map were read, not passed over.
+        QVERIFY(QFileInfo::exists(remote + QStringLiteral("sitemap.xml")));
+        QVERIFY2(read > 10, qPrintable(QString::number(read)));
+        for (const QString &name : gone)
+            QVERIFY2(!QFileInfo::exists(remote + name), qPrintable("still on the server: " + name));
+        if (edit == Edit::RemoveMenuEntry) {
+            // The page stays, but the home page leads to it no more.
+            WebPageData *home = m_project.loadPage(m_project.projectContext().homePageName(), true);
+            for (const QString &language : m_project.languageSettings().languageCodes()) {
+                const QString published = m_project.pageHtmlFileName(home, language, false);
+                const QString linked = m_project.pageHtmlFileName(m_project.loadPage(page, true),
+                                                                  language, false);
+                QVERIFY2(!TestFiles::readText(remote + published).contains(linked.toUtf8()),
+                         qPrintable(published + " still leads to " + linked));
+            }
+        }
+        for (const QString &name : after)
+            QVERIFY2(QFileInfo::exists(remote + name), qPrintable("not on the server: " + name));
+    }
 }
 
 QUILLORA_TEST_MAIN(TestWholeSite)

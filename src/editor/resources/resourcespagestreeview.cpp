@@ -101,6 +101,11 @@ void ResourcesPagesTreeView::createPageActions()
     }
     mDuplicateAction = new QAction(QStringLiteral("Duplicate"), this);
     updateActions();
+    // The list with page actions shows them as buttons at the right end of
+    // its header, which ends where the scroll bar begins: a scroll bar that
+    // came with the page one more click made would move the "+" away from
+    // under the pointer, and the next click would miss it.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void ResourcesPagesTreeView::setPageController(QObject *controller)
@@ -288,18 +293,7 @@ void ResourcesPagesTreeView::removeElements()
             return;
         forced = true;
     }
-    ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES);
-    operation.initRemoveLinksToPage(name);
-    // Page by page, so that each page that lost a link is written again:
-    // the stored pages must not keep links to a page that is gone.
-    const QStringList names = site->pageFileNames(WebProject::PagesAndTemplates);
-    for (const QString &pageName : names) {
-        operation.setMatched(false);
-        site->applyToPages(&operation, QStringList{pageName});
-        QString saved = pageName;
-        if (operation.hasMatched() && pageName != name)
-            site->savePage(saved);
-    }
+    site->removeLinksToPage(name);
     const QString next = site->deletePageByName(name, forced);
     if (!next.isEmpty())
         site->openPage(next, true);

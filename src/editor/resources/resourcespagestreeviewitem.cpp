@@ -152,6 +152,8 @@ void ResourcesPagesTreeViewItem::changeVirtualName(const QString &name)
     if (!page || page->virtualName() == name)
         return;
     page->setVirtualName(name);
+    // A page without a title of its own is published under its name.
+    page->markModified();
     QString fileName = page->fileName();
     site->savePage(fileName);
     qDebug() << "changeVirtualName " << name;

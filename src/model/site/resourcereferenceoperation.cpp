@@ -113,6 +113,21 @@ bool ResourceReferenceOperation::skipsHiddenComponents() const
     return m_type == OP_INDEXATION_FONT_GLYPH || m_type == OP_INDEXATION_SEARCH_ENGINE;
 }
 
+bool ResourceReferenceOperation::rewritesReferences() const
+{
+    switch (m_type) {
+    case REPLACE_NAMES_RESOURCE_IMAGES:
+    case REMOVE_ALL_INTERNAL_LINKS:
+    case REMOVE_LINK_INTERNAL_PAGES:
+    case REMOVE_REF_LINK_INTERNAL_FILES:
+    case REPLACE_RESOURCE_REFERENCE:
+    case REMOVE_RESOURCE_REFERENCE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ResourceReferenceOperation::setCurrentPage(const WebPageData *page)
 {
     m_ownerName = page->fileName();

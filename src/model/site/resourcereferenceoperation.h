@@ -108,6 +108,9 @@ public:
     // generation collectors skip them; every kind that finds, renames,
     // removes or renews references must see them too.
     bool skipsHiddenComponents() const;
+    // Whether the kind changes the references it matches (renames or
+    // removes them): a page it matched publishes otherwise than before.
+    bool rewritesReferences() const;
 
     // Called by a page as it is entered.
     void setCurrentPage(const WebPageData *page);

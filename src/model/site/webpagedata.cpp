@@ -154,9 +154,15 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
     operation->setMatched(result);
     // The page's own save visits it with operations of its own: a page being
     // saved is not saved again from inside that save.
-    if (!m_saving
-        && (result || operation->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION))
-        save();
+    if (m_saving
+        || !(result || operation->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION))
+        return;
+    // A page whose links or pictures were rewritten for another page's or
+    // file's sake publishes otherwise: the next run must write and send it
+    // again, or the published page keeps naming what is gone.
+    if (result && operation->rewritesReferences())
+        markModified();
+    save();
 }
 
 QString WebPageData::filePath() const

@@ -64,7 +64,10 @@ void PageProperties::applyOperation(ResourceReferenceOperation *operation,
         operation->setMatched(true);
     if (template_name.isEmpty()) {
         operation->visitImage(*m_image, ownerName);
+        const QString previousFooter = page_footer;
         operation->visitPageName(page_footer, ownerName);
+        if (removingPageLinks && page_footer != previousFooter)
+            operation->setMatched(true);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "editor/resources/resourcespagestreeview.h"
+#include "editor/panels/stylizedheaderview.h"
+#include "components/button/trelmdatabutton.h"
 #include "editor/resources/resourcespagestreeviewitem.h"
 #include "model/values/pageproperties.h"
 #include "editor/resources/resourcespagestreeviewdelegate.h"
@@ -9,9 +11,13 @@
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -68,6 +74,31 @@ QStringList topLevelOrder(QTreeWidget *tree)
     return order;
 }
 
+// Where the header paints the action's button: the pixels that change when
+// the button shows no icon.
+QRect paintedButton(QHeaderView *header, QAction *action)
+{
+    const auto render = [header] {
+        QImage image(header->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        header->render(&image);
+        return image;
+    };
+    const QImage shown = render();
+    const QIcon icon = action->icon();
+    action->setIcon(QIcon());
+    const QImage blank = render();
+    action->setIcon(icon);
+    QRect painted;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != blank.pixel(x, y))
+                painted |= QRect(x, y, 1, 1);
+        }
+    }
+    return painted;
+}
+
 class tst_ResourcesPagesTreeView : public QObject
 {
     Q_OBJECT
@@ -86,6 +117,9 @@ private slots:
     void removingAUsedTemplateAsksFirst();
     void pageInformationAndToolTip();
     void renameSavesOnlyAChange();
+    void changedPagesAreMarkedForTheNextRun_data();
+    void changedPagesAreMarkedForTheNextRun();
+    void headerAddButtonAddsAPageOnEveryClick();
 
 private:
     ResourcesPagesTreeView *pagesTree(bool templateMode = false);
@@ -374,6 +408,119 @@ void tst_ResourcesPagesTreeView::renameSavesOnlyAChange()
     QVERIFY(QFile::exists(file));
     QCOMPARE(mSite->project.loadPage("news0.wpml")->virtualName(), QStringLiteral("Latest news"));
     QVERIFY(TestFiles::readText(file).contains("Latest news"));
+}
+
+void tst_ResourcesPagesTreeView::changedPagesAreMarkedForTheNextRun_data()
+{
+    QTest::addColumn<bool>("templates");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QStringList>("marked");
+
+    // news0 links to about by a button, news1 shows about as its footer,
+    // contact is built on 17.wtml.
+    QTest::newRow("page deleted") << false << "about.wpml" << QString()
+                                  << QStringList({"news0.wpml", "news1.wpml"});
+    QTest::newRow("template deleted") << true << "17.wtml" << QString()
+                                      << QStringList({"contact.wpml"});
+    QTest::newRow("page renamed") << false << "news0.wpml" << "Latest news"
+                                  << QStringList({"news0.wpml"});
+}
+
+void tst_ResourcesPagesTreeView::changedPagesAreMarkedForTheNextRun()
+{
+    QFETCH(bool, templates);
+    QFETCH(QString, page);
+    QFETCH(QString, newName);
+    QFETCH(QStringList, marked);
+
+    // The installation's version, which a site's save records: without it
+    // every save of the site starts its publication over.
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    WebProject &project = mSite->project;
+    auto button = std::make_unique<TrelmDataButton>();
+    button->graphic_props.link.setTypeValue(HyperLink::PageLink);
+    button->graphic_props.link.setUrl(QStringLiteral("about.wpml"));
+    project.loadPage("news0.wpml")->components().append(std::move(button));
+    project.loadPage("news1.wpml")->backgroundProperties()->setPageFooter("about.wpml");
+    // Saved once: the site's first save brings its pages up to date.
+    QVERIFY(project.save());
+    const QStringList all{"contact.wpml", "index.wpml", "news0.wpml", "news1.wpml"};
+    QMap<QString, QString> ids;
+    for (QString name : all) {
+        QVERIFY(project.savePage(name));
+        ids.insert(name, project.loadPage(name)->modificationId());
+    }
+
+    ResourcesPagesTreeView *tree = pagesTree(templates);
+    ResourcesPagesTreeViewItem *item = itemOf(tree, page);
+    QVERIFY(item);
+    if (newName.isEmpty()) {
+        mAnswerer.reset();
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *dialog, const QString &) {
+            return ModalDialogWatcher::clickButton(dialog, "&Yes")
+                   || ModalDialogWatcher::clickButton(dialog, "Yes");
+        });
+        tree->setCurrentItem(item);
+        tree->removeElements();
+        QCOMPARE(watcher.seen().size(), 1);
+        QVERIFY(!QFile::exists(mSite->root + "web_pages/" + page));
+    } else {
+        item->changeVirtualName(newName);
+    }
+
+    // Marked in the stored files too, which the next run reads.
+    QStringList renewed;
+    for (const QString &name : all) {
+        WebPageData stored(&project, name);
+        QVERIFY2(stored.load(), qPrintable(name));
+        QCOMPARE(stored.modificationId(), project.loadPage(name)->modificationId());
+        if (stored.modificationId() != ids.value(name))
+            renewed << name;
+    }
+    QCOMPARE(renewed, marked);
+}
+
+void tst_ResourcesPagesTreeView::headerAddButtonAddsAPageOnEveryClick()
+{
+    // The page list as the page panel builds it: a header holding the "+"
+    // and the menu button, in a pane too short for a dozen pages.
+    QWidget pane;
+    auto *layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ResourcesPagesTreeView *tree = pagesTree();
+    tree->setParent(&pane);
+    layout->addWidget(tree);
+    auto *header = new StylizedHeaderView(QStringLiteral("Page Name"), tree);
+    QAction menuAction;
+    header->addButton(tree->newAction(), QStringLiteral(":/headerview/button-add.png"));
+    header->addButton(&menuAction, QStringLiteral(":/headerview/button-properties.png"));
+    tree->setHeader(header);
+    header->setVisible(true);
+    pane.resize(220, 200);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QCOMPARE(tree->verticalScrollBar()->maximum(), 0);
+
+    // A user clicks on and on where the "+" showed first, while the list
+    // grows past its height.
+    const QRect plus = paintedButton(header, tree->newAction());
+    QVERIFY2(plus.isValid(), "the header shows no \"+\"");
+    for (int click = 1; click <= 12; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, plus.center());
+        QCOMPARE(mOwner->calls.count(QStringLiteral("newPage")), click);
+        // The page the click made joins the list.
+        const QString name = QStringLiteral("added%1.wpml").arg(click);
+        writePage(name, QStringLiteral("Added %1").arg(click));
+        mSite->project.pagesVirtualFolder()->addFiles(name, name, false, 0);
+        tree->refreshAllItems();
+        QCoreApplication::processEvents();
+        QCOMPARE(paintedButton(header, tree->newAction()), plus);
+    }
+    QVERIFY2(tree->verticalScrollBar()->maximum() > 0, "the list never outgrew its height");
 }
 
 QUILLORA_TEST_MAIN(tst_ResourcesPagesTreeView)

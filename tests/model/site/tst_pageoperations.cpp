@@ -1,6 +1,7 @@
 #include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/trelmdatageneric.h"
+#include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/site/pagecache.h"
 #include "model/resources/pagereference.h"
@@ -149,6 +150,8 @@ private slots:
     void anyPageMultilingual_data();
     void anyPageMultilingual();
     void pagesLinkingToPage();
+    void rewritingReferencesMarksThePagesRewritten_data();
+    void rewritingReferencesMarksThePagesRewritten();
 
     void openPageMakesItCurrent();
     void openPageCancelledKeepsCurrentPage();
@@ -378,6 +381,97 @@ void tst_PageOperations::pagesLinkingToPage()
     QCOMPARE(m_project->pagesLinkingToPage(QStringLiteral("b.wpml")),
              QStringList({"a.wpml", "c.wpml"}));
     QVERIFY(m_project->pagesLinkingToPage(QStringLiteral("a.wpml")).isEmpty());
+}
+
+// What an operation does to the site, by the name the rows give it.
+enum class Rewrite { RemoveLinksToPage, RemovePicture, RemoveFile, ReplacePicture, FindPicture };
+
+void tst_PageOperations::rewritingReferencesMarksThePagesRewritten_data()
+{
+    QTest::addColumn<int>("rewrite");
+    QTest::addColumn<QStringList>("marked");
+
+    // a -> b (page link), b shows pic.png, c -> doc.pdf (file link),
+    // t.wtml -> b, d is built on t.wtml and shows pic.png, e holds nothing.
+    // A page built on a template that lost a link shows it otherwise too.
+    QTest::newRow("page deleted") << int(Rewrite::RemoveLinksToPage)
+                                  << QStringList({"a.wpml", "d.wpml", "t.wtml"});
+    QTest::newRow("picture deleted") << int(Rewrite::RemovePicture)
+                                     << QStringList({"b.wpml", "d.wpml"});
+    QTest::newRow("file deleted") << int(Rewrite::RemoveFile) << QStringList({"c.wpml"});
+    QTest::newRow("picture replaced") << int(Rewrite::ReplacePicture)
+                                      << QStringList({"b.wpml", "d.wpml"});
+    QTest::newRow("references only read") << int(Rewrite::FindPicture) << QStringList();
+}
+
+void tst_PageOperations::rewritingReferencesMarksThePagesRewritten()
+{
+    QFETCH(int, rewrite);
+    QFETCH(QStringList, marked);
+
+    writePage(QStringLiteral("a.wpml"), {QStringLiteral("b.wpml"), {}, {}, {}, {}});
+    writePage(QStringLiteral("b.wpml"), {{}, {}, {}, QStringLiteral("pic.png"), {}});
+    writePage(QStringLiteral("c.wpml"), {{}, QStringLiteral("doc.pdf"), {}, {}, {}});
+    writePage(QStringLiteral("t.wtml"), {QStringLiteral("b.wpml"), {}, {}, {}, {}});
+    writePage(QStringLiteral("d.wpml"),
+              {{}, {}, QStringLiteral("t.wtml"), QStringLiteral("pic.png"), {}});
+    writePage(QStringLiteral("e.wpml"));
+    const QStringList all = {"a.wpml", "b.wpml", "c.wpml", "d.wpml", "e.wpml", "t.wtml"};
+    QMap<QString, QString> ids;
+    for (const QString &name : all)
+        ids.insert(name, m_project->loadPage(name)->modificationId());
+
+    ImageResource picture(QStringLiteral("pic.png"));
+    ImageResource replacement(QStringLiteral("new.png"));
+    FileReference file(QStringLiteral("doc.pdf"));
+    switch (Rewrite(rewrite)) {
+    case Rewrite::RemoveLinksToPage: {
+        // The pages that lost a link; the page on the template is marked
+        // with the template's save.
+        QStringList rewritten = m_project->removeLinksToPage(QStringLiteral("b.wpml"));
+        rewritten.sort();
+        QCOMPARE(rewritten, QStringList({"a.wpml", "t.wtml"}));
+        break;
+    }
+    case Rewrite::RemovePicture:
+    case Rewrite::RemoveFile: {
+        ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE);
+        operation.setTarget(Rewrite(rewrite) == Rewrite::RemoveFile
+                                ? static_cast<ResourceReference *>(&file)
+                                : &picture);
+        m_project->applyToAllPages(&operation);
+        break;
+    }
+    case Rewrite::ReplacePicture: {
+        ResourceReferenceOperation operation;
+        operation.initReplaceReference(&picture, &replacement);
+        m_project->applyToAllPages(&operation);
+        break;
+    }
+    case Rewrite::FindPicture:
+        QCOMPARE(m_project->pagesReferencing(&picture), QStringList({"b.wpml", "d.wpml"}));
+        break;
+    }
+
+    // Marked, and so in the stored file too: a site reopened before the
+    // next run publishes them again all the same.
+    QStringList renewed;
+    for (const QString &name : all) {
+        const QString id = m_project->loadPage(name)->modificationId();
+        WebPageData stored(m_project.get(), name);
+        QVERIFY(stored.load());
+        QCOMPARE(stored.modificationId(), id);
+        if (id != ids.value(name))
+            renewed << name;
+    }
+    QCOMPARE(renewed, marked);
+    // What was rewritten is gone from the pages.
+    if (Rewrite(rewrite) == Rewrite::RemoveLinksToPage)
+        QVERIFY(m_project->pagesLinkingToPage(QStringLiteral("b.wpml")).isEmpty());
+    else if (Rewrite(rewrite) == Rewrite::RemoveFile)
+        QVERIFY(m_project->pagesReferencing(&file).isEmpty());
+    else if (Rewrite(rewrite) != Rewrite::FindPicture)
+        QVERIFY(m_project->pagesReferencing(&picture).isEmpty());
 }
 
 void tst_PageOperations::openPageMakesItCurrent()

@@ -141,7 +141,8 @@ void TestPageProperties::removingPageLinks_data()
     // A page on a template is written with the template's footer: its own
     // footer name is not visited.
     QTest::newRow("footer behind template") << "t.wtml" << "f.wpml" << "f.wpml" << "t.wtml" << "f.wpml" << false;
-    QTest::newRow("footer without template") << "" << "f.wpml" << "f.wpml" << "" << "" << false;
+    // A footer taken away is a change of the page, as a template is.
+    QTest::newRow("footer without template") << "" << "f.wpml" << "f.wpml" << "" << "" << true;
     QTest::newRow("other page") << "t.wtml" << "f.wpml" << "x.wpml" << "t.wtml" << "f.wpml" << false;
 }
 
