@@ -317,8 +317,9 @@ void TestComponentPlacement::pageBounds()
     PageSite::addComponent(footer, QRect(0, 0, 1400, 150));
     page->backgroundProperties()->setPageFooter(footer->fileName());
     const QRect withFooter = page->pageBounds(context.get());
+    // The footer widens the page to its own right edge.
     QCOMPARE(withFooter.left(), 100);
-    QCOMPARE(withFooter.width(), 1400);
+    QCOMPARE(withFooter.right(), 1399);
     QCOMPARE(withFooter.bottom(), 599 + 150);
     // Measuring writes nothing.
     QVERIFY(TestPageComponent::calls.isEmpty());
