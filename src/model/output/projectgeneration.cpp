@@ -172,7 +172,23 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
         m_generatedFileSet.insert(name);
         m_generatedFiles.append(name);
     }
+    if (m_writingProtectedPage)
+        m_protectedPageFiles.insert(name);
+    else
+        m_otherFiles.insert(name);
     return true;
+}
+
+void ProjectGeneration::startPageFiles()
+{
+    m_writingPage = true;
+    m_writingProtectedPage = false;
+}
+
+void ProjectGeneration::endPageFiles()
+{
+    m_writingPage = false;
+    m_writingProtectedPage = false;
 }
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
@@ -227,10 +243,13 @@ bool ProjectGeneration::registerFile(const QString &name, const QString &id)
 
 void ProjectGeneration::addProtectedPage(const QString &pageFileName)
 {
-    if (PageGenerationJournal *journal = pageJournal())
+    if (PageGenerationJournal *journal = pageJournal()) {
         journal->addProtectedPage(pageFileName);
-    else
-        m_protectedPages.addPage(pageFileName);
+        return;
+    }
+    m_protectedPages.addPage(pageFileName);
+    // What the page records from now on is written for it.
+    m_writingProtectedPage = m_writingPage;
 }
 
 void ProjectGeneration::writeProtectedPagesGate()
@@ -316,13 +335,24 @@ QStringList ProjectGeneration::findProtectedFiles()
     for (const QString &name : m_protectedPages.contentFiles())
         documents << QString::fromUtf8(fileBytes(outputFilePath(name)));
 
-    // The site's own pictures and linked files that the protected pages'
-    // documents name...
+    // Every file written for protected pages alone (their pages' own files
+    // and the gate's aside): their components' folders and files. The site's
+    // own pictures and linked files that the protected pages' documents
+    // name count too...
+    const QSet<QString> pageFiles = [this] {
+        const QStringList pages = m_protectedPages.pageFiles();
+        return QSet<QString>(pages.cbegin(), pages.cend());
+    }();
     QStringList texts;
     for (const QString &name : qAsConst(m_generatedFiles)) {
-        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
+        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName()
+            || pageFiles.contains(name))
             continue;
         const bool linked = name.startsWith(linkedFiles);
+        if (!linked && m_protectedPageFiles.contains(name) && !m_otherFiles.contains(name)) {
+            found << name;
+            continue;
+        }
         if (isTextFile(name) && !linked) {
             texts << name;
             continue;
@@ -337,7 +367,7 @@ QStringList ProjectGeneration::findProtectedFiles()
             }
         }
     }
-    // ... and no other page, style sheet or script does.
+    // ... and no other page, style sheet or script names them.
     for (const QString &name : qAsConst(texts)) {
         if (found.isEmpty())
             break;
@@ -396,11 +426,14 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         bool read = true;
         QByteArray bytes;
         QString id;
-        if (linked) {
+        // An image is known by its id; any other file by its bytes, as
+        // its writer may have left it as it was.
+        const bool image = !linked && m_offeredImages.contains(name);
+        if (image) {
+            id = m_offeredImageIds.value(name);
+        } else {
             bytes = fileBytes(source, &read);
             id = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-        } else {
-            id = m_offeredImageIds.value(name);
         }
         removeGeneratedFile(name);
         // Only the guarded copy is published: the record of the file under
@@ -412,7 +445,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
                                && QFileInfo::exists(outputFilePath(stored));
         registerGeneratedFile(stored, unchanged);
         if (!unchanged) {
-            if (!linked)
+            if (image)
                 bytes = fileBytes(source, &read);
             if (!read
                 || !GeneratedFile::writeAll(outputFilePath(stored),
@@ -422,6 +455,23 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         // No copy of it is left where visitors could ask for it.
         if (!linked)
             QFile::remove(source);
+    }
+    // A component names its own folder, and its script the files in it: a
+    // folder all of whose files are protected is named through the gate.
+    QSet<QString> folders;
+    for (const QString &name : names) {
+        const int slash = name.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0 && !name.startsWith(linkedFiles))
+            folders.insert(name.left(slash));
+    }
+    for (const QString &folder : qAsConst(folders)) {
+        const QString inside = folder + QLatin1Char('/');
+        const bool open = std::any_of(m_generatedFiles.cbegin(), m_generatedFiles.cend(),
+                                      [&inside](const QString &file) {
+                                          return file.startsWith(inside);
+                                      });
+        if (!open)
+            m_protectedPages.addFolder(folder);
     }
 }
 
@@ -595,6 +645,9 @@ bool ProjectGeneration::generate_1()
     m_offeredImageIds.clear();
     m_generatedFiles.clear();
     m_generatedFileSet.clear();
+    m_protectedPageFiles.clear();
+    m_otherFiles.clear();
+    endPageFiles();
     m_failedFiles.clear();
     return true;
 }
@@ -607,8 +660,10 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
+    startPageFiles();
     listLinkedFiles(page);
     writePage(context, page, pageName, allLanguages);
+    endPageFiles();
     return true;
 }
 
@@ -724,7 +779,9 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
                 break;
             }
         }
+        startPageFiles();
         applyJournal(journals[size_t(index)]);
+        endPageFiles();
         emit progressBarValueChanged(index + 1);
     }
     pool.waitForDone();
@@ -751,7 +808,7 @@ void ProjectGeneration::applyJournal(const PageGenerationJournal &journal)
             queueImage(journal.images().at(entry.image));
             break;
         case PageGenerationJournal::Entry::Kind::ProtectedPage:
-            m_protectedPages.addPage(entry.name);
+            addProtectedPage(entry.name);
             break;
         case PageGenerationJournal::Entry::Kind::FailedFile:
             emit consoleInformations(tr("error building %1").arg(entry.name));

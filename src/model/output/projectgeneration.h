@@ -220,10 +220,16 @@ private:
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();
-    // The images and linked files that the protected pages' documents name
-    // and no other file of the site does; images that must be built for
-    // where they are kept now are queued.
+    // The files only protected pages show, and no other file of the site
+    // names: the images and linked files their documents name, and every
+    // file written for them alone (their components' own folders and
+    // files); images that must be built for where they are kept now are
+    // queued.
     QStringList findProtectedFiles();
+    // Which page the run records files for: none outside the pages; set
+    // as a page starts, and marked protected once it is one.
+    void startPageFiles();
+    void endPageFiles();
     // Keeps those files behind the gate, guarded, in place of their
     // published copies: the synchronisation status holds them under the
     // guarded copies' names only.
@@ -246,6 +252,12 @@ private:
     QHash<QString, QString> m_offeredImageIds;
     QStringList m_generatedFiles;
     QSet<QString> m_generatedFileSet;
+    // The files recorded while a protected page was written, and those
+    // recorded for anything else (an open page, a template, the site).
+    bool m_writingPage = false;
+    bool m_writingProtectedPage = false;
+    QSet<QString> m_protectedPageFiles;
+    QSet<QString> m_otherFiles;
     qint64 m_generatedSize = 0;
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;

@@ -7,6 +7,9 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
+#include "components/photoalbum/photoalbumimagetexts.h"
+#include "components/photoalbum/trelmdataphotoalbum.h"
+#include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "model/output/projectgeneration.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/resources/imageresource.h"
@@ -105,10 +108,14 @@ private slots:
     void picturesOfProtectedPagesOnlyThroughTheGate();
     void republishedGateKeepsOrUpgradesItsDigest();
     void passwordTheStoreDidNotGiveMakesNoGate();
+    void albumOfAProtectedPageOnlyThroughTheGate_data();
+    void albumOfAProtectedPageOnlyThroughTheGate();
     void init();
 
 private:
     Reply get(const QString &path, const QStringList &extra = {});
+    static Reply get(const PhpWebServer &server, const QString &path,
+                     const QStringList &extra = {});
     void generate(SiteFolder &site, const QString &output, bool preview);
     // Posts the password to the gate for the protected page, keeping the
     // cookies in jar when given.
@@ -277,10 +284,16 @@ void TestProtectedPages::cleanupTestCase()
 
 Reply TestProtectedPages::get(const QString &path, const QStringList &extra)
 {
+    return get(m_php, path, extra);
+}
+
+Reply TestProtectedPages::get(const PhpWebServer &server, const QString &path,
+                              const QStringList &extra)
+{
     QProcess curl;
     QStringList arguments{QStringLiteral("-s"), QStringLiteral("-i")};
     arguments += extra;
-    arguments << m_php.url(QStringLiteral("/") + path);
+    arguments << server.url(QStringLiteral("/") + path);
     curl.start(QStringLiteral("curl"), arguments);
     Reply reply;
     if (!curl.waitForFinished(20000))
@@ -617,6 +630,128 @@ void TestProtectedPages::republishedGateKeepsOrUpgradesItsDigest()
     QCOMPARE(login(QStringLiteral("another-one")).status, 200);
     m_site->project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
     republish();
+}
+
+
+void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("pages one after the other") << 1;
+    QTest::newRow("pages at once") << 3;
+}
+
+// An album on a page published open, then protected: its pictures,
+// thumbnails and captions leave their public names, and the gate hands
+// them out, under the names the page's script asks for, to a logged-in
+// visitor only.
+void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
+{
+    QFETCH(int, threads);
+    SiteFolder site;
+    // The album finds its pictures in the current site.
+    WebProject::setCurrent(&site.project);
+    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    site.project.staticFiles()->rebuild();
+    site.project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
+    QDir().mkpath(site.project.projectContext().imagesFolder());
+    site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *page = site.addPage(QStringLiteral("members.wpml"));
+    site.addPage(QStringLiteral("other.wpml"));
+    auto *album = SiteFolder::addComponent<TrelmDataPhotoAlbum>(page, QRect(0, 0, 300, 200));
+    album->unid = QStringLiteral("k2x9f0q1");
+    album->setPageFileName(page);
+    // A "+" and a blank: names a script puts after the folder unencoded.
+    for (const char *name : {"harbour.png", "sun+set 2.png"}) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(site.project.projectContext().imagesFolder() + QLatin1String(name)));
+        QVERIFY(album->img_collection.addImage(QLatin1String(name)));
+    }
+    PhotoAlbumImageTexts caption;
+    caption.setDescription(QString::fromLatin1(Secret));
+    for (const QString &language : {QString(), QStringLiteral("fr")})
+        album->languageData(language, true)->appendImageTexts(caption);
+    const QString folder = QStringLiteral("zu_members_p/pa_") + album->unid;
+    // As a save of the page does: every picture sets up its images.
+    ResourceReferenceOperation prepared(static_cast<ResourceReferential *>(nullptr),
+                                        ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+    prepared.setOwnerName(QStringLiteral("members.wpml"));
+    album->applyOperation(&prepared);
+
+    const QString output = site.root() + QStringLiteral("$distant/");
+    const auto publish = [&] {
+        GenerationRun run(&site.project, output, false);
+        run.generation.setPageThreadCount(threads);
+        run.generation.generate_1();
+        const bool done = run.generation.generate_2();
+        return done;
+    };
+    QVERIFY(publish());
+    QMap<QString, QByteArray> published;
+    QDirIterator open(output + folder, QDir::Files);
+    while (open.hasNext()) {
+        const QString path = open.next();
+        published.insert(folder + QLatin1Char('/') + QFileInfo(path).fileName(),
+                         TestFiles::readText(path));
+    }
+    // A picture, its thumbnail and its slide for each, and the definition.
+    QVERIFY2(published.size() >= 5, qPrintable(published.keys().join(QLatin1Char(' '))));
+
+    page->setProtectedPage(true);
+    QVERIFY(publish());
+    PhpWebServer server;
+    const QString router = QLatin1String(TestPaths::SourceDir)
+                           + QStringLiteral("/resources/datas/resources_project/file_resources/"
+                                            "zu_router.php");
+    QVERIFY(QFile::copy(router, output + QStringLiteral("zu_router.php")));
+    QVERIFY2(server.start(output, output + QStringLiteral("zu_router.php")),
+             qPrintable(server.errorString()));
+
+    // Nothing of the album stands at a public name, nor under a name that
+    // tells what it is.
+    QDirIterator all(output, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString name = all.next().mid(output.size());
+        QVERIFY2(!name.contains(album->unid), qPrintable(name));
+        if (name.startsWith(QLatin1String("zu_protected/files/")))
+            QVERIFY2(QRegularExpression(QStringLiteral("^zu_protected/files/[0-9a-f]{40}\\.php$"))
+                         .match(name).hasMatch(),
+                     qPrintable(name));
+    }
+    const QString jar = site.dir.path() + QStringLiteral("/album.txt");
+    const Reply shown = get(server, QStringLiteral("zu_protected.php?page=trelm_members.html"),
+                            {QStringLiteral("--data-urlencode"),
+                             QStringLiteral("zu_password=") + QLatin1String(Password),
+                             QStringLiteral("-c"), jar});
+    QCOMPARE(shown.status, 200);
+    // The page's script takes the album's folder from here.
+    const QString key = QStringLiteral("zu_protected.php?file=")
+                        + QString::fromLatin1(QUrl::toPercentEncoding(folder));
+    QVERIFY2(shown.body.contains(("config_key(" + key + ")").toUtf8()), shown.body.constData());
+
+    for (auto it = published.cbegin(); it != published.cend(); ++it) {
+        const QString name = it.key();
+        // As the script names it: after the folder's address, unencoded.
+        QString asked = key + name.mid(folder.size());
+        asked.replace(QLatin1Char(' '), QLatin1String("%20"));
+        const QString encoded = QStringLiteral("zu_protected.php?file=")
+                                + QString::fromLatin1(QUrl::toPercentEncoding(name));
+        QCOMPARE(get(server, QString(name).replace(QLatin1Char(' '), QLatin1String("%20"))).status,
+                 404);
+        QCOMPARE(get(server, ProtectedPagesGate::storedFileName(name)).status, 403);
+        for (const QString &path : {asked, asked + QStringLiteral("?v=1"), encoded}) {
+            const Reply stranger = get(server, path);
+            QCOMPARE(stranger.status, 403);
+            QVERIFY(stranger.body.isEmpty());
+            const Reply member = get(server, path, {QStringLiteral("-b"), jar});
+            QVERIFY2(member.status == 200, qPrintable(path));
+            if (name.endsWith(QLatin1String(".js")))
+                QVERIFY(member.body.contains(Secret));
+            else
+                QCOMPARE(member.body, it.value());
+        }
+    }
+    server.stop();
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestProtectedPages)
