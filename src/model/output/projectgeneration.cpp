@@ -349,7 +349,12 @@ QStringList ProjectGeneration::findProtectedFiles()
             || pageFiles.contains(name))
             continue;
         const bool linked = name.startsWith(linkedFiles);
-        if (!linked && m_protectedPageFiles.contains(name) && !m_otherFiles.contains(name)) {
+        // A script the server runs (a form's) answers where it is; its code
+        // is never served.
+        const bool runs = QFileInfo(name).suffix().compare(QLatin1String("php"),
+                                                           Qt::CaseInsensitive) == 0;
+        if (!linked && !runs && m_protectedPageFiles.contains(name)
+            && !m_otherFiles.contains(name)) {
             found << name;
             continue;
         }

@@ -1,3 +1,4 @@
+#include "support/everycomponentsite.h"
 #include "support/phpwebserver.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
@@ -15,6 +16,7 @@
 #include "model/resources/imageresource.h"
 #include "model/resources/librariesresource.h"
 #include "model/site/siteglobalsettings.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/site/webproject.h"
 
 #include <QCryptographicHash>
@@ -110,6 +112,8 @@ private slots:
     void passwordTheStoreDidNotGiveMakesNoGate();
     void albumOfAProtectedPageOnlyThroughTheGate_data();
     void albumOfAProtectedPageOnlyThroughTheGate();
+    void everyKindKeepsItsOwnFilesBehindTheGate_data();
+    void everyKindKeepsItsOwnFilesBehindTheGate();
     void init();
 
 private:
@@ -752,6 +756,97 @@ void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
         }
     }
     server.stop();
+}
+
+void TestProtectedPages::everyKindKeepsItsOwnFilesBehindTheGate_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : EveryComponentSite::componentClasses())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Each kind of component a page can hold, on a page published open, then
+// protected: what the run wrote for it alone (the files its id names) is
+// then published behind the gate only.
+void TestProtectedPages::everyKindKeepsItsOwnFilesBehindTheGate()
+{
+    QFETCH(QString, kind);
+    // One site for every row: the files of each kind, published open and
+    // then protected.
+    struct Published
+    {
+        QMap<QString, QString> ids;
+        QStringList open;
+        QStringList gated;
+        QStringList files;
+        QByteArray gate;
+        QString error;
+    };
+    static const Published published = [] {
+        Published result;
+        QTemporaryDir folder;
+        const QString root = folder.path() + QStringLiteral("/site/");
+        if (!EveryComponentSite::write(root, 1)) {
+            result.error = QStringLiteral("the site was not written");
+            return result;
+        }
+        WebProject site;
+        if (!site.load(root, false)) {
+            result.error = QStringLiteral("the site does not open");
+            return result;
+        }
+        WebProject::setCurrent(&site);
+        site.staticFiles()->rebuild();
+        site.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
+        WebPageData *page = site.loadPage(QStringLiteral("index.wpml"), true);
+        for (int i = 0; page && i < page->components().size(); ++i) {
+            if (auto *component = dynamic_cast<TrelmDataGeneric *>(page->components().at(i)))
+                result.ids.insert(component->className(), component->unid);
+        }
+        const QString output = root + QStringLiteral("$distant/");
+        const auto publish = [&site, &output] {
+            GenerationRun run(&site, output, false);
+            run.generation.generate_1();
+            run.generation.generate_2();
+            QStringList files;
+            QDirIterator all(output, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (all.hasNext())
+                files << all.next().mid(output.size());
+            return files;
+        };
+        result.open = publish();
+        if (page)
+            page->setProtectedPage(true);
+        result.files = publish();
+        result.gate = TestFiles::readText(output + ProtectedPagesGate::gateFileName());
+        WebProject::setCurrent(nullptr);
+        return result;
+    }();
+    QVERIFY2(published.error.isEmpty(), qPrintable(published.error));
+    QVERIFY(!published.gate.isEmpty());
+    const QString id = published.ids.value(kind);
+    QVERIFY2(id.size() >= 4, qPrintable(id));
+
+    QStringList own;
+    for (const QString &name : published.open) {
+        if (name.contains(id))
+            own << name;
+    }
+    // A script the server runs (a form's) keeps its place: it answers
+    // there, and its code is never served.
+    const auto runs = [](const QString &name) { return name.endsWith(QLatin1String(".php")); };
+    for (const QString &name : published.files) {
+        if (!name.startsWith(QLatin1String("zu_protected/")) && !runs(name))
+            QVERIFY2(!name.contains(id), qPrintable(name));
+    }
+    for (const QString &name : qAsConst(own)) {
+        if (runs(name)) {
+            QVERIFY2(published.files.contains(name), qPrintable(name));
+            continue;
+        }
+        QVERIFY2(published.gate.contains(("'" + name + "' => ").toUtf8()), qPrintable(name));
+        QVERIFY2(published.files.contains(ProtectedPagesGate::storedFileName(name)), qPrintable(name));
+    }
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestProtectedPages)
