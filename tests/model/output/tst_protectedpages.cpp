@@ -114,6 +114,8 @@ private slots:
     void albumOfAProtectedPageOnlyThroughTheGate();
     void everyKindKeepsItsOwnFilesBehindTheGate_data();
     void everyKindKeepsItsOwnFilesBehindTheGate();
+    void routerRefusesItself_data();
+    void routerRefusesItself();
     void init();
 
 private:
@@ -847,6 +849,46 @@ void TestProtectedPages::everyKindKeepsItsOwnFilesBehindTheGate()
         QVERIFY2(published.gate.contains(("'" + name + "' => ").toUtf8()), qPrintable(name));
         QVERIFY2(published.files.contains(ProtectedPagesGate::storedFileName(name)), qPrintable(name));
     }
+}
+
+void TestProtectedPages::routerRefusesItself_data()
+{
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("errors shown") << QStringLiteral("display_errors=1");
+    QTest::newRow("errors not shown") << QStringLiteral("display_errors=0");
+}
+
+// Asked for itself, the published site's router for php's own server
+// answers as for any other file no visitor gets: no error, no path of the
+// server's.
+void TestProtectedPages::routerRefusesItself()
+{
+    QFETCH(QString, errors);
+    const QString router = QLatin1String(TestPaths::SourceDir)
+                           + QStringLiteral("/resources/datas/resources_project/file_resources/"
+                                            "zu_router.php");
+    QTemporaryDir folder;
+    const QString root = folder.path() + QLatin1Char('/');
+    QVERIFY(QFile::copy(router, root + QStringLiteral("zu_router.php")));
+    QVERIFY(TestFiles::writeText(root + QStringLiteral("index.html"), "<p>open</p>"));
+    PhpWebServer server;
+    QVERIFY2(server.start(root, root + QStringLiteral("zu_router.php"),
+                          {errors, QStringLiteral("error_reporting=-1")}),
+             qPrintable(server.errorString()));
+    for (const char *path : {"zu_router.php", "zu_router.php/index.html", "zu_router.php?x=1",
+                             "./zu_router.php", "zu_router.php.", "ZU_ROUTER.PHP",
+                             "zu_router%2Ephp"}) {
+        const Reply reply = get(server, QLatin1String(path));
+        QVERIFY2(reply.status == 403 || reply.status == 404,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(path)).arg(reply.status)));
+        QVERIFY2(!reply.body.contains("rror") && !reply.body.contains(root.toUtf8()),
+                 reply.body.constData());
+    }
+    // What visitors may have, they get.
+    const Reply open = get(server, QStringLiteral("index.html"));
+    QCOMPARE(open.status, 200);
+    QCOMPARE(open.body, QByteArray("<p>open</p>"));
+    server.stop();
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestProtectedPages)
