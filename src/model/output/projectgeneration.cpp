@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTransform>
 #include <QWaitCondition>
@@ -480,6 +481,57 @@ void ProjectGeneration::protectFiles(const QStringList &names)
     }
 }
 
+void ProjectGeneration::writeBlogList()
+{
+    // The pages lie in the output's root, a protected page's document in
+    // the gate's folder; a blog link carries "blog_id(<id>)" in its class.
+    static const QRegularExpression mark(QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)"));
+    static const QStringList pageSuffixes{"html", "htm", "php"};
+    // A page of more is no page this program wrote.
+    const qint64 largestPage = 16 * 1024 * 1024;
+    const QString gateFolder = QStringLiteral("zu_protected/");
+    QSet<QString> ids;
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        const bool inGate = name.startsWith(gateFolder) && name.indexOf(QLatin1Char('/'), gateFolder.size()) < 0;
+        if ((!inGate && name.contains(QLatin1Char('/')))
+            || !pageSuffixes.contains(QFileInfo(name).suffix().toLower()))
+            continue;
+        const QString path = outputFilePath(name);
+        if (QFileInfo(path).size() > largestPage)
+            continue;
+        const QString text = QString::fromUtf8(fileBytes(path));
+        if (!text.contains(QLatin1String("blog_id(")))
+            continue;
+        QRegularExpressionMatchIterator found = mark.globalMatch(text);
+        while (found.hasNext())
+            ids.insert(found.next().captured(1));
+    }
+    if (ids.isEmpty())
+        return;
+    QStringList sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    // Run for itself, it answers as a missing file; included, it gives the
+    // list.
+    QByteArray text = "<?php\nif (isset($_SERVER['SCRIPT_FILENAME'])\n"
+                      "    && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) {\n"
+                      "    http_response_code(404);\n    exit;\n}\nreturn array(\n";
+    for (const QString &id : qAsConst(sorted)) {
+        QString quoted = id;
+        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+        text += "    '" + quoted.toUtf8() + "' => true,\n";
+    }
+    text += ");\n";
+    const QString name = QStringLiteral("_.htZuBlogList.php");
+    const bool unchanged =
+        registerFile(name, QString::fromLatin1(
+                               QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
+        && QFileInfo::exists(outputFilePath(name));
+    registerGeneratedFile(name, unchanged);
+    if (!unchanged && !GeneratedFile::writeAll(outputFilePath(name), text))
+        reportFailedElement(name);
+}
+
 bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
                                            const ResourceReference *element,
                                            const QString &name)
@@ -843,6 +895,7 @@ bool ProjectGeneration::generate_2()
 
     if (!writePages(&global, pages, multilingual))
         return false;
+    writeBlogList();
     // The gate keeps its sessions with the site's private data.
     if (!isPreview() && !m_protectedPages.isEmpty())
         global.addLibraryGroup(QStringLiteral("PRIVATE_PHP"));

@@ -220,6 +220,11 @@ private:
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();
+    // The blogs the published pages link to, in the one small file the
+    // blog's script reads them from ("_.htZuBlogList.php", refused to
+    // visitors like the other access files): it need not read every page
+    // for each comment. No file when no page links to a blog.
+    void writeBlogList();
     // The files only protected pages show, and no other file of the site
     // names: the images and linked files their documents name, and every
     // file written for them alone (their components' own folders and
