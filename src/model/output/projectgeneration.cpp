@@ -289,7 +289,8 @@ void ProjectGeneration::writeProtectedPagesGate()
         QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
     const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
-    if (!unchanged && !GeneratedFile::writeAll(path, script))
+    // The digest is a secret of the site's folder too.
+    if (!unchanged && !GeneratedFile::writeAll(path, script, true))
         reportFailedElement(name);
 
     // Apache keeps visitors out of the gate's folder; the gate reads it.
@@ -478,6 +479,25 @@ void ProjectGeneration::protectFiles(const QStringList &names)
                                       });
         if (!open)
             m_protectedPages.addFolder(folder);
+    }
+}
+
+void ProjectGeneration::keepSecretsToOwner()
+{
+    static const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
+                                     ProtectedPagesGate::gateFileName(),
+                                     QStringLiteral("_.htpassword")};
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString &name : secrets) {
+        const QString path = outputFilePath(name);
+        const QFileInfo file(path);
+        if (file.isFile() && !file.isSymLink() && (file.permissions() & others)
+            && !QFile::setPermissions(path, ownerOnly))
+            emit consoleInformations(tr("%1 could not be made readable by its owner only")
+                                         .arg(name));
     }
 }
 
@@ -930,6 +950,7 @@ bool ProjectGeneration::generate_2()
 
     global.replacedFiles().clear();
     removeStrayFiles(countGeneratedFiles());
+    keepSecretsToOwner();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_writtenFileCount)
                                  .arg(imageCount)

@@ -225,6 +225,12 @@ private:
     // visitors like the other access files): it need not read every page
     // for each comment. No file when no page links to a blog.
     void writeBlogList();
+    // The generated files that hold a secret or a digest (the site's PHP
+    // settings, the gate, the password list) are readable by their owner
+    // only in the output folder: their writers make them so, and a file
+    // left from a run that did not is made so here. The publication gives
+    // the server's copy the mode the server needs.
+    void keepSecretsToOwner();
     // The files only protected pages show, and no other file of the site
     // names: the images and linked files their documents name, and every
     // file written for them alone (their components' own folders and

@@ -12,6 +12,7 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "model/output/projectgeneration.h"
+#include "publishing/vfs/vfslocal.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/librariesresource.h"
@@ -116,6 +117,7 @@ private slots:
     void everyKindKeepsItsOwnFilesBehindTheGate();
     void routerRefusesItself_data();
     void routerRefusesItself();
+    void secretsAreTheOwnersInTheSiteFolder();
     void init();
 
 private:
@@ -889,6 +891,67 @@ void TestProtectedPages::routerRefusesItself()
     QCOMPARE(open.status, 200);
     QCOMPARE(open.body, QByteArray("<p>open</p>"));
     server.stop();
+}
+
+// The site folder's copy of the published site: what holds a secret or a
+// digest is its owner's alone, written so or left so by an earlier run;
+// the rest keeps the mode any new file gets.
+void TestProtectedPages::secretsAreTheOwnersInTheSiteFolder()
+{
+    QTemporaryDir folder;
+    const QString root = folder.path() + QStringLiteral("/site/");
+    QVERIFY(EveryComponentSite::write(root));
+    WebProject site;
+    QVERIFY(site.load(root, false));
+    WebProject::setCurrent(&site);
+    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    site.staticFiles()->rebuild();
+    site.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
+    site.loadPage(QStringLiteral("index.wpml"), true)->setProtectedPage(true);
+    const QString output = root + QStringLiteral("$distant/");
+    const auto publish = [&site, &output] {
+        GenerationRun run(&site, output, false);
+        return run.generate();
+    };
+    const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
+                              ProtectedPagesGate::gateFileName()};
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions visible = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto mode = [&output](const QString &name) {
+        // The owner's bits and those of everybody else, not the user's.
+        return QFileInfo(output + name).permissions()
+               & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    QVERIFY(publish());
+    for (const QString &name : secrets)
+        QVERIFY2(mode(name) == ownerOnly, qPrintable(name + QString::number(mode(name), 16)));
+    // What the server hands out keeps the mode of a new file.
+    QFile plain(output + QStringLiteral("plain.txt"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QFileDevice::Permissions fresh = mode(QStringLiteral("plain.txt"));
+    QVERIFY(QFile::remove(output + QStringLiteral("plain.txt")));
+    QCOMPARE(mode(QStringLiteral("index.html")), fresh);
+
+    // Left readable by a run of before, they are not republished (nothing
+    // changed) but are made the owner's.
+    for (const QString &name : secrets)
+        QVERIFY(QFile::setPermissions(output + name, visible));
+    QVERIFY(publish());
+    for (const QString &name : secrets)
+        QVERIFY2(mode(name) == ownerOnly, qPrintable(name));
+
+    // Published to a folder, they are read by the web server's own user.
+    const QString server = folder.path() + QStringLiteral("/server/");
+    QVERIFY(QDir().mkpath(server));
+    VFSLocal target;
+    for (const QString &name : secrets) {
+        QVERIFY2(target.putFile(output + name, server + name, true), qPrintable(name));
+        const QFileDevice::Permissions copied = QFileInfo(server + name).permissions();
+        QVERIFY2(copied & QFileDevice::ReadOther, qPrintable(name));
+        QVERIFY(!(copied & (QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    }
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestProtectedPages)
