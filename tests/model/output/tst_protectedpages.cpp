@@ -12,6 +12,7 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "model/output/projectgeneration.h"
+#include "model/publication/websitesynchronizationstatus.h"
 #include "publishing/vfs/vfslocal.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/resources/imageresource.h"
@@ -687,8 +688,10 @@ void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
     album->applyOperation(&prepared);
 
     const QString output = site.root() + QStringLiteral("$distant/");
+    // What the publications before left on the server, as a publisher keeps it.
+    WebSiteSynchronizationStatus status;
     const auto publish = [&] {
-        GenerationRun run(&site.project, output, false);
+        GenerationRun run(&site.project, output, false, &status);
         run.generation.setPageThreadCount(threads);
         run.generation.generate_1();
         const bool done = run.generation.generate_2();
@@ -747,6 +750,10 @@ void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
         QCOMPARE(get(server, QString(name).replace(QLatin1Char(' '), QLatin1String("%20"))).status,
                  404);
         QCOMPARE(get(server, ProtectedPagesGate::storedFileName(name)).status, 403);
+        // The publication takes the server's copy at that name away too.
+        SynchroElement record;
+        QVERIFY2(!status.lookupElement(name, record), qPrintable(name));
+        QVERIFY(status.lookupElement(ProtectedPagesGate::storedFileName(name), record));
         for (const QString &path : {asked, asked + QStringLiteral("?v=1"), encoded}) {
             const Reply stranger = get(server, path);
             QCOMPARE(stranger.status, 403);
@@ -758,6 +765,26 @@ void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
             else
                 QCOMPARE(member.body, it.value());
         }
+    }
+
+    // Published again unchanged: the gate still has every file. The
+    // server keeps what the site's scripts keep there (the logins).
+    const QStringList kept = QDir(output).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    QCOMPARE(kept.size(), 1);
+    const QString aside = site.dir.path() + QStringLiteral("/kept_private");
+    QVERIFY(QDir().rename(output + kept.first(), aside));
+    QVERIFY(publish());
+    QVERIFY(QDir().rename(aside, output + kept.first()));
+    // This installation ships no router: the run took the one put there.
+    QVERIFY(QFile::copy(router, output + QStringLiteral("zu_router.php")));
+    for (auto it = published.cbegin(); it != published.cend(); ++it) {
+        const Reply member = get(server,
+                                 QStringLiteral("zu_protected.php?file=")
+                                     + QString::fromLatin1(QUrl::toPercentEncoding(it.key())),
+                                 {QStringLiteral("-b"), jar});
+        QVERIFY2(member.status == 200, qPrintable(it.key()));
+        if (!it.key().endsWith(QLatin1String(".js")))
+            QCOMPARE(member.body, it.value());
     }
     server.stop();
 }
