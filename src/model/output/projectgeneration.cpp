@@ -347,9 +347,14 @@ QStringList ProjectGeneration::findProtectedFiles()
     }();
     QStringList texts;
     for (const QString &name : qAsConst(m_generatedFiles)) {
-        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName()
-            || pageFiles.contains(name))
+        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
             continue;
+        // A protected page's own file shows its head to anyone: what it
+        // names stays public.
+        if (pageFiles.contains(name)) {
+            texts << name;
+            continue;
+        }
         const bool linked = name.startsWith(linkedFiles);
         // A script the server runs (a form's) answers where it is; its code
         // is never served.
