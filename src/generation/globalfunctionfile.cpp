@@ -120,7 +120,9 @@ bool GlobalFunctionFile::buildFile(const GlobalHTMLGenerationContext *context, c
                                    : CurrentWebSpace::instance().publication().sqlConfig();
     FileSystemUtil::createPathForFile(path);
     GeneratedFile file(path);
-    if (!file.open())
+    // The administration's identifier and the database's password: the
+    // site's folder keeps them from its other users.
+    if (!file.open() || !file.restrictToOwner())
         return false;
     const QByteArray bytes = content(specialIdentifier(), database).toUtf8();
     if (!file.write(bytes)) {

@@ -8,4 +8,7 @@ class HtpasswordFile : public ServerAccessFile
 {
 public:
     HtpasswordFile();
+
+protected:
+    bool holdsSecret() const override { return true; }
 };

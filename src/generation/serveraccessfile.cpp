@@ -57,7 +57,7 @@ bool ServerAccessFile::writeFile(WebProject *project, const GlobalHTMLGeneration
     Q_UNUSED(context)
     FileSystemUtil::createPathForFile(path);
     GeneratedFile file(path);
-    if (!file.open())
+    if (!file.open() || (holdsSecret() && !file.restrictToOwner()))
         return false;
     const QByteArray bytes = fileText().toUtf8();
     if (!file.write(bytes)) {

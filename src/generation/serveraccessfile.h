@@ -36,6 +36,9 @@ public:
 
 protected:
     explicit ServerAccessFile(const QString &fileName);
+    // A file of password digests is kept readable by its owner only in the
+    // site's folder.
+    virtual bool holdsSecret() const { return false; }
 
 private:
     QString m_content;

@@ -12,6 +12,10 @@
         <translation>Generated %1</translation>
     </message>
     <message>
+        <source>%1 could not be made readable by its owner only</source>
+        <translation>%1 could not be made readable by its owner only</translation>
+    </message>
+    <message>
         <source>error building %1</source>
         <translation>Error: %1 could not be built</translation>
     </message>

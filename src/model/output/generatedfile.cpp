@@ -71,6 +71,19 @@ bool GeneratedFile::open()
     return false;
 }
 
+bool GeneratedFile::restrictToOwner()
+{
+    if (m_descriptor < 0 || m_failed)
+        return false;
+    // Before anything is written: no byte of the secret is ever in a file
+    // that others may read.
+    if (::fchmod(m_descriptor, S_IRUSR | S_IWUSR) != 0) {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
 bool GeneratedFile::write(const QByteArray &bytes)
 {
     if (m_descriptor < 0 || m_failed)
@@ -148,10 +161,11 @@ void GeneratedFile::cancel()
     m_temporary.clear();
 }
 
-bool GeneratedFile::writeAll(const QString &path, const QByteArray &bytes)
+bool GeneratedFile::writeAll(const QString &path, const QByteArray &bytes, bool ownerOnly)
 {
     if (!FileSystemUtil::createPathForFile(path))
         return false;
     GeneratedFile file(path);
-    return file.open() && file.write(bytes) && file.commit();
+    return file.open() && (!ownerOnly || file.restrictToOwner()) && file.write(bytes)
+           && file.commit();
 }

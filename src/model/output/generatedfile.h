@@ -30,6 +30,10 @@ public:
 
     // Makes the temporary file ready; the target's folder must exist.
     bool open();
+    // Gives the open file mode 0600, readable and writable by its owner
+    // only, for a file that holds a secret; false when the mode could not
+    // be set (the file is not to be committed then).
+    bool restrictToOwner();
     bool write(const QByteArray &bytes);
     // Closes the temporary file and puts it in the target's place. False,
     // with the target untouched, when a write or the replacing failed.
@@ -39,8 +43,9 @@ public:
 
     QString path() const { return m_path; }
 
-    // Writes bytes as the whole file at path, creating its folder.
-    static bool writeAll(const QString &path, const QByteArray &bytes);
+    // Writes bytes as the whole file at path, creating its folder; owner
+    // only (see restrictToOwner()) when asked.
+    static bool writeAll(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
 
 private:
     // Puts the closed temporary file in the target's place.

@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTransform>
 #include <QWaitCondition>
@@ -172,7 +173,23 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
         m_generatedFileSet.insert(name);
         m_generatedFiles.append(name);
     }
+    if (m_writingProtectedPage)
+        m_protectedPageFiles.insert(name);
+    else
+        m_otherFiles.insert(name);
     return true;
+}
+
+void ProjectGeneration::startPageFiles()
+{
+    m_writingPage = true;
+    m_writingProtectedPage = false;
+}
+
+void ProjectGeneration::endPageFiles()
+{
+    m_writingPage = false;
+    m_writingProtectedPage = false;
 }
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
@@ -227,10 +244,13 @@ bool ProjectGeneration::registerFile(const QString &name, const QString &id)
 
 void ProjectGeneration::addProtectedPage(const QString &pageFileName)
 {
-    if (PageGenerationJournal *journal = pageJournal())
+    if (PageGenerationJournal *journal = pageJournal()) {
         journal->addProtectedPage(pageFileName);
-    else
-        m_protectedPages.addPage(pageFileName);
+        return;
+    }
+    m_protectedPages.addPage(pageFileName);
+    // What the page records from now on is written for it.
+    m_writingProtectedPage = m_writingPage;
 }
 
 void ProjectGeneration::writeProtectedPagesGate()
@@ -269,7 +289,8 @@ void ProjectGeneration::writeProtectedPagesGate()
         QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
     const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
-    if (!unchanged && !GeneratedFile::writeAll(path, script))
+    // The digest is a secret of the site's folder too.
+    if (!unchanged && !GeneratedFile::writeAll(path, script, true))
         reportFailedElement(name);
 
     // Apache keeps visitors out of the gate's folder; the gate reads it.
@@ -316,13 +337,34 @@ QStringList ProjectGeneration::findProtectedFiles()
     for (const QString &name : m_protectedPages.contentFiles())
         documents << QString::fromUtf8(fileBytes(outputFilePath(name)));
 
-    // The site's own pictures and linked files that the protected pages'
-    // documents name...
+    // Every file written for protected pages alone (their pages' own files
+    // and the gate's aside): their components' folders and files. The site's
+    // own pictures and linked files that the protected pages' documents
+    // name count too...
+    const QSet<QString> pageFiles = [this] {
+        const QStringList pages = m_protectedPages.pageFiles();
+        return QSet<QString>(pages.cbegin(), pages.cend());
+    }();
     QStringList texts;
     for (const QString &name : qAsConst(m_generatedFiles)) {
         if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
             continue;
+        // A protected page's own file shows its head to anyone: what it
+        // names stays public.
+        if (pageFiles.contains(name)) {
+            texts << name;
+            continue;
+        }
         const bool linked = name.startsWith(linkedFiles);
+        // A script the server runs (a form's) answers where it is; its code
+        // is never served.
+        const bool runs = QFileInfo(name).suffix().compare(QLatin1String("php"),
+                                                           Qt::CaseInsensitive) == 0;
+        if (!linked && !runs && m_protectedPageFiles.contains(name)
+            && !m_otherFiles.contains(name)) {
+            found << name;
+            continue;
+        }
         if (isTextFile(name) && !linked) {
             texts << name;
             continue;
@@ -337,7 +379,7 @@ QStringList ProjectGeneration::findProtectedFiles()
             }
         }
     }
-    // ... and no other page, style sheet or script does.
+    // ... and no other page, style sheet or script names them.
     for (const QString &name : qAsConst(texts)) {
         if (found.isEmpty())
             break;
@@ -396,11 +438,14 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         bool read = true;
         QByteArray bytes;
         QString id;
-        if (linked) {
+        // An image is known by its id; any other file by its bytes, as
+        // its writer may have left it as it was.
+        const bool image = !linked && m_offeredImages.contains(name);
+        if (image) {
+            id = m_offeredImageIds.value(name);
+        } else {
             bytes = fileBytes(source, &read);
             id = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-        } else {
-            id = m_offeredImageIds.value(name);
         }
         removeGeneratedFile(name);
         // Only the guarded copy is published: the record of the file under
@@ -412,7 +457,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
                                && QFileInfo::exists(outputFilePath(stored));
         registerGeneratedFile(stored, unchanged);
         if (!unchanged) {
-            if (!linked)
+            if (image)
                 bytes = fileBytes(source, &read);
             if (!read
                 || !GeneratedFile::writeAll(outputFilePath(stored),
@@ -423,6 +468,93 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         if (!linked)
             QFile::remove(source);
     }
+    // A component names its own folder, and its script the files in it: a
+    // folder all of whose files are protected is named through the gate.
+    QSet<QString> folders;
+    for (const QString &name : names) {
+        const int slash = name.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0 && !name.startsWith(linkedFiles))
+            folders.insert(name.left(slash));
+    }
+    for (const QString &folder : qAsConst(folders)) {
+        const QString inside = folder + QLatin1Char('/');
+        const bool open = std::any_of(m_generatedFiles.cbegin(), m_generatedFiles.cend(),
+                                      [&inside](const QString &file) {
+                                          return file.startsWith(inside);
+                                      });
+        if (!open)
+            m_protectedPages.addFolder(folder);
+    }
+}
+
+void ProjectGeneration::keepSecretsToOwner()
+{
+    static const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
+                                     ProtectedPagesGate::gateFileName(),
+                                     QStringLiteral("_.htpassword")};
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString &name : secrets) {
+        const QString path = outputFilePath(name);
+        const QFileInfo file(path);
+        if (file.isFile() && !file.isSymLink() && (file.permissions() & others)
+            && !QFile::setPermissions(path, ownerOnly))
+            emit consoleInformations(tr("%1 could not be made readable by its owner only")
+                                         .arg(name));
+    }
+}
+
+void ProjectGeneration::writeBlogList()
+{
+    // The pages lie in the output's root, a protected page's document in
+    // the gate's folder; a blog link carries "blog_id(<id>)" in its class.
+    static const QRegularExpression mark(QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)"));
+    static const QStringList pageSuffixes{"html", "htm", "php"};
+    // A page of more is no page this program wrote.
+    const qint64 largestPage = 16 * 1024 * 1024;
+    const QString gateFolder = QStringLiteral("zu_protected/");
+    QSet<QString> ids;
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        const bool inGate = name.startsWith(gateFolder) && name.indexOf(QLatin1Char('/'), gateFolder.size()) < 0;
+        if ((!inGate && name.contains(QLatin1Char('/')))
+            || !pageSuffixes.contains(QFileInfo(name).suffix().toLower()))
+            continue;
+        const QString path = outputFilePath(name);
+        if (QFileInfo(path).size() > largestPage)
+            continue;
+        const QString text = QString::fromUtf8(fileBytes(path));
+        if (!text.contains(QLatin1String("blog_id(")))
+            continue;
+        QRegularExpressionMatchIterator found = mark.globalMatch(text);
+        while (found.hasNext())
+            ids.insert(found.next().captured(1));
+    }
+    if (ids.isEmpty())
+        return;
+    QStringList sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    // Run for itself, it answers as a missing file; included, it gives the
+    // list.
+    QByteArray text = "<?php\nif (isset($_SERVER['SCRIPT_FILENAME'])\n"
+                      "    && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) {\n"
+                      "    http_response_code(404);\n    exit;\n}\nreturn array(\n";
+    for (const QString &id : qAsConst(sorted)) {
+        QString quoted = id;
+        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+        text += "    '" + quoted.toUtf8() + "' => true,\n";
+    }
+    text += ");\n";
+    const QString name = QStringLiteral("_.htZuBlogList.php");
+    const bool unchanged =
+        registerFile(name, QString::fromLatin1(
+                               QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
+        && QFileInfo::exists(outputFilePath(name));
+    registerGeneratedFile(name, unchanged);
+    if (!unchanged && !GeneratedFile::writeAll(outputFilePath(name), text))
+        reportFailedElement(name);
 }
 
 bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
@@ -595,6 +727,9 @@ bool ProjectGeneration::generate_1()
     m_offeredImageIds.clear();
     m_generatedFiles.clear();
     m_generatedFileSet.clear();
+    m_protectedPageFiles.clear();
+    m_otherFiles.clear();
+    endPageFiles();
     m_failedFiles.clear();
     return true;
 }
@@ -607,8 +742,10 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
+    startPageFiles();
     listLinkedFiles(page);
     writePage(context, page, pageName, allLanguages);
+    endPageFiles();
     return true;
 }
 
@@ -724,7 +861,9 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
                 break;
             }
         }
+        startPageFiles();
         applyJournal(journals[size_t(index)]);
+        endPageFiles();
         emit progressBarValueChanged(index + 1);
     }
     pool.waitForDone();
@@ -751,7 +890,7 @@ void ProjectGeneration::applyJournal(const PageGenerationJournal &journal)
             queueImage(journal.images().at(entry.image));
             break;
         case PageGenerationJournal::Entry::Kind::ProtectedPage:
-            m_protectedPages.addPage(entry.name);
+            addProtectedPage(entry.name);
             break;
         case PageGenerationJournal::Entry::Kind::FailedFile:
             emit consoleInformations(tr("error building %1").arg(entry.name));
@@ -781,6 +920,7 @@ bool ProjectGeneration::generate_2()
 
     if (!writePages(&global, pages, multilingual))
         return false;
+    writeBlogList();
     // The gate keeps its sessions with the site's private data.
     if (!isPreview() && !m_protectedPages.isEmpty())
         global.addLibraryGroup(QStringLiteral("PRIVATE_PHP"));
@@ -815,6 +955,7 @@ bool ProjectGeneration::generate_2()
 
     global.replacedFiles().clear();
     removeStrayFiles(countGeneratedFiles());
+    keepSecretsToOwner();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_writtenFileCount)
                                  .arg(imageCount)

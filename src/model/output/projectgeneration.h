@@ -220,10 +220,27 @@ private:
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();
-    // The images and linked files that the protected pages' documents name
-    // and no other file of the site does; images that must be built for
-    // where they are kept now are queued.
+    // The blogs the published pages link to, in the one small file the
+    // blog's script reads them from ("_.htZuBlogList.php", refused to
+    // visitors like the other access files): it need not read every page
+    // for each comment. No file when no page links to a blog.
+    void writeBlogList();
+    // The generated files that hold a secret or a digest (the site's PHP
+    // settings, the gate, the password list) are readable by their owner
+    // only in the output folder: their writers make them so, and a file
+    // left from a run that did not is made so here. The publication gives
+    // the server's copy the mode the server needs.
+    void keepSecretsToOwner();
+    // The files only protected pages show, and no other file of the site
+    // names: the images and linked files their documents name, and every
+    // file written for them alone (their components' own folders and
+    // files); images that must be built for where they are kept now are
+    // queued.
     QStringList findProtectedFiles();
+    // Which page the run records files for: none outside the pages; set
+    // as a page starts, and marked protected once it is one.
+    void startPageFiles();
+    void endPageFiles();
     // Keeps those files behind the gate, guarded, in place of their
     // published copies: the synchronisation status holds them under the
     // guarded copies' names only.
@@ -246,6 +263,12 @@ private:
     QHash<QString, QString> m_offeredImageIds;
     QStringList m_generatedFiles;
     QSet<QString> m_generatedFileSet;
+    // The files recorded while a protected page was written, and those
+    // recorded for anything else (an open page, a template, the site).
+    bool m_writingPage = false;
+    bool m_writingProtectedPage = false;
+    QSet<QString> m_protectedPageFiles;
+    QSet<QString> m_otherFiles;
     qint64 m_generatedSize = 0;
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;

@@ -141,11 +141,12 @@ function zuGateCheck($password)
     }, array(password_verify($password, $zuDigest), 0));
 }
 
-// The protected files a document names, named through the gate.
+// The protected files and folders a document names, named through the
+// gate.
 function zuGateLinks($html)
 {
-    global $zuFiles;
-    $names = array_keys($zuFiles);
+    global $zuFiles, $zuFolders;
+    $names = array_merge(array_keys($zuFiles), $zuFolders);
     usort($names, function ($a, $b) {
         return strlen($b) - strlen($a);
     });
@@ -173,7 +174,9 @@ function zuGateSendFile($stored, $name)
         'wav' => 'audio/wav', 'mp4' => 'video/mp4', 'webm' => 'video/webm',
         'flv' => 'video/x-flv', 'swf' => 'application/x-shockwave-flash',
         'pdf' => 'application/pdf', 'txt' => 'text/plain; charset=utf-8',
-        'zip' => 'application/zip');
+        'zip' => 'application/zip', 'js' => 'text/javascript; charset=utf-8',
+        'json' => 'application/json', 'css' => 'text/css; charset=utf-8',
+        'xml' => 'application/xml');
     $extension = strtolower(pathinfo($name, PATHINFO_EXTENSION));
     header('Content-Type: ' . (isset($types[$extension]) ? $types[$extension] : 'application/octet-stream'));
     header('Content-Length: ' . (filesize($path) - $guard));
@@ -181,7 +184,12 @@ function zuGateSendFile($stored, $name)
     fclose($handle);
 }
 
-$zuFile = zuGateParameter('file');
+// A script names a file after its folder's gate address unencoded, as it
+// would name it after the folder: taken as sent, a "+" or "&" of its name
+// stays what it is.
+$zuQuery = isset($_SERVER['QUERY_STRING']) ? (string)$_SERVER['QUERY_STRING'] : '';
+$zuFile = strncmp($zuQuery, 'file=', 5) === 0 ? rawurldecode(substr($zuQuery, 5))
+                                               : zuGateParameter('file');
 if ($zuFile !== '') {
     // A page's file names keep their version mark: "name?v=...".
     $zuCut = strpos($zuFile, '?');
@@ -224,7 +232,7 @@ if (!$zuAdmitted) {
     exit;
 }
 header('Content-Type: text/html; charset=utf-8');
-if (count($zuFiles) > 0)
+if (count($zuFiles) > 0 || count($zuFolders) > 0)
     ob_start('zuGateLinks');
 include __DIR__ . '/' . $zuPages[$zuPage];
 )PHP";
@@ -317,12 +325,22 @@ void ProtectedPagesGate::addFile(const QString &publishedName)
     m_files.insert(publishedName, storedFileName(publishedName));
 }
 
+void ProtectedPagesGate::addFolder(const QString &folder)
+{
+    if (!m_folders.contains(folder))
+        m_folders.append(folder);
+}
+
 QByteArray ProtectedPagesGate::gateScript(const QString &digest) const
 {
     QString script = QStringLiteral("<?php\n");
     script += QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
     script += QStringLiteral("$zuPages = ") + phpArray(m_pages) + QStringLiteral(";\n");
     script += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
+    QString folders = QStringLiteral("array(");
+    for (const QString &folder : m_folders)
+        folders += phpString(folder) + QStringLiteral(", ");
+    script += QStringLiteral("$zuFolders = ") + folders + QStringLiteral(");\n");
     script += QStringLiteral("$zuDigest = %1;\n").arg(phpString(digest));
     QString code = QString::fromLatin1(GateCode);
     code.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));

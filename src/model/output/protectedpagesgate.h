@@ -17,7 +17,9 @@
 // The files that only protected pages name (pictures, media, attached
 // files) are kept in "zu_protected/files/" too, each behind a PHP guard,
 // and the gate hands them out to a logged-in visitor only: the documents
-// it shows name them through the gate.
+// it shows name them through the gate, and a folder that holds only such
+// files by the gate's address, "zu_protected.php?file=<folder>", after
+// which a script adds "/<file>" as it would after the folder.
 class ProtectedPagesGate
 {
 public:
@@ -53,8 +55,13 @@ public:
     bool isEmpty() const { return m_pages.isEmpty(); }
     // The content files of the listed pages.
     QStringList contentFiles() const { return m_pages.values(); }
+    // The listed pages' own files.
+    QStringList pageFiles() const { return m_pages.keys(); }
     // A file only protected pages name, served by the gate.
     void addFile(const QString &publishedName);
+    // A folder that holds only such files: a document that names it is
+    // given the gate's address of it, which the files' names follow.
+    void addFolder(const QString &folder);
     // The gate's PHP code for the listed pages and files, checking
     // passwords against digest (see PasswordDigest).
     QByteArray gateScript(const QString &digest) const;
@@ -64,4 +71,5 @@ public:
 private:
     QMap<QString, QString> m_pages;
     QMap<QString, QString> m_files;
+    QStringList m_folders;
 };

@@ -224,6 +224,11 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
             setError(1, writeFailure(target, copySize, input.errorString()), input.errorString());
             return false;
         }
+        // The copy takes the source's mode; a file that the site's folder
+        // keeps to its owner (it holds a secret) is still read by the web
+        // server's own user where it is published.
+        QFile::setPermissions(partFile, QFile::permissions(partFile) | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther);
         if (!replaceTarget(partFile, target))
             return false;
         emit progressUpload(target, copySize, copySize);

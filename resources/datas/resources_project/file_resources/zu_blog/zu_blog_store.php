@@ -58,29 +58,32 @@ function zuBlogIsId($id)
     return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
 }
 
-// Whether a page of the site links to the blog id. A blog link carries
-// "blog_id(ID)" among the parameters of its class; the pages lie in the
-// site's root, a protected page's document in "zu_protected/". A blog no
-// page names takes no comment.
+// Whether a page of the site links to the blog id: the publication lists
+// the blogs its pages link to in "_.htZuBlogList.php" (".htZuBlogList.php"
+// on a server), read once per request. A blog no page names takes no
+// comment, and neither does any when the list is missing.
 function zuBlogIsPublished($id)
 {
     global $zuBlogRoot;
+    static $published = null;
     if (!zuBlogIsId($id))
         return false;
-    $mark = 'blog_id(' . $id . ')';
-    $pages = array();
-    foreach (array('/*.html', '/*.htm', '/*.php', '/zu_protected/*.php') as $pattern)
-        $pages = array_merge($pages, glob($zuBlogRoot . $pattern) ?: array());
-    // A site of a few thousand pages at most; a page of a few megabytes.
-    foreach (array_slice($pages, 0, 20000) as $page) {
-        $size = @filesize($page);
-        if ($size === false || $size > 16777216)
-            continue;
-        $text = @file_get_contents($page);
-        if (is_string($text) && strpos($text, $mark) !== false)
-            return true;
+    if ($published === null) {
+        $published = array();
+        foreach (array('_.htZuBlogList.php', '.htZuBlogList.php') as $name) {
+            $path = $zuBlogRoot . '/' . $name;
+            // The list of a site of many blogs is still a small file.
+            $size = @filesize($path);
+            if ($size === false || $size > 1048576)
+                continue;
+            $list = include $path;
+            if (is_array($list)) {
+                $published = $list;
+                break;
+            }
+        }
     }
-    return false;
+    return isset($published[$id]) && $published[$id] === true;
 }
 
 // A web address a visitor may give: http or https only.
