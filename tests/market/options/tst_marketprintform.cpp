@@ -932,8 +932,14 @@ void TestMarketPrintForm::hostilePostsAreRefused()
                       change.section(QLatin1Char('='), 1));
     int status = 0;
     const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted, &status);
-    QCOMPARE(status, 409);
-    QVERIFY2(page.contains(QLatin1String("do not match those of the shop")), qPrintable(page));
+    // An order that names no country asks for one (a shop without a
+    // default country leaves the buyer's list on an empty choice); any other
+    // change is refused as not the shop's.
+    const bool noCountry = changes.contains(QStringLiteral("country_code="));
+    QCOMPARE(status, noCountry ? 400 : 409);
+    QVERIFY2(page.contains(noCountry ? QLatin1String("Choose your country")
+                                     : QLatin1String("do not match those of the shop")),
+             qPrintable(page));
     // Nothing of the order, no payment form, no mail.
     for (const char *text : {"Hat", "Scarf", "Lovelace", "paypal.com", "67.00"})
         QVERIFY2(!page.contains(QLatin1String(text)), qPrintable(page));
