@@ -239,6 +239,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
                          QFile::encodeName(info.knownHostsFile).constData());
         VFSCurlRequest::installHostKeyCheck(handle);
     }
+    m_sshLogin.apply(handle, info);
 
     m_handle = handle;
     setConnected(true);
@@ -368,7 +369,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
     m_tls.setClosingGracefully(isPut && !isAborted());
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = CURLcode(m_sshLogin.perform(handle));
     m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
@@ -431,6 +432,8 @@ QString VFSCurl::failureDetails(int code) const
                                 : m_failureText);
     if (!m_lastReply.isEmpty())
         details += QStringLiteral("; last reply: ") + m_lastReply;
+    if (code == CURLE_LOGIN_DENIED && !m_sshLogin.keyFailures().isEmpty())
+        details += QStringLiteral("; ") + m_sshLogin.keyFailures();
     return details;
 }
 
@@ -487,6 +490,13 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
 
     if (m_hostKeyChanged)
         return fail(1, hostKeyChangedMessage(m_refusedKeyFingerprint));
+    if (code == CURLE_LOGIN_DENIED && isSftp()) {
+        QString message = TransportMessages::sshLoginRefused(
+            info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());
+        if (m_sshLogin.triedRsaWithSha1Only())
+            message += QLatin1Char(' ') + TransportMessages::rsaSignedWithSha1Only();
+        return fail(3, message);
+    }
     if (code == CURLE_LOGIN_DENIED) {
         return fail(3, TransportMessages::loginRefused(info.login, info.host));
     }

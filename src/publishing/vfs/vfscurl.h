@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/sftprenamesession.h"
+#include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QString>
@@ -110,6 +111,8 @@ private:
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
+    // Over SFTP, the ways of logging in and what the last login tried.
+    SshLoginSetup m_sshLogin;
     QString m_caFileForTesting;
     bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.
