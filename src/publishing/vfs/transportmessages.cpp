@@ -105,6 +105,16 @@ QString TransportMessages::spaceFull(const QString &host, const QString &path,
         .arg(host, path, answer);
 }
 
+QString TransportMessages::spaceFullLeft(const QString &host, const QString &path,
+                                        qint64 kilobytesLeft)
+{
+    return tr("The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. "
+              "Remove files you no longer need from it, or ask your provider for more room, then "
+              "publish again.")
+        .arg(host, path)
+        .arg(kilobytesLeft);
+}
+
 QString TransportMessages::refusedDataConnection(const QString &host, const QString &path,
                                                  const QString &answer)
 {

@@ -37,6 +37,8 @@ public:
                                  const QString &answer);
     // No room left on the server, or none left for the account.
     static QString spaceFull(const QString &host, const QString &path, const QString &answer);
+    // The same, found by asking the server how much room is left.
+    static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft);
     // The connection that carries the bytes was refused or broken.
     static QString refusedDataConnection(const QString &host, const QString &path,
                                          const QString &answer);
