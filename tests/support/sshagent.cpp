@@ -24,9 +24,11 @@ bool SshAgent::start()
     // the background; it says its process id in the lines it prints.
     QProcess agent;
     agent.setProcessChannelMode(QProcess::MergedChannels);
-    agent.start(QStringLiteral("ssh-agent"), {QStringLiteral("-s"), QStringLiteral("-a"), m_socket});
+    agent.start(QStringLiteral("ssh-agent"),
+                {QStringLiteral("-s"), QStringLiteral("-a"), m_socket});
     if (!agent.waitForFinished(30000) || agent.exitCode() != 0) {
-        m_error = QStringLiteral("ssh-agent failed: %1").arg(QString::fromLocal8Bit(agent.readAll()));
+        m_error = QStringLiteral("ssh-agent failed: %1")
+                      .arg(QString::fromLocal8Bit(agent.readAll()));
         return false;
     }
     const QString output = QString::fromLocal8Bit(agent.readAll());

@@ -118,7 +118,8 @@ void TestVfsCurlSshLogin::keyLogin_data()
         << QStringList{"id_ed25519=ed25519"} << QStringList() << QString() << false;
     QTest::newRow("ECDSA key file after a refused Ed25519 one")
         << QStringList{"id_ed25519=other", "id_ecdsa=ecdsa"} << QStringList() << QString() << false;
-    QTest::newRow("agent, no key file") << QStringList() << QStringList{"ed25519"} << QString() << false;
+    QTest::newRow("agent, no key file")
+        << QStringList() << QStringList{"ed25519"} << QString() << false;
     QTest::newRow("key file after an agent without the key")
         << QStringList{"id_ed25519=ed25519"} << QStringList{"other"} << QString() << false;
 
