@@ -40,24 +40,35 @@ SmallFileSystem::SmallFileSystem(qint64 size)
 {
 }
 
+SmallFileSystem::SmallFileSystem(qint64 size, const QString &mountPoint)
+    : m_mountPoint(mountPoint)
+    , m_size(size)
+{
+}
+
+QString SmallFileSystem::mountPoint() const
+{
+    return m_mountPoint.isEmpty() ? m_folder.path() : m_mountPoint;
+}
+
 SmallFileSystem::~SmallFileSystem()
 {
     if (m_mounted)
-        ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+        ::umount2(QFile::encodeName(mountPoint()).constData(), MNT_DETACH);
 }
 
 bool SmallFileSystem::mount()
 {
-    if (!m_folder.isValid()) {
+    if (m_mountPoint.isEmpty() && !m_folder.isValid()) {
         m_error = QStringLiteral("no temporary folder for the mount point");
         return false;
     }
     const QByteArray options = "size=" + QByteArray::number(m_size) + ",mode=0755";
-    if (::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", MountFlags,
+    if (::mount("tmpfs", QFile::encodeName(mountPoint()).constData(), "tmpfs", MountFlags,
                 options.constData())
         != 0) {
         m_error = QStringLiteral("cannot mount a tmpfs on %1: %2")
-                      .arg(m_folder.path(), QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(mountPoint(), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     m_mounted = true;
@@ -66,7 +77,7 @@ bool SmallFileSystem::mount()
 
 QString SmallFileSystem::path() const
 {
-    return m_folder.path() + QLatin1Char('/');
+    return mountPoint() + QLatin1Char('/');
 }
 
 bool SmallFileSystem::fill(qint64 leftFree)
@@ -96,7 +107,7 @@ bool SmallFileSystem::release()
 bool SmallFileSystem::setReadOnly(bool readOnly)
 {
     const unsigned long flags = MS_REMOUNT | MountFlags | (readOnly ? MS_RDONLY : 0);
-    if (::mount(nullptr, QFile::encodeName(m_folder.path()).constData(), nullptr, flags, nullptr)
+    if (::mount(nullptr, QFile::encodeName(mountPoint()).constData(), nullptr, flags, nullptr)
         != 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
@@ -107,7 +118,7 @@ bool SmallFileSystem::setReadOnly(bool readOnly)
 qint64 SmallFileSystem::freeBytes() const
 {
     struct statvfs info;
-    if (::statvfs(QFile::encodeName(m_folder.path()).constData(), &info) != 0)
+    if (::statvfs(QFile::encodeName(mountPoint()).constData(), &info) != 0)
         return -1;
     return qint64(info.f_bavail) * qint64(info.f_frsize);
 }

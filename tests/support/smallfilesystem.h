@@ -15,6 +15,9 @@ class SmallFileSystem
 public:
     // size in bytes, a whole number of pages.
     explicit SmallFileSystem(qint64 size = 2 << 20);
+    // Mounted on the folder given, which exists (a folder that servers of
+    // the test serve), instead of one of its own.
+    SmallFileSystem(qint64 size, const QString &mountPoint);
     ~SmallFileSystem();
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
@@ -45,7 +48,10 @@ public:
     static int runInOwnMountNamespace(int argc, char *argv[]);
 
 private:
+    QString mountPoint() const;
+
     QTemporaryDir m_folder;
+    QString m_mountPoint;
     qint64 m_size;
     bool m_mounted = false;
     QString m_error;

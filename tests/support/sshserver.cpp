@@ -42,6 +42,34 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
     const QList<QByteArray> keyFields = publicKey.readAll().trimmed().split(' ');
     m_publicHostKey = keyFields.value(0) + ' ' + keyFields.value(1);
 
+    // The account's side of sshd reads the accepted keys: the folder lets
+    // it through and the file is readable, the folder's other files not.
+    QByteArray keyLogin = "PasswordAuthentication yes\n"
+                          "PubkeyAuthentication no\n"
+                          "AuthorizedKeysFile none\n";
+    if (!m_acceptedKeys.isEmpty()) {
+        const QString keysFile = m_dir.filePath(QStringLiteral("authorized_keys"));
+        QFile keys(keysFile);
+        if (!keys.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || keys.write(m_acceptedKeys) != m_acceptedKeys.size()) {
+            m_error = QStringLiteral("Cannot write %1").arg(keysFile);
+            return false;
+        }
+        keys.close();
+        keys.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                            | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                | QFileDevice::ExeOther);
+        // The temporary folder lies in a folder every user writes in,
+        // which the strict modes refuse.
+        keyLogin = "PasswordAuthentication no\n"
+                   "PubkeyAuthentication yes\n"
+                   "StrictModes no\n"
+                   "AuthorizedKeysFile "
+                   + QFile::encodeName(keysFile) + "\n";
+    }
+
     const QByteArray sftpOptions =
         denied.isEmpty() ? QByteArray() : " -P " + denied.join(QLatin1Char(',')).toLatin1();
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -55,10 +83,9 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                                   + "\n"
                                     "PidFile none\n"
                                     "UsePAM no\n"
-                                    "PasswordAuthentication yes\n"
                                     "KbdInteractiveAuthentication no\n"
-                                    "PubkeyAuthentication no\n"
-                                    "PermitRootLogin no\n"
+                                  + keyLogin
+                                  + "PermitRootLogin no\n"
                                     "AllowUsers "
                                   + account.name().toLatin1()
                                   + "\n"
@@ -68,7 +95,6 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                                          : QByteArray())
                                   + "ForceCommand internal-sftp" + sftpOptions + "\n"
                                     "Subsystem sftp internal-sftp" + sftpOptions + "\n"
-                                    "AuthorizedKeysFile none\n"
                                     "UseDNS no\n"
                                     "LogLevel ERROR\n";
         const QString configFile = m_dir.filePath(QStringLiteral("sshd_config"));

@@ -9,7 +9,8 @@
 class TestAccount;
 
 // OpenSSH's sshd on 127.0.0.1 with a throw-away configuration and host key,
-// offering only SFTP, with password logins, to one test account, which is
+// offering only SFTP, with password logins (or key logins only, see
+// setAcceptedKeys()), to one test account, which is
 // confined to its root folder (so "/site" is the root's "site" folder).
 // Stopped with the object.
 class SshServer
@@ -27,6 +28,10 @@ public:
     bool start(const TestAccount &account, Confinement confinement = Confinement::Confined,
                const QStringList &denied = QStringList());
     void stop() { m_daemon.stop(); }
+    // From the next start(), the account logs in only with one of these
+    // public keys (lines of an authorized_keys file), never with its
+    // password; empty, with its password only.
+    void setAcceptedKeys(const QByteArray &publicKeys) { m_acceptedKeys = publicKeys; }
 
     quint16 port() const { return m_port; }
     // The server's public host key as a known_hosts file writes it after the
@@ -39,5 +44,6 @@ private:
     DaemonProcess m_daemon;
     quint16 m_port = 0;
     QByteArray m_publicHostKey;
+    QByteArray m_acceptedKeys;
     QString m_error;
 };

@@ -278,5 +278,40 @@
             <source>%1 refused the data connection for %2 (&quot;%3&quot;): publish again, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</source>
             <translation>%1 refused the data connection for %2 (&quot;%3&quot;): publish again, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</translation>
         </message>
+        <message>
+            <source>no method it named</source>
+            <translation>no method it named</translation>
+        </message>
+        <message>
+            <source>nothing</source>
+            <translation>nothing</translation>
+        </message>
+        <message>
+            <source>Login refused for user %1 on host %2, which offered %3 (tried: %4): check the login and the password in the publication settings, or add one of your SSH public keys to the keys the server accepts for the login.</source>
+            <translation>Login refused for user %1 on host %2, which offered %3 (tried: %4): check the login and the password in the publication settings, or add one of your SSH public keys to the keys the server accepts for the login.</translation>
+        </message>
+        <message>
+            <source>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
+            <translation>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+        </message>
+        <message>
+            <source>This computer signs with RSA keys in SHA-1 only, which current servers refuse: use an Ed25519 or ECDSA key instead.</source>
+            <translation>This computer signs with RSA keys in SHA-1 only, which current servers refuse: use an Ed25519 or ECDSA key instead.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SshLoginSetup</name>
+        <message>
+            <source>the SSH agent</source>
+            <translation>the SSH agent</translation>
+        </message>
+        <message>
+            <source>the key %1</source>
+            <translation>the key %1</translation>
+        </message>
+        <message>
+            <source>the password</source>
+            <translation>the password</translation>
+        </message>
     </context>
 </TS>

@@ -7,6 +7,26 @@ QString TransportMessages::loginRefused(const QString &login, const QString &hos
         .arg(login, host);
 }
 
+QString TransportMessages::sshLoginRefused(const QString &login, const QString &host,
+                                          const QString &offered, const QStringList &tried)
+{
+    const QString methods = offered.isEmpty()
+                                ? tr("no method it named")
+                                : offered.split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                      .join(QStringLiteral(", "));
+    const QString ways = tried.isEmpty() ? tr("nothing") : tried.join(QStringLiteral(", "));
+    return tr("Login refused for user %1 on host %2, which offered %3 (tried: %4): check the "
+              "login and the password in the publication settings, or add one of your SSH "
+              "public keys to the keys the server accepts for the login.")
+        .arg(login, host, methods, ways);
+}
+
+QString TransportMessages::rsaSignedWithSha1Only()
+{
+    return tr("This computer signs with RSA keys in SHA-1 only, which current servers refuse: "
+              "use an Ed25519 or ECDSA key instead.");
+}
+
 QString TransportMessages::cannotConnect(const QString &host, const QString &reason)
 {
     return tr("Cannot connect to %1 (%2): check the host name and the port in the publication "
@@ -83,6 +103,16 @@ QString TransportMessages::spaceFull(const QString &host, const QString &path,
     return tr("The web space on %1 is full: it refused to store %2 (\"%3\"). Remove files you no "
               "longer need from it, or ask your provider for more room, then publish again.")
         .arg(host, path, answer);
+}
+
+QString TransportMessages::spaceFullLeft(const QString &host, const QString &path,
+                                        qint64 kilobytesLeft)
+{
+    return tr("The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. "
+              "Remove files you no longer need from it, or ask your provider for more room, then "
+              "publish again.")
+        .arg(host, path)
+        .arg(kilobytesLeft);
 }
 
 QString TransportMessages::refusedDataConnection(const QString &host, const QString &path,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // What a failed transfer tells the user, in the same words over every
 // transport: what happened, what to do, and the server's own answer where
@@ -12,6 +13,12 @@ class TransportMessages
 
 public:
     static QString loginRefused(const QString &login, const QString &host);
+    // An SSH server refused every way tried: offered lists the methods it
+    // offered, tried what this side tried, as SshLoginSetup words them.
+    static QString sshLoginRefused(const QString &login, const QString &host,
+                                   const QString &offered, const QStringList &tried);
+    // To follow sshLoginRefused() when an RSA key was tried.
+    static QString rsaSignedWithSha1Only();
     static QString cannotConnect(const QString &host, const QString &reason);
     // The server sent more than an answer may hold; reason says which bound
     // it went past, in one of the forms below.
@@ -30,6 +37,8 @@ public:
                                  const QString &answer);
     // No room left on the server, or none left for the account.
     static QString spaceFull(const QString &host, const QString &path, const QString &answer);
+    // The same, found by asking the server how much room is left.
+    static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft);
     // The connection that carries the bytes was refused or broken.
     static QString refusedDataConnection(const QString &host, const QString &path,
                                          const QString &answer);

@@ -239,6 +239,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
                          QFile::encodeName(info.knownHostsFile).constData());
         VFSCurlRequest::installHostKeyCheck(handle);
     }
+    m_sshLogin.apply(handle, info);
 
     m_handle = handle;
     setConnected(true);
@@ -368,7 +369,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
     m_tls.setClosingGracefully(isPut && !isAborted());
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = CURLcode(m_sshLogin.perform(handle));
     m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
@@ -431,11 +432,17 @@ QString VFSCurl::failureDetails(int code) const
                                 : m_failureText);
     if (!m_lastReply.isEmpty())
         details += QStringLiteral("; last reply: ") + m_lastReply;
+    if (code == CURLE_LOGIN_DENIED && !m_sshLogin.keyFailures().isEmpty())
+        details += QStringLiteral("; ") + m_sshLogin.keyFailures();
     return details;
 }
 
 bool VFSCurl::sessionSurvived()
 {
+    // A failed upload was looked into already, and the look kept the
+    // session open for this one.
+    if (m_sessionSurvivedUpload >= 0)
+        return m_sessionSurvivedUpload == 1;
     // A session the server ended is opened again by the next request.
     const QString reply = m_lastReply;
     const long replyCode = m_replyCode;
@@ -449,6 +456,111 @@ bool VFSCurl::sessionSurvived()
     m_replyCode = replyCode;
     m_failureText = failure;
     return code == CURLE_OK && connections == 0;
+}
+
+bool VFSCurl::foundSpaceFull(int code, const QString &partFile, const QString &target,
+                             qint64 size)
+{
+    // Servers stop reading an upload that meets a full disk or the end of a
+    // quota and reset the connection that carries it; the refusal they send
+    // afterwards goes unread, as the library closes the connection. Where it
+    // arrived, vsftpd's and proftpd's 451 names a write that failed, for
+    // whatever reason; other answers are refusals of their own.
+    const bool cut = mayHaveLostConnection(code)
+                     && (isSftp() || m_replyCode == 125 || m_replyCode == 150);
+    const bool failedWrite = !isSftp() && m_replyCode == 451;
+    if ((!cut && !failedWrite) || m_hostKeyChanged || !m_answerTooLong.isEmpty())
+        return false;
+
+    const QString reply = m_lastReply;
+    const long replyCode = m_replyCode;
+    const QString failure = m_failureText;
+    const QString host = connectionInfo().host;
+    const QString details = failureDetails(code);
+    QString message;
+    if (isSftp()) {
+        // The file system tells how much room is left, where the server
+        // offers to say.
+        const qint64 free = sftpFreeSpace(folderOf(target));
+        // The look needed a session of its own: the upload's had gone.
+        long connections = 0;
+        if (CURL *handle = easy(m_handle.load()))
+            curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
+        m_sessionSurvivedUpload = free >= 0 && connections == 0 ? 1 : 0;
+        if (free >= 0 && free < size)
+            message = TransportMessages::spaceFullLeft(host, target, free / 1024);
+    } else {
+        // One byte more at the end of the part file: a full space refuses
+        // it, with a reply that now arrives.
+        QByteArray probeByte("\n");
+        QBuffer probeData(&probeByte);
+        CURL *handle = easy(m_handle.load());
+        curl_easy_setopt(handle, CURLOPT_APPEND, 1L);
+        VFSCurlRequest probe(VFSCurlRequest::Put, this, &probeData, partFile);
+        const int probed = runRequest(probe);
+        curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
+        // Replies 451 (vsftpd and proftpd on a full disk), 452 and 552.
+        if (probed != CURLE_OK
+            && (m_replyCode == 451 || m_replyCode == 452 || m_replyCode == 552))
+            message = TransportMessages::spaceFull(host, target, m_lastReply);
+    }
+    if (message.isEmpty()) {
+        // The upload's own failure, as it came.
+        m_lastReply = reply;
+        m_replyCode = replyCode;
+        m_failureText = failure;
+        m_answerTooLong.clear();
+        m_hostKeyChanged = false;
+        return false;
+    }
+    m_connectionFailed = false;
+    setError(1, message, details + QStringLiteral("; asked again: ") + failureDetails(code));
+    return true;
+}
+
+qint64 VFSCurl::sftpFreeSpace(const QString &path)
+{
+    CURL *handle = easy(m_handle.load());
+    if (!handle)
+        return -1;
+    QByteArray lines;
+    QBuffer buffer(&lines);
+    buffer.open(QIODevice::WriteOnly);
+    // The library hands the command's answer over as header lines.
+    const auto keepLine = [](char *data, size_t size, size_t count, void *userData) -> size_t {
+        auto *request = static_cast<VFSCurlRequest *>(userData);
+        const size_t bytes = size * count;
+        // A statvfs answer is a dozen short lines.
+        if (request && request->device && request->device->size() + qint64(bytes) <= 4096)
+            request->device->write(data, qint64(bytes));
+        return bytes;
+    };
+    curl_slist *quote = curl_slist_append(
+        nullptr, (QStringLiteral("statvfs ") + sftpQuoted(path.isEmpty() ? QStringLiteral(".")
+                                                                         : path))
+                     .toUtf8()
+                     .constData());
+    curl_easy_setopt(handle, CURLOPT_QUOTE, quote);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION,
+                     static_cast<size_t (*)(char *, size_t, size_t, void *)>(keepLine));
+    VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer, withoutTrailingSlash(path));
+    const int code = runRequest(request);
+    curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
+    VFSCurlRequest::installCallbacks(handle);
+    curl_slist_free_all(quote);
+    buffer.close();
+    if (code != CURLE_OK && code != CURLE_REMOTE_FILE_NOT_FOUND)
+        return -1;
+    const auto field = [&lines](const char *name) -> qint64 {
+        const QRegularExpression line(QStringLiteral("(^|\\n)%1: (\\d+)").arg(QLatin1String(name)));
+        const QRegularExpressionMatch match = line.match(QString::fromLatin1(lines));
+        return match.hasMatch() ? match.captured(2).toLongLong() : -1;
+    };
+    const qint64 available = field("f_bavail");
+    const qint64 blockSize = field("f_frsize");
+    if (available < 0 || blockSize <= 0)
+        return -1;
+    return available * blockSize;
 }
 
 bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
@@ -487,6 +599,13 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
 
     if (m_hostKeyChanged)
         return fail(1, hostKeyChangedMessage(m_refusedKeyFingerprint));
+    if (code == CURLE_LOGIN_DENIED && isSftp()) {
+        QString message = TransportMessages::sshLoginRefused(
+            info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());
+        if (m_sshLogin.triedRsaWithSha1Only())
+            message += QLatin1Char(' ') + TransportMessages::rsaSignedWithSha1Only();
+        return fail(3, message);
+    }
     if (code == CURLE_LOGIN_DENIED) {
         return fail(3, TransportMessages::loginRefused(info.login, info.host));
     }
@@ -737,7 +856,15 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     int code = runRequest(request);
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(commands);
+    const qint64 size = device->size();
     device->close();
+
+    // What a look into the failure found holds for this upload only.
+    const QScopedValueRollback<int> survived(m_sessionSurvivedUpload, -1);
+    if (code != CURLE_OK && !isAborted() && foundSpaceFull(code, partFile, target, size)) {
+        removePartFile(partFile, code);
+        return false;
+    }
 
     if (code == CURLE_QUOTE_ERROR && !isSftp() && !isAborted()) {
         // A server that renames onto free names only: the old file steps aside.

@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/sftprenamesession.h"
+#include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QString>
@@ -101,6 +102,13 @@ private:
     QString failureDetails(int code) const;
     // Whether the SFTP session of the last request is still open.
     bool sessionSurvived();
+    // After an upload of size bytes that the server cut on its way: asks the
+    // server whether its space ran out, and if so sets the error. The
+    // server's reply to the upload was lost with the connection.
+    bool foundSpaceFull(int code, const QString &partFile, const QString &target, qint64 size);
+    // Over SFTP: the bytes the login may still store in the file system of
+    // path, or -1 when the server does not tell.
+    qint64 sftpFreeSpace(const QString &path);
     bool acceptsCommandPath(const QString &path);
     bool isSftp() const;
     void releaseHandle();
@@ -110,6 +118,8 @@ private:
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
+    // Over SFTP, the ways of logging in and what the last login tried.
+    SshLoginSetup m_sshLogin;
     QString m_caFileForTesting;
     bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.
@@ -127,6 +137,10 @@ private:
     bool m_connectionFailed = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
+    // Over SFTP, whether the session of a failed upload had survived, as
+    // the look at the free space found (1 or 0) before it opened a session
+    // of its own; -1 when nothing looked.
+    int m_sessionSurvivedUpload = -1;
     // The file an upload under way sends.
     QString m_sending;
     // The full path of the folder the login starts in, once known.

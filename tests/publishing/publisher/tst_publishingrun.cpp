@@ -605,7 +605,13 @@ void TestPublishingRun::failureNamesItsCause_data()
         << Target::FtpOptimized << "password" << login << false;
     QTest::newRow("wrong password, ftps explicit")
         << Target::FtpsExplicit << "password" << login << false;
-    QTest::newRow("wrong password, sftp") << Target::Sftp << "password" << login << true;
+    // The SSH server offers passwords only: the user's keys are not tried.
+    QTest::newRow("wrong password, sftp")
+        << Target::Sftp << "password"
+        << "Login refused for user <login> on host 127.0.0.1, which offered password (tried: the "
+           "password): check the login and the password in the publication settings, or add one "
+           "of your SSH public keys to the keys the server accepts for the login."
+        << true;
 
     QTest::newRow("host key changed, sftp")
         << Target::Sftp << "host key"

@@ -689,10 +689,16 @@ void TestVfsCurl::wrongPassword()
     // The refusal names the account and tells what to check.
     QCOMPARE(vfs.errorCode(), 3);
     QVERIFY(vfs.hasConnectionError());
-    QCOMPARE(vfs.errorString(),
-             QStringLiteral("Login refused for user %1 on host 127.0.0.1: check the login and the "
-                            "password in the publication settings.")
-                 .arg(info.login));
+    // The SSH server offers passwords only: the user's keys are not tried.
+    const QString expected =
+        protocol == 4
+            ? QStringLiteral("Login refused for user %1 on host 127.0.0.1, which offered password "
+                             "(tried: the password): check the login and the password in the "
+                             "publication settings, or add one of your SSH public keys to the "
+                             "keys the server accepts for the login.")
+            : QStringLiteral("Login refused for user %1 on host 127.0.0.1: check the login and "
+                             "the password in the publication settings.");
+    QCOMPARE(vfs.errorString(), expected.arg(info.login));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
 }
 

@@ -1,0 +1,185 @@
+#include "publishing/vfs/sshloginsetup.h"
+
+#include "publishing/vfs/vfsconnectioninfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// What one informational line of libcurl may hold, and what is kept of it.
+constexpr size_t MaximumLine = 2048;
+constexpr int MaximumKept = 300;
+constexpr int MaximumKeyFailures = 6;
+
+constexpr long PasswordMethods = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+
+// libssh2 signs with an RSA key in SHA-2 from its version 1.11 on; before,
+// in SHA-1 only.
+bool rsaSignsWithSha1Only()
+{
+    const curl_version_info_data *version = curl_version_info(CURLVERSION_NOW);
+    if (!version || !version->libssh_version)
+        return false;
+    static const QRegularExpression number(QStringLiteral("^libssh2/(\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch match =
+        number.match(QString::fromLatin1(version->libssh_version));
+    if (!match.hasMatch())
+        return false;
+    const int major = match.captured(1).toInt();
+    const int minor = match.captured(2).toInt();
+    return major < 1 || (major == 1 && minor < 11);
+}
+
+// Whether the key file holds an RSA key: the public key beside it names its
+// kind, or failing that the file's name does.
+bool isRsaKey(const QString &keyFile)
+{
+    QFile publicKey(keyFile + QStringLiteral(".pub"));
+    if (publicKey.open(QIODevice::ReadOnly))
+        return publicKey.read(16).startsWith("ssh-rsa ");
+    return QFileInfo(keyFile).fileName() == QLatin1String("id_rsa");
+}
+
+} // namespace
+
+void SshLoginSetup::apply(void *handle, const VFSConnectionInfo &info)
+{
+    m_attempts.clear();
+    m_current = 0;
+    m_offered.clear();
+    m_tried.clear();
+    m_keyFailures.clear();
+    m_triedRsaWithSha1 = false;
+    if (info.protocol != 4)
+        return;
+
+    if (!qEnvironmentVariable("SSH_AUTH_SOCK").isEmpty())
+        m_attempts.append({CURLSSH_AUTH_AGENT, QString()});
+    const QDir keys(QDir::homePath() + QStringLiteral("/.ssh"));
+    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
+        const QString keyFile = keys.filePath(QLatin1String(name));
+        if (QFileInfo(keyFile).isFile())
+            m_attempts.append({CURLSSH_AUTH_PUBLICKEY, keyFile});
+    }
+    // With nothing else to try, the password, even an empty one: the
+    // server's refusal then says what it would take.
+    if (!info.password.isEmpty() || m_attempts.isEmpty()) {
+        if (!m_attempts.isEmpty() && m_attempts.last().methods == CURLSSH_AUTH_PUBLICKEY)
+            m_attempts.last().methods |= PasswordMethods;
+        else
+            m_attempts.append({PasswordMethods, QString()});
+    }
+
+    CURL *easy = static_cast<CURL *>(handle);
+    curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, debugCallback);
+    curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    // No public key file: libssh2 takes the public key from the private
+    // one, which a stale or missing ".pub" file beside it cannot spoil.
+    curl_easy_setopt(easy, CURLOPT_SSH_PUBLIC_KEYFILE, "");
+    setAttempt(handle, 0);
+}
+
+int SshLoginSetup::perform(void *handle)
+{
+    CURL *easy = static_cast<CURL *>(handle);
+    if (m_attempts.isEmpty())
+        return curl_easy_perform(easy);
+
+    m_offered.clear();
+    m_tried.clear();
+    m_keyFailures.clear();
+    m_triedRsaWithSha1 = false;
+    // From the attempt that logged in last, through the others in their
+    // order, each one once.
+    const int first = m_current;
+    CURLcode code = CURLE_OK;
+    for (int step = 0; step < m_attempts.size(); ++step) {
+        const int index = (first + step) % m_attempts.size();
+        if (step > 0) {
+            if (!isOffered(m_attempts.at(index)))
+                continue;
+            setAttempt(handle, index);
+        }
+        code = curl_easy_perform(easy);
+        noteTried(m_attempts.at(index));
+        if (code != CURLE_LOGIN_DENIED)
+            return code;
+    }
+    // The next request starts again from the first attempt.
+    setAttempt(handle, 0);
+    return code;
+}
+
+void SshLoginSetup::setAttempt(void *handle, int index)
+{
+    CURL *easy = static_cast<CURL *>(handle);
+    const Attempt &attempt = m_attempts.at(index);
+    m_current = index;
+    curl_easy_setopt(easy, CURLOPT_SSH_AUTH_TYPES, attempt.methods);
+    curl_easy_setopt(easy, CURLOPT_SSH_PRIVATE_KEYFILE,
+                     attempt.keyFile.isEmpty() ? nullptr
+                                               : QFile::encodeName(attempt.keyFile).constData());
+}
+
+bool SshLoginSetup::isOffered(const Attempt &attempt) const
+{
+    if (m_offered.isEmpty())
+        return true;
+    const QStringList offered = m_offered.split(QLatin1Char(','));
+    if ((attempt.methods & (CURLSSH_AUTH_AGENT | CURLSSH_AUTH_PUBLICKEY))
+        && offered.contains(QLatin1String("publickey")))
+        return true;
+    if ((attempt.methods & CURLSSH_AUTH_PASSWORD) && offered.contains(QLatin1String("password")))
+        return true;
+    return (attempt.methods & CURLSSH_AUTH_KEYBOARD)
+           && offered.contains(QLatin1String("keyboard-interactive"));
+}
+
+void SshLoginSetup::noteTried(const Attempt &attempt)
+{
+    // What libcurl tried: the methods of the attempt the server offered.
+    const auto offers = [this](const char *method) {
+        return m_offered.isEmpty()
+               || m_offered.split(QLatin1Char(',')).contains(QLatin1String(method));
+    };
+    if ((attempt.methods & CURLSSH_AUTH_AGENT) && offers("publickey"))
+        m_tried << tr("the SSH agent");
+    if ((attempt.methods & CURLSSH_AUTH_PUBLICKEY) && offers("publickey")) {
+        m_tried << tr("the key %1").arg(QDir::toNativeSeparators(attempt.keyFile));
+        if (isRsaKey(attempt.keyFile) && rsaSignsWithSha1Only())
+            m_triedRsaWithSha1 = true;
+    }
+    if (((attempt.methods & CURLSSH_AUTH_PASSWORD) && offers("password"))
+        || ((attempt.methods & CURLSSH_AUTH_KEYBOARD) && offers("keyboard-interactive")))
+        m_tried << tr("the password");
+    m_tried.removeDuplicates();
+}
+
+int SshLoginSetup::debugCallback(CURL *, curl_infotype type, char *text, size_t size, void *data)
+{
+    if (type == CURLINFO_TEXT && data && text)
+        static_cast<SshLoginSetup *>(data)->readInformation(text, size);
+    return 0;
+}
+
+void SshLoginSetup::readInformation(const char *text, size_t size)
+{
+    if (size > MaximumLine)
+        return;
+    const QString line = QString::fromUtf8(text, int(size)).trimmed();
+    static const QString offeredPrefix = QStringLiteral("SSH authentication methods available: ");
+    if (line.startsWith(offeredPrefix)) {
+        m_offered = line.mid(offeredPrefix.size(), MaximumKept).trimmed();
+        return;
+    }
+    const bool keyFailure = line.startsWith(QLatin1String("SSH public key authentication failed"))
+                            || line.startsWith(QLatin1String("Failure connecting to agent"))
+                            || line.startsWith(QLatin1String("Failure listing keys in agent"))
+                            || line.startsWith(QLatin1String("No identity would match"));
+    if (keyFailure && m_keyFailures.size() < MaximumKeyFailures)
+        m_keyFailures << line.left(MaximumKept);
+}

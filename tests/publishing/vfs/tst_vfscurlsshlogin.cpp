@@ -1,0 +1,200 @@
+#include "publishing/vfs/vfscurl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/sshagent.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+// SFTP logins against OpenSSH's sshd on 127.0.0.1 that accepts some keys
+// and no password, as the user's own client logs in: with the keys an agent
+// holds, then with the key files of the home folder. Each row gives the
+// home folder its key files and, where it has one, starts an agent holding
+// its keys.
+class TestVfsCurlSshLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void keyLogin_data();
+    void keyLogin();
+
+private:
+    // Makes a key pair of the kind ("ed25519", "ecdsa", "rsa") in the
+    // keys folder under name; answers the private key file.
+    QString makeKey(const QString &name, const QString &kind);
+
+    TestAccount m_account;
+    SshServer m_ssh;
+    QTemporaryDir m_keys;
+    QTemporaryDir m_local;
+    QByteArray m_savedHome;
+    QByteArray m_savedAgent;
+    bool m_hadAgent = false;
+};
+
+QString TestVfsCurlSshLogin::makeKey(const QString &name, const QString &kind)
+{
+    const QString file = m_keys.filePath(name);
+    QProcess keygen;
+    keygen.setProcessChannelMode(QProcess::MergedChannels);
+    keygen.start(QStringLiteral("ssh-keygen"),
+                 {QStringLiteral("-q"), QStringLiteral("-t"), kind, QStringLiteral("-N"), QString(),
+                  QStringLiteral("-C"), name, QStringLiteral("-f"), file});
+    if (!keygen.waitForFinished(60000) || keygen.exitCode() != 0) {
+        qWarning().noquote() << "ssh-keygen:" << keygen.readAll();
+        return QString();
+    }
+    return file;
+}
+
+void TestVfsCurlSshLogin::initTestCase()
+{
+    QVERIFY(m_keys.isValid());
+    QVERIFY(m_local.isValid());
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    // Accepted: "ed25519", "ecdsa", "rsa"; "other" is a key the server
+    // does not know.
+    QByteArray accepted;
+    for (const QString &kind : {QStringLiteral("ed25519"), QStringLiteral("ecdsa"),
+                                QStringLiteral("rsa")}) {
+        const QString file = makeKey(kind, kind);
+        QVERIFY(!file.isEmpty());
+        accepted += TestFiles::readText(file + QStringLiteral(".pub"));
+    }
+    QVERIFY(!makeKey(QStringLiteral("other"), QStringLiteral("ed25519")).isEmpty());
+    m_ssh.setAcceptedKeys(accepted);
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    m_savedHome = qgetenv("HOME");
+    m_hadAgent = qEnvironmentVariableIsSet("SSH_AUTH_SOCK");
+    m_savedAgent = qgetenv("SSH_AUTH_SOCK");
+}
+
+void TestVfsCurlSshLogin::cleanupTestCase()
+{
+    m_ssh.stop();
+    m_account.remove();
+}
+
+void TestVfsCurlSshLogin::init()
+{
+    QDir(m_account.rootPath() + QStringLiteral("/site")).removeRecursively();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+}
+
+void TestVfsCurlSshLogin::cleanup()
+{
+    qputenv("HOME", m_savedHome);
+    if (m_hadAgent)
+        qputenv("SSH_AUTH_SOCK", m_savedAgent);
+    else
+        qunsetenv("SSH_AUTH_SOCK");
+}
+
+void TestVfsCurlSshLogin::keyLogin_data()
+{
+    // The key files of the home folder, as "file name=key", the keys the
+    // agent holds (no agent when empty), and the refusal expected, empty
+    // where the login succeeds, or where it may: an SSH library that signs
+    // with RSA keys in SHA-2 logs in with one. <home> stands for the home
+    // folder.
+    QTest::addColumn<QStringList>("homeKeys");
+    QTest::addColumn<QStringList>("agentKeys");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("mayLogIn");
+
+    QTest::newRow("Ed25519 key file, no agent")
+        << QStringList{"id_ed25519=ed25519"} << QStringList() << QString() << false;
+    QTest::newRow("ECDSA key file after a refused Ed25519 one")
+        << QStringList{"id_ed25519=other", "id_ecdsa=ecdsa"} << QStringList() << QString() << false;
+    QTest::newRow("agent, no key file")
+        << QStringList() << QStringList{"ed25519"} << QString() << false;
+    QTest::newRow("key file after an agent without the key")
+        << QStringList{"id_ed25519=ed25519"} << QStringList{"other"} << QString() << false;
+
+    const QString refused =
+        "Login refused for user <login> on host 127.0.0.1, which offered publickey (tried: %1): "
+        "check the login and the password in the publication settings, or add one of your SSH "
+        "public keys to the keys the server accepts for the login.";
+    QTest::newRow("no key accepted")
+        << QStringList{"id_ed25519=other"} << QStringList()
+        << refused.arg("the key <home>/.ssh/id_ed25519") << false;
+    QTest::newRow("no key accepted, agent neither")
+        << QStringList{"id_ed25519=other"} << QStringList{"other"}
+        << refused.arg("the SSH agent, the key <home>/.ssh/id_ed25519") << false;
+    QTest::newRow("no key at all")
+        << QStringList() << QStringList() << refused.arg("nothing") << false;
+    // OpenSSH refuses SHA-1 signatures since its version 8.8.
+    QTest::newRow("RSA key file")
+        << QStringList{"id_rsa=rsa"} << QStringList()
+        << refused.arg("the key <home>/.ssh/id_rsa")
+               + " This computer signs with RSA keys in SHA-1 only, which current servers "
+                 "refuse: use an Ed25519 or ECDSA key instead."
+        << true;
+}
+
+void TestVfsCurlSshLogin::keyLogin()
+{
+    QFETCH(QStringList, homeKeys);
+    QFETCH(QStringList, agentKeys);
+    QFETCH(QString, refusal);
+    QFETCH(bool, mayLogIn);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
+    for (const QString &entry : qAsConst(homeKeys)) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        const QString key = m_keys.filePath(entry.section(QLatin1Char('='), 1));
+        const QString target = home.filePath(QStringLiteral(".ssh/") + name);
+        QVERIFY(QFile::copy(key, target));
+        QVERIFY(QFile::copy(key + QStringLiteral(".pub"), target + QStringLiteral(".pub")));
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    SshAgent agent;
+    if (agentKeys.isEmpty()) {
+        qunsetenv("SSH_AUTH_SOCK");
+    } else {
+        QVERIFY2(agent.start(), qPrintable(agent.errorString()));
+        for (const QString &key : qAsConst(agentKeys))
+            QVERIFY2(agent.add(m_keys.filePath(key)), qPrintable(agent.errorString()));
+        qputenv("SSH_AUTH_SOCK", QFile::encodeName(agent.socketPath()));
+    }
+
+    // The web space's password is right, but the server takes keys only.
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(4);
+    info.setHost(QStringLiteral("127.0.0.1"), m_ssh.port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    const bool sent = vfs.putData("logged in", QStringLiteral("site/x.txt"), true);
+    const QString stored = m_account.rootPath() + QStringLiteral("/site/x.txt");
+    if (refusal.isEmpty() || (mayLogIn && sent)) {
+        QVERIFY2(sent, qPrintable(vfs.errorString()));
+        QCOMPARE(TestFiles::readText(stored), QByteArray("logged in"));
+        return;
+    }
+    QVERIFY(!sent);
+    QCOMPARE(vfs.errorCode(), 3);
+    QVERIFY(vfs.hasConnectionError());
+    QCOMPARE(vfs.errorString(), QString(refusal)
+                                    .replace(QLatin1String("<login>"), info.login)
+                                    .replace(QLatin1String("<home>"), home.path()));
+    QVERIFY(!QFile::exists(stored));
+}
+
+QUILLORA_TEST_MAIN(TestVfsCurlSshLogin)
+#include "tst_vfscurlsshlogin.moc"
