@@ -283,9 +283,16 @@ void TestAsyncConnectionTest::connectionFailureShown()
     QFETCH(bool, closedPort);
     AsyncConnectionTest test;
     CustomConnexionSettings tried = settings(variant, "/www", m_account.password() + "-x");
-    QString expected = QStringLiteral("error Login refused for user %1 on host 127.0.0.1: check "
-                                      "the login and the password in the publication settings.")
-                           .arg(m_account.name());
+    // The SSH server offers passwords only, which the message names.
+    QString expected =
+        (variant == 4
+             ? QStringLiteral("error Login refused for user %1 on host 127.0.0.1, which offered "
+                              "password (tried: the password): check the login and the password "
+                              "in the publication settings, or add one of your SSH public keys "
+                              "to the keys the server accepts for the login.")
+             : QStringLiteral("error Login refused for user %1 on host 127.0.0.1: check "
+                              "the login and the password in the publication settings."))
+            .arg(m_account.name());
     if (closedPort) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
