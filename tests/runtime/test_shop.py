@@ -328,7 +328,9 @@ class TestProductWindow(ShopCase):
         picture = self.element('#zu-dialog-main .zu-market-detail-picture img')
         big = picture.get_attribute('src')
         self.assertRegex(big, r'/big_0_pot\.png\?v=')
-        self.assertTrue(self.js('return arguments[0].naturalWidth > 0;', picture))
+        # The window opens at once; its picture arrives after.
+        self.wait_for('return arguments[0].complete && arguments[0].naturalWidth > 0;',
+                      browser.LOAD_TIMEOUT, picture)
         picture.click()
         self.wait_for('var img = document.getElementById("zu-fancybox-img");'
                       'return !!img && img.src === arguments[0]'
