@@ -221,6 +221,12 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         // its session tickets arrive.
         if (!m_tlsSessionReuse)
             curl_easy_setopt(handle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+        // The library copies both; null leaves it without.
+        const QByteArray caFile = CurlTlsSetup::trustedCaFile();
+        const QByteArray caFolder = CurlTlsSetup::trustedCaFolder();
+        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.isEmpty() ? nullptr : caFile.constData());
+        curl_easy_setopt(handle, CURLOPT_CAPATH,
+                         caFolder.isEmpty() ? nullptr : caFolder.constData());
         if (CurlTlsSetup::isAvailable()) {
             curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
@@ -232,8 +238,6 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
                              long(CURL_SSLVERSION_DEFAULT | CURL_SSLVERSION_MAX_TLSv1_2));
         }
     }
-    if (!m_caFileForTesting.isEmpty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(m_caFileForTesting).constData());
     if (info.protocol == 4) {
         curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS,
                          QFile::encodeName(info.knownHostsFile).constData());
@@ -273,11 +277,6 @@ void VFSCurl::abort()
     VirtualFileSystem::abort();
     m_renameSession.interrupt();
     m_tls.setClosingGracefully(false);
-}
-
-void VFSCurl::setCaFileForTesting(const QString &path)
-{
-    m_caFileForTesting = path;
 }
 
 void VFSCurl::setTlsSessionReuseForTesting(bool enabled)

@@ -18,7 +18,8 @@ struct VFSCurlRequest;
 // folder the login starts in, an absolute one is read from the server's
 // root; the folder of the connection record is the caller's to put in front.
 //
-// TLS servers must present a certificate valid for their host name; every
+// TLS servers must present a certificate valid for their host name, signed
+// by an authority this computer trusts (see CurlTlsSetup); every
 // data connection resumes the TLS session of the control connection. SFTP
 // servers are checked against the host keys recorded in the record's known
 // hosts file: a server met for the first time is recorded, a server whose key
@@ -61,9 +62,6 @@ public:
     // the download is complete.
     virtual bool getFile(const QString &remotePath, const QString &localPath);
 
-    // For tests: trust the certificate authorities of this PEM file when
-    // checking TLS servers. Applies from the next connectTo().
-    void setCaFileForTesting(const QString &path);
     // For tests: data connections resume no TLS session, the control
     // connection's neither. Applies from the next connectTo().
     void setTlsSessionReuseForTesting(bool enabled);
@@ -110,7 +108,6 @@ private:
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
-    QString m_caFileForTesting;
     bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.
     bool m_hostKeyChanged = false;

@@ -7,6 +7,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 #include "model/output/projectgeneration.h"
@@ -280,6 +281,8 @@ private:
     QString m_previousFolder;
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The computer's authorities and the test's, as a user trusts their server's.
+    TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_explicitTls;
     VsftpdServer m_implicitTls;
@@ -296,6 +299,7 @@ void TestPublishingRun::initTestCase()
 
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
                          VsftpdServer::ProtocolLog),
              qPrintable(m_ftp.errorString()));
@@ -381,8 +385,6 @@ Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
 {
     Outcome outcome;
     Publisher publisher(nullptr, &info);
-    if (auto *curl = publisher.findChild<VFSCurl *>())
-        curl->setCaFileForTesting(m_certificates.caFile());
     if (prepare)
         prepare(publisher);
     QSignalSpy statusSignals(&publisher, &Publisher::statusChanged);
@@ -696,6 +698,7 @@ void TestPublishingRun::failureNamesItsCause()
     const QString knownHosts = Publisher::knownHostsFile("space");
     const QByteArray recordedKeys = TestFiles::readText(knownHosts);
     const auto restoreKeys = qScopeGuard([&] { TestFiles::writeText(knownHosts, recordedKeys); });
+    const auto trustAgain = qScopeGuard([this] { m_trusted.setSuspended(false); });
     message.replace("<login>", login);
     message.replace("<fingerprint>", m_certificates.serverFingerprint());
     message.replace("<known hosts>", knownHosts);
@@ -728,10 +731,9 @@ void TestPublishingRun::failureNamesItsCause()
                                     .toBase64(QByteArray::OmitTrailingEquals)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
     } else if (failure == "untrusted") {
-        // Only the system's authorities, none of which signed the certificate.
-        prepare = [](Publisher &publisher) {
-            publisher.findChild<VFSCurl *>()->setCaFileForTesting(QString());
-        };
+        // Only the system's authorities, none of which signed the certificate,
+        // for the publication and the dialog's.
+        m_trusted.setSuspended(true);
     } else if (failure == "other name") {
         info = site.informations(target, remoteFolder(target), portOf(target), login,
                                  m_account.password(), "/site/", "localhost");

@@ -27,6 +27,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 // Every transfer runs against real servers on 127.0.0.1: vsftpd without TLS,
@@ -91,7 +92,7 @@ private slots:
 private:
     static void addProtocolRows();
     VFSConnectionInfo connectionFor(int protocol) const;
-    // A transport connected to the server of the protocol, trusting the test CA.
+    // A transport connected to the server of the protocol.
     std::unique_ptr<VFSCurl> connected(int protocol) const;
     QString sitePath(const QString &relative = QString()) const;
     // A path of the site folder as the transport takes it: below the folder
@@ -105,6 +106,8 @@ private:
 
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The computer's authorities and the test's, as a user trusts their server's.
+    TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_explicitTls;
     VsftpdServer m_implicitTls;
@@ -156,6 +159,7 @@ void TestVfsCurl::initTestCase()
     QVERIFY(m_local.isValid());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
              qPrintable(m_explicitTls.errorString()));
@@ -201,7 +205,6 @@ VFSConnectionInfo TestVfsCurl::connectionFor(int protocol) const
 std::unique_ptr<VFSCurl> TestVfsCurl::connected(int protocol) const
 {
     auto vfs = std::make_unique<VFSCurl>();
-    vfs->setCaFileForTesting(m_certificates.caFile());
     if (!vfs->connectTo(connectionFor(protocol)))
         return nullptr;
     return vfs;
@@ -683,7 +686,6 @@ void TestVfsCurl::wrongPassword()
     VFSConnectionInfo info = connectionFor(protocol);
     info.setPassword(m_account.password() + QStringLiteral("-wrong"));
     VFSCurl vfs;
-    vfs.setCaFileForTesting(m_certificates.caFile());
     QVERIFY(vfs.connectTo(info));
     QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     // The refusal names the account and tells what to check.
@@ -706,10 +708,13 @@ void TestVfsCurl::unknownCertificateAuthority_data()
 void TestVfsCurl::unknownCertificateAuthority()
 {
     QFETCH(int, protocol);
-    // Without the test's authority the server's certificate is refused.
+    // With the system's authorities alone the server's certificate is refused.
+    m_trusted.setSuspended(true);
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(connectionFor(protocol)));
-    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
+    const bool sent = vfs.putData("x", remote("x.txt"), true);
+    m_trusted.setSuspended(false);
+    QVERIFY(!sent);
     // The connection's failure, named by the certificate the server showed.
     QVERIFY(vfs.hasConnectionError());
     QVERIFY2(vfs.errorString().startsWith(
