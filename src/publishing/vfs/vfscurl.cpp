@@ -75,10 +75,20 @@ bool failedBeforeTransfer(int code)
     }
 }
 
+// A path from "~/" on lies below the login's folder, as in a shell: the
+// part after it is a relative path. (Over SFTP the library would take the
+// "~" for a folder's name.)
+QString belowLogin(const QString &path)
+{
+    if (path == QLatin1String("~"))
+        return QString();
+    return path.startsWith(QLatin1String("~/")) ? path.mid(2) : path;
+}
+
 // A path inside double quotes, as the library reads the arguments of SFTP commands.
 QString sftpQuoted(const QString &path)
 {
-    QString escaped = path;
+    QString escaped = belowLogin(path);
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
@@ -316,6 +326,7 @@ QUrl VFSCurl::buildUrl(const QString &path) const
     QString urlPath = path;
     while (urlPath.contains(QLatin1String("//")))
         urlPath.replace(QLatin1String("//"), QLatin1String("/"));
+    urlPath = belowLogin(urlPath);
     const bool absolute = urlPath.startsWith(QLatin1Char('/'));
     if (info.protocol == 4)
         urlPath.prepend(absolute ? QString() : QStringLiteral("/~/"));
@@ -792,7 +803,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     // of the target replaces it.
     const SftpRenameSession::Outcome renamed =
         isAborted() ? SftpRenameSession::Outcome::Lost
-                    : m_renameSession.rename(partFile, target);
+                    : m_renameSession.rename(belowLogin(partFile), belowLogin(target));
     if (isAborted()) {
         checkResult(CURLE_ABORTED_BY_CALLBACK, Action::Send, target, context);
         return false;
@@ -866,7 +877,7 @@ bool VFSCurl::createDirectory(const QString &path)
                     tr("createDirectory: directory is empty"));
         return false;
     }
-    if (folder == QLatin1String("."))
+    if (folder == QLatin1String(".") || belowLogin(folder).isEmpty())
         return true;
 
     // The deepest folder that exists already, then each missing one below

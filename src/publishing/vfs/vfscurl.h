@@ -14,9 +14,10 @@ struct VFSCurlRequest;
 
 // The transport that reaches a web space by FTP, FTPS (explicit or implicit
 // TLS) or SFTP through libcurl. Every operation is one complete library
-// request, run in the caller's thread. A relative remote path lies below the
-// folder the login starts in, an absolute one is read from the server's
-// root; the folder of the connection record is the caller's to put in front.
+// request, run in the caller's thread. A relative remote path, or one that
+// starts with "~/", lies below the folder the login starts in, an absolute
+// one is read from the server's root; the folder of the connection record
+// is the caller's to put in front.
 //
 // TLS servers must present a certificate valid for their host name, signed
 // by an authority this computer trusts (see CurlTlsSetup); every

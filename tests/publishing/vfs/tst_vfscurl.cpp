@@ -62,6 +62,8 @@ private slots:
     void download();
     void resourceExists_data() { addProtocolRows(); }
     void resourceExists();
+    void pathsFromTheLoginFolder_data() { addProtocolRows(); }
+    void pathsFromTheLoginFolder();
     void listing_data() { addProtocolRows(); }
     void listing();
     void listingPastItsBoundFails_data() { addProtocolRows(); }
@@ -518,6 +520,36 @@ void TestVfsCurl::resourceExists()
     QVERIFY(!vfs->resourceExists(remote("missing.txt")));
     QVERIFY(vfs->errorString().contains(QStringLiteral("Can't resourceExists to site/missing.txt")));
     QVERIFY(!vfs->resourceExists(remote("missing/")));
+}
+
+// A folder typed as "~/site/" is the site folder below the login's folder
+// over every transport, as a shell reads it.
+void TestVfsCurl::pathsFromTheLoginFolder()
+{
+    QFETCH(int, protocol);
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("home", QStringLiteral("~/site/home.txt"), true),
+             qPrintable(vfs->errorString()));
+    QVERIFY2(vfs->putData("deep", QStringLiteral("~/site/a/b/deep.txt"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("home.txt")), QByteArray("home"));
+    QCOMPARE(TestFiles::readText(sitePath("a/b/deep.txt")), QByteArray("deep"));
+    QVERIFY(!QFileInfo::exists(m_account.rootPath() + QStringLiteral("/~")));
+    QVERIFY(!QFileInfo::exists(sitePath("~")));
+
+    QVERIFY(vfs->resourceExists(QStringLiteral("~/site/a/b/")));
+    QCOMPARE(vfs->getData(QStringLiteral("~/site/home.txt")), QByteArray("home"));
+    QStringList names;
+    const VirtualFileList entries = vfs->list(QStringLiteral("~/site/a/"));
+    for (const VirtualFile &entry : entries)
+        names << entry.name();
+    QCOMPARE(names, QStringList{QStringLiteral("~/site/a/b/")});
+    QVERIFY2(vfs->removeResource(QStringLiteral("~/site/a/")), qPrintable(vfs->errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath("a")));
+    QVERIFY2(vfs->putData("again", QStringLiteral("~/site/a/again.txt"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("a/again.txt")), QByteArray("again"));
 }
 
 void TestVfsCurl::listing()
