@@ -182,6 +182,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_reachedServer = false;
     m_connectionFailed = false;
     m_loginFolder.clear();
+    m_knownFolders.clear();
 
     switch (info.protocol) {
     case 0:
@@ -265,6 +266,7 @@ void VFSCurl::disconnect()
     // down in another thread; it goes with the next connectTo() or the transport.
     if (isConnected())
         releaseHandle();
+    m_knownFolders.clear();
 }
 
 bool VFSCurl::isConnected() const
@@ -660,7 +662,11 @@ bool VFSCurl::resourceExists(const QString &path)
         return false;
     VFSCurlRequest request(VFSCurlRequest::Exists, this, nullptr, path);
     const int code = runRequest(request);
-    return checkResult(code, Action::LookUp, path, tr("Can't resourceExists to %1").arg(path));
+    if (!checkResult(code, Action::LookUp, path, tr("Can't resourceExists to %1").arg(path)))
+        return false;
+    if (path.endsWith(QLatin1Char('/')))
+        m_knownFolders.insert(folderKey(path));
+    return true;
 }
 
 bool VFSCurl::getFile(const QString &remotePath, const QString &localPath)
@@ -863,8 +869,10 @@ bool VFSCurl::mkdir(const QString &path)
                                 ? QStringLiteral("mkdir ") + sftpQuoted(folder)
                                 : QStringLiteral("MKD ") + QFileInfo(folder).fileName();
     const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, {command});
-    return checkResult(code, Action::MakeFolder, folder,
-                       tr("Can't createDirectory %1").arg(path));
+    if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
+        return false;
+    m_knownFolders.insert(folderKey(folder));
+    return true;
 }
 
 bool VFSCurl::createDirectory(const QString &path)
@@ -877,15 +885,20 @@ bool VFSCurl::createDirectory(const QString &path)
                     tr("createDirectory: directory is empty"));
         return false;
     }
-    if (folder == QLatin1String(".") || belowLogin(folder).isEmpty())
+    if (folder == QLatin1String(".") || folderKey(folder).isEmpty())
         return true;
 
     // The deepest folder that exists already, then each missing one below
-    // it; the login's folder and the root are there.
+    // it; the login's folder and the root are there. A folder met once in
+    // the session is not looked at again: over SFTP a look reads the
+    // folder's whole listing, which grows with every file sent into it.
     const int depth = folder.count(QLatin1Char('/'));
     int existing = depth;
     for (; existing >= 0; --existing) {
-        if (resourceExists(folder.section(QLatin1Char('/'), 0, existing) + QLatin1Char('/')))
+        const QString level = folder.section(QLatin1Char('/'), 0, existing);
+        if (m_knownFolders.contains(folderKey(level + QLatin1Char('/'))))
+            break;
+        if (resourceExists(level + QLatin1Char('/')))
             break;
         // Each further look would meet the same failure: a refused login
         // more, a certificate shown again.
@@ -897,6 +910,30 @@ bool VFSCurl::createDirectory(const QString &path)
             return false;
     }
     return true;
+}
+
+QString VFSCurl::folderKey(const QString &path)
+{
+    QString key = path;
+    while (key.contains(QLatin1String("//")))
+        key.replace(QLatin1String("//"), QLatin1String("/"));
+    if (key == QLatin1String("/"))
+        return key;
+    return belowLogin(withoutTrailingSlash(key));
+}
+
+void VFSCurl::forgetFolder(const QString &path)
+{
+    // Whatever the removal comes to, the folder and those below it are
+    // looked at again when needed.
+    const QString key = folderKey(path);
+    const QString below = key + QLatin1Char('/');
+    for (auto known = m_knownFolders.begin(); known != m_knownFolders.end();) {
+        if (*known == key || known->startsWith(below))
+            known = m_knownFolders.erase(known);
+        else
+            ++known;
+    }
 }
 
 bool VFSCurl::removeResource(const QString &path)
@@ -934,6 +971,7 @@ bool VFSCurl::removeResource(const QString &path)
     else
         command = (isFolder ? QStringLiteral("RMD ") : QStringLiteral("DELE "))
                   + QFileInfo(target).fileName();
+    forgetFolder(target);
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
     return checkResult(code, Action::Remove, target, tr("Can't removeResource %1").arg(path));
 }
@@ -951,6 +989,7 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
         return false;
     const QString command = isSftp() ? QStringLiteral("rmdir ") + sftpQuoted(target)
                                      : QStringLiteral("RMD ") + QFileInfo(target).fileName();
+    forgetFolder(target);
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
     return checkResult(code, Action::Remove, target, tr("Can't removeEmptyFolder %1").arg(path));
 }
@@ -998,10 +1037,13 @@ VirtualFileList VFSCurl::list(const QString &path)
         }
         if (isDir && !name.endsWith(QLatin1Char('/')))
             name += QLatin1Char('/');
+        if (isDir && !parsed.isLink)
+            m_knownFolders.insert(folderKey(name));
         entries.append(VirtualFile(name, 0, QStringLiteral("unknown"), QStringLiteral("unknown"),
                                    parsed.size, QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC),
                                    now, isDir, isFile, parsed.isLink, false, false, false));
     }
+    m_knownFolders.insert(folderKey(path));
     clearError();
     m_connectionFailed = false;
     return entries;

@@ -4,6 +4,7 @@
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -17,7 +18,8 @@ struct VFSCurlRequest;
 // request, run in the caller's thread. A relative remote path, or one that
 // starts with "~/", lies below the folder the login starts in, an absolute
 // one is read from the server's root; the folder of the connection record
-// is the caller's to put in front.
+// is the caller's to put in front. The folders a session made, found or
+// listed are not looked for again until it ends.
 //
 // TLS servers must present a certificate valid for their host name, signed
 // by an authority this computer trusts (see CurlTlsSetup); every
@@ -72,6 +74,11 @@ private:
     enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive };
 
     bool mkdir(const QString &path);
+    // The folder of path as the known folders record it: "~/a/" and "a"
+    // are the same folder, the login's folder is empty and the root "/".
+    static QString folderKey(const QString &path);
+    // The folder of path and those below it are no longer known to exist.
+    void forgetFolder(const QString &path);
     bool upload(QIODevice *device, const QString &remotePath, const QString &context);
     // The commands that put a complete part file in the target's place on a
     // server whose rename does not replace.
@@ -129,4 +136,7 @@ private:
     QString m_sending;
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
+    // The folders known to exist in this session: those made, found or
+    // listed, less those removed since (see folderKey()).
+    QSet<QString> m_knownFolders;
 };

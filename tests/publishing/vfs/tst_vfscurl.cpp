@@ -64,6 +64,8 @@ private slots:
     void resourceExists();
     void pathsFromTheLoginFolder_data() { addProtocolRows(); }
     void pathsFromTheLoginFolder();
+    void foldersAreLookedForOncePerSession_data() { addProtocolRows(); }
+    void foldersAreLookedForOncePerSession();
     void listing_data() { addProtocolRows(); }
     void listing();
     void listingPastItsBoundFails_data() { addProtocolRows(); }
@@ -144,6 +146,27 @@ bool endNewestProcessOf(const TestAccount &account)
     }
     return newest != 0 && ::kill(newest, SIGKILL) == 0;
 }
+
+// A transport that notes every look at a folder and every listing, which
+// it makes through these calls.
+class LookCountingCurl : public VFSCurl
+{
+public:
+    bool resourceExists(const QString &path) override
+    {
+        if (path.endsWith(QLatin1Char('/')))
+            folderLooks << path;
+        return VFSCurl::resourceExists(path);
+    }
+    VirtualFileList list(const QString &path) override
+    {
+        listings << path;
+        return VFSCurl::list(path);
+    }
+
+    QStringList folderLooks;
+    QStringList listings;
+};
 
 } // namespace
 
@@ -550,6 +573,55 @@ void TestVfsCurl::pathsFromTheLoginFolder()
     QVERIFY2(vfs->putData("again", QStringLiteral("~/site/a/again.txt"), true),
              qPrintable(vfs->errorString()));
     QCOMPARE(TestFiles::readText(sitePath("a/again.txt")), QByteArray("again"));
+}
+
+// Over SFTP a look at a folder reads its whole listing: one per upload made
+// publishing quadratic in the files of a folder.
+void TestVfsCurl::foldersAreLookedForOncePerSession()
+{
+    QFETCH(int, protocol);
+    LookCountingCurl vfs;
+    QVERIFY(vfs.connectTo(connectionFor(protocol)));
+    QVERIFY2(vfs.putData("0", QStringLiteral("/site/many/f0.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, (QStringList{"/site/many/", "/site/"}));
+    vfs.folderLooks.clear();
+    for (int i = 1; i < 6; ++i) {
+        QVERIFY2(vfs.putData("x", QStringLiteral("/site/many/f%1.txt").arg(i), true),
+                 qPrintable(vfs.errorString()));
+    }
+    QCOMPARE(vfs.folderLooks, QStringList());
+    // A folder made is known: a new one below it is looked for alone.
+    QVERIFY2(vfs.putData("x", QStringLiteral("/site/many/sub/s.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, QStringList{"/site/many/sub/"});
+    vfs.folderLooks.clear();
+    // So is every folder a listing showed.
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site/listed/deeper")).isEmpty());
+    vfs.list(QStringLiteral("/site/listed/"));
+    QVERIFY2(vfs.putData("x", QStringLiteral("/site/listed/deeper/d.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, QStringList());
+    QCOMPARE(vfs.listings, QStringList{"/site/listed/"});
+    QCOMPARE(QDir(sitePath("many")).entryList(QDir::Files).size(), 6);
+
+    // A folder removed is looked for again, and made again.
+    QVERIFY2(vfs.removeResource(QStringLiteral("/site/many/")), qPrintable(vfs.errorString()));
+    vfs.folderLooks.clear();
+    QVERIFY2(vfs.putData("y", QStringLiteral("/site/many/sub/again.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, (QStringList{"/site/many/sub/", "/site/many/"}));
+    QCOMPARE(TestFiles::readText(sitePath("many/sub/again.txt")), QByteArray("y"));
+
+    // A new session knows nothing of the last one's: what went meanwhile
+    // is made again.
+    QVERIFY(QDir(sitePath("many")).removeRecursively());
+    QVERIFY(vfs.reconnect());
+    vfs.folderLooks.clear();
+    QVERIFY2(vfs.putData("z", QStringLiteral("/site/many/sub/new.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, (QStringList{"/site/many/sub/", "/site/many/", "/site/"}));
+    QCOMPARE(TestFiles::readText(sitePath("many/sub/new.txt")), QByteArray("z"));
 }
 
 void TestVfsCurl::listing()
