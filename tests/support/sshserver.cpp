@@ -42,8 +42,10 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
     const QList<QByteArray> keyFields = publicKey.readAll().trimmed().split(' ');
     m_publicHostKey = keyFields.value(0) + ' ' + keyFields.value(1);
 
-    const QByteArray sftpOptions =
+    QByteArray sftpOptions =
         denied.isEmpty() ? QByteArray() : " -P " + denied.join(QLatin1Char(',')).toLatin1();
+    if (!m_umask.isEmpty())
+        sftpOptions += " -u " + m_umask;
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = DaemonProcess::freePort();
         const QByteArray config = "ListenAddress 127.0.0.1\n"

@@ -27,6 +27,9 @@ public:
     bool start(const TestAccount &account, Confinement confinement = Confinement::Confined,
                const QStringList &denied = QStringList());
     void stop() { m_daemon.stop(); }
+    // From the next start(): the SFTP server makes files and folders with
+    // this umask (as "077"), whatever the client asks for.
+    void setUmask(const QByteArray &umask) { m_umask = umask; }
 
     quint16 port() const { return m_port; }
     // The server's public host key as a known_hosts file writes it after the
@@ -39,5 +42,6 @@ private:
     DaemonProcess m_daemon;
     quint16 m_port = 0;
     QByteArray m_publicHostKey;
+    QByteArray m_umask;
     QString m_error;
 };

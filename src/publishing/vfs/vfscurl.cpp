@@ -75,6 +75,11 @@ bool failedBeforeTransfer(int code)
     }
 }
 
+// The modes a web server running as another user can read: published files
+// and folders get them wherever the server lets the account set them.
+constexpr const char *FileMode = "644";
+constexpr const char *FolderMode = "755";
+
 // A path from "~/" on lies below the login's folder, as in a shell: the
 // part after it is a relative path. (Over SFTP the library would take the
 // "~" for a folder's name.)
@@ -738,9 +743,16 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // target's place once complete: an interrupted upload never leaves half
     // a file. An FTP server's rename replaces the target in one step; over
     // SFTP the part file takes its place once the upload is over.
+    // The part file gets its mode first: the rename keeps it, whichever way
+    // the file takes its place. A server that refuses the mode keeps its own.
     QStringList renaming;
-    if (!isSftp()) {
-        renaming << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
+    if (isSftp()) {
+        renaming << QStringLiteral("*chmod %1 ").arg(QLatin1String(FileMode))
+                        + sftpQuoted(partFile);
+    } else {
+        renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode))
+                        + QFileInfo(partFile).fileName()
+                 << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
     curl_slist *commands = nullptr;
@@ -865,10 +877,15 @@ bool VFSCurl::mkdir(const QString &path)
     const QString folder = withoutTrailingSlash(path);
     if (!acceptsCommandPath(folder))
         return false;
-    const QString command = isSftp()
-                                ? QStringLiteral("mkdir ") + sftpQuoted(folder)
-                                : QStringLiteral("MKD ") + QFileInfo(folder).fileName();
-    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, {command});
+    // A server that refuses the mode keeps its own.
+    const QStringList commands =
+        isSftp() ? QStringList{QStringLiteral("mkdir ") + sftpQuoted(folder),
+                               QStringLiteral("*chmod %1 ").arg(QLatin1String(FolderMode))
+                                   + sftpQuoted(folder)}
+                 : QStringList{QStringLiteral("MKD ") + QFileInfo(folder).fileName(),
+                               QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FolderMode))
+                                   + QFileInfo(folder).fileName()};
+    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, commands);
     if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
         return false;
     m_knownFolders.insert(folderKey(folder));

@@ -21,6 +21,10 @@ struct VFSCurlRequest;
 // is the caller's to put in front. The folders a session made, found or
 // listed are not looked for again until it ends.
 //
+// Files sent get the mode 644 and folders made 755 where the server lets
+// the account set them, whatever its own default: a web server running as
+// another user can read them.
+//
 // TLS servers must present a certificate valid for their host name, signed
 // by an authority this computer trusts (see CurlTlsSetup); every
 // data connection resumes the TLS session of the control connection. SFTP

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
@@ -66,6 +68,8 @@ private slots:
     void pathsFromTheLoginFolder();
     void foldersAreLookedForOncePerSession_data() { addProtocolRows(); }
     void foldersAreLookedForOncePerSession();
+    void publishedFilesAreReadableByOthers_data();
+    void publishedFilesAreReadableByOthers();
     void listing_data() { addProtocolRows(); }
     void listing();
     void listingPastItsBoundFails_data() { addProtocolRows(); }
@@ -167,6 +171,26 @@ public:
     QStringList folderLooks;
     QStringList listings;
 };
+
+// The permission bits of a file or folder on disk.
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
+}
+
+// Whether the unprivileged user "nobody", as a web server runs, can read the file.
+bool nobodyReads(const QString &path, const QByteArray &content)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("runuser"),
+                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                  QStringLiteral("cat"), path});
+    return reader.waitForFinished(30000) && reader.exitStatus() == QProcess::NormalExit
+           && reader.exitCode() == 0 && reader.readAllStandardOutput() == content;
+}
 
 } // namespace
 
@@ -622,6 +646,74 @@ void TestVfsCurl::foldersAreLookedForOncePerSession()
              qPrintable(vfs.errorString()));
     QCOMPARE(vfs.folderLooks, (QStringList{"/site/many/sub/", "/site/many/", "/site/"}));
     QCOMPARE(TestFiles::readText(sitePath("many/sub/new.txt")), QByteArray("z"));
+}
+
+void TestVfsCurl::publishedFilesAreReadableByOthers_data()
+{
+    // Servers that make files for their owner alone, as Debian's vsftpd
+    // comes; some let the account change the modes, others refuse.
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::newRow("FTP") << 0 << false << 0644 << 0755;
+    QTest::newRow("FTPS explicit") << 2 << false << 0644 << 0755;
+    QTest::newRow("SFTP") << 4 << false << 0644 << 0755;
+    // A refusal changes nothing else: the files arrive with the server's modes.
+    QTest::newRow("FTP without SITE CHMOD") << 0 << true << 0600 << 0700;
+    QTest::newRow("SFTP without setstat") << 4 << true << 0600 << 0700;
+}
+
+void TestVfsCurl::publishedFilesAreReadableByOthers()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, refused);
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    VsftpdServer ftp;
+    SshServer ssh;
+    quint16 port = 0;
+    if (protocol == 4) {
+        ssh.setUmask("077");
+        QVERIFY2(ssh.start(m_account, SshServer::Confinement::Confined,
+                           refused ? QStringList{"setstat", "fsetstat"} : QStringList()),
+                 qPrintable(ssh.errorString()));
+        port = ssh.port();
+    } else {
+        const VsftpdServer::Options options =
+            VsftpdServer::OwnerOnlyUmask | (refused ? VsftpdServer::NoChmod : VsftpdServer::NoOption);
+        QVERIFY2(ftp.start(m_account,
+                           protocol == 2 ? VsftpdServer::Security::ExplicitTls
+                                         : VsftpdServer::Security::Plain,
+                           &m_certificates, options),
+                 qPrintable(ftp.errorString()));
+        port = ftp.port();
+    }
+    // A file published before, readable by its owner alone.
+    QVERIFY(TestFiles::writeText(sitePath("old.html"), "old"));
+    QCOMPARE(::chmod(QFile::encodeName(sitePath("old.html")).constData(), 0600), 0);
+    QVERIFY(TestFiles::writeText(local("page.html"), "<p>page</p>"));
+
+    VFSConnectionInfo info = connectionFor(protocol);
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    // The server of the row has a host key of its own.
+    const QString knownHosts = local(QStringLiteral("modes_known_hosts"));
+    QFile::remove(knownHosts);
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putFile(local("page.html"), remote("a/b/page.html"), true),
+             qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putData("new", remote("old.html"), true), qPrintable(vfs.errorString()));
+    QVERIFY(partFiles().isEmpty());
+
+    QCOMPARE(int(modeOf(sitePath("a"))), folderMode);
+    QCOMPARE(int(modeOf(sitePath("a/b"))), folderMode);
+    QCOMPARE(int(modeOf(sitePath("a/b/page.html"))), fileMode);
+    QCOMPARE(int(modeOf(sitePath("old.html"))), fileMode);
+    QCOMPARE(TestFiles::readText(sitePath("old.html")), QByteArray("new"));
+    QCOMPARE(nobodyReads(sitePath("a/b/page.html"), "<p>page</p>"), !refused);
+    QCOMPARE(nobodyReads(sitePath("old.html"), "new"), !refused);
 }
 
 void TestVfsCurl::listing()
