@@ -191,7 +191,7 @@ int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
     if (!SSL_CTX_get_verify_callback(context))
         SSL_CTX_set_verify(context, SSL_CTX_get_verify_mode(context), CurlTlsHooks::verifyPeer);
     const bool caches = SSL_CTX_get_session_cache_mode(context) & SSL_SESS_CACHE_CLIENT;
-    if (setup->m_sessionReuse && caches && !SSL_CTX_get_info_callback(context))
+    if (caches && !SSL_CTX_get_info_callback(context))
         SSL_CTX_set_info_callback(context, CurlTlsHooks::followHandshake);
     return CURLE_OK;
 }

@@ -66,17 +66,11 @@ public:
     // when the chain was trusted or not checked.
     QString chainProblem() const { return m_chainProblem; }
 
-    // For tests: connections start fresh TLS sessions where the library
-    // would resume one only once; servers that require the reuse then
-    // refuse data connections.
-    void setSessionReuseForTesting(bool enabled) { m_sessionReuse = enabled; }
-
 private:
     friend struct CurlTlsHooks;
 
     QString m_fingerprint;
     QStringList m_names;
     QString m_chainProblem;
-    bool m_sessionReuse = true;
     std::atomic<bool> m_closingGracefully{false};
 };

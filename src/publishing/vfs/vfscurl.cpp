@@ -231,12 +231,6 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
         curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &m_tls);
-        m_tls.setSessionReuseForTesting(m_tlsSessionReuse);
-        // Without the reuse, no connection resumes a session: a server that
-        // requires it then refuses every data connection, however quickly
-        // its session tickets arrive.
-        if (!m_tlsSessionReuse)
-            curl_easy_setopt(handle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
         // The library copies both; null leaves it without.
         const QByteArray caFile = CurlTlsSetup::trustedCaFile();
         const QByteArray caFolder = CurlTlsSetup::trustedCaFolder();
@@ -294,11 +288,6 @@ void VFSCurl::abort()
     VirtualFileSystem::abort();
     m_renameSession.interrupt();
     m_tls.setClosingGracefully(false);
-}
-
-void VFSCurl::setTlsSessionReuseForTesting(bool enabled)
-{
-    m_tlsSessionReuse = enabled;
 }
 
 QUrl VFSCurl::buildUrl(const QString &path) const

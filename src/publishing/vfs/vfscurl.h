@@ -69,10 +69,6 @@ public:
     // the download is complete.
     virtual bool getFile(const QString &remotePath, const QString &localPath);
 
-    // For tests: data connections resume no TLS session, the control
-    // connection's neither. Applies from the next connectTo().
-    void setTlsSessionReuseForTesting(bool enabled);
-
 private:
     // What a request was for, as a failure names it.
     enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive };
@@ -120,7 +116,6 @@ private:
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
-    bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;

@@ -667,13 +667,12 @@ void TestPublishingRun::failureNamesItsCause_data()
         << Target::Sftp << "folder" << folder.arg("mkdir command failed: Permission denied")
         << false;
 
-    // The server requires what the transport does on every data connection:
-    // here the transport lets the TLS session go after the first one or two
-    // (as the server's session tickets come). <last> is the last file the
-    // run started, where it stopped.
-    QTest::newRow("data connection refused, ftps explicit")
-        << Target::FtpsExplicit << "no session reuse"
-        << "127.0.0.1 refused the data connection for <last> (\"522 SSL connection failed: "
+    // The server refuses the connection that carries the bytes, as a TLS
+    // server that requires the session to be resumed answers a client that
+    // does not: a scripted one answers so here.
+    QTest::newRow("data connection refused, ftp optimized")
+        << Target::FtpOptimized << "data refused"
+        << "127.0.0.1 refused the data connection for <first> (\"522 SSL connection failed: "
            "session reuse required\"): publish again, and if the refusal comes back, switch the "
            "passive mode in the publication settings or ask your provider."
         << false;
@@ -766,12 +765,10 @@ void TestPublishingRun::failureNamesItsCause()
         const QString x = m_account.rootPath() + "/site/x";
         QCOMPARE(::chown(QFile::encodeName(x).constData(), 0, 0), 0);
         QCOMPARE(::chmod(QFile::encodeName(x).constData(), 0755), 0);
-    } else if (failure == "no session reuse") {
-        prepare = [](Publisher &publisher) {
-            publisher.findChild<VFSCurl *>()->setTlsSessionReuseForTesting(false);
-        };
-    } else if (failure == "full") {
-        scripted.setAnswers("STOR", {"552 Quota exceeded."});
+    } else if (failure == "full" || failure == "data refused") {
+        scripted.setAnswers("STOR", {failure == "full"
+                                         ? "552 Quota exceeded."
+                                         : "522 SSL connection failed: session reuse required"});
         QVERIFY(scripted.listen());
         info = site.informations(target, remoteFolder(target), scripted.port(), "user", "secret");
         inWorkerThread = true;
