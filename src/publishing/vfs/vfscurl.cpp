@@ -188,6 +188,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_connectionFailed = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
+    m_binaryTypeSet = false;
 
     switch (info.protocol) {
     case 0:
@@ -266,6 +267,7 @@ void VFSCurl::disconnect()
     if (isConnected())
         releaseHandle();
     m_knownFolders.clear();
+    m_binaryTypeSet = false;
 }
 
 bool VFSCurl::isConnected() const
@@ -727,6 +729,16 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     const QString partFile = partFilePath(target);
     if (!acceptsCommandPath(asideFilePath(target)))
         return false;
+    // Over FTP the library sets the binary type of a session's first upload
+    // only once its data connection is open, and then leaves the TLS
+    // handshake of that connection waiting 200 ms. A look at the part file
+    // sets the type first, for the size it asks. (Once the session reached
+    // the server: a refused login is not tried twice.)
+    if (!isSftp() && !m_binaryTypeSet && m_reachedServer) {
+        m_binaryTypeSet = true;
+        VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
+        runRequest(look);
+    }
 
     // The bytes go to a part file beside the target, which takes the
     // target's place once complete: an interrupted upload never leaves half

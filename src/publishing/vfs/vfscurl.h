@@ -138,4 +138,6 @@ private:
     // The folders known to exist in this session: those made, found or
     // listed, less those removed since (see folderKey()).
     QSet<QString> m_knownFolders;
+    // Over FTP, the session's transfers are binary already.
+    bool m_binaryTypeSet = false;
 };

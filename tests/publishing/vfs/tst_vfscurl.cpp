@@ -70,6 +70,7 @@ private slots:
     void foldersAreLookedForOncePerSession();
     void publishedFilesAreReadableByOthers_data();
     void publishedFilesAreReadableByOthers();
+    void binaryTypeIsSetBeforeTheFirstDataConnection();
     void listing_data() { addProtocolRows(); }
     void listing();
     void listingPastItsBoundFails_data() { addProtocolRows(); }
@@ -714,6 +715,31 @@ void TestVfsCurl::publishedFilesAreReadableByOthers()
     QCOMPARE(TestFiles::readText(sitePath("old.html")), QByteArray("new"));
     QCOMPARE(nobodyReads(sitePath("a/b/page.html"), "<p>page</p>"), !refused);
     QCOMPARE(nobodyReads(sitePath("old.html"), "new"), !refused);
+}
+
+// Set after the data connection of the first upload is open, the type left
+// that connection's TLS handshake waiting 200 ms.
+void TestVfsCurl::binaryTypeIsSetBeforeTheFirstDataConnection()
+{
+    VsftpdServer ftps;
+    QVERIFY2(ftps.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
+                        VsftpdServer::ProtocolLog),
+             qPrintable(ftps.errorString()));
+    VFSConnectionInfo info = connectionFor(2);
+    info.setHost(QStringLiteral("127.0.0.1"), ftps.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(vfs.putData("x", remote(QStringLiteral("f%1.txt").arg(i)), true),
+                 qPrintable(vfs.errorString()));
+    }
+    const QStringList commands = ftps.loggedCommands();
+    const int typed = commands.indexOf(QStringLiteral("TYPE I"));
+    const int passive = commands.indexOf(QRegularExpression(QStringLiteral("EPSV|PASV")));
+    QVERIFY2(typed >= 0 && passive > typed, qPrintable(commands.join(QStringLiteral(", "))));
+    // Once per session.
+    QCOMPARE(commands.count(QStringLiteral("TYPE I")), 1);
+    QCOMPARE(commands.filter(QRegularExpression(QStringLiteral("^STOR "))).size(), 3);
 }
 
 void TestVfsCurl::listing()
