@@ -90,6 +90,8 @@ private:
     QString hostKeyChangedMessage(const QString &fingerprint) const;
     QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
+    // Runs the handle's transfer to its end; libcurl's result code.
+    int perform(void *handle);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
     // Sets the error of a failed request made for action on the object,
     // context naming the call for the details.
@@ -113,6 +115,9 @@ private:
 
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
+    // The libcurl multi handle (a CURLM *) that runs its transfers, made by
+    // the first request of the session.
+    void *m_multi = nullptr;
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
