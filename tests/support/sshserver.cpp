@@ -70,8 +70,10 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                    + QFile::encodeName(keysFile) + "\n";
     }
 
-    const QByteArray sftpOptions =
+    QByteArray sftpOptions =
         denied.isEmpty() ? QByteArray() : " -P " + denied.join(QLatin1Char(',')).toLatin1();
+    if (!m_umask.isEmpty())
+        sftpOptions += " -u " + m_umask;
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = DaemonProcess::freePort();
         const QByteArray config = "ListenAddress 127.0.0.1\n"

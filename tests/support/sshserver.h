@@ -32,6 +32,9 @@ public:
     // public keys (lines of an authorized_keys file), never with its
     // password; empty, with its password only.
     void setAcceptedKeys(const QByteArray &publicKeys) { m_acceptedKeys = publicKeys; }
+    // From the next start(): the SFTP server makes files and folders with
+    // this umask (as "077"), whatever the client asks for.
+    void setUmask(const QByteArray &umask) { m_umask = umask; }
 
     quint16 port() const { return m_port; }
     // The server's public host key as a known_hosts file writes it after the
@@ -45,5 +48,6 @@ private:
     quint16 m_port = 0;
     QByteArray m_publicHostKey;
     QByteArray m_acceptedKeys;
+    QByteArray m_umask;
     QString m_error;
 };

@@ -40,7 +40,12 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
                               "anonymous_enable=NO\n"
                               "local_enable=YES\n"
                               "write_enable=YES\n"
-                              "local_umask=022\n"
+                              "local_umask="
+                            + QByteArray(options.testFlag(OwnerOnlyUmask) ? "077" : "022")
+                            + "\n"
+                              "chmod_enable="
+                            + QByteArray(options.testFlag(NoChmod) ? "NO" : "YES")
+                            + "\n"
                               "pam_service_name=vsftpd\n"
                               "userlist_enable=NO\n"
                               "chroot_local_user="

@@ -32,6 +32,11 @@ public:
         ProtocolLog = 0x2,
         // Names are announced as UTF-8 (FEAT lists "UTF8").
         Utf8 = 0x4,
+        // Files and folders are made for their owner alone (local_umask
+        // 077, as Debian's vsftpd comes).
+        OwnerOnlyUmask = 0x8,
+        // SITE CHMOD is refused.
+        NoChmod = 0x10,
     };
     Q_DECLARE_FLAGS(Options, Option)
 

@@ -1,7 +1,10 @@
 #include "publishing/vfs/curltlssetup.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
+#include <QList>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,6 +14,7 @@
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 namespace {
@@ -145,6 +149,38 @@ bool CurlTlsSetup::isAvailable()
            && OPENSSL_version_major() == OPENSSL_VERSION_MAJOR;
 }
 
+QByteArray CurlTlsSetup::trustedCaFile()
+{
+    const QByteArray chosen = qgetenv(X509_get_default_cert_file_env());
+    if (!chosen.isEmpty())
+        return chosen;
+    const QByteArray system(X509_get_default_cert_file());
+    return QFileInfo::exists(QFile::decodeName(system)) ? system : QByteArray();
+}
+
+QByteArray CurlTlsSetup::trustedCaFolder()
+{
+    const QByteArray system(X509_get_default_cert_dir());
+    const QByteArray chosen = qgetenv(X509_get_default_cert_dir_env());
+    // Without a bundle, a folder is all there is.
+    if (trustedCaFile().isEmpty())
+        return chosen.isEmpty() ? system : chosen;
+    // The system's folder holds the system bundle's authorities, a file
+    // each: with a bundle it adds nothing but the parsing of the bundle
+    // for every connection. (Environments often name it in SSL_CERT_DIR.)
+    const QString systemFolder = QFileInfo(QFile::decodeName(system)).canonicalFilePath();
+    QList<QByteArray> others;
+    const QList<QByteArray> folders = chosen.split(':');
+    for (const QByteArray &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString canonical = QFileInfo(QFile::decodeName(folder)).canonicalFilePath();
+        if (canonical.isEmpty() || canonical != systemFolder)
+            others << folder;
+    }
+    return others.join(':');
+}
+
 int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
 {
     auto *context = static_cast<SSL_CTX *>(sslContext);
@@ -155,7 +191,7 @@ int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
     if (!SSL_CTX_get_verify_callback(context))
         SSL_CTX_set_verify(context, SSL_CTX_get_verify_mode(context), CurlTlsHooks::verifyPeer);
     const bool caches = SSL_CTX_get_session_cache_mode(context) & SSL_SESS_CACHE_CLIENT;
-    if (setup->m_sessionReuse && caches && !SSL_CTX_get_info_callback(context))
+    if (caches && !SSL_CTX_get_info_callback(context))
         SSL_CTX_set_info_callback(context, CurlTlsHooks::followHandshake);
     return CURLE_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,18 @@ class CurlTlsSetup
 public:
     // Whether the hooks below can be installed into libcurl's contexts.
     static bool isAvailable();
+    // The certificate authorities this computer trusts, found as OpenSSL
+    // finds them: the bundle file SSL_CERT_FILE names, else the system's
+    // bundle; the folders SSL_CERT_DIR names, but for the system's folder,
+    // which holds the system bundle's authorities again. libcurl keeps a
+    // parsed bundle for the connections of a handle (each FTPS data
+    // connection is one) only while it has no folder to look in; Debian's
+    // libcurl has one built in, which makes every connection parse the
+    // whole bundle again. Without a bundle, the folders are all there is.
+    // Empty when there is none.
+    static QByteArray trustedCaFile();
+    static QByteArray trustedCaFolder();
+
     // The CURLOPT_SSL_CTX_FUNCTION callback; data is the CurlTlsSetup.
     static int prepareContext(void *curl, void *sslContext, void *data);
 
@@ -53,17 +66,11 @@ public:
     // when the chain was trusted or not checked.
     QString chainProblem() const { return m_chainProblem; }
 
-    // For tests: connections start fresh TLS sessions where the library
-    // would resume one only once; servers that require the reuse then
-    // refuse data connections.
-    void setSessionReuseForTesting(bool enabled) { m_sessionReuse = enabled; }
-
 private:
     friend struct CurlTlsHooks;
 
     QString m_fingerprint;
     QStringList m_names;
     QString m_chainProblem;
-    bool m_sessionReuse = true;
     std::atomic<bool> m_closingGracefully{false};
 };

@@ -83,11 +83,11 @@ void SshLoginSetup::apply(void *handle, const VFSConnectionInfo &info)
     setAttempt(handle, 0);
 }
 
-int SshLoginSetup::perform(void *handle)
+int SshLoginSetup::perform(void *handle, const std::function<int(void *)> &run)
 {
     CURL *easy = static_cast<CURL *>(handle);
     if (m_attempts.isEmpty())
-        return curl_easy_perform(easy);
+        return run(easy);
 
     m_offered.clear();
     m_tried.clear();
@@ -104,7 +104,7 @@ int SshLoginSetup::perform(void *handle)
                 continue;
             setAttempt(handle, index);
         }
-        code = curl_easy_perform(easy);
+        code = CURLcode(run(easy));
         noteTried(m_attempts.at(index));
         if (code != CURLE_LOGIN_DENIED)
             return code;

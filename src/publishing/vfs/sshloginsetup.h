@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <functional>
+
 class VFSConnectionInfo;
 
 // How libcurl logs in to an SSH server, in the order OpenSSH's client
@@ -38,10 +40,10 @@ public:
     // Sets the first attempt on a libcurl easy handle (a CURL *) for the
     // web space of info; a transport other than SFTP gets nothing.
     void apply(void *handle, const VFSConnectionInfo &info);
-    // Runs the handle's request (curl_easy_perform), logging in again with
-    // the next attempt each time the login is refused. Answers the request's
-    // CURLcode.
-    int perform(void *handle);
+    // Runs the handle's request through run (the transport's transfer
+    // loop), logging in again with the next attempt each time the login is
+    // refused. Answers the request's CURLcode.
+    int perform(void *handle, const std::function<int(void *)> &run);
 
     // After a refused login: the methods the server offered ("publickey,
     // password"), empty when it named none.

@@ -19,6 +19,8 @@
 
 #include <curl/curl.h>
 
+#include <utility>
+
 namespace {
 
 // The library's process-wide set-up is taken by the first transport and given
@@ -75,10 +77,25 @@ bool failedBeforeTransfer(int code)
     }
 }
 
+// The modes a web server running as another user can read: published files
+// and folders get them wherever the server lets the account set them.
+constexpr const char *FileMode = "644";
+constexpr const char *FolderMode = "755";
+
+// A path from "~/" on lies below the login's folder, as in a shell: the
+// part after it is a relative path. (Over SFTP the library would take the
+// "~" for a folder's name.)
+QString belowLogin(const QString &path)
+{
+    if (path == QLatin1String("~"))
+        return QString();
+    return path.startsWith(QLatin1String("~/")) ? path.mid(2) : path;
+}
+
 // A path inside double quotes, as the library reads the arguments of SFTP commands.
 QString sftpQuoted(const QString &path)
 {
-    QString escaped = path;
+    QString escaped = belowLogin(path);
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
@@ -160,6 +177,47 @@ void VFSCurl::releaseHandle()
         curl_easy_reset(handle);
         curl_easy_cleanup(handle);
     }
+    if (void *multi = std::exchange(m_multi, nullptr))
+        curl_multi_cleanup(static_cast<CURLM *>(multi));
+}
+
+int VFSCurl::perform(void *handle)
+{
+    // The library's own loop (curl_easy_perform) sometimes leaves an FTP
+    // transfer with no socket to watch after the passive reply, and goes on
+    // only when its wait of a second ends: this one looks again within a
+    // few milliseconds. The multi handle lives as long as the session: it
+    // keeps the connection and the parsed certificate authorities.
+    constexpr int LongestWait = 10;
+    if (!m_multi)
+        m_multi = curl_multi_init();
+    auto *multi = static_cast<CURLM *>(m_multi);
+    if (!multi || curl_multi_add_handle(multi, easy(handle)) != CURLM_OK)
+        return curl_easy_perform(easy(handle));
+    CURLcode code = CURLE_OK;
+    int running = 1;
+    while (running > 0) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        if (running == 0)
+            break;
+        long timeout = -1;
+        curl_multi_timeout(multi, &timeout);
+        const int wait = timeout < 0 || timeout > LongestWait ? LongestWait : int(timeout);
+        if (curl_multi_poll(multi, nullptr, 0, wait, nullptr) != CURLM_OK) {
+            code = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+    }
+    int left = 0;
+    while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+            code = message->data.result;
+    }
+    curl_multi_remove_handle(multi, easy(handle));
+    return code;
 }
 
 bool VFSCurl::connectTo(const VFSConnectionInfo &info)
@@ -172,6 +230,8 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_reachedServer = false;
     m_connectionFailed = false;
     m_loginFolder.clear();
+    m_knownFolders.clear();
+    m_binaryTypeSet = false;
 
     switch (info.protocol) {
     case 0:
@@ -215,12 +275,12 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
         curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &m_tls);
-        m_tls.setSessionReuseForTesting(m_tlsSessionReuse);
-        // Without the reuse, no connection resumes a session: a server that
-        // requires it then refuses every data connection, however quickly
-        // its session tickets arrive.
-        if (!m_tlsSessionReuse)
-            curl_easy_setopt(handle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+        // The library copies both; null leaves it without.
+        const QByteArray caFile = CurlTlsSetup::trustedCaFile();
+        const QByteArray caFolder = CurlTlsSetup::trustedCaFolder();
+        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.isEmpty() ? nullptr : caFile.constData());
+        curl_easy_setopt(handle, CURLOPT_CAPATH,
+                         caFolder.isEmpty() ? nullptr : caFolder.constData());
         if (CurlTlsSetup::isAvailable()) {
             curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
@@ -232,8 +292,6 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
                              long(CURL_SSLVERSION_DEFAULT | CURL_SSLVERSION_MAX_TLSv1_2));
         }
     }
-    if (!m_caFileForTesting.isEmpty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(m_caFileForTesting).constData());
     if (info.protocol == 4) {
         curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS,
                          QFile::encodeName(info.knownHostsFile).constData());
@@ -252,6 +310,8 @@ void VFSCurl::disconnect()
     // down in another thread; it goes with the next connectTo() or the transport.
     if (isConnected())
         releaseHandle();
+    m_knownFolders.clear();
+    m_binaryTypeSet = false;
 }
 
 bool VFSCurl::isConnected() const
@@ -274,16 +334,6 @@ void VFSCurl::abort()
     VirtualFileSystem::abort();
     m_renameSession.interrupt();
     m_tls.setClosingGracefully(false);
-}
-
-void VFSCurl::setCaFileForTesting(const QString &path)
-{
-    m_caFileForTesting = path;
-}
-
-void VFSCurl::setTlsSessionReuseForTesting(bool enabled)
-{
-    m_tlsSessionReuse = enabled;
 }
 
 QUrl VFSCurl::buildUrl(const QString &path) const
@@ -318,6 +368,7 @@ QUrl VFSCurl::buildUrl(const QString &path) const
     QString urlPath = path;
     while (urlPath.contains(QLatin1String("//")))
         urlPath.replace(QLatin1String("//"), QLatin1String("/"));
+    urlPath = belowLogin(urlPath);
     const bool absolute = urlPath.startsWith(QLatin1Char('/'));
     if (info.protocol == 4)
         urlPath.prepend(absolute ? QString() : QStringLiteral("/~/"));
@@ -369,7 +420,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
     m_tls.setClosingGracefully(isPut && !isAborted());
-    const CURLcode code = CURLcode(m_sshLogin.perform(handle));
+    const CURLcode code =
+        CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) { return perform(easyHandle); }));
     m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
@@ -769,7 +821,11 @@ bool VFSCurl::resourceExists(const QString &path)
         return false;
     VFSCurlRequest request(VFSCurlRequest::Exists, this, nullptr, path);
     const int code = runRequest(request);
-    return checkResult(code, Action::LookUp, path, tr("Can't resourceExists to %1").arg(path));
+    if (!checkResult(code, Action::LookUp, path, tr("Can't resourceExists to %1").arg(path)))
+        return false;
+    if (path.endsWith(QLatin1Char('/')))
+        m_knownFolders.insert(folderKey(path));
+    return true;
 }
 
 bool VFSCurl::getFile(const QString &remotePath, const QString &localPath)
@@ -836,14 +892,31 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     const QString partFile = partFilePath(target);
     if (!acceptsCommandPath(asideFilePath(target)))
         return false;
+    // Over FTP the library sets the binary type of a session's first upload
+    // only once its data connection is open, and then leaves the TLS
+    // handshake of that connection waiting 200 ms. A look at the part file
+    // sets the type first, for the size it asks. (Once the session reached
+    // the server: a refused login is not tried twice.)
+    if (!isSftp() && !m_binaryTypeSet && m_reachedServer) {
+        m_binaryTypeSet = true;
+        VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
+        runRequest(look);
+    }
 
     // The bytes go to a part file beside the target, which takes the
     // target's place once complete: an interrupted upload never leaves half
     // a file. An FTP server's rename replaces the target in one step; over
     // SFTP the part file takes its place once the upload is over.
+    // The part file gets its mode first: the rename keeps it, whichever way
+    // the file takes its place. A server that refuses the mode keeps its own.
     QStringList renaming;
-    if (!isSftp()) {
-        renaming << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
+    if (isSftp()) {
+        renaming << QStringLiteral("*chmod %1 ").arg(QLatin1String(FileMode))
+                        + sftpQuoted(partFile);
+    } else {
+        renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode))
+                        + QFileInfo(partFile).fileName()
+                 << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
     curl_slist *commands = nullptr;
@@ -920,7 +993,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     // of the target replaces it.
     const SftpRenameSession::Outcome renamed =
         isAborted() ? SftpRenameSession::Outcome::Lost
-                    : m_renameSession.rename(partFile, target);
+                    : m_renameSession.rename(belowLogin(partFile), belowLogin(target));
     if (isAborted()) {
         checkResult(CURLE_ABORTED_BY_CALLBACK, Action::Send, target, context);
         return false;
@@ -976,12 +1049,19 @@ bool VFSCurl::mkdir(const QString &path)
     const QString folder = withoutTrailingSlash(path);
     if (!acceptsCommandPath(folder))
         return false;
-    const QString command = isSftp()
-                                ? QStringLiteral("mkdir ") + sftpQuoted(folder)
-                                : QStringLiteral("MKD ") + QFileInfo(folder).fileName();
-    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, {command});
-    return checkResult(code, Action::MakeFolder, folder,
-                       tr("Can't createDirectory %1").arg(path));
+    // A server that refuses the mode keeps its own.
+    const QStringList commands =
+        isSftp() ? QStringList{QStringLiteral("mkdir ") + sftpQuoted(folder),
+                               QStringLiteral("*chmod %1 ").arg(QLatin1String(FolderMode))
+                                   + sftpQuoted(folder)}
+                 : QStringList{QStringLiteral("MKD ") + QFileInfo(folder).fileName(),
+                               QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FolderMode))
+                                   + QFileInfo(folder).fileName()};
+    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, commands);
+    if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
+        return false;
+    m_knownFolders.insert(folderKey(folder));
+    return true;
 }
 
 bool VFSCurl::createDirectory(const QString &path)
@@ -994,15 +1074,20 @@ bool VFSCurl::createDirectory(const QString &path)
                     tr("createDirectory: directory is empty"));
         return false;
     }
-    if (folder == QLatin1String("."))
+    if (folder == QLatin1String(".") || folderKey(folder).isEmpty())
         return true;
 
     // The deepest folder that exists already, then each missing one below
-    // it; the login's folder and the root are there.
+    // it; the login's folder and the root are there. A folder met once in
+    // the session is not looked at again: over SFTP a look reads the
+    // folder's whole listing, which grows with every file sent into it.
     const int depth = folder.count(QLatin1Char('/'));
     int existing = depth;
     for (; existing >= 0; --existing) {
-        if (resourceExists(folder.section(QLatin1Char('/'), 0, existing) + QLatin1Char('/')))
+        const QString level = folder.section(QLatin1Char('/'), 0, existing);
+        if (m_knownFolders.contains(folderKey(level + QLatin1Char('/'))))
+            break;
+        if (resourceExists(level + QLatin1Char('/')))
             break;
         // Each further look would meet the same failure: a refused login
         // more, a certificate shown again.
@@ -1014,6 +1099,30 @@ bool VFSCurl::createDirectory(const QString &path)
             return false;
     }
     return true;
+}
+
+QString VFSCurl::folderKey(const QString &path)
+{
+    QString key = path;
+    while (key.contains(QLatin1String("//")))
+        key.replace(QLatin1String("//"), QLatin1String("/"));
+    if (key == QLatin1String("/"))
+        return key;
+    return belowLogin(withoutTrailingSlash(key));
+}
+
+void VFSCurl::forgetFolder(const QString &path)
+{
+    // Whatever the removal comes to, the folder and those below it are
+    // looked at again when needed.
+    const QString key = folderKey(path);
+    const QString below = key + QLatin1Char('/');
+    for (auto known = m_knownFolders.begin(); known != m_knownFolders.end();) {
+        if (*known == key || known->startsWith(below))
+            known = m_knownFolders.erase(known);
+        else
+            ++known;
+    }
 }
 
 bool VFSCurl::removeResource(const QString &path)
@@ -1051,6 +1160,7 @@ bool VFSCurl::removeResource(const QString &path)
     else
         command = (isFolder ? QStringLiteral("RMD ") : QStringLiteral("DELE "))
                   + QFileInfo(target).fileName();
+    forgetFolder(target);
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
     return checkResult(code, Action::Remove, target, tr("Can't removeResource %1").arg(path));
 }
@@ -1068,6 +1178,7 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
         return false;
     const QString command = isSftp() ? QStringLiteral("rmdir ") + sftpQuoted(target)
                                      : QStringLiteral("RMD ") + QFileInfo(target).fileName();
+    forgetFolder(target);
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
     return checkResult(code, Action::Remove, target, tr("Can't removeEmptyFolder %1").arg(path));
 }
@@ -1115,10 +1226,13 @@ VirtualFileList VFSCurl::list(const QString &path)
         }
         if (isDir && !name.endsWith(QLatin1Char('/')))
             name += QLatin1Char('/');
+        if (isDir && !parsed.isLink)
+            m_knownFolders.insert(folderKey(name));
         entries.append(VirtualFile(name, 0, QStringLiteral("unknown"), QStringLiteral("unknown"),
                                    parsed.size, QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC),
                                    now, isDir, isFile, parsed.isLink, false, false, false));
     }
+    m_knownFolders.insert(folderKey(path));
     clearError();
     m_connectionFailed = false;
     return entries;

@@ -5,6 +5,7 @@
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -15,11 +16,18 @@ struct VFSCurlRequest;
 
 // The transport that reaches a web space by FTP, FTPS (explicit or implicit
 // TLS) or SFTP through libcurl. Every operation is one complete library
-// request, run in the caller's thread. A relative remote path lies below the
-// folder the login starts in, an absolute one is read from the server's
-// root; the folder of the connection record is the caller's to put in front.
+// request, run in the caller's thread. A relative remote path, or one that
+// starts with "~/", lies below the folder the login starts in, an absolute
+// one is read from the server's root; the folder of the connection record
+// is the caller's to put in front. The folders a session made, found or
+// listed are not looked for again until it ends.
 //
-// TLS servers must present a certificate valid for their host name; every
+// Files sent get the mode 644 and folders made 755 where the server lets
+// the account set them, whatever its own default: a web server running as
+// another user can read them.
+//
+// TLS servers must present a certificate valid for their host name, signed
+// by an authority this computer trusts (see CurlTlsSetup); every
 // data connection resumes the TLS session of the control connection. SFTP
 // servers are checked against the host keys recorded in the record's known
 // hosts file: a server met for the first time is recorded, a server whose key
@@ -62,18 +70,16 @@ public:
     // the download is complete.
     virtual bool getFile(const QString &remotePath, const QString &localPath);
 
-    // For tests: trust the certificate authorities of this PEM file when
-    // checking TLS servers. Applies from the next connectTo().
-    void setCaFileForTesting(const QString &path);
-    // For tests: data connections resume no TLS session, the control
-    // connection's neither. Applies from the next connectTo().
-    void setTlsSessionReuseForTesting(bool enabled);
-
 private:
     // What a request was for, as a failure names it.
     enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive };
 
     bool mkdir(const QString &path);
+    // The folder of path as the known folders record it: "~/a/" and "a"
+    // are the same folder, the login's folder is empty and the root "/".
+    static QString folderKey(const QString &path);
+    // The folder of path and those below it are no longer known to exist.
+    void forgetFolder(const QString &path);
     bool upload(QIODevice *device, const QString &remotePath, const QString &context);
     // The commands that put a complete part file in the target's place on a
     // server whose rename does not replace.
@@ -85,6 +91,8 @@ private:
     QString hostKeyChangedMessage(const QString &fingerprint) const;
     QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
+    // Runs the handle's transfer to its end; libcurl's result code.
+    int perform(void *handle);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
     // Sets the error of a failed request made for action on the object,
     // context naming the call for the details.
@@ -115,13 +123,14 @@ private:
 
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
+    // The libcurl multi handle (a CURLM *) that runs its transfers, made by
+    // the first request of the session.
+    void *m_multi = nullptr;
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
     // Over SFTP, the ways of logging in and what the last login tried.
     SshLoginSetup m_sshLogin;
-    QString m_caFileForTesting;
-    bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
@@ -145,4 +154,9 @@ private:
     QString m_sending;
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
+    // The folders known to exist in this session: those made, found or
+    // listed, less those removed since (see folderKey()).
+    QSet<QString> m_knownFolders;
+    // Over FTP, the session's transfers are binary already.
+    bool m_binaryTypeSet = false;
 };

@@ -5,6 +5,7 @@
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 #include "model/settings/usersettings.h"
@@ -123,6 +124,8 @@ private:
     QString m_previousFolder;
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The computer's authorities and the test's, as a user trusts their server's.
+    TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_ftps;
     SshServer m_ssh;
@@ -141,6 +144,7 @@ void TestCutPublication::initTestCase()
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
     for (const PublishSite::Target target :
          {PublishSite::Target::Ftp, PublishSite::Target::FtpsExplicit, PublishSite::Target::Sftp})
         QVERIFY(startServer(target));
@@ -235,8 +239,6 @@ CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs,
             stopServer(target);
         m_account.endSessions();
     };
-    if (auto *curl = publisher.findChild<VFSCurl *>())
-        curl->setCaFileForTesting(m_certificates.caFile());
     std::atomic<bool> started{false};
     std::atomic<bool> finished{false};
     std::atomic<bool> killed{false};

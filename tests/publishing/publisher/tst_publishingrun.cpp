@@ -7,6 +7,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 #include "model/output/projectgeneration.h"
@@ -280,6 +281,8 @@ private:
     QString m_previousFolder;
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The computer's authorities and the test's, as a user trusts their server's.
+    TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_explicitTls;
     VsftpdServer m_implicitTls;
@@ -296,6 +299,7 @@ void TestPublishingRun::initTestCase()
 
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
                          VsftpdServer::ProtocolLog),
              qPrintable(m_ftp.errorString()));
@@ -381,8 +385,6 @@ Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
 {
     Outcome outcome;
     Publisher publisher(nullptr, &info);
-    if (auto *curl = publisher.findChild<VFSCurl *>())
-        curl->setCaFileForTesting(m_certificates.caFile());
     if (prepare)
         prepare(publisher);
     QSignalSpy statusSignals(&publisher, &Publisher::statusChanged);
@@ -671,13 +673,12 @@ void TestPublishingRun::failureNamesItsCause_data()
         << Target::Sftp << "folder" << folder.arg("mkdir command failed: Permission denied")
         << false;
 
-    // The server requires what the transport does on every data connection:
-    // here the transport lets the TLS session go after the first one or two
-    // (as the server's session tickets come). <last> is the last file the
-    // run started, where it stopped.
-    QTest::newRow("data connection refused, ftps explicit")
-        << Target::FtpsExplicit << "no session reuse"
-        << "127.0.0.1 refused the data connection for <last> (\"522 SSL connection failed: "
+    // The server refuses the connection that carries the bytes, as a TLS
+    // server that requires the session to be resumed answers a client that
+    // does not: a scripted one answers so here.
+    QTest::newRow("data connection refused, ftp optimized")
+        << Target::FtpOptimized << "data refused"
+        << "127.0.0.1 refused the data connection for <first> (\"522 SSL connection failed: "
            "session reuse required\"): publish again, and if the refusal comes back, switch the "
            "passive mode in the publication settings or ask your provider."
         << false;
@@ -702,6 +703,7 @@ void TestPublishingRun::failureNamesItsCause()
     const QString knownHosts = Publisher::knownHostsFile("space");
     const QByteArray recordedKeys = TestFiles::readText(knownHosts);
     const auto restoreKeys = qScopeGuard([&] { TestFiles::writeText(knownHosts, recordedKeys); });
+    const auto trustAgain = qScopeGuard([this] { m_trusted.setSuspended(false); });
     message.replace("<login>", login);
     message.replace("<fingerprint>", m_certificates.serverFingerprint());
     message.replace("<known hosts>", knownHosts);
@@ -734,10 +736,9 @@ void TestPublishingRun::failureNamesItsCause()
                                     .toBase64(QByteArray::OmitTrailingEquals)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
     } else if (failure == "untrusted") {
-        // Only the system's authorities, none of which signed the certificate.
-        prepare = [](Publisher &publisher) {
-            publisher.findChild<VFSCurl *>()->setCaFileForTesting(QString());
-        };
+        // Only the system's authorities, none of which signed the certificate,
+        // for the publication and the dialog's.
+        m_trusted.setSuspended(true);
     } else if (failure == "other name") {
         info = site.informations(target, remoteFolder(target), portOf(target), login,
                                  m_account.password(), "/site/", "localhost");
@@ -770,12 +771,10 @@ void TestPublishingRun::failureNamesItsCause()
         const QString x = m_account.rootPath() + "/site/x";
         QCOMPARE(::chown(QFile::encodeName(x).constData(), 0, 0), 0);
         QCOMPARE(::chmod(QFile::encodeName(x).constData(), 0755), 0);
-    } else if (failure == "no session reuse") {
-        prepare = [](Publisher &publisher) {
-            publisher.findChild<VFSCurl *>()->setTlsSessionReuseForTesting(false);
-        };
-    } else if (failure == "full") {
-        scripted.setAnswers("STOR", {"552 Quota exceeded."});
+    } else if (failure == "full" || failure == "data refused") {
+        scripted.setAnswers("STOR", {failure == "full"
+                                         ? "552 Quota exceeded."
+                                         : "522 SSL connection failed: session reuse required"});
         QVERIFY(scripted.listen());
         info = site.informations(target, remoteFolder(target), scripted.port(), "user", "secret");
         inWorkerThread = true;

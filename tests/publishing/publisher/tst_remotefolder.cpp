@@ -5,6 +5,7 @@
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 #include "model/settings/usersettings.h"
@@ -57,6 +58,8 @@ private:
     QString m_previousFolder;
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The computer's authorities and the test's, as a user trusts their server's.
+    TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_explicitTls;
     VsftpdServer m_implicitTls;
@@ -72,6 +75,7 @@ void TestRemoteFolder::initTestCase()
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
                          VsftpdServer::NotConfined),
              qPrintable(m_ftp.errorString()));
@@ -127,8 +131,6 @@ QString TestRemoteFolder::publish(const PublishSite &site,
 {
     PublisherInformations info = site.informations(settings);
     Publisher publisher(nullptr, &info);
-    if (auto *curl = publisher.findChild<VFSCurl *>())
-        curl->setCaFileForTesting(m_certificates.caFile());
     publisher.doTraitment_1();
     if (publisher.doTraitment_2())
         return QString();
@@ -227,8 +229,6 @@ void TestRemoteFolder::browsingStartsInTheLoginFolder()
     const std::unique_ptr<VirtualFileSystem> vfs(
         VirtualFileSystem::create(target == Target::Ftp ? 2 : 3));
     QVERIFY(vfs);
-    if (auto *curl = qobject_cast<VFSCurl *>(vfs.get()))
-        curl->setCaFileForTesting(m_certificates.caFile());
     QVERIFY(vfs->connectTo(connection));
 
     const VirtualFileList entries = vfs->listRemote(QStringLiteral("/"));

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
@@ -27,6 +29,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 // Every transfer runs against real servers on 127.0.0.1: vsftpd without TLS,
@@ -61,6 +64,13 @@ private slots:
     void download();
     void resourceExists_data() { addProtocolRows(); }
     void resourceExists();
+    void pathsFromTheLoginFolder_data() { addProtocolRows(); }
+    void pathsFromTheLoginFolder();
+    void foldersAreLookedForOncePerSession_data() { addProtocolRows(); }
+    void foldersAreLookedForOncePerSession();
+    void publishedFilesAreReadableByOthers_data();
+    void publishedFilesAreReadableByOthers();
+    void binaryTypeIsSetBeforeTheFirstDataConnection();
     void listing_data() { addProtocolRows(); }
     void listing();
     void listingPastItsBoundFails_data() { addProtocolRows(); }
@@ -91,7 +101,7 @@ private slots:
 private:
     static void addProtocolRows();
     VFSConnectionInfo connectionFor(int protocol) const;
-    // A transport connected to the server of the protocol, trusting the test CA.
+    // A transport connected to the server of the protocol.
     std::unique_ptr<VFSCurl> connected(int protocol) const;
     QString sitePath(const QString &relative = QString()) const;
     // A path of the site folder as the transport takes it: below the folder
@@ -105,6 +115,8 @@ private:
 
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The computer's authorities and the test's, as a user trusts their server's.
+    TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_explicitTls;
     VsftpdServer m_implicitTls;
@@ -140,6 +152,47 @@ bool endNewestProcessOf(const TestAccount &account)
     return newest != 0 && ::kill(newest, SIGKILL) == 0;
 }
 
+// A transport that notes every look at a folder and every listing, which
+// it makes through these calls.
+class LookCountingCurl : public VFSCurl
+{
+public:
+    bool resourceExists(const QString &path) override
+    {
+        if (path.endsWith(QLatin1Char('/')))
+            folderLooks << path;
+        return VFSCurl::resourceExists(path);
+    }
+    VirtualFileList list(const QString &path) override
+    {
+        listings << path;
+        return VFSCurl::list(path);
+    }
+
+    QStringList folderLooks;
+    QStringList listings;
+};
+
+// The permission bits of a file or folder on disk.
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
+}
+
+// Whether the unprivileged user "nobody", as a web server runs, can read the file.
+bool nobodyReads(const QString &path, const QByteArray &content)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("runuser"),
+                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                  QStringLiteral("cat"), path});
+    return reader.waitForFinished(30000) && reader.exitStatus() == QProcess::NormalExit
+           && reader.exitCode() == 0 && reader.readAllStandardOutput() == content;
+}
+
 } // namespace
 
 void TestVfsCurl::addProtocolRows()
@@ -156,6 +209,7 @@ void TestVfsCurl::initTestCase()
     QVERIFY(m_local.isValid());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
              qPrintable(m_explicitTls.errorString()));
@@ -201,7 +255,6 @@ VFSConnectionInfo TestVfsCurl::connectionFor(int protocol) const
 std::unique_ptr<VFSCurl> TestVfsCurl::connected(int protocol) const
 {
     auto vfs = std::make_unique<VFSCurl>();
-    vfs->setCaFileForTesting(m_certificates.caFile());
     if (!vfs->connectTo(connectionFor(protocol)))
         return nullptr;
     return vfs;
@@ -517,6 +570,178 @@ void TestVfsCurl::resourceExists()
     QVERIFY(!vfs->resourceExists(remote("missing/")));
 }
 
+// A folder typed as "~/site/" is the site folder below the login's folder
+// over every transport, as a shell reads it.
+void TestVfsCurl::pathsFromTheLoginFolder()
+{
+    QFETCH(int, protocol);
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("home", QStringLiteral("~/site/home.txt"), true),
+             qPrintable(vfs->errorString()));
+    QVERIFY2(vfs->putData("deep", QStringLiteral("~/site/a/b/deep.txt"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("home.txt")), QByteArray("home"));
+    QCOMPARE(TestFiles::readText(sitePath("a/b/deep.txt")), QByteArray("deep"));
+    QVERIFY(!QFileInfo::exists(m_account.rootPath() + QStringLiteral("/~")));
+    QVERIFY(!QFileInfo::exists(sitePath("~")));
+
+    QVERIFY(vfs->resourceExists(QStringLiteral("~/site/a/b/")));
+    QCOMPARE(vfs->getData(QStringLiteral("~/site/home.txt")), QByteArray("home"));
+    QStringList names;
+    const VirtualFileList entries = vfs->list(QStringLiteral("~/site/a/"));
+    for (const VirtualFile &entry : entries)
+        names << entry.name();
+    QCOMPARE(names, QStringList{QStringLiteral("~/site/a/b/")});
+    QVERIFY2(vfs->removeResource(QStringLiteral("~/site/a/")), qPrintable(vfs->errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath("a")));
+    QVERIFY2(vfs->putData("again", QStringLiteral("~/site/a/again.txt"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("a/again.txt")), QByteArray("again"));
+}
+
+// Over SFTP a look at a folder reads its whole listing: one per upload made
+// publishing quadratic in the files of a folder.
+void TestVfsCurl::foldersAreLookedForOncePerSession()
+{
+    QFETCH(int, protocol);
+    LookCountingCurl vfs;
+    QVERIFY(vfs.connectTo(connectionFor(protocol)));
+    QVERIFY2(vfs.putData("0", QStringLiteral("/site/many/f0.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, (QStringList{"/site/many/", "/site/"}));
+    vfs.folderLooks.clear();
+    for (int i = 1; i < 6; ++i) {
+        QVERIFY2(vfs.putData("x", QStringLiteral("/site/many/f%1.txt").arg(i), true),
+                 qPrintable(vfs.errorString()));
+    }
+    QCOMPARE(vfs.folderLooks, QStringList());
+    // A folder made is known: a new one below it is looked for alone.
+    QVERIFY2(vfs.putData("x", QStringLiteral("/site/many/sub/s.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, QStringList{"/site/many/sub/"});
+    vfs.folderLooks.clear();
+    // So is every folder a listing showed.
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site/listed/deeper")).isEmpty());
+    vfs.list(QStringLiteral("/site/listed/"));
+    QVERIFY2(vfs.putData("x", QStringLiteral("/site/listed/deeper/d.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, QStringList());
+    QCOMPARE(vfs.listings, QStringList{"/site/listed/"});
+    QCOMPARE(QDir(sitePath("many")).entryList(QDir::Files).size(), 6);
+
+    // A folder removed is looked for again, and made again.
+    QVERIFY2(vfs.removeResource(QStringLiteral("/site/many/")), qPrintable(vfs.errorString()));
+    vfs.folderLooks.clear();
+    QVERIFY2(vfs.putData("y", QStringLiteral("/site/many/sub/again.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, (QStringList{"/site/many/sub/", "/site/many/"}));
+    QCOMPARE(TestFiles::readText(sitePath("many/sub/again.txt")), QByteArray("y"));
+
+    // A new session knows nothing of the last one's: what went meanwhile
+    // is made again.
+    QVERIFY(QDir(sitePath("many")).removeRecursively());
+    QVERIFY(vfs.reconnect());
+    vfs.folderLooks.clear();
+    QVERIFY2(vfs.putData("z", QStringLiteral("/site/many/sub/new.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.folderLooks, (QStringList{"/site/many/sub/", "/site/many/", "/site/"}));
+    QCOMPARE(TestFiles::readText(sitePath("many/sub/new.txt")), QByteArray("z"));
+}
+
+void TestVfsCurl::publishedFilesAreReadableByOthers_data()
+{
+    // Servers that make files for their owner alone, as Debian's vsftpd
+    // comes; some let the account change the modes, others refuse.
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::newRow("FTP") << 0 << false << 0644 << 0755;
+    QTest::newRow("FTPS explicit") << 2 << false << 0644 << 0755;
+    QTest::newRow("SFTP") << 4 << false << 0644 << 0755;
+    // A refusal changes nothing else: the files arrive with the server's modes.
+    QTest::newRow("FTP without SITE CHMOD") << 0 << true << 0600 << 0700;
+    QTest::newRow("SFTP without setstat") << 4 << true << 0600 << 0700;
+}
+
+void TestVfsCurl::publishedFilesAreReadableByOthers()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, refused);
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    VsftpdServer ftp;
+    SshServer ssh;
+    quint16 port = 0;
+    if (protocol == 4) {
+        ssh.setUmask("077");
+        QVERIFY2(ssh.start(m_account, SshServer::Confinement::Confined,
+                           refused ? QStringList{"setstat", "fsetstat"} : QStringList()),
+                 qPrintable(ssh.errorString()));
+        port = ssh.port();
+    } else {
+        const VsftpdServer::Options options =
+            VsftpdServer::OwnerOnlyUmask | (refused ? VsftpdServer::NoChmod : VsftpdServer::NoOption);
+        QVERIFY2(ftp.start(m_account,
+                           protocol == 2 ? VsftpdServer::Security::ExplicitTls
+                                         : VsftpdServer::Security::Plain,
+                           &m_certificates, options),
+                 qPrintable(ftp.errorString()));
+        port = ftp.port();
+    }
+    // A file published before, readable by its owner alone.
+    QVERIFY(TestFiles::writeText(sitePath("old.html"), "old"));
+    QCOMPARE(::chmod(QFile::encodeName(sitePath("old.html")).constData(), 0600), 0);
+    QVERIFY(TestFiles::writeText(local("page.html"), "<p>page</p>"));
+
+    VFSConnectionInfo info = connectionFor(protocol);
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    // The server of the row has a host key of its own.
+    const QString knownHosts = local(QStringLiteral("modes_known_hosts"));
+    QFile::remove(knownHosts);
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putFile(local("page.html"), remote("a/b/page.html"), true),
+             qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putData("new", remote("old.html"), true), qPrintable(vfs.errorString()));
+    QVERIFY(partFiles().isEmpty());
+
+    QCOMPARE(int(modeOf(sitePath("a"))), folderMode);
+    QCOMPARE(int(modeOf(sitePath("a/b"))), folderMode);
+    QCOMPARE(int(modeOf(sitePath("a/b/page.html"))), fileMode);
+    QCOMPARE(int(modeOf(sitePath("old.html"))), fileMode);
+    QCOMPARE(TestFiles::readText(sitePath("old.html")), QByteArray("new"));
+    QCOMPARE(nobodyReads(sitePath("a/b/page.html"), "<p>page</p>"), !refused);
+    QCOMPARE(nobodyReads(sitePath("old.html"), "new"), !refused);
+}
+
+// Set after the data connection of the first upload is open, the type left
+// that connection's TLS handshake waiting 200 ms.
+void TestVfsCurl::binaryTypeIsSetBeforeTheFirstDataConnection()
+{
+    VsftpdServer ftps;
+    QVERIFY2(ftps.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
+                        VsftpdServer::ProtocolLog),
+             qPrintable(ftps.errorString()));
+    VFSConnectionInfo info = connectionFor(2);
+    info.setHost(QStringLiteral("127.0.0.1"), ftps.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(vfs.putData("x", remote(QStringLiteral("f%1.txt").arg(i)), true),
+                 qPrintable(vfs.errorString()));
+    }
+    const QStringList commands = ftps.loggedCommands();
+    const int typed = commands.indexOf(QStringLiteral("TYPE I"));
+    const int passive = commands.indexOf(QRegularExpression(QStringLiteral("EPSV|PASV")));
+    QVERIFY2(typed >= 0 && passive > typed, qPrintable(commands.join(QStringLiteral(", "))));
+    // Once per session.
+    QCOMPARE(commands.count(QStringLiteral("TYPE I")), 1);
+    QCOMPARE(commands.filter(QRegularExpression(QStringLiteral("^STOR "))).size(), 3);
+}
+
 void TestVfsCurl::listing()
 {
     QFETCH(int, protocol);
@@ -683,7 +908,6 @@ void TestVfsCurl::wrongPassword()
     VFSConnectionInfo info = connectionFor(protocol);
     info.setPassword(m_account.password() + QStringLiteral("-wrong"));
     VFSCurl vfs;
-    vfs.setCaFileForTesting(m_certificates.caFile());
     QVERIFY(vfs.connectTo(info));
     QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     // The refusal names the account and tells what to check.
@@ -712,10 +936,13 @@ void TestVfsCurl::unknownCertificateAuthority_data()
 void TestVfsCurl::unknownCertificateAuthority()
 {
     QFETCH(int, protocol);
-    // Without the test's authority the server's certificate is refused.
+    // With the system's authorities alone the server's certificate is refused.
+    m_trusted.setSuspended(true);
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(connectionFor(protocol)));
-    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
+    const bool sent = vfs.putData("x", remote("x.txt"), true);
+    m_trusted.setSuspended(false);
+    QVERIFY(!sent);
     // The connection's failure, named by the certificate the server showed.
     QVERIFY(vfs.hasConnectionError());
     QVERIFY2(vfs.errorString().startsWith(

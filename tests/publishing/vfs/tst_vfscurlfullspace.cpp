@@ -16,6 +16,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 // A web space that runs out of room while a file is on its way, against
@@ -39,6 +40,8 @@ private slots:
 private:
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The test's authority trusted as a user's machine trusts one.
+    TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_explicitTls;
     SshServer m_ssh;
@@ -51,6 +54,7 @@ void TestVfsCurlFullSpace::initTestCase()
     QVERIFY(m_local.isValid());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
              qPrintable(m_explicitTls.errorString()));
@@ -127,7 +131,6 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
     info.setPath(QStringLiteral("/site"));
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
     VFSCurl vfs;
-    vfs.setCaFileForTesting(m_certificates.caFile());
     QVERIFY(vfs.connectTo(info));
     // A small file still fits.
     QVERIFY2(vfs.putData("small", QStringLiteral("site/media/small.txt"), true),
