@@ -251,12 +251,38 @@ QString RichTextStyle::parseFontFamily(const QString &name, bool *bold, bool *it
     return resolve ? installedFamily(family) : family;
 }
 
+QString RichTextStyle::genericFamily(const QString &family)
+{
+    const QString name = family.toLower();
+    static const char *const monospace[] = {"mono", "courier", "consol", "typewriter"};
+    for (const char *word : monospace) {
+        if (name.contains(QLatin1String(word)))
+            return QStringLiteral("monospace");
+    }
+    if (name.contains(QLatin1String("sans")))
+        return QStringLiteral("sans-serif");
+    static const char *const serif[] = {"serif", "times", "georgia", "garamond", "palatino",
+                                        "roman", "antiqua", "cambria", "baskerville", "bodoni"};
+    for (const char *word : serif) {
+        if (name.contains(QLatin1String(word)))
+            return QStringLiteral("serif");
+    }
+    return QStringLiteral("sans-serif");
+}
+
 QString RichTextStyle::cssFontFamily(const QString &name, bool *bold, bool *italic, bool quoted)
 {
+    // A face the visitor's computer (or, in the editor, this one) lacks is
+    // replaced by its generic kind, as the editor's text field replaces it
+    // while the text is edited, not by the browser's default serif face.
+    const QString stated = stripFontVariant(parseFontFamily(name, nullptr, nullptr, false));
+    const QString generic = QLatin1Char(',') + genericFamily(stated);
     const QString family = parseFontFamily(name, bold, italic, quoted);
+    if (quoted && family.isEmpty())
+        return QLatin1Char('\'') + stated + QLatin1Char('\'') + generic;
     if (!quoted && family.contains(QLatin1Char(' ')))
-        return family + QLatin1Char(',') + family.simplified().remove(QLatin1Char(' '));
-    return QLatin1Char('\'') + family + QLatin1Char('\'');
+        return family + QLatin1Char(',') + family.simplified().remove(QLatin1Char(' ')) + generic;
+    return QLatin1Char('\'') + family + QLatin1Char('\'') + generic;
 }
 
 void RichTextStyle::fillFontSizeCombo(QComboBox *combo, int minSize, int maxSize)

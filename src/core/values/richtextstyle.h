@@ -89,6 +89,10 @@ public:
     static QString parseFontFamily(const QString &name, bool *bold, bool *italic, bool resolve);
     // The value of a CSS font-family declaration for a stored name.
     static QString cssFontFamily(const QString &name, bool *bold, bool *italic, bool quoted);
+    // The generic CSS family ("sans-serif", "serif", "monospace") a face of
+    // that name belongs to, by its name; "sans-serif" when the name says
+    // nothing.
+    static QString genericFamily(const QString &family);
     // Clears the combo box and fills it with the offered font sizes within
     // the bounds; a negative bound is no bound. Each item's data is its size
     // as a double.

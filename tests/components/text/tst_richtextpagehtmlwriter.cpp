@@ -47,56 +47,56 @@ void TestRichTextPageHtmlWriter::html_data()
 
     QTest::newRow("one run")
         << Run.arg("Arial", "16.00", "", "Hi") << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:16px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
            "font-weight:normal;color:#000000;\" >Hi</span></div>";
     QTest::newRow("family with blanks on a page")
         << Run.arg("Open%20Sans", "16.00", "", "Hi") << false
-        << "<div align=\"left\"><span style=\"font-family:Open Sans,OpenSans;font-size:16px;"
+        << "<div align=\"left\"><span style=\"font-family:Open Sans,OpenSans,sans-serif;font-size:16px;"
            "font-weight:normal;color:#000000;\" >Hi</span></div>";
     QTest::newRow("family in the editor is the installed one")
         << Run.arg("DejaVu%20Sans%20Bold", "16.00", "", "Hi") << true
-        << "<div align=\"left\"><span style=\"font-family:'DejaVu Sans';font-size:16px;"
+        << "<div align=\"left\"><span style=\"font-family:'DejaVu Sans',sans-serif;font-size:16px;"
            "font-weight:bold;color:#000000;\" >Hi</span></div>";
     QTest::newRow("blanks keep their width")
         << Run.arg("Arial", "16", "", "a  b   c    d") << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:16px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
            "font-weight:normal;color:#000000;\" >a&nbsp; b&nbsp;&nbsp; c&nbsp; &nbsp; d</span></div>";
     // Sizes of any number a file may hold stay a size.
     QTest::newRow("size beyond any number")
         << Run.arg("Arial", "1e999", "", "x") << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:1000000px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:1000000px;"
            "font-weight:normal;color:#000000;\" >x</span></div>";
     QTest::newRow("size that is no number")
         << Run.arg("Arial", "nan", "", "x") << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:0px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:0px;"
            "font-weight:normal;color:#000000;\" >x</span></div>";
     QTest::newRow("size rounded in a run")
         << Run.arg("Arial", "13.33", "", "x") << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:13px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:13px;"
            "font-weight:normal;color:#000000;\" >x</span></div>";
     QTest::newRow("weight text and italic")
         << Run.arg("Arial", "16", "300italic", "x") << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:16px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
            "font-weight:300;font-style:italic;color:#000000;\" >x</span></div>";
     QTest::newRow("underline and colour")
         << "<zu_text_04><a=right f=Arial s=16 c=#ff8800 b=1 i=1 u=1 >x" << false
-        << "<div align=\"right\"><span style=\"font-family:'Arial';font-size:16px;"
+        << "<div align=\"right\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
            "font-weight:bold;font-style:italic;text-decoration:underline;color:#ff8800;\" "
            ">x</span></div>";
     QTest::newRow("character references stay")
         << Run.arg("Arial", "16", "", "&#233;&#61;") << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:16px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
            "font-weight:normal;color:#000000;\" >&#233;&#61;</span></div>";
     QTest::newRow("empty paragraphs between two")
         << "<zu_text_04><f=Arial s=13.33 >a&#10;&#10;&#10;<f=Arial >b" << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:13px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:13px;"
            "font-weight:normal;color:#000000;\" >a</span></div>"
-           "<div style=\"font-family:'Arial';font-size:13.33px;\">&nbsp;<br /><br /></div>"
-           "<div align=\"left\"><span style=\"font-family:'Arial';font-size:13px;"
+           "<div style=\"font-family:'Arial',sans-serif;font-size:13.33px;\">&nbsp;<br /><br /></div>"
+           "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:13px;"
            "font-weight:normal;color:#000000;\" >b</span></div>";
     QTest::newRow("empty paragraphs at the end")
         << "<zu_text_04><f=Arial s=16 >a&#10;&#10;&#10;" << false
-        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:16px;"
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
            "font-weight:normal;color:#000000;\" >a</span></div>";
     QTest::newRow("paragraph of empty runs") << "<zu_text_04><f=Arial ><s=3 >" << false
                                              << "<div align=\"left\"></div>";
@@ -142,11 +142,11 @@ void TestRichTextPageHtmlWriter::headingWrapsOnlyUnlinkedRuns()
     const QString html = writer.output();
     QVERIFY2(html.startsWith(QStringLiteral(
                      "<div align=\"left\"><h2 style='margin:0px;display:inline;'><span "
-                     "style=\"font-family:'Arial';font-size:16px;font-weight:normal;"
+                     "style=\"font-family:'Arial',sans-serif;font-size:16px;font-weight:normal;"
                      "color:#000000;\" >Hi</span></h2><a style=\"\" href=")),
              qPrintable(html));
     // The linked run: no heading, no colour (the link style gives it).
-    QVERIFY(html.endsWith(QStringLiteral("><span style=\"font-family:'Arial';font-size:16px;"
+    QVERIFY(html.endsWith(QStringLiteral("><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
                                          "font-weight:normal;\" >There</span></a></div>")));
     QCOMPARE(html.count(QStringLiteral("<h2")), 1);
     QVERIFY(writer.hasLink());

@@ -374,10 +374,16 @@ void TestRichTextStyle::cssFontFamily_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("quoted");
     QTest::addColumn<QString>("css");
-    QTest::newRow("blank, unquoted") << QStringLiteral("Arial%20Narrow") << false << QStringLiteral("Arial Narrow,ArialNarrow");
-    QTest::newRow("several blanks, unquoted") << QStringLiteral("Times New Roman Bold") << false << QStringLiteral("Times New Roman,TimesNewRoman");
-    QTest::newRow("no blank, unquoted") << QStringLiteral("Verdana") << false << QStringLiteral("'Verdana'");
-    QTest::newRow("quoted, not installed") << QStringLiteral("No Such Family Xq") << true << QStringLiteral("''");
+    // Each ends on its generic kind, for a computer that lacks the face.
+    QTest::newRow("blank, unquoted") << QStringLiteral("Arial%20Narrow") << false << QStringLiteral("Arial Narrow,ArialNarrow,sans-serif");
+    QTest::newRow("several blanks, unquoted") << QStringLiteral("Times New Roman Bold") << false << QStringLiteral("Times New Roman,TimesNewRoman,serif");
+    QTest::newRow("no blank, unquoted") << QStringLiteral("Verdana") << false << QStringLiteral("'Verdana',sans-serif");
+    QTest::newRow("monospace, unquoted") << QStringLiteral("Courier%20New") << false << QStringLiteral("Courier New,CourierNew,monospace");
+    // In the editor a face this computer lacks keeps its name and shows in
+    // its kind, as the text does while it is edited; not in the browser's
+    // default serif face.
+    QTest::newRow("quoted, not installed") << QStringLiteral("No Such Family Xq") << true << QStringLiteral("'No Such Family Xq',sans-serif");
+    QTest::newRow("quoted, serif not installed") << QStringLiteral("No Such Serif Xq Bold") << true << QStringLiteral("'No Such Serif Xq',serif");
 }
 
 void TestRichTextStyle::cssFontFamily()
@@ -400,8 +406,10 @@ void TestRichTextStyle::installedFamily()
 
     const QString quoted = RichTextStyle::cssFontFamily(QStringLiteral("DejaVu%20Sans%20Bold"),
                                                         nullptr, nullptr, true);
-    QVERIFY2(quoted.startsWith(QLatin1Char('\'')) && quoted.endsWith(QLatin1Char('\''))
-                 && TextFontFixture::isFamily(quoted.mid(1, quoted.size() - 2), m_dejaVu),
+    const QString generic = QStringLiteral("',sans-serif");
+    QVERIFY2(quoted.startsWith(QLatin1Char('\'')) && quoted.endsWith(generic)
+                 && TextFontFixture::isFamily(quoted.mid(1, quoted.size() - 1 - generic.size()),
+                                              m_dejaVu),
              qPrintable(quoted));
 }
 
@@ -426,18 +434,18 @@ void TestRichTextStyle::toCss_data()
 
     QTest::newRow("default")
         << QStringLiteral("Arial") << false << false << false << 12 << QColor(Qt::black)
-        << QStringLiteral("font-weight:normal;font-size:12px;color:#000000;font-family:'Arial';");
+        << QStringLiteral("font-weight:normal;font-size:12px;color:#000000;font-family:'Arial',sans-serif;");
     QTest::newRow("variant words switch bold on")
         << QStringLiteral("Times New Roman Bold") << false << true << false << 20 << QColor(255, 0, 0)
         << QStringLiteral("font-weight:bold;font-style:italic;font-size:20px;color:#ff0000;"
-                          "font-family:Times New Roman,TimesNewRoman;");
+                          "font-family:Times New Roman,TimesNewRoman,serif;");
     QTest::newRow("underline, translucent")
         << QStringLiteral("Verdana") << true << false << true << 14 << QColor(255, 0, 0, 128)
         << QStringLiteral("font-weight:bold;text-decoration:underline;font-size:14px;"
-                          "color:rgba(255,0,0,0.5);font-family:'Verdana';");
+                          "color:rgba(255,0,0,0.5);font-family:'Verdana',sans-serif;");
     QTest::newRow("invalid colour")
         << QStringLiteral("Verdana") << false << false << false << 12 << QColor()
-        << QStringLiteral("font-weight:normal;font-size:12px;color:;font-family:'Verdana';");
+        << QStringLiteral("font-weight:normal;font-size:12px;color:;font-family:'Verdana',sans-serif;");
 }
 
 void TestRichTextStyle::toCss()
@@ -468,8 +476,10 @@ void TestRichTextStyle::toCssResolvesQuotedFamily()
     style.setFamily(QStringLiteral("dejavu sans"));
     const QString css = style.toCss(true);
     const QString prefix = QStringLiteral("font-weight:normal;font-size:12px;color:#000000;font-family:'");
-    QVERIFY2(css.startsWith(prefix) && css.endsWith(QLatin1String("';")), qPrintable(css));
-    QVERIFY(TextFontFixture::isFamily(css.mid(prefix.size(), css.size() - prefix.size() - 2), m_dejaVu));
+    const QString end = QStringLiteral("',sans-serif;");
+    QVERIFY2(css.startsWith(prefix) && css.endsWith(end), qPrintable(css));
+    QVERIFY(TextFontFixture::isFamily(css.mid(prefix.size(), css.size() - prefix.size() - end.size()),
+                                      m_dejaVu));
 }
 
 void TestRichTextStyle::toPlainCss_data()

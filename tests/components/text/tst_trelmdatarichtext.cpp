@@ -155,7 +155,7 @@ void TestTrelmDataRichText::upgradeOnReading_data()
     QTest::newRow("marker only") << "<trelm_text_02><f=Arial s=12 >a"
                                  << "<zu_text_04><f=Arial s=12 >a";
     QTest::newRow("oldest rich text")
-        << "<html><body><p><span style=\"font-family:'DejaVu Sans'; font-size:16pt;\">Hi</span></p>"
+        << "<html><body><p><span style=\"font-family:'DejaVu Sans',sans-serif; font-size:16pt;\">Hi</span></p>"
            "</body></html>"
         << "<zu_text_04><a=left f=DejaVu%20Sans s=16.00 c=#000000 y=0 b=0 i=0 u=0 w=400 tt= >Hi";
 }
@@ -232,7 +232,7 @@ void TestTrelmDataRichText::publishedTextForm()
                                   "margin:2px;top:0px;left:0px;width:98px;height:98px;"
                                   "word-wrap:break-word;overflow-y:auto;overflow-x:hidden;\" >"
                                   "<div align=\"left\"><span style=\"font-family:DejaVu Sans,"
-                                  "DejaVuSans;font-size:16px;font-weight:normal;color:#000000;\" "
+                                  "DejaVuSans,sans-serif;font-size:16px;font-weight:normal;color:#000000;\" "
                                   ">Hello</span></div></div></div>"));
 }
 
