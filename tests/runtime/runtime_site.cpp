@@ -863,6 +863,22 @@ void buildCheckoutWithoutDefaultCountry(SiteFolder &site)
     MarketOptions::save();
 }
 
+// The same shop on a protected home page (site password "secret"), its tea
+// pot with a picture of its own ("pot.png"), and an open page beside it.
+void buildProtectedCheckout(SiteFolder &site)
+{
+    buildCheckout(site);
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+    WebPageData *home = site.project.loadPage(QStringLiteral("index.wpml"), true);
+    home->setProtectedPage(true);
+    addPicture(site, QStringLiteral("pot.png"), QSize(400, 300), Qt::darkCyan);
+    for (int i = 0; i < home->components().size(); ++i) {
+        if (auto *market = dynamic_cast<TrelmDataMarketPlace *>(home->components().at(i)))
+            market->market_items.items[0].th_img.setReference(QStringLiteral("pot.png"));
+    }
+    addZone(site.addPage(QStringLiteral("open.wpml")), QRect(20, 20, 100, 50), Qt::gray);
+}
+
 // Site search over pages only: no products, no album pictures.
 void buildSearchPages(SiteFolder &site)
 {
@@ -1391,6 +1407,7 @@ const Fixture Fixtures[] = {
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
+    {"protected_checkout", buildProtectedCheckout},
     {"every_kind", buildEveryKind},
     {"fresh", buildFresh},
 };

@@ -33,10 +33,10 @@ QString phpArray(const QMap<QString, QString> &entries)
 const char NameBefore[] = "[\"'(=\\s,]";
 const char NameAfter[] = "[\"'?#)\\s,]";
 
-// The gate's own code, after its settings ($zuPages, $zuFiles, $zuDigest).
-const char GateCode[] = R"PHP(require __DIR__ . '/zuPrivateData.php';
-header('Cache-Control: private, no-store');
-header('X-Content-Type-Options: nosniff');
+// The gate's own code, after its settings ($zuPages, $zuFiles, $zuFolders,
+// $zuDigest). Another script of the site that defines ZU_PROTECTED_GATE_LIBRARY
+// before including it gets its functions and answers itself.
+const char GateCode[] = R"PHP(require_once __DIR__ . '/zuPrivateData.php';
 
 define('ZU_GATE_COOKIE', 'zu_protected_session');
 // A login lasts twelve hours.
@@ -183,6 +183,37 @@ function zuGateSendFile($stored, $name)
     fpassthru($handle);
     fclose($handle);
 }
+
+// A protected file's bytes for another script of the site that serves a
+// visitor logged in here (the shop's order page reads a protected page's
+// products so); null when the gate keeps no file of that name, the visitor
+// is not logged in, or the file holds more than limit bytes.
+function zuGateFileBytes($name, $limit)
+{
+    global $zuFiles;
+    if (!is_string($name) || !isset($zuFiles[$name]) || zuGateSession() === '')
+        return null;
+    $guard = strlen(ZU_GATE_FILE_GUARD);
+    $bytes = @file_get_contents(__DIR__ . '/' . $zuFiles[$name], false, null, 0,
+                                $guard + $limit + 1);
+    if ($bytes === false || strncmp($bytes, ZU_GATE_FILE_GUARD, $guard) !== 0
+        || strlen($bytes) > $guard + $limit)
+        return null;
+    return (string)substr($bytes, $guard);
+}
+
+// Whether name is one of the files the gate keeps: then the gate's copy
+// alone is the file, whatever may be left at that name.
+function zuGateKeeps($name)
+{
+    global $zuFiles;
+    return is_string($name) && isset($zuFiles[$name]);
+}
+
+if (defined('ZU_PROTECTED_GATE_LIBRARY'))
+    return;
+header('Cache-Control: private, no-store');
+header('X-Content-Type-Options: nosniff');
 
 // A script names a file after its folder's gate address unencoded, as it
 // would name it after the folder: taken as sent, a "+" or "&" of its name

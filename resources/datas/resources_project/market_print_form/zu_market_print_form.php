@@ -33,8 +33,16 @@ if (is_file(__DIR__ . '/zuCommonFunction.php'))
     include_once(__DIR__ . '/zuCommonFunction.php');
 if (is_file(__DIR__ . '/zuVisitorLimit.php'))
     include_once(__DIR__ . '/zuVisitorLimit.php');
+// A shop on a protected page keeps its files behind the site's gate, which
+// reads them for a visitor logged in there.
+if (is_file(__DIR__ . '/zu_protected.php')) {
+    define('ZU_PROTECTED_GATE_LIBRARY', true);
+    include_once(__DIR__ . '/zu_protected.php');
+}
 
 define('ZU_ORDER_VALUE_LENGTH', 2000);
+// The largest products' data of one grid the page reads.
+define('ZU_ORDER_GRID_FILE_LIMIT', 16 * 1024 * 1024);
 define('ZU_ORDER_MAX_LINES', 100);
 // The most articles of one line the shop takes, as its cart does; of one
 // product over all its lines (its sizes, its colours), and of a whole
@@ -392,6 +400,42 @@ function zu_order_amount($value)
 
 // --- the catalogue, the stock and the shop's rules ------------------------
 
+// Why the last grid file asked for was not read, for the seller's log; ""
+// when it was, or is not there.
+function zu_order_grid_note($note = null)
+{
+    static $last = '';
+    if ($note !== null)
+        $last = $note;
+    return $last;
+}
+
+// A file of a grid's folder (name checked by the caller), as text; null
+// when there is none or it is larger than the page reads. The gate alone
+// has a protected page's grid files, for a visitor logged in there only.
+function zu_order_grid_file($name)
+{
+    zu_order_grid_note('');
+    if (function_exists('zuGateKeeps') && zuGateKeeps($name)) {
+        $text = zuGateFileBytes($name, ZU_ORDER_GRID_FILE_LIMIT);
+        if ($text === null)
+            zu_order_grid_note(' (protected page, visitor not logged in or data over '
+                . ZU_ORDER_GRID_FILE_LIMIT . ' bytes)');
+        return $text;
+    }
+    $root = realpath(__DIR__);
+    $path = realpath(__DIR__ . '/' . $name);
+    if ($path === false || $root === false || strpos($path, $root . DIRECTORY_SEPARATOR) !== 0
+        || !is_file($path))
+        return null;
+    $text = file_get_contents($path, false, null, 0, ZU_ORDER_GRID_FILE_LIMIT + 1);
+    if ($text === false || strlen($text) > ZU_ORDER_GRID_FILE_LIMIT) {
+        zu_order_grid_note(' (data over ' . ZU_ORDER_GRID_FILE_LIMIT . ' bytes)');
+        return null;
+    }
+    return $text;
+}
+
 // The products of a grid in the visitor's language, by id; null when the
 // folder names no grid of the site.
 function zu_order_products($folder, $lang)
@@ -407,12 +451,11 @@ function zu_order_products($folder, $lang)
     $names = array('market-definition.js');
     if (preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $lang))
         array_unshift($names, 'market-definition_' . $lang . '.js');
-    $root = realpath(__DIR__);
     foreach ($names as $name) {
-        $path = realpath(__DIR__ . '/' . $folder . '/' . $name);
-        if ($path === false || $root === false || strpos($path, $root . DIRECTORY_SEPARATOR) !== 0)
+        $text = zu_order_grid_file($folder . '/' . $name);
+        if ($text === null)
             continue;
-        $definition = json_decode((string)file_get_contents($path), true);
+        $definition = json_decode($text, true);
         if (!is_array($definition) || !isset($definition['products'])
             || !is_array($definition['products']))
             return null;
@@ -692,7 +735,7 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
     $zu_order_unid = zu_order_clean($zu_order_posted['unid'][$i]);
     $zu_order_products = zu_order_products($zu_order_folder, $zu_order_lang);
     if ($zu_order_products === null || !isset($zu_order_products[$zu_order_unid]))
-        zu_order_reject_changed('line ' . ($i + 1) . ': no such product');
+        zu_order_reject_changed('line ' . ($i + 1) . ': no such product' . zu_order_grid_note());
     $zu_order_product = $zu_order_products[$zu_order_unid];
     $zu_order_options = zu_order_options($zu_order_product);
 

@@ -6,8 +6,9 @@
 
    Each product grid is a "zu-market" container whose class carries
    param[id(F) id_modif(M)]: F is the grid's folder, which holds the
-   products' data "market-definition[_lang].js" (one JSON object), M that
-   file's version. Its ".zu-market-prod" blocks come in the order of the
+   products' data "market-definition[_lang].js" (one JSON object) and
+   pictures (on a protected page, the folder's address through the site's
+   gate), M that file's version. Its ".zu-market-prod" blocks come in the order of the
    file's products. Stock comes from the site's "zu_global_market_stock.js".
 
    window.quilloraMarket.cart is the cart that the checkout builds on; a
@@ -28,6 +29,8 @@
     // rather than silently lost.
     var COOKIE_LIMIT = 3800;
     var STOCK_FILE = 'zu_global_market_stock.js';
+    // How a protected page names a folder of its own.
+    var GATE_ADDRESS = 'zu_protected.php?file=';
 
     var NO_COOKIES = "You can't use shopping card Your browser doesnt accept cookies !";
     var RESTOCKING = -2;
@@ -286,8 +289,11 @@
         });
     }
 
-    function Product(comp, data) {
+    /* base: where the page reads the grid's folder from, its folder's name
+       or its address through the site's gate. */
+    function Product(comp, data, base) {
         this.comp = comp;
+        this.base = base === undefined ? comp : base;
         this.data = data || {};
         this.options = [];
         var options = this.data.options || [];
@@ -297,6 +303,16 @@
                 && number(option.nb_vals, 0) > 0 ? option : null);
         }
     }
+
+    /* A file of the product's own as this page reads it: a protected
+       page's grid keeps its files behind the gate, named after the grid's
+       gate address, as its product data is. */
+    Product.prototype.fileUrl = function (url) {
+        var inside = this.comp + '/';
+        if (this.base === this.comp || url.substring(0, inside.length) !== inside)
+            return url;
+        return this.base + url.substring(this.comp.length);
+    };
 
     Product.prototype.title = function () {
         return String(this.data.title === undefined ? '' : this.data.title);
@@ -476,7 +492,7 @@
 
     function bigPicture(product) {
         var zone = ZU_element('div', 'zu-market-detail-picture');
-        var url = product.data.img_big ? String(product.data.img_big) : '';
+        var url = product.data.img_big ? product.fileUrl(String(product.data.img_big)) : '';
         if (!url) {
             zone.appendChild(ZU_element('div', 'zu-market-no-image', tr('No image')));
             return zone;
@@ -869,20 +885,34 @@
             + '.js?v=' + encodeURIComponent(version || '');
     }
 
+    /* The folder a grid's address names: a protected page names it through
+       the site's gate. The cart, and the order form's page after it, know
+       a grid by its folder wherever the page was read from. */
+    function gridFolder(address) {
+        if (address.substring(0, GATE_ADDRESS.length) !== GATE_ADDRESS)
+            return address;
+        try {
+            return decodeURIComponent(address.substring(GATE_ADDRESS.length));
+        } catch (error) {
+            return address;
+        }
+    }
+
     /* Makes a grid's blocks open their product; a grid whose products do
        not load stays as it is. */
     function bindGrid(grid) {
         var params = ZU_param(grid.className);
-        var folder = params.id;
-        if (!folder)
+        var address = params.id;
+        if (!address)
             return;
-        ZU_loadJson(definitionUrl(folder, params.id_modif), function (definition) {
+        var folder = gridFolder(address);
+        ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
             var list = definition && definition.products;
             if (!list || typeof list.length !== 'number')
                 return;
             var products = [];
             for (var i = 0; i < list.length; ++i)
-                products.push(new Product(folder, list[i]));
+                products.push(new Product(folder, list[i], address));
             definitions[folder] = products;
             loadStock(function () {
                 var blocks = grid.querySelectorAll('.zu-market-prod');
