@@ -46,6 +46,21 @@ function(quillora_add_folder_library dir floor libs includes)
     target_sources(${floor} PRIVATE $<TARGET_OBJECTS:${target}>)
 endfunction()
 
+# clang links the runtimes of its sanitizers, and libFuzzer with the hooks
+# its coverage instrumentation calls, into the program alone, which lends
+# them to every library it loads: a library clang instruments leaves those
+# symbols undefined, and --no-undefined would refuse it. Such a build (the
+# fuzz build, a sanitized build of clang's) links the floors without it; the
+# ordinary build, and a sanitized build of g++'s, whose libraries each link
+# their runtime, still refuse a call into a higher floor.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang"
+   AND (QUILLORA_BUILD_FUZZERS
+        OR "${CMAKE_CXX_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS}" MATCHES "-fsanitize"))
+    set(QUILLORA_RUNTIME_IN_PROGRAM TRUE)
+else()
+    set(QUILLORA_RUNTIME_IN_PROGRAM FALSE)
+endif()
+
 # quillora_add_floor(<name> FOLDERS <top folders of src/>...
 #                    [PUBLIC <libraries>...] [PRIVATE <libraries>...]
 #                    [PRIVATE_INCLUDES <folders>...])
@@ -57,7 +72,8 @@ endfunction()
 # floor added before it, and through it every floor beneath, the Qt modules
 # and libraries its headers use (PUBLIC: the floors above see them too) and
 # those only its sources use (PRIVATE), and nothing else: it is linked with
-# --no-undefined, so a call into a higher floor fails to link.
+# --no-undefined, so a call into a higher floor fails to link (but for the
+# builds above).
 function(quillora_add_floor name)
     cmake_parse_arguments(PARSE_ARGV 1 FLOOR "" "" "FOLDERS;PUBLIC;PRIVATE;PRIVATE_INCLUDES")
     get_property(beneath GLOBAL PROPERTY QUILLORA_TOP_FLOOR)
@@ -72,7 +88,10 @@ function(quillora_add_floor name)
     # Loading a floor loads every floor beneath it, even one it calls
     # nothing of, whatever the linker's default: what a program loads is the
     # floor list, not the calls it happens to make.
-    target_link_options(${floor} PRIVATE LINKER:--no-undefined LINKER:--no-as-needed)
+    target_link_options(${floor} PRIVATE LINKER:--no-as-needed)
+    if(NOT QUILLORA_RUNTIME_IN_PROGRAM)
+        target_link_options(${floor} PRIVATE LINKER:--no-undefined)
+    endif()
     set(libs ${beneath_interface} ${FLOOR_PUBLIC} ${FLOOR_PRIVATE})
     foreach(folder IN LISTS FLOOR_FOLDERS)
         set(dir ${CMAKE_SOURCE_DIR}/src/${folder})

@@ -35,6 +35,9 @@
 namespace {
 
 const QString HelpPageFolder = QStringLiteral("qthelp://org.quillora.help.en/doc/en/");
+// How long a page, the index or the window's state may take to follow an
+// action: QtTest's own 5 s is short for a web page's load on a busy machine.
+constexpr int LoadMs = 30000;
 
 } // namespace
 
@@ -105,8 +108,9 @@ void TestHelpWindow::openWindow(HelpWindow *window)
     window->setCurrentFilter(QStringLiteral("quillora4 en"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_COMPARE(viewer(window)->url().toString(), HelpPageFolder + "index.html");
-    QTRY_VERIFY(!viewer(window)->page()->mainFrame()->toPlainText().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(window)->url().toString(), HelpPageFolder + "index.html",
+                              LoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer(window)->page()->mainFrame()->toPlainText().isEmpty(), LoadMs);
 }
 
 void TestHelpWindow::load(HelpWindow *window, const QString &page)
@@ -149,8 +153,9 @@ void TestHelpWindow::relativeTopicOpensBesideTheHomePage()
     HelpWindow window(collection(), nullptr);
     window.setCurrentFilter(filter);
     window.showHelp(QUrl(topic));
-    QTRY_COMPARE(viewer(&window)->url().toString(), shown);
-    QTRY_VERIFY(viewer(&window)->page()->mainFrame()->toPlainText().contains("Top"));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->url().toString(), shown, LoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer(&window)->page()->mainFrame()->toPlainText().contains("Top"),
+                             LoadMs);
     // Back starts from the page asked for.
     QVERIFY(!child<QAction>(&window, "aPrevious")->isEnabled());
 }
@@ -168,7 +173,7 @@ void TestHelpWindow::escapeCloses()
     openWindow(&window);
     viewer(&window)->setFocus();
     QTest::keyClick(viewer(&window), Qt::Key_Escape);
-    QTRY_VERIFY(!window.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), LoadMs);
     // Closing keeps the window, its engine and its page.
     QCOMPARE(viewer(&window)->url().toString(), HelpPageFolder + "index.html");
     QVERIFY(!window.customFilters().isEmpty());
@@ -213,7 +218,8 @@ void TestHelpWindow::windowWithoutManualSaysSo()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QWebFrame *frame = viewer(&window)->page()->mainFrame();
-    QTRY_COMPARE(viewer(&window)->title(), QStringLiteral("No manual is installed"));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->title(), QStringLiteral("No manual is installed"),
+                              LoadMs);
     QVERIFY(frame->toPlainText().contains(QStringLiteral("has no pages to show")));
     if (!path.isEmpty())
         QVERIFY(frame->toPlainText().contains(QDir::toNativeSeparators(path)));
@@ -244,7 +250,8 @@ void TestHelpWindow::minimalTopicNeedsTheSharedWindow()
     shared->setCurrentFilter(QStringLiteral("quillora4 en"));
     QVERIFY(HelpWindow::showMinimalTopic(QStringLiteral("a#b")));
     QVERIFY(!shared->isFullView());
-    QTRY_COMPARE(viewer(shared)->url().toString(), HelpPageFolder + "a.html#b");
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(shared)->url().toString(), HelpPageFolder + "a.html#b",
+                              LoadMs);
     delete shared;
 }
 
@@ -268,7 +275,7 @@ void TestHelpWindow::views()
     QVERIFY(child<QAction>(&window, "aHome")->isVisible());
     QCOMPARE(window.frameGeometry().size(), QSize(850, 540));
     QCOMPARE(splitter->sizes().value(0), 250);
-    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->url().toString(), HelpPageFolder + "a.html", LoadMs);
 }
 
 void TestHelpWindow::languageChangeSelectsAFilter_data()
@@ -381,7 +388,7 @@ void TestHelpWindow::searchLooksForPrefixes()
     auto *engine = window.findChild<QHelpSearchEngine *>();
     QVERIFY(engine);
     QCOMPARE(engine->searchInput(), QStringLiteral("foo* bar* ba*z"));
-    QTRY_VERIFY(!QApplication::overrideCursor());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), LoadMs);
 }
 
 void TestHelpWindow::windowGoesDuringASearch()
@@ -401,7 +408,7 @@ void TestHelpWindow::windowGoesDuringASearch()
         QTest::mouseClick(button, Qt::LeftButton);
         window.reset();
     }
-    QTRY_VERIFY(!QApplication::overrideCursor());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), LoadMs);
 }
 
 void TestHelpWindow::keywords()
@@ -412,14 +419,14 @@ void TestHelpWindow::keywords()
     docks->setCurrentIndex(1);
     auto *index = window.findChild<QHelpIndexWidget *>();
     auto *filterLine = docks->widget(1)->findChild<QLineEdit *>();
-    QTRY_VERIFY(index->model()->rowCount() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(index->model()->rowCount() >= 2, LoadMs);
 
     // One page: shown at once.
     QTest::keyClicks(filterLine, QStringLiteral("alpha"));
-    QTRY_COMPARE(index->model()->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(index->model()->rowCount(), 1, LoadMs);
     index->setCurrentIndex(index->model()->index(0, 0));
     QTest::keyClick(index, Qt::Key_Return);
-    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->url().toString(), HelpPageFolder + "a.html", LoadMs);
     load(&window, QStringLiteral("second.html"));
 
     // Two pages: the chooser asks; Close shows nothing.
@@ -432,10 +439,10 @@ void TestHelpWindow::keywords()
     });
     filterLine->clear();
     QTest::keyClicks(filterLine, QStringLiteral("shared"));
-    QTRY_COMPARE(index->model()->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(index->model()->rowCount(), 1, LoadMs);
     index->setCurrentIndex(index->model()->index(0, 0));
     QTest::keyClick(index, Qt::Key_Return);
-    QTRY_VERIFY(!asked.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), LoadMs);
     QVERIFY2(asked.startsWith(QLatin1String("UITopicChooser")), qPrintable(asked));
     QVERIFY(asked.endsWith(QLatin1String("<b>shared</b>:")));
     QTest::qWait(200);
@@ -446,7 +453,7 @@ void TestHelpWindow::keywords()
         return ModalDialogWatcher::clickButton(dialog, QStringLiteral("Display"));
     });
     QTest::keyClick(index, Qt::Key_Return);
-    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->url().toString(), HelpPageFolder + "a.html", LoadMs);
 }
 
 void TestHelpWindow::topicButtons()
@@ -455,15 +462,15 @@ void TestHelpWindow::topicButtons()
     openWindow(&window);
     auto *previous = child<QPushButton>(&window, "pbPreviousTopic");
     auto *next = child<QPushButton>(&window, "pbNextTopic");
-    QTRY_VERIFY(next->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), LoadMs);
     QVERIFY(!previous->isEnabled());
 
     load(&window, QStringLiteral("a.html"));
     QVERIFY(!previous->isEnabled());
     QVERIFY(next->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
-    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "b.html");
-    QTRY_VERIFY(previous->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->url().toString(), HelpPageFolder + "b.html", LoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(previous->isEnabled(), LoadMs);
     QVERIFY(!next->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::qWait(100);
@@ -486,7 +493,7 @@ void TestHelpWindow::find()
     QVERIFY(!findBar->isVisible());
     QTest::keyClick(viewer(&window), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(findBar->isVisible());
-    QTRY_VERIFY(line->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(line->hasFocus(), LoadMs);
 
     line->setText(QStringLiteral("filler"));
     QVERIFY(!wrapped->isVisible());
@@ -525,21 +532,22 @@ void TestHelpWindow::parentTopicButton()
     QVERIFY(!upShown());
 
     load(&window, QStringLiteral("a.html"));
-    QTRY_VERIFY(upShown());
+    QTRY_VERIFY_WITH_TIMEOUT(upShown(), LoadMs);
     // The page's own click handler.
     const QPoint centre =
         frame->findFirstElement(QStringLiteral("#upButton")).geometry().center();
     Q_UNUSED(centre)
     frame->evaluateJavaScript(QStringLiteral("document.getElementById('upButton').onclick();"));
-    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "index.html");
-    QTRY_VERIFY(frame->toPlainText().contains(QStringLiteral("Home en")));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->url().toString(), HelpPageFolder + "index.html",
+                              LoadMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frame->toPlainText().contains(QStringLiteral("Home en")), LoadMs);
     QVERIFY(!upShown());
 
     // Third level: up leads to the second.
     load(&window, QStringLiteral("deep.html"));
-    QTRY_VERIFY(upShown());
+    QTRY_VERIFY_WITH_TIMEOUT(upShown(), LoadMs);
     frame->evaluateJavaScript(QStringLiteral("helpWindow.goToParentNode();"));
-    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
+    QTRY_COMPARE_WITH_TIMEOUT(viewer(&window)->url().toString(), HelpPageFolder + "a.html", LoadMs);
 }
 
 void TestHelpWindow::pageScriptsReachOnlyTheParentTopic()

@@ -40,6 +40,17 @@ class DialogCase(browser.BrowserTestCase):
         ActionChains(self.driver).send_keys(key).perform()
 
     def assertCentred(self, box):
+        # The page centres its dialog on the window's resize event, which
+        # comes a moment after the new size: the centred place is awaited,
+        # within the load time-out, and then checked, so that a box that
+        # never gets there is reported with where it stands.
+        try:
+            self.wait_for('var r = arguments[0].getBoundingClientRect();'
+                          'return Math.abs(r.left + r.width / 2 - window.innerWidth / 2) <= 1'
+                          ' && Math.abs(r.top + r.height / 2 - window.innerHeight / 2) <= 1;',
+                          browser.LOAD_TIMEOUT, box)
+        except AssertionError:
+            pass
         rect = self.js('var r = arguments[0].getBoundingClientRect();'
                        'return [r.left, r.top, r.width, r.height,'
                        '        window.innerWidth, window.innerHeight];', box)

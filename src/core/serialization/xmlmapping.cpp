@@ -314,6 +314,9 @@ bool XmlMapping::registerClass(const QString &name, Factory factory, QString *er
     return true;
 }
 
+// No code of the program calls this: a user's registry is the one
+// registerClass fills at the start, and reading a stored file goes through
+// the same createByClassName whatever factory a name leads to.
 void XmlMapping::replaceClassForTesting(const QString &name, Factory factory)
 {
     registry()[name] = factory;

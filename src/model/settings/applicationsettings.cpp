@@ -417,6 +417,9 @@ bool developmentDataFolder()
     return development.load() == 1;
 }
 
+// No code of the program calls this, and either answer is one a user's
+// program gives (run from a build tree, or installed): what follows the
+// answer is a user's path.
 void setDevelopmentDataFolderForTesting(bool development)
 {
     developmentAnswer().store(development ? 1 : 0);

@@ -782,7 +782,12 @@ bool WebProject::close(int mode, bool *proceed)
     saveVirtualFolders();
     m_siteName.clear();
     m_pages->clear();
+    // Heard even while a publication run keeps the project's signals from
+    // the editor (a quit during the run closes the site): the views must let
+    // go of the pages just deleted.
+    const bool blocked = blockSignals(false);
     emit sig_project_closed();
+    blockSignals(blocked);
     return true;
 }
 

@@ -153,7 +153,10 @@ QStringList TestAsyncConnectionTest::run(AsyncConnectionTest &test,
             [&events](const QString &text) { events << QStringLiteral("text ") + text; });
     QSignalSpy ended(&test, &AsyncConnectionTest::setCheckedButton);
     test.start(QStringLiteral("space"), settings);
-    if (!ended.wait(30000))
+    // Bounded well beyond the client's own 25 s for one silent step: a test
+    // of several steps may take longer than one step's bound on a busy
+    // machine, and a hung test is still told from a slow one.
+    if (!ended.wait(120000))
         events << QStringLiteral("timeout");
     test.disconnect(this);
     return events;

@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -32,12 +34,15 @@ constexpr char CutFilesVariable[] = "QUILLORA_CUT_FILES";
 // removals at the first one only (the removals are few and quick).
 const QList<quint32> CutSuiteSeeds{11, 23, 37};
 constexpr int CutSuiteFiles = 120;
+// A drawn moment that came when the run had already ended cut nothing: the
+// moment is drawn again, at most this many times more, over a new version.
+constexpr int CutRetries = 4;
 
 // The owner's own files in the web space, which no publication may touch:
 // beside the site, in a folder of its own and in a folder the site fills.
 const QStringList CutOwnerFiles{"owner-notes.txt", "stats/visits.log", "files/d0/owner.txt"};
 
-// When a run is cut: at a moment of the transfers, or after a number of the
+// When a run is cut: during one of the uploads, or after a number of the
 // removals of the files the site no longer publishes, which come last; or
 // the server goes away for the rest of the removals (it is back for the next
 // run).
@@ -52,7 +57,17 @@ struct CutRun
     bool cut = false;
     // From the first transfer to the run's end.
     qint64 transferMs = 0;
+    int uploads = 0;
     int removals = 0;
+};
+
+// Where a cut during the transfers comes: that long after the upload of that
+// number (from 1) began. Placed by the upload's start, it lands inside the
+// transfers however slowly a loaded machine sends them.
+struct CutPlace
+{
+    int upload = -1;
+    int delayMs = 0;
 };
 
 // What the cuts of one transport showed.
@@ -60,6 +75,8 @@ struct CutTally
 {
     int runs = 0;
     int cuts = 0;
+    // Drawn moments that came after their run had ended, drawn again.
+    int missedMoments = 0;
     int failedRuns = 0;
     int missing = 0;
     int damaged = 0;
@@ -82,16 +99,16 @@ Q_DECLARE_METATYPE(CutMoment)
 
 // A site of a few hundred files is published over its previous publication
 // while the server's session processes (vsftpd's, sshd's) are killed at a
-// random moment of the transfers; after each cut the live site still holds
-// every file it held before under its name, with its old or its new content
-// and nothing in between, the owner's own files are untouched, and the next
-// run makes the tree the publication. Over FTP (the program's own client),
-// FTPS and SFTP (libcurl); into a folder, whose run is stopped instead. Each
-// also cut during the removals of the files the site no longer publishes.
-// QUILLORA_CUT_PUBLICATIONS sets the number of cuts per row, at random
-// moments (the suite's run makes a few at moments of fixed seeds;
-// bench/fault_runs.sh asks for 100), and QUILLORA_CUT_FILES the number of
-// files of the site.
+// random moment of the transfers (a random time into a random upload); after
+// each cut the live site still holds every file it held before under its
+// name, with its old or its new content and nothing in between, the owner's
+// own files are untouched, and the next run makes the tree the publication.
+// Over FTP (the program's own client), FTPS and SFTP (libcurl); into a
+// folder, whose run is stopped instead. Each also cut during the removals of
+// the files the site no longer publishes. QUILLORA_CUT_PUBLICATIONS sets the
+// number of cuts per row, at random moments (the suite's run makes a few at
+// moments of fixed seeds; bench/fault_runs.sh asks for 100), and
+// QUILLORA_CUT_FILES the number of files of the site.
 class TestCutPublication : public QObject
 {
     Q_OBJECT
@@ -110,11 +127,11 @@ private:
     // The site's files in version, every tenth one (shifting with the
     // version) left out.
     void setVersion(int version);
-    // A publication of the site; with killAfterMs, the account's sessions
-    // are killed (a folder's run is stopped) that long after the first
-    // transfer began; with killAfterRemovals, once that many files were
-    // removed; with serverGone, the server stops then too.
-    CutRun publish(PublishSite::Target target, int killAfterMs = -1,
+    // A publication of the site; with killAt, the account's sessions are
+    // killed (a folder's run is stopped) at that place of the uploads; with
+    // killAfterRemovals, once that many files were removed; with serverGone,
+    // the server stops then too.
+    CutRun publish(PublishSite::Target target, CutPlace killAt = CutPlace(),
                    int killAfterRemovals = -1, bool serverGone = false);
     QMap<QString, QByteArray> liveTree() const;
     // The owner files that are gone or changed.
@@ -223,7 +240,7 @@ void TestCutPublication::setVersion(int version)
     }
 }
 
-CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs,
+CutRun TestCutPublication::publish(PublishSite::Target target, CutPlace killAt,
                                    int killAfterRemovals, bool serverGone)
 {
     PublisherInformations info = m_site->informations(target, liveFolder(), portOf(target),
@@ -239,13 +256,20 @@ CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs,
             stopServer(target);
         m_account.endSessions();
     };
-    std::atomic<bool> started{false};
-    std::atomic<bool> finished{false};
     std::atomic<bool> killed{false};
+    // The uploads begun and the run's end, which the killer waits for.
+    std::mutex mutex;
+    std::condition_variable wake;
+    int uploads = 0;
+    bool finished = false;
     QElapsedTimer transfers;
     QObject::connect(&publisher, &Publisher::transfertStarted, [&] {
-        if (!started.exchange(true))
-            transfers.start();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (++uploads == 1)
+                transfers.start();
+        }
+        wake.notify_all();
     });
     int removals = 0;
     QObject::connect(&publisher, &Publisher::resourceRemoved, [&] {
@@ -253,17 +277,16 @@ CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs,
             cut();
     });
     std::thread killer;
-    if (killAfterMs >= 0) {
+    if (killAt.upload > 0) {
         killer = std::thread([&] {
-            using namespace std::chrono_literals;
-            while (!started && !finished)
-                std::this_thread::sleep_for(1ms);
-            const auto moment = std::chrono::steady_clock::now()
-                                + std::chrono::milliseconds(killAfterMs);
-            while (!finished && std::chrono::steady_clock::now() < moment)
-                std::this_thread::sleep_for(1ms);
+            std::unique_lock<std::mutex> lock(mutex);
+            wake.wait(lock, [&] { return finished || uploads >= killAt.upload; });
             if (finished)
                 return;
+            if (wake.wait_for(lock, std::chrono::milliseconds(killAt.delayMs),
+                              [&] { return finished; }))
+                return;
+            lock.unlock();
             cut();
             killed = true;
         });
@@ -271,12 +294,17 @@ CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs,
     publisher.doTraitment_1();
     CutRun run;
     run.published = publisher.doTraitment_2();
-    finished = true;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    wake.notify_all();
     if (killer.joinable())
         killer.join();
     run.error = publisher.lastError();
     run.cut = killed;
-    run.transferMs = started ? transfers.elapsed() : 0;
+    run.transferMs = uploads > 0 ? transfers.elapsed() : 0;
+    run.uploads = uploads;
     run.removals = removals;
     return run;
 }
@@ -371,112 +399,138 @@ void TestCutPublication::cutPublicationKeepsTheLiveSite()
     QCOMPARE(liveTree(), publishedTreeOf(m_site->output()));
     const qint64 transferMs = qMax<qint64>(measured.transferMs, 10);
     QVERIFY(measured.removals > 1);
+    QVERIFY(measured.uploads > 1);
+    // An upload's mean time, which the delay into the upload is drawn in.
+    const int uploadMs = int(qMax<qint64>(transferMs / measured.uploads, 1));
 
     CutTally tally;
     QElapsedTimer wall;
     wall.start();
     int version = 1;
     for (const quint32 seed : qAsConst(seeds)) {
-        const QString label = QStringLiteral("seed %1").arg(seed);
-        const QMap<QString, QByteArray> before = liveTree();
-        setVersion(++version);
-        // Anywhere in the transfers, their very start and end aside; or
-        // after any of the removals, the last one included (the emptied
-        // folders go then).
-        // A server gone stays gone for at least one removal.
         QRandomGenerator random(seed);
-        CutRun cut;
-        switch (moment) {
-        case CutMoment::Transfers:
-            cut = publish(target, int(transferMs * (0.02 + 0.96 * random.generateDouble())));
-            break;
-        case CutMoment::Removals:
-            cut = publish(target, -1, 1 + random.bounded(measured.removals));
-            break;
-        case CutMoment::ServerGone:
-            cut = publish(target, -1, 1 + random.bounded(measured.removals - 1), true);
-            QVERIFY(startServer(target));
-            // A new SSH server has a new host key, which its owner accepts.
-            if (target == PublishSite::Target::Sftp)
-                QFile::remove(QDir(UserSettings::folderPath("space")).filePath("known_hosts"));
-            if (cut.published) {
-                tally.problems << label
-                                      + QStringLiteral(": published with the server gone");
+        for (int attempt = 0; attempt <= CutRetries; ++attempt) {
+            const QString label = QStringLiteral("seed %1").arg(seed);
+            const QMap<QString, QByteArray> before = liveTree();
+            setVersion(++version);
+            // During any of the uploads, at any moment of an upload of mean
+            // length; or after any of the removals, the last one included (the
+            // emptied folders go then).
+            // A server gone stays gone for at least one removal.
+            CutRun cut;
+            switch (moment) {
+            case CutMoment::Transfers: {
+                CutPlace place;
+                place.upload = 1 + int(random.bounded(measured.uploads));
+                place.delayMs = int(random.bounded(uploadMs));
+                cut = publish(target, place);
+                break;
             }
-            break;
-        }
-        ++tally.runs;
-        tally.cuts += cut.cut ? 1 : 0;
-        tally.failedRuns += cut.published ? 0 : 1;
-
-        // Every file of before is there under its name, with its old or
-        // its new content; a file the new version dropped may be gone; a
-        // new file is whole.
-        const QMap<QString, QByteArray> expected = publishedTreeOf(m_site->output());
-        const QMap<QString, QByteArray> live = liveTree();
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const bool kept = expected.contains(it.key());
-            if (!live.contains(it.key())) {
-                if (kept) {
-                    ++tally.missing;
-                    tally.problems << label + QStringLiteral(": missing ") + it.key();
+            case CutMoment::Removals:
+                cut = publish(target, CutPlace(), 1 + random.bounded(measured.removals));
+                break;
+            case CutMoment::ServerGone:
+                cut = publish(target, CutPlace(), 1 + random.bounded(measured.removals - 1), true);
+                QVERIFY(startServer(target));
+                // A new SSH server has a new host key, which its owner accepts.
+                if (target == PublishSite::Target::Sftp)
+                    QFile::remove(QDir(UserSettings::folderPath("space")).filePath("known_hosts"));
+                if (cut.published) {
+                    tally.problems << label
+                                          + QStringLiteral(": published with the server gone");
                 }
-            } else if (live.value(it.key()) != it.value()
-                       && (!kept || live.value(it.key()) != expected.value(it.key()))) {
-                ++tally.damaged;
-                tally.problems << label + QStringLiteral(": neither old nor new ") + it.key();
+                break;
             }
-        }
-        int leftovers = 0;
-        for (auto it = live.cbegin(); it != live.cend(); ++it) {
-            if (before.contains(it.key()))
+            // The run ended before its moment came: it was no cut run, and
+            // says nothing of one; a new moment is drawn.
+            if (!cut.cut && moment == CutMoment::Transfers) {
+                ++tally.missedMoments;
+                if (!cut.published)
+                    tally.problems << label + QStringLiteral(": an uncut run failed: ") + cut.error;
                 continue;
-            if (isCutLeftover(it.key())) {
-                ++leftovers;
-            } else if (expected.value(it.key()) != it.value()) {
-                ++tally.damaged;
-                tally.problems << label + QStringLiteral(": not the new file ") + it.key();
             }
-        }
-        tally.leftovers += leftovers;
-        tally.runsWithLeftovers += leftovers > 0 ? 1 : 0;
-        const QStringList ownerDamage = damagedOwnerFiles();
-        tally.ownerDamaged += ownerDamage.size();
-        for (const QString &name : ownerDamage)
-            tally.problems << label + QStringLiteral(": owner file damaged ") + name;
+            ++tally.runs;
+            tally.cuts += cut.cut ? 1 : 0;
+            tally.failedRuns += cut.published ? 0 : 1;
 
-        // The next run makes the tree the publication.
-        const CutRun next = publish(target);
-        const QMap<QString, QByteArray> after = liveTree();
-        const QMap<QString, QByteArray> published = publishedTreeOf(m_site->output());
-        if (!next.published || after != published || !damagedOwnerFiles().isEmpty()) {
-            ++tally.mismatchesAfterNextRun;
-            QStringList unlike;
-            for (auto it = after.cbegin(); it != after.cend(); ++it) {
-                if (published.value(it.key()) != it.value())
-                    unlike << it.key();
+            // Every file of before is there under its name, with its old or
+            // its new content; a file the new version dropped may be gone; a
+            // new file is whole.
+            const QMap<QString, QByteArray> expected = publishedTreeOf(m_site->output());
+            const QMap<QString, QByteArray> live = liveTree();
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                const bool kept = expected.contains(it.key());
+                if (!live.contains(it.key())) {
+                    if (kept) {
+                        ++tally.missing;
+                        tally.problems << label + QStringLiteral(": missing ") + it.key();
+                    }
+                } else if (live.value(it.key()) != it.value()
+                           && (!kept || live.value(it.key()) != expected.value(it.key()))) {
+                    ++tally.damaged;
+                    tally.problems << label + QStringLiteral(": neither old nor new ") + it.key();
+                }
             }
-            for (auto it = published.cbegin(); it != published.cend(); ++it) {
-                if (!after.contains(it.key()))
-                    unlike << QStringLiteral("(missing) ") + it.key();
+            int leftovers = 0;
+            for (auto it = live.cbegin(); it != live.cend(); ++it) {
+                if (before.contains(it.key()))
+                    continue;
+                if (isCutLeftover(it.key())) {
+                    ++leftovers;
+                } else if (expected.value(it.key()) != it.value()) {
+                    ++tally.damaged;
+                    tally.problems << label + QStringLiteral(": not the new file ") + it.key();
+                }
             }
-            tally.problems << label
-                                  + QStringLiteral(": the next run left another tree (%1): %2")
-                                        .arg(next.error, unlike.mid(0, 5).join(QLatin1String(", ")));
+            tally.leftovers += leftovers;
+            tally.runsWithLeftovers += leftovers > 0 ? 1 : 0;
+            const QStringList ownerDamage = damagedOwnerFiles();
+            tally.ownerDamaged += ownerDamage.size();
+            for (const QString &name : ownerDamage)
+                tally.problems << label + QStringLiteral(": owner file damaged ") + name;
+
+            // The next run makes the tree the publication.
+            const CutRun next = publish(target);
+            const QMap<QString, QByteArray> after = liveTree();
+            const QMap<QString, QByteArray> published = publishedTreeOf(m_site->output());
+            if (!next.published || after != published || !damagedOwnerFiles().isEmpty()) {
+                ++tally.mismatchesAfterNextRun;
+                QStringList unlike;
+                for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                    if (published.value(it.key()) != it.value())
+                        unlike << it.key();
+                }
+                for (auto it = published.cbegin(); it != published.cend(); ++it) {
+                    if (!after.contains(it.key()))
+                        unlike << QStringLiteral("(missing) ") + it.key();
+                }
+                tally.problems
+                    << label
+                           + QStringLiteral(": the next run left another tree (%1): %2")
+                                 .arg(next.error, unlike.mid(0, 5).join(QLatin1String(", ")));
+            }
+            break;
         }
     }
 
     const QString transport = QString::fromLatin1(QTest::currentDataTag());
-    qInfo("%s: %d publications of %d files cut (%d of them while under way, %d failed), "
+    qInfo("%s: %d publications of %d files cut (%d of them while under way, %d failed; "
+          "%d moments came after their run's end and were drawn again), "
           "transfers of %lld ms uncut; after the cuts: %d files missing, %d neither old nor new, "
           "%d owner files damaged, %d leftovers (in %d runs); after the next runs: %d trees "
           "unlike the publication; %lld s",
-          qPrintable(transport), tally.runs, files, tally.cuts, tally.failedRuns, transferMs,
+          qPrintable(transport), tally.runs, files, tally.cuts, tally.failedRuns,
+          tally.missedMoments, transferMs,
           tally.missing, tally.damaged, tally.ownerDamaged, tally.leftovers,
           tally.runsWithLeftovers, tally.mismatchesAfterNextRun, wall.elapsed() / 1000);
     QVERIFY2(tally.problems.isEmpty(), qPrintable(tally.problems.mid(0, 20).join('\n')));
-    // The moments hit the transfers.
-    QVERIFY2(tally.cuts > 0, "No kill came while a publication was under way");
+    // Every seed's moment hit its run, if not at first then at a later draw.
+    QVERIFY2(tally.cuts == seeds.size(),
+             qPrintable(QStringLiteral("%1 of %2 seeds found no moment inside their run in "
+                                       "%3 draws each")
+                            .arg(seeds.size() - tally.cuts)
+                            .arg(seeds.size())
+                            .arg(CutRetries + 1)));
 }
 
 QUILLORA_TEST_MAIN(TestCutPublication)

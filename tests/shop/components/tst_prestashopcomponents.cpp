@@ -164,7 +164,14 @@ void tst_PrestaShopComponents::settle(WysiwygComponent *item)
     auto *list = dynamic_cast<TrelmDataPrestaShop *>(item->componentData());
     QTRY_VERIFY_WITH_TIMEOUT(!list->layout_name.isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(item->module()->property("updatesEnabled").toBool(), 10000);
-    QTest::qWait(300);
+    // The first preview's two follow-ups (the shop's script and the second
+    // page) are in too: the first of them to come switches the updates on,
+    // and a late one would count among what a test fetches next.
+    const auto followedUp = [this] {
+        return !mFetched.filter(QStringLiteral("/zu/wrapper/zuIntProduct.js")).isEmpty()
+               && !mFetched.filter(QStringLiteral("pn=2")).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(followedUp(), 10000);
 }
 
 void tst_PrestaShopComponents::selectionValue_data()
