@@ -87,7 +87,9 @@ public:
     // or a 451 naming the space, the quota or the disk.
     static bool isSpaceFull(int code, const QString &reply);
 
-    // For tests: the inactivity time-out and the pause before an upload is tried again.
+    // For tests: the inactivity time-out and the pause before an upload is
+    // tried again. The program never calls it; it shortens two waits (25 s
+    // and 2 s otherwise) and leaves every step of a user's run as it is.
     void setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds);
 
 signals:
