@@ -402,7 +402,9 @@ void tst_PrestaShopComponents::overflowBands()
     WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
     settle(item);
     TrelmModulePrestaShop *module = productModule(item);
-    QVERIFY(module && module->isScriptReady());
+    QVERIFY(module);
+    // The shop's script has arrived; it runs a moment later.
+    QTRY_VERIFY_WITH_TIMEOUT(module->isScriptReady(), 10000);
     view->scene()->resizeComponent(item, size.width(), size.height());
     QCOMPARE(item->componentData()->geometry.size, size);
     QTRY_VERIFY_WITH_TIMEOUT(module->property("updatesEnabled").toBool() && module->isScriptReady(),
