@@ -3,9 +3,12 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 class QTimeLine;
+class QTimer;
 class QVBoxLayout;
 class WysiwygComponent;
 class WysiwygComponentGeometricData;
@@ -41,6 +44,11 @@ public:
     // ComponentRegistry) that the window does not hold yet; otherwise it
     // offers only the pages added to it.
     void setBuildsKindPages(bool builds);
+    // Where it builds the kinds' pages: makes those of className's kind it
+    // does not hold yet ahead of its first selection, one page per turn of
+    // the event loop, so that neither the opening of a page nor its first
+    // selection waits for all of them at once.
+    void prepareKindPages(const QString &className);
     // Rebinds the pages in use, after component data changed behind them.
     void refreshSheets();
     // Rebinds the pages in use, shown or not, when they edit one of modules:
@@ -85,6 +93,7 @@ private:
     void setSheetInUse(WysiwygInspectorSheet *page, bool inUse);
     void bindSheet(WysiwygInspectorSheet *page);
     void buildKindPages(const QList<WysiwygModuleGeneric *> &modules);
+    void buildNextPreparedPage();
     // The pages module asks for now, in its order.
     static QStringList offeredNames(const WysiwygModuleGeneric *module);
     QList<WysiwygInspectorSheet *> sheets() const;
@@ -94,6 +103,11 @@ private:
     QList<QPointer<WysiwygModuleGeneric>> m_modules;
     bool m_closedByUser = false;
     bool m_buildsKindPages = false;
+    // The kinds whose pages are made ahead: all asked for, and those with
+    // pages still to make.
+    QSet<QString> m_preparedKinds;
+    QStringList m_kindsToPrepare;
+    QTimer *m_prepareTimer;
     QPoint m_savedPosition;
     QTimeLine *m_fadeTimeLine;
     WysiwygScene *m_scene;
