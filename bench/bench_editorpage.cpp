@@ -13,8 +13,8 @@
 // opening; the renderer's own processes are not counted).
 // switchPage/N: from one such page to another of the same size, timed as
 // the opening.
-// firstSelectAll/N: the first select all on a page just opened (each
-// iteration opens it afresh); "first_ms" is the first iteration's, which in
+// firstSelectAll/N: the first select all on a page just opened and
+// rendered (each iteration opens it afresh); "first_ms" is the first iteration's, which in
 // a run of one size is the process's first select all (it also builds
 // what a process builds once).
 // selectAll/N: select all repeated on a page already open; selectAll/N (one pixel with all selected), dragRelease/N
@@ -386,7 +386,8 @@ void openForEditing(benchmark::State &state)
 }
 
 // Each iteration opens the page afresh from the blank one and times the
-// first select all on it.
+// first select all on it, once every component has its rendering: those
+// still arriving for components further down would be counted otherwise.
 void firstSelectAll(benchmark::State &state)
 {
     Editor &editor = Editor::instance();
@@ -398,6 +399,7 @@ void firstSelectAll(benchmark::State &state)
         editor.open(QStringLiteral("blank.wpml"));
         editor.settle();
         editor.open(pageName('a', size));
+        editor.waitAllRendered();
         editor.settle();
         editor.scene()->clearSelection();
         editor.settle();
