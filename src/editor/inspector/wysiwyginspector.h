@@ -24,7 +24,8 @@ class WysiwygToolBarButton;
 // the order the first of them names them, renews their reference data and
 // binds the offered pages to them. Where it builds the kinds' pages, it
 // makes the pages a selected component's kind declares the first time that
-// kind is selected, and keeps them. It fades
+// kind is selected, or earlier when an opened page holds the kind, and
+// keeps them. It fades
 // in and out, remembers where the user put it, pulls itself back onto the
 // screen and stays away once the user closed it, until asked for again.
 class WysiwygInspector : public QWidget
