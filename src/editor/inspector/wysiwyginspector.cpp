@@ -148,7 +148,10 @@ void WysiwygInspector::buildNextPreparedPage()
     while (!m_kindsToPrepare.isEmpty()) {
         const QList<ComponentRegistry::InspectorPage> pages =
             ComponentRegistry::instance().inspectorPages(m_kindsToPrepare.first(), development);
-        for (const ComponentRegistry::InspectorPage &page : pages) {
+        // Each page is tried once: one its factory cannot make is left to
+        // the selection, as before.
+        while (m_nextPreparedPage < pages.size()) {
+            const ComponentRegistry::InspectorPage &page = pages.at(m_nextPreparedPage++);
             if (sheetByClassName(page.className()))
                 continue;
             WysiwygInspectorSheet *made = page.create(this);
@@ -160,6 +163,7 @@ void WysiwygInspector::buildNextPreparedPage()
             return;
         }
         m_kindsToPrepare.removeFirst();
+        m_nextPreparedPage = 0;
     }
 }
 

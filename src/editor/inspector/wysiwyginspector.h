@@ -104,10 +104,11 @@ private:
     QList<QPointer<WysiwygModuleGeneric>> m_modules;
     bool m_closedByUser = false;
     bool m_buildsKindPages = false;
-    // The kinds whose pages are made ahead: all asked for, and those with
-    // pages still to make.
+    // The kinds whose pages are made ahead: all asked for, those with pages
+    // still to make, and the next page of the first of those.
     QSet<QString> m_preparedKinds;
     QStringList m_kindsToPrepare;
+    int m_nextPreparedPage = 0;
     QTimer *m_prepareTimer;
     QPoint m_savedPosition;
     QTimeLine *m_fadeTimeLine;
