@@ -6,12 +6,18 @@
 // openPage/N: a page opened from an empty one until every component in the
 // visible part of the view shows its rendering in a painted frame (the
 // components further down may still be rendering: the page is usable);
-// "rss_mb" and "peak_mb": the process's memory after the opening and what
-// it rendered after; run one size per process for a peak of that size
-// alone.
+// "rss_mb": the process's resident memory after the last opening;
+// "peak_mb": the highest resident memory of the process while an opening
+// ran, from its start until every component of the page, those further down
+// too, had its rendering (the kernel's high-water mark, reset before each
+// opening; the renderer's own processes are not counted).
 // switchPage/N: from one such page to another of the same size, timed as
 // the opening.
-// selectAll/N, arrowStep/N (one pixel with all selected), dragRelease/N
+// firstSelectAll/N: the first select all on a page just opened and
+// rendered (each iteration opens it afresh); "first_ms" is the first iteration's, which in
+// a run of one size is the process's first select all (it also builds
+// what a process builds once).
+// selectAll/N: select all repeated on a page already open; selectAll/N (one pixel with all selected), dragRelease/N
 // (the release that ends a drag of all selected), undoMove/N and redoMove/N
 // (of an arrow step of all selected), inspectorChange/N (a button's style
 // chosen in the inspector until the button shows it; "action_ms" until the
@@ -43,18 +49,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "benchmarkrun.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-const QList<int> Sizes{10, 50, 200, 500};
+const QList<int> Sizes{10, 50, 200, 500, 1000, 2000};
 constexpr int Columns = 5;
 constexpr int Wait = 10000;
 
@@ -74,6 +82,15 @@ double statusMegabytes(const char *name)
             return line.mid(int(qstrlen(name))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+// Resets the process's resident high-water mark to its resident memory now,
+// so that the next VmHWM is the peak from here on; false where the kernel
+// does not let it.
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 void addComponent(WebPageData &page, int index)
@@ -102,8 +119,9 @@ void addComponent(WebPageData &page, int index)
     page.components().append(std::move(made));
 }
 
-// The site: for each size two pages "aN.wpml" and "bN.wpml", and the empty
-// "blank.wpml"; then the main window with the site open on the blank page.
+// The site: the empty "blank.wpml" and, for each size a benchmark asks
+// for, two pages "aN.wpml" and "bN.wpml"; then the main window with the
+// site open on the blank page.
 class Editor
 {
 public:
@@ -111,6 +129,26 @@ public:
     {
         static Editor editor;
         return editor;
+    }
+
+    // Writes the two pages of size unless written before: only the sizes a
+    // run asks for, so that a run of one size holds no memory of others.
+    void preparePages(int size)
+    {
+        if (prepared.contains(size))
+            return;
+        prepared.insert(size);
+        QString error;
+        for (char which : {'a', 'b'}) {
+            WebPageData page(WebProject::current(), pageName(which, size));
+            const int rows = (size + Columns - 1) / Columns;
+            page.backgroundProperties()->workspace().setSize(QSize(1060, std::max(600, 40 + 70 * rows)));
+            for (int index = 0; index < size; ++index)
+                addComponent(page, index);
+            page.markModified();
+            if (!page.save(&error))
+                qWarning("bench_editorpage: %s", qPrintable(error));
+        }
     }
 
     WysiwygTrelmaticView *view() const { return window->pageView(); }
@@ -144,6 +182,27 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // Spins the event loop until no component of the page has a rendering
+    // pending, those outside the view too.
+    void waitAllRendered()
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < Wait) {
+            bool pending = false;
+            for (WysiwygComponent *item : components()) {
+                const auto *module = qobject_cast<const TrelmModuleGeneric *>(item->module());
+                if (module && module->isRenderingPending()) {
+                    pending = true;
+                    break;
+                }
+            }
+            if (!pending)
+                return;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
     }
 
     // Spins the event loop until the page view has painted a frame since
@@ -216,19 +275,6 @@ private:
             WebPageData blank(&project, QStringLiteral("blank.wpml"));
             blank.markModified();
             blank.save(&error);
-            for (int size : Sizes) {
-                for (char which : {'a', 'b'}) {
-                    WebPageData page(&project, pageName(which, size));
-                    const int rows = (size + Columns - 1) / Columns;
-                    page.backgroundProperties()->workspace().setSize(
-                        QSize(1060, std::max(600, 40 + 70 * rows)));
-                    for (int index = 0; index < size; ++index)
-                        addComponent(page, index);
-                    page.markModified();
-                    if (!page.save(&error))
-                        qWarning("bench_editorpage: %s", qPrintable(error));
-                }
-            }
             project.save();
         }
         window = std::make_unique<MainWindow>();
@@ -259,6 +305,7 @@ private:
     QTemporaryDir dir;
     QString root;
     PaintCounter counter;
+    QSet<int> prepared;
 };
 
 template <typename Action>
@@ -291,22 +338,31 @@ void timedToFrame(benchmark::State &state, Action action)
 void openPage(benchmark::State &state)
 {
     Editor &editor = Editor::instance();
-    const QString name = pageName('a', int(state.range(0)));
+    const int size = int(state.range(0));
+    editor.preparePages(size);
+    const QString name = pageName('a', size);
+    double peak = 0;
     for (auto _ : state) {
         editor.open(QStringLiteral("blank.wpml"));
         editor.settle();
+        const bool measured = resetPeakMemory();
         timed(state, [&] { editor.open(name); });
+        editor.waitAllRendered();
         editor.settle();
+        if (measured)
+            peak = std::max(peak, statusMegabytes("VmHWM:"));
     }
     state.counters["components"] = editor.components().size();
     state.counters["rss_mb"] = statusMegabytes("VmRSS:");
-    state.counters["peak_mb"] = statusMegabytes("VmHWM:");
+    if (peak > 0)
+        state.counters["peak_mb"] = peak;
 }
 
 void switchPage(benchmark::State &state)
 {
     Editor &editor = Editor::instance();
     const int size = int(state.range(0));
+    editor.preparePages(size);
     editor.open(pageName('a', size));
     editor.settle();
     bool onA = true;
@@ -322,10 +378,42 @@ void switchPage(benchmark::State &state)
 void openForEditing(benchmark::State &state)
 {
     Editor &editor = Editor::instance();
+    editor.preparePages(int(state.range(0)));
     editor.open(pageName('a', int(state.range(0))));
     editor.settle();
     editor.scene()->clearSelection();
     editor.settle();
+}
+
+// Each iteration opens the page afresh from the blank one and times the
+// first select all on it, once every component has its rendering: those
+// still arriving for components further down would be counted otherwise.
+void firstSelectAll(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    const int size = int(state.range(0));
+    editor.preparePages(size);
+    int selected = 0;
+    double first = -1;
+    for (auto _ : state) {
+        editor.open(QStringLiteral("blank.wpml"));
+        editor.settle();
+        editor.open(pageName('a', size));
+        editor.waitAllRendered();
+        editor.settle();
+        editor.scene()->clearSelection();
+        editor.settle();
+        QElapsedTimer spent;
+        spent.start();
+        timedToFrame(state, [&] { editor.scene()->action_selectAllComponents(); });
+        if (first < 0)
+            first = double(spent.nsecsElapsed()) / 1e6;
+        selected = editor.scene()->selectedComponentCount();
+        editor.scene()->clearSelection();
+        editor.settle();
+    }
+    state.counters["selected"] = selected;
+    state.counters["first_ms"] = first;
 }
 
 void selectAll(benchmark::State &state)
@@ -500,6 +588,7 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(openPage)->Apply(sizes)->Iterations(5);
 BENCHMARK(switchPage)->Apply(sizes)->Iterations(6);
+BENCHMARK(firstSelectAll)->Apply(sizes)->Iterations(5);
 BENCHMARK(selectAll)->Apply(sizes)->Iterations(10);
 BENCHMARK(arrowStep)->Apply(sizes)->Iterations(20);
 BENCHMARK(dragRelease)->Apply(sizes)->Iterations(6);

@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimeLine>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -43,9 +44,13 @@ WysiwygInspector::WysiwygInspector(QWidget *parent, WysiwygScene *scene)
     : QWidget(parent)
     , m_toolBar(new WysiwygToolBar(this))
     , m_mainLayout(new QVBoxLayout(this))
+    , m_prepareTimer(new QTimer(this))
     , m_fadeTimeLine(new QTimeLine(FadeDuration, this))
     , m_scene(scene)
 {
+    m_prepareTimer->setSingleShot(true);
+    m_prepareTimer->setInterval(0);
+    connect(m_prepareTimer, &QTimer::timeout, this, &WysiwygInspector::buildNextPreparedPage);
     auto *stack = new WysiwygStackedWidget(m_toolBar);
     m_toolBar->setTargetWidget(this);
     m_toolBar->setStackedWidget(stack);
@@ -125,6 +130,40 @@ void WysiwygInspector::buildKindPages(const QList<WysiwygModuleGeneric *> &modul
             if (!sheetByClassName(page.className()))
                 addSheet(page.create(this));
         }
+    }
+}
+
+void WysiwygInspector::prepareKindPages(const QString &className)
+{
+    if (!m_buildsKindPages || className.isEmpty() || m_preparedKinds.contains(className))
+        return;
+    m_preparedKinds.insert(className);
+    m_kindsToPrepare.append(className);
+    m_prepareTimer->start();
+}
+
+void WysiwygInspector::buildNextPreparedPage()
+{
+    const bool development = developmentDataFolder();
+    while (!m_kindsToPrepare.isEmpty()) {
+        const QList<ComponentRegistry::InspectorPage> pages =
+            ComponentRegistry::instance().inspectorPages(m_kindsToPrepare.first(), development);
+        // Each page is tried once: one its factory cannot make is left to
+        // the selection, as before.
+        while (m_nextPreparedPage < pages.size()) {
+            const ComponentRegistry::InspectorPage &page = pages.at(m_nextPreparedPage++);
+            if (sheetByClassName(page.className()))
+                continue;
+            WysiwygInspectorSheet *made = page.create(this);
+            addSheet(made);
+            // Offered only once a selection asks for it.
+            if (WysiwygToolBarButton *button = made ? m_toolBar->buttonForWidget(made) : nullptr)
+                button->hide();
+            m_prepareTimer->start();
+            return;
+        }
+        m_kindsToPrepare.removeFirst();
+        m_nextPreparedPage = 0;
     }
 }
 

@@ -3,9 +3,12 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 class QTimeLine;
+class QTimer;
 class QVBoxLayout;
 class WysiwygComponent;
 class WysiwygComponentGeometricData;
@@ -21,7 +24,8 @@ class WysiwygToolBarButton;
 // the order the first of them names them, renews their reference data and
 // binds the offered pages to them. Where it builds the kinds' pages, it
 // makes the pages a selected component's kind declares the first time that
-// kind is selected, and keeps them. It fades
+// kind is selected, or earlier when an opened page holds the kind, and
+// keeps them. It fades
 // in and out, remembers where the user put it, pulls itself back onto the
 // screen and stays away once the user closed it, until asked for again.
 class WysiwygInspector : public QWidget
@@ -41,6 +45,11 @@ public:
     // ComponentRegistry) that the window does not hold yet; otherwise it
     // offers only the pages added to it.
     void setBuildsKindPages(bool builds);
+    // Where it builds the kinds' pages: makes those of className's kind it
+    // does not hold yet ahead of its first selection, one page per turn of
+    // the event loop, so that neither the opening of a page nor its first
+    // selection waits for all of them at once.
+    void prepareKindPages(const QString &className);
     // Rebinds the pages in use, after component data changed behind them.
     void refreshSheets();
     // Rebinds the pages in use, shown or not, when they edit one of modules:
@@ -85,6 +94,7 @@ private:
     void setSheetInUse(WysiwygInspectorSheet *page, bool inUse);
     void bindSheet(WysiwygInspectorSheet *page);
     void buildKindPages(const QList<WysiwygModuleGeneric *> &modules);
+    void buildNextPreparedPage();
     // The pages module asks for now, in its order.
     static QStringList offeredNames(const WysiwygModuleGeneric *module);
     QList<WysiwygInspectorSheet *> sheets() const;
@@ -94,6 +104,12 @@ private:
     QList<QPointer<WysiwygModuleGeneric>> m_modules;
     bool m_closedByUser = false;
     bool m_buildsKindPages = false;
+    // The kinds whose pages are made ahead: all asked for, those with pages
+    // still to make, and the next page of the first of those.
+    QSet<QString> m_preparedKinds;
+    QStringList m_kindsToPrepare;
+    int m_nextPreparedPage = 0;
+    QTimer *m_prepareTimer;
     QPoint m_savedPosition;
     QTimeLine *m_fadeTimeLine;
     WysiwygScene *m_scene;

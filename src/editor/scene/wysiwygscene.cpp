@@ -156,6 +156,10 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
     const QString id =
         createComponent(data->className(), data->toXmlString(XmlMapping::dumpTag, true),
                         editable, QString(), false);
+    // Pages of a kind are made once; made while the page opens they cost
+    // its first selection nothing.
+    if (editable && m_view && m_view->inspector())
+        m_view->inspector()->prepareKindPages(data->className());
     return componentById(id);
 }
 

@@ -1,5 +1,7 @@
 #include "editor/editorsitefixture.h"
 
+#include "components/button/trelmdatabutton.h"
+#include "components/image/trelmdataimage.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
@@ -36,6 +38,8 @@ private slots:
     void offeredPages_data();
     void offeredPages();
     void onlySelectedKindsPagesAreMade();
+    void openedPageKindsPagesAreMadeAhead_data();
+    void openedPageKindsPagesAreMadeAhead();
 
 private:
     // A page editor over a real site with its home page open.
@@ -257,6 +261,79 @@ void tst_KindPages::onlySelectedKindsPagesAreMade()
     QVERIFY(view->insertComponent(QStringLiteral("TrelmDataButton"), QString()));
     QCOMPARE(toolBar->widgets().size(), 6);
     QCOMPARE(offered(), button);
+}
+
+void tst_KindPages::openedPageKindsPagesAreMadeAhead_data()
+{
+    // Whether the button is selected before any page is made, so that the
+    // image's pages are made while the inspector shows the button's.
+    QTest::addColumn<bool>("selectedAtOnce");
+    QTest::newRow("selected once made") << false;
+    QTest::newRow("selected at once") << true;
+}
+
+// A page holding a button and an image: the
+// inspector makes the pages of the page's own kinds after the opening, not
+// during it, offers none until a selection asks, and a selection then makes
+// nothing new.
+void tst_KindPages::openedPageKindsPagesAreMadeAhead()
+{
+    QFETCH(bool, selectedAtOnce);
+    openEditor(false);
+    if (QTest::currentTestFailed())
+        return;
+    {
+        WebPageData page(&site->project, QStringLiteral("kinds.wpml"));
+        auto button = std::make_unique<TrelmDataButton>();
+        button->geometry.pos = QPoint(20, 20);
+        button->geometry.size = QSize(120, 40);
+        page.components().append(std::move(button));
+        auto image = std::make_unique<TrelmDataImage>();
+        image->geometry.pos = QPoint(200, 20);
+        image->geometry.size = QSize(120, 90);
+        page.components().append(std::move(image));
+        page.markModified();
+        QVERIFY(page.save());
+    }
+    const WysiwygToolBar *toolBar = view->inspector()->toolBar();
+    QVERIFY(site->project.openPage(QStringLiteral("kinds.wpml"), true));
+    // The opening itself made none.
+    QCOMPARE(toolBar->widgets().size(), 0);
+    WysiwygComponent *button = nullptr;
+    WysiwygComponent *image = nullptr;
+    const QList<QGraphicsItem *> items = view->scene()->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *component = static_cast<WysiwygComponent *>(item);
+        const QString kind = component->componentData()->className();
+        if (kind == QLatin1String("TrelmDataButton"))
+            button = component;
+        else if (kind == QLatin1String("TrelmDataImage"))
+            image = component;
+    }
+    QVERIFY(button && image);
+    const QStringList buttonPages{"InspectorButton_general: Button look",
+                                  "InspectorButton_text: Button text",
+                                  "InspectorHyperlink: Hyperlink properties",
+                                  "InspectorGeometry: Geometry"};
+    const QStringList imagePages{"InspectorImage_general: Image", "InspectorImage_fancybox: Zoom",
+                                 "InspectorHyperlink: Hyperlink properties",
+                                 "InspectorGeometry: Geometry"};
+    if (selectedAtOnce) {
+        view->scene()->selectComponents({button});
+        QCOMPARE(toolBar->widgets().size(), 4);
+        QCOMPARE(offered(), buttonPages);
+        QVERIFY(view->inspector()->isVisible());
+    }
+    // The button's four and the image's own two.
+    QTRY_COMPARE(toolBar->widgets().size(), 6);
+    QCOMPARE(offered(), selectedAtOnce ? buttonPages : QStringList());
+    view->scene()->selectComponents({image});
+    QCOMPARE(offered(), imagePages);
+    view->scene()->selectComponents({button});
+    QCOMPARE(offered(), buttonPages);
+    QCOMPARE(toolBar->widgets().size(), 6);
 }
 
 QUILLORA_TEST_MAIN(tst_KindPages)
