@@ -10,11 +10,11 @@
 
 namespace {
 
-// A menu of entries top-level entries, every fifth with four sub-entries,
-// labelled in two languages.
-TrelmDataDynMenu makeMenu(int entries)
+// Fills menu with entries top-level entries, every fifth with four
+// sub-entries, labelled in two languages. Filled in place: a menu record
+// is copied only by clone().
+void fillMenu(TrelmDataDynMenu &menu, int entries)
 {
-    TrelmDataDynMenu menu;
     for (int i = 0; i < entries;) {
         DynMenuNode node;
         node.nodeData().link().setWebUrl(QStringLiteral("http://example.test/%1").arg(i));
@@ -30,14 +30,14 @@ TrelmDataDynMenu makeMenu(int entries)
         for (int i = 0; i < entries; ++i)
             record->appendLabel(DynMenuLabel(QStringLiteral("Entry %1 %2").arg(i).arg(language)));
     }
-    return menu;
 }
 
 // Cloning a menu, as the editor's reference copy and the clipboard do: the
 // time should not grow with the number of entries.
 void cloneMenu(benchmark::State &state)
 {
-    const TrelmDataDynMenu menu = makeMenu(int(state.range(0)));
+    TrelmDataDynMenu menu;
+    fillMenu(menu, int(state.range(0)));
     for (auto _ : state) {
         std::unique_ptr<XmlMapping> copy = menu.clone();
         benchmark::DoNotOptimize(copy.get());

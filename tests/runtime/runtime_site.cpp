@@ -1378,8 +1378,9 @@ struct Fixture
 {
     const char *name;
     std::function<void(SiteFolder &)> build;
-    // The web space the site is generated for, when its settings matter.
-    std::function<void(CustomConnexionSettings &)> webSpace;
+    // The web space the site is generated for, when its settings matter;
+    // none otherwise.
+    std::function<void(CustomConnexionSettings &)> webSpace = nullptr;
 };
 
 const Fixture Fixtures[] = {

@@ -35,7 +35,7 @@ ComponentFamily AnchorFamily::declaration()
     };
 
     ComponentRegistry::Kind anchor = ComponentRegistry::kindOf<TrelmDataAnchor, TrelmModuleAnchor>(
-        {4, 1},
+        ComponentRegistry::entry(4, 1),
         {ComponentRegistry::page<InspectorAnchor_general>(),
          ComponentRegistry::page<InspectorGeometry>()});
     anchor.anchor = &anchorNameOf;

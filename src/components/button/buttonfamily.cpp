@@ -75,7 +75,7 @@ ComponentFamily ButtonFamily::declaration()
 
     ComponentRegistry::Kind colorZone
         = ComponentRegistry::kindOf<TrelmDataColorZone, TrelmModuleColorZone>(
-            {0, 3},
+            ComponentRegistry::entry(0, 3),
             {ComponentRegistry::page<InspectorBackground>(),
              ComponentRegistry::page<InspectorHyperlink>(),
              ComponentRegistry::page<InspectorGeometry>()});
@@ -83,7 +83,7 @@ ComponentFamily ButtonFamily::declaration()
     family.kinds.append(colorZone);
 
     ComponentRegistry::Kind button = ComponentRegistry::kindOf<TrelmDataButton, TrelmModuleButton>(
-        {0, 4},
+        ComponentRegistry::entry(0, 4),
         {ComponentRegistry::page<InspectorButton_general>(),
          ComponentRegistry::page<InspectorButton_text>(),
          ComponentRegistry::page<InspectorHyperlink>(),

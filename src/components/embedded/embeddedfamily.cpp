@@ -51,12 +51,12 @@ ComponentFamily EmbeddedFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataTemplateFrame, TrelmModuleTemplateFrame>(
-        {0, 7},
+        ComponentRegistry::entry(0, 7),
         {ComponentRegistry::page<InspectorTemplateFrame_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataSearchEngine, TrelmModuleSearchEngine>(
-        {1, 1},
+        ComponentRegistry::entry(1, 1),
         {ComponentRegistry::page<InspectorButton_general>(),
          ComponentRegistry::page<InspectorButton_text>(),
          ComponentRegistry::page<InspectorSearchEngine_general>(),
@@ -64,13 +64,13 @@ ComponentFamily EmbeddedFamily::declaration()
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataGoogleMap, TrelmModuleGoogleMap>(
-        {1, 5},
+        ComponentRegistry::entry(1, 5),
         {ComponentRegistry::page<InspectorGoogleMap_general>(),
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataHtml, TrelmModuleHtml>(
-        {4, 3},
+        ComponentRegistry::entry(4, 3),
         {ComponentRegistry::page<InspectorHtml_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 

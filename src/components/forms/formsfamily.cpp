@@ -44,7 +44,7 @@ ComponentFamily FormsFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm, TrelmModuleForm>(
-        {1, 3},
+        ComponentRegistry::entry(1, 3),
         {ComponentRegistry::page<InspectorForm_general>(),
          ComponentRegistry::page<InspectorForm_text_design>(),
          ComponentRegistry::page<InspectorButton_general>(),
@@ -52,13 +52,13 @@ ComponentFamily FormsFamily::declaration()
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm5, TrelmModuleForm5>(
-        {1, 4, true},
+        ComponentRegistry::developmentEntry(1, 4),
         {ComponentRegistry::developmentPage<InspectorForm5_general>(),
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataForm, TrelmModuleFormV3>(
-        {0, 1, false, true},
+        ComponentRegistry::olderEntry(1),
         {ComponentRegistry::page<InspectorForm_generalV3>(),
          ComponentRegistry::page<InspectorForm_text_designV3>(),
          ComponentRegistry::page<InspectorButton_general>(),

@@ -35,7 +35,7 @@ ComponentFamily FrameFamily::declaration()
     };
 
     ComponentRegistry::Kind frame = ComponentRegistry::kindOf<TrelmDataFrame, TrelmModuleFrame>(
-        {4, 2},
+        ComponentRegistry::entry(4, 2),
         {ComponentRegistry::page<InspectorFrame_general>(),
          ComponentRegistry::page<InspectorGeometry>()});
     frame.frameTarget = &frameTargetName;

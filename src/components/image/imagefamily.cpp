@@ -61,7 +61,7 @@ ComponentFamily ImageFamily::declaration()
     };
 
     ComponentRegistry::Kind image = ComponentRegistry::kindOf<TrelmDataImage, TrelmModuleImage>(
-        {0, 1},
+        ComponentRegistry::entry(0, 1),
         {ComponentRegistry::page<InspectorImage_general>(),
          ComponentRegistry::page<InspectorImage_fancybox>(),
          ComponentRegistry::page<InspectorHyperlink>(),

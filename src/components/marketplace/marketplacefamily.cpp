@@ -23,7 +23,7 @@ ComponentFamily MarketPlaceFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataMarketPlace, TrelmModuleMarketPlace>(
-        {1, 2},
+        ComponentRegistry::entry(1, 2),
         {ComponentRegistry::page<InspectorMarketPlace_general>(),
          ComponentRegistry::page<InspectorMarketPlace_design>(),
          ComponentRegistry::page<InspectorDialogCustomization>(),

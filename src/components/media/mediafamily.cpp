@@ -45,24 +45,24 @@ ComponentFamily MediaFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataSound, TrelmModuleSound>(
-        {3, 1},
+        ComponentRegistry::entry(3, 1),
         {ComponentRegistry::page<InspectorSound_general>(),
          ComponentRegistry::page<InspectorSound_design>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataVideoV4, TrelmModuleVideo>(
-        {3, 2},
+        ComponentRegistry::entry(3, 2),
         {ComponentRegistry::page<InspectorVideo_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataFlash, TrelmModuleFlash>(
-        {3, 3},
+        ComponentRegistry::entry(3, 3),
         {ComponentRegistry::page<InspectorFlash_general>(),
          ComponentRegistry::page<InspectorFlash_variables>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataVideo, TrelmModuleVideoV3>(
-        {0, 2, false, true},
+        ComponentRegistry::olderEntry(2),
         {ComponentRegistry::page<InspectorVideo_generalV3>(),
          ComponentRegistry::page<InspectorGeometry>()}));
     return family;

@@ -26,7 +26,7 @@ ComponentFamily MenuFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataDynMenu, TrelmModuleDynMenu>(
-        {0, 6},
+        ComponentRegistry::entry(0, 6),
         {ComponentRegistry::page<InspectorDynMenu_general>(),
          ComponentRegistry::page<InspectorDynMenu_design>(),
          ComponentRegistry::page<InspectorGeometry>()}));

@@ -68,7 +68,7 @@ ComponentFamily TextFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataRichText, TrelmModuleText>(
-        {0, 2},
+        ComponentRegistry::entry(0, 2),
         {ComponentRegistry::page<InspectorText_general>(),
          ComponentRegistry::inPlaceEditingPage<InspectorRichText>(),
          ComponentRegistry::page<InspectorBackground>(),

@@ -48,6 +48,30 @@ public:
         QString dataClass;
     };
 
+    // An entry of section, at rank within it.
+    static Insertion entry(int section, int rank)
+    {
+        Insertion insertion;
+        insertion.section = section;
+        insertion.rank = rank;
+        return insertion;
+    }
+    // The same, offered only in the development layout.
+    static Insertion developmentEntry(int section, int rank)
+    {
+        Insertion insertion = entry(section, rank);
+        insertion.developmentOnly = true;
+        return insertion;
+    }
+    // An entry of the older components' submenu, at rank within it.
+    static Insertion olderEntry(int rank)
+    {
+        Insertion insertion;
+        insertion.rank = rank;
+        insertion.older = true;
+        return insertion;
+    }
+
     // What the link page edits for one component.
     struct LinkBinding
     {

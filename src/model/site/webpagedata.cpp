@@ -843,7 +843,7 @@ void WebPageData::visibleComponents(const HTMLGenerationContext *context,
                                               true, list, fromTemplate);
 }
 
-PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext *context)
+PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext *)
 {
     if (WebPageData *pageTemplate = templatePage())
         return &pageTemplate->bk_properties;

@@ -31,11 +31,6 @@ bool needsConnection(FtpClient::Command command)
            && command != FtpClient::Close;
 }
 
-bool isTransfer(FtpClient::Command command)
-{
-    return command == FtpClient::List || command == FtpClient::Get || command == FtpClient::Put;
-}
-
 } // namespace
 
 FtpClient::FtpClient(QObject *parent)

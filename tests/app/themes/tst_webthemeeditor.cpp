@@ -47,11 +47,6 @@ ColorPalette defaultPalette()
     return palette;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WebThemeEditor", text);
-}
-
 } // namespace
 
 // The theme editor driven as the user drives it: the rule combo, the

@@ -182,7 +182,7 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
         QVERIFY(run.failedFiles().isEmpty());
     }
     const QString out = site.preview() + folder;
-    for (const QString &name : {"th_photo.jpg", "th_glass.png", "th_plain.gif"})
+    for (const QString name : {"th_photo.jpg", "th_glass.png", "th_plain.gif"})
         QCOMPARE(decodedSize(out + name), QSize(90, 90));
     QCOMPARE(decodedSize(out + "big_photo.jpg"), QSize(800, 600));
     QCOMPARE(decodedSize(out + "big_glass.png"), QSize(640, 480));

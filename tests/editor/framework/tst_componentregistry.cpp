@@ -87,7 +87,7 @@ ComponentFamily probeFamily(const QString &family, const QString &name)
     ComponentRegistry::Kind kind;
     kind.dataClass = name;
     kind.module = &WysiwygModuleGeneric::staticMetaObject;
-    kind.insertion = {9, 1};
+    kind.insertion = ComponentRegistry::entry(9, 1);
     kind.pages = {ComponentRegistry::page<InspectorGeometry>()};
     probe.kinds.append(kind);
     return probe;

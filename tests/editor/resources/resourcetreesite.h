@@ -38,9 +38,9 @@ struct ResourceTreeSite
                                      pageText(QStringLiteral("Home"), QStringLiteral("used.png")))
              && TestFiles::writeText(root + QStringLiteral("web_pages/contact.wpml"),
                                      pageText(QStringLiteral("Contact")));
-        for (const QString &name : {"used.png", "unused.png", "a.png", "b.png", "c.png"})
+        for (const QString name : {"used.png", "unused.png", "a.png", "b.png", "c.png"})
             ok = ok && writeImage(name);
-        for (const QString &name : {"plan.pdf", "notes.txt", "price.txt"})
+        for (const QString name : {"plan.pdf", "notes.txt", "price.txt"})
             ok = ok && TestFiles::writeText(filesFolder() + name, name.toUtf8());
     }
 

@@ -195,7 +195,7 @@ private:
 void tst_ResourceTreeOperations::init()
 {
     site = std::make_unique<ResourceTreeSite>();
-    for (const QString &name : {"extra.txt", "deep.txt"})
+    for (const QString name : {"extra.txt", "deep.txt"})
         QVERIFY(TestFiles::writeText(site->filesFolder() + name, name.toUtf8()));
     QVERIFY(site->open());
     WebProject &project = site->project;
@@ -208,7 +208,7 @@ void tst_ResourceTreeOperations::init()
     // Files: Docs/ (notes.txt, price.txt, extra.txt, Old/ (deep.txt)), the
     // empty chain Shell/Inner/Empty/, plan.pdf at the top.
     VirtualFolder *files = project.filesVirtualFolder();
-    for (const QString &name : {"notes.txt", "price.txt", "extra.txt"}) {
+    for (const QString name : {"notes.txt", "price.txt", "extra.txt"}) {
         std::unique_ptr<VirtualFolder> node = files->removeChild(files->findByPath(name));
         QVERIFY(node);
         files->ensureFolderPath(QStringLiteral("Docs/"))->appendChild(std::move(node));

@@ -461,7 +461,7 @@ private slots:
         tree->setReadOnly(readOnly);
         tree->setRemoveAllowed(removeAllowed);
         tree->setCurrentItem(current.isEmpty() ? nullptr : itemOf(current));
-        for (const QString &text : {"Rename", "Delete", "Create New Folder"}) {
+        for (const QString text : {"Rename", "Delete", "Create New Folder"}) {
             QAction *found = action(text);
             QVERIFY2(found, qPrintable(text));
             QCOMPARE(found->isEnabled(), enabled.contains(text));

@@ -364,7 +364,7 @@ void TestUIMarketOptions::currencyList()
     sorted.sort();
     QCOMPARE(texts, sorted);
     QCOMPARE(codes.removeDuplicates(), 0);
-    for (const QString &code : {"EUR", "USD", "BRL", "F CFA", "DZD"})
+    for (const QString code : {"EUR", "USD", "BRL", "F CFA", "DZD"})
         QVERIFY2(codes.contains(code), qPrintable(code));
     QCOMPARE(dialog.ui.twPages->indexOf(dialog.findChild<QWidget *>("wTaxes")), 3);
     QCOMPARE(dialog.ui.twPages->tabText(3), QStringLiteral("Taxes"));

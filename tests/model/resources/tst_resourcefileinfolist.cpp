@@ -153,7 +153,7 @@ void TestResourceFileInfoList::load()
         QVERIFY(!ids.contains(info.modificationId()));
         ids << info.modificationId();
     }
-    for (const QString &name : {"a-folder", "$files_info.xml", "gone.txt"}) {
+    for (const QString name : {"a-folder", "$files_info.xml", "gone.txt"}) {
         ResourceFileInfo info;
         QVERIFY(!list.fileInfo(name, info));
     }
@@ -201,7 +201,7 @@ void TestResourceFileInfoList::withoutListFile()
 void TestResourceFileInfoList::savedDocumentStructure()
 {
     FilesFolder site;
-    for (const QString &name : {"b.txt", "a.txt", "C.txt"})
+    for (const QString name : {"b.txt", "a.txt", "C.txt"})
         QVERIFY(TestFiles::writeText(site.folder + name, "x"));
     ResourceFileInfoList list;
     list.load(&site.project);
@@ -278,7 +278,7 @@ void TestResourceFileInfoList::fileInfoOfUnknownKey()
     QVERIFY(list.load(&site.project));
     ResourceFileInfo out(QStringLiteral("untouched"), QStringLiteral("untouched"),
                          QStringLiteral("untouched"));
-    for (const QString &key : {"Photo.jpg", "zu_files/photo.jpg", ""}) {
+    for (const QString key : {"Photo.jpg", "zu_files/photo.jpg", ""}) {
         QVERIFY(!list.fileInfo(key, out));
         QCOMPARE(out.key(), QStringLiteral("untouched"));
         QCOMPARE(out.modificationId(), QStringLiteral("untouched"));

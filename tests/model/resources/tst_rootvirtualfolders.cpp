@@ -204,7 +204,7 @@ void TestRootVirtualFolders::savingWritesDefinitionFiles()
         files->ensureFolderPath(QStringLiteral("Documents/"))->appendChild(std::move(plan));
         project.saveVirtualFolders();
     }
-    for (const QString &file : {"resources/images/$virtual_dir_vdir_my_images.xml",
+    for (const QString file : {"resources/images/$virtual_dir_vdir_my_images.xml",
                                 "web_pages/$virtual_dir_vdir_pages.xml",
                                 "web_pages/$virtual_dir_vdir_templates.xml",
                                 "resources/trelmatic_files/$virtual_dir_vdir_my_files.xml"})

@@ -7,15 +7,6 @@
 
 #include <QtTest>
 
-namespace {
-
-QMap<QString, QString> captions(const QString &fr, const QString &en)
-{
-    return {{QStringLiteral("fr"), fr}, {QStringLiteral("en"), en}};
-}
-
-} // namespace
-
 class TestComponentPlacement : public QObject
 {
     Q_OBJECT

@@ -61,6 +61,15 @@ QUILLORA_REGISTER_XML_CLASS(ProbeComponent);
 
 struct PageFixture
 {
+    // Written as {template, footer, image}; the rest is set by name.
+    PageFixture(const QString &templateName = QString(), const QString &footer = QString(),
+                const QString &image = QString())
+        : templateName(templateName)
+        , footer(footer)
+        , image(image)
+    {
+    }
+
     QString templateName;
     QString footer;
     QString image;

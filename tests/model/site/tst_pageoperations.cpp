@@ -526,7 +526,7 @@ void tst_PageOperations::namesOutsideThePagesFolderAreRefused_data()
     QTest::addColumn<QString>("name");
 
     const QStringList names = {"../web_project.xml", "../web_pages/a.wpml", "..\\a.wpml", ".."};
-    for (const QString &operation : {"open", "save", "duplicate", "delete"}) {
+    for (const QString operation : {"open", "save", "duplicate", "delete"}) {
         for (const QString &name : names)
             QTest::addRow("%s %s", qPrintable(operation), qPrintable(name)) << operation << name;
     }
@@ -807,7 +807,7 @@ void tst_PageOperations::deleteCurrentPage()
 {
     QFETCH(bool, withHistory);
     QFETCH(QString, next);
-    for (const QString &page : {"a.wpml", "b.wpml", "c.wpml"})
+    for (const QString page : {"a.wpml", "b.wpml", "c.wpml"})
         writePage(page);
     QVERIFY(m_project->openPage(QStringLiteral("c.wpml"), withHistory));
     QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), withHistory));

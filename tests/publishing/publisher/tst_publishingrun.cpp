@@ -85,7 +85,7 @@ public:
 class PicturedComponent : public TestPageComponent
 {
 public:
-    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    void generateElement(HTMLGenerationContext *context, int) override
     {
         ImageResource image;
         image.setImageName(picture);

@@ -74,7 +74,7 @@ RemoteFileState tst_PrestaShopStepUploader::state() const
     info.setHost("127.0.0.1", m_ftp.port());
     info.setPath("/www/autotests");
     QList<RemoteFileEntry> entries;
-    for (const QString &name : {"inst/index.php", "inst/classes/db/Db.php"}) {
+    for (const QString name : {"inst/index.php", "inst/classes/db/Db.php"}) {
         RemoteFileEntry entry(RemoteFileEntry::Upload | RemoteFileEntry::Overwrite);
         entry.setLocalPath(m_local.filePath(name));
         entries << entry;
