@@ -299,9 +299,9 @@ void tst_PageThreads::runOverExistingOutputLeavesNoTemporaryFile_data()
     QTest::newRow("stopped after the pages") << 0 << true;
 }
 
-// The pages a run replaces are written over as its later pages: whether
-// it runs to its end or stops, none of the old files stays beside the
-// output's own.
+// Each page a run replaces is written under a temporary name beside it:
+// whether the run goes to its end or stops, none of these names stays
+// beside the output's own.
 void tst_PageThreads::runOverExistingOutputLeavesNoTemporaryFile()
 {
     QFETCH(int, stopAtPage);

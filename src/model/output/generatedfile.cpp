@@ -1,7 +1,6 @@
 #include "model/output/generatedfile.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "model/output/replacedfilepool.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,9 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-GeneratedFile::GeneratedFile(const QString &path, ReplacedFilePool *pool)
+GeneratedFile::GeneratedFile(const QString &path)
     : m_path(path)
-    , m_pool(pool)
 {
 }
 
@@ -29,7 +27,6 @@ bool GeneratedFile::open()
 {
     cancel();
     m_failed = false;
-    m_written = 0;
     if (m_path.isEmpty())
         return false;
     m_target = QFile::encodeName(m_path);
@@ -37,17 +34,6 @@ bool GeneratedFile::open()
     if (::stat(m_target.constData(), &target) == 0 && S_ISDIR(target.st_mode))
         return false;
     const int slash = m_target.lastIndexOf('/');
-    m_folder = slash < 0 ? QByteArray(".") : m_target.left(qMax(slash, 1));
-
-    if (m_pool) {
-        const ReplacedFilePool::File file = m_pool->take(m_folder);
-        if (file.descriptor >= 0) {
-            m_temporary = file.path;
-            m_descriptor = file.descriptor;
-            m_reused = true;
-            return true;
-        }
-    }
     // A hidden name beside the target, unique in its folder: the swap then
     // stays on one file system.
     const QByteArray prefix = (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.'
@@ -60,9 +46,6 @@ bool GeneratedFile::open()
         if (descriptor >= 0) {
             m_temporary = name;
             m_descriptor = descriptor;
-            m_reused = false;
-            if (m_pool)
-                m_pool->noteNewFile(m_folder, descriptor);
             return true;
         }
         if (errno != EEXIST)
@@ -100,7 +83,6 @@ bool GeneratedFile::write(const QByteArray &bytes)
         }
         data += written;
         left -= written;
-        m_written += written;
     }
     return true;
 }
@@ -109,9 +91,6 @@ bool GeneratedFile::commit()
 {
     if (m_descriptor < 0)
         return false;
-    // A file of the pool keeps nothing of what it held.
-    if (m_reused && !m_failed && ::ftruncate(m_descriptor, off_t(m_written)) != 0)
-        m_failed = true;
     const int descriptor = m_descriptor;
     m_descriptor = -1;
     if (::close(descriptor) != 0)
@@ -136,7 +115,7 @@ bool GeneratedFile::replaceTarget()
     // syncing them); over a whole site that makes a regeneration several
     // times slower, and the output needs no such guard.
     if (::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
-        if (m_pool ? m_pool->keep(m_folder, m_temporary) : ::unlink(temporary) == 0)
+        if (::unlink(temporary) == 0)
             return true;
         // The target was a folder (or became one since open()): as with
         // rename(), it stays and the new file is dropped.

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class ReplacedFilePool;
-
 // A file of the generated site, written under a temporary name beside its
 // target and put in its place once complete: a reader never meets half a
 // file under the final name, one that has the old file open reads the old
@@ -12,23 +10,17 @@ class ReplacedFilePool;
 // was. Unlike a stored file it is not synced to disk: the output is
 // rebuilt from the site whenever it is lost, and a sync per file would
 // cost more than writing the file.
-//
-// With a pool of replaced files, the temporary file is an old file of the
-// same folder that an earlier file replaced, written over, and the file
-// this one replaces goes to the pool in turn (see ReplacedFilePool).
 class GeneratedFile
 {
 public:
-    // The pool, not owned, may be null: then every temporary file is new
-    // and every replaced file is removed.
-    explicit GeneratedFile(const QString &path, ReplacedFilePool *pool = nullptr);
+    explicit GeneratedFile(const QString &path);
     // Removes the temporary file unless it was committed.
     ~GeneratedFile();
 
     GeneratedFile(const GeneratedFile &) = delete;
     GeneratedFile &operator=(const GeneratedFile &) = delete;
 
-    // Makes the temporary file ready; the target's folder must exist.
+    // Creates the temporary file; the target's folder must exist.
     bool open();
     // Gives the open file mode 0600, readable and writable by its owner
     // only, for a file that holds a secret; false when the mode could not
@@ -52,14 +44,9 @@ private:
     bool replaceTarget();
 
     QString m_path;
-    ReplacedFilePool *m_pool = nullptr;
-    // Encoded: the target, its folder and the temporary file.
+    // Encoded: the target and the temporary file.
     QByteArray m_target;
-    QByteArray m_folder;
     QByteArray m_temporary;
     int m_descriptor = -1;
-    // A file of the pool, perhaps longer than what is written over it.
-    bool m_reused = false;
-    qint64 m_written = 0;
     bool m_failed = false;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/output/replacedfilepool.h"
-
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -67,11 +65,6 @@ public:
     // a random generator seeded with the second, modulo 35.
     static QString dateCommentAt(qint64 secondsSinceEpoch);
 
-    // The files the run's pages replaced, written over as the next pages
-    // of their folders; emptied before the run removes what is no part of
-    // the site, and when the context goes.
-    ReplacedFilePool &replacedFiles() const { return m_replacedFiles; }
-
     // What the writers of one kind of element keep for the whole run (a
     // text read once, for all the pages that show it), made on first use
     // and dropped with the context. The page threads share it: T guards
@@ -113,7 +106,6 @@ private:
     mutable QMutex m_dateCommentMutex;
     mutable qint64 m_dateCommentSecond = -1;
     mutable QString m_dateComment;
-    mutable ReplacedFilePool m_replacedFiles;
     mutable QMutex m_runCachesMutex;
     mutable std::unordered_map<std::type_index, std::unique_ptr<RunCache>> m_runCaches;
 };

@@ -86,7 +86,7 @@ bool HTMLGenerationContext::openOutputFile(const QString &path)
     if (path.isEmpty()
         || !(m_global ? m_global->makeFolderFor(path) : FileSystemUtil::createPathForFile(path)))
         return false;
-    auto file = std::make_unique<GeneratedFile>(path, m_global ? &m_global->replacedFiles() : nullptr);
+    auto file = std::make_unique<GeneratedFile>(path);
     if (!file->open())
         return false;
     m_outputFile = std::move(file);

@@ -953,7 +953,6 @@ bool ProjectGeneration::generate_2()
     protectFiles(protectedFiles);
     writeProtectedPagesGate();
 
-    global.replacedFiles().clear();
     removeStrayFiles(countGeneratedFiles());
     keepSecretsToOwner();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")

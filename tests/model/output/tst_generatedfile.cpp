@@ -1,5 +1,6 @@
 #include "model/output/generatedfile.h"
 
+#include "support/smallfilesystem.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -8,7 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Files of the generated site appear whole under their name or not at all,
 // and leave nothing behind them.
@@ -21,17 +27,21 @@ private slots:
     void cancelledOrDroppedKeepsTheOldFile_data();
     void cancelledOrDroppedKeepsTheOldFile();
     void missingFolderOrFolderTargetFails();
+    void failedWriteKeepsTheOldFile();
+    void permissionsFollowTheUmask_data();
     void permissionsFollowTheUmask();
     void linkAtTheTargetIsReplacedNotFollowed();
+    void otherNameOfTheOldFileKeepsItsContent();
     void folderPutAtTheTargetAfterOpenStays();
     void readerOfTheOldFileKeepsReadingIt();
+    void readersDuringReplacementsReadWholeFiles();
 
 private:
     // Names in folder other than the targets: left-over temporary files.
     static QStringList strays(const QString &folder, const QStringList &targets)
     {
         QStringList names =
-            QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+            QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &target : targets)
             names.removeAll(target);
         return names;
@@ -98,18 +108,56 @@ void TestGeneratedFile::missingFolderOrFolderTargetFails()
     QCOMPARE(strays(dir.path(), {}), QStringList());
 }
 
+void TestGeneratedFile::failedWriteKeepsTheOldFile()
+{
+    SmallFileSystem disk(1 << 20);
+    QVERIFY2(disk.mount(), qPrintable(disk.errorString()));
+    const QString path = disk.path() + QStringLiteral("page.html");
+    QVERIFY(TestFiles::writeText(path, "old page"));
+    // The disk fills up while the new page is written.
+    QVERIFY(disk.fill());
+    GeneratedFile file(path);
+    QVERIFY(file.open());
+    QVERIFY(!file.write(QByteArray(64 << 10, 'n')));
+    QVERIFY(!file.write("more"));
+    QVERIFY(!file.commit());
+    QCOMPARE(TestFiles::readText(path), QByteArray("old page"));
+    QVERIFY(disk.release());
+    QCOMPARE(strays(disk.path(), {"page.html", SmallFileSystem::fillerName()}), QStringList());
+}
+
+void TestGeneratedFile::permissionsFollowTheUmask_data()
+{
+    QTest::addColumn<QString>("oldMode");
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("new file") << QString() << false << "644";
+    // A file made owner-only by hand, replaced by the run.
+    QTest::newRow("over an owner-only file") << "600" << false << "644";
+    QTest::newRow("secret, new") << QString() << true << "600";
+    QTest::newRow("secret over a readable file") << "644" << true << "600";
+}
+
 void TestGeneratedFile::permissionsFollowTheUmask()
 {
     // A web server reading the output must be able to read it as a file
-    // created the ordinary way.
+    // created the ordinary way, whatever mode the file it replaces had; a
+    // secret is its owner's alone.
+    QFETCH(QString, oldMode);
+    QFETCH(bool, ownerOnly);
+    QFETCH(QString, mode);
     QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    if (!oldMode.isEmpty()) {
+        QVERIFY(TestFiles::writeText(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(oldMode.toUInt(nullptr, 8))), 0);
+    }
     const mode_t previous = ::umask(022);
-    const bool written = GeneratedFile::writeAll(dir.filePath("page.html"), "x");
+    const bool written = GeneratedFile::writeAll(path, "x", ownerOnly);
     ::umask(previous);
     QVERIFY(written);
-    struct stat info;
-    QCOMPARE(::stat(QFile::encodeName(dir.filePath("page.html")).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0644));
+    QCOMPARE(TestFiles::readText(path), QByteArray("x"));
+    QCOMPARE(TestFiles::modeOf(path), mode);
 }
 
 void TestGeneratedFile::linkAtTheTargetIsReplacedNotFollowed()
@@ -125,6 +173,22 @@ void TestGeneratedFile::linkAtTheTargetIsReplacedNotFollowed()
     QVERIFY(!QFileInfo(path).isSymLink());
     QCOMPARE(TestFiles::readText(path), QByteArray("new"));
     QCOMPARE(TestFiles::readText(outside), QByteArray("kept"));
+    QCOMPARE(strays(dir.filePath("output"), {"page.html"}), QStringList());
+}
+
+void TestGeneratedFile::otherNameOfTheOldFileKeepsItsContent()
+{
+    // A copy made as a hard link (a backup, a user's own copy) keeps the
+    // old page: the new one is never written through the old file.
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("output")));
+    const QString path = dir.filePath("output/page.html");
+    const QString copy = dir.filePath("copy.html");
+    QVERIFY(TestFiles::writeText(path, "old page"));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(copy).constData()), 0);
+    QVERIFY(GeneratedFile::writeAll(path, "new"));
+    QCOMPARE(TestFiles::readText(path), QByteArray("new"));
+    QCOMPARE(TestFiles::readText(copy), QByteArray("old page"));
     QCOMPARE(strays(dir.filePath("output"), {"page.html"}), QStringList());
 }
 
@@ -156,5 +220,83 @@ void TestGeneratedFile::readerOfTheOldFileKeepsReadingIt()
     QCOMPARE(strays(dir.path(), {"page.html"}), QStringList());
 }
 
-QUILLORA_TEST_GUILESS_MAIN(TestGeneratedFile)
+// A page of a round: its length and every byte tell the round, its last
+// bytes the page, so that a reader sees whether it read one file whole.
+static QByteArray roundPage(int round, char page)
+{
+    QByteArray bytes(4096 * (1 + round % 7), char('A' + round % 26));
+    bytes.append(page);
+    return bytes;
+}
+
+static bool isWholePage(const QByteArray &bytes, char page)
+{
+    if (bytes.size() < 2 || bytes.back() != page || (bytes.size() - 1) % 4096 != 0)
+        return false;
+    const char filler = bytes.front();
+    return filler >= 'A' && filler <= 'Z'
+        && std::all_of(bytes.cbegin(), bytes.cend() - 1, [filler](char c) { return c == filler; });
+}
+
+void TestGeneratedFile::readersDuringReplacementsReadWholeFiles()
+{
+    // Visitors of the preview open pages while a run replaces them, one
+    // after another in one folder, and read them slowly: each gets an old or
+    // a new page, never a mix of two.
+    QTemporaryDir dir;
+    const QStringList names{"a.html", "b.html", "c.html"};
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY(TestFiles::writeText(dir.filePath(names.at(i)), roundPage(0, char('a' + i))));
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> broken{0};
+    QByteArray firstBroken;
+    const auto read = [&](int reader) {
+        for (int n = reader; !done.load(); ++n) {
+            const int index = n % names.size();
+            QFile file(dir.filePath(names.at(index)));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QByteArray bytes = file.read(1000);
+            std::this_thread::yield();
+            bytes += file.readAll();
+            if (!isWholePage(bytes, char('a' + index)) && broken.fetch_add(1) == 0)
+                firstBroken = bytes.left(8) + "..." + bytes.right(8)
+                    + " of " + QByteArray::number(bytes.size());
+            ++reads;
+        }
+    };
+    std::thread first(read, 0);
+    std::thread second(read, 1);
+    bool written = true;
+    // At least 600 rounds, and on until the readers read a few pages: on a
+    // loaded machine they may start late.
+    int round = 0;
+    while (written && (round < 600 || reads.load() < 20) && round < 100000) {
+        ++round;
+        for (int i = 0; i < names.size() && written; ++i)
+            written = GeneratedFile::writeAll(dir.filePath(names.at(i)), roundPage(round, char('a' + i)));
+    }
+    done = true;
+    first.join();
+    second.join();
+    QVERIFY(written);
+    QVERIFY(reads.load() >= 20);
+    QVERIFY2(broken.load() == 0, firstBroken.constData());
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(TestFiles::readText(dir.filePath(names.at(i))), roundPage(round, char('a' + i)));
+    QCOMPARE(strays(dir.path(), names), QStringList());
+}
+
+// The full disk is a small file system of the test's own, which only a
+// process in a mount namespace of its own may mount.
+static int run_tst_generatedfile(int argc, char *argv[])
+{
+    if (!SmallFileSystem::inOwnMountNamespace())
+        return SmallFileSystem::runInOwnMountNamespace(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestGeneratedFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_generatedfile)
 #include "tst_generatedfile.moc"
