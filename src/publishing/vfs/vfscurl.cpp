@@ -231,6 +231,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_connectionFailed = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
+    m_readableByDefault.clear();
     m_binaryTypeSet = false;
 
     switch (info.protocol) {
@@ -311,6 +312,7 @@ void VFSCurl::disconnect()
     if (isConnected())
         releaseHandle();
     m_knownFolders.clear();
+    m_readableByDefault.clear();
     m_binaryTypeSet = false;
 }
 
@@ -802,6 +804,14 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
     return true;
 }
 
+bool VFSCurl::modeIsListable(const QString &name)
+{
+    // A STAT reply lists a name that a server takes for neither an option
+    // (a leading "-"), nor a pattern, nor two words.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.][A-Za-z0-9_.~+=,@-]*$"));
+    return plain.match(name).hasMatch();
+}
+
 bool VFSCurl::acceptsCommandPath(const QString &path)
 {
     // A line break would end an FTP command early and start another one; a
@@ -909,26 +919,51 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // SFTP the part file takes its place once the upload is over.
     // The part file gets its mode first: the rename keeps it, whichever way
     // the file takes its place. A server that refuses the mode keeps its own.
+    // Over FTP the mode costs a command per file; where the server makes new
+    // files with that mode already, as most do, the first upload into a
+    // folder finds it out and the others go without. That upload removes a
+    // part file left by a run cut short first, which would show its own mode.
+    const QString partName = QFileInfo(partFile).fileName();
+    const QString folder = folderKey(folderOf(target));
+    const auto readable = m_readableByDefault.constFind(folder);
+    const bool learnsMode = !isSftp() && readable == m_readableByDefault.cend()
+                            && modeIsListable(partName);
+    QStringList before;
     QStringList renaming;
     if (isSftp()) {
         renaming << QStringLiteral("*chmod %1 ").arg(QLatin1String(FileMode))
                         + sftpQuoted(partFile);
     } else {
-        renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode))
-                        + QFileInfo(partFile).fileName()
-                 << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
+        if (learnsMode) {
+            before << QStringLiteral("*DELE ") + partName;
+            renaming << QStringLiteral("*STAT ") + partName;
+        }
+        if (readable == m_readableByDefault.cend() || !readable.value())
+            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode)) + partName;
+        renaming << QStringLiteral("RNFR ") + partName
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
+    curl_slist *preCommands = nullptr;
+    for (const QString &command : qAsConst(before))
+        preCommands = curl_slist_append(preCommands, command.toUtf8().constData());
     curl_slist *commands = nullptr;
     for (const QString &command : qAsConst(renaming))
         commands = curl_slist_append(commands, command.toUtf8().constData());
     CURL *handle = easy(m_handle.load());
+    curl_easy_setopt(handle, CURLOPT_PREQUOTE, preCommands);
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, commands);
     VFSCurlRequest request(VFSCurlRequest::Put, this, device, partFile);
     request.progressPath = target;
+    if (learnsMode)
+        request.listedName = partName.toUtf8();
     int code = runRequest(request);
+    curl_easy_setopt(handle, CURLOPT_PREQUOTE, nullptr);
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(preCommands);
     curl_slist_free_all(commands);
+    // A mode the reply did not show is set on every file.
+    if (learnsMode && (code == CURLE_OK || !request.listedMode.isEmpty()))
+        m_readableByDefault.insert(folder, request.listedMode == "-rw-r--r--");
     const qint64 size = device->size();
     device->close();
 
@@ -1120,6 +1155,12 @@ void VFSCurl::forgetFolder(const QString &path)
     for (auto known = m_knownFolders.begin(); known != m_knownFolders.end();) {
         if (*known == key || known->startsWith(below))
             known = m_knownFolders.erase(known);
+        else
+            ++known;
+    }
+    for (auto known = m_readableByDefault.begin(); known != m_readableByDefault.end();) {
+        if (known.key() == key || known.key().startsWith(below))
+            known = m_readableByDefault.erase(known);
         else
             ++known;
     }
