@@ -902,15 +902,26 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     const QString partFile = partFilePath(target);
     if (!acceptsCommandPath(asideFilePath(target)))
         return false;
+    // Over FTP the mode costs a command per file; where the server makes new
+    // files with that mode already, as most do, the first upload into a
+    // folder finds it out and the others go without. A part file that a run
+    // cut short left would show its own mode: only a new one tells.
+    const QString partName = QFileInfo(partFile).fileName();
+    const QString folder = folderKey(folderOf(target));
+    const auto readable = m_readableByDefault.constFind(folder);
+    bool learnsMode = !isSftp() && readable == m_readableByDefault.cend()
+                      && modeIsListable(partName) && m_reachedServer;
     // Over FTP the library sets the binary type of a session's first upload
     // only once its data connection is open, and then leaves the TLS
     // handshake of that connection waiting 200 ms. A look at the part file
     // sets the type first, for the size it asks. (Once the session reached
     // the server: a refused login is not tried twice.)
-    if (!isSftp() && !m_binaryTypeSet && m_reachedServer) {
+    if (!isSftp() && m_reachedServer && (!m_binaryTypeSet || learnsMode)) {
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
-        runRequest(look);
+        const int found = runRequest(look);
+        learnsMode = learnsMode && found != CURLE_OK && !mayHaveLostConnection(found)
+                     && !failedBeforeTransfer(found) && !failedHere(found);
     }
 
     // The bytes go to a part file beside the target, which takes the
@@ -919,47 +930,29 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // SFTP the part file takes its place once the upload is over.
     // The part file gets its mode first: the rename keeps it, whichever way
     // the file takes its place. A server that refuses the mode keeps its own.
-    // Over FTP the mode costs a command per file; where the server makes new
-    // files with that mode already, as most do, the first upload into a
-    // folder finds it out and the others go without. That upload removes a
-    // part file left by a run cut short first, which would show its own mode.
-    const QString partName = QFileInfo(partFile).fileName();
-    const QString folder = folderKey(folderOf(target));
-    const auto readable = m_readableByDefault.constFind(folder);
-    const bool learnsMode = !isSftp() && readable == m_readableByDefault.cend()
-                            && modeIsListable(partName);
-    QStringList before;
     QStringList renaming;
     if (isSftp()) {
         renaming << QStringLiteral("*chmod %1 ").arg(QLatin1String(FileMode))
                         + sftpQuoted(partFile);
     } else {
-        if (learnsMode) {
-            before << QStringLiteral("*DELE ") + partName;
+        if (learnsMode)
             renaming << QStringLiteral("*STAT ") + partName;
-        }
         if (readable == m_readableByDefault.cend() || !readable.value())
             renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode)) + partName;
         renaming << QStringLiteral("RNFR ") + partName
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
-    curl_slist *preCommands = nullptr;
-    for (const QString &command : qAsConst(before))
-        preCommands = curl_slist_append(preCommands, command.toUtf8().constData());
     curl_slist *commands = nullptr;
     for (const QString &command : qAsConst(renaming))
         commands = curl_slist_append(commands, command.toUtf8().constData());
     CURL *handle = easy(m_handle.load());
-    curl_easy_setopt(handle, CURLOPT_PREQUOTE, preCommands);
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, commands);
     VFSCurlRequest request(VFSCurlRequest::Put, this, device, partFile);
     request.progressPath = target;
     if (learnsMode)
         request.listedName = partName.toUtf8();
     int code = runRequest(request);
-    curl_easy_setopt(handle, CURLOPT_PREQUOTE, nullptr);
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(preCommands);
     curl_slist_free_all(commands);
     // A mode the reply did not show is set on every file.
     if (learnsMode && (code == CURLE_OK || !request.listedMode.isEmpty()))

@@ -460,9 +460,7 @@ void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename_data()
     QTest::addColumn<QList<QByteArray>>("renameAnswers");
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<bool>("replaced");
-    // The first file sent into a folder clears a part file a cut left.
-    const QStringList sending{"DELE page.html.quillora-part", "RNFR page.html.quillora-part",
-                              "RNTO page.html"};
+    const QStringList sending{"RNFR page.html.quillora-part", "RNTO page.html"};
     QTest::newRow("replacing rename") << QList<QByteArray>{"250 Renamed."} << sending << true;
     // The old file steps aside after one left by a cut, and goes once
     // the new one is in its place.
@@ -697,8 +695,9 @@ void TestVfsCurl::publishedFilesAreReadableByOthers()
     QVERIFY(TestFiles::writeText(sitePath("old.html"), "old"));
     QCOMPARE(::chmod(QFile::encodeName(sitePath("old.html")).constData(), 0600), 0);
     // Over FTP, a part file that a run cut short left with the published
-    // mode: it shows nothing of the mode the server gives new files.
-    if (protocol != 4) {
+    // mode: it shows nothing of the mode the server gives new files. (Sent
+    // over, it keeps its mode where the server refuses another one.)
+    if (protocol != 4 && !refused) {
         const QString stale = sitePath("old.html.quillora-part");
         QVERIFY(TestFiles::writeText(stale, "stale"));
         QCOMPARE(::chmod(QFile::encodeName(stale).constData(), 0644), 0);
