@@ -186,8 +186,11 @@ int VFSCurl::perform(void *handle)
     // The library's own loop (curl_easy_perform) sometimes leaves an FTP
     // transfer with no socket to watch after the passive reply, and goes on
     // only when its wait of a second ends: this one looks again within a
-    // few milliseconds. The multi handle lives as long as the session: it
-    // keeps the connection and the parsed certificate authorities.
+    // millisecond, then less and less often while nothing comes (one file
+    // in fifty met that wait, of ten milliseconds, where a small file takes
+    // one). The multi handle lives as long as the session: it keeps the
+    // connection and the parsed certificate authorities.
+    constexpr int ShortestWait = 1;
     constexpr int LongestWait = 10;
     if (!m_multi)
         m_multi = curl_multi_init();
@@ -196,6 +199,7 @@ int VFSCurl::perform(void *handle)
         return curl_easy_perform(easy(handle));
     CURLcode code = CURLE_OK;
     int running = 1;
+    int idleWait = ShortestWait;
     while (running > 0) {
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
             code = CURLE_OUT_OF_MEMORY;
@@ -205,11 +209,13 @@ int VFSCurl::perform(void *handle)
             break;
         long timeout = -1;
         curl_multi_timeout(multi, &timeout);
-        const int wait = timeout < 0 || timeout > LongestWait ? LongestWait : int(timeout);
-        if (curl_multi_poll(multi, nullptr, 0, wait, nullptr) != CURLM_OK) {
+        const int wait = timeout < 0 || timeout > idleWait ? idleWait : int(timeout);
+        int events = 0;
+        if (curl_multi_poll(multi, nullptr, 0, wait, &events) != CURLM_OK) {
             code = CURLE_OUT_OF_MEMORY;
             break;
         }
+        idleWait = events > 0 ? ShortestWait : qMin(2 * idleWait, LongestWait);
     }
     int left = 0;
     while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
