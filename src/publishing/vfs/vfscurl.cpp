@@ -186,8 +186,11 @@ int VFSCurl::perform(void *handle)
     // The library's own loop (curl_easy_perform) sometimes leaves an FTP
     // transfer with no socket to watch after the passive reply, and goes on
     // only when its wait of a second ends: this one looks again within a
-    // few milliseconds. The multi handle lives as long as the session: it
-    // keeps the connection and the parsed certificate authorities.
+    // millisecond, then less and less often while nothing comes (one file
+    // in fifty met that wait, of ten milliseconds, where a small file takes
+    // one). The multi handle lives as long as the session: it keeps the
+    // connection and the parsed certificate authorities.
+    constexpr int ShortestWait = 1;
     constexpr int LongestWait = 10;
     if (!m_multi)
         m_multi = curl_multi_init();
@@ -196,6 +199,7 @@ int VFSCurl::perform(void *handle)
         return curl_easy_perform(easy(handle));
     CURLcode code = CURLE_OK;
     int running = 1;
+    int idleWait = ShortestWait;
     while (running > 0) {
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
             code = CURLE_OUT_OF_MEMORY;
@@ -205,11 +209,13 @@ int VFSCurl::perform(void *handle)
             break;
         long timeout = -1;
         curl_multi_timeout(multi, &timeout);
-        const int wait = timeout < 0 || timeout > LongestWait ? LongestWait : int(timeout);
-        if (curl_multi_poll(multi, nullptr, 0, wait, nullptr) != CURLM_OK) {
+        const int wait = timeout < 0 || timeout > idleWait ? idleWait : int(timeout);
+        int events = 0;
+        if (curl_multi_poll(multi, nullptr, 0, wait, &events) != CURLM_OK) {
             code = CURLE_OUT_OF_MEMORY;
             break;
         }
+        idleWait = events > 0 ? ShortestWait : qMin(2 * idleWait, LongestWait);
     }
     int left = 0;
     while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
@@ -231,6 +237,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_connectionFailed = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
+    m_readableByDefault.clear();
     m_binaryTypeSet = false;
 
     switch (info.protocol) {
@@ -311,6 +318,7 @@ void VFSCurl::disconnect()
     if (isConnected())
         releaseHandle();
     m_knownFolders.clear();
+    m_readableByDefault.clear();
     m_binaryTypeSet = false;
 }
 
@@ -802,6 +810,14 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
     return true;
 }
 
+bool VFSCurl::modeIsListable(const QString &name)
+{
+    // A STAT reply lists a name that a server takes for neither an option
+    // (a leading "-"), nor a pattern, nor two words.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.][A-Za-z0-9_.~+=,@-]*$"));
+    return plain.match(name).hasMatch();
+}
+
 bool VFSCurl::acceptsCommandPath(const QString &path)
 {
     // A line break would end an FTP command early and start another one; a
@@ -892,15 +908,26 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     const QString partFile = partFilePath(target);
     if (!acceptsCommandPath(asideFilePath(target)))
         return false;
+    // Over FTP the mode costs a command per file; where the server makes new
+    // files with that mode already, as most do, the first upload into a
+    // folder finds it out and the others go without. A part file that a run
+    // cut short left would show its own mode: only a new one tells.
+    const QString partName = QFileInfo(partFile).fileName();
+    const QString folder = folderKey(folderOf(target));
+    const auto readable = m_readableByDefault.constFind(folder);
+    bool learnsMode = !isSftp() && readable == m_readableByDefault.cend()
+                      && modeIsListable(partName) && m_reachedServer;
     // Over FTP the library sets the binary type of a session's first upload
     // only once its data connection is open, and then leaves the TLS
     // handshake of that connection waiting 200 ms. A look at the part file
     // sets the type first, for the size it asks. (Once the session reached
     // the server: a refused login is not tried twice.)
-    if (!isSftp() && !m_binaryTypeSet && m_reachedServer) {
+    if (!isSftp() && m_reachedServer && (!m_binaryTypeSet || learnsMode)) {
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
-        runRequest(look);
+        const int found = runRequest(look);
+        learnsMode = learnsMode && found != CURLE_OK && !mayHaveLostConnection(found)
+                     && !failedBeforeTransfer(found) && !failedHere(found);
     }
 
     // The bytes go to a part file beside the target, which takes the
@@ -914,9 +941,11 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
         renaming << QStringLiteral("*chmod %1 ").arg(QLatin1String(FileMode))
                         + sftpQuoted(partFile);
     } else {
-        renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode))
-                        + QFileInfo(partFile).fileName()
-                 << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
+        if (learnsMode)
+            renaming << QStringLiteral("*STAT ") + partName;
+        if (readable == m_readableByDefault.cend() || !readable.value())
+            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode)) + partName;
+        renaming << QStringLiteral("RNFR ") + partName
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
     curl_slist *commands = nullptr;
@@ -926,9 +955,14 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, commands);
     VFSCurlRequest request(VFSCurlRequest::Put, this, device, partFile);
     request.progressPath = target;
+    if (learnsMode)
+        request.listedName = partName.toUtf8();
     int code = runRequest(request);
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(commands);
+    // A mode the reply did not show is set on every file.
+    if (learnsMode && (code == CURLE_OK || !request.listedMode.isEmpty()))
+        m_readableByDefault.insert(folder, request.listedMode == "-rw-r--r--");
     const qint64 size = device->size();
     device->close();
 
@@ -1120,6 +1154,12 @@ void VFSCurl::forgetFolder(const QString &path)
     for (auto known = m_knownFolders.begin(); known != m_knownFolders.end();) {
         if (*known == key || known->startsWith(below))
             known = m_knownFolders.erase(known);
+        else
+            ++known;
+    }
+    for (auto known = m_readableByDefault.begin(); known != m_readableByDefault.end();) {
+        if (known.key() == key || known.key().startsWith(below))
+            known = m_readableByDefault.erase(known);
         else
             ++known;
     }

@@ -5,6 +5,7 @@
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -78,7 +79,8 @@ private:
     // The folder of path as the known folders record it: "~/a/" and "a"
     // are the same folder, the login's folder is empty and the root "/".
     static QString folderKey(const QString &path);
-    // The folder of path and those below it are no longer known to exist.
+    // The folder of path and those below it are no longer known to exist,
+    // nor the modes their new files get.
     void forgetFolder(const QString &path);
     bool upload(QIODevice *device, const QString &remotePath, const QString &context);
     // The commands that put a complete part file in the target's place on a
@@ -118,6 +120,8 @@ private:
     // path, or -1 when the server does not tell.
     qint64 sftpFreeSpace(const QString &path);
     bool acceptsCommandPath(const QString &path);
+    // Whether an FTP server's STAT reply names the file name as it is.
+    static bool modeIsListable(const QString &name);
     bool isSftp() const;
     void releaseHandle();
 
@@ -157,6 +161,10 @@ private:
     // The folders known to exist in this session: those made, found or
     // listed, less those removed since (see folderKey()).
     QSet<QString> m_knownFolders;
+    // Over FTP, the folders whose new files the server makes with the mode
+    // published files get (true) or another one (false), as the first upload
+    // into each found; a folder missing here is looked at by its next upload.
+    QHash<QString, bool> m_readableByDefault;
     // Over FTP, the session's transfers are binary already.
     bool m_binaryTypeSet = false;
 };

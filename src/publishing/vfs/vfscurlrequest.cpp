@@ -101,8 +101,16 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     QByteArray line(data, int(qMin(bytes, size_t(MaximumReplyLength) + 1)));
     line = line.trimmed();
     static const QRegularExpression replyLine(QStringLiteral("^\\d{3}[ -]"));
-    if (!replyLine.match(QString::fromLatin1(line.left(4))).hasMatch())
+    if (!replyLine.match(QString::fromLatin1(line.left(4))).hasMatch()) {
+        // Inside a STAT reply: the listing line of the file asked about.
+        if (!request->listedName.isEmpty()) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 1 && fields.constLast() == request->listedName
+                && fields.constFirst().size() == 10)
+                request->listedMode = fields.constFirst();
+        }
         return bytes;
+    }
     if (line.size() > MaximumReplyLength)
         line = line.left(MaximumReplyLength) + "\xe2\x80\xa6"; // an ellipsis: the reply went on
     request->lastReply = line;

@@ -47,6 +47,10 @@ struct VFSCurlRequest
     qint64 maximumData = -1;
     int listingLines = 0;
     qint64 listingLineLength = 0;
+    // Over FTP, the file whose listing line a STAT reply may hold, and the
+    // mode field ("-rw-r--r--") of the line that named it; empty while none did.
+    QByteArray listedName;
+    QByteArray listedMode;
     // Why the server's answer was not read further; empty while it was.
     QString tooLong;
     char errorBuffer[CURL_ERROR_SIZE] = {};

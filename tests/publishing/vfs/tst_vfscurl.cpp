@@ -21,6 +21,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
@@ -693,6 +694,17 @@ void TestVfsCurl::publishedFilesAreReadableByOthers()
     // A file published before, readable by its owner alone.
     QVERIFY(TestFiles::writeText(sitePath("old.html"), "old"));
     QCOMPARE(::chmod(QFile::encodeName(sitePath("old.html")).constData(), 0600), 0);
+    // Over FTP, a part file that a run cut short left with the published
+    // mode: it shows nothing of the mode the server gives new files. (Sent
+    // over, it keeps its mode where the server refuses another one.)
+    if (protocol != 4 && !refused) {
+        const QString stale = sitePath("old.html.quillora-part");
+        QVERIFY(TestFiles::writeText(stale, "stale"));
+        QCOMPARE(::chmod(QFile::encodeName(stale).constData(), 0644), 0);
+        const passwd *owner = ::getpwnam(QFile::encodeName(m_account.name()).constData());
+        QVERIFY(owner);
+        QCOMPARE(::chown(QFile::encodeName(stale).constData(), owner->pw_uid, owner->pw_gid), 0);
+    }
     QVERIFY(TestFiles::writeText(local("page.html"), "<p>page</p>"));
 
     VFSConnectionInfo info = connectionFor(protocol);
@@ -706,12 +718,18 @@ void TestVfsCurl::publishedFilesAreReadableByOthers()
     QVERIFY2(vfs.putFile(local("page.html"), remote("a/b/page.html"), true),
              qPrintable(vfs.errorString()));
     QVERIFY2(vfs.putData("new", remote("old.html"), true), qPrintable(vfs.errorString()));
+    // Further files into folders the session sent to already.
+    QVERIFY2(vfs.putFile(local("page.html"), remote("a/b/second.html"), true),
+             qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putData("second", remote("second.html"), true), qPrintable(vfs.errorString()));
     QVERIFY(partFiles().isEmpty());
 
     QCOMPARE(int(modeOf(sitePath("a"))), folderMode);
     QCOMPARE(int(modeOf(sitePath("a/b"))), folderMode);
     QCOMPARE(int(modeOf(sitePath("a/b/page.html"))), fileMode);
+    QCOMPARE(int(modeOf(sitePath("a/b/second.html"))), fileMode);
     QCOMPARE(int(modeOf(sitePath("old.html"))), fileMode);
+    QCOMPARE(int(modeOf(sitePath("second.html"))), fileMode);
     QCOMPARE(TestFiles::readText(sitePath("old.html")), QByteArray("new"));
     QCOMPARE(nobodyReads(sitePath("a/b/page.html"), "<p>page</p>"), !refused);
     QCOMPARE(nobodyReads(sitePath("old.html"), "new"), !refused);
