@@ -29,18 +29,25 @@ function zuBlogRefuse($message)
     zuBlogAnswer(array('success' => false, 'error' => $message));
 }
 
+// A reading request's blog id and the open database, or the refusal.
+function zuBlogReadRequest()
+{
+    $id = trim(zuBlogParameter($_GET, 'blog_id'));
+    if (!zuBlogIsId($id))
+        zuBlogRefuse('Invalid blog');
+    $database = zuBlogOpen();
+    if (!$database)
+        zuBlogRefuse(zuBlogLastError());
+    return array($id, $database);
+}
+
 $zuBlogMethod = isset($_SERVER['REQUEST_METHOD']) ? $_SERVER['REQUEST_METHOD'] : 'GET';
 $zuBlogAction = zuBlogParameter($_GET, 'action');
 if ($zuBlogAction == '')
     $zuBlogAction = zuBlogParameter($_POST, 'action');
 
 if ($zuBlogAction == 'list') {
-    $zuBlogId = trim(zuBlogParameter($_GET, 'blog_id'));
-    if (!zuBlogIsId($zuBlogId))
-        zuBlogRefuse('Invalid blog');
-    $zuBlogDatabase = zuBlogOpen();
-    if (!$zuBlogDatabase)
-        zuBlogRefuse(zuBlogLastError());
+    list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     $zuBlogComments = array();
     try {
         foreach (zuBlogComments($zuBlogDatabase, $zuBlogId, false) as $zuBlogRow) {
@@ -56,12 +63,7 @@ if ($zuBlogAction == 'list') {
 }
 
 if ($zuBlogAction == 'count') {
-    $zuBlogId = trim(zuBlogParameter($_GET, 'blog_id'));
-    if (!zuBlogIsId($zuBlogId))
-        zuBlogRefuse('Invalid blog');
-    $zuBlogDatabase = zuBlogOpen();
-    if (!$zuBlogDatabase)
-        zuBlogRefuse(zuBlogLastError());
+    list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     try {
         $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
     } catch (Exception $e) {
