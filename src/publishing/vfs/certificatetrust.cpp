@@ -3,7 +3,9 @@
 #include "core/foundation/storedfilewriter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 
@@ -98,6 +100,8 @@ bool CertificateTrust::accept(const QString &host, quint16 port, const QString &
     }
     content += server + ' ' + normalized.toLatin1() + '\n';
 
+    // A web space whose settings were never stored has no folder yet.
+    QDir().mkpath(QFileInfo(m_file).path());
     StoredFileWriter writer(m_file);
     // Whoever may change the file may choose the servers that are trusted.
     if (!writer.restrictToOwner()) {
