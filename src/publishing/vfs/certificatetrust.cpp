@@ -1,9 +1,9 @@
 #include "publishing/vfs/certificatetrust.h"
 
+#include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -100,8 +100,11 @@ bool CertificateTrust::accept(const QString &host, quint16 port, const QString &
     }
     content += server + ' ' + normalized.toLatin1() + '\n';
 
-    // A web space whose settings were never stored has no folder yet.
-    QDir().mkpath(QFileInfo(m_file).path());
+    // A web space whose settings were never stored has no folder yet; it
+    // is made as the settings make it.
+    const QString folder = QFileInfo(m_file).path();
+    if (!QFileInfo::exists(folder))
+        FileSystemUtil::createOwnerOnlyFolder(folder);
     StoredFileWriter writer(m_file);
     // Whoever may change the file may choose the servers that are trusted.
     if (!writer.restrictToOwner()) {
