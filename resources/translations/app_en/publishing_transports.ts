@@ -168,6 +168,10 @@
             <translation>createDirectory: directory is empty</translation>
         </message>
         <message>
+            <source>The certificate of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. If the server&apos;s certificate was renewed, remove the line of %1 from %4 and publish again; otherwise do not publish: another machine may be answering in its place.</source>
+            <translation>The certificate of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. If the server&apos;s certificate was renewed, remove the line of %1 from %4 and publish again; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
             <source>The certificate of %1 is not trusted (%2): publish only once this computer trusts it.</source>
             <translation>The certificate of %1 is not trusted (%2): publish only once this computer trusts it.</translation>
         </message>
@@ -312,6 +316,25 @@
         <message>
             <source>the password</source>
             <translation>the password</translation>
+        </message>
+    </context>
+    <context>
+        <name>CertificateTrust</name>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>Cannot read %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is larger than %2 bytes: it is not read.</source>
+            <translation>%1 is larger than %2 bytes: it is not read.</translation>
+        </message>
+        <message>
+            <source>No certificate of %1 can be accepted here.</source>
+            <translation>No certificate of %1 can be accepted here.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be made readable by its owner alone: the certificate is not recorded.</source>
+            <translation>%1 cannot be made readable by its owner alone: the certificate is not recorded.</translation>
         </message>
     </context>
 </TS>

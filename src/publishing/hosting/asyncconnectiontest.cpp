@@ -1,6 +1,7 @@
 #include "publishing/hosting/asyncconnectiontest.h"
 
 #include "publishing/publisher/publisher.h"
+#include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QMetaType>
@@ -147,6 +148,13 @@ void AsyncConnectionTest::run()
     // login or an unreachable host shows here.
     if (!ok && vfs->hasConnectionError()) {
         emit error(connectionFailure(*vfs));
+        if (const auto *curl = qobject_cast<const VFSCurl *>(vfs.get())) {
+            const QString fingerprint = curl->untrustedCertificateFingerprint();
+            const VFSConnectionInfo info = curl->connectionInfo();
+            if (!fingerprint.isEmpty())
+                emit untrustedCertificate(info.host, VFSCurl::certificateServerPort(info),
+                                          fingerprint);
+        }
         forget();
         return;
     }

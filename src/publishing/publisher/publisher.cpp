@@ -65,6 +65,7 @@ Publisher::Publisher(QObject *parent, PublisherInformations *info)
         if (m_transport && m_transport->kind() == 0)
             m_connectionInfo.setPath(info->mWebSpace.localPath());
         m_connectionInfo.setKnownHostsFile(knownHostsFile(info->User));
+        m_connectionInfo.setAcceptedCertificatesFile(acceptedCertificatesFile(info->User));
     }
     qDebug() << "Publisher::Publisher(QObject*, PublisherInformations*)"
              << (m_transport ? m_transport->metaObject()->className() : "no transport");
@@ -96,6 +97,13 @@ QString Publisher::knownHostsFile(const QString &webSpaceName)
     if (webSpaceName.isEmpty())
         return QString();
     return UserSettings::folderPath(webSpaceName) + QStringLiteral("known_hosts");
+}
+
+QString Publisher::acceptedCertificatesFile(const QString &webSpaceName)
+{
+    if (webSpaceName.isEmpty())
+        return QString();
+    return UserSettings::folderPath(webSpaceName) + QStringLiteral("accepted_certificates");
 }
 
 bool Publisher::doTraitment_1()
@@ -629,5 +637,6 @@ VFSConnectionInfo Publisher::connectionInfoFromSettings(const CustomConnexionSet
     // Without a web space there is no record of its servers' keys: SFTP is
     // then refused rather than trusting a file shared with others.
     info.setKnownHostsFile(knownHostsFile(name));
+    info.setAcceptedCertificatesFile(acceptedCertificatesFile(name));
     return info;
 }

@@ -110,6 +110,9 @@ public:
     // The file recording the SSH host keys met for a web space; empty
     // without a name.
     static QString knownHostsFile(const QString &webSpaceName);
+    // The file recording the TLS certificates the user accepted for a web
+    // space although this computer does not trust them; empty without a name.
+    static QString acceptedCertificatesFile(const QString &webSpaceName);
 
 signals:
     void busyChanged(bool busy);

@@ -5,6 +5,7 @@
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 #include "model/publication/customconnexionsettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -75,6 +76,8 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             ui->pbGeneralManualConnectionTest, &QPushButton::setChecked);
     connect(connectionTest, &AsyncConnectionTest::setTextButton, this,
             &PublicationSettingsGeneral::setTextButton);
+    connect(connectionTest, &AsyncConnectionTest::untrustedCertificate, this,
+            &PublicationSettingsGeneral::offerCertificateTrust);
 
     defaultLogo = ui->lGeneralLogo->pixmap(Qt::ReturnByValue).copy();
     defaultInformations = ui->lGeneralInformations->text();
@@ -431,6 +434,39 @@ void PublicationSettingsGeneral::testConnection(bool checked)
         return;
     }
     connectionTest->start(siteName(), *dialogSettings());
+}
+
+void PublicationSettingsGeneral::offerCertificateTrust(const QString &host, int port,
+                                                       const QString &fingerprint)
+{
+    const QString file = Publisher::acceptedCertificatesFile(siteName());
+    if (file.isEmpty())
+        return;
+    const int answer = StylizedMessageBox::warning(
+        this, tr("Untrusted certificate"), tr("Trust this certificate for this web space?"),
+        tr("This computer does not trust the certificate of %1. Its SHA-256 fingerprint is "
+           "%2.")
+            .arg(host, fingerprint),
+        tr("Trust it only if your provider gives this very fingerprint for your server. It is "
+           "then accepted for this web space alone, and a different certificate is refused."),
+        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    CertificateTrust trust(file);
+    if (!trust.accept(host, quint16(port), fingerprint)) {
+        warn(trust.errorString());
+        return;
+    }
+    // The test that met the certificate is ending; its end reaches the
+    // button before the new test starts.
+    connectionTest->wait();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            ui->pbGeneralManualConnectionTest->setChecked(true);
+            testConnection(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void PublicationSettingsGeneral::setTextButton(const QString &text)

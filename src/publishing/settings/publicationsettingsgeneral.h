@@ -62,6 +62,9 @@ private slots:
     void testConnection(bool checked);
     void setTextButton(const QString &text);
     void onConnexionTestFinished(bool connected, bool written, const QString &details);
+    // Asks whether to trust the certificate the test met; yes records it
+    // for the web space and tests again.
+    void offerCertificateTrust(const QString &host, int port, const QString &fingerprint);
     // Tells under the remote folder which folder of the server it names.
     void showRemoteFolderMeaning();
 

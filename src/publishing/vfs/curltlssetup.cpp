@@ -103,7 +103,8 @@ struct CurlTlsHooks
                    : nullptr;
     }
 
-    // Records what the certificate check met; its verdict stays OpenSSL's.
+    // Records what the certificate check met; its verdict stays OpenSSL's
+    // but for the certificate the user accepted.
     static int verifyPeer(int trusted, X509_STORE_CTX *store)
     {
         const auto *ssl = static_cast<const SSL *>(
@@ -118,8 +119,18 @@ struct CurlTlsHooks
         }
         // A certificate made out to another name is no problem of its chain.
         const int problem = X509_STORE_CTX_get_error(store);
-        if (!trusted && setup->m_chainProblem.isEmpty() && problem != X509_V_ERR_HOSTNAME_MISMATCH
-            && problem != X509_V_ERR_IP_ADDRESS_MISMATCH)
+        const bool chainProblem = problem != X509_V_ERR_HOSTNAME_MISMATCH
+                                  && problem != X509_V_ERR_IP_ADDRESS_MISMATCH;
+        // The certificate the user accepted stands in for the authority
+        // that would vouch for it; it was accepted for its own name.
+        // The library reads the chain's verdict again once the handshake is
+        // done: it is cleared too.
+        if (!trusted && chainProblem && leaf && !setup->m_accepted.isEmpty()
+            && fingerprintOf(leaf) == setup->m_accepted) {
+            X509_STORE_CTX_set_error(store, X509_V_OK);
+            return 1;
+        }
+        if (!trusted && setup->m_chainProblem.isEmpty() && chainProblem)
             setup->m_chainProblem = QString::fromUtf8(X509_verify_cert_error_string(problem));
         return trusted;
     }

@@ -57,13 +57,21 @@ public:
     // Forgets what earlier handshakes showed; called before each request.
     void clearPeer();
 
+    // The fingerprint of the certificate the user accepted for this server
+    // although the computer does not trust it; empty when none. A chain
+    // that does not verify is then taken when its leaf has this very
+    // fingerprint and refused, failing the handshake, for any other: nothing
+    // is sent over the connection before.
+    void setAcceptedFingerprint(const QString &fingerprint) { m_accepted = fingerprint; }
+    QString acceptedFingerprint() const { return m_accepted; }
+
     // The server certificate the last handshake was shown: SHA-256
     // fingerprint as colon-separated hex pairs, empty when none was shown.
     QString peerFingerprint() const { return m_fingerprint; }
     // The host names and addresses the certificate names (at most a few).
     QStringList peerNames() const { return m_names; }
     // Why the certificate chain was not trusted, in OpenSSL's words; empty
-    // when the chain was trusted or not checked.
+    // when the chain was trusted, not checked, or taken as accepted.
     QString chainProblem() const { return m_chainProblem; }
 
 private:
@@ -72,5 +80,6 @@ private:
     QString m_fingerprint;
     QStringList m_names;
     QString m_chainProblem;
+    QString m_accepted;
     std::atomic<bool> m_closingGracefully{false};
 };

@@ -20,6 +20,7 @@ public:
     void setPath(const QString &folder) { path = folder; }
     void setPassiveMode(bool passive) { passiveMode = passive; }
     void setKnownHostsFile(const QString &file) { knownHostsFile = file; }
+    void setAcceptedCertificatesFile(const QString &file) { acceptedCertificatesFile = file; }
 
     static quint16 defaultPort(int protocol);
 
@@ -38,4 +39,7 @@ public:
     bool passiveMode = true;
     // The SSH host keys recorded for this web space; SFTP is refused without it.
     QString knownHostsFile;
+    // The untrusted TLS certificates the user accepted for this web space
+    // (see CertificateTrust); none are accepted without it.
+    QString acceptedCertificatesFile;
 };

@@ -1,6 +1,7 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include "core/foundation/storedfilewriter.h"
+#include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
@@ -239,6 +240,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_knownFolders.clear();
     m_readableByDefault.clear();
     m_binaryTypeSet = false;
+    m_tls.setAcceptedFingerprint(QString());
 
     switch (info.protocol) {
     case 0:
@@ -288,6 +290,11 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.isEmpty() ? nullptr : caFile.constData());
         curl_easy_setopt(handle, CURLOPT_CAPATH,
                          caFolder.isEmpty() ? nullptr : caFolder.constData());
+        // Without the hooks no certificate can be taken as accepted: the
+        // library's own check then decides alone.
+        m_tls.setAcceptedFingerprint(
+            CertificateTrust(info.acceptedCertificatesFile)
+                .acceptedFingerprint(info.host, certificateServerPort(info)));
         if (CurlTlsSetup::isAvailable()) {
             curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
@@ -671,6 +678,16 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     }
     if (code == CURLE_PEER_FAILED_VERIFICATION && !isSftp()) {
         const QString fingerprint = m_tls.peerFingerprint();
+        const QString accepted = m_tls.acceptedFingerprint();
+        if (!m_tls.chainProblem().isEmpty() && !accepted.isEmpty() && !fingerprint.isEmpty()) {
+            return fail(1, tr("The certificate of %1 has changed: it was accepted with the "
+                              "fingerprint %2, the server now shows %3. If the server's "
+                              "certificate was renewed, remove the line of %1 from %4 and "
+                              "publish again; otherwise do not publish: another machine may be "
+                              "answering in its place.")
+                               .arg(info.host, accepted, fingerprint,
+                                    info.acceptedCertificatesFile));
+        }
         if (!m_tls.chainProblem().isEmpty() || fingerprint.isEmpty()) {
             const QString problem = m_tls.chainProblem().isEmpty() ? m_failureText
                                                                    : m_tls.chainProblem();
@@ -742,6 +759,22 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         break;
     }
     return fail(1, TransportMessages::connectionLost(info.host, underWay));
+}
+
+QString VFSCurl::untrustedCertificateFingerprint() const
+{
+    // A certificate accepted once is not replaced from here: a changed one
+    // is refused.
+    if (!m_connectionFailed || isSftp() || m_tls.chainProblem().isEmpty()
+        || !m_tls.acceptedFingerprint().isEmpty()
+        || connectionInfo().acceptedCertificatesFile.isEmpty())
+        return QString();
+    return m_tls.peerFingerprint();
+}
+
+quint16 VFSCurl::certificateServerPort(const VFSConnectionInfo &info)
+{
+    return info.port != 0 ? info.port : VFSConnectionInfo::defaultPort(info.protocol);
 }
 
 QString VFSCurl::hostKeyChangedMessage(const QString &fingerprint) const

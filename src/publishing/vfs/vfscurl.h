@@ -28,7 +28,8 @@ struct VFSCurlRequest;
 // another user can read them.
 //
 // TLS servers must present a certificate valid for their host name, signed
-// by an authority this computer trusts (see CurlTlsSetup); every
+// by an authority this computer trusts (see CurlTlsSetup), or the very
+// certificate the user accepted for the server (see CertificateTrust); every
 // data connection resumes the TLS session of the control connection. SFTP
 // servers are checked against the host keys recorded in the record's known
 // hosts file: a server met for the first time is recorded, a server whose key
@@ -64,6 +65,15 @@ public:
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     void abort() override;
+
+    // After a request that failed because the server's certificate is not
+    // trusted and none was accepted for the server: the certificate's
+    // SHA-256 fingerprint, which the user may accept for the web space (see
+    // CertificateTrust). Empty otherwise, and when the connection has no
+    // file to record it in.
+    QString untrustedCertificateFingerprint() const;
+    // The port a certificate is accepted for: the one given, or the protocol's.
+    static quint16 certificateServerPort(const VFSConnectionInfo &info);
 
     // Creates the folder and every missing parent.
     virtual bool createDirectory(const QString &path);

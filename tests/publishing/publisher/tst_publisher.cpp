@@ -134,7 +134,14 @@ void TestPublisher::connectionInfo()
 
     VFSConnectionInfo fromSettings = Publisher::connectionInfoFromSettings(settings, "space");
     QVERIFY(!fromSettings.knownHostsFile.isEmpty());
+    // The accepted certificates are recorded beside the host keys, owned by
+    // the same web space.
+    QCOMPARE(QFileInfo(fromSettings.acceptedCertificatesFile).path(),
+             QFileInfo(fromSettings.knownHostsFile).path());
+    QVERIFY(fromSettings.acceptedCertificatesFile != fromSettings.knownHostsFile);
+    QVERIFY(info.acceptedCertificatesFile.isEmpty());
     fromSettings.setKnownHostsFile(QString());
+    fromSettings.setAcceptedCertificatesFile(QString());
     QVERIFY(fromSettings == info);
 }
 

@@ -19,6 +19,7 @@
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
+#include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/vfscurl.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
@@ -249,6 +250,8 @@ private slots:
     void siteWideFilesWithoutIdStayPublished();
     void failureNamesItsCause_data();
     void failureNamesItsCause();
+    void acceptedCertificatePublishes_data();
+    void acceptedCertificatePublishes();
     void refusedUploadStopsTheQueue();
     void serverStoppedMidRunIsCompletedNext();
     void refusedRemovalIsRetried();
@@ -823,6 +826,33 @@ void TestPublishingRun::failureNamesItsCause()
     auto *shown = dialog.findChild<QLabel *>("lInformations");
     QVERIFY(shown);
     QCOMPARE(shown->text(), "<center>" + message.toHtmlEscaped() + "</center>");
+}
+
+void TestPublishingRun::acceptedCertificatePublishes_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("explicit") << Target::FtpsExplicit;
+    QTest::newRow("implicit") << Target::FtpsImplicit;
+}
+
+void TestPublishingRun::acceptedCertificatePublishes()
+{
+    QFETCH(Target, target);
+    // No store of the computer vouches for the server's certificate: the
+    // user accepted it for the web space.
+    m_trusted.setSuspended(true);
+    const auto trustAgain = qScopeGuard([this] { m_trusted.setSuspended(false); });
+    const QString file = Publisher::acceptedCertificatesFile("space");
+    const auto forget = qScopeGuard([file] { QFile::remove(file); });
+    CertificateTrust trust(file);
+    QVERIFY2(trust.accept("127.0.0.1", portOf(target), m_certificates.serverFingerprint()),
+             qPrintable(trust.errorString()));
+
+    PublishSite site;
+    const Outcome outcome = publish(informations(site, target), target);
+    QVERIFY2(outcome.result, qPrintable(outcome.error));
+    QCOMPARE(outcome.status, int(Publisher::Published));
+    QCOMPARE(treeOf(remoteFolder(target)), publishedTreeOf(site.output()));
 }
 
 void TestPublishingRun::refusedUploadStopsTheQueue()

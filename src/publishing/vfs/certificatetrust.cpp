@@ -1,0 +1,124 @@
+#include "publishing/vfs/certificatetrust.h"
+
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilewriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QRegularExpression>
+
+namespace {
+
+// A web space meets a few servers: a file far larger is no file of ours.
+constexpr qint64 MaximumFileSize = 64 * 1024;
+
+} // namespace
+
+CertificateTrust::CertificateTrust(const QString &file)
+    : m_file(file)
+{
+}
+
+bool CertificateTrust::isFingerprint(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[0-9A-F]{2}(:[0-9A-F]{2}){31}$"));
+    return pattern.match(text).hasMatch();
+}
+
+QString CertificateTrust::serverOf(const QString &host, quint16 port)
+{
+    // An IPv6 address holds colons of its own.
+    const QString name = host.contains(QLatin1Char(':'))
+                             ? QLatin1Char('[') + host.toLower() + QLatin1Char(']')
+                             : host.toLower();
+    return name + QLatin1Char(':') + QString::number(port);
+}
+
+bool CertificateTrust::readLines(QList<QByteArray> *lines) const
+{
+    m_error.clear();
+    QFile file(m_file);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QCoreApplication::translate("CertificateTrust", "Cannot read %1: %2")
+                      .arg(m_file, file.errorString());
+        return false;
+    }
+    // The size is read as the bytes come: the file may grow meanwhile.
+    const QByteArray content = file.read(MaximumFileSize + 1);
+    if (content.size() > MaximumFileSize) {
+        m_error = QCoreApplication::translate("CertificateTrust",
+                                              "%1 is larger than %2 bytes: it is not read.")
+                      .arg(m_file)
+                      .arg(MaximumFileSize);
+        return false;
+    }
+    *lines = content.split('\n');
+    return true;
+}
+
+QString CertificateTrust::acceptedFingerprint(const QString &host, quint16 port) const
+{
+    if (m_file.isEmpty() || host.isEmpty())
+        return QString();
+    QList<QByteArray> lines;
+    if (!readLines(&lines))
+        return QString();
+    const QByteArray server = serverOf(host, port).toUtf8();
+    for (const QByteArray &line : qAsConst(lines)) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 2 && fields.at(0) == server
+            && isFingerprint(QString::fromLatin1(fields.at(1))))
+            return QString::fromLatin1(fields.at(1));
+    }
+    return QString();
+}
+
+bool CertificateTrust::accept(const QString &host, quint16 port, const QString &fingerprint)
+{
+    const QString normalized = fingerprint.trimmed().toUpper();
+    if (m_file.isEmpty() || host.isEmpty() || !isFingerprint(normalized)) {
+        m_error = QCoreApplication::translate("CertificateTrust",
+                                              "No certificate of %1 can be accepted here.")
+                      .arg(host);
+        return false;
+    }
+    QList<QByteArray> lines;
+    if (!readLines(&lines))
+        return false;
+    const QByteArray server = serverOf(host, port).toUtf8();
+    QByteArray content;
+    for (const QByteArray &line : qAsConst(lines)) {
+        const QByteArray kept = line.simplified();
+        if (kept.isEmpty() || kept.split(' ').value(0) == server)
+            continue;
+        content += kept + '\n';
+    }
+    content += server + ' ' + normalized.toLatin1() + '\n';
+
+    // A web space whose settings were never stored has no folder yet; it
+    // is made as the settings make it.
+    const QString folder = QFileInfo(m_file).path();
+    if (!QFileInfo::exists(folder))
+        FileSystemUtil::createOwnerOnlyFolder(folder);
+    StoredFileWriter writer(m_file);
+    // Whoever may change the file may choose the servers that are trusted.
+    if (!writer.restrictToOwner()) {
+        m_error = QCoreApplication::translate(
+                      "CertificateTrust",
+                      "%1 cannot be made readable by its owner alone: the certificate is not "
+                      "recorded.")
+                      .arg(m_file);
+        return false;
+    }
+    if (!writer.open() || writer.write(content) != content.size() || !writer.commit()) {
+        m_error = writer.errorString();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}

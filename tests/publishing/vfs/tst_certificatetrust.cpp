@@ -1,0 +1,290 @@
+#include "publishing/vfs/certificatetrust.h"
+
+#include "publishing/vfs/vfscurl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "support/testaccount.h"
+#include "support/testcertificates.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+
+// A server certificate this computer does not trust, accepted by the user
+// for one web space: vsftpd on 127.0.0.1 shows certificates signed by an
+// authority that no store of the computer holds, as a self-signed one is.
+class TestCertificateTrust : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void refusedUntilAccepted_data();
+    void refusedUntilAccepted();
+    void changedCertificateRefused_data();
+    void changedCertificateRefused();
+    void recordsOneCertificatePerServer_data();
+    void recordsOneCertificatePerServer();
+    void oversizedFileIsNotRead();
+
+private:
+    static void addTlsRows();
+    VFSConnectionInfo connectionFor(int protocol, const VsftpdServer &server) const;
+    QString sitePath(const QString &relative) const
+    {
+        return m_account.rootPath() + QStringLiteral("/site/") + relative;
+    }
+    static bool loggedIn(const QStringList &commands);
+    // The permission bits of a file.
+    static mode_t modeOf(const QString &path);
+
+    TestAccount m_account;
+    TestCertificates m_certificates;
+    TestCertificates m_otherCertificates;
+    QTemporaryDir m_local;
+    QString m_acceptedFile;
+};
+
+mode_t TestCertificateTrust::modeOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
+}
+
+void TestCertificateTrust::addTlsRows()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTPS explicit") << 2;
+    QTest::newRow("FTPS implicit") << 3;
+}
+
+void TestCertificateTrust::initTestCase()
+{
+    QVERIFY(m_local.isValid());
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_otherCertificates.create(), qPrintable(m_otherCertificates.errorString()));
+    QVERIFY(m_certificates.serverFingerprint() != m_otherCertificates.serverFingerprint());
+}
+
+void TestCertificateTrust::cleanupTestCase()
+{
+    m_account.remove();
+}
+
+void TestCertificateTrust::init()
+{
+    QDir(m_account.rootPath() + QStringLiteral("/site")).removeRecursively();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    m_acceptedFile = m_local.filePath(QStringLiteral("%1/accepted_certificates")
+                                          .arg(QTest::currentTestFunction())
+                                      + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(QFileInfo(m_acceptedFile).path()));
+}
+
+VFSConnectionInfo TestCertificateTrust::connectionFor(int protocol,
+                                                      const VsftpdServer &server) const
+{
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(protocol);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
+    info.setAcceptedCertificatesFile(m_acceptedFile);
+    return info;
+}
+
+bool TestCertificateTrust::loggedIn(const QStringList &commands)
+{
+    for (const QString &command : commands) {
+        if (command.startsWith(QStringLiteral("USER"), Qt::CaseInsensitive)
+            || command.startsWith(QStringLiteral("PASS"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void TestCertificateTrust::refusedUntilAccepted_data()
+{
+    addTlsRows();
+}
+
+void TestCertificateTrust::refusedUntilAccepted()
+{
+    QFETCH(int, protocol);
+    VsftpdServer server;
+    QVERIFY2(server.start(m_account,
+                          protocol == 2 ? VsftpdServer::Security::ExplicitTls
+                                        : VsftpdServer::Security::ImplicitTls,
+                          &m_certificates, VsftpdServer::ProtocolLog),
+             qPrintable(server.errorString()));
+    const VFSConnectionInfo info = connectionFor(protocol, server);
+    const QString fingerprint = m_certificates.serverFingerprint();
+
+    // The first meeting: refused, the fingerprint shown, and the password
+    // not sent.
+    server.markLog();
+    VFSCurl first;
+    QVERIFY(first.connectTo(info));
+    QVERIFY(!first.putData("x", QStringLiteral("site/x.txt"), true));
+    QVERIFY(first.hasConnectionError());
+    QVERIFY2(first.errorString().startsWith(
+                 QStringLiteral("The certificate of 127.0.0.1 is not trusted (unable to get local "
+                                "issuer certificate). Its SHA-256 fingerprint is %1.")
+                     .arg(fingerprint)),
+             qPrintable(first.errorString()));
+    QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
+    QVERIFY2(!loggedIn(server.loggedCommands()),
+             qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
+    QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
+    QVERIFY(!QFileInfo::exists(m_acceptedFile));
+
+    // Accepted for another port of the host, it is still not trusted here.
+    CertificateTrust trust(m_acceptedFile);
+    QVERIFY2(trust.accept(QStringLiteral("127.0.0.1"), quint16(server.port() + 1), fingerprint),
+             qPrintable(trust.errorString()));
+    VFSCurl otherPort;
+    QVERIFY(otherPort.connectTo(info));
+    QVERIFY(!otherPort.putData("x", QStringLiteral("site/x.txt"), true));
+    QCOMPARE(otherPort.untrustedCertificateFingerprint(), fingerprint);
+
+    // Once accepted for this server, a publication goes through, over
+    // every data connection it opens.
+    QVERIFY2(trust.accept(QStringLiteral("127.0.0.1"), server.port(), fingerprint),
+             qPrintable(trust.errorString()));
+    QCOMPARE(modeOf(m_acceptedFile), mode_t(0600));
+    const QString localFile = m_local.filePath(QStringLiteral("page.html"));
+    QVERIFY(TestFiles::writeText(localFile, "<p>accepted</p>"));
+    server.markLog();
+    VFSCurl accepted;
+    QVERIFY(accepted.connectTo(info));
+    QVERIFY2(accepted.putFile(localFile, QStringLiteral("site/a/page.html"), true),
+             qPrintable(accepted.errorString()));
+    QVERIFY2(accepted.putData("y", QStringLiteral("site/y.txt"), true),
+             qPrintable(accepted.errorString()));
+    QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("a/page.html"))),
+             QByteArray("<p>accepted</p>"));
+    QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("y.txt"))), QByteArray("y"));
+    QVERIFY(accepted.untrustedCertificateFingerprint().isEmpty());
+    // The log shows logins: the first refusal's was no blind spot of it.
+    QVERIFY(loggedIn(server.loggedCommands()));
+}
+
+void TestCertificateTrust::changedCertificateRefused_data()
+{
+    addTlsRows();
+}
+
+void TestCertificateTrust::changedCertificateRefused()
+{
+    QFETCH(int, protocol);
+    // The server now shows another certificate than the one accepted for
+    // its host and port.
+    VsftpdServer server;
+    QVERIFY2(server.start(m_account,
+                          protocol == 2 ? VsftpdServer::Security::ExplicitTls
+                                        : VsftpdServer::Security::ImplicitTls,
+                          &m_otherCertificates, VsftpdServer::ProtocolLog),
+             qPrintable(server.errorString()));
+    const QString accepted = m_certificates.serverFingerprint();
+    const QString shown = m_otherCertificates.serverFingerprint();
+    CertificateTrust trust(m_acceptedFile);
+    QVERIFY2(trust.accept(QStringLiteral("127.0.0.1"), server.port(), accepted),
+             qPrintable(trust.errorString()));
+    const QByteArray recorded = TestFiles::readText(m_acceptedFile);
+
+    server.markLog();
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(connectionFor(protocol, server)));
+    QVERIFY(!vfs.putData("x", QStringLiteral("site/x.txt"), true));
+    QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY(vfs.hasConnectionError());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The certificate of 127.0.0.1 has changed: it was accepted with the "
+                            "fingerprint %1, the server now shows %2. If the server's certificate "
+                            "was renewed, remove the line of 127.0.0.1 from %3 and publish again; "
+                            "otherwise do not publish: another machine may be answering in its "
+                            "place.")
+                 .arg(accepted, shown, m_acceptedFile));
+    // Nothing to accept in its place, nothing sent, the record kept.
+    QVERIFY(vfs.untrustedCertificateFingerprint().isEmpty());
+    QVERIFY2(!loggedIn(server.loggedCommands()),
+             qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
+    QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
+    QCOMPARE(TestFiles::readText(m_acceptedFile), recorded);
+    QCOMPARE(CertificateTrust(m_acceptedFile).acceptedFingerprint(QStringLiteral("127.0.0.1"),
+                                                                  server.port()),
+             accepted);
+}
+
+void TestCertificateTrust::recordsOneCertificatePerServer_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("fingerprint");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("after");
+
+    const QString a = QStringLiteral("AA") + QStringLiteral(":AA").repeated(31);
+    const QString b = QStringLiteral("0B") + QStringLiteral(":0B").repeated(31);
+    const QByteArray lineA = "ftp.example.org:21 " + a.toLatin1() + '\n';
+    QTest::newRow("first") << QByteArray() << "ftp.example.org" << a << true << lineA;
+    QTest::newRow("replaces the server's own")
+        << lineA << "FTP.example.org" << b.toLower() << true
+        << QByteArray("ftp.example.org:21 " + b.toLatin1() + '\n');
+    QTest::newRow("keeps the others")
+        << QByteArray("other.example.org:990 " + b.toLatin1() + '\n') << "ftp.example.org" << a
+        << true << QByteArray("other.example.org:990 " + b.toLatin1() + '\n' + lineA);
+    QTest::newRow("IPv6 address")
+        << QByteArray() << "::1" << a << true << QByteArray("[::1]:21 " + a.toLatin1() + '\n');
+    QTest::newRow("not a fingerprint")
+        << lineA << "ftp.example.org" << a.left(a.size() - 3) << false << lineA;
+    QTest::newRow("no host") << lineA << QString() << b << false << lineA;
+}
+
+void TestCertificateTrust::recordsOneCertificatePerServer()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, host);
+    QFETCH(QString, fingerprint);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, after);
+    if (!before.isNull())
+        QVERIFY(TestFiles::writeText(m_acceptedFile, before));
+    CertificateTrust trust(m_acceptedFile);
+    QCOMPARE(trust.accept(host, 21, fingerprint), accepted);
+    QCOMPARE(trust.errorString().isEmpty(), accepted);
+    QCOMPARE(TestFiles::readText(m_acceptedFile), after);
+    if (accepted) {
+        QCOMPARE(modeOf(m_acceptedFile), mode_t(0600));
+        QCOMPARE(trust.acceptedFingerprint(host, 21), fingerprint.toUpper());
+        QVERIFY(trust.acceptedFingerprint(host, 990).isEmpty());
+    }
+}
+
+void TestCertificateTrust::oversizedFileIsNotRead()
+{
+    const QString a = QStringLiteral("AA") + QStringLiteral(":AA").repeated(31);
+    const QByteArray line = "ftp.example.org:21 " + a.toLatin1() + '\n';
+    QVERIFY(TestFiles::writeText(m_acceptedFile, line + QByteArray(128 * 1024, '#')));
+    CertificateTrust trust(m_acceptedFile);
+    QVERIFY(trust.acceptedFingerprint(QStringLiteral("ftp.example.org"), 21).isEmpty());
+    QVERIFY2(trust.errorString().contains(QStringLiteral("is larger than")),
+             qPrintable(trust.errorString()));
+    // Nor is it replaced by a file without what it held.
+    QVERIFY(!trust.accept(QStringLiteral("other.example.org"), 21, a));
+    QVERIFY(TestFiles::readText(m_acceptedFile).startsWith(line));
+}
+
+QUILLORA_TEST_GUILESS_MAIN(TestCertificateTrust)
+#include "tst_certificatetrust.moc"
