@@ -347,14 +347,16 @@ void tst_PrestaShopComponents::productPreviewFollowUps()
         mFetched.contains(shop.shopUrl() + QStringLiteral("/zu/wrapper/zuIntProduct.js")), 10000);
     QStringList secondPages;
     for (const QString &address : fetched()) {
-        if (address.contains(QLatin1String("pn=2")))
+        if (address.contains(QLatin1String("pn=2"))
+            && address.contains(QLatin1String("layout=layout2")))
             secondPages << address;
     }
     // One second page, of the list shown. A loaded machine may finish the
     // reload's load and the changed list's own rendering one after the
-    // other, each asking for it once.
+    // other, each asking for it once, and a late answer for the list shown
+    // before the change may still come in: only the changed list counts.
     secondPages.removeDuplicates();
-    QCOMPARE(secondPages.size(), 1);
+    QVERIFY2(secondPages.size() == 1, qPrintable(fetched().join(QLatin1Char('\n'))));
     QString first = secondPages.first();
     first.replace(QLatin1String("pn=2"), QLatin1String("pn=1"));
     QVERIFY(mFetched.contains(first));
