@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
 class QAction;
 class QWidget;
@@ -15,8 +15,9 @@ class ThemeActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the commands to the window's groups.
-    ThemeActions(MainWindow &window, MenuGroups &groups);
+    // Adds the commands to their groups; the editors open over window and
+    // its view shows what they changed.
+    ThemeActions(ApplicationWindow &window, MenuGroups &groups);
 
     QAction *themeEditorAction() const { return mThemeEditor; }
     // Sets the texts in the interface language.
@@ -29,7 +30,7 @@ public:
     void editDialogColours(QWidget *parent);
 
 private:
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
     QAction *mThemeEditor;
     QAction *mDialogColours;
     bool mEditingTheme = false;
