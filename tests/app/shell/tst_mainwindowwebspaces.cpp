@@ -14,6 +14,7 @@
 #include "model/resources/webspacesession.h"
 #include "model/publication/customconnexionsettings.h"
 #include "support/siteviewstandin.h"
+#include "support/hostchooserclicks.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "support/phpwebserver.h"
@@ -99,6 +100,8 @@ private slots:
 
     void changeIdentityAlwaysShowsTheChooser();
     void changeIdentityCancelledChangesNothing();
+    void chooserEditOfTheWebSpaceInUseTakesItUp_data();
+    void chooserEditOfTheWebSpaceInUseTakesItUp();
     void createIdentityMakesTheNewWebSpaceCurrent();
     void createIdentityCancelledChangesNothing();
     void renameMovesTheWebSpaceInUse();
@@ -466,6 +469,63 @@ void tst_MainWindowWebSpaces::changeIdentityCancelledChangesNothing()
     QVERIFY(std::any_of(watcher.seen().cbegin(), watcher.seen().cend(), isUsersChoice));
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
     QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Shop"));
+    QVERIFY(WebProject::current()->isOpen());
+}
+
+void tst_MainWindowWebSpaces::chooserEditOfTheWebSpaceInUseTakesItUp_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("takenUp");
+    QTest::newRow("in use, accepted") << "Shop" << true << true;
+    QTest::newRow("in use, cancelled") << "Shop" << false << false;
+    QTest::newRow("another one, accepted") << "Blog" << true << false;
+}
+
+void tst_MainWindowWebSpaces::chooserEditOfTheWebSpaceInUseTakesItUp()
+{
+    QFETCH(QString, edited);
+    QFETCH(bool, accept);
+    QFETCH(bool, takenUp);
+    makeWebSpace("Blog", 1, false);
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    QVERIFY(window.sites().open(data() + "Shop/web_sites/site_1/", false, false));
+    QComboBox *sitesCombo = window.webSpaces().siteChooser();
+    QVERIFY(sitesCombo);
+    QCOMPARE(sitesCombo->count(), 0);
+
+    // In the chooser, the publication information of a web space is edited
+    // and the chooser closed without choosing.
+    ModalDialogWatcher watcher;
+    bool chooserSeen = false;
+    watcher.setHandler([&](QWidget *dialog, const QString &description) {
+        if (isUsersChoice(description)) {
+            if (chooserSeen)
+                return false;
+            chooserSeen = true;
+            auto *chooser = static_cast<UsersChoiceDlg *>(dialog);
+            chooser->selectUser(edited);
+            chooser->editCurrentUser();
+            chooser->reject();
+            return true;
+        }
+        if (!accept)
+            return false;
+        if (dialog->inherits("UIChooseHost"))
+            return HostChooserClicks::acceptManual(dialog);
+        WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe");
+        return ModalDialogWatcher::clickButton(dialog, "OK");
+    });
+    QVERIFY(!window.webSpaces().changeWebSpace());
+    QVERIFY(chooserSeen);
+
+    // Only the web space in use, once edited, is taken up again: its sites
+    // are listed and its last one opens.
+    QCOMPARE(sitesCombo->count(), takenUp ? 1 : 0);
+    QCOMPARE(window.webSpaces().isSiteChangePending(), takenUp);
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
     QVERIFY(WebProject::current()->isOpen());
 }
 
