@@ -15,6 +15,7 @@
 #include "app/shell/sitesession.h"
 #include "app/shell/viewactions.h"
 #include "app/themes/themeactions.h"
+#include "app/themes/uiwebuisettings.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "core/language/languagesupport.h"
@@ -580,7 +581,9 @@ void MainWindow::on_menuEdition_aboutToShow()
 
 void MainWindow::editDialogColours(QWidget *parent)
 {
-    mThemes->editDialogColours(parent);
+    // Whoever asks, the accepted colours show in this window's page view.
+    UIWebUISettings dialog(this, parent);
+    dialog.exec();
 }
 
 // Events.

@@ -1,6 +1,5 @@
 #include "app/themes/themeactions.h"
 
-#include "app/themes/uiwebuisettings.h"
 #include "app/themes/webthemeeditor.h"
 #include "core/theme/colorharmony.h"
 #include "core/theme/colorpalette.h"
@@ -29,7 +28,10 @@ ThemeActions::ThemeActions(ApplicationWindow &window, MenuGroups &groups)
     mDialogColours->setObjectName(QStringLiteral("actionWeb_user_interface_settings"));
     retranslate();
     connect(mThemeEditor, &QAction::triggered, this, &ThemeActions::editTheme);
-    connect(mDialogColours, &QAction::triggered, this, [this] { editDialogColours(mWindow.windowWidget()); });
+    // The colours of the dialogs open as the inspector opens them, over
+    // the window here.
+    connect(mDialogColours, &QAction::triggered, this,
+            [this] { mWindow.editDialogColours(mWindow.windowWidget()); });
     groups.addAction(QLatin1String(WindowMenuGroups::SiteLook), mThemeEditor);
     groups.addAction(QLatin1String(WindowMenuGroups::SiteLook), mDialogColours);
     ColorCtrlFrame::setThemeEditorHook(this, &ThemeActions::editTheme);
@@ -75,10 +77,4 @@ bool ThemeActions::editTheme()
     project->resaveAllPages(true);
     project->save();
     return true;
-}
-
-void ThemeActions::editDialogColours(QWidget *parent)
-{
-    UIWebUISettings dialog(&mWindow, parent);
-    dialog.exec();
 }

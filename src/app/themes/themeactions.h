@@ -5,11 +5,10 @@
 class ApplicationWindow;
 class MenuGroups;
 class QAction;
-class QWidget;
 
 // The main window's commands of the site's look: the theme editor (the
 // site's colour harmony, which every colour chooser can open too) and the
-// colours of the site's dialogs.
+// colours of the site's dialogs, which the window opens.
 class ThemeActions : public QObject
 {
     Q_OBJECT
@@ -26,8 +25,6 @@ public:
     // Opens the theme editor; whether the theme changed. Refused while the
     // editor is open: a colour chooser inside it cannot open a second one.
     bool editTheme();
-    // Opens the colours of the site's dialogs over parent.
-    void editDialogColours(QWidget *parent);
 
 private:
     ApplicationWindow &mWindow;
