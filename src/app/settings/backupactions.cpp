@@ -54,6 +54,7 @@ BackupActions::BackupActions(ApplicationWindow &window, SiteSession &sites,
                              WebSpaceActions &webSpaces, MenuGroups &groups)
     : QObject(window.windowWidget())
     , mWindow(window)
+    , mDialogParent(window.windowWidget())
     , mSites(sites)
     , mWebSpaces(webSpaces)
     , mBackUp(makeAction("aBackupWebSite", window.windowWidget()))
@@ -111,7 +112,7 @@ void BackupActions::backUpSite()
     const QString folder = SiteBackup::proposedBackupFolder(*settings, siteKey, documents);
 
     const QString archive = QFileDialog::getSaveFileName(
-        mWindow.windowWidget(), tr("Choose a filename for your backup"), folder + proposal, tr("Zip Files (*.zip)"));
+        mDialogParent, tr("Choose a filename for your backup"), folder + proposal, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
 
@@ -125,7 +126,7 @@ void BackupActions::backUpSite()
     const QString connexionFile = root + SiteBackup::connexionSettingsFileName();
 
     if (publication.hasHostCode()) {
-        StylizedMessageBox question(mWindow.windowWidget(), QPixmap(QStringLiteral(":/images/infos.png")),
+        StylizedMessageBox question(mDialogParent, QPixmap(QStringLiteral(":/images/infos.png")),
                                     tr("Do you want to continue the backup?"), QString(),
                                     QString());
         question.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
@@ -156,7 +157,7 @@ void BackupActions::backUpSite()
     }
 
     {
-        UITrelmaticBackupManager backup(root, archive, 0, mWindow.windowWidget(), nullptr, nullptr);
+        UITrelmaticBackupManager backup(root, archive, 0, mDialogParent, nullptr, nullptr);
         backup.setSourceLocked(true);
         backup.setForbiddenFolders(forbiddenFolders);
         backup.setExcludedFolderPattern(QStringLiteral("$"));
@@ -188,7 +189,7 @@ void BackupActions::restoreSite()
     folder = withTrailingSlash(folder);
 
     const QString archive = QFileDialog::getOpenFileName(
-        mWindow.windowWidget(), tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
+        mDialogParent, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
     settings = rememberBackupFolder(siteKey, archive);
@@ -208,7 +209,7 @@ void BackupActions::restoreSite()
     QStringList errors;
     if (QFileInfo::exists(workFolder) || QFileInfo(QDir::cleanPath(workFolder)).isSymLink()) {
         if (!FileSystemUtil::removeDirectory(workFolder, true, &errors)) {
-            StylizedMessageBox::warning(mWindow.windowWidget(), QCoreApplication::applicationName(),
+            StylizedMessageBox::warning(mDialogParent, QCoreApplication::applicationName(),
                                         tr("Can't delete tmp path"), errors.value(0), QString(),
                                         QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
             return;
@@ -220,7 +221,7 @@ void BackupActions::restoreSite()
     const QString siteFolder = target == RestoreTarget::NewSite ? newSite.folder() : root;
     bool restored = false;
     {
-        UITrelmaticBackupManager restore(archive, workFolder, 1, mWindow.windowWidget(), project,
+        UITrelmaticBackupManager restore(archive, workFolder, 1, mDialogParent, project,
                                          &mSites);
         restore.setTargetLocked(true);
         if (target == RestoreTarget::NewSite)
@@ -247,7 +248,7 @@ void BackupActions::restoreSite()
 BackupActions::RestoreTarget BackupActions::askRestoreTarget(const WebSpaceNewSite &newSite)
 {
     const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    StylizedMessageBox box(mWindow.windowWidget(), QPixmap(QStringLiteral(":/images/infos.png")),
+    StylizedMessageBox box(mDialogParent, QPixmap(QStringLiteral(":/images/infos.png")),
                            tr("Restore the web site from this backup?"), QString(), QString());
     box.setWindowTitle(QCoreApplication::applicationName());
     QString text = tr("The backup can replace the open site, %1: its pages are then permanently "
@@ -281,7 +282,7 @@ bool BackupActions::addSite(const WebSpaceNewSite &newSite)
 {
     if (newSite.movesOpenSite()) {
         const int answer = StylizedMessageBox::information(
-            mWindow.windowWidget(), QCoreApplication::applicationName(),
+            mDialogParent, QCoreApplication::applicationName(),
             tr("The web space then publishes each site in a folder of its own"),
             tr("The open site is then published at %1 instead of %2.")
                 .arg(newSite.openSiteNewAddress(), newSite.openSiteAddress()),
@@ -320,7 +321,7 @@ void BackupActions::importSite()
         folder = settings->backupFolder();
 
     const QString chosen = QFileDialog::getExistingDirectory(
-        mWindow.windowWidget(), tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
+        mDialogParent, tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return;
     const QString source = SiteBackup::importSourceFolder(chosen);
@@ -341,11 +342,11 @@ void BackupActions::importSite()
         return;
 
     // The site folder changes only once a complete copy opens as a site.
-    const SiteBackup::ImportResult result = SiteBackup::importSite(mWindow.windowWidget(), project, source);
+    const SiteBackup::ImportResult result = SiteBackup::importSite(mDialogParent, project, source);
     if (result == SiteBackup::ImportResult::NotASite)
         warnInvalidProject(tr("The project will not be imported because it's invalid."));
     else if (result == SiteBackup::ImportResult::ReplaceFailed)
-        StylizedMessageBox::warning(mWindow.windowWidget(), QCoreApplication::applicationName(),
+        StylizedMessageBox::warning(mDialogParent, QCoreApplication::applicationName(),
                                     tr("The imported site could not replace the site folder"),
                                     QDir::toNativeSeparators(root), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
@@ -369,13 +370,13 @@ void BackupActions::updateConnexionSettingsFromBackup(const QString &filePath,
 {
     if (!webSpaceSettings || !applicationSettings)
         return;
-    SiteBackup::updateConnexionSettingsFromBackup(mWindow.windowWidget(), filePath, webSpaceSettings,
+    SiteBackup::updateConnexionSettingsFromBackup(mDialogParent, filePath, webSpaceSettings,
                                                   applicationSettings);
 }
 
 void BackupActions::warnInvalidProject(const QString &text)
 {
-    StylizedMessageBox::warning(mWindow.windowWidget(), QCoreApplication::applicationName(),
+    StylizedMessageBox::warning(mDialogParent, QCoreApplication::applicationName(),
                                 tr("novalid_selected_project"), text, QString(),
                                 QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }

@@ -7,6 +7,7 @@ class ApplicationWindow;
 class MenuGroups;
 class QAction;
 class QString;
+class QWidget;
 class SiteSession;
 class UserSettings;
 class WebSpaceActions;
@@ -52,6 +53,7 @@ private:
     UserSettings *rememberBackupFolder(const QString &siteKey, const QString &archive);
 
     ApplicationWindow &mWindow;
+    QWidget *const mDialogParent;
     SiteSession &mSites;
     WebSpaceActions &mWebSpaces;
     QAction *mBackUp;

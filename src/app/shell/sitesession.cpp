@@ -172,7 +172,8 @@ void SiteSession::refresh(bool askConfirmation)
         return;
     if (askConfirmation) {
         const int answer = StylizedMessageBox::information(
-            mWindow.windowWidget(), tr("Need confirmation..."), tr("Are you sure you want to refresh your Web site ?"),
+            mWindow.windowWidget(), tr("Need confirmation..."),
+            tr("Are you sure you want to refresh your Web site ?"),
             tr("It will be totally regenerated."), QString(),
             QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
         if (answer == QDialogButtonBox::Cancel)

@@ -56,7 +56,8 @@ void tst_ThemeActions::dialogColoursOpenOverTheWindow()
     QVERIFY(command);
     command->trigger();
     QCOMPARE(watcher.seen().size(), 1);
-    QVERIFY2(watcher.seen().first().startsWith("UIWebUISettings"), qPrintable(watcher.seen().first()));
+    QVERIFY2(watcher.seen().first().startsWith("UIWebUISettings"),
+             qPrintable(watcher.seen().first()));
     QCOMPARE(parent, &window);
 }
 
