@@ -111,7 +111,7 @@ MainWindow::MainWindow(QWidget *parent)
     mPages = new PageActions(this, *ui, mPagesDock, *mProject, mActions, mMenuGroups);
 
     setHelpParentWindow(this);
-    mShutdown = new ShutdownSequence(*this, mBrowserLauncher);
+    mShutdown = new ShutdownSequence(*this, *this, mPagesDock, mBrowserLauncher);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ShutdownSequence::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
