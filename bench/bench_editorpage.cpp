@@ -25,6 +25,7 @@
 
 #include "app/shell/applicationkinds.h"
 #include "app/shell/mainwindow.h"
+#include "app/shell/sitesession.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
 #include "components/menu/trelmdatadynmenu.h"
@@ -280,7 +281,7 @@ private:
         window = std::make_unique<MainWindow>();
         window->resize(1400, 900);
         window->show();
-        window->loadProject(root + QStringLiteral("web_project.xml"), false, false);
+        window->sites().open(root + QStringLiteral("web_project.xml"), false, false);
         view()->viewport()->installEventFilter(&counter);
         counter.editor = this;
         settle();

@@ -16,14 +16,6 @@
             <translation>Create a new web site</translation>
         </message>
         <message>
-            <source>page have to be saved to perform this operation</source>
-            <translation>The page has to be saved to perform this operation</translation>
-        </message>
-        <message>
-            <source>Save the current page and retry.</source>
-            <translation>Save the current page and try again.</translation>
-        </message>
-        <message>
             <source>Need confirmation...</source>
             <translation>Need confirmation...</translation>
         </message>
@@ -53,6 +45,14 @@
         <message>
             <source>Site N°%1 ( %2 )</source>
             <translation>Site N°%1 ( %2 )</translation>
+        </message>
+        <message>
+            <source>page have to be saved to perform this operation</source>
+            <translation>The page has to be saved to perform this operation</translation>
+        </message>
+        <message>
+            <source>Save the current page and retry.</source>
+            <translation>Save the current page and try again.</translation>
         </message>
     </context>
     <context>

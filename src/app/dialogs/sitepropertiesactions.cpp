@@ -1,7 +1,8 @@
 #include "app/dialogs/sitepropertiesactions.h"
 
 #include "app/dialogs/websitepropertiesdlg.h"
-#include "app/shell/mainwindow.h"
+#include "app/shell/sitesession.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
 #include "model/resources/imageresource.h"
@@ -16,11 +17,13 @@
 
 #include <QAction>
 
-SitePropertiesActions::SitePropertiesActions(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+SitePropertiesActions::SitePropertiesActions(ApplicationWindow &window, SiteSession &sites,
+                                             MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
+    , mSites(sites)
     , mSiteProperties(new QAction(QIcon(QStringLiteral(":/images/actions/project_properties.png")),
-                                  QString(), &window))
+                                  QString(), window.windowWidget()))
 {
     mSiteProperties->setObjectName(QStringLiteral("actionSite_properties"));
     mSiteProperties->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
@@ -38,7 +41,7 @@ void SitePropertiesActions::retranslate()
 
 void SitePropertiesActions::editSiteProperties(const QString &page)
 {
-    mWindow.save();
+    mSites.save();
     WebProject *project = WebProject::currentIfOpen();
     if (!project)
         return;
@@ -47,7 +50,7 @@ void SitePropertiesActions::editSiteProperties(const QString &page)
     WysiwygView *view = mWindow.view();
     const QString language = view ? view->currentLanguage() : QString();
 
-    WebSitePropertiesDlg dialog(&mWindow, page, oldSettings, oldLanguages, language);
+    WebSitePropertiesDlg dialog(mWindow.windowWidget(), page, oldSettings, oldLanguages, language);
     if (dialog.exec() != QDialog::Accepted) {
         // The site's files edited meanwhile stay, and must reach the disk.
         if (dialog.siteFilesEdited() && view)
@@ -90,7 +93,7 @@ void SitePropertiesActions::editSiteProperties(const QString &page)
         project->searchIndex()->touch();
         if (view)
             view->setModified(true);
-        if (WysiwygTrelmaticView *pageView = mWindow.pageView())
+        if (auto *pageView = qobject_cast<WysiwygTrelmaticView *>(view))
             pageView->touchComponents();
     }
     if (siteChanged)
@@ -98,7 +101,7 @@ void SitePropertiesActions::editSiteProperties(const QString &page)
     if (passwordChanged)
         project->resaveProtectedPages();
     project->save();
-    mWindow.updateProjectLangInfos();
-    if (WysiwygTrelmaticView *pageView = mWindow.pageView())
+    emit languagesChanged();
+    if (auto *pageView = qobject_cast<WysiwygTrelmaticView *>(mWindow.view()))
         pageView->reloadCurrentPage();
 }

@@ -2,10 +2,11 @@
 
 #include <QObject>
 
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
 class QAction;
 class QString;
+class SiteSession;
 
 // The main window's command of the site's properties: the dialog of the
 // site's settings and languages, whose changes the site's generated files,
@@ -15,8 +16,9 @@ class SitePropertiesActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the command to the window's groups.
-    SitePropertiesActions(MainWindow &window, MenuGroups &groups);
+    // Adds the command to its group; the dialog opens over window, once
+    // sites saved the page.
+    SitePropertiesActions(ApplicationWindow &window, SiteSession &sites, MenuGroups &groups);
 
     // Sets the texts in the interface language.
     void retranslate();
@@ -24,7 +26,13 @@ public:
     // name (or the first).
     void editSiteProperties(const QString &page);
 
+signals:
+    // The site's languages may have changed: the edited language and what
+    // shows it follow them. Comes before the page is read anew.
+    void languagesChanged();
+
 private:
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
+    SiteSession &mSites;
     QAction *mSiteProperties;
 };

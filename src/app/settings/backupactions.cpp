@@ -2,10 +2,12 @@
 
 #include "app/settings/sitebackup.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
+#include "app/settings/webspaceactions.h"
 #include "app/settings/webspacenewsite.h"
-#include "app/shell/mainwindow.h"
+#include "app/shell/sitesession.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/systemutil.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/view/wysiwygview.h"
 #include "model/publication/customconnexionsettings.h"
 #include "model/resources/currentwebspace.h"
@@ -48,12 +50,16 @@ QAction *makeAction(const char *name, QObject *parent)
 
 } // namespace
 
-BackupActions::BackupActions(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+BackupActions::BackupActions(ApplicationWindow &window, SiteSession &sites,
+                             WebSpaceActions &webSpaces, MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
-    , mBackUp(makeAction("aBackupWebSite", &window))
-    , mRestore(makeAction("aRestoreWebSite", &window))
-    , mImport(makeAction("aImportWebSite", &window))
+    , mDialogParent(window.windowWidget())
+    , mSites(sites)
+    , mWebSpaces(webSpaces)
+    , mBackUp(makeAction("aBackupWebSite", window.windowWidget()))
+    , mRestore(makeAction("aRestoreWebSite", window.windowWidget()))
+    , mImport(makeAction("aImportWebSite", window.windowWidget()))
 {
     retranslate();
     connect(mBackUp, &QAction::triggered, this, &BackupActions::backUpSite);
@@ -90,7 +96,7 @@ void BackupActions::backUpSite()
     if (!project)
         return;
 
-    mWindow.save();
+    mSites.save();
     project->save();
 
     const QString root = project->projectContext().rootFolder();
@@ -106,7 +112,7 @@ void BackupActions::backUpSite()
     const QString folder = SiteBackup::proposedBackupFolder(*settings, siteKey, documents);
 
     const QString archive = QFileDialog::getSaveFileName(
-        &mWindow, tr("Choose a filename for your backup"), folder + proposal, tr("Zip Files (*.zip)"));
+        mDialogParent, tr("Choose a filename for your backup"), folder + proposal, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
 
@@ -120,7 +126,7 @@ void BackupActions::backUpSite()
     const QString connexionFile = root + SiteBackup::connexionSettingsFileName();
 
     if (publication.hasHostCode()) {
-        StylizedMessageBox question(&mWindow, QPixmap(QStringLiteral(":/images/infos.png")),
+        StylizedMessageBox question(mDialogParent, QPixmap(QStringLiteral(":/images/infos.png")),
                                     tr("Do you want to continue the backup?"), QString(),
                                     QString());
         question.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
@@ -151,7 +157,7 @@ void BackupActions::backUpSite()
     }
 
     {
-        UITrelmaticBackupManager backup(root, archive, 0, &mWindow, nullptr, nullptr);
+        UITrelmaticBackupManager backup(root, archive, 0, mDialogParent, nullptr, nullptr);
         backup.setSourceLocked(true);
         backup.setForbiddenFolders(forbiddenFolders);
         backup.setExcludedFolderPattern(QStringLiteral("$"));
@@ -183,7 +189,7 @@ void BackupActions::restoreSite()
     folder = withTrailingSlash(folder);
 
     const QString archive = QFileDialog::getOpenFileName(
-        &mWindow, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
+        mDialogParent, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
     if (archive.isEmpty())
         return;
     settings = rememberBackupFolder(siteKey, archive);
@@ -203,7 +209,7 @@ void BackupActions::restoreSite()
     QStringList errors;
     if (QFileInfo::exists(workFolder) || QFileInfo(QDir::cleanPath(workFolder)).isSymLink()) {
         if (!FileSystemUtil::removeDirectory(workFolder, true, &errors)) {
-            StylizedMessageBox::warning(&mWindow, QCoreApplication::applicationName(),
+            StylizedMessageBox::warning(mDialogParent, QCoreApplication::applicationName(),
                                         tr("Can't delete tmp path"), errors.value(0), QString(),
                                         QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
             return;
@@ -215,7 +221,8 @@ void BackupActions::restoreSite()
     const QString siteFolder = target == RestoreTarget::NewSite ? newSite.folder() : root;
     bool restored = false;
     {
-        UITrelmaticBackupManager restore(archive, workFolder, 1, &mWindow, project, &mWindow);
+        UITrelmaticBackupManager restore(archive, workFolder, 1, mDialogParent, project,
+                                         &mSites);
         restore.setTargetLocked(true);
         if (target == RestoreTarget::NewSite)
             restore.setNewSiteFolder(siteFolder);
@@ -229,8 +236,8 @@ void BackupActions::restoreSite()
             current->setRecentWebsiteIndex(previousSite);
             current->save();
         }
-        mWindow.reloadWebSpaceSites(previousSite);
-        mWindow.loadProject(root, false, false);
+        mWebSpaces.reloadSites(previousSite);
+        mSites.open(root, false, false);
         return;
     }
 
@@ -241,7 +248,7 @@ void BackupActions::restoreSite()
 BackupActions::RestoreTarget BackupActions::askRestoreTarget(const WebSpaceNewSite &newSite)
 {
     const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    StylizedMessageBox box(&mWindow, QPixmap(QStringLiteral(":/images/infos.png")),
+    StylizedMessageBox box(mDialogParent, QPixmap(QStringLiteral(":/images/infos.png")),
                            tr("Restore the web site from this backup?"), QString(), QString());
     box.setWindowTitle(QCoreApplication::applicationName());
     QString text = tr("The backup can replace the open site, %1: its pages are then permanently "
@@ -275,7 +282,7 @@ bool BackupActions::addSite(const WebSpaceNewSite &newSite)
 {
     if (newSite.movesOpenSite()) {
         const int answer = StylizedMessageBox::information(
-            &mWindow, QCoreApplication::applicationName(),
+            mDialogParent, QCoreApplication::applicationName(),
             tr("The web space then publishes each site in a folder of its own"),
             tr("The open site is then published at %1 instead of %2.")
                 .arg(newSite.openSiteNewAddress(), newSite.openSiteAddress()),
@@ -284,7 +291,7 @@ bool BackupActions::addSite(const WebSpaceNewSite &newSite)
             return false;
     }
     // The open site is left as the user has it: saved or not, as asked.
-    if (!mWindow.closeCurrentProject())
+    if (!mSites.close())
         return false;
     UserSettings *settings = CurrentWebSpace::instance().settings(false);
     if (!settings)
@@ -292,7 +299,7 @@ bool BackupActions::addSite(const WebSpaceNewSite &newSite)
     settings->setPublicationSettings(newSite.settings());
     settings->setRecentWebsiteIndex(newSite.index());
     settings->save();
-    mWindow.reloadWebSpaceSites(newSite.index());
+    mWebSpaces.reloadSites(newSite.index());
     return true;
 }
 
@@ -314,7 +321,7 @@ void BackupActions::importSite()
         folder = settings->backupFolder();
 
     const QString chosen = QFileDialog::getExistingDirectory(
-        &mWindow, tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
+        mDialogParent, tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return;
     const QString source = SiteBackup::importSourceFolder(chosen);
@@ -331,22 +338,22 @@ void BackupActions::importSite()
         }
     }
 
-    if (!mWindow.confirmSiteReplacement(tr("Replace the open web site with the imported one?")))
+    if (!mSites.confirmReplacement(tr("Replace the open web site with the imported one?")))
         return;
 
     // The site folder changes only once a complete copy opens as a site.
-    const SiteBackup::ImportResult result = SiteBackup::importSite(&mWindow, project, source);
+    const SiteBackup::ImportResult result = SiteBackup::importSite(mDialogParent, project, source);
     if (result == SiteBackup::ImportResult::NotASite)
         warnInvalidProject(tr("The project will not be imported because it's invalid."));
     else if (result == SiteBackup::ImportResult::ReplaceFailed)
-        StylizedMessageBox::warning(&mWindow, QCoreApplication::applicationName(),
+        StylizedMessageBox::warning(mDialogParent, QCoreApplication::applicationName(),
                                     tr("The imported site could not replace the site folder"),
                                     QDir::toNativeSeparators(root), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 
     ApplicationSettings &applicationSettings = ApplicationSettings::instance();
     if (!project->isOpen())
-        mWindow.loadProject(root, result == SiteBackup::ImportResult::Imported, false);
+        mSites.open(root, result == SiteBackup::ImportResult::Imported, false);
     if (result == SiteBackup::ImportResult::Imported)
         updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
                                           CurrentWebSpace::instance().settings(false), &applicationSettings);
@@ -363,13 +370,13 @@ void BackupActions::updateConnexionSettingsFromBackup(const QString &filePath,
 {
     if (!webSpaceSettings || !applicationSettings)
         return;
-    SiteBackup::updateConnexionSettingsFromBackup(&mWindow, filePath, webSpaceSettings,
+    SiteBackup::updateConnexionSettingsFromBackup(mDialogParent, filePath, webSpaceSettings,
                                                   applicationSettings);
 }
 
 void BackupActions::warnInvalidProject(const QString &text)
 {
-    StylizedMessageBox::warning(&mWindow, QCoreApplication::applicationName(),
+    StylizedMessageBox::warning(mDialogParent, QCoreApplication::applicationName(),
                                 tr("novalid_selected_project"), text, QString(),
                                 QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }

@@ -3,11 +3,14 @@
 #include <QObject>
 
 class ApplicationSettings;
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
 class QAction;
 class QString;
+class QWidget;
+class SiteSession;
 class UserSettings;
+class WebSpaceActions;
 class WebSpaceNewSite;
 
 // The main window's commands of site backups: backing the open site up
@@ -20,8 +23,11 @@ class BackupActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the commands to the window's groups.
-    BackupActions(MainWindow &window, MenuGroups &groups);
+    // Adds the commands to their groups. The dialogs open over window; the
+    // open site is saved, closed and opened through sites, and the web
+    // space's sites read again through webSpaces.
+    BackupActions(ApplicationWindow &window, SiteSession &sites, WebSpaceActions &webSpaces,
+                  MenuGroups &groups);
 
     // Sets the texts in the interface language.
     void retranslate();
@@ -46,7 +52,10 @@ private:
     // space's settings, read again; null without settings.
     UserSettings *rememberBackupFolder(const QString &siteKey, const QString &archive);
 
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
+    QWidget *const mDialogParent;
+    SiteSession &mSites;
+    WebSpaceActions &mWebSpaces;
     QAction *mBackUp;
     QAction *mRestore;
     QAction *mImport;

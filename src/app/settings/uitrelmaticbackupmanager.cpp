@@ -2,7 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "app/settings/backupmanager.h"
-#include "app/shell/mainwindow.h"
+#include "app/shell/sitesession.h"
 #include "app/settings/sitebackup.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/foldercopier.h"
@@ -21,10 +21,10 @@
 
 UITrelmaticBackupManager::UITrelmaticBackupManager(const QString &source, const QString &target,
                                                    int mode, QWidget *parent, WebProject *project,
-                                                   MainWindow *mainWindow)
+                                                   SiteSession *sites)
     : UIBackupManager(source, target, mode, parent)
     , mProject(project)
-    , mMainWindow(mainWindow)
+    , mSites(sites)
 {
     ui->dvDetails->setText(tr("Details."));
     ui->dvDetails->setDetailWidget(ui->teLog);
@@ -62,7 +62,7 @@ QString UITrelmaticBackupManager::passwordsNotice(int mode, bool secretStore)
 
 void UITrelmaticBackupManager::internal_requestUserConfirmation(const QString &)
 {
-    // The main window has asked its own questions before opening the dialog.
+    // The backup actions have asked their own questions before opening the dialog.
     mManager->setUserConfirmation(true);
 }
 
@@ -188,7 +188,7 @@ void UITrelmaticBackupManager::finishRestore()
     else if (!asideCopy.isEmpty() && !FileSystemUtil::removeDirectory(asideCopy, true, &errors))
         log(QStringLiteral("Errors:\n") + errors.join(QLatin1Char('\n')), true);
 
-    if (mMainWindow) {
+    if (mSites) {
         log(QStringLiteral("Loading Site..."), true);
         const bool loaded = reopenSite(oldCopy);
         log(loaded ? QStringLiteral("OK") : QStringLiteral("Failed"), false);
@@ -233,7 +233,7 @@ void UITrelmaticBackupManager::restoreOldCopy(const QString &asideCopy, const QS
 
 bool UITrelmaticBackupManager::reopenSite(const QString &folder)
 {
-    if (mMainWindow)
-        return mMainWindow->loadProject(folder, true, false);
+    if (mSites)
+        return mSites->open(folder, true, false);
     return mProject->load(folder, false);
 }

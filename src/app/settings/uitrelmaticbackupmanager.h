@@ -2,22 +2,22 @@
 
 #include "app/settings/uibackupmanager.h"
 
-class MainWindow;
+class SiteSession;
 class WebProject;
 
 // The backup dialog the main window opens to back the open site up into an
 // archive or to restore it from one. It starts the run as soon as it shows,
 // answers the thread's questions itself and, after a restore, puts the
-// unpacked copy in place of the site's folder and has the window open it.
+// unpacked copy in place of the site's folder and has the site session open it.
 class UITrelmaticBackupManager : public UIBackupManager
 {
     Q_OBJECT
 
 public:
-    // project and mainWindow (not owned) are the site a restore replaces and
-    // the window that reopens it; null for a backup.
+    // project and sites (not owned) are the site a restore replaces and the
+    // session that reopens it; null for a backup.
     UITrelmaticBackupManager(const QString &source, const QString &target, int mode,
-                             QWidget *parent, WebProject *project, MainWindow *mainWindow);
+                             QWidget *parent, WebProject *project, SiteSession *sites);
     ~UITrelmaticBackupManager() override;
 
     // What the dialog says of the passwords an archive holds, for a backup
@@ -50,6 +50,6 @@ private:
     void warn(const QString &title, const QString &text);
 
     WebProject *mProject = nullptr;
-    MainWindow *mMainWindow = nullptr;
+    SiteSession *mSites = nullptr;
     QString mNewSiteFolder;
 };

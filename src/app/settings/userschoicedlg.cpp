@@ -3,7 +3,6 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/appversion.h"
 #include "model/settings/installedversion.h"
-#include "app/shell/mainwindow.h"
 #include "app/settings/newuserdlg.h"
 #include "app/settings/projectsmodel.h"
 #include "app/settings/projectsmodeldelegate.h"
@@ -55,13 +54,6 @@ QAction *mainWindowAction(const QString &name)
         }
     }
     return nullptr;
-}
-
-// Has the main window take up the web space in use again.
-void reinitializeMainWindow()
-{
-    if (MainWindow *window = MainWindow::instance())
-        window->initializeApplicationWithIdentity();
 }
 
 QString withoutTrailingSlash(const QString &folder)
@@ -333,7 +325,7 @@ void UsersChoiceDlg::editCurrentUser()
         || !CurrentWebSpace::instance().assign(name, session.descriptor()))
         return;
     settings.setRecentUser(name);
-    reinitializeMainWindow();
+    emit webSpaceInUseEdited();
 }
 
 void UsersChoiceDlg::editApplicationPreferences()

@@ -51,6 +51,11 @@ public:
     ProjectsModelEntry entryForUser(const QString &name) const;
     void setDisplayMode(int mode);
 
+signals:
+    // The publication information of the web space in use was edited and
+    // taken up: whoever shows that web space takes it up again.
+    void webSpaceInUseEdited();
+
 public slots:
     void reject() override;
     void createNewUser();

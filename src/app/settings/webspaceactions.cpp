@@ -1,8 +1,9 @@
 #include "app/settings/webspaceactions.h"
 
 #include "app/settings/userschoicedlg.h"
-#include "app/shell/mainwindow.h"
+#include "app/shell/sitesession.h"
 #include "core/foundation/filesystemutil.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/view/wysiwygview.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/webspaceentry.h"
@@ -31,14 +32,16 @@ QAction *makeAction(const char *name, QObject *parent)
 
 } // namespace
 
-WebSpaceActions::WebSpaceActions(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+WebSpaceActions::WebSpaceActions(ApplicationWindow &window, SiteSession &sites,
+                                 MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
-    , mCreate(makeAction("actionCreate_user", &window))
-    , mChoose(makeAction("actionUsers_management", &window))
-    , mRename(makeAction("aRenameCurrentUser", &window))
-    , mEditPublication(makeAction("actionEdit_current_user", &window))
-    , mSiteChooser(new QComboBox(&window))
+    , mSites(sites)
+    , mCreate(makeAction("actionCreate_user", window.windowWidget()))
+    , mChoose(makeAction("actionUsers_management", window.windowWidget()))
+    , mRename(makeAction("aRenameCurrentUser", window.windowWidget()))
+    , mEditPublication(makeAction("actionEdit_current_user", window.windowWidget()))
+    , mSiteChooser(new QComboBox(window.windowWidget()))
 {
     mCreate->setShortcut(QKeySequence::New);
     mChoose->setShortcut(QKeySequence::Open);
@@ -108,7 +111,7 @@ void WebSpaceActions::takeUpWebSpace()
         siteIndex = 0;
     const bool rulesVisible = settings->useLayoutRules;
     changeSite(siteIndex);
-    mWindow.setRuleVisibility(rulesVisible);
+    emit rulersVisibilityTakenUp(rulesVisible);
 }
 
 bool WebSpaceActions::chooseWebSpace(bool interactive, bool tryRecent)
@@ -125,7 +128,9 @@ bool WebSpaceActions::chooseWebSpace(bool interactive, bool tryRecent)
 
     if (chosen.isEmpty() && interactive) {
         bool keepRunning = true;
-        UsersChoiceDlg chooser(&mWindow, &keepRunning);
+        UsersChoiceDlg chooser(mWindow.windowWidget(), &keepRunning);
+        connect(&chooser, &UsersChoiceDlg::webSpaceInUseEdited, this,
+                &WebSpaceActions::takeUpWebSpace);
         if (WysiwygView *view = mWindow.view())
             view->hideInspector();
         if (chooser.exec() == QDialog::Accepted) {
@@ -159,7 +164,7 @@ bool WebSpaceActions::createWebSpace()
 {
     if (WysiwygView *view = mWindow.view())
         view->hideInspector();
-    const QString name = UsersChoiceDlg::createUser(&mWindow);
+    const QString name = UsersChoiceDlg::createUser(mWindow.windowWidget());
     if (name.isEmpty() || !UsersChoiceDlg::openUser(name, nullptr))
         return false;
     ApplicationSettings::instance().setRecentUser(name);
@@ -182,7 +187,7 @@ bool WebSpaceActions::changeWebSpace()
 bool WebSpaceActions::editPublicationSettings(const QString &page)
 {
     UserSettings *settings = CurrentWebSpace::instance().settings(false);
-    if (!settings || !PublicationSettingsEditor::edit(*settings, &mWindow, page))
+    if (!settings || !PublicationSettingsEditor::edit(*settings, mWindow.windowWidget(), page))
         return false;
 
     const QString name = settings->name();
@@ -202,7 +207,7 @@ void WebSpaceActions::renameWebSpace()
     const QString oldName = webSpace.name();
     const WebSpaceDescriptor descriptor = webSpace.publication();
     QString newName;
-    if (!UsersChoiceDlg::renameUser(oldName, newName, mWindow.window()))
+    if (!UsersChoiceDlg::renameUser(oldName, newName, mWindow.windowWidget()->window()))
         return;
 
     ApplicationSettings::instance().setRecentUser(newName);
@@ -210,7 +215,7 @@ void WebSpaceActions::renameWebSpace()
         takeUpWebSpace();
         return;
     }
-    QMessageBox::information(&mWindow, QString(),
+    QMessageBox::information(mWindow.windowWidget(), QString(),
                              QStringLiteral("Can not initialize the project %1").arg(newName),
                              QMessageBox::Ok);
 }
@@ -227,7 +232,7 @@ void WebSpaceActions::reloadSites(int siteIndex)
     mPendingSiteIndex = webSpace.siteNumber();
     if (mSiteChooser)
         mSiteChooser->setCurrentIndex(webSpace.siteNumber());
-    mWindow.updateWindowTitle();
+    emit siteInUseChanged();
 }
 
 void WebSpaceActions::fillSiteChooser()
@@ -268,9 +273,9 @@ void WebSpaceActions::openPendingSite()
         if (mSiteChooser)
             mSiteChooser->setCurrentIndex(index);
         emit siteSelected(webSpace.homePageUrl(*project, false));
-        mWindow.loadProject(webSpace.projectFilePath(), false, false);
+        mSites.open(webSpace.projectFilePath(), false, false);
     }
-    mWindow.updateWindowTitle();
+    emit siteInUseChanged();
 }
 
 bool WebSpaceActions::saveWebSpaceSettings()

@@ -4,11 +4,12 @@
 #include <QPointer>
 #include <QTimer>
 
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
 class QAction;
 class QComboBox;
 class QString;
+class SiteSession;
 
 // The main window's commands of web spaces: making one, choosing one,
 // renaming the one in use and editing its publication information; and the
@@ -20,8 +21,9 @@ class WebSpaceActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the commands to the window's groups.
-    WebSpaceActions(MainWindow &window, MenuGroups &groups);
+    // Adds the commands to their groups. The dialogs open over window; the
+    // sites chosen open through sites.
+    WebSpaceActions(ApplicationWindow &window, SiteSession &sites, MenuGroups &groups);
 
     // The chooser of the web space's sites, for the window to place.
     QComboBox *siteChooser() const;
@@ -58,6 +60,10 @@ public:
 signals:
     // The chosen site is the open one; address is its published home page.
     void siteSelected(const QString &address);
+    // The web space or its site in use changed: what names them follows.
+    void siteInUseChanged();
+    // The web space taken up shows the page's rulers, or hides them.
+    void rulersVisibilityTakenUp(bool visible);
 
 private:
     void renameWebSpace();
@@ -65,7 +71,8 @@ private:
     void fillSiteChooser();
     bool saveWebSpaceSettings();
 
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
+    SiteSession &mSites;
     QAction *mCreate;
     QAction *mChoose;
     QAction *mRename;

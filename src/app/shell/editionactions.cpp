@@ -1,20 +1,24 @@
 #include "app/shell/editionactions.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/framework/componentinsertionactions.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/view/wysiwygview.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
+#include "widgets/menus/actionregistry.h"
 
 #include "ui_mainwindow.h"
 
 #include <QMenu>
 
-EditionActions::EditionActions(MainWindow &window, ComponentInsertionActions &insertion)
-    : QObject(&window)
+EditionActions::EditionActions(ApplicationWindow &window, Ui_MainWindowClass &form,
+                               ActionRegistry &actions, ComponentInsertionActions &insertion)
+    : QObject(window.windowWidget())
     , mWindow(window)
+    , mForm(form)
+    , mActions(actions)
     , mInsertion(insertion)
 {
 }
@@ -24,13 +28,13 @@ void EditionActions::rebuild()
     WebProject *project = WebProject::current();
     WysiwygView *view = mWindow.view();
     WysiwygScene *scene = view ? view->scene() : nullptr;
-    QMenu *edition = mWindow.ui->menuEdition;
+    QMenu *edition = mForm.menuEdition;
 
     edition->clear();
     if (scene) {
         // Deletes the arrangement actions and the named edit actions, then
         // makes them anew: the new ones carry the texts of the language in use.
-        scene->reinstallActions(mWindow.ui->menuDisposition);
+        scene->reinstallActions(mForm.menuDisposition);
         const QStringList entries = {
             QStringLiteral("undo"),      QStringLiteral("redo"),   QString(),
             QStringLiteral("cut"),       QStringLiteral("copy"),   QStringLiteral("paste"),
@@ -45,7 +49,7 @@ void EditionActions::rebuild()
         }
     }
 
-    mInsertion.fillMenu(mWindow.ui->menuInsertion, &mWindow.actions());
+    mInsertion.fillMenu(mForm.menuInsertion, &mActions);
 
     auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene);
     if (pageScene && project && project->languageSettings().isMultilanguage()

@@ -2,8 +2,10 @@
 
 #include <QObject>
 
+class ActionRegistry;
+class ApplicationWindow;
 class ComponentInsertionActions;
-class MainWindow;
+class Ui_MainWindowClass;
 
 // The main window's Edition, Insertion and Disposition menus: the page
 // scene's edit and arrangement commands and the component insertions, made
@@ -14,13 +16,17 @@ class EditionActions : public QObject
     Q_OBJECT
 
 public:
-    // insertion fills the Insertion menu.
-    EditionActions(MainWindow &window, ComponentInsertionActions &insertion);
+    // The menus are the form's; insertion fills the Insertion menu with the
+    // commands it registers in actions.
+    EditionActions(ApplicationWindow &window, Ui_MainWindowClass &form, ActionRegistry &actions,
+                   ComponentInsertionActions &insertion);
 
     // Makes the menus anew from the scene the window's view shows.
     void rebuild();
 
 private:
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
+    Ui_MainWindowClass &mForm;
+    ActionRegistry &mActions;
     ComponentInsertionActions &mInsertion;
 };

@@ -2,9 +2,9 @@
 
 #include "app/settings/uiabout.h"
 #include "app/shell/appversionmanager.h"
-#include "app/shell/mainwindow.h"
 #include "core/foundation/applicationlinks.h"
 #include "core/foundation/ovbrowserlauncher.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/view/wysiwygview.h"
 #include "help/helplauncher.h"
 #include "model/resources/currentwebspace.h"
@@ -29,19 +29,19 @@ QAction *makeAction(const char *name, const QIcon &icon, QAction::MenuRole role,
 
 } // namespace
 
-HelpMenuActions::HelpMenuActions(MainWindow &window, OvBrowserLauncher *browser,
+HelpMenuActions::HelpMenuActions(ApplicationWindow &window, OvBrowserLauncher *browser,
                                  MenuGroups &groups)
-    : QObject(&window)
+    : QObject(window.windowWidget())
     , mWindow(window)
     , mBrowser(browser)
     , mDocumentation(makeAction("aHelpSystem", QIcon(QStringLiteral(":/images/actions/app_help.png")),
-                                QAction::TextHeuristicRole, &window))
+                                QAction::TextHeuristicRole, window.windowWidget()))
     , mPortal(makeAction("actionVisit_portal", QApplication::windowIcon(),
-                         QAction::TextHeuristicRole, &window))
+                         QAction::TextHeuristicRole, window.windowWidget()))
     , mUpdate(makeAction("actionApplication_update",
                          QIcon(QStringLiteral(":/images/actions/update_application.png")),
-                         QAction::ApplicationSpecificRole, &window))
-    , mAbout(makeAction("action_About", QIcon(), QAction::AboutRole, &window))
+                         QAction::ApplicationSpecificRole, window.windowWidget()))
+    , mAbout(makeAction("action_About", QIcon(), QAction::AboutRole, window.windowWidget()))
 {
     retranslate();
     connect(mDocumentation, &QAction::triggered, this, [] { showHelpWindow(); });
@@ -62,7 +62,7 @@ void HelpMenuActions::retranslate()
 
 void HelpMenuActions::checkForUpdate(bool interactive)
 {
-    auto *manager = new AppVersionManager(&mWindow);
+    auto *manager = new AppVersionManager(mWindow.windowWidget());
     followUpdateCheck(manager);
     manager->checkForUpdate(interactive);
 }
@@ -80,7 +80,7 @@ void HelpMenuActions::closeForDownload(const AppVersionManager &manager)
         QApplication::closeAllWindows();
         return;
     }
-    StylizedMessageBox::warning(&mWindow, mWindow.windowTitle(),
+    StylizedMessageBox::warning(mWindow.windowWidget(), mWindow.windowWidget()->windowTitle(),
                                 tr("can't close app to download setup because page is not saved"),
                                 tr("Save the current page and retry."), QString(),
                                 QDialogButtonBox::Ok, QDialogButtonBox::Ok);
@@ -90,7 +90,7 @@ void HelpMenuActions::about()
 {
     if (WysiwygView *view = mWindow.view())
         view->hideInspector();
-    UIAbout dialog(&mWindow);
+    UIAbout dialog(mWindow.windowWidget());
     dialog.exec();
 }
 

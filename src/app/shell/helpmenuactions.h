@@ -3,7 +3,7 @@
 #include <QObject>
 
 class AppVersionManager;
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
 class OvBrowserLauncher;
 class QAction;
@@ -17,7 +17,7 @@ class HelpMenuActions : public QObject
 public:
     // Adds the commands to the window's Help group; browser opens the
     // program's web site.
-    HelpMenuActions(MainWindow &window, OvBrowserLauncher *browser, MenuGroups &groups);
+    HelpMenuActions(ApplicationWindow &window, OvBrowserLauncher *browser, MenuGroups &groups);
 
     // Sets the texts in the interface language.
     void retranslate();
@@ -34,7 +34,7 @@ public:
 private:
     void closeForDownload(const AppVersionManager &manager);
 
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
     OvBrowserLauncher *mBrowser;
     QAction *mDocumentation;
     QAction *mPortal;

@@ -15,6 +15,7 @@
 #include "app/shell/sitesession.h"
 #include "app/shell/viewactions.h"
 #include "app/themes/themeactions.h"
+#include "app/themes/uiwebuisettings.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "core/language/languagesupport.h"
@@ -106,10 +107,11 @@ MainWindow::MainWindow(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 
     connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-    mPages = new PageActions(*this, *mProject, mMenuGroups);
+    connect(ui->aShowDebugWidget, &QAction::triggered, this, [] { DebugWidget::showWindow(); });
+    mPages = new PageActions(this, *ui, mPagesDock, *mProject, mActions, mMenuGroups);
 
-    setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
-    mShutdown = new ShutdownSequence(*this, mBrowserLauncher);
+    setHelpParentWindow(this);
+    mShutdown = new ShutdownSequence(*this, *this, mPagesDock, mBrowserLauncher);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ShutdownSequence::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
@@ -144,13 +146,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     retranslateTexts(false);
     mInsertion->connectToolBar();
-    ui->mainToolBar->installEventFilter(this);
-    for (QAction *action : ui->mainToolBar->actions()) {
-        if (!action->isSeparator())
-            continue;
-        if (QWidget *separator = ui->mainToolBar->widgetForAction(action))
-            separator->installEventFilter(this);
-    }
     mExtendedPropertiesDetector.setSequence(QStringLiteral("quintal"));
     connect(&mExtendedPropertiesDetector, &KeyPresserStringDetection::keyDetected, this,
             &MainWindow::onEditExtentedProperties);
@@ -159,14 +154,14 @@ MainWindow::MainWindow(QWidget *parent)
     if (developmentDataFolder()) {
         auto *closeShortcut = new QShortcut(QKeySequence::Close, this);
         closeShortcut->setContext(Qt::WindowShortcut);
-        connect(closeShortcut, &QShortcut::activated, this, &MainWindow::closeCurrentProject);
+        connect(closeShortcut, &QShortcut::activated, mSites, &SiteSession::close);
     }
 
     // The administration pages of the published site need a host.
-    const QPointer<MainWindow> window(this);
-    WebAdmin::setHostCheck([window] {
-        if (window)
-            window->webSpaceHostCheck();
+    const QPointer<PublicationActions> publication(mPublication);
+    WebAdmin::setHostCheck([publication] {
+        if (publication)
+            publication->hostCheck();
     });
 }
 
@@ -223,15 +218,31 @@ void MainWindow::declareMenuGroups()
 
 void MainWindow::addActionSets()
 {
-    mSites = new SiteSession(*this, mMenuGroups);
-    mResources = new ResourceActions(*this, mMenuGroups);
-    mViewActions = new ViewActions(*this, mMenuGroups);
-    mPreferences = new PreferencesActions(*this, mMenuGroups);
-    mWebSpaces = new WebSpaceActions(*this, mMenuGroups);
-    mSiteProperties = new SitePropertiesActions(*this, mMenuGroups);
+    mSites = new SiteSession(*this, *ui, mMenuGroups);
+    connect(mSites, &SiteSession::languagesRead, this, &MainWindow::updateProjectLangInfos);
+    connect(mSites, &SiteSession::opened, this, [this] {
+        setEditingEnabled(true);
+        updateWindowTitle();
+    });
+    connect(mSites, &SiteSession::refreshed, this, [this] {
+        if (WysiwygTrelmaticView *shown = pageView())
+            shown->reloadCurrentPage();
+    });
+    mResources = new ResourceActions(*this, *ui, mMenuGroups);
+    mViewActions = new ViewActions(*this, *ui, mMenuGroups);
+    mWebSpaces = new WebSpaceActions(*this, *mSites, mMenuGroups);
+    connect(mWebSpaces, &WebSpaceActions::siteInUseChanged, this, &MainWindow::updateWindowTitle);
+    connect(mWebSpaces, &WebSpaceActions::rulersVisibilityTakenUp, mViewActions,
+            &ViewActions::setRulersVisible);
+    mPreferences = new PreferencesActions(*this, *ui, *mSites, *mWebSpaces, mMenuGroups);
+    connect(mPreferences, &PreferencesActions::interfaceLanguageChanged, this,
+            &MainWindow::retranslateApplicationWithCurrentLang);
+    mSiteProperties = new SitePropertiesActions(*this, *mSites, mMenuGroups);
+    connect(mSiteProperties, &SitePropertiesActions::languagesChanged, this,
+            &MainWindow::updateProjectLangInfos);
     mBrowserLauncher = new OvBrowserLauncher(this);
     mPublication = new PublicationActions(this, mBrowserLauncher, mMenuGroups);
-    mPublication->setPageSaver([this] { save(); });
+    mPublication->setPageSaver([this] { mSites->save(); });
     mPublication->setShownPageFile([this] {
         WebProject *project = WebProject::currentIfOpen();
         WebPageData *page = mView ? mView->shownPage() : nullptr;
@@ -241,8 +252,8 @@ void MainWindow::addActionSets()
         return MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
                                                            project);
     });
-    connect(mPublication, &PublicationActions::publicationSettingsRequested, this,
-            qOverload<>(&MainWindow::editCurrentUser));
+    connect(mPublication, &PublicationActions::publicationSettingsRequested, mWebSpaces,
+            [this] { mWebSpaces->editPublicationSettings(QString()); });
     connect(mWebSpaces, &WebSpaceActions::siteSelected, mPublication,
             &PublicationActions::setVisitAddress);
     connect(mPublication, &PublicationActions::preferencesRequested, mPreferences,
@@ -254,7 +265,7 @@ void MainWindow::addActionSets()
     });
     mZoom = new ZoomActions(*this, this, mMenuGroups);
     mHelp = new HelpMenuActions(*this, mBrowserLauncher, mMenuGroups);
-    mBackups = new BackupActions(*this, mMenuGroups);
+    mBackups = new BackupActions(*this, *mSites, *mWebSpaces, mMenuGroups);
     mThemes = new ThemeActions(*this, mMenuGroups);
     mTranslation = new TranslationActions(this, mMenuGroups);
     connect(mTranslation, &TranslationActions::translationsSaved, this,
@@ -262,11 +273,11 @@ void MainWindow::addActionSets()
     mShop = new ShopActions(this, this, mMenuGroups);
     mInsertion = new ComponentInsertionActions(this, this, mActions, ui->mainToolBar,
                                                ui->actionAddComponent, mMenuGroups);
-    mEdition = new EditionActions(*this, *mInsertion);
-    connect(mInsertion, &ComponentInsertionActions::publicationSettingsRequested, this,
-            qOverload<const QString &>(&MainWindow::editCurrentUser));
-    connect(mShop, &ShopActions::publicationSettingsRequested, this,
-            qOverload<const QString &>(&MainWindow::editCurrentUser));
+    mEdition = new EditionActions(*this, *ui, mActions, *mInsertion);
+    connect(mInsertion, &ComponentInsertionActions::publicationSettingsRequested, mWebSpaces,
+            &WebSpaceActions::editPublicationSettings);
+    connect(mShop, &ShopActions::publicationSettingsRequested, mWebSpaces,
+            &WebSpaceActions::editPublicationSettings);
     for (QAction *command : {mShop->stockManagerAction(), mShop->backOfficeAction(),
                              mShop->lookEditorAction()})
         mActions.registerAction(command->objectName(), command, QString());
@@ -279,7 +290,16 @@ QAction *MainWindow::command(const QString &name) const
 
 bool MainWindow::askPageSaved()
 {
-    return ensurePageSaved();
+    if (isProjectSaved())
+        return true;
+    const int answer = StylizedMessageBox::information(
+        this, windowTitle(), tr("page have to be saved to perform this operation"),
+        tr("Save the current page and retry."), QString(),
+        QDialogButtonBox::Save | QDialogButtonBox::No, QDialogButtonBox::Save);
+    if (answer == QDialogButtonBox::No)
+        return false;
+    mSites->save();
+    return true;
 }
 
 MainWindow *MainWindow::instance()
@@ -334,7 +354,6 @@ void MainWindow::setView(WysiwygView *view)
                 qOverload<>(&WysiwygTrelmaticView::editPageProperties));
         connect(pageView, &WysiwygTrelmaticView::pagePropertiesChanged, this,
                 &MainWindow::onPageSettingsChanged);
-        connect(mProject, &WebProject::sig_page_saved, this, &MainWindow::onPageSaved);
         connect(mProject, &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
         pageView->connectProject(mProject);
     }
@@ -378,53 +397,6 @@ void MainWindow::setEditingEnabled(bool enabled)
         dock->setEnabled(enabled);
 }
 
-// Opening, creating, saving and refreshing the site: the session's.
-
-bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useInterfaceLanguage)
-{
-    return mSites->open(path, refreshProject, useInterfaceLanguage);
-}
-
-bool MainWindow::closeCurrentProject()
-{
-    return mSites->close();
-}
-
-void MainWindow::newProject()
-{
-    mSites->createSite();
-}
-
-void MainWindow::save()
-{
-    mSites->save();
-}
-
-bool MainWindow::ensurePageSaved()
-{
-    return SiteSession::ensurePageSaved(instance());
-}
-
-bool MainWindow::confirmSiteReplacement(const QString &title)
-{
-    return mSites->confirmReplacement(title);
-}
-
-QString MainWindow::missingWebFontsText(const QStringList &fonts)
-{
-    return SiteSession::missingWebFontsText(fonts);
-}
-
-void MainWindow::refreshWebSite(bool askConfirmation)
-{
-    mSites->refresh(askConfirmation);
-}
-
-void MainWindow::refreshWebSite()
-{
-    mSites->refresh(true);
-}
-
 void MainWindow::onProject_sig_project_closed()
 {
     QPixmapCache::clear();
@@ -432,11 +404,6 @@ void MainWindow::onProject_sig_project_closed()
     setWindowTitle(QStringLiteral("[*]") + QCoreApplication::applicationName());
     if (mPagesDock)
         mPagesDock->setWindowTitle(QString());
-}
-
-bool MainWindow::isNoModalDialogActive()
-{
-    return !QApplication::activeModalWidget();
 }
 
 void MainWindow::updateWindowTitle()
@@ -461,14 +428,6 @@ void MainWindow::updateWindowTitle()
     }
     mShop->checkApiVersion();
 }
-
-void MainWindow::reloadCurrentPage()
-{
-    if (WysiwygTrelmaticView *view = pageView())
-        view->reloadCurrentPage();
-}
-
-void MainWindow::onPageSaved(const QString &) {}
 
 void MainWindow::updateProjectLangInfos()
 {
@@ -524,68 +483,13 @@ void MainWindow::startApplication()
     if (!mWebSpaces->chooseWebSpace(true, true))
         return;
 
-    initializeApplicationWithIdentity();
+    mWebSpaces->takeUpWebSpace();
 
     // A check that never succeeded is as old as can be.
     const QDateTime lastCheck = settings.lastSuccessfulCheckingUpdate();
     if (!lastCheck.isValid() || lastCheck.secsTo(QDateTime::currentDateTime()) / 3600 > 12)
         mHelp->checkForUpdate(false);
     WebFontVersionManager::checkForUpdate();
-}
-
-void MainWindow::setRuleVisibility(bool visible)
-{
-    mViewActions->setRulersVisible(visible);
-}
-
-void MainWindow::editWebSiteProperties(const QString &page)
-{
-    mSiteProperties->editSiteProperties(page);
-}
-
-void MainWindow::editWebSiteProperties()
-{
-    mSiteProperties->editSiteProperties(QString());
-}
-
-void MainWindow::initializeApplicationWithIdentity()
-{
-    mWebSpaces->takeUpWebSpace();
-}
-
-bool MainWindow::isWebSpaceChooserOpen()
-{
-    return WebSpaceActions::isWebSpaceChooserOpen();
-}
-
-bool MainWindow::createIdentity()
-{
-    return mWebSpaces->createWebSpace();
-}
-
-bool MainWindow::changeIdentity()
-{
-    return mWebSpaces->changeWebSpace();
-}
-
-bool MainWindow::editCurrentUser(const QString &page)
-{
-    return mWebSpaces->editPublicationSettings(page);
-}
-
-bool MainWindow::editCurrentUser()
-{
-    return mWebSpaces->editPublicationSettings(QString());
-}
-
-void MainWindow::changeWebSite(int index)
-{
-    mWebSpaces->changeSite(index);
-}
-
-void MainWindow::reloadWebSpaceSites(int siteIndex)
-{
-    mWebSpaces->reloadSites(siteIndex);
 }
 
 // Edit and view commands, interface language, help, preferences, about.
@@ -647,20 +551,6 @@ void MainWindow::onPageSettingsChanged()
         mPagesDock->setLanguageSwitchOn(view && view->isPageMultilanguage());
 }
 
-void MainWindow::help_aboutToShow(bool) {}
-
-void MainWindow::help_aboutToHide() {}
-
-void MainWindow::on_aShowDebugWidget_triggered()
-{
-    DebugWidget::showWindow();
-}
-
-void MainWindow::editAppPreferences()
-{
-    mPreferences->editPreferences();
-}
-
 void MainWindow::showNormal()
 {
     QMainWindow::showNormal();
@@ -671,16 +561,6 @@ void MainWindow::showMaximized()
 {
     QMainWindow::showMaximized();
     mViewActions->updateWindowState();
-}
-
-void MainWindow::goPrev()
-{
-    mPages->goBack();
-}
-
-void MainWindow::goNext()
-{
-    mPages->goForward();
 }
 
 void MainWindow::displayWarning(const QString &windowTitle, const QString &title)
@@ -697,29 +577,13 @@ void MainWindow::on_menuEdition_aboutToShow()
     setFocus(Qt::OtherFocusReason);
 }
 
-// Publication, preview, browser, shop, site properties and management.
-
-QAction *MainWindow::editCurrentUserAction() const
-{
-    return mWebSpaces->editPublicationAction();
-}
-QAction *MainWindow::preferencesAction() const
-{
-    return ui->action_Preferences;
-}
-bool MainWindow::editWebTheme()
-{
-    return mThemes->editTheme();
-}
+// The site's look.
 
 void MainWindow::editDialogColours(QWidget *parent)
 {
-    mThemes->editDialogColours(parent);
-}
-
-bool MainWindow::webSpaceHostCheck()
-{
-    return mPublication->hostCheck();
+    // Whoever asks, the accepted colours show in this window's page view.
+    UIWebUISettings dialog(this, parent);
+    dialog.exec();
 }
 
 // Events.
@@ -738,9 +602,4 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     QMainWindow::keyPressEvent(event);
     mExtendedPropertiesDetector.processKeyEvent(event);
-}
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Watches the tool bar without ever taking an event from it.
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -26,7 +26,6 @@ class PreferencesActions;
 class PublicationActions;
 class QAction;
 class QCloseEvent;
-class QEvent;
 class QKeyEvent;
 class QMenu;
 class ResourceActions;
@@ -79,77 +78,46 @@ public:
 
     QWidget *windowWidget() override { return this; }
     QAction *command(const QString &name) const override;
+    // True when the page is saved, or once saved when the user lets it be;
+    // false when the user declined.
     bool askPageSaved() override;
     // True when the page editor view is not marked modified.
     bool isProjectSaved() const override;
     WysiwygTrelmaticView *pageView() const;
+    void editDialogColours(QWidget *parent) override;
 
-    // Sites (see SiteSession).
-    // True when the page being edited is saved or has just been saved on
-    // request.
-    static bool ensurePageSaved();
-    static bool isNoModalDialogActive();
+    // The sets of commands, each with its own job; they reach the window
+    // through the signals it wires when it makes them.
+    SiteSession &sites() const { return *mSites; }
+    WebSpaceActions &webSpaces() const { return *mWebSpaces; }
+    SitePropertiesActions &siteProperties() const { return *mSiteProperties; }
+    PublicationActions &publication() const { return *mPublication; }
+    ThemeActions &themes() const { return *mThemes; }
+    PreferencesActions &preferences() const { return *mPreferences; }
+    PageActions &pages() const { return *mPages; }
+    ViewActions &viewCommands() const { return *mViewActions; }
+
+    // Names the web space and the site in use in the title and the pages
+    // dock.
     void updateWindowTitle();
-    void reloadCurrentPage();
     // Enables or disables the menu bar, the tool bar, the view and the docks.
     void setEditingEnabled(bool enabled);
-
-    // The question before the open site's content is deleted; true only
-    // for Yes. Without a title, it asks for the site model chosen.
-    bool confirmSiteReplacement(const QString &title);
-
-    // Web spaces.
-    static bool isWebSpaceChooserOpen();
-    // Reads the web space's sites again from its settings and selects
-    // siteIndex, without opening it.
-    void reloadWebSpaceSites(int siteIndex);
-
-    // Publication, preview and shop.
-    // True when the web space in use has a host code; otherwise tells the
-    // user so and opens the web space's publication information.
-    bool webSpaceHostCheck();
-    QAction *editCurrentUserAction() const;
-    QAction *preferencesAction() const;
-    void editDialogColours(QWidget *parent) override;
 
     // The window's form: its actions, menus, tool bar and central widgets.
     const std::unique_ptr<Ui_MainWindowClass> ui;
 
 public slots:
-    void setRuleVisibility(bool visible);
     void retranslateApplicationWithCurrentLang();
-    // Opens the theme editor; whether the theme changed.
-    bool editWebTheme();
-    void refreshWebSite(bool askConfirmation);
-    void refreshWebSite();
-    // Opens the site whose folder or project file is path; true when a site
-    // is open afterwards.
-    bool loadProject(const QString &path, bool refreshProject, bool useInterfaceLanguage);
-    // Closes the open site; false when the user kept the page open.
-    bool closeCurrentProject();
-    void initializeApplicationWithIdentity();
+    // The edited language follows the open site's languages, and so do the
+    // pages dock and the edition menus.
+    void updateProjectLangInfos();
+    // Chooses the web space (the recent one when it may), takes it up and
+    // looks for updates when it is time.
+    void startApplication();
     void onEditExtentedProperties();
     void onPageSettingsChanged();
-    void on_aShowDebugWidget_triggered();
-    void help_aboutToShow(bool visible);
-    void help_aboutToHide();
-    void editAppPreferences();
     void showNormal();
     void showMaximized();
-    bool editCurrentUser(const QString &page);
-    bool editCurrentUser();
-    void startApplication();
-    void onPageSaved(const QString &pageName);
-    bool createIdentity();
-    bool changeIdentity();
-    void editWebSiteProperties(const QString &page);
-    void editWebSiteProperties();
-    void save();
-    void newProject();
-    void changeWebSite(int index);
-    void updateProjectLangInfos();
-    void goPrev();
-    void goNext();
     void displayWarning(const QString &title, const QString &message);
     void on_menuEdition_aboutToShow();
     void onProject_sig_project_closed();
@@ -157,17 +125,16 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The named groups of the menus and the tool bar, filled with the
     // window's own commands.
     void declareMenuGroups();
-    // Makes the sets of commands, which fill their groups.
+    // Makes the sets of commands, which fill their groups, and wires what
+    // they report to what reacts to it.
     void addActionSets();
 
-    // Sites, typed key sequences.
-    static QString missingWebFontsText(const QStringList &fonts);
+    // Typed key sequences.
     KeyPresserStringDetection mExtendedPropertiesDetector;
     friend class tst_MainWindowSites;
 

@@ -1,9 +1,9 @@
 #include "app/shell/pageactions.h"
 
-#include "app/shell/mainwindow.h"
 #include "editor/panels/webpageselectorcontrol.h"
 #include "model/site/webpagehistory.h"
 #include "model/site/webproject.h"
+#include "widgets/menus/actionregistry.h"
 #include "widgets/menus/menugroups.h"
 #include "widgets/menus/windowmenugroups.h"
 
@@ -11,28 +11,30 @@
 
 #include <QAction>
 
-PageActions::PageActions(MainWindow &window, WebProject &project, MenuGroups &groups)
-    : QObject(&window)
+PageActions::PageActions(QObject *parent, Ui_MainWindowClass &form,
+                         WebPageSelectorControl *pagesDock, WebProject &project,
+                         ActionRegistry &actions, MenuGroups &groups)
+    : QObject(parent)
 {
     using namespace WindowMenuGroups;
-    connect(project.history(), &WebPageHistory::enabledPrev, window.ui->actionPrevious_page,
+    connect(project.history(), &WebPageHistory::enabledPrev, form.actionPrevious_page,
             &QAction::setEnabled);
-    connect(window.ui->actionPrevious_page, &QAction::triggered, this, &PageActions::goBack);
-    connect(project.history(), &WebPageHistory::enabledNext, window.ui->actionNext_page,
+    connect(form.actionPrevious_page, &QAction::triggered, this, &PageActions::goBack);
+    connect(project.history(), &WebPageHistory::enabledNext, form.actionNext_page,
             &QAction::setEnabled);
-    connect(window.ui->actionNext_page, &QAction::triggered, this, &PageActions::goForward);
+    connect(form.actionNext_page, &QAction::triggered, this, &PageActions::goForward);
 
-    groups.addAction(QLatin1String(PagesPage), window.ui->actionPage_properties);
-    if (WebPageSelectorControl *dock = window.pagesDock()) {
+    groups.addAction(QLatin1String(PagesPage), form.actionPage_properties);
+    if (WebPageSelectorControl *dock = pagesDock) {
         for (QAction *action : {dock->newPageAction(), dock->newTemplateAction(),
                                 dock->homePageAction(), dock->removeItemAction()}) {
             if (action)
                 groups.addAction(QLatin1String(PagesPages), action);
         }
     }
-    groups.addAction(QLatin1String(PagesSave), window.ui->actionSave_page);
-    window.actions().registerAction(QStringLiteral("page_properties"),
-                                    window.ui->actionPage_properties, QString());
+    groups.addAction(QLatin1String(PagesSave), form.actionSave_page);
+    actions.registerAction(QStringLiteral("page_properties"), form.actionPage_properties,
+                           QString());
 }
 
 void PageActions::goBack()

@@ -2,9 +2,11 @@
 
 #include <QObject>
 
-class MainWindow;
+class ActionRegistry;
 class MenuGroups;
 class QString;
+class Ui_MainWindowClass;
+class WebPageSelectorControl;
 class WebProject;
 
 // The main window's commands of pages: the Pages / Masters menu (the page's
@@ -15,9 +17,11 @@ class PageActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the commands to the window's page groups, once its pages dock
-    // exists; the steps are offered while project's history allows them.
-    PageActions(MainWindow &window, WebProject &project, MenuGroups &groups);
+    // Adds the form's and the pages dock's commands to the page groups and
+    // registers the page's properties in actions; the steps are offered
+    // while project's history allows them.
+    PageActions(QObject *parent, Ui_MainWindowClass &form, WebPageSelectorControl *pagesDock,
+                WebProject &project, ActionRegistry &actions, MenuGroups &groups);
 
     // Opens the page before, or after, the open one in the history.
     void goBack();

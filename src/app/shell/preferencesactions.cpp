@@ -1,7 +1,9 @@
 #include "app/shell/preferencesactions.h"
 
 #include "app/settings/apppreferencesdialog.h"
-#include "app/shell/mainwindow.h"
+#include "app/settings/webspaceactions.h"
+#include "app/shell/sitesession.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
 #include "model/settings/applicationsettings.h"
@@ -14,14 +16,18 @@
 
 #include <QAction>
 
-PreferencesActions::PreferencesActions(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+PreferencesActions::PreferencesActions(ApplicationWindow &window, Ui_MainWindowClass &form,
+                                       SiteSession &sites, WebSpaceActions &webSpaces,
+                                       MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
+    , mForm(form)
+    , mSites(sites)
+    , mWebSpaces(webSpaces)
 {
-    connect(window.ui->action_Preferences, &QAction::triggered, this,
+    connect(form.action_Preferences, &QAction::triggered, this,
             &PreferencesActions::editPreferences);
-    groups.addAction(QLatin1String(WindowMenuGroups::ToolsPreferences),
-                     window.ui->action_Preferences);
+    groups.addAction(QLatin1String(WindowMenuGroups::ToolsPreferences), form.action_Preferences);
 }
 
 void PreferencesActions::editPreferences()
@@ -31,7 +37,7 @@ void PreferencesActions::editPreferences()
     const QString oldCustomDataFolder = settings.customDataFolder();
     const ImageSettings oldImageSettings = *settings.imageSettings();
 
-    AppPreferencesDialog dialog(&mWindow);
+    AppPreferencesDialog dialog(mWindow.windowWidget());
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -42,9 +48,9 @@ void PreferencesActions::editPreferences()
         view->hideInspector();
     }
     if (project) {
-        mWindow.save();
+        mSites.save();
         if (!settings.imageSettings()->isEqual(oldImageSettings))
-            mWindow.refreshWebSite(false);
+            mSites.refresh(false);
     }
 
     if (WysiwygScene *scene = view ? view->scene() : nullptr) {
@@ -56,17 +62,17 @@ void PreferencesActions::editPreferences()
     }
 
     if (dialog.languageChanged())
-        mWindow.retranslateApplicationWithCurrentLang();
+        emit interfaceLanguageChanged();
 
     if (settings.dataFolder() == oldDataFolder)
         return;
-    if (!mWindow.closeCurrentProject()) {
+    if (!mSites.close()) {
         // The site stays open in the old web space: so does the data folder.
         settings.setCustomDataFolder(oldCustomDataFolder);
         return;
     }
     settings.load();
-    const bool ok = MainWindow::isWebSpaceChooserOpen() || mWindow.changeIdentity();
+    const bool ok = WebSpaceActions::isWebSpaceChooserOpen() || mWebSpaces.changeWebSpace();
     if (!ok)
-        mWindow.ui->actionQuit->trigger();
+        mForm.actionQuit->trigger();
 }

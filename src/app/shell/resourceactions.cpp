@@ -1,6 +1,6 @@
 #include "app/shell/resourceactions.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/resources/resourcesmanagerdialog.h"
 #include "editor/view/wysiwygview.h"
@@ -11,33 +11,34 @@
 
 #include <QAction>
 
-ResourceActions::ResourceActions(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+ResourceActions::ResourceActions(ApplicationWindow &window, Ui_MainWindowClass &form,
+                                 MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
 {
-    connect(window.ui->actionResourcesExplorer, &QAction::triggered, this,
+    connect(form.actionResourcesExplorer, &QAction::triggered, this,
             &ResourceActions::showResources);
-    connect(window.ui->actionImages_explorer, &QAction::triggered, this,
+    connect(form.actionImages_explorer, &QAction::triggered, this,
             &ResourceActions::showImages);
-    connect(window.ui->actionFiles_explorer, &QAction::triggered, this,
+    connect(form.actionFiles_explorer, &QAction::triggered, this,
             &ResourceActions::showFiles);
-    for (QAction *action : {window.ui->actionImages_explorer, window.ui->actionFiles_explorer})
+    for (QAction *action : {form.actionImages_explorer, form.actionFiles_explorer})
         groups.addAction(QLatin1String(WindowMenuGroups::SiteFiles), action);
 }
 
 void ResourceActions::showResources()
 {
-    ResourcesManagerDialog::showManager(&mWindow, QString());
+    ResourcesManagerDialog::showManager(mWindow.windowWidget(), QString());
 }
 
 void ResourceActions::showImages()
 {
-    ResourcesManagerDialog::showManager(&mWindow, QStringLiteral("images"));
+    ResourcesManagerDialog::showManager(mWindow.windowWidget(), QStringLiteral("images"));
 }
 
 void ResourceActions::showFiles()
 {
-    ResourcesManagerDialog::showManager(&mWindow, QStringLiteral("files"));
+    ResourcesManagerDialog::showManager(mWindow.windowWidget(), QStringLiteral("files"));
     // Links to files may have changed under the inspector's pages.
     WysiwygView *view = mWindow.view();
     if (view && view->inspector())

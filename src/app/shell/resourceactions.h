@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
+class Ui_MainWindowClass;
 
 // The main window's commands of the site's resources: the resource manager,
 // opened on all of them, on the images or on the files.
@@ -12,9 +13,9 @@ class ResourceActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the images' and the files' explorers to the window's group of
-    // the site's files.
-    ResourceActions(MainWindow &window, MenuGroups &groups);
+    // Adds the form's images' and files' explorers to the group of the
+    // site's files; the manager opens over window.
+    ResourceActions(ApplicationWindow &window, Ui_MainWindowClass &form, MenuGroups &groups);
 
     void showResources();
     void showImages();
@@ -23,5 +24,5 @@ public:
     void showFiles();
 
 private:
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
 };

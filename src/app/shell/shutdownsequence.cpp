@@ -1,8 +1,8 @@
 #include "app/shell/shutdownsequence.h"
 
-#include "app/shell/mainwindow.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/ovbrowserlauncher.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/panels/webpageselectorcontrol.h"
 #include "editor/view/wysiwygview.h"
@@ -16,6 +16,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QSplitter>
 #include <QThreadPool>
 
@@ -26,9 +27,12 @@ constexpr int BackgroundWorkTimeoutMs = 3000;
 
 } // namespace
 
-ShutdownSequence::ShutdownSequence(MainWindow &window, OvBrowserLauncher *browser)
+ShutdownSequence::ShutdownSequence(QMainWindow &window, ApplicationWindow &editor,
+                                   WebPageSelectorControl *pagesDock, OvBrowserLauncher *browser)
     : QObject(&window)
     , mWindow(window)
+    , mEditor(editor)
+    , mPagesDock(pagesDock)
     , mBrowser(browser)
 {
 }
@@ -38,7 +42,7 @@ bool ShutdownSequence::closeWindow()
     keepSettings();
     bool accepted = true;
     if (WebProject *project = WebProject::current())
-        accepted = project->close(mWindow.isProjectSaved() ? 0 : 2, &accepted) && accepted;
+        accepted = project->close(mEditor.isProjectSaved() ? 0 : 2, &accepted) && accepted;
     if (!accepted)
         return false;
     release();
@@ -51,12 +55,12 @@ void ShutdownSequence::keepSettings()
     // Saving must never keep the window from closing.
     try {
         AsyncImageFactory::release();
-        WysiwygView *view = mWindow.view();
+        WysiwygView *view = mEditor.view();
         if (view && view->inspector())
             settings.inspectorPosition = view->inspector()->savedPosition();
         settings.setAppWindowGeometry(mWindow.saveGeometry());
         settings.setAppWindowState(mWindow.saveState(0));
-        WebPageSelectorControl *pagesDock = mWindow.pagesDock();
+        WebPageSelectorControl *pagesDock = mPagesDock;
         if (pagesDock && pagesDock->splitter())
             settings.pageSelectorSplitterState = pagesDock->splitter()->saveState();
         const bool settingsSaved = settings.save();

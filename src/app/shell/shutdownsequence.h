@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
-class MainWindow;
+class ApplicationWindow;
 class OvBrowserLauncher;
+class QMainWindow;
+class WebPageSelectorControl;
 
 // The steps of the program's end. When the main window closes, the window's
 // layout and the settings are kept and the open site closes (asking for its
@@ -17,8 +19,12 @@ class ShutdownSequence : public QObject
     Q_OBJECT
 
 public:
-    // browser is the launcher whose browser closes with the window.
-    ShutdownSequence(MainWindow &window, OvBrowserLauncher *browser);
+    // window is the main window whose layout is kept, editor the same
+    // window as the editor sees it (its view, whether its page is saved),
+    // pagesDock the dock whose layout is kept too, and browser the launcher
+    // whose browser closes with the window.
+    ShutdownSequence(QMainWindow &window, ApplicationWindow &editor,
+                     WebPageSelectorControl *pagesDock, OvBrowserLauncher *browser);
 
     // Keeps the layout and the settings and closes the open site; false,
     // the site left open, when the user kept its page.
@@ -30,6 +36,8 @@ private:
     void keepSettings();
     void release();
 
-    MainWindow &mWindow;
+    QMainWindow &mWindow;
+    ApplicationWindow &mEditor;
+    QPointer<WebPageSelectorControl> mPagesDock;
     QPointer<OvBrowserLauncher> mBrowser;
 };

@@ -1,10 +1,10 @@
 #include "app/shell/sitesession.h"
 
 #include "app/settings/websitechooserdlg.h"
-#include "app/shell/mainwindow.h"
 #include "app/shell/projectloaderdialog.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/theme/colorpalette.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/view/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/resources/currentwebspace.h"
@@ -25,17 +25,18 @@
 #include <QMessageBox>
 #include <QToolBar>
 
-SiteSession::SiteSession(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+SiteSession::SiteSession(ApplicationWindow &window, Ui_MainWindowClass &form, MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
+    , mForm(form)
 {
-    connect(window.ui->action_newWebSite, &QAction::triggered, this, &SiteSession::createSite);
-    connect(window.ui->actionSave_page, &QAction::triggered, this, &SiteSession::save);
-    connect(window.ui->actionRefresh_all_website, &QAction::triggered, this,
+    connect(form.action_newWebSite, &QAction::triggered, this, &SiteSession::createSite);
+    connect(form.actionSave_page, &QAction::triggered, this, &SiteSession::save);
+    connect(form.actionRefresh_all_website, &QAction::triggered, this,
             [this] { refresh(true); });
-    groups.addAction(QLatin1String(WindowMenuGroups::FileSite), window.ui->action_newWebSite);
+    groups.addAction(QLatin1String(WindowMenuGroups::FileSite), form.action_newWebSite);
     groups.addAction(QLatin1String(WindowMenuGroups::SiteRefresh),
-                     window.ui->actionRefresh_all_website);
+                     form.actionRefresh_all_website);
 }
 
 bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfaceLanguage)
@@ -50,7 +51,7 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
     const bool loaded = project->load(path, true);
     if (loaded)
         pages = project->pageFileNames(WebProject::Pages);
-    mWindow.ui->mainToolBar->setEnabled(true);
+    mForm.mainToolBar->setEnabled(true);
 
     if (pages.isEmpty()) {
         // A site without pages is filled from a model. Only a folder that
@@ -83,7 +84,7 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
         const QString language = useInterfaceLanguage
                                      ? ApplicationSettings::instance().applicationLanguage()
                                      : project->generalSettings()->defaultMessageLanguage();
-        ProjectLoaderDialog loader(&mWindow, project, refreshProject, language, true);
+        ProjectLoaderDialog loader(mWindow.windowWidget(), project, refreshProject, language, true);
         loader.exec();
         const QStringList missingFonts = loader.missingWebFonts();
         if (!missingFonts.isEmpty()) {
@@ -109,7 +110,7 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
     else if (!pages.isEmpty())
         page = pages.first();
 
-    mWindow.updateProjectLangInfos();
+    emit languagesRead();
 
     // The site's theme colours become the ones the editors offer; a site
     // without any takes the default ones, which its settings script then
@@ -123,9 +124,8 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
     if (!page.isEmpty())
         project->openPage(page, true);
 
-    mWindow.setEditingEnabled(true);
     // The close took the site's name from the window and the pages dock.
-    mWindow.updateWindowTitle();
+    emit opened();
     return true;
 }
 
@@ -165,14 +165,15 @@ void SiteSession::save()
 
 void SiteSession::refresh(bool askConfirmation)
 {
-    if (!ensurePageSaved(&mWindow))
+    if (!mWindow.askPageSaved())
         return;
     WebProject *project = WebProject::current();
     if (!project || !project->isOpen())
         return;
     if (askConfirmation) {
         const int answer = StylizedMessageBox::information(
-            &mWindow, tr("Need confirmation..."), tr("Are you sure you want to refresh your Web site ?"),
+            mWindow.windowWidget(), tr("Need confirmation..."),
+            tr("Are you sure you want to refresh your Web site ?"),
             tr("It will be totally regenerated."), QString(),
             QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
         if (answer == QDialogButtonBox::Cancel)
@@ -181,14 +182,14 @@ void SiteSession::refresh(bool askConfirmation)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     project->resetPublicationState();
     project->save();
-    mWindow.reloadCurrentPage();
+    emit refreshed();
     QApplication::restoreOverrideCursor();
 }
 
 bool SiteSession::confirmReplacement(const QString &title)
 {
     const int answer = StylizedMessageBox::information(
-        &mWindow, QCoreApplication::applicationName(), title,
+        mWindow.windowWidget(), QCoreApplication::applicationName(), title,
         tr("If you click on %1yes%1, the current web site will be permanently deleted.").arg(QLatin1Char('"')),
         QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
     return answer == QDialogButtonBox::Yes;
@@ -197,26 +198,6 @@ bool SiteSession::confirmReplacement(const QString &title)
 bool SiteSession::confirmModelReplacement()
 {
     return confirmReplacement(tr("msgbox_confirm_import_project"));
-}
-
-bool SiteSession::ensurePageSaved(MainWindow *window)
-{
-    if (window && window->isProjectSaved())
-        return true;
-    const QString title = tr("page have to be saved to perform this operation");
-    const QString text = tr("Save the current page and retry.");
-    if (window) {
-        const int answer = StylizedMessageBox::information(
-            window, window->windowTitle(), title, text, QString(),
-            QDialogButtonBox::Save | QDialogButtonBox::No, QDialogButtonBox::Save);
-        if (answer == QDialogButtonBox::No)
-            return false;
-        window->save();
-        return true;
-    }
-    StylizedMessageBox::warning(nullptr, QString(), title, text, QString(), QDialogButtonBox::Ok,
-                                QDialogButtonBox::Ok);
-    return false;
 }
 
 QString SiteSession::missingWebFontsText(const QStringList &fonts)
@@ -272,7 +253,7 @@ bool SiteSession::createNewSite(bool fillEmptySite, QString *modelPath)
 
 bool SiteSession::chooseSiteModel(QString *modelPath)
 {
-    WebSiteChooserDlg chooser(&mWindow, tr("title_create_a_new_site"));
+    WebSiteChooserDlg chooser(mWindow.windowWidget(), tr("title_create_a_new_site"));
     if (chooser.exec() != QDialog::Accepted)
         return false;
     *modelPath = chooser.selectedSiteFolder();

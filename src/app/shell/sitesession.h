@@ -2,10 +2,11 @@
 
 #include <QObject>
 
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
 class QString;
 class QStringList;
+class Ui_MainWindowClass;
 
 // The main window's open site through its life: opening a site folder (a
 // folder without pages is filled from a site model first), replacing the
@@ -16,9 +17,10 @@ class SiteSession : public QObject
     Q_OBJECT
 
 public:
-    // Adds the window's New site and Refresh commands to their groups; the
-    // window's Save page command saves through the session.
-    SiteSession(MainWindow &window, MenuGroups &groups);
+    // Adds the form's New site and Refresh commands to their groups; the
+    // form's Save page command saves through the session. Dialogs open over
+    // window, whose view is the page saved.
+    SiteSession(ApplicationWindow &window, Ui_MainWindowClass &form, MenuGroups &groups);
 
     // Opens the site whose folder or project file is path, and its home
     // page; true when a site is open afterwards.
@@ -37,12 +39,18 @@ public:
     // The question before the open site's content is deleted; true only
     // for Yes.
     bool confirmReplacement(const QString &title);
-    // True when the page being edited in window is saved or has just been
-    // saved on request; without a window, warns that it must be saved.
-    static bool ensurePageSaved(MainWindow *window);
     // The warning about the site's web fonts missing on this computer: one
     // font per line after a blank line.
     static QString missingWebFontsText(const QStringList &fonts);
+
+signals:
+    // The open site's languages were read: the edited language and what
+    // shows it follow them. Comes before the site's first page opens.
+    void languagesRead();
+    // A site was opened: the window may be edited again and names it.
+    void opened();
+    // The whole site is to be generated again: the page shown is read anew.
+    void refreshed();
 
 private:
     // Asks before the open site is replaced with the site model chosen.
@@ -55,5 +63,6 @@ private:
     // when the user accepted it.
     bool chooseSiteModel(QString *modelPath);
 
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
+    Ui_MainWindowClass &mForm;
 };

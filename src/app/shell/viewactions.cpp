@@ -1,6 +1,6 @@
 #include "app/shell/viewactions.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/panels/layoutruleproxy.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
@@ -15,18 +15,19 @@
 
 #include <QAction>
 
-ViewActions::ViewActions(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+ViewActions::ViewActions(ApplicationWindow &window, Ui_MainWindowClass &form, MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
+    , mForm(form)
 {
-    connect(window.ui->actionActivate_magnetic_grid, &QAction::toggled, this,
+    connect(form.actionActivate_magnetic_grid, &QAction::toggled, this,
             &ViewActions::switchGrid);
-    connect(window.ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
+    connect(form.actionActivate_magnetism_between_elements, &QAction::toggled, this,
             &ViewActions::switchAttraction);
-    connect(window.ui->actionActivate_page_rules, &QAction::toggled, this,
+    connect(form.actionActivate_page_rules, &QAction::toggled, this,
             &ViewActions::setRulersVisible);
-    window.ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
-    for (QAction *action : {window.ui->actionShow_maximized, window.ui->actionShow_normal})
+    form.actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
+    for (QAction *action : {form.actionShow_maximized, form.actionShow_normal})
         groups.addAction(QLatin1String(WindowMenuGroups::ViewWindowState), action);
     updateWindowState();
 }
@@ -35,11 +36,11 @@ void ViewActions::applyMagnetism(WysiwygScene *scene)
 {
     MagneticGridSettings *grid = ApplicationSettings::instance().frameworkComponentSettings();
     const bool gridEnabled = grid->isMagneticGridEnabled();
-    mWindow.ui->actionActivate_magnetic_grid->setChecked(gridEnabled);
+    mForm.actionActivate_magnetic_grid->setChecked(gridEnabled);
     scene->enableGridAttraction(gridEnabled, grid->magneticGridStep(),
                                 grid->magneticGridSensibility());
     const bool attraction = grid->interComponentAttraction();
-    mWindow.ui->actionActivate_magnetism_between_elements->setChecked(attraction);
+    mForm.actionActivate_magnetism_between_elements->setChecked(attraction);
     scene->enableAttractionInterComponents(attraction);
 }
 
@@ -49,15 +50,15 @@ void ViewActions::setRulersVisible(bool visible)
     if (!settings)
         return;
     settings->useLayoutRules = visible;
-    if (LayoutRuleProxy *rules = mWindow.ui->graphicsView->ruleProxy())
+    if (LayoutRuleProxy *rules = mForm.graphicsView->ruleProxy())
         rules->setRuleVisibility(visible);
-    mWindow.ui->actionActivate_page_rules->setChecked(visible);
+    mForm.actionActivate_page_rules->setChecked(visible);
 }
 
 void ViewActions::updateWindowState()
 {
-    mWindow.ui->actionShow_normal->setVisible(mWindow.isMaximized());
-    mWindow.ui->actionShow_maximized->setVisible(!mWindow.isMaximized());
+    mForm.actionShow_normal->setVisible(mWindow.windowWidget()->isMaximized());
+    mForm.actionShow_maximized->setVisible(!mWindow.windowWidget()->isMaximized());
 }
 
 void ViewActions::switchGrid(bool enabled)

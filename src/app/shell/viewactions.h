@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-class MainWindow;
+class ApplicationWindow;
 class MenuGroups;
+class Ui_MainWindowClass;
 class WysiwygScene;
 
 // The main window's View commands over the page editor: the magnetic grid
@@ -15,8 +16,9 @@ class ViewActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the window's size commands to its group.
-    ViewActions(MainWindow &window, MenuGroups &groups);
+    // Adds the form's commands of the window's size to their group; the
+    // commands act on window's view.
+    ViewActions(ApplicationWindow &window, Ui_MainWindowClass &form, MenuGroups &groups);
 
     // Checks the magnetism commands as the settings keep them and has scene
     // attract so.
@@ -31,5 +33,6 @@ private:
     void switchGrid(bool enabled);
     void switchAttraction(bool enabled);
 
-    MainWindow &mWindow;
+    ApplicationWindow &mWindow;
+    Ui_MainWindowClass &mForm;
 };

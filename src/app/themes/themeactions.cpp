@@ -1,10 +1,9 @@
 #include "app/themes/themeactions.h"
 
-#include "app/shell/mainwindow.h"
-#include "app/themes/uiwebuisettings.h"
 #include "app/themes/webthemeeditor.h"
 #include "core/theme/colorharmony.h"
 #include "core/theme/colorpalette.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
@@ -17,19 +16,22 @@
 #include <QAction>
 #include <QScopedValueRollback>
 
-ThemeActions::ThemeActions(MainWindow &window, MenuGroups &groups)
-    : QObject(&window)
+ThemeActions::ThemeActions(ApplicationWindow &window, MenuGroups &groups)
+    : QObject(window.windowWidget())
     , mWindow(window)
     , mThemeEditor(new QAction(QIcon(QStringLiteral(":/images/actions/harmony.png")), QString(),
-                               &window))
+                               window.windowWidget()))
     , mDialogColours(new QAction(QIcon(QStringLiteral(":/images/actions/theme.png")), QString(),
-                                 &window))
+                                 window.windowWidget()))
 {
     mThemeEditor->setObjectName(QStringLiteral("actionThemeEditor"));
     mDialogColours->setObjectName(QStringLiteral("actionWeb_user_interface_settings"));
     retranslate();
     connect(mThemeEditor, &QAction::triggered, this, &ThemeActions::editTheme);
-    connect(mDialogColours, &QAction::triggered, this, [this] { editDialogColours(&mWindow); });
+    // The colours of the dialogs open as the inspector opens them, over
+    // the window here.
+    connect(mDialogColours, &QAction::triggered, this,
+            [this] { mWindow.editDialogColours(mWindow.windowWidget()); });
     groups.addAction(QLatin1String(WindowMenuGroups::SiteLook), mThemeEditor);
     groups.addAction(QLatin1String(WindowMenuGroups::SiteLook), mDialogColours);
     ColorCtrlFrame::setThemeEditorHook(this, &ThemeActions::editTheme);
@@ -51,7 +53,7 @@ bool ThemeActions::editTheme()
         return false;
 
     const QScopedValueRollback<bool> editing(mEditingTheme, true);
-    WebThemeEditor editor(&mWindow);
+    WebThemeEditor editor(mWindow.windowWidget());
     editor.setWindowTitle(mThemeEditor->text());
     editor.setHarmony(settings->harmony());
     if (editor.exec() != QDialog::Accepted)
@@ -75,10 +77,4 @@ bool ThemeActions::editTheme()
     project->resaveAllPages(true);
     project->save();
     return true;
-}
-
-void ThemeActions::editDialogColours(QWidget *parent)
-{
-    UIWebUISettings dialog(&mWindow, parent);
-    dialog.exec();
 }

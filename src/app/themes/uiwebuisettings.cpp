@@ -1,9 +1,9 @@
 #include "app/themes/uiwebuisettings.h"
 
-#include "app/shell/mainwindow.h"
 #include "components/button/trelmdatabutton.h"
 #include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/view/wysiwygview.h"
 #include "model/output/htmlelementtemplatecontext.h"
@@ -59,9 +59,9 @@ QGroupBox *flatGroup(QWidget *parent, const char *name, const QString &title)
 
 } // namespace
 
-UIWebUISettings::UIWebUISettings(MainWindow *mainWindow, QWidget *parent)
+UIWebUISettings::UIWebUISettings(ApplicationWindow *window, QWidget *parent)
     : QDialog(parent)
-    , mMainWindow(mainWindow)
+    , mWindow(window)
 {
     if (const SiteGlobalSettingsResource *resource = settingsResource())
         mPalette = resource->uiPalette();
@@ -262,7 +262,7 @@ void UIWebUISettings::on_dbbButtons_clicked(QAbstractButton *button)
         project->touchGlobalResource(QStringLiteral("zu_global_style.css"));
         if (project->hasShopInstall())
             project->touchGlobalResource(QStringLiteral("zu-ps-style-customization.js"));
-        if (WysiwygView *pageView = mMainWindow ? mMainWindow->view() : nullptr) {
+        if (WysiwygView *pageView = mWindow ? mWindow->view() : nullptr) {
             // The page editor's own view shows the site's colours again.
             pageView->reloadCurrentPageOrTemplate();
             pageView->refreshAllComponents();

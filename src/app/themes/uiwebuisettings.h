@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QHash>
 
-class MainWindow;
+class ApplicationWindow;
 class PickerColorWidget;
 class QAbstractButton;
 class QDialogButtonBox;
@@ -22,7 +22,8 @@ class UIWebUISettings : public QDialog
     Q_OBJECT
 
 public:
-    UIWebUISettings(MainWindow *mainWindow, QWidget *parent = nullptr);
+    // window's page editor view shows the accepted colours; null for none.
+    UIWebUISettings(ApplicationWindow *window, QWidget *parent = nullptr);
     ~UIWebUISettings() override;
 
     const GlobalUIPalette &palette() const { return mPalette; }
@@ -39,7 +40,7 @@ private:
     void setupForm();
     PickerColorWidget *colourButton(const char *name, int side);
 
-    MainWindow *mMainWindow = nullptr;
+    ApplicationWindow *mWindow = nullptr;
     GlobalUIPalette mPalette;
     QHash<PickerColorWidget *, TrelmColor *> mPickers;
     QWebView *mPreview = nullptr;

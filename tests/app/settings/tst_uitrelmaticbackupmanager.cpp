@@ -1,5 +1,6 @@
 #include "app/settings/backupmanager.h"
 #include "app/shell/mainwindow.h"
+#include "app/shell/sitesession.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
@@ -83,7 +84,8 @@ int runChild(const QString &site, const QString &archive, const QString &work)
     if (!project.load(site, false))
         return 2;
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    UITrelmaticBackupManager dialog(archive, work, BackupManager::UnZip, nullptr, &project, &window);
+    UITrelmaticBackupManager dialog(archive, work, BackupManager::UnZip, nullptr, &project,
+                                    &window.sites());
     dialog.show();
     if (!waitForOutcome(dialog))
         return 3;
@@ -234,7 +236,8 @@ private slots:
         WebProject &project = *WebProject::current();
         QVERIFY(project.load(site, false));
         MessageBoxAnswerer answerer(QDialogButtonBox::No);
-        UITrelmaticBackupManager dialog(archive, work, BackupManager::UnZip, nullptr, &project, &window);
+        UITrelmaticBackupManager dialog(archive, work, BackupManager::UnZip, nullptr, &project,
+                                    &window.sites());
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         QVERIFY(waitForOutcome(dialog));

@@ -44,7 +44,7 @@ void tst_WebSpaceActions::fillsItsGroup()
     QCOMPARE(shortcuts, QList<QKeySequence>({QKeySequence(QKeySequence::New),
                                              QKeySequence(QKeySequence::Open), QKeySequence(),
                                              QKeySequence()}));
-    QCOMPARE(window.editCurrentUserAction(), webSpaces->editPublicationAction());
+    QCOMPARE(window.webSpaces().editPublicationAction(), webSpaces->editPublicationAction());
     // The site chooser stands above the pages, hidden while the web space
     // has one site or none.
     QVERIFY(webSpaces->siteChooser());

@@ -1,6 +1,7 @@
 #include "app/shell/appversionmanager.h"
 #include "app/shell/helpmenuactions.h"
 #include "app/shell/mainwindow.h"
+#include "app/shell/sitesession.h"
 #include "core/foundation/applicationlinks.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/webpageselectorcontrol.h"
@@ -262,7 +263,7 @@ void tst_MainWindow::loadProjectOpensTheHomePage()
         "index.wpml");
     MainWindow window;
     QSignalSpy loaded(WebProject::current(), &WebProject::sig_project_loaded);
-    QVERIFY(window.loadProject(root + "web_project.xml", false, false));
+    QVERIFY(window.sites().open(root + "web_project.xml", false, false));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(WebProject::current()->currentPageName(), QStringLiteral("index.wpml"));
     // The page editor shows it.
@@ -280,7 +281,7 @@ void tst_MainWindow::loadProjectOpensTheFirstPageWithoutHomePage()
     const QString root =
         SiteFiles::writeCurrentSite(sites.filePath("b/"), {"news.wpml", "about.wpml"}, "gone.wpml");
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     QCOMPARE(WebProject::current()->currentPageName(), QStringLiteral("about.wpml"));
 }
 
@@ -290,14 +291,14 @@ void tst_MainWindow::cancelledCloseKeepsTheOpenSite()
     const QString first = SiteFiles::writeCurrentSite(sites.filePath("first/"));
     const QString second = SiteFiles::writeCurrentSite(sites.filePath("second/"));
     MainWindow window;
-    QVERIFY(window.loadProject(first, false, false));
+    QVERIFY(window.sites().open(first, false, false));
 
     // The page editor keeps the page open.
     SiteViewStandIn editor(WebProject::current());
     editor.leaveAnswer.proceed = false;
-    QVERIFY(!window.loadProject(second, false, false));
+    QVERIFY(!window.sites().open(second, false, false));
     QCOMPARE(WebProject::current()->projectContext().rootFolder(), first);
-    QVERIFY(!window.closeCurrentProject());
+    QVERIFY(!window.sites().close());
     QVERIFY(WebProject::current()->isOpen());
 }
 
@@ -306,8 +307,8 @@ void tst_MainWindow::closedProjectDisablesTheWindow()
     QTemporaryDir sites;
     const QString root = SiteFiles::writeCurrentSite(sites.filePath("c/"));
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
-    QVERIFY(window.closeCurrentProject());
+    QVERIFY(window.sites().open(root, false, false));
+    QVERIFY(window.sites().close());
     QCOMPARE(window.windowTitle(), QStringLiteral("[*]Quillora4"));
     QVERIFY(!window.menuBar()->isEnabled());
     QVERIFY(!window.ui->mainToolBar->isEnabled());
@@ -315,7 +316,7 @@ void tst_MainWindow::closedProjectDisablesTheWindow()
     QVERIFY(!window.layersDock()->isEnabled());
     QVERIFY(!WebProject::current()->isOpen());
     // Nothing open: closing again succeeds at once.
-    QVERIFY(window.closeCurrentProject());
+    QVERIFY(window.sites().close());
 }
 
 void tst_MainWindow::acceptedUpdateOpensTheDownloadAndCloses()

@@ -1,3 +1,4 @@
+#include "app/shell/sitesession.h"
 #include "model/settings/applicationsettings.h"
 #include "app/settings/backupmanager.h"
 #include "app/shell/mainwindow.h"
@@ -232,7 +233,7 @@ void tst_MainWindowBackup::openDemo(const QString &hostCode)
     ApplicationSettings::instance().setRecentUser("Demo");
 
     m_window = std::make_unique<MainWindow>();
-    QVERIFY(m_window->loadProject(siteRoot(), false, false));
+    QVERIFY(m_window->sites().open(siteRoot(), false, false));
     m_watcher = std::make_unique<ModalDialogWatcher>();
 }
 
@@ -357,7 +358,7 @@ void tst_MainWindowBackup::backupQuestion()
 void tst_MainWindowBackup::backupNeedsAnOpenSite()
 {
     openDemo(QString());
-    QVERIFY(m_window->closeCurrentProject());
+    QVERIFY(m_window->sites().close());
     m_window->findChild<QAction *>("aBackupWebSite")->trigger();
     m_window->findChild<QAction *>("aRestoreWebSite")->trigger();
     m_window->findChild<QAction *>("aImportWebSite")->trigger();

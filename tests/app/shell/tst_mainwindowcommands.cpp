@@ -1,3 +1,6 @@
+#include "app/shell/pageactions.h"
+#include "app/shell/preferencesactions.h"
+#include "app/shell/sitesession.h"
 #include "model/settings/applicationsettings.h"
 #include "app/settings/apppreferencesdialog.h"
 #include "core/language/languagesupport.h"
@@ -341,7 +344,7 @@ void tst_MainWindowCommands::historyCommands()
     const QString root = SiteFiles::writeCurrentSite(sites.filePath("a/"),
                                                      {"index.wpml", "news.wpml", "shop.wpml"});
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     WebProject *project = WebProject::current();
     QVERIFY(project->openPage("news.wpml", true));
     QVERIFY(project->openPage("shop.wpml", true));
@@ -354,12 +357,12 @@ void tst_MainWindowCommands::historyCommands()
     QVERIFY(window.ui->actionNext_page->isEnabled());
 
     // Going back added no entry: forward walks the same pages.
-    window.goNext();
+    window.pages().goForward();
     QCOMPARE(project->currentPageName(), QStringLiteral("news.wpml"));
-    window.goNext();
+    window.pages().goForward();
     QCOMPARE(project->currentPageName(), QStringLiteral("shop.wpml"));
     QCOMPARE(project->history()->entries().size(), 3);
-    window.goNext();
+    window.pages().goForward();
     QCOMPARE(project->currentPageName(), QStringLiteral("shop.wpml"));
 }
 
@@ -368,8 +371,8 @@ void tst_MainWindowCommands::historyAtItsStartOpensNothing()
     // Without a site the commands do nothing at all.
     {
         MainWindow window;
-        window.goPrev();
-        window.goNext();
+        window.pages().goBack();
+        window.pages().goForward();
         QVERIFY(WebProject::current()->currentPageName().isEmpty());
     }
 
@@ -377,11 +380,11 @@ void tst_MainWindowCommands::historyAtItsStartOpensNothing()
     const QString root =
         SiteFiles::writeCurrentSite(sites.filePath("b/"), {"index.wpml", "news.wpml"});
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     WebProject *project = WebProject::current();
     const auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
     QVERIFY(view && view->page());
-    window.goPrev();
+    window.pages().goBack();
     QCOMPARE(project->currentPageName(), QStringLiteral("index.wpml"));
     QVERIFY(view->page());
     QCOMPARE(project->history()->position(), 0);
@@ -461,7 +464,7 @@ static void runPreferences(MainWindow &window, std::function<void(AppPreferences
         answer(preferences);
         return true;
     });
-    window.editAppPreferences();
+    window.preferences().editPreferences();
 }
 
 void tst_MainWindowCommands::cancelledPreferencesChangeNothing()
@@ -550,7 +553,7 @@ void tst_MainWindowCommands::newDataFolderRefusedBySiteIsPutBack()
     QTemporaryDir sites;
     const QString root = SiteFiles::writeCurrentSite(sites.filePath("e/"));
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     SiteViewStandIn editor(WebProject::current());
     editor.leaveAnswer.proceed = false;
     QSignalSpy quit(window.ui->actionQuit, &QAction::triggered);
@@ -722,7 +725,7 @@ void tst_MainWindowCommands::englishInterfaceShowsNoKey()
         SiteFiles::writeCurrentSite(sites.filePath("c/"), {"index.wpml", "news.wpml"});
 
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     WebProject::current()->languageSettings().setMultilanguage(true);
     QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("en")));
     window.retranslateApplicationWithCurrentLang();
@@ -750,7 +753,7 @@ void tst_MainWindowCommands::englishDialogsShowNoKey()
     QTemporaryDir sites;
     const QString root = SiteFiles::writeCurrentSite(sites.filePath("d/"));
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("en")));
     window.retranslateApplicationWithCurrentLang();
 

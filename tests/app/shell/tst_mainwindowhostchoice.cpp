@@ -1,3 +1,4 @@
+#include "app/settings/webspaceactions.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "app/shell/mainwindow.h"
@@ -155,7 +156,7 @@ void TestMainWindowHostChoice::providerChosenByCountryIsStored()
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });
 
-    const bool edited = window.editCurrentUser(QString());
+    const bool edited = window.webSpaces().editPublicationSettings(QString());
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     QVERIFY2(edited, qPrintable(watcher.seen().join('\n')));
     const QStringList seen = watcher.seen();

@@ -1,3 +1,4 @@
+#include "app/shell/sitesession.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "editor/view/wysiwygtrelmaticview.h"
@@ -91,7 +92,7 @@ private slots:
         QString shownId;
         {
             MainWindow window;
-            QVERIFY(window.loadProject(root, false, false));
+            QVERIFY(window.sites().open(root, false, false));
             auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
             QVERIFY(view);
             QTRY_VERIFY(view->page());
@@ -135,12 +136,12 @@ private slots:
             list->itemById(1)->setLayerVisible(false);
             QVERIFY(!hiddenItem->isVisible());
             QVERIFY(view->isModified());
-            window.save();
+            window.sites().save();
             QVERIFY(!view->isModified());
         }
 
         MainWindow window;
-        QVERIFY(window.loadProject(root, false, false));
+        QVERIFY(window.sites().open(root, false, false));
         auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
         QTRY_VERIFY(view->page());
         ListLayerWidget *list = window.layersDock()->listLayerWidget();
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(TestFiles::writeText(root + "web_project.xml", SiteFiles::currentProjectText()));
 
         MainWindow window;
-        QVERIFY(window.loadProject(root, false, false));
+        QVERIFY(window.sites().open(root, false, false));
         auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
         QTRY_VERIFY(view->page());
         WebProject *project = WebProject::current();
@@ -185,14 +186,14 @@ private slots:
         dock->createNewLayer();
         QCOMPARE(list->topLevelCount(), 1);
         QVERIFY(note->isHidden());
-        window.save();
+        window.sites().save();
         QVERIFY(project->openPage(QStringLiteral("plain.wpml"), true));
         QTRY_COMPARE(view->page()->fileName(), QStringLiteral("plain.wpml"));
         for (int i = 0; i < 9; ++i)
             QVERIFY(view->insertComponent(QStringLiteral("LayerBox"), QStringLiteral("add")));
         QCOMPARE(list->topLevelCount(), 0);
         QVERIFY(!note->isHidden());
-        window.save();
+        window.sites().save();
 
         // Back on the home page, its layer is listed.
         QVERIFY(project->openPage(QStringLiteral("index.wpml"), true));

@@ -1,3 +1,6 @@
+#include "app/dialogs/sitepropertiesactions.h"
+#include "app/shell/sitesession.h"
+#include "app/themes/themeactions.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "model/settings/usersettings.h"
@@ -14,6 +17,7 @@
 #include "model/market/marketitem.h"
 #include "market/payments/marketstockdialog.h"
 #include "components/marketitems/simplemarketstockitemeditor.h"
+#include "publishing/publisher/publicationactions.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/generationresource.h"
@@ -451,7 +455,7 @@ QString tst_MainWindowPublishing::siteRoot() const
 
 bool tst_MainWindowPublishing::openSite(MainWindow &window)
 {
-    return window.loadProject(siteRoot() + "web_project.xml", false, false)
+    return window.sites().open(siteRoot() + "web_project.xml", false, false)
            && WebProject::currentIfOpen();
 }
 
@@ -471,7 +475,7 @@ void tst_MainWindowPublishing::hostCheck()
     useWebSpace(host);
     MainWindow window;
     DialogDriver driver;
-    QCOMPARE(window.webSpaceHostCheck(), passes);
+    QCOMPARE(window.publication().hostCheck(), passes);
     const QStringList expected =
         passes ? QStringList()
                : QStringList{"Can't do this operation,Host is not set|"
@@ -1070,7 +1074,7 @@ void tst_MainWindowPublishing::siteProperties()
         dialog->accept();
         return true;
     };
-    window.editWebSiteProperties();
+    window.siteProperties().editSiteProperties(QString());
     QCOMPARE(driver.dialogs, QStringList{"WebSitePropertiesDlg"});
     QCOMPARE(project->searchIndex()->modificationId() != searchId, searchIndexRenewed);
     QCOMPARE(messages->modificationId() != messagesId, messagesRenewed);
@@ -1218,10 +1222,7 @@ void tst_MainWindowPublishing::themeEditor()
     const QMap<QString, QByteArray> pagesBefore = pageFiles(siteRoot());
 
     window.findChild<QAction *>("actionThemeEditor")->setText(QStringLiteral("Colour harmony"));
-    bool result = false;
-    // The colour choosers reach the editor by name, with a direct call.
-    QVERIFY(QMetaObject::invokeMethod(&window, "editWebTheme", Qt::DirectConnection,
-                                      Q_RETURN_ARG(bool, result)));
+    const bool result = window.themes().editTheme();
     QCOMPARE(result, changed);
     if (!siteOpen) {
         QVERIFY(driver.dialogs.isEmpty());

@@ -1,3 +1,4 @@
+#include "app/shell/sitesession.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "editor/view/wysiwygtrelmaticview.h"
@@ -36,7 +37,7 @@ private slots:
 
         {
             MainWindow window;
-            QVERIFY(window.loadProject(root, false, false));
+            QVERIFY(window.sites().open(root, false, false));
             auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
             QVERIFY(view);
             QTRY_VERIFY(view->page());
@@ -55,14 +56,14 @@ private slots:
             QTest::mouseDClick(horizontal->strip(), Qt::LeftButton, {}, QPoint(120, 5));
             QTest::mouseDClick(vertical->strip(), Qt::LeftButton, {}, QPoint(5, 80));
             QVERIFY(view->isModified());
-            window.save();
+            window.sites().save();
             QVERIFY(!view->isModified());
         }
 
         QVERIFY(TestFiles::readText(root + "web_pages/index.wpml").contains("<indexes val=\"126\"/>"));
 
         MainWindow window;
-        QVERIFY(window.loadProject(root, false, false));
+        QVERIFY(window.sites().open(root, false, false));
         auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
         QTRY_VERIFY(view->page());
         LayoutRuleProxy *rules = view->ruleProxy();

@@ -1,3 +1,4 @@
+#include "app/shell/sitesession.h"
 #include "editor/editorsitefixture.h"
 
 #include "model/settings/applicationsettings.h"
@@ -94,7 +95,7 @@ private slots:
         window.setGeometry(20, 20, 1200, 900);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.loadProject(site.root, false, false));
+        QVERIFY(window.sites().open(site.root, false, false));
         QCOMPARE(WebProject::current()->currentPageName(), QStringLiteral("index.wpml"));
         auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
         QVERIFY(view);
@@ -133,7 +134,7 @@ private slots:
         window.setGeometry(0, 0, 1280, 1000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.loadProject(site.root, false, false));
+        QVERIFY(window.sites().open(site.root, false, false));
         auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
         QVERIFY(view && view->page());
 

@@ -1,3 +1,5 @@
+#include "app/dialogs/sitepropertiesactions.h"
+#include "app/shell/sitesession.h"
 #include "model/settings/applicationsettings.h"
 #include "core/theme/colorpalette.h"
 #include "app/settings/webspaceactions.h"
@@ -269,7 +271,7 @@ QString tst_MainWindowSites::openSite(MainWindow &window, const QStringList &pag
     const QString root = makeSwitchedSite(
         m_installation.filePath(QStringLiteral("sites/%1/").arg(++m_siteCounter)), pages,
         pages.first());
-    if (!window.loadProject(root, false, false))
+    if (!window.sites().open(root, false, false))
         return QString();
     return root;
 }
@@ -358,7 +360,7 @@ void tst_MainWindowSites::loadProject()
         return true;
     });
 
-    QCOMPARE(window.loadProject(root, false, false), opened);
+    QCOMPARE(window.sites().open(root, false, false), opened);
     // Each dialog seen begins with the expected class and text.
     const QStringList seen = withoutLoader(watcher->seen());
     QVERIFY2(seen.size() == questions.size(), qPrintable(seen.join(QLatin1String(" | "))));
@@ -396,7 +398,7 @@ void tst_MainWindowSites::newProject()
     makeSwitchedSite(root, {"shop.wpml"}, "shop.wpml");
 
     MainWindow window;
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     WebProject *project = WebProject::current();
     project->setShopInstallName("boutique");
     project->setShopSecurityTokens({{"boutique", "token-1"}, {"other", "token-2"}});
@@ -418,7 +420,7 @@ void tst_MainWindowSites::newProject()
                 return ModalDialogWatcher::clickButton(dialog, answer);
             return true;
         });
-    window.newProject();
+    window.sites().createSite();
 
     QStringList expected{"WebSiteChooserDlg: Create a new web site"};
     if (chosen)
@@ -443,7 +445,7 @@ void tst_MainWindowSites::newProject()
 
 void tst_MainWindowSites::missingWebFontsText()
 {
-    const QString text = MainWindow::missingWebFontsText({"Lobster", "Open Sans"});
+    const QString text = SiteSession::missingWebFontsText({"Lobster", "Open Sans"});
     QVERIFY2(text.endsWith(":\n\nLobster\nOpen Sans"), qPrintable(text));
     QVERIFY(text.contains("install"));
     QCOMPARE(text.count('\n'), 4);
@@ -467,7 +469,7 @@ void tst_MainWindowSites::loadProjectTakesTheSitePalette()
     settings->setPalette(own);
     QVERIFY(WebProject::current()->save());
     ColorPalette::setGlobal(ColorPalette());
-    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.sites().open(root, false, false));
     QVERIFY(ColorPalette::global() == own);
 }
 
@@ -490,7 +492,7 @@ void tst_MainWindowSites::title()
 
     // After a close, only the modified mark and the application name.
     QVERIFY(!openSite(window).isEmpty());
-    QVERIFY(window.closeCurrentProject());
+    QVERIFY(window.sites().close());
     QCOMPARE(window.windowTitle(), QStringLiteral("[*]Maker"));
     QCOMPARE(window.pagesDock()->windowTitle(), QString());
 }
@@ -517,7 +519,7 @@ void tst_MainWindowSites::changeWebSiteClampsTheIndex()
                  {QStringLiteral("page%1.wpml").arg(n)}, QStringLiteral("page%1.wpml").arg(n));
 
     MainWindow window;
-    window.changeWebSite(asked);
+    window.webSpaces().changeSite(asked);
     QCOMPARE(window.findChild<WebSpaceActions *>()->pendingSiteIndex(), chosen);
     QVERIFY(window.findChild<WebSpaceActions *>()->isSiteChangePending());
     QTRY_COMPARE(current.siteNumber(), chosen);
@@ -539,14 +541,14 @@ void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()
                  "index.wpml");
     MainWindow window;
     QSignalSpy loaded(WebProject::current(), &WebProject::sig_project_loaded);
-    window.changeWebSite(1);
+    window.webSpaces().changeSite(1);
     QTRY_COMPARE(loaded.count(), 1);
-    window.changeWebSite(1);
+    window.webSpaces().changeSite(1);
     QVERIFY(!window.findChild<WebSpaceActions *>()->isSiteChangePending());
     // Several requests before the switch: only the last one counts.
-    window.changeWebSite(0);
-    window.changeWebSite(1);
-    window.changeWebSite(0);
+    window.webSpaces().changeSite(0);
+    window.webSpaces().changeSite(1);
+    window.webSpaces().changeSite(0);
     QTRY_COMPARE(current.siteNumber(), 0);
     QTRY_COMPARE(loaded.count(), 2);
     QTest::qWait(50);
@@ -564,13 +566,13 @@ void tst_MainWindowSites::saveWritesOnlyAModifiedPage()
     const QString projectFile = root + "web_project.xml";
     QFile::remove(projectFile);
 
-    window.save();
+    window.sites().save();
     QVERIFY(!QFile::exists(projectFile));
     QCOMPARE(WebProject::current()->siteMap()->base(), current.entry().siteUrlWithSlash());
     QVERIFY(current.entry().siteUrlWithSlash().startsWith("http://bakery.example/"));
 
     window.view()->setModified(true);
-    window.save();
+    window.sites().save();
     QVERIFY(QFile::exists(projectFile));
     QVERIFY(window.isProjectSaved());
 }
@@ -766,7 +768,7 @@ void tst_MainWindowSites::addedPageKeepsTheWork()
         QVERIFY(!window.isVisible());
     }
     MainWindow reopened;
-    QVERIFY(reopened.loadProject(root, false, false));
+    QVERIFY(reopened.sites().open(root, false, false));
     WebProject *project = WebProject::current();
     const QStringList names = project->pageFileNames(WebProject::Pages);
     QCOMPARE(names.size(), 2);
@@ -820,7 +822,7 @@ void tst_MainWindowSites::siteTakingLanguagesKeepsItsTexts()
         }
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });
-    window.editWebSiteProperties();
+    window.siteProperties().editSiteProperties(QString());
     QCOMPARE(project->languageSettings().mainLanguage(), QStringLiteral("fr"));
 
     // Kept for French, stored so, and shown in the French view of the page.
@@ -878,7 +880,7 @@ void tst_MainWindowSites::pageTakingLanguagesKeepsItsTexts()
             }
             return ModalDialogWatcher::clickButton(dialog, "OK");
         });
-        window.editWebSiteProperties();
+        window.siteProperties().editSiteProperties(QString());
     }
     QCOMPARE(project->languageSettings().mainLanguage(), QStringLiteral("fr"));
     WebPageData *page = project->loadPage("index.wpml", true);
@@ -984,7 +986,7 @@ void tst_MainWindowSites::changingPagesAsksOnlyAfterChanges()
     QTRY_COMPARE(view->page()->fileName(), QStringLiteral("index.wpml"));
     view->scene()->undoStack.clear();
     window.mActions.action("TrelmDataButton")->trigger();
-    window.save();
+    window.sites().save();
     QVERIFY(!view->isModified());
     view->scene()->undo();
     QVERIFY(view->isModified());
@@ -1069,7 +1071,7 @@ void tst_MainWindowSites::sitePropertiesAppliedAndReopened()
             }
             return ModalDialogWatcher::clickButton(dialog, "OK");
         });
-        window.editWebSiteProperties();
+        window.siteProperties().editSiteProperties(QString());
 
         QCOMPARE(project->generalSettings()->accessPassword(), QStringLiteral("n3w_pass"));
         QCOMPARE(project->generalSettings()->prefixe_page_filename, QStringLiteral("zu_"));
@@ -1082,7 +1084,7 @@ void tst_MainWindowSites::sitePropertiesAppliedAndReopened()
                 || TestFiles::readText(root + "web_pages/secret.wpml") != secretBefore);
     }
     MainWindow reopened;
-    QVERIFY(reopened.loadProject(root, false, false));
+    QVERIFY(reopened.sites().open(root, false, false));
     WebProject *project = WebProject::current();
     QCOMPARE(project->generalSettings()->accessPassword(), QStringLiteral("n3w_pass"));
     QCOMPARE(project->generalSettings()->prefixe_page_filename, QStringLiteral("zu_"));
@@ -1116,7 +1118,7 @@ void tst_MainWindowSites::accessFileEditSurvivesCancel()
             button->click();
             return ModalDialogWatcher::clickButton(dialog, "Cancel");
         });
-        window.editWebSiteProperties();
+        window.siteProperties().editSiteProperties(QString());
         watcher.reset();
         auto *record = dynamic_cast<ServerAccessFile *>(
             WebProject::current()->globalResource(QStringLiteral("_.htaccess")));
@@ -1128,7 +1130,7 @@ void tst_MainWindowSites::accessFileEditSurvivesCancel()
         QVERIFY(!window.isVisible());
     }
     MainWindow reopened;
-    QVERIFY(reopened.loadProject(root, false, false));
+    QVERIFY(reopened.sites().open(root, false, false));
     auto *record = dynamic_cast<ServerAccessFile *>(
         WebProject::current()->globalResource(QStringLiteral("_.htaccess")));
     QVERIFY(record);
@@ -1158,7 +1160,7 @@ void tst_MainWindowSites::ensurePageSaved()
     QVERIFY(!openSite(window).isEmpty());
     window.view()->setModified(modified);
     MessageBoxAnswerer answerer{QDialogButtonBox::StandardButton(answer)};
-    QCOMPARE(MainWindow::ensurePageSaved(), result);
+    QCOMPARE(window.askPageSaved(), result);
     QCOMPARE(answerer.boxes().size(), boxes);
     // Saving clears the modified mark; No leaves it.
     QCOMPARE(window.isProjectSaved(), result);
@@ -1196,7 +1198,7 @@ void tst_MainWindowSites::refreshWebSite()
 
     MessageBoxAnswerer answerer(answers.isEmpty() ? QDialogButtonBox::Cancel
                                                   : QDialogButtonBox::StandardButton(answers.first()));
-    window.refreshWebSite(ask);
+    window.sites().refresh(ask);
     QCOMPARE(answerer.boxes().size(), boxes);
     QCOMPARE(WebProject::current()->modificationId() != idBefore, regenerated);
     QCOMPARE(!QFile::exists(root + "$preview"), regenerated);

@@ -1,3 +1,6 @@
+#include "app/settings/webspaceactions.h"
+#include "app/shell/sitesession.h"
+#include "app/shell/viewactions.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
 #include "app/shell/mainwindow.h"
@@ -11,6 +14,7 @@
 #include "model/resources/webspacesession.h"
 #include "model/publication/customconnexionsettings.h"
 #include "support/siteviewstandin.h"
+#include "support/hostchooserclicks.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "support/phpwebserver.h"
@@ -96,6 +100,8 @@ private slots:
 
     void changeIdentityAlwaysShowsTheChooser();
     void changeIdentityCancelledChangesNothing();
+    void chooserEditOfTheWebSpaceInUseTakesItUp_data();
+    void chooserEditOfTheWebSpaceInUseTakesItUp();
     void createIdentityMakesTheNewWebSpaceCurrent();
     void createIdentityCancelledChangesNothing();
     void renameMovesTheWebSpaceInUse();
@@ -193,7 +199,7 @@ void tst_MainWindowWebSpaces::siteComboFollowsTheSiteCount()
     QFETCH(bool, shown);
     makeWebSpace("Shop", sites, true);
     MainWindow window;
-    window.initializeApplicationWithIdentity();
+    window.webSpaces().takeUpWebSpace();
     QComboBox *combo = siteCombo(window);
     QVERIFY(combo);
     QCOMPARE(combo->count(), sites);
@@ -201,7 +207,7 @@ void tst_MainWindowWebSpaces::siteComboFollowsTheSiteCount()
     QCOMPARE(!combo->isHidden(), shown);
 
     // Bringing the window in line again lists the sites once.
-    window.initializeApplicationWithIdentity();
+    window.webSpaces().takeUpWebSpace();
     QCOMPARE(combo->count(), sites);
 }
 
@@ -227,11 +233,11 @@ void tst_MainWindowWebSpaces::recentSiteIndexOutOfRangeOpensTheFirstSite()
     });
 
     // Opening a site by its number belongs to the site commands.
-    window.changeWebSite(1);
+    window.webSpaces().changeSite(1);
     QTRY_COMPARE_WITH_TIMEOUT(CurrentWebSpace::instance().siteNumber(), 1, 10000);
 
     settingsOf("Shop")->setRecentWebsiteIndex(recentIndex);
-    window.initializeApplicationWithIdentity();
+    window.webSpaces().takeUpWebSpace();
     QTRY_COMPARE(CurrentWebSpace::instance().siteNumber(), opened);
     QTRY_COMPARE(QDir::cleanPath(WebProject::current()->projectContext().rootFolder()),
                  QDir::cleanPath(data() + QStringLiteral("Shop/web_sites/site_%1").arg(opened + 1)));
@@ -245,7 +251,7 @@ void tst_MainWindowWebSpaces::readOnlyFilesGetOwnerWriteOnly()
                                             | QFileDevice::ReadOther));
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
     MainWindow window;
-    window.initializeApplicationWithIdentity();
+    window.webSpaces().takeUpWebSpace();
 
     const QFileDevice::Permissions permissions = QFile::permissions(page);
     QVERIFY(permissions & QFileDevice::WriteOwner);
@@ -260,7 +266,7 @@ void tst_MainWindowWebSpaces::rulerVisibilityFollowsTheWebSpace()
     makeWebSpace("Shop", 1, true);
     settingsOf("Shop")->useLayoutRules = true;
     MainWindow window;
-    window.initializeApplicationWithIdentity();
+    window.webSpaces().takeUpWebSpace();
     QVERIFY(!window.ui->widget_horizontal_rule->isHidden());
     QVERIFY(!window.ui->widget_vertical_rule->isHidden());
     QVERIFY(window.ui->actionActivate_page_rules->isChecked());
@@ -277,7 +283,7 @@ void tst_MainWindowWebSpaces::rulerVisibilityFollowsTheWebSpace()
     settingsOf("Blog")->useLayoutRules = true;
     QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("Blog"));
     QVERIFY(CurrentWebSpace::instance().assign("Blog", WebSpaceSession::instance().descriptor()));
-    window.initializeApplicationWithIdentity();
+    window.webSpaces().takeUpWebSpace();
     QVERIFY(!window.ui->widget_vertical_rule->isHidden());
     QVERIFY(window.ui->actionActivate_page_rules->isChecked());
 }
@@ -287,7 +293,7 @@ void tst_MainWindowWebSpaces::rulerVisibilityNeedsAWebSpace()
     MainWindow window;
     const bool shown = !window.ui->widget_vertical_rule->isHidden();
     const bool checked = window.ui->actionActivate_page_rules->isChecked();
-    window.setRuleVisibility(!shown);
+    window.viewCommands().setRulersVisible(!shown);
     QCOMPARE(!window.ui->widget_vertical_rule->isHidden(), shown);
     QCOMPARE(window.ui->actionActivate_page_rules->isChecked(), checked);
     // No settings record was made up for a nameless web space.
@@ -440,7 +446,7 @@ void tst_MainWindowWebSpaces::changeIdentityAlwaysShowsTheChooser()
     });
     settingsOf("Blog")->setRecentWebsiteIndex(0);
     settingsOf("Blog")->setLastImageFolder("/kept/in/memory/");
-    QVERIFY(window.changeIdentity());
+    QVERIFY(window.webSpaces().changeWebSpace());
 
     QVERIFY(std::any_of(watcher.seen().cbegin(), watcher.seen().cend(), isUsersChoice));
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Blog"));
@@ -457,12 +463,69 @@ void tst_MainWindowWebSpaces::changeIdentityCancelledChangesNothing()
     makeWebSpace("Blog", 1, false);
     ApplicationSettings::instance().setRecentUser("Shop");
     MainWindow window;
-    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    QVERIFY(window.sites().open(data() + "Shop/web_sites/site_1/", false, false));
     ModalDialogWatcher watcher;
-    QVERIFY(!window.changeIdentity());
+    QVERIFY(!window.webSpaces().changeWebSpace());
     QVERIFY(std::any_of(watcher.seen().cbegin(), watcher.seen().cend(), isUsersChoice));
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
     QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Shop"));
+    QVERIFY(WebProject::current()->isOpen());
+}
+
+void tst_MainWindowWebSpaces::chooserEditOfTheWebSpaceInUseTakesItUp_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("takenUp");
+    QTest::newRow("in use, accepted") << "Shop" << true << true;
+    QTest::newRow("in use, cancelled") << "Shop" << false << false;
+    QTest::newRow("another one, accepted") << "Blog" << true << false;
+}
+
+void tst_MainWindowWebSpaces::chooserEditOfTheWebSpaceInUseTakesItUp()
+{
+    QFETCH(QString, edited);
+    QFETCH(bool, accept);
+    QFETCH(bool, takenUp);
+    makeWebSpace("Blog", 1, false);
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    QVERIFY(window.sites().open(data() + "Shop/web_sites/site_1/", false, false));
+    QComboBox *sitesCombo = window.webSpaces().siteChooser();
+    QVERIFY(sitesCombo);
+    QCOMPARE(sitesCombo->count(), 0);
+
+    // In the chooser, the publication information of a web space is edited
+    // and the chooser closed without choosing.
+    ModalDialogWatcher watcher;
+    bool chooserSeen = false;
+    watcher.setHandler([&](QWidget *dialog, const QString &description) {
+        if (isUsersChoice(description)) {
+            if (chooserSeen)
+                return false;
+            chooserSeen = true;
+            auto *chooser = static_cast<UsersChoiceDlg *>(dialog);
+            chooser->selectUser(edited);
+            chooser->editCurrentUser();
+            chooser->reject();
+            return true;
+        }
+        if (!accept)
+            return false;
+        if (dialog->inherits("UIChooseHost"))
+            return HostChooserClicks::acceptManual(dialog);
+        WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe");
+        return ModalDialogWatcher::clickButton(dialog, "OK");
+    });
+    QVERIFY(!window.webSpaces().changeWebSpace());
+    QVERIFY(chooserSeen);
+
+    // Only the web space in use, once edited, is taken up again: its sites
+    // are listed and its last one opens.
+    QCOMPARE(sitesCombo->count(), takenUp ? 1 : 0);
+    QCOMPARE(window.webSpaces().isSiteChangePending(), takenUp);
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
     QVERIFY(WebProject::current()->isOpen());
 }
 
@@ -472,7 +535,7 @@ void tst_MainWindowWebSpaces::createIdentityMakesTheNewWebSpaceCurrent()
     MainWindow window;
     ModalDialogWatcher watcher;
     watcher.setHandler([](QWidget *dialog, const QString &) { return answerName(dialog, "Agency"); });
-    QVERIFY(window.createIdentity());
+    QVERIFY(window.webSpaces().createWebSpace());
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Agency"));
     QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Agency"));
     QVERIFY(QFileInfo::exists(data() + "Agency/user.xml"));
@@ -484,7 +547,7 @@ void tst_MainWindowWebSpaces::createIdentityCancelledChangesNothing()
     ApplicationSettings::instance().setRecentUser("Shop");
     MainWindow window;
     ModalDialogWatcher watcher;
-    QVERIFY(!window.createIdentity());
+    QVERIFY(!window.webSpaces().createWebSpace());
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
     QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Shop"));
@@ -495,7 +558,7 @@ void tst_MainWindowWebSpaces::renameMovesTheWebSpaceInUse()
     makeWebSpace("Shop", 1, true);
     ApplicationSettings::instance().setRecentUser("Shop");
     MainWindow window;
-    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    QVERIFY(window.sites().open(data() + "Shop/web_sites/site_1/", false, false));
     // Held in memory only so far.
     settingsOf("Shop")->setLastFileFolder("/unsaved/");
 
@@ -521,7 +584,7 @@ void tst_MainWindowWebSpaces::renameCancelledChangesNothing()
     makeWebSpace("Shop", 1, true);
     ApplicationSettings::instance().setRecentUser("Shop");
     MainWindow window;
-    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    QVERIFY(window.sites().open(data() + "Shop/web_sites/site_1/", false, false));
     ModalDialogWatcher watcher;
     window.findChild<QAction *>("aRenameCurrentUser")->trigger();
     QCOMPARE(watcher.seen().size(), 1);
@@ -534,8 +597,8 @@ void tst_MainWindowWebSpaces::editCurrentUserNeedsAWebSpace()
 {
     MainWindow window;
     ModalDialogWatcher watcher;
-    QVERIFY(!window.editCurrentUser());
-    QVERIFY(!window.editCurrentUser("wPrestaShop"));
+    QVERIFY(!window.webSpaces().editPublicationSettings(QString()));
+    QVERIFY(!window.webSpaces().editPublicationSettings("wPrestaShop"));
     QCoreApplication::processEvents();
     QVERIFY(watcher.seen().isEmpty());
 }
@@ -567,7 +630,7 @@ void tst_MainWindowWebSpaces::editCurrentUserTakesTheEditedSettings()
         return true;
     });
 
-    QCOMPARE(window.editCurrentUser(page), accept);
+    QCOMPARE(window.webSpaces().editPublicationSettings(page), accept);
     QVERIFY(!watcher.seen().isEmpty());
     QVERIFY2(watcher.seen().first().startsWith(firstDialog), qPrintable(watcher.seen().join('\n')));
     UserSettings written("Shop");
@@ -621,7 +684,7 @@ void tst_MainWindowWebSpaces::installShopChecksTheWebSpaceOnce()
         static_cast<QDialog *>(dialog)->reject();
         return true;
     });
-    window.changeWebSite(1);
+    window.webSpaces().changeSite(1);
     QTRY_VERIFY(WebProject::currentIfOpen());
 
     // The first entry of the tool bar's shop menu installs the shop.
@@ -675,7 +738,7 @@ void tst_MainWindowWebSpaces::typedPublishingInformationIsStored()
         WebSpacePropertiesFiller::typeInto(dialog, "leGeneralManualRemoteFolder", "www");
         return ModalDialogWatcher::clickButton(dialog, button);
     });
-    QCOMPARE(window.editCurrentUser(QString()), button == "OK");
+    QCOMPARE(window.webSpaces().editPublicationSettings(QString()), button == "OK");
     QCOMPARE(watcher.seen(), QStringList("UIWebSiteProperties: Modify publishing information"));
 
     const QByteArray after = TestFiles::readText(file);
@@ -700,12 +763,12 @@ void tst_MainWindowWebSpaces::typedPublishingInformationIsStored()
 
 void tst_MainWindowWebSpaces::chooserIsFoundEvenWhenHidden()
 {
-    QVERIFY(!MainWindow::isWebSpaceChooserOpen());
+    QVERIFY(!WebSpaceActions::isWebSpaceChooserOpen());
     auto chooser = std::make_unique<UsersChoiceDlg>(nullptr, nullptr);
     QVERIFY(chooser->isHidden());
-    QVERIFY(MainWindow::isWebSpaceChooserOpen());
+    QVERIFY(WebSpaceActions::isWebSpaceChooserOpen());
     chooser.reset();
-    QVERIFY(!MainWindow::isWebSpaceChooserOpen());
+    QVERIFY(!WebSpaceActions::isWebSpaceChooserOpen());
 }
 
 void tst_MainWindowWebSpaces::closeWithUnmodifiedPageIsAccepted()
@@ -713,7 +776,7 @@ void tst_MainWindowWebSpaces::closeWithUnmodifiedPageIsAccepted()
     makeWebSpace("Shop", 1, true);
     ApplicationSettings::instance().setRecentUser("Shop");
     MainWindow window;
-    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    QVERIFY(window.sites().open(data() + "Shop/web_sites/site_1/", false, false));
     settingsOf("Shop")->setLastImageFolder("/written/at/close/");
 
     SiteViewStandIn editor(WebProject::current());
@@ -737,7 +800,7 @@ void tst_MainWindowWebSpaces::cancelledCloseKeepsTheWindowAndTheSavedLayout()
     window.setGeometry(30, 40, 640, 480);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    QVERIFY(window.sites().open(data() + "Shop/web_sites/site_1/", false, false));
     window.view()->setModified(true);
 
     // The page editor asks whether to save the page; the user cancels.

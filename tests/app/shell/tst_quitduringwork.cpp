@@ -1,3 +1,4 @@
+#include "app/shell/sitesession.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "app/shell/application.h"
@@ -92,7 +93,7 @@ int runQuitChild(const QString &installation, int delayMs, int fontPort)
     {
         MainWindow window;
         window.show();
-        if (!window.loadProject(siteRoot(installation) + QStringLiteral("web_project.xml"), false,
+        if (!window.sites().open(siteRoot(installation) + QStringLiteral("web_project.xml"), false,
                                 false))
             return 5;
         // The help indexes its pages, the home page loads its pictures, the

@@ -1,3 +1,4 @@
+#include "app/shell/sitesession.h"
 #include "support/sitefiles.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
@@ -103,7 +104,7 @@ void tst_ResourceManagerPath::imageAndDocumentFromDropToPublication()
     QString storedFile;
     {
         MainWindow window;
-        QVERIFY(window.loadProject(root, false, false));
+        QVERIFY(window.sites().open(root, false, false));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
@@ -140,12 +141,12 @@ void tst_ResourceManagerPath::imageAndDocumentFromDropToPublication()
         QCOMPARE(WebProject::current()->imagesVirtualFolder()->findByPath(storedImage)->name(),
                  QStringLiteral("Bread.png"));
         window.view()->setModified(true);
-        window.save();
+        window.sites().save();
         QVERIFY(answerer.boxes().isEmpty());
     }
 
     MainWindow reopened;
-    QVERIFY(reopened.loadProject(root, false, false));
+    QVERIFY(reopened.sites().open(root, false, false));
     WebProject *project = WebProject::current();
     QVERIFY(project);
     VirtualFolder *image = project->imagesVirtualFolder()->findByPath(storedImage);

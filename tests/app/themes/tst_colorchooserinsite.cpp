@@ -1,3 +1,4 @@
+#include "app/shell/sitesession.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "widgets/colors/colorcontrolpicker.h"
@@ -77,7 +78,7 @@ private slots:
         {
             MainWindow window;
             window.show();
-            QVERIFY(window.loadProject(root, false, false));
+            QVERIFY(window.sites().open(root, false, false));
             auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
             QVERIFY(view);
             QTRY_VERIFY(view->page());
@@ -117,11 +118,11 @@ private slots:
             QVERIFY(stored->background.border_color.isThemeColor());
             QCOMPARE(stored->background.border_color.themeIndex(), 3);
             QCOMPARE(stored->background.border_color.paletteRole(), int(QPalette::NoRole));
-            window.save();
+            window.sites().save();
         }
 
         MainWindow window;
-        QVERIFY(window.loadProject(root, false, false));
+        QVERIFY(window.sites().open(root, false, false));
         auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
         QTRY_VERIFY(view->page());
         WysiwygComponent *item = componentOf(view->scene(), zoneId);

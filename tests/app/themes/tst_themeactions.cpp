@@ -1,5 +1,6 @@
 #include "app/shell/mainwindow.h"
 #include "app/themes/themeactions.h"
+#include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
 #include "widgets/colors/colorctrlframe.h"
 #include "widgets/menus/windowmenugroups.h"
@@ -15,6 +16,7 @@ class tst_ThemeActions : public QObject
 private slots:
     void initTestCase();
     void fillsItsGroup();
+    void dialogColoursOpenOverTheWindow();
 
 private:
     QTemporaryDir m_home;
@@ -39,6 +41,24 @@ void tst_ThemeActions::fillsItsGroup()
     QCOMPARE(themes->themeEditorAction()->objectName(), QStringLiteral("actionThemeEditor"));
     // Without an open site there is no theme to edit.
     QVERIFY(!themes->editTheme());
+}
+
+void tst_ThemeActions::dialogColoursOpenOverTheWindow()
+{
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    QWidget *parent = nullptr;
+    watcher.setHandler([&parent](QWidget *dialog, const QString &) {
+        parent = dialog->parentWidget();
+        return false;
+    });
+    auto *command = window.findChild<QAction *>("actionWeb_user_interface_settings");
+    QVERIFY(command);
+    command->trigger();
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY2(watcher.seen().first().startsWith("UIWebUISettings"),
+             qPrintable(watcher.seen().first()));
+    QCOMPARE(parent, &window);
 }
 
 QUILLORA_TEST_MAIN(tst_ThemeActions)

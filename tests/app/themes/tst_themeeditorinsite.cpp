@@ -1,3 +1,5 @@
+#include "app/shell/sitesession.h"
+#include "app/themes/themeactions.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "core/theme/colorharmony.h"
@@ -84,7 +86,7 @@ class tst_ThemeEditorInSite : public QObject
 
         m_window = std::make_unique<MainWindow>();
         m_window->show();
-        QVERIFY(m_window->loadProject(m_root, false, false));
+        QVERIFY(m_window->sites().open(m_root, false, false));
         auto *view = qobject_cast<WysiwygTrelmaticView *>(m_window->view());
         QVERIFY(view);
         QTRY_VERIFY(view->page());
@@ -99,7 +101,7 @@ class tst_ThemeEditorInSite : public QObject
         text->background.gradient.col2.setThemeColor(0, QPalette::NoRole, 100);
         settings()->uiPalette().color_bg.setThemeColor(0, QPalette::NoRole, 100);
         settings()->uiPalette().color_button_background_1.setThemeColor(1, QPalette::NoRole, 100);
-        m_window->save();
+        m_window->sites().save();
         QCOMPARE(ColorPalette::global().colorAt(0), QColor("#71a434"));
     }
 
@@ -151,7 +153,7 @@ private slots:
                               Qt::LeftButton);
             return true;
         });
-        QVERIFY(m_window->editWebTheme());
+        QVERIFY(m_window->themes().editTheme());
         QCOMPARE(watcher.seen().size(), 1);
         QCOMPARE(chosen.mRule, 3);
 
@@ -249,7 +251,7 @@ private slots:
             auto *editor = qobject_cast<WebThemeEditor *>(dialog);
             if (!editor)
                 return false;
-            nested = m_window->editWebTheme();
+            nested = m_window->themes().editTheme();
             auto *rules = editor->findChild<QComboBox *>(QStringLiteral("cb_rule_harmony"));
             rules->setCurrentIndex(rules->findText(QStringLiteral("Compound")));
             QTest::mouseClick(editor->findChild<StylizedButton *>(QStringLiteral("bt_add_harmony")),
@@ -259,7 +261,7 @@ private slots:
                 Qt::LeftButton);
             return true;
         });
-        QVERIFY(!m_window->editWebTheme());
+        QVERIFY(!m_window->themes().editTheme());
         QCOMPARE(watcher.seen().size(), 1);
         QVERIFY(!nested);
 
@@ -279,7 +281,7 @@ private slots:
     {
         MainWindow window;
         ModalDialogWatcher watcher;
-        QVERIFY(!window.editWebTheme());
+        QVERIFY(!window.themes().editTheme());
         QTest::qWait(50);
         QVERIFY(watcher.seen().isEmpty());
     }
