@@ -16,7 +16,7 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customsettings.h"
+#include "editor/links/customsettings.h"
 #include "editor/links/editlinkjavascriptdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedbuttonv2.h"
