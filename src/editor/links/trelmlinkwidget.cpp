@@ -11,7 +11,7 @@
 #include "core/serialization/xmlmappinglist.h"
 #include "editor/framework/componentregistry.h"
 #include "editor/inspector/wysiwyginspector.h"
-#include "generation/webadmin.h"
+#include "model/resources/webadmin.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

@@ -1,4 +1,4 @@
-#include "generation/webadmin.h"
+#include "model/resources/webadmin.h"
 
 #include "core/serialization/md5.h"
 #include "model/resources/adminaccesssource.h"
