@@ -62,32 +62,48 @@ else()
 endif()
 
 # quillora_add_floor(<name> FOLDERS <top folders of src/>...
+#                    [DEPENDS <floors>...]
 #                    [PUBLIC <libraries>...] [PRIVATE <libraries>...]
 #                    [PRIVATE_INCLUDES <folders>...])
 #
 # One floor of src/, as src/README.md draws them, from the ground up: the
 # shared library quillora_<name> ("libquillora_<name>.so" beside the
 # program) of the object libraries of its folders (a top folder's own files,
-# and one per sub-folder: core/serialization, app/shell ...). It links the
-# floor added before it, and through it every floor beneath, the Qt modules
-# and libraries its headers use (PUBLIC: the floors above see them too) and
-# those only its sources use (PRIVATE), and nothing else: it is linked with
-# --no-undefined, so a call into a higher floor fails to link (but for the
-# builds above).
+# and one per sub-folder: core/serialization, app/shell ...). The floors
+# stand in a graph, as a build of Qt Creator's plugins does: DEPENDS names
+# the floors this one stands on, each added before it. A floor links the
+# floors it names and, through them, every floor they stand on in turn: its
+# sources may include any floor it reaches so, and no other (the test
+# floors/check_floors refuses an include of a floor not reached, and
+# src/README.md draws the same graph). It links besides the Qt modules and
+# libraries its headers use (PUBLIC: the floors standing on it see them
+# too) and those only its sources use (PRIVATE), and nothing else: it is
+# linked with --no-undefined, so a call into a floor it does not stand on
+# fails to link (but for the builds above).
 function(quillora_add_floor name)
-    cmake_parse_arguments(PARSE_ARGV 1 FLOOR "" "" "FOLDERS;PUBLIC;PRIVATE;PRIVATE_INCLUDES")
-    get_property(beneath GLOBAL PROPERTY QUILLORA_TOP_FLOOR)
-    get_property(beneath_interface GLOBAL PROPERTY QUILLORA_FLOORS_INTERFACE)
+    cmake_parse_arguments(PARSE_ARGV 1 FLOOR "" ""
+        "FOLDERS;DEPENDS;PUBLIC;PRIVATE;PRIVATE_INCLUDES")
     set(floor quillora_${name})
+    set(beneath)
+    set(beneath_interface)
+    foreach(used IN LISTS FLOOR_DEPENDS)
+        if(NOT TARGET quillora_${used})
+            message(FATAL_ERROR "Floor ${name} depends on ${used}, which is no floor added before it")
+        endif()
+        list(APPEND beneath quillora_${used})
+        get_property(used_interface GLOBAL PROPERTY QUILLORA_FLOOR_INTERFACE_${used})
+        list(APPEND beneath_interface ${used_interface})
+    endforeach()
+    list(REMOVE_DUPLICATES beneath_interface)
     add_library(${floor} SHARED)
     set_target_properties(${floor} PROPERTIES
         OUTPUT_NAME quillora_${name}
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     target_include_directories(${floor} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${floor} PUBLIC ${beneath} ${FLOOR_PUBLIC} PRIVATE ${FLOOR_PRIVATE})
-    # Loading a floor loads every floor beneath it, even one it calls
+    # Loading a floor loads every floor it stands on, even one it calls
     # nothing of, whatever the linker's default: what a program loads is the
-    # floor list, not the calls it happens to make.
+    # floor graph, not the calls it happens to make.
     target_link_options(${floor} PRIVATE LINKER:--no-as-needed)
     if(NOT QUILLORA_RUNTIME_IN_PROGRAM)
         target_link_options(${floor} PRIVATE LINKER:--no-undefined)
@@ -106,17 +122,20 @@ function(quillora_add_floor name)
             endif()
         endforeach()
     endforeach()
-    set_property(GLOBAL PROPERTY QUILLORA_TOP_FLOOR ${floor})
-    set_property(GLOBAL APPEND PROPERTY QUILLORA_FLOORS_INTERFACE ${FLOOR_PUBLIC})
+    # What the floors standing on this one compile against: its public
+    # libraries and those of every floor it stands on.
+    set(interface ${beneath_interface} ${FLOOR_PUBLIC})
+    list(REMOVE_DUPLICATES interface)
+    set_property(GLOBAL PROPERTY QUILLORA_FLOOR_INTERFACE_${name} ${interface})
     set_property(GLOBAL APPEND PROPERTY QUILLORA_FLOORS ${floor})
 endfunction()
 
 # What a program of the whole application links (the program itself, its
-# tests and benchmarks): the top floor, and through it every floor, each
-# loaded even where the program calls none of its functions.
+# tests and benchmarks): every floor, each loaded even where the program
+# calls none of its functions.
 function(quillora_add_program_interface)
-    get_property(top GLOBAL PROPERTY QUILLORA_TOP_FLOOR)
+    get_property(floors GLOBAL PROPERTY QUILLORA_FLOORS)
     add_library(quillora_program INTERFACE)
-    target_link_libraries(quillora_program INTERFACE ${top})
+    target_link_libraries(quillora_program INTERFACE ${floors})
     target_link_options(quillora_program INTERFACE LINKER:--no-as-needed)
 endfunction()

@@ -3,10 +3,14 @@
 
 The floors are the README's second-level headings, from the ground up; each
 heading names the top folders of src/ on that floor ("## generation,
-publishing, http_server, help - ..."). A header, a source file or a form
-includes only its own floor and the floors below. src/CMakeLists.txt builds
-the same floors in the same order, one quillora_add_floor(<name> FOLDERS
-<top folders>...) each: the check fails where the two differ.
+publishing, http_server, help - ..."), and the first line of its text that
+begins "Stands on" names the floors it stands on, each by one of its folders
+("Stands on: `components`, `publishing`." or "Stands on nothing."). A floor
+reaches the floors it stands on and every floor they reach in turn. A
+header, a source file or a form includes only its own floor and the floors
+it reaches. src/CMakeLists.txt builds the same floors in the same order, one
+quillora_add_floor(<name> FOLDERS <top folders>... DEPENDS <floors>...)
+each: the check fails where the two differ.
 
 Exits with 0 when everything holds, 1 otherwise, printing one line per fault.
 
@@ -28,7 +32,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 FORM_HEADER = re.compile(r"<header[^>]*>([^<]+)</header>")
 HEADING = re.compile(r"^##\s+(.+?)\s+(?:\u2014|-)\s+")
 CMAKE_FLOOR = re.compile(r"quillora_add_floor\(\s*(\w+)\s+FOLDERS\s+([^)]*)\)", re.S)
-CMAKE_KEYWORDS = ("PUBLIC", "PRIVATE", "PRIVATE_INCLUDES")
+CMAKE_KEYWORDS = ("DEPENDS", "PUBLIC", "PRIVATE", "PRIVATE_INCLUDES")
+STANDS_ON = re.compile(r"^Stands on(?::\s*(.+?)|\s+nothing)\.\s*$")
 SOURCE_SUFFIXES = (".h", ".cpp", ".ui")
 
 
@@ -56,6 +61,105 @@ def read_cmake_floors(path):
             folders.append(word)
         floors.append((name, folders))
     return floors
+
+
+def read_stands_on(readme):
+    """The text of each floor's "Stands on" line, from the ground up: the
+    names it gives (an empty list for "Stands on nothing."), or None where
+    the floor's text has no such line."""
+    drawn = []
+    with open(readme, encoding="utf-8") as text:
+        for line in text:
+            if line.startswith("## "):
+                drawn.append(None if HEADING.match(line) else False)
+                continue
+            if not drawn or drawn[-1] is not None:
+                continue
+            stands = STANDS_ON.match(line.strip()) if line.startswith("Stands on") else None
+            if stands:
+                names = stands.group(1) or ""
+                drawn[-1] = [name.strip().strip("`") for name in names.split(",") if name.strip()]
+    return [names for names in drawn if names is not False]
+
+
+def read_drawn_graph(readme, floors):
+    """(the floors each floor stands on, by number; faults of the drawing)."""
+    folders = {name: level for level, names in enumerate(floors) for name in names}
+    graph = []
+    faults = []
+    for level, names in enumerate(read_stands_on(readme)):
+        title = ", ".join(floors[level])
+        graph.append(set())
+        if names is None:
+            faults.append('src/README.md: floor %s draws no "Stands on" line' % title)
+            continue
+        for name in names:
+            if name not in folders:
+                faults.append("src/README.md: floor %s stands on %s, which is no floor"
+                              % (title, name))
+            elif folders[name] >= level:
+                faults.append("src/README.md: floor %s stands on %s, which is not drawn "
+                              "beneath it" % (title, name))
+            else:
+                graph[-1].add(folders[name])
+    return graph, faults
+
+
+def read_cmake_depends(path):
+    """The DEPENDS names of each quillora_add_floor call, in order."""
+    with open(path, encoding="utf-8") as text:
+        content = re.sub(r"#[^\n]*", "", text.read())
+    depends = []
+    for _, arguments in CMAKE_FLOOR.findall(content):
+        names = []
+        taking = False
+        for word in arguments.split():
+            if word in CMAKE_KEYWORDS:
+                taking = word == "DEPENDS"
+            elif taking:
+                names.append(word)
+        depends.append(names)
+    return depends
+
+
+def reached_floors(graph):
+    """Every floor each floor reaches through the floors it stands on."""
+    reached = []
+    for level, direct in enumerate(graph):
+        found = set()
+        for below in direct:
+            found.add(below)
+            if below < level:
+                found |= reached[below]
+        reached.append(found)
+    return reached
+
+
+def check_cmake_graph(root, floors, graph):
+    """Faults where src/CMakeLists.txt's DEPENDS differ from the drawn graph."""
+    path = os.path.join(root, "src", "CMakeLists.txt")
+    if not os.path.exists(path):
+        return []
+    built = read_cmake_floors(path)
+    levels = {name: level for level, (name, _) in enumerate(built)}
+    faults = []
+    for level, names in enumerate(read_cmake_depends(path)):
+        if level >= len(graph) or level >= len(floors):
+            break
+        numbers = set()
+        for name in names:
+            if name not in levels:
+                faults.append("src/CMakeLists.txt: floor %s depends on %s, which is no floor"
+                              % (built[level][0], name))
+            else:
+                numbers.add(levels[name])
+        if numbers != graph[level]:
+            drawn = sorted(built[number][0] for number in graph[level] if number < len(built))
+            built_names = sorted(built[number][0] for number in numbers)
+            faults.append("src/CMakeLists.txt: floor %s depends on %s where src/README.md "
+                          "draws it on %s" % (built[level][0], ", ".join(built_names) or "nothing",
+                                              ", ".join(drawn) or "nothing"))
+    return faults
 
 
 def includes_of(path):
@@ -100,11 +204,15 @@ def check_cmake(root, floors):
 
 def check(root):
     src = os.path.join(root, "src")
-    drawn = read_floors(os.path.join(src, "README.md"))
+    readme = os.path.join(src, "README.md")
+    drawn = read_floors(readme)
     if not drawn:
         return ["src/README.md: no floors found"]
     floors = {name: level for level, names in enumerate(drawn) for name in names}
-    faults = check_cmake(root, drawn)
+    graph, faults = read_drawn_graph(readme, drawn)
+    reached = reached_floors(graph)
+    faults += check_cmake(root, drawn)
+    faults += check_cmake_graph(root, drawn, graph)
     for relative in source_files(src):
         top = relative.split("/")[0]
         if "/" not in relative:
@@ -117,11 +225,20 @@ def check(root):
             target = included.split("/")[0]
             if "/" not in included or target not in floors:
                 continue
-            if floors[target] <= floors[top]:
-                continue
-            kind = "header includes" if relative.endswith(".h") else "includes"
-            faults.append("src/%s:%d: %s %s, a higher floor" % (relative, number, kind, included))
+            fault = include_fault(floors[top], floors[target], reached, drawn)
+            if fault:
+                kind = "header includes" if relative.endswith(".h") else "includes"
+                faults.append("src/%s:%d: %s %s, %s" % (relative, number, kind, included, fault))
     return faults
+
+
+def include_fault(own, target, reached, drawn):
+    """Why a file of floor own may not include floor target, or None."""
+    if target == own or target in reached[own]:
+        return None
+    if target > own:
+        return "a higher floor"
+    return "a floor that %s does not stand on" % drawn[own][0]
 
 
 def file_pairs(src):

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resources/adminaccesssource.h"
 #include "model/resources/generationresource.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ class SqlConfig;
 // scripts include: the site's special identifier and the database account
 // of the web space. Written only for sites whose pages need the critical
 // PHP helpers.
-class GlobalFunctionFile : public GenerationResource
+class GlobalFunctionFile : public GenerationResource, public AdminAccessSource
 {
 public:
     GlobalFunctionFile();
@@ -27,7 +28,7 @@ public:
 
     // The site's fixed identifier followed by the file's current
     // modification id.
-    QString specialIdentifier() const;
+    QString specialIdentifier() const override;
 
     // The file's text for that identifier and database account.
     static QString content(const QString &specialIdentifier, const SqlConfig &database);

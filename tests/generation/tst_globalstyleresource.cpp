@@ -4,7 +4,7 @@
 
 #include "core/theme/colorpalette.h"
 #include "generation/globalstyleresource.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "model/publication/websitesynchronizationstatus.h"
 

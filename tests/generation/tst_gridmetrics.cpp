@@ -1,7 +1,7 @@
 #include "components/marketitems/marketproductlayout.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/generationlayoutmetrics.h"
-#include "generation/photoalbumgridmetrics.h"
+#include "components/photoalbum/photoalbumgridmetrics.h"
 
 #include "support/testprogram.h"
 

@@ -59,7 +59,7 @@
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/market/marketoptions.h"
 #include "model/market/marketpaymenttype.h"
 #include "model/resources/webspacedescriptor.h"

@@ -13,8 +13,15 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "s
 MAP = """# The source tree
 
 ## core \u2014 values
+Stands on nothing.
 ## model, widgets \u2014 the site and the widgets
+Stands on: `core`.
+- Stands on: `app` (a line further down, not the floor's own, is not read).
+## publishing - sending, beside the application
+Stands on: `widgets`.
 ## app - the application (either dash)
+The text may come first.
+Stands on: `model`.
 
 ## Notes on the tree
 A heading without a dash names no floor.
@@ -38,6 +45,10 @@ class CheckFloorsTest(unittest.TestCase):
                    '#include "model/site/page.h"\n#include "core/values/value.h"\n')
         self.write("src/widgets/styled/box.h", '#include "model/site/page.h"\n')
         self.write("src/app/shell/window.h", '#include "widgets/styled/box.h"\n')
+        # The core is reached through the model's floor; the sending floor
+        # stands on the widgets beneath it, beside the application.
+        self.write("src/app/shell/window.cpp", '#include "core/values/value.h"\n')
+        self.write("src/publishing/vfs/send.cpp", '#include "model/site/page.h"\n')
 
     def write(self, relative, text):
         path = os.path.join(self.root, relative)
@@ -55,7 +66,7 @@ class CheckFloorsTest(unittest.TestCase):
         # Same floor across folders and lower floors hold.
         self.assertEqual(self.run_check(), (0, []))
 
-    def test_planted_upward_includes_fail(self):
+    def test_planted_includes_fail(self):
         rows = [
             ("header", "src/core/values/value.h", '#include "model/site/page.h"\n',
              "src/core/values/value.h:1: header includes model/site/page.h, a higher floor"),
@@ -67,6 +78,14 @@ class CheckFloorsTest(unittest.TestCase):
             ("floor of the last heading with a dash", "src/model/site/other.cpp",
              '#include "app/shell/window.h"\n',
              "src/model/site/other.cpp:1: includes app/shell/window.h, a higher floor"),
+            ("a floor beneath, beside the one it stands on", "src/app/shell/send.cpp",
+             '#include "publishing/vfs/send.h"\n',
+             "src/app/shell/send.cpp:1: includes publishing/vfs/send.h, a floor that app "
+             "does not stand on"),
+            ("header of a floor beneath, beside", "src/app/shell/send.h",
+             '#pragma once\n#include "publishing/vfs/send.h"\n',
+             "src/app/shell/send.h:2: header includes publishing/vfs/send.h, a floor that app "
+             "does not stand on"),
         ]
         for name, relative, text, fault in rows:
             with self.subTest(name):
@@ -91,38 +110,94 @@ class CheckFloorsTest(unittest.TestCase):
     def test_build_floors_must_be_the_drawn_ones(self):
         agreeing = ("# A comment naming quillora_add_floor(x FOLDERS y) is no floor.\n"
                     "quillora_add_floor(core FOLDERS core PUBLIC Qt5::Core)\n"
-                    "quillora_add_floor(middle FOLDERS model widgets\n"
+                    "quillora_add_floor(middle FOLDERS model widgets DEPENDS core\n"
                     "    PRIVATE Qt5::Xml PRIVATE_INCLUDES /usr/include/x)\n"
-                    "quillora_add_floor(app FOLDERS app)\n")
+                    "quillora_add_floor(sending FOLDERS publishing DEPENDS middle)\n"
+                    "quillora_add_floor(app FOLDERS app DEPENDS middle)\n")
         rows = [
             ("agreeing", agreeing, []),
             ("a folder on another floor",
              agreeing.replace("FOLDERS model widgets", "FOLDERS model")
-                     .replace("FOLDERS app)", "FOLDERS app widgets)"),
+                     .replace("FOLDERS app DEPENDS", "FOLDERS app widgets DEPENDS"),
              ["src/CMakeLists.txt: floor 2 builds middle (model) where src/README.md "
               "draws model, widgets",
-              "src/CMakeLists.txt: floor 3 builds app (app, widgets) where src/README.md "
+              "src/CMakeLists.txt: floor 4 builds app (app, widgets) where src/README.md "
               "draws app"]),
-            ("a floor missing", agreeing.replace("quillora_add_floor(app FOLDERS app)\n", ""),
-             ["src/CMakeLists.txt: floor 3 builds nothing () where src/README.md draws app"]),
+            ("a floor missing",
+             agreeing.replace("quillora_add_floor(app FOLDERS app DEPENDS middle)\n", ""),
+             ["src/CMakeLists.txt: floor 4 builds nothing () where src/README.md draws app"]),
             ("floors in another order",
-             "quillora_add_floor(core FOLDERS core)\nquillora_add_floor(app FOLDERS app)\n"
-             "quillora_add_floor(middle FOLDERS model widgets)\n",
-             ["src/CMakeLists.txt: floor 2 builds app (app) where src/README.md "
-              "draws model, widgets",
-              "src/CMakeLists.txt: floor 3 builds middle (model, widgets) where src/README.md "
+             "quillora_add_floor(core FOLDERS core)\n"
+             "quillora_add_floor(middle FOLDERS model widgets DEPENDS core)\n"
+             "quillora_add_floor(app FOLDERS app DEPENDS middle)\n"
+             "quillora_add_floor(sending FOLDERS publishing DEPENDS middle)\n",
+             ["src/CMakeLists.txt: floor 3 builds app (app) where src/README.md "
+              "draws publishing",
+              "src/CMakeLists.txt: floor 4 builds sending (publishing) where src/README.md "
               "draws app"]),
+            # The build links the application to the sending floor that the
+            # map draws beside it: the two graphs differ.
+            ("a floor depending on another",
+             agreeing.replace("FOLDERS app DEPENDS middle", "FOLDERS app DEPENDS middle sending"),
+             ["src/CMakeLists.txt: floor app depends on middle, sending where src/README.md "
+              "draws it on middle"]),
+            ("a floor depending on nothing",
+             agreeing.replace("FOLDERS app DEPENDS middle", "FOLDERS app"),
+             ["src/CMakeLists.txt: floor app depends on nothing where src/README.md "
+              "draws it on middle"]),
+            ("a floor depending on no floor",
+             agreeing.replace("DEPENDS core", "DEPENDS core kernel"),
+             ["src/CMakeLists.txt: floor middle depends on kernel, which is no floor"]),
         ]
         for name, cmake, faults in rows:
             with self.subTest(name):
                 self.write("src/CMakeLists.txt", cmake)
                 self.assertEqual(self.run_check(), (1 if faults else 0, faults))
 
+    def test_drawn_graph_faults(self):
+        # A floor whose line is refused stands on nothing it names wrongly:
+        # its includes of the widgets' floor fail too.
+        cut_off = ("src/publishing/vfs/send.cpp:1: includes model/site/page.h, a floor that "
+                   "publishing does not stand on")
+        rows = [
+            ("no line", "Stands on: `widgets`.\n", "",
+             ['src/README.md: floor publishing draws no "Stands on" line', cut_off]),
+            ("a floor drawn above", "Stands on: `widgets`.\n", "Stands on: `app`.\n",
+             ["src/README.md: floor publishing stands on app, which is not drawn beneath it",
+              cut_off]),
+            ("itself", "Stands on: `widgets`.\n", "Stands on: `publishing`.\n",
+             ["src/README.md: floor publishing stands on publishing, which is not drawn "
+              "beneath it", cut_off]),
+            ("no floor", "Stands on: `widgets`.\n", "Stands on: `widgets`, `kernel`.\n",
+             ["src/README.md: floor publishing stands on kernel, which is no floor"]),
+        ]
+        for name, line, replacement, faults in rows:
+            with self.subTest(name):
+                self.write("src/README.md", MAP.replace(line, replacement))
+                self.assertEqual(self.run_check(), (1, faults))
+
+    def test_floor_standing_on_nothing_reaches_nothing(self):
+        # Without its line the model's floor stands on nothing: what it
+        # includes of the core beneath it fails, and so does the application's
+        # way to the core through it.
+        self.write("src/README.md", MAP.replace("Stands on: `core`.\n", "Stands on nothing.\n"))
+        code, output = self.run_check()
+        self.assertEqual(code, 1)
+        self.assertEqual(sorted(output), [
+            "src/app/shell/window.cpp:1: includes core/values/value.h, a floor that app "
+            "does not stand on",
+            "src/model/site/page.cpp:2: includes core/values/value.h, a floor that model "
+            "does not stand on",
+            "src/model/site/page.h:2: header includes core/values/value.h, a floor that model "
+            "does not stand on",
+        ])
+
     def test_circles_report(self):
         # model/site and model/output include each other (three file pairs,
         # an include repeated or of no file counting for none), app/shell and
         # widgets/styled form a second circle of one pair each way, and
-        # core/values, which only model/site includes, takes part in none.
+        # core/values and publishing/vfs, which only include or are
+        # included, take part in none.
         self.write("src/model/output/run.h", '#include "model/site/page.h"\n')
         self.write("src/model/output/run.cpp",
                    '#include "model/output/run.h"\n#include "model/site/page.h"\n'
@@ -133,7 +208,7 @@ class CheckFloorsTest(unittest.TestCase):
         code, output = self.run_check("--circles")
         self.assertEqual(code, 0)
         self.assertEqual(output, [
-            "5 folders, 7 file pairs between folders",
+            "6 folders, 9 file pairs between folders",
             "2 circles, 5 file pairs in them",
             "circle of 2 folders, 3 file pairs: model/output, model/site",
             "    model/output -> model/site: 2",

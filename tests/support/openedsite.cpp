@@ -3,7 +3,7 @@
 #include "support/sitefiles.h"
 #include "support/testfiles.h"
 
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 
 OpenedSite::OpenedSite(const QString &projectMore, const QStringList &pages,
                        const QMap<QString, QByteArray> &files)

@@ -20,7 +20,7 @@
 #include "generation/htaccessfile.h"
 #include "generation/htpasswordfile.h"
 #include "generation/robotstxtfile.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "market/options/marketprintform.h"
 #include "market/options/uimarketoptions.h"
 #include "market/payments/marketstockscript.h"

@@ -32,7 +32,7 @@
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
 #include "editor/view/zoomactions.h"
-#include "generation/webadmin.h"
+#include "model/resources/webadmin.h"
 #include "help/helplauncher.h"
 #include "help/translationactions.h"
 #include "model/fonts/webfontversionmanager.h"

@@ -6,7 +6,7 @@
 #include "core/theme/colorpalette.h"
 #include "editor/framework/applicationwindow.h"
 #include "editor/view/wysiwygview.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/sitemapresource.h"
 #include "model/settings/applicationsettings.h"

@@ -7,7 +7,7 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/colors/colorctrlframe.h"
 #include "widgets/menus/menugroups.h"

@@ -7,7 +7,7 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/view/wysiwygview.h"
 #include "model/output/htmlelementtemplatecontext.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercolorwidget.h"
 

@@ -4,7 +4,7 @@
 #include "components/embedded/trelmmodulesearchengine.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/view/wysiwygview.h"
-#include "generation/uisearchsettings.h"
+#include "components/embedded/uisearchsettings.h"
 #include "ui_inspect_searchengine_general.h"
 
 #include <QFont>

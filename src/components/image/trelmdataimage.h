@@ -3,7 +3,7 @@
 #include "model/values/hyperlink.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/resources/imageresource.h"
-#include "publishing/publisher/imagewithrollover.h"
+#include "components/image/imagewithrollover.h"
 
 #include <QList>
 #include <QRect>

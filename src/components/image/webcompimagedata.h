@@ -2,7 +2,7 @@
 
 #include "model/values/hyperlink.h"
 #include "model/legacy/webcompdata.h"
-#include "publishing/publisher/imagewithrollover.h"
+#include "components/image/imagewithrollover.h"
 
 // The older record of an image placed on a page, with its tooltip per
 // language. Opening its page turns it into a current image component that

@@ -8,7 +8,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
-#include "generation/photoalbumgridmetrics.h"
+#include "components/photoalbum/photoalbumgridmetrics.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include <QJsonArray>

@@ -8,7 +8,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "model/resources/librariesresource.h"
-#include "generation/photoalbumgridmetrics.h"
+#include "components/photoalbum/photoalbumgridmetrics.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 

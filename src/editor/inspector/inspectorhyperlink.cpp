@@ -5,7 +5,7 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 
 #include <QCheckBox>

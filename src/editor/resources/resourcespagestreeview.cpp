@@ -2,7 +2,7 @@
 
 #include "editor/resources/resourcespagestreeviewitem.h"
 #include "editor/framework/applicationwindow.h"
-#include "generation/resourcesreferenceviewerdialog.h"
+#include "editor/resources/resourcesreferenceviewerdialog.h"
 #include "model/resources/pagereference.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"

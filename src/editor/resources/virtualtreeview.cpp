@@ -8,7 +8,7 @@
 #include "model/resources/infoinsertion.h"
 #include "core/foundation/textutils.h"
 #include "model/values/hyperlink.h"
-#include "generation/resourcesreferenceviewerdialog.h"
+#include "editor/resources/resourcesreferenceviewerdialog.h"
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/pagereference.h"

@@ -7,6 +7,7 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/imagebuildoptions.h"
+#include "model/output/pageelemententry.h"
 #include "model/output/projectgeneration.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/resources/currentwebspace.h"
@@ -16,11 +17,13 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
 #include "model/site/componentkinds.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
 #include <QDateTime>
 #include <QImageReader>
+#include <QMutexLocker>
 #include <QSysInfo>
 
 namespace {
@@ -102,9 +105,17 @@ QString protectedPagePrompt(const HTMLGenerationContext *context)
     return lines.join(QStringLiteral("<br />"));
 }
 
+// The lock the page threads of a run take turns with on a component's
+// writer; none for a writer that takes the locks of the components it
+// writes itself, so that no writer waits on a lock while it holds one.
+QMutex *componentLock(const HTMLGenerationContext *context, const TrelmDataGeneric *component)
+{
+    return component->writesOtherComponents() ? nullptr : context->componentMutex(component);
+}
+
 } // namespace
 
-PageHtmlWriter::PageHtmlWriter(WebPageData &page, HTMLGenerationContext *context)
+PageHtmlWriter::PageHtmlWriter(const WebPageData &page, HTMLGenerationContext *context)
     : m_page(page)
     , m_context(context)
 {
@@ -190,7 +201,7 @@ bool PageHtmlWriter::write(QStringList &visited)
 {
     visited.append(m_page.fileName());
     WebProject *site = generatedSite();
-    PageProperties *settings = m_page.effectivePageProperties(m_context);
+    const PageProperties *settings = m_page.effectivePageProperties(m_context);
     const bool output = m_context->isOutputEnabled();
 
     if (output) {
@@ -210,7 +221,7 @@ bool PageHtmlWriter::write(QStringList &visited)
         pageSize = writeDocumentBody(settings);
         writePageScript(settings, pageSize);
     } else {
-        m_page.writeComponents(m_context, 0, nullptr);
+        writeComponents(0, nullptr);
     }
 
     // Library groups, in both modes.
@@ -229,13 +240,77 @@ bool PageHtmlWriter::write(QStringList &visited)
     return m_context->closeOutputFile();
 }
 
-void PageHtmlWriter::collectWithoutOutput(PageProperties *settings, QStringList &visited)
+void PageHtmlWriter::collectWithoutOutput(const PageProperties *settings, QStringList &visited)
 {
     // Registers the background image with the run.
     settings->backgroundCss(m_context);
     WebPageData *footer = m_page.linkedPage(settings->pageFooter());
     if (footer && !visited.contains(footer->fileName()))
         PageHtmlWriter(*footer, m_context).write(visited);
+}
+
+void PageHtmlWriter::writeComponents(int zBase, QRect *bounds)
+{
+    if (m_page.isUnderConstruction(m_context))
+        return;
+
+    const QString contentLanguage = m_context->language();
+    const QString pageLanguage = m_context->languageKey();
+    const QString ownLanguage = m_page.alternativeLanguage(contentLanguage);
+    QString templateLanguage = contentLanguage;
+    const WebProject *site = m_context->project() ? m_context->project() : m_page.project();
+    if (site && site->languageSettings().isMultilanguage()) {
+        if (const WebPageData *pageTemplate = m_page.templatePage()) {
+            if (!pageTemplate->multilanguageSupport().isEnabled())
+                templateLanguage.clear();
+            else if (m_page.isMultilanguage())
+                templateLanguage = pageTemplate->alternativeLanguage(contentLanguage);
+            else
+                templateLanguage = site->messageLanguage();
+        }
+    }
+
+    // Whether each component comes from the template is told by the list,
+    // not kept in the components: those of a template or a footer are
+    // written into many pages at once.
+    QList<TrelmDataGeneric *> components;
+    QVector<bool> fromTemplate;
+    m_page.visibleComponents(m_context, components, &fromTemplate);
+
+    if (m_context->isOutputEnabled()) {
+        QList<PageElementEntry> placed;
+        placed.reserve(components.size());
+        bool first = true;
+        for (int i = 0; i < components.size(); ++i) {
+            TrelmDataGeneric *component = components.at(i);
+            m_context->collectLibraryGroups(component);
+            const QRect rect = component->rotatedBounds();
+            if (bounds) {
+                *bounds = first ? rect : bounds->united(rect);
+                first = false;
+            }
+            // The page's own components lie above those of its template.
+            const int zOrder = zBase + component->geometry.z + (fromTemplate.at(i) ? 0 : 10000);
+            placed.append(PageElementEntry(component, rect, zOrder));
+        }
+        for (int i = 0; i < placed.size(); ++i) {
+            const PageElementEntry &element = placed.at(i);
+            m_context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
+                                   pageLanguage);
+            const QMutexLocker lock(componentLock(m_context, element.component()));
+            element.component()->generateElement(m_context, element.zIndex());
+        }
+    } else {
+        for (int i = 0; i < components.size(); ++i) {
+            TrelmDataGeneric *component = components.at(i);
+            m_context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
+                                   pageLanguage);
+            m_context->collectLibraryGroups(component);
+            const QMutexLocker lock(componentLock(m_context, component));
+            component->generateElement(m_context, -1);
+        }
+    }
+    m_context->setLanguage(contentLanguage, pageLanguage);
 }
 
 QString PageHtmlWriter::libraryIncludeTag(const QString &fileName) const
@@ -247,7 +322,7 @@ QString PageHtmlWriter::libraryIncludeTag(const QString &fileName) const
     return libraries->includeTag(fileName, false, isDeferredLibrary(fileName));
 }
 
-int PageHtmlWriter::designedWidth(PageProperties *settings)
+int PageHtmlWriter::designedWidth(const PageProperties *settings)
 {
     // The page reaches to its right-most component's right edge, not to the
     // width of the components' bounds, which begin at the left-most one.
@@ -432,7 +507,7 @@ void PageHtmlWriter::writeDocumentHead()
     }
 }
 
-QSize PageHtmlWriter::writeDocumentBody(PageProperties *settings)
+QSize PageHtmlWriter::writeDocumentBody(const PageProperties *settings)
 {
     WebProject *site = generatedSite();
     const ProjectPageSize &workArea = settings->workspace();
@@ -463,7 +538,7 @@ QSize PageHtmlWriter::writeDocumentBody(PageProperties *settings)
 
     m_context->setPositionOffset(0, 0);
     QRect bounds;
-    m_page.writeComponents(m_context, 0, &bounds);
+    writeComponents(0, &bounds);
     int pageBottom = qMax(200, bounds.bottom());
 
     WebPageData *footer = m_page.linkedPage(settings->pageFooter());
@@ -480,7 +555,7 @@ QSize PageHtmlWriter::writeDocumentBody(PageProperties *settings)
         QRect footerBounds;
         m_context->setLanguage(footerLanguage, m_context->languageKey());
         if (!m_page.isUnderConstruction(m_context))
-            footer->writeComponents(m_context, 10000, &footerBounds);
+            PageHtmlWriter(*footer, m_context).writeComponents(10000, &footerBounds);
         pageBottom += footerBounds.bottom();
         m_context->setLanguage(savedLanguage, m_context->languageKey());
     }
@@ -498,7 +573,7 @@ QSize PageHtmlWriter::writeDocumentBody(PageProperties *settings)
     return QSize(pageWidth, pageBottom);
 }
 
-void PageHtmlWriter::writePageScript(PageProperties *settings, const QSize &pageSize)
+void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize &pageSize)
 {
     WebProject *site = generatedSite();
     const bool preview = m_context->isPreview();
@@ -576,7 +651,7 @@ QString PageHtmlWriter::messagesScript() const
         + QStringLiteral("<!--\nZU_loadMessages();\n-->\n</script>\n");
 }
 
-void PageHtmlWriter::writeClosingPart(PageProperties *settings)
+void PageHtmlWriter::writeClosingPart(const PageProperties *settings)
 {
     WebProject *site = generatedSite();
     const GroupFlags groups = readGroups(m_context);

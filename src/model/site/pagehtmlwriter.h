@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,12 @@ class WebProject;
 // body with the components of the page, its template and its footer, its
 // script and its closing part, and for a protected page of a published run
 // the form in front of its gated document. With the context's output off it
-// only registers with the run what the page needs.
+// only registers with the run what the page needs. It reads the page and
+// asks its components, and its template's, to write their markup.
 class PageHtmlWriter
 {
 public:
-    PageHtmlWriter(WebPageData &page, HTMLGenerationContext *context);
+    PageHtmlWriter(const WebPageData &page, HTMLGenerationContext *context);
 
     // As WebPageData::generate() says.
     bool generate(bool *unchanged);
@@ -26,18 +28,20 @@ public:
     // The same on a walk down the footer chain: visited holds the pages
     // written already, which are not followed again.
     bool write(QStringList &visited);
+    // As WebPageData::writeComponents() says.
+    void writeComponents(int zBase, QRect *bounds);
 
 private:
     // The site the page is written for: the context's, else the page's.
     WebProject *generatedSite() const;
     void appendLine(const QString &text);
     bool writeGatedDocument();
-    void collectWithoutOutput(PageProperties *settings, QStringList &visited);
+    void collectWithoutOutput(const PageProperties *settings, QStringList &visited);
     void writeDocumentHead();
     // Returns the page's width and height.
-    QSize writeDocumentBody(PageProperties *settings);
-    void writePageScript(PageProperties *settings, const QSize &pageSize);
-    void writeClosingPart(PageProperties *settings);
+    QSize writeDocumentBody(const PageProperties *settings);
+    void writePageScript(const PageProperties *settings, const QSize &pageSize);
+    void writeClosingPart(const PageProperties *settings);
     // The page language's messages script and the call that loads it.
     QString messagesScript() const;
     // The line that loads a library file, deferred for the scripts the
@@ -45,8 +49,8 @@ private:
     QString libraryIncludeTag(const QString &fileName) const;
     // The width the page is designed for: its work area, or what its
     // components and footer cover when that is wider.
-    int designedWidth(PageProperties *settings);
+    int designedWidth(const PageProperties *settings);
 
-    WebPageData &m_page;
+    const WebPageData &m_page;
     HTMLGenerationContext *m_context;
 };

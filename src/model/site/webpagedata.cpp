@@ -10,7 +10,6 @@
 #include "model/legacy/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/htmlgenerationcontext.h"
-#include "model/output/pageelemententry.h"
 #include "model/search/pagesearchindex.h"
 #include "model/search/searchindexer.h"
 #include "model/site/layerlistdata.h"
@@ -29,7 +28,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -695,14 +693,6 @@ void WebPageData::removeComponentsOfClass(const QString &className)
 
 namespace {
 
-// The lock the page threads of a run take turns with on a component's
-// writer; none for a writer that takes the locks of the components it
-// writes itself, so that no writer waits on a lock while it holds one.
-QMutex *componentLock(const HTMLGenerationContext *context, const TrelmDataGeneric *component)
-{
-    return component->writesOtherComponents() ? nullptr : context->componentMutex(component);
-}
-
 // Title, keywords and description always go through the HTML escapes; the
 // site's encoding option only decides whether other characters stay as
 // they are or become character references.
@@ -815,7 +805,7 @@ bool WebPageData::isComponentVisible(const TrelmDataGeneric *component, const We
 
 void WebPageData::appendVisibleComponents(const QString &language, bool fromTemplate,
                                           QList<TrelmDataGeneric *> &list,
-                                          QVector<bool> *fromTemplateFlags)
+                                          QVector<bool> *fromTemplateFlags) const
 {
     // The same checks as isComponentVisible(), with the layer tree read once.
     const LayerListData layerTree = layers();
@@ -834,7 +824,7 @@ void WebPageData::appendVisibleComponents(const QString &language, bool fromTemp
 
 void WebPageData::visibleComponents(const HTMLGenerationContext *context,
                                     QList<TrelmDataGeneric *> &list,
-                                    QVector<bool> *fromTemplate)
+                                    QVector<bool> *fromTemplate) const
 {
     const QString contextLanguage = context ? context->language() : QString();
     appendVisibleComponents(alternativeLanguage(contextLanguage), false, list, fromTemplate);
@@ -850,7 +840,14 @@ PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext
     return &bk_properties;
 }
 
-void WebPageData::writeHead(HTMLGenerationContext *context)
+const PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext *) const
+{
+    if (const WebPageData *pageTemplate = templatePage())
+        return &pageTemplate->bk_properties;
+    return &bk_properties;
+}
+
+void WebPageData::writeHead(HTMLGenerationContext *context) const
 {
     const QString language = context->language();
     WebProject *site = context->project() ? context->project() : m_project.data();
@@ -878,77 +875,18 @@ void WebPageData::writeHead(HTMLGenerationContext *context)
                     + headText(description, native) + QStringLiteral("\"/>\n"));
 }
 
-void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds)
+void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds) const
 {
-    if (isUnderConstruction(context))
-        return;
-
-    const QString contentLanguage = context->language();
-    const QString pageLanguage = context->languageKey();
-    const QString ownLanguage = alternativeLanguage(contentLanguage);
-    QString templateLanguage = contentLanguage;
-    WebProject *site = context->project() ? context->project() : m_project.data();
-    if (site && site->languageSettings().isMultilanguage()) {
-        if (WebPageData *pageTemplate = templatePage()) {
-            if (!pageTemplate->multilanguage.isEnabled())
-                templateLanguage.clear();
-            else if (isMultilanguage())
-                templateLanguage = pageTemplate->alternativeLanguage(contentLanguage);
-            else
-                templateLanguage = site->messageLanguage();
-        }
-    }
-
-    // Whether each component comes from the template is told by the list,
-    // not kept in the components: those of a template or a footer are
-    // written into many pages at once.
-    QList<TrelmDataGeneric *> components;
-    QVector<bool> fromTemplate;
-    visibleComponents(context, components, &fromTemplate);
-
-    if (context->isOutputEnabled()) {
-        QList<PageElementEntry> placed;
-        placed.reserve(components.size());
-        bool first = true;
-        for (int i = 0; i < components.size(); ++i) {
-            TrelmDataGeneric *component = components.at(i);
-            context->collectLibraryGroups(component);
-            const QRect rect = component->rotatedBounds();
-            if (bounds) {
-                *bounds = first ? rect : bounds->united(rect);
-                first = false;
-            }
-            // The page's own components lie above those of its template.
-            const int zOrder = zBase + component->geometry.z + (fromTemplate.at(i) ? 0 : 10000);
-            placed.append(PageElementEntry(component, rect, zOrder));
-        }
-        for (int i = 0; i < placed.size(); ++i) {
-            const PageElementEntry &element = placed.at(i);
-            context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
-                                 pageLanguage);
-            const QMutexLocker lock(componentLock(context, element.component()));
-            element.component()->generateElement(context, element.zIndex());
-        }
-    } else {
-        for (int i = 0; i < components.size(); ++i) {
-            TrelmDataGeneric *component = components.at(i);
-            context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
-                                 pageLanguage);
-            context->collectLibraryGroups(component);
-            const QMutexLocker lock(componentLock(context, component));
-            component->generateElement(context, -1);
-        }
-    }
-    context->setLanguage(contentLanguage, pageLanguage);
+    PageHtmlWriter(*this, context).writeComponents(zBase, bounds);
 }
 
-QRect WebPageData::pageBounds(HTMLGenerationContext *context)
+QRect WebPageData::pageBounds(const HTMLGenerationContext *context) const
 {
     QStringList visited;
     return pageBounds(context, visited);
 }
 
-QRect WebPageData::pageBounds(HTMLGenerationContext *context, QStringList &visited)
+QRect WebPageData::pageBounds(const HTMLGenerationContext *context, QStringList &visited) const
 {
     visited.append(m_fileName);
     QRect result;
@@ -971,7 +909,7 @@ QRect WebPageData::pageBounds(HTMLGenerationContext *context, QStringList &visit
     return result;
 }
 
-QString WebPageData::publishedFileName(const HTMLGenerationContext *context)
+QString WebPageData::publishedFileName(const HTMLGenerationContext *context) const
 {
     WebProject *site = context->project() ? context->project() : m_project.data();
     if (!site)

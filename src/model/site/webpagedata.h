@@ -80,6 +80,7 @@ public:
     void setBackgroundProperties(const PageProperties &properties);
     // The page's own switch for the site's languages ("multilanguage").
     MultilanguageSupportSetting &multilanguageSupport() { return multilanguage; }
+    const MultilanguageSupportSetting &multilanguageSupport() const { return multilanguage; }
     void setMultilanguageSupport(const MultilanguageSupportSetting &setting);
     // The site is multilingual and the page takes part in its languages.
     bool isMultilanguage() const;
@@ -213,7 +214,6 @@ private:
     // its page; with visited, the footer's and template's first, each page
     // once.
     void collectPageResources(QStringList &names, QSet<QString> *visited);
-    WebPageData *linkedPage(const QString &name) const;
     // The same, once per walk: null when visited already holds the name.
     WebPageData *linkedPage(const QString &name, QSet<QString> &visited) const;
     void collectLinkedPages(QList<WebPageData *> &pages, QSet<QString> &visited) const;
@@ -259,7 +259,7 @@ public:
     // page needs (output off). False when the file could not be written.
     bool writeHtml(HTMLGenerationContext *context);
     // Appends the title, keywords and description lines of the head.
-    void writeHead(HTMLGenerationContext *context);
+    void writeHead(HTMLGenerationContext *context) const;
     // Published as under construction: the flag is set and the context's
     // run is no preview. Without a context, the flag alone.
     bool isUnderConstruction(const HTMLGenerationContext *context) const;
@@ -276,15 +276,25 @@ public:
     // template's; fromTemplate (when given) gets for each whether it is the
     // template's.
     void visibleComponents(const HTMLGenerationContext *context, QList<TrelmDataGeneric *> &list,
-                           QVector<bool> *fromTemplate = nullptr);
+                           QVector<bool> *fromTemplate = nullptr) const;
     // The page settings the document uses: the template's when the page has
     // one that loads, else the page's own.
     PageProperties *effectivePageProperties(const HTMLGenerationContext *context);
+    const PageProperties *effectivePageProperties(const HTMLGenerationContext *context) const;
+    // The site's page of that file name (a template or a footer), loaded
+    // when it is not yet; null for no name, the page's own, or a page of
+    // no site. The writer follows the footer its effective settings name.
+    WebPageData *linkedPage(const QString &name) const;
     // Hands the page's components to the generation with z-orders from
     // zBase, and widens bounds (when given) by the rectangles they cover.
-    void writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds);
+    void writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds) const;
     // The rectangle the page's components cover, grown by its footer page.
-    QRect pageBounds(HTMLGenerationContext *context);
+    QRect pageBounds(const HTMLGenerationContext *context) const;
+    // The name the page is published under in the context's page language.
+    QString publishedFileName(const HTMLGenerationContext *context) const;
+    // A protected page of a published run: its document goes behind the
+    // site's password gate, its own file only asks for the password.
+    bool isGated(const HTMLGenerationContext *context) const;
     // The marker comment every generated document carries after "<head>".
     static const QString &generatedMarker();
 
@@ -304,17 +314,9 @@ private:
     // fromTemplateFlags (when given) gets fromTemplate for each.
     void appendVisibleComponents(const QString &language, bool fromTemplate,
                                  QList<TrelmDataGeneric *> &list,
-                                 QVector<bool> *fromTemplateFlags);
+                                 QVector<bool> *fromTemplateFlags) const;
     // Pages already on the footer chain are not followed again.
-    QRect pageBounds(HTMLGenerationContext *context, QStringList &visited);
-    QString publishedFileName(const HTMLGenerationContext *context);
-    // A protected page of a published run: its document goes behind the
-    // site's password gate, its own file only asks for the password.
-    bool isGated(const HTMLGenerationContext *context) const;
-
-    // Writes the document; it reads the page's published name, its gate and
-    // its footer.
-    friend class PageHtmlWriter;
+    QRect pageBounds(const HTMLGenerationContext *context, QStringList &visited) const;
 };
 
 Q_DECLARE_METATYPE(WebPageData *)

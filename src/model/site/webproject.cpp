@@ -242,7 +242,8 @@ QString WebProject::languageCodeForFiles(const QString &code) const
     return code;
 }
 
-QString WebProject::pageHtmlFileName(WebPageData *page, const QString &code, bool forPreview) const
+QString WebProject::pageHtmlFileName(const WebPageData *page, const QString &code,
+                                     bool forPreview) const
 {
     if (!page)
         return QString();

@@ -138,7 +138,7 @@ public:
     // language code. The code "@lng@" puts that text in place of the language
     // part. forPreview tells a preview, where the home page of a multidomain
     // site keeps its language part. The result is always a plain file name.
-    QString pageHtmlFileName(WebPageData *page, const QString &code, bool forPreview) const;
+    QString pageHtmlFileName(const WebPageData *page, const QString &code, bool forPreview) const;
 
     // Page file name flags of pageFileNames().
     enum PageFileFlag { Pages = 1, Templates = 2, PagesAndTemplates = 3 };

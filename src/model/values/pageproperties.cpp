@@ -71,7 +71,7 @@ void PageProperties::applyOperation(ResourceReferenceOperation *operation,
     }
 }
 
-QString PageProperties::backgroundCss(HTMLGenerationContext *context)
+QString PageProperties::backgroundCss(HTMLGenerationContext *context) const
 {
     if (context && context->generation())
         context->generation()->addImage(context, m_image.get(), ImageBuildOptions());

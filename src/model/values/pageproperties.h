@@ -28,7 +28,7 @@ public:
     // The CSS declarations of the page background. With a run behind the
     // context the background image is registered for building first, even
     // when the context writes no output (the result is then empty).
-    QString backgroundCss(HTMLGenerationContext *context);
+    QString backgroundCss(HTMLGenerationContext *context) const;
 
     // Hands the template name to the operation, and, for a page without a
     // template, the background image and the footer page name as well

@@ -2,7 +2,7 @@
 
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/ovbrowserlauncher.h"
-#include "generation/webadmin.h"
+#include "model/resources/webadmin.h"
 #include "http_server/minihttpserver.h"
 #include "model/publication/publisherinformations.h"
 #include "model/resources/currentwebspace.h"

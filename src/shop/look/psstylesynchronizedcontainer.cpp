@@ -2,7 +2,7 @@
 
 #include "core/theme/globaluipalette.h"
 #include "model/output/globalhtmlgenerationcontext.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/shoplook.h"

@@ -18,7 +18,7 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"

@@ -10,7 +10,7 @@
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "editor/view/wysiwygtrelmaticview.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "http_server/minihttpserver.h"
 #include "model/resources/generationresource.h"
 #include "model/site/webproject.h"

@@ -5,7 +5,7 @@
 #include "widgets/colors/colorgradientframe.h"
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercolorwidget.h"
 

@@ -13,7 +13,7 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
-#include "generation/uisearchsettings.h"
+#include "components/embedded/uisearchsettings.h"
 #include "testpaths.h"
 
 #include "support/pageeditorwindow.h"

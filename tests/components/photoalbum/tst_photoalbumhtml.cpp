@@ -3,7 +3,7 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
-#include "generation/photoalbumgridmetrics.h"
+#include "components/photoalbum/photoalbumgridmetrics.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "support/generationrun.h"

@@ -3,7 +3,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
 #include "editor/links/trelmlinkwidget.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "editor/inspector/inspectorpagekinds.h"
 

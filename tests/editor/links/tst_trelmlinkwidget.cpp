@@ -16,7 +16,7 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/customconnexionsettings.h"
-#include "publishing/publisher/customsettings.h"
+#include "editor/links/customsettings.h"
 #include "editor/links/editlinkjavascriptdialog.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "widgets/styled/stylizedgroupbutton.h"

@@ -2,7 +2,7 @@
 #include "editor/resources/virtualtreeviewitem.h"
 #include "model/values/hyperlink.h"
 #include "model/site/trelmdatageneric.h"
-#include "generation/resourcesreferenceviewerdialog.h"
+#include "editor/resources/resourcesreferenceviewerdialog.h"
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/site/resourcereferenceoperation.h"

@@ -4,7 +4,7 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "core/serialization/md5.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/output/projectgeneration.h"
 #include "model/resources/librariesresource.h"
 #include "model/market/marketoptions.h"

@@ -5,6 +5,7 @@
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 

@@ -7,7 +7,7 @@
 #include "support/unprivilegedprocess.h"
 
 #include "core/theme/globaluipalette.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "shop/look/shoplook.h"

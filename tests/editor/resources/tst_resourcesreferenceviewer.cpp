@@ -1,6 +1,6 @@
 #include "model/values/hyperlink.h"
 #include "model/site/trelmdatageneric.h"
-#include "generation/resourcesreferenceviewerdialog.h"
+#include "editor/resources/resourcesreferenceviewerdialog.h"
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/pagereference.h"
@@ -25,7 +25,7 @@
 namespace {
 
 // A component that holds an image and a link.
-class TrelmDataProbe : public TrelmDataGeneric
+class TrelmDataViewerProbe : public TrelmDataGeneric
 {
     QUILLORA_XML_CLASS
 
@@ -45,7 +45,7 @@ public:
     ImageResource image;
     HyperLink link;
 };
-QUILLORA_REGISTER_XML_CLASS(TrelmDataProbe);
+QUILLORA_REGISTER_XML_CLASS(TrelmDataViewerProbe);
 
 // The display names that the components' own translations give.
 class ComponentNames : public QTranslator
@@ -57,7 +57,7 @@ public:
     {
         if (qstrcmp(sourceText, "Component Name") != 0)
             return QString();
-        if (qstrcmp(context, "TrelmModuleProbe") == 0)
+        if (qstrcmp(context, "TrelmModuleViewerProbe") == 0)
             return QStringLiteral("Probe");
         if (qstrcmp(context, "TrelmModuleText") == 0)
             return QStringLiteral("Text");
@@ -65,17 +65,17 @@ public:
     }
 };
 
-TrelmDataProbe *addProbe(WebPageData *page, const QSize &size, const QString &image,
+TrelmDataViewerProbe *addViewerProbe(WebPageData *page, const QSize &size, const QString &image,
                          const QString &fileLink = QString())
 {
-    auto probe = std::make_unique<TrelmDataProbe>();
+    auto probe = std::make_unique<TrelmDataViewerProbe>();
     probe->geometry.size = size;
     probe->image.setImageName(image);
     if (!fileLink.isEmpty()) {
         probe->link.setType(HyperLink::FileLink);
         probe->link.setUrl(fileLink);
     }
-    TrelmDataProbe *raw = probe.get();
+    TrelmDataViewerProbe *raw = probe.get();
     page->components().append(std::move(probe));
     return raw;
 }
@@ -148,9 +148,9 @@ void TestResourcesReferenceViewer::imageUses()
     WebPageData *a = site.addPage(QStringLiteral("a.wpml"));
     WebPageData *b = site.addPage(QStringLiteral("b.wpml"), {}, BackgroundImage);
     QVERIFY(a && b && site.addPage(QStringLiteral("c.wpml")));
-    addProbe(a, QSize(120, 40), QStringLiteral("sea.png"));
-    addProbe(a, QSize(80, 20), QStringLiteral("other.png"));
-    addProbe(a, QSize(0, 0), QStringLiteral("sea.png"));
+    addViewerProbe(a, QSize(120, 40), QStringLiteral("sea.png"));
+    addViewerProbe(a, QSize(80, 20), QStringLiteral("other.png"));
+    addViewerProbe(a, QSize(0, 0), QStringLiteral("sea.png"));
     site.project.buildVirtualFolders(false);
     // b.wpml shows as "Shop/Beach" in the pages tree.
     VirtualFolder *pages = site.project.pagesVirtualFolder();
@@ -187,14 +187,14 @@ void TestResourcesReferenceViewer::rowText_data()
     QTest::addColumn<QString>("location");
 
     QTest::newRow("page properties") << 1 << QString() << -1 << -1 << "Page properties";
-    QTest::newRow("unknown kind") << 9 << "TrelmDataProbe" << 5 << 5 << "Page properties";
+    QTest::newRow("unknown kind") << 9 << "TrelmDataViewerProbe" << 5 << 5 << "Page properties";
     QTest::newRow("footer") << 3 << QString() << -1 << -1 << "Page footer";
     QTest::newRow("template") << 2 << QString() << -1 << -1 << "Page template";
     QTest::newRow("component without class") << 0 << QString() << 10 << 10 << "";
-    QTest::newRow("component of unset size") << 0 << "TrelmDataProbe" << -1 << -1 << "Probe";
+    QTest::newRow("component of unset size") << 0 << "TrelmDataViewerProbe" << -1 << -1 << "Probe";
     QTest::newRow("component of size 0 x 0")
-        << 0 << "TrelmDataProbe" << 0 << 0 << "Probe\nSize : 0px x 0px";
-    QTest::newRow("negative height") << 0 << "TrelmDataProbe" << 30 << -1 << "Probe";
+        << 0 << "TrelmDataViewerProbe" << 0 << 0 << "Probe\nSize : 0px x 0px";
+    QTest::newRow("negative height") << 0 << "TrelmDataViewerProbe" << 30 << -1 << "Probe";
     QTest::newRow("rich text named by the text editor")
         << 0 << "TrelmDataRichText" << 5 << 6 << "Text\nSize : 5px x 6px";
     QTest::newRow("untranslated name") << 0 << "TrelmDataMap" << 7 << 8
@@ -266,15 +266,15 @@ void TestResourcesReferenceViewer::fileFoundThroughLinks()
     WebPageData *a = site.addPage(QStringLiteral("a.wpml"));
     WebPageData *b = site.addPage(QStringLiteral("b.wpml"));
     QVERIFY(a && b);
-    addProbe(a, QSize(10, 10), QString(), QStringLiteral(" plan.pdf "));
-    addProbe(b, QSize(10, 10), QStringLiteral("plan.pdf"));
+    addViewerProbe(a, QSize(10, 10), QString(), QStringLiteral(" plan.pdf "));
+    addViewerProbe(b, QSize(10, 10), QStringLiteral("plan.pdf"));
 
     FileReference file(QStringLiteral("plan.pdf"));
     QList<ResourceReferenceHit> hits;
     QCOMPARE(ResourcesReferenceViewerDialog::findReferences(&site.project, &file, &hits),
              QStringList{"a.wpml"});
     QCOMPARE(hits.size(), 1);
-    QCOMPARE(hits.at(0).elementClassName, QStringLiteral("TrelmDataProbe"));
+    QCOMPARE(hits.at(0).elementClassName, QStringLiteral("TrelmDataViewerProbe"));
 }
 
 void TestResourcesReferenceViewer::nothingFoundLeavesTheList()
@@ -282,7 +282,7 @@ void TestResourcesReferenceViewer::nothingFoundLeavesTheList()
     SearchSite site;
     WebPageData *a = site.addPage(QStringLiteral("a.wpml"));
     QVERIFY(a);
-    addProbe(a, QSize(10, 10), QStringLiteral("sea.png"));
+    addViewerProbe(a, QSize(10, 10), QStringLiteral("sea.png"));
 
     const QList<ResourceReferenceHit> earlier{hit(QStringLiteral("x.wpml"), 2)};
     QList<ResourceReferenceHit> hits = earlier;
@@ -303,7 +303,7 @@ void TestResourcesReferenceViewer::rowsAre70PixelsHigh()
     QVERIFY(site.addPage(QStringLiteral("a.wpml")));
     ResourcesReferenceViewerDialog dialog(nullptr, &site.project,
                                           {hit(QStringLiteral("a.wpml"), 1),
-                                           hit(QStringLiteral("a.wpml"), 0, "TrelmDataProbe", 4, 4)});
+                                           hit(QStringLiteral("a.wpml"), 0, "TrelmDataViewerProbe", 4, 4)});
     QListWidget *list = rows(dialog);
     QStyleOptionViewItem option;
     QCOMPARE(list->itemDelegate()->sizeHint(option, list->model()->index(0, 0)), QSize(-1, 70));

@@ -1,4 +1,4 @@
-#include "generation/uisearchsettings.h"
+#include "components/embedded/uisearchsettings.h"
 
 #include "model/search/searchindexationsettings.h"
 #include "model/search/searchindexresource.h"

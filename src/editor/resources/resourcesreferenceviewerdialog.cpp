@@ -1,7 +1,7 @@
-#include "generation/resourcesreferenceviewerdialog.h"
+#include "editor/resources/resourcesreferenceviewerdialog.h"
 
 #include "model/values/hyperlink.h"
-#include "generation/resourcesreferencevieweritemdelegate.h"
+#include "editor/resources/resourcesreferencevieweritemdelegate.h"
 #include "model/resources/resourcereference.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfileentry.h"

@@ -4,7 +4,7 @@
 
 #include "core/theme/colorharmony.h"
 #include "core/language/languagesupport.h"
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "model/publication/websitesynchronizationstatus.h"

@@ -1,4 +1,4 @@
-#include "publishing/publisher/customsettings.h"
+#include "editor/links/customsettings.h"
 
 CustomSettings::CustomSettings() = default;
 

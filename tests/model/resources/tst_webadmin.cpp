@@ -1,6 +1,6 @@
 #include "core/serialization/md5.h"
 #include "generation/globalfunctionfile.h"
-#include "generation/webadmin.h"
+#include "model/resources/webadmin.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"

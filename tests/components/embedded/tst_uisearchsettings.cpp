@@ -1,6 +1,6 @@
 #include "model/search/searchindexationsettings.h"
 #include "model/search/searchindexresource.h"
-#include "generation/uisearchsettings.h"
+#include "components/embedded/uisearchsettings.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 

@@ -1,4 +1,4 @@
-#include "generation/photoalbumgridmetrics.h"
+#include "components/photoalbum/photoalbumgridmetrics.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "generation/resourcesreferencevieweritemdelegate.h"
+#include "editor/resources/resourcesreferencevieweritemdelegate.h"
 
 #include <QIcon>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "generation/siteglobalsettingsresource.h"
+#include "model/resources/siteglobalsettingsresource.h"
 
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"

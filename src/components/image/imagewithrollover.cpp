@@ -1,4 +1,4 @@
-#include "publishing/publisher/imagewithrollover.h"
+#include "components/image/imagewithrollover.h"
 
 #include "model/site/resourcereferenceoperation.h"
 

@@ -1,4 +1,4 @@
-#include "publishing/publisher/customsettings.h"
+#include "editor/links/customsettings.h"
 
 #include "support/testprogram.h"
 

@@ -1,7 +1,7 @@
-#include "generation/webadmin.h"
+#include "model/resources/webadmin.h"
 
 #include "core/serialization/md5.h"
-#include "generation/globalfunctionfile.h"
+#include "model/resources/adminaccesssource.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/webproject.h"
 
@@ -20,7 +20,7 @@ QString WebAdmin::adminPageUrl(int kind, const CurrentWebSpace &webSpace,
     if (!project)
         return QString();
     const auto *settingsFile =
-        dynamic_cast<const GlobalFunctionFile *>(project->globalResource(
+        dynamic_cast<const AdminAccessSource *>(project->globalResource(
             QStringLiteral("htZuGlobalFunction")));
     if (!settingsFile)
         return QString();

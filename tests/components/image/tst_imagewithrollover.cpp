@@ -1,5 +1,5 @@
 #include "model/site/resourcereferenceoperation.h"
-#include "publishing/publisher/imagewithrollover.h"
+#include "components/image/imagewithrollover.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
 

@@ -1,0 +1,3 @@
+#include "model/resources/adminaccesssource.h"
+
+AdminAccessSource::~AdminAccessSource() = default;
