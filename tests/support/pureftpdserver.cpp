@@ -27,6 +27,18 @@ QString passwordTool()
     return peerProgram(QStringLiteral("usr/bin/pure-pw"));
 }
 
+// What the program wrote, given input.
+QByteArray run(const QString &program, const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAll();
+}
+
 } // namespace
 
 QString PureFtpdServer::missing()
@@ -59,27 +71,40 @@ bool PureFtpdServer::start(const TestAccount &account, const QString &home, int 
         return false;
     }
 
-    // The virtual user's database, made anew: "/./" at the end of the home
-    // confines the user to it.
+    // The virtual user's database, made anew. The password is hashed with
+    // SHA-512 crypt rather than pure-pw's own Argon2, which takes seconds a
+    // login on a loaded machine. "/./" at the end of the home confines the
+    // user to it; the quota is the size field, in bytes.
     const QString passwords = m_dir.filePath(QStringLiteral("pureftpd.passwd"));
     const QString database = m_dir.filePath(QStringLiteral("pureftpd.pdb"));
-    QFile::remove(passwords);
     QFile::remove(database);
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start(passwordTool(),
-               {QStringLiteral("useradd"), account.name(), QStringLiteral("-u"),
-                QString::number(user->pw_uid), QStringLiteral("-g"),
-                QString::number(user->pw_gid), QStringLiteral("-d"), home,
-                QStringLiteral("-N"), QString::number(quotaMegabytes), QStringLiteral("-f"),
-                passwords, QStringLiteral("-F"), database, QStringLiteral("-m")});
-    // The password, asked twice.
-    const QByteArray password = account.password().toUtf8() + '\n';
-    tool.write(password + password);
-    tool.closeWriteChannel();
-    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit
-        || tool.exitCode() != 0) {
-        m_error = QStringLiteral("pure-pw failed: %1").arg(QString::fromLocal8Bit(tool.readAll()));
+    const QByteArray hash = run(QStringLiteral("openssl"),
+                                {QStringLiteral("passwd"), QStringLiteral("-6"),
+                                 QStringLiteral("-stdin")},
+                                account.password().toUtf8())
+                                .trimmed();
+    if (!hash.startsWith("$6$")) {
+        m_error = QStringLiteral("openssl passwd failed: %1").arg(QString::fromLocal8Bit(hash));
+        return false;
+    }
+    const QByteArray line = account.name().toUtf8() + ':' + hash + ':'
+                            + QByteArray::number(user->pw_uid) + ':'
+                            + QByteArray::number(user->pw_gid) + "::" + QFile::encodeName(home)
+                            + "/./:::::::" + QByteArray::number(qint64(quotaMegabytes) << 20)
+                            + ":::::\n";
+    QFile file(passwords);
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(line) != line.size()) {
+        m_error = QStringLiteral("Cannot write %1").arg(passwords);
+        return false;
+    }
+    file.close();
+    const QByteArray made = run(passwordTool(),
+                                {QStringLiteral("mkdb"), database, QStringLiteral("-f"), passwords},
+                                QByteArray());
+    if (!QFileInfo::exists(database)) {
+        m_error = QStringLiteral("pure-pw mkdb failed: %1").arg(QString::fromLocal8Bit(made));
         return false;
     }
 
@@ -91,13 +116,13 @@ bool PureFtpdServer::start(const TestAccount &account, const QString &home, int 
         QFile key(certificates->keyFile());
         QFile both(pem);
         if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)
-            || !both.open(QIODevice::WriteOnly)) {
+            || !both.open(QIODevice::WriteOnly)
+            || !both.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             m_error = QStringLiteral("Cannot write %1").arg(pem);
             return false;
         }
         both.write(certificate.readAll() + key.readAll());
         both.close();
-        both.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // A port can be taken between the probe and the start; another one is tried.
