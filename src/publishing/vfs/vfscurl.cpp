@@ -571,8 +571,7 @@ qint64 quotaRoomLeft(const QList<QByteArray> &lines, QString *statement)
 
 } // namespace
 
-bool VFSCurl::foundSpaceFull(int code, const QString &partFile, const QString &target,
-                             qint64 size)
+bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 {
     // Servers stop reading an upload that meets a full disk or the end of a
     // quota and reset the connection that carries it; the refusal they send
@@ -603,26 +602,33 @@ bool VFSCurl::foundSpaceFull(int code, const QString &partFile, const QString &t
         if (free >= 0 && free < size)
             message = TransportMessages::spaceFullLeft(host, target, free / 1024);
     } else {
-        // One byte more at the end of the part file: a full space refuses
-        // it, with a reply that now arrives. A server that keeps a quota
-        // removed what it cut and takes the byte, but states the quota:
-        // pure-ftpd in its reply, proftpd when asked (other servers refuse
-        // the question, which is let pass).
+        // One byte in a file of its own, while what the cut upload stored
+        // still takes its room: a full disk refuses it, with a reply that
+        // now arrives. (A byte more at the end of the part file would need
+        // the server to allow appending, which proftpd does not as it
+        // comes.) A server that keeps a quota removed what it cut and takes
+        // the byte, but states the quota: pure-ftpd in its reply, proftpd
+        // when asked (other servers refuse the question, which is let pass).
+        const QString probeFile = partFilePath(target + QStringLiteral(".probe"));
         QByteArray probeByte("\n");
         QBuffer probeData(&probeByte);
         CURL *handle = easy(m_handle.load());
-        curl_slist *askQuota = curl_slist_append(nullptr, "*SITE QUOTA");
-        curl_easy_setopt(handle, CURLOPT_APPEND, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, askQuota);
-        VFSCurlRequest probe(VFSCurlRequest::Put, this, &probeData, partFile);
+        curl_slist *after = curl_slist_append(nullptr, "*SITE QUOTA");
+        after = curl_slist_append(
+            after, (QStringLiteral("*DELE ") + QFileInfo(probeFile).fileName()).toUtf8().constData());
+        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, after);
+        VFSCurlRequest probe(VFSCurlRequest::Put, this, &probeData, probeFile);
         const int probed = runRequest(probe);
         curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
-        curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
-        curl_slist_free_all(askQuota);
+        curl_slist_free_all(after);
+        const long probeCode = m_replyCode;
+        const QString probeReply = m_lastReply;
+        // What a refused byte left, an empty file on some servers, goes too.
+        if (probed != CURLE_OK)
+            removePartFile(probeFile, probed);
         // Replies 451 (vsftpd and proftpd on a full disk), 452 and 552.
-        if (probed != CURLE_OK
-            && (m_replyCode == 451 || m_replyCode == 452 || m_replyCode == 552)) {
-            message = TransportMessages::spaceFull(host, target, m_lastReply);
+        if (probed != CURLE_OK && (probeCode == 451 || probeCode == 452 || probeCode == 552)) {
+            message = TransportMessages::spaceFull(host, target, probeReply);
         } else if (probed == CURLE_OK) {
             QString quota;
             const qint64 left = quotaRoomLeft(probe.quotaLines, &quota);
@@ -1060,7 +1066,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 
     // What a look into the failure found holds for this upload only.
     const QScopedValueRollback<int> survived(m_sessionSurvivedUpload, -1);
-    if (code != CURLE_OK && !isAborted() && foundSpaceFull(code, partFile, target, size)) {
+    if (code != CURLE_OK && !isAborted() && foundSpaceFull(code, target, size)) {
         removePartFile(partFile, code);
         return false;
     }

@@ -55,6 +55,8 @@ private:
     ProftpdServer m_proftpd;
     QTemporaryDir m_local;
     std::unique_ptr<SmallFileSystem> m_site;
+    // The quota servers' home, where they meet a full disk.
+    std::unique_ptr<SmallFileSystem> m_home;
 };
 
 void TestVfsCurlFullSpace::initTestCase()
@@ -91,6 +93,7 @@ void TestVfsCurlFullSpace::cleanup()
 {
     m_pureFtpd.stop();
     m_proftpd.stop();
+    m_home.reset();
     m_site.reset();
 }
 
@@ -103,6 +106,7 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
     // the quota is read instead. Which one comes depends on the machine's
     // timing: the reply is a pattern that takes either.
     QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("space");
     QTest::addColumn<bool>("ownClient");
     QTest::addColumn<int>("protocol");
     QTest::addColumn<int>("megabytes");
@@ -134,29 +138,43 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
     for (const int megabytes : {3, 24}) {
         const QByteArray size = " " + QByteArray::number(megabytes) + " MB";
         QTest::newRow("FTP, vsftpd" + size)
-            << "vsftpd" << false << 0 << megabytes << refused << vsftpd;
+            << "vsftpd" << "disk" << false << 0 << megabytes << refused << vsftpd;
         QTest::newRow("FTPS explicit, vsftpd" + size)
-            << "vsftpd" << false << 2 << megabytes << refused << vsftpd;
+            << "vsftpd" << "disk" << false << 2 << megabytes << refused << vsftpd;
         QTest::newRow("SFTP, sshd" + size)
-            << "sshd" << false << 4 << megabytes << noRoomLeft << QString();
+            << "sshd" << "disk" << false << 4 << megabytes << noRoomLeft << QString();
         QTest::newRow("FTP, pure-ftpd" + size)
-            << "pure-ftpd" << false << 0 << megabytes << refused << pureFtpd;
+            << "pure-ftpd" << "quota" << false << 0 << megabytes << refused << pureFtpd;
         QTest::newRow("FTPS explicit, pure-ftpd" + size)
-            << "pure-ftpd" << false << 2 << megabytes << refused << pureFtpd;
+            << "pure-ftpd" << "quota" << false << 2 << megabytes << refused << pureFtpd;
         QTest::newRow("FTP own client, pure-ftpd" + size)
-            << "pure-ftpd" << true << 0 << megabytes << refused << pureFtpdWhole;
+            << "pure-ftpd" << "quota" << true << 0 << megabytes << refused << pureFtpdWhole;
         QTest::newRow("FTP, proftpd" + size)
-            << "proftpd" << false << 0 << megabytes << refused << proftpd;
+            << "proftpd" << "quota" << false << 0 << megabytes << refused << proftpd;
         QTest::newRow("FTPS explicit, proftpd" + size)
-            << "proftpd" << false << 2 << megabytes << refused << proftpd;
+            << "proftpd" << "quota" << false << 2 << megabytes << refused << proftpd;
         QTest::newRow("FTP own client, proftpd" + size)
-            << "proftpd" << true << 0 << megabytes << refused << proftpdWhole;
+            << "proftpd" << "quota" << true << 0 << megabytes << refused << proftpdWhole;
+        // A quota server on a full disk, with room left in the quota.
+        QTest::newRow("FTP, pure-ftpd, full disk" + size)
+            << "pure-ftpd" << "disk" << false << 0 << megabytes << refused
+            << "451 Transfer aborted";
+        QTest::newRow("FTPS explicit, pure-ftpd, full disk" + size)
+            << "pure-ftpd" << "disk" << false << 2 << megabytes << refused
+            << "451 Transfer aborted";
+        QTest::newRow("FTP, proftpd, full disk" + size)
+            << "proftpd" << "disk" << false << 0 << megabytes << refused
+            << "452 Transfer aborted\\. No space left on device";
+        QTest::newRow("FTPS explicit, proftpd, full disk" + size)
+            << "proftpd" << "disk" << false << 2 << megabytes << refused
+            << "452 Transfer aborted\\. No space left on device";
     }
 }
 
 void TestVfsCurlFullSpace::uploadMeetsFullSpace()
 {
     QFETCH(QString, server);
+    QFETCH(QString, space);
     QFETCH(bool, ownClient);
     QFETCH(int, protocol);
     QFETCH(int, megabytes);
@@ -182,19 +200,26 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
         QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/quota")).removeRecursively());
-        const QString home = m_account.makeFolder(QStringLiteral("quota"));
+        QString home = m_account.makeFolder(QStringLiteral("quota"));
         QVERIFY(!home.isEmpty());
+        // Or a quota larger than a full disk of 2 MB.
+        const int quota = space == QLatin1String("quota") ? 1 : 100;
+        if (space == QLatin1String("disk")) {
+            m_home = std::make_unique<SmallFileSystem>(2 << 20, home);
+            QVERIFY2(m_home->mount(), qPrintable(m_home->errorString()));
+            home = m_account.makeFolder(QStringLiteral("quota"));
+        }
         QVERIFY(!m_account.makeFolder(QStringLiteral("quota/site")).isEmpty());
         site = home + QStringLiteral("/site/");
         if (server == QLatin1String("pure-ftpd")) {
-            QVERIFY2(m_pureFtpd.start(m_account, home, 1,
+            QVERIFY2(m_pureFtpd.start(m_account, home, quota,
                                       protocol == 2 ? PureFtpdServer::Security::ExplicitTls
                                                     : PureFtpdServer::Security::Plain,
                                       &m_certificates),
                      qPrintable(m_pureFtpd.errorString()));
             port = m_pureFtpd.port();
         } else {
-            QVERIFY2(m_proftpd.start(m_account, home, 1,
+            QVERIFY2(m_proftpd.start(m_account, home, quota,
                                      protocol == 2 ? ProftpdServer::Security::ExplicitTls
                                                    : ProftpdServer::Security::Plain,
                                      &m_certificates),
