@@ -117,6 +117,9 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
         "The web space on 127.0.0.1 is full: it refused to store site/media/gros fichier.bin "
         "(\"%1\"). Remove files you no longer need from it, or ask your provider for more room, "
         "then publish again.";
+    const QString mayBeFull = "127.0.0.1 could not write site/media/gros fichier.bin (\"%1\"): its "
+                              "web space may be full. Remove files you no longer need from it, or "
+                              "ask your provider, then publish again.";
     const QString noRoomLeft =
         "The web space on 127.0.0.1 is full: site/media/gros fichier.bin could not be stored "
         "whole, with 0 KB left free. Remove files you no longer need from it, or ask your "
@@ -168,6 +171,17 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
         QTest::newRow("FTPS explicit, proftpd, full disk" + size)
             << "proftpd" << "disk" << false << 2 << megabytes << refused
             << "452 Transfer aborted\\. No space left on device";
+        // The own client asks nothing more: a failed write may be a full disk.
+        QTest::newRow("FTP own client, vsftpd" + size)
+            << "vsftpd" << "disk" << true << 0 << megabytes << mayBeFull << vsftpd;
+        QTest::newRow("FTP own client, pure-ftpd, full disk" + size)
+            << "pure-ftpd" << "disk" << true << 0 << megabytes << mayBeFull
+            << "451 Error during write to file\\n451-\\d+ Kbytes used \\(\\d+%\\) - authorized: "
+               "102400 Kb\\n451-Transfer aborted\\n[0-9.]+ seconds \\(measured here\\), [0-9.]+ "
+               "[KM]bytes per second";
+        QTest::newRow("FTP own client, proftpd, full disk" + size)
+            << "proftpd" << "disk" << true << 0 << megabytes << mayBeFull
+            << "451 Transfer aborted\\. Input/output error";
     }
 }
 
