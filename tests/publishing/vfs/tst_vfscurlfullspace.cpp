@@ -25,10 +25,11 @@
 // A web space that runs out of room while a file is on its way, against
 // real servers on 127.0.0.1: vsftpd (FTP, FTPS) and OpenSSH's sshd (SFTP)
 // serving a small memory file system, pure-ftpd and proftpd (FTP, FTPS)
-// keeping the account to a quota. Servers stop reading the upload and
-// reset the connection that carries it; the failure is named for what it
-// is, not for a lost connection, by the library's transports and by the
-// own FTP client.
+// keeping the account to a quota, or serving a small file system with
+// room left in the quota. Servers stop reading the upload and reset the
+// connection that carries it; the failure is named for what it is, not
+// for a lost connection, by the library's transports and by the own FTP
+// client.
 class TestVfsCurlFullSpace : public QObject
 {
     Q_OBJECT
