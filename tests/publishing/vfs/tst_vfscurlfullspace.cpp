@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "support/proftpdserver.h"
 #include "support/pureftpdserver.h"
@@ -42,6 +43,8 @@ private slots:
 
     void uploadMeetsFullSpace_data();
     void uploadMeetsFullSpace();
+    void cutUploadWithRoomInQuota_data();
+    void cutUploadWithRoomInQuota();
 
 private:
     TestAccount m_account;
@@ -278,6 +281,64 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
     while (it.hasNext())
         files << it.next().mid(site.size());
     QCOMPARE(files, QStringList{"media/small.txt"});
+}
+
+void TestVfsCurlFullSpace::cutUploadWithRoomInQuota_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("pure-ftpd") << "pure-ftpd";
+    QTest::newRow("proftpd") << "proftpd";
+}
+
+// A quota server whose session ends while a file well within the quota is
+// on its way: the quota it states leaves room, so the connection was lost,
+// and no space is called full.
+void TestVfsCurlFullSpace::cutUploadWithRoomInQuota()
+{
+    QFETCH(QString, server);
+    const QString missing = server == QLatin1String("pure-ftpd") ? PureFtpdServer::missing()
+                                                                 : ProftpdServer::missing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/quota")).removeRecursively());
+    const QString home = m_account.makeFolder(QStringLiteral("quota"));
+    QVERIFY(!home.isEmpty());
+    QVERIFY(!m_account.makeFolder(QStringLiteral("quota/site")).isEmpty());
+    // 1 GB of quota; a file that takes a while to send.
+    quint16 port = 0;
+    if (server == QLatin1String("pure-ftpd")) {
+        QVERIFY2(m_pureFtpd.start(m_account, home, 1024), qPrintable(m_pureFtpd.errorString()));
+        port = m_pureFtpd.port();
+    } else {
+        QVERIFY2(m_proftpd.start(m_account, home, 1024), qPrintable(m_proftpd.errorString()));
+        port = m_proftpd.port();
+    }
+    const QString local = m_local.filePath(QStringLiteral("gros fichier.bin"));
+    QFile large(local);
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(200 << 20));
+    large.close();
+
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(0);
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    info.setPath(QStringLiteral("/site"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("small", QStringLiteral("site/media/small.txt"), true),
+             qPrintable(vfs.errorString()));
+    bool ended = false;
+    connect(&vfs, &VirtualFileSystem::progressUpload, this, [&](const QString &, qint64 sent) {
+        if (sent > 0 && !std::exchange(ended, true))
+            m_account.endSessions();
+    });
+    QVERIFY(!vfs.putFile(local, QStringLiteral("site/media/gros fichier.bin"), true));
+    QVERIFY(ended);
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The connection to 127.0.0.1 was lost while sending "
+                            "site/media/gros fichier.bin: publish again once the server answers."));
+    // The look into the failure left nothing of its own.
+    const QStringList left = QDir(home + QStringLiteral("/site/media")).entryList(QDir::Files);
+    QVERIFY2(left.filter(QStringLiteral(".probe")).isEmpty(), qPrintable(left.join(", ")));
 }
 
 static int run_tst_vfscurlfullspace(int argc, char *argv[])
