@@ -5,6 +5,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t wanted < <(grep -v '^\s*\(#\|$\)' "$top/debian-packages.txt")
+# The libraries the FTP servers below need, which conflict with nothing.
+wanted+=(libmemcached11 libmemcachedutil2 libpcre2-posix3 libhiredis0.14 libsodium23 libidn2-0)
 
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -33,4 +35,37 @@ if ! cmp -s "$runtime/package-lock.json" "$stamp"; then
     echo "Installing the checkers of tests/runtime"
     (cd "$runtime" && npm ci --ignore-scripts --no-audit --no-fund)
     cp "$runtime/package-lock.json" "$stamp"
+fi
+
+# FTP servers the publishing tests meet as peers beside vsftpd: Debian's
+# pure-ftpd and proftpd, whose packages conflict with vsftpd's and with each
+# other. They are unpacked, not installed (no maintainer script runs, no
+# service starts), into a folder of their own that the tests find
+# (QUILLORA_TEST_PEERS_DIR of the build); again only when the packages'
+# versions changed since.
+peers=${QUILLORA_TEST_PEERS_DIR:-/opt/quillora-test-peers}
+peer_packages=(pure-ftpd pure-ftpd-common proftpd-core proftpd-mod-crypto)
+versions=""
+for pkg in "${peer_packages[@]}"; do
+    version=$(apt-cache policy "$pkg" | sed -n 's/^ *Candidate: *//p')
+    if [[ -z "$version" || "$version" == "(none)" ]]; then
+        echo "No Debian package $pkg: the tests that need it are skipped" >&2
+        versions=""
+        break
+    fi
+    versions+="$pkg=$version"$'\n'
+done
+if [[ -n "$versions" ]] && [[ "$(cat "$peers/.quillora-versions" 2>/dev/null)"$'\n' != "$versions" ]]; then
+    echo "Unpacking the FTP test peers into $peers"
+    downloads=$(mktemp -d)
+    trap 'rm -rf "$downloads"' EXIT
+    (cd "$downloads" && apt-get download "${peer_packages[@]}")
+    $sudo rm -rf "$peers.new"
+    $sudo mkdir -p "$peers.new"
+    for deb in "$downloads"/*.deb; do
+        $sudo dpkg -x "$deb" "$peers.new"
+    done
+    printf '%s' "$versions" | $sudo tee "$peers.new/.quillora-versions" >/dev/null
+    $sudo rm -rf "$peers"
+    $sudo mv "$peers.new" "$peers"
 fi

@@ -525,8 +525,53 @@ bool VFSCurl::sessionSurvived()
     return code == CURLE_OK && connections == 0;
 }
 
-bool VFSCurl::foundSpaceFull(int code, const QString &partFile, const QString &target,
-                             qint64 size)
+namespace {
+
+// The room an FTP server's statements of the account's quota leave (the
+// least of them), in bytes, with the statement that says so; -1 when none
+// states a limit. pure-ftpd ends a transfer's reply with "226-586 Kbytes
+// used (57%) - authorized: 1024 Kb"; proftpd's answer to SITE QUOTA holds
+// "Uploaded bytes:<tab>600001.00/1048576.00" (or Kb, Mb, Gb).
+qint64 quotaRoomLeft(const QList<QByteArray> &lines, QString *statement)
+{
+    static const QRegularExpression pureFtpd(
+        QStringLiteral("(\\d+) Kbytes used \\(\\d+%\\) - authorized: (\\d+) Kb"));
+    static const QRegularExpression proftpd(
+        QStringLiteral("(Uploaded|Transferred) (bytes|Kb|Mb|Gb):\\s*([0-9.]+)/([0-9.]+)"));
+    qint64 least = -1;
+    for (const QByteArray &line : lines) {
+        const QString text = QString::fromLatin1(line);
+        double used = 0;
+        double limit = 0;
+        QRegularExpressionMatch match = pureFtpd.match(text);
+        if (match.hasMatch()) {
+            used = match.captured(1).toDouble() * 1024;
+            limit = match.captured(2).toDouble() * 1024;
+        } else if ((match = proftpd.match(text)).hasMatch()) {
+            const QString unit = match.captured(2);
+            const double factor = unit == QLatin1String("Gb")   ? 1024.0 * 1024 * 1024
+                                  : unit == QLatin1String("Mb") ? 1024.0 * 1024
+                                  : unit == QLatin1String("Kb") ? 1024.0
+                                                                : 1.0;
+            used = match.captured(3).toDouble() * factor;
+            limit = match.captured(4).toDouble() * factor;
+        } else {
+            continue;
+        }
+        const qint64 left = qMax<qint64>(0, qint64(limit - used));
+        if (limit > 0 && (least < 0 || left < least)) {
+            least = left;
+            // Without the reply code of the line.
+            static const QRegularExpression code(QStringLiteral("^\\d{3}[ -]"));
+            *statement = QString(text).remove(code).simplified();
+        }
+    }
+    return least;
+}
+
+} // namespace
+
+bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 {
     // Servers stop reading an upload that meets a full disk or the end of a
     // quota and reset the connection that carries it; the refusal they send
@@ -557,19 +602,39 @@ bool VFSCurl::foundSpaceFull(int code, const QString &partFile, const QString &t
         if (free >= 0 && free < size)
             message = TransportMessages::spaceFullLeft(host, target, free / 1024);
     } else {
-        // One byte more at the end of the part file: a full space refuses
-        // it, with a reply that now arrives.
+        // One byte in a file of its own, while what the cut upload stored
+        // still takes its room: a full disk refuses it, with a reply that
+        // now arrives. (A byte more at the end of the part file would need
+        // the server to allow appending, which proftpd does not as it
+        // comes.) A server that keeps a quota removed what it cut and takes
+        // the byte, but states the quota: pure-ftpd in its reply, proftpd
+        // when asked (other servers refuse the question, which is let pass).
+        const QString probeFile = partFilePath(target + QStringLiteral(".probe"));
         QByteArray probeByte("\n");
         QBuffer probeData(&probeByte);
         CURL *handle = easy(m_handle.load());
-        curl_easy_setopt(handle, CURLOPT_APPEND, 1L);
-        VFSCurlRequest probe(VFSCurlRequest::Put, this, &probeData, partFile);
+        curl_slist *after = curl_slist_append(nullptr, "*SITE QUOTA");
+        after = curl_slist_append(
+            after, (QStringLiteral("*DELE ") + QFileInfo(probeFile).fileName()).toUtf8().constData());
+        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, after);
+        VFSCurlRequest probe(VFSCurlRequest::Put, this, &probeData, probeFile);
         const int probed = runRequest(probe);
-        curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
+        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
+        curl_slist_free_all(after);
+        const long probeCode = m_replyCode;
+        const QString probeReply = m_lastReply;
+        // What a refused byte left, an empty file on some servers, goes too.
+        if (probed != CURLE_OK)
+            removePartFile(probeFile, probed);
         // Replies 451 (vsftpd and proftpd on a full disk), 452 and 552.
-        if (probed != CURLE_OK
-            && (m_replyCode == 451 || m_replyCode == 452 || m_replyCode == 552))
-            message = TransportMessages::spaceFull(host, target, m_lastReply);
+        if (probed != CURLE_OK && (probeCode == 451 || probeCode == 452 || probeCode == 552)) {
+            message = TransportMessages::spaceFull(host, target, probeReply);
+        } else if (probed == CURLE_OK) {
+            QString quota;
+            const qint64 left = quotaRoomLeft(probe.quotaLines, &quota);
+            if (left >= 0 && left < size)
+                message = TransportMessages::spaceFull(host, target, quota);
+        }
     }
     if (message.isEmpty()) {
         // The upload's own failure, as it came.
@@ -1001,7 +1066,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 
     // What a look into the failure found holds for this upload only.
     const QScopedValueRollback<int> survived(m_sessionSurvivedUpload, -1);
-    if (code != CURLE_OK && !isAborted() && foundSpaceFull(code, partFile, target, size)) {
+    if (code != CURLE_OK && !isAborted() && foundSpaceFull(code, target, size)) {
         removePartFile(partFile, code);
         return false;
     }

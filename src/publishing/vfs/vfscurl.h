@@ -125,7 +125,7 @@ private:
     // After an upload of size bytes that the server cut on its way: asks the
     // server whether its space ran out, and if so sets the error. The
     // server's reply to the upload was lost with the connection.
-    bool foundSpaceFull(int code, const QString &partFile, const QString &target, qint64 size);
+    bool foundSpaceFull(int code, const QString &target, qint64 size);
     // Over SFTP: the bytes the login may still store in the file system of
     // path, or -1 when the server does not tell.
     qint64 sftpFreeSpace(const QString &path);

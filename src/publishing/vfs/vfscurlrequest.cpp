@@ -101,6 +101,12 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     QByteArray line(data, int(qMin(bytes, size_t(MaximumReplyLength) + 1)));
     line = line.trimmed();
     static const QRegularExpression replyLine(QStringLiteral("^\\d{3}[ -]"));
+    // The lines inside a reply come with their code or without it.
+    static const QRegularExpression quotaLine(
+        QStringLiteral("\\d+ Kbytes used \\(\\d+%\\) - authorized: \\d+ Kb"
+                       "|(Uploaded|Transferred) (bytes|Kb|Mb|Gb):\\s*[0-9.]+/[0-9.]+"));
+    if (request->quotaLines.size() < 4 && quotaLine.match(QString::fromLatin1(line)).hasMatch())
+        request->quotaLines << line.left(MaximumReplyLength);
     if (!replyLine.match(QString::fromLatin1(line.left(4))).hasMatch()) {
         // Inside a STAT reply: the listing line of the file asked about.
         if (!request->listedName.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 
 #include <curl/curl.h>
@@ -51,6 +52,10 @@ struct VFSCurlRequest
     // mode field ("-rw-r--r--") of the line that named it; empty while none did.
     QByteArray listedName;
     QByteArray listedMode;
+    // Reply lines (FTP) in which the server states the account's quota, as
+    // pure-ftpd ends a transfer's reply and proftpd answers SITE QUOTA; a
+    // few at most, each cut to a bounded length.
+    QList<QByteArray> quotaLines;
     // Why the server's answer was not read further; empty while it was.
     QString tooLong;
     char errorBuffer[CURL_ERROR_SIZE] = {};

@@ -193,9 +193,13 @@ void VFSFTP::setUploadError(const QString &remotePath)
     } else if (FtpCommander::isSpaceFull(code, refusal)) {
         // No room left on the server, or none left for the account.
         setError(1, TransportMessages::spaceFull(host, remotePath, refusal), text);
-    } else if (code == 451 && refusal.contains(QLatin1String("writ"), Qt::CaseInsensitive)) {
+    } else if (code == 451
+               && (refusal.contains(QLatin1String("writ"), Qt::CaseInsensitive)
+                   || refusal.contains(QLatin1String("Input/output error"),
+                                       Qt::CaseInsensitive))) {
         // A server that failed to write its own file, as vsftpd says on a
-        // full disk: neither the folder setting nor the rights are at fault.
+        // full disk (proftpd names the error its last write met): neither
+        // the folder setting nor the rights are at fault.
         setError(1,
                  tr("%1 could not write %2 (\"%3\"): its web space may be full. Remove files you "
                     "no longer need from it, or ask your provider, then publish again.")

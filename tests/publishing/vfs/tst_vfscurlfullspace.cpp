@@ -1,4 +1,5 @@
 #include "publishing/vfs/vfscurl.h"
+#include "publishing/vfs/vfsftp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,10 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
+#include "support/proftpdserver.h"
+#include "support/pureftpdserver.h"
 #include "support/smallfilesystem.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -20,10 +24,13 @@
 #include "support/vsftpdserver.h"
 
 // A web space that runs out of room while a file is on its way, against
-// real servers on 127.0.0.1 serving a small memory file system: vsftpd
-// (FTP, FTPS) and OpenSSH's sshd (SFTP). Servers stop reading the upload
-// and reset the connection that carries it; the failure is named for what
-// it is, not for a lost connection.
+// real servers on 127.0.0.1: vsftpd (FTP, FTPS) and OpenSSH's sshd (SFTP)
+// serving a small memory file system, pure-ftpd and proftpd (FTP, FTPS)
+// keeping the account to a quota, or serving a small file system with
+// room left in the quota. Servers stop reading the upload and reset the
+// connection that carries it; the failure is named for what it is, not
+// for a lost connection, by the library's transports and by the own FTP
+// client.
 class TestVfsCurlFullSpace : public QObject
 {
     Q_OBJECT
@@ -36,6 +43,8 @@ private slots:
 
     void uploadMeetsFullSpace_data();
     void uploadMeetsFullSpace();
+    void cutUploadWithRoomInQuota_data();
+    void cutUploadWithRoomInQuota();
 
 private:
     TestAccount m_account;
@@ -45,8 +54,13 @@ private:
     VsftpdServer m_ftp;
     VsftpdServer m_explicitTls;
     SshServer m_ssh;
+    // Started for each row with a quota nothing has used yet.
+    PureFtpdServer m_pureFtpd;
+    ProftpdServer m_proftpd;
     QTemporaryDir m_local;
     std::unique_ptr<SmallFileSystem> m_site;
+    // The quota servers' home, where they meet a full disk.
+    std::unique_ptr<SmallFileSystem> m_home;
 };
 
 void TestVfsCurlFullSpace::initTestCase()
@@ -81,6 +95,9 @@ void TestVfsCurlFullSpace::init()
 
 void TestVfsCurlFullSpace::cleanup()
 {
+    m_pureFtpd.stop();
+    m_proftpd.stop();
+    m_home.reset();
     m_site.reset();
 }
 
@@ -89,63 +106,239 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
     // A file a little larger than the room left may arrive in the server's
     // buffers before the server stops reading: its refusal is read. A much
     // larger one is still on its way: the connection is reset and the
-    // refusal lost.
+    // refusal lost; vsftpd's is read again, the quota servers' statement of
+    // the quota is read instead. Which one comes depends on the machine's
+    // timing: the reply is a pattern that takes either.
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("space");
+    QTest::addColumn<bool>("ownClient");
     QTest::addColumn<int>("protocol");
     QTest::addColumn<int>("megabytes");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reply");
 
     const QString refused =
         "The web space on 127.0.0.1 is full: it refused to store site/media/gros fichier.bin "
-        "(\"451 Failure writing to local file.\"). Remove files you no longer need from it, or "
-        "ask your provider for more room, then publish again.";
+        "(\"%1\"). Remove files you no longer need from it, or ask your provider for more room, "
+        "then publish again.";
+    const QString mayBeFull = "127.0.0.1 could not write site/media/gros fichier.bin (\"%1\"): its "
+                              "web space may be full. Remove files you no longer need from it, or "
+                              "ask your provider, then publish again.";
     const QString noRoomLeft =
         "The web space on 127.0.0.1 is full: site/media/gros fichier.bin could not be stored "
         "whole, with 0 KB left free. Remove files you no longer need from it, or ask your "
         "provider for more room, then publish again.";
+    const QString vsftpd = QRegularExpression::escape("451 Failure writing to local file.");
+    // The library's transport reads the last line of a refusal.
+    const QString pureFtpd = "552 Quota exceeded: \\[gros fichier\\.bin\\.quillora-part\\] "
+                             "won't be saved|0 Kbytes used \\(0%\\) - authorized: 1024 Kb";
+    const QString proftpd = "552 STOR: notice: quota reached: 'gros fichier\\.bin\\.quillora-part' "
+                            "removed|Uploaded bytes: \\d+\\.00/1048576\\.00";
+    // The own client reads the whole of it, used bytes and all.
+    const QString pureFtpdWhole = "552 Transfer aborted \\(quota\\)\\n552-0 Kbytes used \\(0%\\) - "
+                                  "authorized: 1024 Kb\\nQuota exceeded: \\[gros "
+                                  "fichier\\.bin\\.quillora-part\\] won't be saved";
+    const QString proftpdWhole =
+        "552 Transfer aborted\\. Disk quota exceeded\\n STOR: notice: quota reached: used "
+        "\\d+\\.00 of 1048576\\.00 upload bytes\\nSTOR: notice: quota reached: "
+        "'gros fichier\\.bin\\.quillora-part' removed";
     for (const int megabytes : {3, 24}) {
         const QByteArray size = " " + QByteArray::number(megabytes) + " MB";
-        QTest::newRow("FTP, vsftpd" + size) << 0 << megabytes << refused;
-        QTest::newRow("FTPS explicit, vsftpd" + size) << 2 << megabytes << refused;
-        QTest::newRow("SFTP, sshd" + size) << 4 << megabytes << noRoomLeft;
+        QTest::newRow("FTP, vsftpd" + size)
+            << "vsftpd" << "disk" << false << 0 << megabytes << refused << vsftpd;
+        QTest::newRow("FTPS explicit, vsftpd" + size)
+            << "vsftpd" << "disk" << false << 2 << megabytes << refused << vsftpd;
+        QTest::newRow("SFTP, sshd" + size)
+            << "sshd" << "disk" << false << 4 << megabytes << noRoomLeft << QString();
+        QTest::newRow("FTP, pure-ftpd" + size)
+            << "pure-ftpd" << "quota" << false << 0 << megabytes << refused << pureFtpd;
+        QTest::newRow("FTPS explicit, pure-ftpd" + size)
+            << "pure-ftpd" << "quota" << false << 2 << megabytes << refused << pureFtpd;
+        QTest::newRow("FTP own client, pure-ftpd" + size)
+            << "pure-ftpd" << "quota" << true << 0 << megabytes << refused << pureFtpdWhole;
+        QTest::newRow("FTP, proftpd" + size)
+            << "proftpd" << "quota" << false << 0 << megabytes << refused << proftpd;
+        QTest::newRow("FTPS explicit, proftpd" + size)
+            << "proftpd" << "quota" << false << 2 << megabytes << refused << proftpd;
+        QTest::newRow("FTP own client, proftpd" + size)
+            << "proftpd" << "quota" << true << 0 << megabytes << refused << proftpdWhole;
+        // A quota server on a full disk, with room left in the quota.
+        QTest::newRow("FTP, pure-ftpd, full disk" + size)
+            << "pure-ftpd" << "disk" << false << 0 << megabytes << refused
+            << "451 Transfer aborted";
+        QTest::newRow("FTPS explicit, pure-ftpd, full disk" + size)
+            << "pure-ftpd" << "disk" << false << 2 << megabytes << refused
+            << "451 Transfer aborted";
+        QTest::newRow("FTP, proftpd, full disk" + size)
+            << "proftpd" << "disk" << false << 0 << megabytes << refused
+            << "452 Transfer aborted\\. No space left on device";
+        QTest::newRow("FTPS explicit, proftpd, full disk" + size)
+            << "proftpd" << "disk" << false << 2 << megabytes << refused
+            << "452 Transfer aborted\\. No space left on device";
+        // The own client asks nothing more: a failed write may be a full disk.
+        QTest::newRow("FTP own client, vsftpd" + size)
+            << "vsftpd" << "disk" << true << 0 << megabytes << mayBeFull << vsftpd;
+        QTest::newRow("FTP own client, pure-ftpd, full disk" + size)
+            << "pure-ftpd" << "disk" << true << 0 << megabytes << mayBeFull
+            << "451 Error during write to file\\n451-\\d+ Kbytes used \\(\\d+%\\) - authorized: "
+               "102400 Kb\\n451-Transfer aborted\\n[0-9.]+ seconds \\(measured here\\), [0-9.]+ "
+               "[KM]bytes per second";
+        QTest::newRow("FTP own client, proftpd, full disk" + size)
+            << "proftpd" << "disk" << true << 0 << megabytes << mayBeFull
+            << "451 Transfer aborted\\. Input/output error";
     }
 }
 
 void TestVfsCurlFullSpace::uploadMeetsFullSpace()
 {
+    QFETCH(QString, server);
+    QFETCH(QString, space);
+    QFETCH(bool, ownClient);
     QFETCH(int, protocol);
     QFETCH(int, megabytes);
     QFETCH(QString, message);
+    QFETCH(QString, reply);
 
-    // More than the file system holds, in bytes no compression shrinks.
+    // More than the file system or the quota holds, in bytes no compression
+    // shrinks.
     QByteArray bytes(megabytes << 20, Qt::Uninitialized);
     QRandomGenerator generator(157);
     generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
     const QString local = m_local.filePath(QStringLiteral("gros fichier.bin"));
     QVERIFY(TestFiles::writeText(local, bytes));
 
+    quint16 port = protocol == 0   ? m_ftp.port()
+                   : protocol == 2 ? m_explicitTls.port()
+                                   : m_ssh.port();
+    QString site = m_site->path();
+    if (server == QLatin1String("pure-ftpd") || server == QLatin1String("proftpd")) {
+        // A home of the account's own, with 1 MB of quota in it.
+        const QString missing = server == QLatin1String("pure-ftpd") ? PureFtpdServer::missing()
+                                                                     : ProftpdServer::missing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/quota")).removeRecursively());
+        QString home = m_account.makeFolder(QStringLiteral("quota"));
+        QVERIFY(!home.isEmpty());
+        // Or a quota larger than a full disk of 2 MB.
+        const int quota = space == QLatin1String("quota") ? 1 : 100;
+        if (space == QLatin1String("disk")) {
+            m_home = std::make_unique<SmallFileSystem>(2 << 20, home);
+            QVERIFY2(m_home->mount(), qPrintable(m_home->errorString()));
+            home = m_account.makeFolder(QStringLiteral("quota"));
+        }
+        QVERIFY(!m_account.makeFolder(QStringLiteral("quota/site")).isEmpty());
+        site = home + QStringLiteral("/site/");
+        if (server == QLatin1String("pure-ftpd")) {
+            QVERIFY2(m_pureFtpd.start(m_account, home, quota,
+                                      protocol == 2 ? PureFtpdServer::Security::ExplicitTls
+                                                    : PureFtpdServer::Security::Plain,
+                                      &m_certificates),
+                     qPrintable(m_pureFtpd.errorString()));
+            port = m_pureFtpd.port();
+        } else {
+            QVERIFY2(m_proftpd.start(m_account, home, quota,
+                                     protocol == 2 ? ProftpdServer::Security::ExplicitTls
+                                                   : ProftpdServer::Security::Plain,
+                                     &m_certificates),
+                     qPrintable(m_proftpd.errorString()));
+            port = m_proftpd.port();
+        }
+    }
+
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(protocol);
-    info.setHost(QStringLiteral("127.0.0.1"), protocol == 0   ? m_ftp.port()
-                                              : protocol == 2 ? m_explicitTls.port()
-                                                              : m_ssh.port());
+    info.setProtocol(ownClient ? -1 : protocol);
+    info.setHost(QStringLiteral("127.0.0.1"), port);
     info.setPath(QStringLiteral("/site"));
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
-    VFSCurl vfs;
-    QVERIFY(vfs.connectTo(info));
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (ownClient)
+        vfs = std::make_unique<VFSFTP>();
+    else
+        vfs = std::make_unique<VFSCurl>();
+    QVERIFY(vfs->connectTo(info));
     // A small file still fits.
-    QVERIFY2(vfs.putData("small", QStringLiteral("site/media/small.txt"), true),
-             qPrintable(vfs.errorString()));
+    QVERIFY2(vfs->putData("small", QStringLiteral("site/media/small.txt"), true),
+             qPrintable(vfs->errorString()));
 
-    QVERIFY(!vfs.putFile(local, QStringLiteral("site/media/gros fichier.bin"), true));
-    QCOMPARE(vfs.errorString(), message);
+    if (ownClient)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error "));
+    QVERIFY(!vfs->putFile(local, QStringLiteral("site/media/gros fichier.bin"), true));
+    if (reply.isEmpty()) {
+        QCOMPARE(vfs->errorString(), message);
+    } else {
+        const QStringList around = message.split(QStringLiteral("%1"));
+        const QRegularExpression expected(
+            "^" + QRegularExpression::escape(around.at(0)) + "(" + reply + ")"
+            + QRegularExpression::escape(around.at(1)) + "$");
+        QVERIFY2(expected.match(vfs->errorString()).hasMatch(), qPrintable(vfs->errorString()));
+    }
     // The server is there: the next file is tried as usual.
-    QVERIFY(!vfs.hasConnectionError());
+    QVERIFY(!vfs->hasConnectionError());
     // What the cut upload left is gone, the small file kept.
     QStringList files;
-    QDirIterator it(m_site->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
-        files << it.next().mid(m_site->path().size());
+        files << it.next().mid(site.size());
     QCOMPARE(files, QStringList{"media/small.txt"});
+}
+
+void TestVfsCurlFullSpace::cutUploadWithRoomInQuota_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("pure-ftpd") << "pure-ftpd";
+    QTest::newRow("proftpd") << "proftpd";
+}
+
+// A quota server whose session ends while a file well within the quota is
+// on its way: the quota it states leaves room, so the connection was lost,
+// and no space is called full.
+void TestVfsCurlFullSpace::cutUploadWithRoomInQuota()
+{
+    QFETCH(QString, server);
+    const QString missing = server == QLatin1String("pure-ftpd") ? PureFtpdServer::missing()
+                                                                 : ProftpdServer::missing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/quota")).removeRecursively());
+    const QString home = m_account.makeFolder(QStringLiteral("quota"));
+    QVERIFY(!home.isEmpty());
+    QVERIFY(!m_account.makeFolder(QStringLiteral("quota/site")).isEmpty());
+    // 1 GB of quota; a file that takes a while to send.
+    quint16 port = 0;
+    if (server == QLatin1String("pure-ftpd")) {
+        QVERIFY2(m_pureFtpd.start(m_account, home, 1024), qPrintable(m_pureFtpd.errorString()));
+        port = m_pureFtpd.port();
+    } else {
+        QVERIFY2(m_proftpd.start(m_account, home, 1024), qPrintable(m_proftpd.errorString()));
+        port = m_proftpd.port();
+    }
+    const QString local = m_local.filePath(QStringLiteral("gros fichier.bin"));
+    QFile large(local);
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(200 << 20));
+    large.close();
+
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(0);
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    info.setPath(QStringLiteral("/site"));
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("small", QStringLiteral("site/media/small.txt"), true),
+             qPrintable(vfs.errorString()));
+    bool ended = false;
+    connect(&vfs, &VirtualFileSystem::progressUpload, this, [&](const QString &, qint64 sent) {
+        if (sent > 0 && !std::exchange(ended, true))
+            m_account.endSessions();
+    });
+    QVERIFY(!vfs.putFile(local, QStringLiteral("site/media/gros fichier.bin"), true));
+    QVERIFY(ended);
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The connection to 127.0.0.1 was lost while sending "
+                            "site/media/gros fichier.bin: publish again once the server answers."));
+    // The look into the failure left nothing of its own.
+    const QStringList left = QDir(home + QStringLiteral("/site/media")).entryList(QDir::Files);
+    QVERIFY2(left.filter(QStringLiteral(".probe")).isEmpty(), qPrintable(left.join(", ")));
 }
 
 static int run_tst_vfscurlfullspace(int argc, char *argv[])

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "daemonprocess.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+class TestAccount;
+class TestCertificates;
+
+// Debian's proftpd on 127.0.0.1, unpacked beside the installed vsftpd (see
+// TestPaths::TestPeersDir), with a throw-away configuration: the test
+// account logs in with its password, is confined to a home folder of its
+// own, and may upload no more than a hard quota of whole megabytes there,
+// kept by the server's quota module in tables made with ftpquota, as a host
+// that sells web space has it. TLS keeps the server's own settings (every
+// data connection resumes the control connection's TLS session). Stopped
+// with the object.
+class ProftpdServer
+{
+public:
+    enum class Security {
+        Plain, // no TLS
+        ExplicitTls, // AUTH TLS required for the login and every transfer
+    };
+
+    // Empty when the server can run here; otherwise why not, for a skip.
+    static QString missing();
+
+    // home is a folder the account may write in; the account sees it as
+    // "/". TLS needs the certificates.
+    bool start(const TestAccount &account, const QString &home, int quotaMegabytes,
+               Security security = Security::Plain,
+               const TestCertificates *certificates = nullptr);
+    void stop() { m_daemon.stop(); }
+
+    quint16 port() const { return m_port; }
+    QString errorString() const { return m_error; }
+
+private:
+    bool makeQuotaTables(const QString &user, int quotaMegabytes);
+
+    QTemporaryDir m_dir;
+    DaemonProcess m_daemon;
+    quint16 m_port = 0;
+    QString m_error;
+};
