@@ -4,8 +4,8 @@
 #include "publishing/hosting/uichoosevfsfolder.h"
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 #include "model/publication/customconnexionsettings.h"
+#include "publishing/publisher/certificatetrustquestion.h"
 #include "publishing/publisher/publisher.h"
-#include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -439,22 +439,11 @@ void PublicationSettingsGeneral::testConnection(bool checked)
 void PublicationSettingsGeneral::offerCertificateTrust(const QString &host, int port,
                                                        const QString &fingerprint)
 {
-    const QString file = Publisher::acceptedCertificatesFile(siteName());
-    if (file.isEmpty())
-        return;
-    const int answer = StylizedMessageBox::warning(
-        this, tr("Untrusted certificate"), tr("Trust this certificate for this web space?"),
-        tr("This computer does not trust the certificate of %1. Its SHA-256 fingerprint is "
-           "%2.")
-            .arg(host, fingerprint),
-        tr("Trust it only if your provider gives this very fingerprint for your server. It is "
-           "then accepted for this web space alone, and a different certificate is refused."),
-        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
-    if (answer != QDialogButtonBox::Yes)
-        return;
-    CertificateTrust trust(file);
-    if (!trust.accept(host, quint16(port), fingerprint)) {
-        warn(trust.errorString());
+    QString error;
+    if (!CertificateTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint,
+                                       &error)) {
+        if (!error.isEmpty())
+            warn(error);
         return;
     }
     // The test that met the certificate is ending; its end reaches the
