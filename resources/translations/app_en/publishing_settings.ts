@@ -178,6 +178,22 @@
             <source>&quot;%1&quot; lies below the folder your login opens in.</source>
             <translation>&quot;%1&quot; lies below the folder your login opens in.</translation>
         </message>
+        <message>
+            <source>SSH Key File :</source>
+            <translation>SSH Key File :</translation>
+        </message>
+        <message>
+            <source>Optional: a private key to log in with, tried before your SSH agent and your own keys. A key protected by a passphrase logs in through the agent.</source>
+            <translation>Optional: a private key to log in with, tried before your SSH agent and your own keys. A key protected by a passphrase logs in through the agent.</translation>
+        </message>
+        <message>
+            <source>Browse…</source>
+            <translation>Browse…</translation>
+        </message>
+        <message>
+            <source>SSH private key file</source>
+            <translation>SSH private key file</translation>
+        </message>
     </context>
     <context>
         <name>QDialog</name>

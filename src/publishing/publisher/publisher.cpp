@@ -629,6 +629,8 @@ VFSConnectionInfo Publisher::connectionInfoFromSite(const WebSpaceDescriptor &de
         info.setHost(address, static_cast<quint16>(descriptor.ftpConfig().port()));
         info.setPath(descriptor.publicationRootPath());
         info.setPassiveMode(descriptor.ftpConfig().isPassive());
+        if (descriptor.vfsProtocol() == 4)
+            info.setSshKeyFile(descriptor.sshKeyFile());
         break;
     }
     default:

@@ -11,7 +11,10 @@
 
 #include "ui_publicationsettingsgeneral.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QIntValidator>
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -64,6 +67,8 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsPage::updatePublicUrlRequested);
     connect(ui->leGeneralManualRemoteFolder, &QLineEdit::textChanged, this,
             &PublicationSettingsGeneral::showRemoteFolderMeaning);
+    connect(ui->pbGeneralManualSshKeyFileBrowse, &QPushButton::clicked, this,
+            &PublicationSettingsGeneral::browseSshKeyFile);
     connect(connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest,
             &QLabel::setText);
     connect(connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest,
@@ -84,6 +89,7 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
     defaultSmallInformations = ui->lGeneralSmallInformations->text();
     defaultConnectionTestText = ui->lGeneralManualConnectionTest->text();
     showRemoteFolderMeaning();
+    showSshKeyFileRow();
 }
 
 PublicationSettingsGeneral::~PublicationSettingsGeneral()
@@ -260,6 +266,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
         ui->leGeneralManualLogin->setText(ftp.login);
         ui->leGeneralManualPassword->setText(ftp.password.text());
         ui->leGeneralManualRemoteFolder->setText(ftp.path);
+        ui->leGeneralManualSshKeyFile->setText(ftp.sshKeyFile);
 
         QValidator *previousAddressValidator =
             const_cast<QValidator *>(ui->leGeneralManualImposedUrl->validator());
@@ -310,7 +317,27 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
                                           ui->pbGeneralManualSearchRemoteFolder};
     for (QWidget *widget : customHostRows)
         widget->setVisible(custom);
+    showSshKeyFileRow();
     return true;
+}
+
+void PublicationSettingsGeneral::showSshKeyFileRow()
+{
+    const bool sftp = protocolCode() == 4;
+    for (QWidget *widget : {static_cast<QWidget *>(ui->lGeneralManualSshKeyFile),
+                            static_cast<QWidget *>(ui->leGeneralManualSshKeyFile),
+                            static_cast<QWidget *>(ui->pbGeneralManualSshKeyFileBrowse)})
+        widget->setVisible(sftp);
+}
+
+void PublicationSettingsGeneral::browseSshKeyFile()
+{
+    const QString typed = ui->leGeneralManualSshKeyFile->text().trimmed();
+    const QString folder =
+        typed.isEmpty() ? QDir::homePath() + QStringLiteral("/.ssh") : QFileInfo(typed).path();
+    const QString file = QFileDialog::getOpenFileName(this, tr("SSH private key file"), folder);
+    if (!file.isEmpty())
+        ui->leGeneralManualSshKeyFile->setText(QDir::toNativeSeparators(file));
 }
 
 bool PublicationSettingsGeneral::validateSettings(CustomConnexionSettings *settings, bool silent)
@@ -324,6 +351,9 @@ bool PublicationSettingsGeneral::validateSettings(CustomConnexionSettings *setti
         // Blanks can belong to a password: it is kept exactly as typed.
         ftp.password.setText(ui->leGeneralManualPassword->text());
         ftp.path = remoteFolder();
+        // Only SFTP logs in with a key.
+        ftp.sshKeyFile =
+            protocolCode() == 4 ? ui->leGeneralManualSshKeyFile->text().trimmed() : QString();
         if (!isLocalPublication() && ftp.login.isEmpty())
             return false;
         if (settings->usesCustomHost()) {
@@ -391,6 +421,7 @@ void PublicationSettingsGeneral::on_cbGeneralManualProtocol_activated(int index)
         QString::number(VFSConnectionInfo::defaultPort(code)));
     // The protocol's default applies until a port is typed.
     ui->leGeneralManualHostPort->clear();
+    showSshKeyFileRow();
 }
 
 void PublicationSettingsGeneral::on_pbAdvanced_clicked()
