@@ -75,8 +75,25 @@ bool isPassphraseProtected(const QByteArray &text)
 
 } // namespace
 
-bool SshLoginSetup::checkKeyFile(const QString &keyFile)
+QStringList SshLoginSetup::userKeyFiles()
 {
+    QStringList files;
+    const QDir keys(QDir::homePath() + QStringLiteral("/.ssh"));
+    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
+        const QString keyFile = keys.filePath(QLatin1String(name));
+        if (QFileInfo(keyFile).isFile())
+            files << keyFile;
+    }
+    return files;
+}
+
+bool SshLoginSetup::isUsableKeyFile(const QString &keyFile, QString *problem)
+{
+    const auto refuse = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
     const QString shown = QDir::toNativeSeparators(keyFile);
     QFile file(keyFile);
     QString reason;
@@ -85,25 +102,22 @@ bool SshLoginSetup::checkKeyFile(const QString &keyFile)
     else if (!file.open(QIODevice::ReadOnly))
         reason = file.errorString();
     if (!reason.isEmpty()) {
-        m_keyFileProblem = tr("The key file %1 of the publication settings cannot be read (%2): "
-                              "it was not tried.")
-                               .arg(shown, reason);
-        return false;
+        return refuse(tr("The key file %1 of the publication settings cannot be read (%2): it "
+                         "was not tried.")
+                          .arg(shown, reason));
     }
     const QByteArray text = file.read(MaximumKeyFileSize + 1);
     if (text.size() > MaximumKeyFileSize) {
-        m_keyFileProblem = tr("The key file %1 of the publication settings is larger than %2 "
-                              "bytes, which no SSH private key is: it was not tried.")
-                               .arg(shown)
-                               .arg(MaximumKeyFileSize);
-        return false;
+        return refuse(tr("The key file %1 of the publication settings is larger than %2 bytes, "
+                         "which no SSH private key is: it was not tried.")
+                          .arg(shown)
+                          .arg(MaximumKeyFileSize));
     }
     if (isPassphraseProtected(text)) {
-        m_keyFileProblem = tr("The key file %1 of the publication settings is protected by a "
-                              "passphrase, which this program does not ask for: add the key to "
-                              "your SSH agent (ssh-add %1) to log in with it.")
-                               .arg(shown);
-        return false;
+        return refuse(tr("The key file %1 of the publication settings is protected by a "
+                         "passphrase, which this program does not ask for: add the key to your "
+                         "SSH agent (ssh-add %1) to log in with it.")
+                          .arg(shown));
     }
     return true;
 }
@@ -121,14 +135,12 @@ void SshLoginSetup::apply(void *handle, const VFSConnectionInfo &info)
         return;
 
     // The key the user chose for the web space comes before any other.
-    if (!info.sshKeyFile.isEmpty() && checkKeyFile(info.sshKeyFile))
+    if (!info.sshKeyFile.isEmpty() && isUsableKeyFile(info.sshKeyFile, &m_keyFileProblem))
         m_attempts.append({CURLSSH_AUTH_PUBLICKEY, info.sshKeyFile});
     if (!qEnvironmentVariable("SSH_AUTH_SOCK").isEmpty())
         m_attempts.append({CURLSSH_AUTH_AGENT, QString()});
-    const QDir keys(QDir::homePath() + QStringLiteral("/.ssh"));
-    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-        const QString keyFile = keys.filePath(QLatin1String(name));
-        if (QFileInfo(keyFile).isFile() && keyFile != info.sshKeyFile)
+    for (const QString &keyFile : userKeyFiles()) {
+        if (keyFile != info.sshKeyFile)
             m_attempts.append({CURLSSH_AUTH_PUBLICKEY, keyFile});
     }
     // With nothing else to try, the password, even an empty one: the

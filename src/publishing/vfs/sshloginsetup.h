@@ -65,6 +65,12 @@ public:
     // the settings name none.
     QString keyFileProblem() const { return m_keyFileProblem; }
 
+    // The user's own key files that exist, in the order they are tried.
+    static QStringList userKeyFiles();
+    // Whether a key file the settings name can be tried; when not, why, for
+    // the user, in problem.
+    static bool isUsableKeyFile(const QString &keyFile, QString *problem);
+
     // The CURLOPT_DEBUGFUNCTION callback; data is the SshLoginSetup.
     static int debugCallback(CURL *curl, curl_infotype type, char *text, size_t size, void *data);
 
@@ -81,9 +87,6 @@ private:
     bool isOffered(const Attempt &attempt) const;
     void noteTried(const Attempt &attempt);
     void readInformation(const char *text, size_t size);
-    // Whether the settings' key file can be tried; sets m_keyFileProblem
-    // when not.
-    bool checkKeyFile(const QString &keyFile);
 
     QVector<Attempt> m_attempts;
     int m_current = 0;

@@ -1,3 +1,4 @@
+#include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/vfscurl.h"
 
 #include <QDir>
@@ -226,6 +227,14 @@ void TestVfsCurlSshLogin::keyLogin()
     if (refusal.isEmpty() || (mayLogIn && sent)) {
         QVERIFY2(sent, qPrintable(vfs.errorString()));
         QCOMPARE(TestFiles::readText(stored), QByteArray("logged in"));
+        // The replacing rename logs in on a session of its own, the same way.
+        QVERIFY2(vfs.putData("replaced", QStringLiteral("site/y.txt"), true),
+                 qPrintable(vfs.errorString()));
+        SftpRenameSession renaming;
+        renaming.setConnectionInfo(info);
+        QCOMPARE(renaming.rename(QStringLiteral("site/y.txt"), QStringLiteral("site/x.txt")),
+                 SftpRenameSession::Outcome::Renamed);
+        QCOMPARE(TestFiles::readText(stored), QByteArray("replaced"));
         return;
     }
     QVERIFY(!sent);
