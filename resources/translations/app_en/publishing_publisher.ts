@@ -162,4 +162,23 @@
             <translation>Visit the published site (%1)</translation>
         </message>
     </context>
+    <context>
+        <name>CertificateTrustQuestion</name>
+        <message>
+            <source>Untrusted certificate</source>
+            <translation>Untrusted certificate</translation>
+        </message>
+        <message>
+            <source>Trust this certificate for this web space?</source>
+            <translation>Trust this certificate for this web space?</translation>
+        </message>
+        <message>
+            <source>This computer does not trust the certificate of %1. Its SHA-256 fingerprint is %2.</source>
+            <translation>This computer does not trust the certificate of %1. Its SHA-256 fingerprint is %2.</translation>
+        </message>
+        <message>
+            <source>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different certificate is refused.</source>
+            <translation>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different certificate is refused.</translation>
+        </message>
+    </context>
 </TS>

@@ -179,20 +179,20 @@
             <translation>&quot;%1&quot; lies below the folder your login opens in.</translation>
         </message>
         <message>
-            <source>Untrusted certificate</source>
-            <translation>Untrusted certificate</translation>
+            <source>SSH Key File :</source>
+            <translation>SSH Key File :</translation>
         </message>
         <message>
-            <source>Trust this certificate for this web space?</source>
-            <translation>Trust this certificate for this web space?</translation>
+            <source>Optional: a private key to log in with, tried before your SSH agent and your own keys. A key protected by a passphrase logs in through the agent.</source>
+            <translation>Optional: a private key to log in with, tried before your SSH agent and your own keys. A key protected by a passphrase logs in through the agent.</translation>
         </message>
         <message>
-            <source>This computer does not trust the certificate of %1. Its SHA-256 fingerprint is %2.</source>
-            <translation>This computer does not trust the certificate of %1. Its SHA-256 fingerprint is %2.</translation>
+            <source>Browse…</source>
+            <translation>Browse…</translation>
         </message>
         <message>
-            <source>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different certificate is refused.</source>
-            <translation>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different certificate is refused.</translation>
+            <source>SSH private key file</source>
+            <translation>SSH private key file</translation>
         </message>
     </context>
     <context>

@@ -317,6 +317,22 @@
             <source>the password</source>
             <translation>the password</translation>
         </message>
+        <message>
+            <source>no such file</source>
+            <translation>no such file</translation>
+        </message>
+        <message>
+            <source>The key file %1 of the publication settings cannot be read (%2): it was not tried.</source>
+            <translation>The key file %1 of the publication settings cannot be read (%2): it was not tried.</translation>
+        </message>
+        <message>
+            <source>The key file %1 of the publication settings is larger than %2 bytes, which no SSH private key is: it was not tried.</source>
+            <translation>The key file %1 of the publication settings is larger than %2 bytes, which no SSH private key is: it was not tried.</translation>
+        </message>
+        <message>
+            <source>The key file %1 of the publication settings is protected by a passphrase, which this program does not ask for: add the key to your SSH agent (ssh-add %1) to log in with it.</source>
+            <translation>The key file %1 of the publication settings is protected by a passphrase, which this program does not ask for: add the key to your SSH agent (ssh-add %1) to log in with it.</translation>
+        </message>
     </context>
     <context>
         <name>CertificateTrust</name>

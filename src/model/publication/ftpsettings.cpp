@@ -28,6 +28,9 @@ void FtpSettings::xmlSerialize(XmlMappingContext *ctx)
         password.enableEncryption();
     mapObject(ctx, QStringLiteral("password"), &password);
     mapString(ctx, QStringLiteral("path"), &path);
+    // A record without a key file reads and writes as before.
+    if (ctx->isReading() || !sshKeyFile.isEmpty())
+        mapString(ctx, QStringLiteral("ssh_key_file"), &sshKeyFile);
     int form = CurrentPathForm;
     if (!mapInt(ctx, QStringLiteral("path_form"), &form) && ctx->isReading())
         path = pathInCurrentForm(vfsProtocol, path);

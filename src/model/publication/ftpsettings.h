@@ -31,4 +31,7 @@ public:
     // starts in, an absolute one is read from the server's root; empty for
     // the login's folder.
     QString path;
+    // SFTP: a private key file to log in with, tried before the SSH agent
+    // and the user's own keys; empty for none. Stored only when set.
+    QString sshKeyFile;
 };

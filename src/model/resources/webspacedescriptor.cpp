@@ -86,6 +86,7 @@ void WebSpaceDescriptor::applyPreset(const HostProviderDefinition &preset,
     m_userLogin = settings.ftpSettings.login;
     m_ftpLogin = settings.composeFromHostPreset(preset.ftpLoginComposition());
     m_ftpPassword = settings.composeFromHostPreset(preset.ftpPasswordComposition());
+    m_sshKeyFile = settings.ftpSettings.sshKeyFile;
     m_supportsMediaStreaming = preset.supportsMediaStreaming();
     m_indexFileName = preset.webSiteRootFilename();
     m_ftpConfig = FtpConfig(preset.ftpPort(), preset.ftpPassiveMode());
@@ -118,6 +119,7 @@ void WebSpaceDescriptor::applyCustomHost(const CustomConnexionSettings &settings
     m_userLogin = connection.login;
     m_ftpLogin = connection.login;
     m_ftpPassword = connection.password.text();
+    m_sshKeyFile = connection.sshKeyFile;
     m_indexFileName = DefaultHomePage;
     m_ftpConfig = FtpConfig(connection.port, connection.passiveMode);
     // The scheme is not that of the transport: the server's address is

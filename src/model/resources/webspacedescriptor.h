@@ -34,6 +34,8 @@ public:
     const QString &ftpLogin() const { return m_ftpLogin; }
     // Clear text, in memory only.
     const QString &ftpPassword() const { return m_ftpPassword; }
+    // The SFTP private key file of the settings; empty for none.
+    const QString &sshKeyFile() const { return m_sshKeyFile; }
     const QString &userLogin() const { return m_userLogin; }
     const QString &siteAddress() const { return m_siteAddress; }
     int siteCount() const { return m_sites.count(); }
@@ -69,6 +71,7 @@ private:
     int m_vfsProtocol = -1;
     QString m_ftpLogin;
     QString m_ftpPassword;
+    QString m_sshKeyFile;
     QString m_userLogin;
     QString m_siteAddress;
     QVector<WebSpaceEntry> m_sites;

@@ -10,6 +10,7 @@
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
+#include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QDir>
@@ -104,6 +105,19 @@ QString Publisher::acceptedCertificatesFile(const QString &webSpaceName)
     if (webSpaceName.isEmpty())
         return QString();
     return UserSettings::folderPath(webSpaceName) + QStringLiteral("accepted_certificates");
+}
+
+QString Publisher::untrustedCertificateFingerprint() const
+{
+    const auto *curl = qobject_cast<const VFSCurl *>(m_transport);
+    return curl ? curl->untrustedCertificateFingerprint() : QString();
+}
+
+quint16 Publisher::certificateServerPort() const
+{
+    return qobject_cast<const VFSCurl *>(m_transport)
+               ? VFSCurl::certificateServerPort(m_connectionInfo)
+               : 0;
 }
 
 bool Publisher::doTraitment_1()
@@ -615,6 +629,8 @@ VFSConnectionInfo Publisher::connectionInfoFromSite(const WebSpaceDescriptor &de
         info.setHost(address, static_cast<quint16>(descriptor.ftpConfig().port()));
         info.setPath(descriptor.publicationRootPath());
         info.setPassiveMode(descriptor.ftpConfig().isPassive());
+        if (descriptor.vfsProtocol() == 4)
+            info.setSshKeyFile(descriptor.sshKeyFile());
         break;
     }
     default:

@@ -54,6 +54,13 @@ public:
     qint64 bytesToSend() const { return m_bytesToSend.load(); }
     ProjectGeneration *generator() const { return m_generator; }
     const VFSConnectionInfo &connectionInfo() const { return m_connectionInfo; }
+    // After a run that failed because the server's certificate is not
+    // trusted by this computer and none was accepted for the server: the
+    // certificate's SHA-256 fingerprint, which the user may accept for the
+    // web space (see CertificateTrust), and the port it would be accepted
+    // for. Empty and 0 otherwise. Read once the run has ended.
+    QString untrustedCertificateFingerprint() const;
+    quint16 certificateServerPort() const;
 
     // The server name of a generated file (a path below the site's root).
     // Publishing to a server renames the Apache access files and the shop's

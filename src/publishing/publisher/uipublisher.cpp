@@ -5,6 +5,7 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "model/site/webproject.h"
+#include "publishing/publisher/certificatetrustquestion.h"
 #include "publishing/publisher/publisher.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
@@ -22,13 +23,13 @@ UIPublisher::UIPublisher(QWidget *parent, PublisherInformations *informations)
     , ui(std::make_unique<Ui_UIPublisher>())
     , mInformations(informations)
 {
-    mThread = new PublisherThread(this, mInformations);
     mLoadingMovie = new QMovie(QStringLiteral(":/images/loading.gif"), QByteArray(), this);
     mLoadingMovie->start();
 
     ui->setupUi(this);
     if (mInformations && mInformations->Preview)
         ui->lInformations->setText(QStringLiteral("<b>%1</b>").arg(tr("Your Website is being prepared, please wait...")));
+    mWaitingText = ui->lInformations->text();
     ui->dvDetails->setDetailWidget(ui->teConsole);
     ui->dvDetails->setAutoResizeWindow(false);
 
@@ -40,6 +41,18 @@ UIPublisher::UIPublisher(QWidget *parent, PublisherInformations *informations)
 
     connect(ui->lInformations, &QLabel::linkActivated, this,
             &UIPublisher::lInformations_linkActivated);
+    connect(ui->dvDetails, &DetailledView::updateGeometryRequested, this,
+            &UIPublisher::updateGeometryRequested);
+
+    connect(&mThreadTimer, &QTimer::timeout, this, &UIPublisher::internal_ThreadTimer);
+    mThreadTimer.setInterval(100);
+    startRun();
+    updateGeometryRequested();
+}
+
+void UIPublisher::startRun()
+{
+    mThread = new PublisherThread(this, mInformations);
     connect(mThread, &PublisherThread::publisherStarted, this,
             &UIPublisher::internal_publisherStarted);
     connect(mThread, &PublisherThread::publisherFinished, this,
@@ -61,15 +74,9 @@ UIPublisher::UIPublisher(QWidget *parent, PublisherInformations *informations)
             &UIPublisher::internal_consoleInformations);
     connect(publisher, &Publisher::generationProgress, this,
             &UIPublisher::internal_generationProgress);
-    connect(ui->dvDetails, &DetailledView::updateGeometryRequested, this,
-            &UIPublisher::updateGeometryRequested);
 
     mThread->start();
-
-    connect(&mThreadTimer, &QTimer::timeout, this, &UIPublisher::internal_ThreadTimer);
-    mThreadTimer.setInterval(100);
     mThreadTimer.start();
-    updateGeometryRequested();
 }
 
 UIPublisher::~UIPublisher()
@@ -153,6 +160,57 @@ void UIPublisher::internal_publisherFinished(bool)
 
     if (mInformations && mInformations->Preview && status == Publisher::Undecided)
         reject();
+    // The failure is shown before the question, and stays when the answer
+    // is no.
+    if (status == Publisher::Failed)
+        QMetaObject::invokeMethod(this, &UIPublisher::offerCertificateTrust,
+                                  Qt::QueuedConnection);
+}
+
+void UIPublisher::offerCertificateTrust()
+{
+    if (!mThread || !mInformations)
+        return;
+    const Publisher *publisher = mThread->publisher();
+    const QString fingerprint = publisher->untrustedCertificateFingerprint();
+    if (fingerprint.isEmpty())
+        return;
+    QString error;
+    if (!CertificateTrustQuestion::ask(this, mInformations->User, publisher->connectionInfo().host,
+                                       publisher->certificateServerPort(), fingerprint, &error)) {
+        if (!error.isEmpty()) {
+            appendLog(error);
+            ui->lInformations->setText(QStringLiteral("<center>") + error.toHtmlEscaped()
+                                       + QStringLiteral("</center>"));
+        }
+        return;
+    }
+    restartRun();
+}
+
+void UIPublisher::restartRun()
+{
+    // The run that met the certificate has ended: a new one builds and
+    // compares again, and sends with the certificate now accepted.
+    mThreadTimer.stop();
+    delete mThread;
+    mFinished = false;
+    mCurrentFolder.clear();
+    mLastUpload = Upload();
+    mUploadedBytes = 0;
+    mBytesPerStep = 1;
+    ui->lInformations->setText(mWaitingText);
+    ui->pbProgress->reset();
+    ui->pbProgress->show();
+    ui->lLoading->show();
+    ui->lCurrentFile->clear();
+    ui->lCurrentFile->show();
+    ui->lCurrentFileState->clear();
+    ui->lCurrentFileState->show();
+    ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(false);
+    ui->dbbButtons->button(QDialogButtonBox::Abort)->setEnabled(true);
+    updateGeometryRequested();
+    startRun();
 }
 
 void UIPublisher::internal_busyChanged(bool busy)

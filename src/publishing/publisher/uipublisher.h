@@ -69,6 +69,13 @@ private:
         qint64 size = 0;
     };
 
+    // Makes the run's thread, follows it and starts it.
+    void startRun();
+    // After a run that stopped on a server certificate this computer does
+    // not trust: asks whether to trust it for the web space; yes records it
+    // and publishes again.
+    void offerCertificateTrust();
+    void restartRun();
     // Writes the folder line when path lies in another folder than the
     // last one logged; returns the file name of path.
     QString logFolderOf(const QString &path);
@@ -81,6 +88,8 @@ private:
     QMovie *mLoadingMovie = nullptr;
     bool mFinished = false;
     QString mCurrentFolder;
+    // What the dialog says while a run goes on.
+    QString mWaitingText;
     QTimer mThreadTimer;
     // Bytes counted by the bar during the transfers, and how many of them
     // one step of the bar stands for, so that totals past the bar's int

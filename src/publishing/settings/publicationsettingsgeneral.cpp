@@ -4,14 +4,17 @@
 #include "publishing/hosting/uichoosevfsfolder.h"
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 #include "model/publication/customconnexionsettings.h"
+#include "publishing/publisher/certificatetrustquestion.h"
 #include "publishing/publisher/publisher.h"
-#include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_publicationsettingsgeneral.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QIntValidator>
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -64,6 +67,8 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsPage::updatePublicUrlRequested);
     connect(ui->leGeneralManualRemoteFolder, &QLineEdit::textChanged, this,
             &PublicationSettingsGeneral::showRemoteFolderMeaning);
+    connect(ui->pbGeneralManualSshKeyFileBrowse, &QPushButton::clicked, this,
+            &PublicationSettingsGeneral::browseSshKeyFile);
     connect(connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest,
             &QLabel::setText);
     connect(connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest,
@@ -84,6 +89,7 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
     defaultSmallInformations = ui->lGeneralSmallInformations->text();
     defaultConnectionTestText = ui->lGeneralManualConnectionTest->text();
     showRemoteFolderMeaning();
+    showSshKeyFileRow();
 }
 
 PublicationSettingsGeneral::~PublicationSettingsGeneral()
@@ -260,6 +266,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
         ui->leGeneralManualLogin->setText(ftp.login);
         ui->leGeneralManualPassword->setText(ftp.password.text());
         ui->leGeneralManualRemoteFolder->setText(ftp.path);
+        ui->leGeneralManualSshKeyFile->setText(ftp.sshKeyFile);
 
         QValidator *previousAddressValidator =
             const_cast<QValidator *>(ui->leGeneralManualImposedUrl->validator());
@@ -310,7 +317,27 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
                                           ui->pbGeneralManualSearchRemoteFolder};
     for (QWidget *widget : customHostRows)
         widget->setVisible(custom);
+    showSshKeyFileRow();
     return true;
+}
+
+void PublicationSettingsGeneral::showSshKeyFileRow()
+{
+    const bool sftp = protocolCode() == 4;
+    for (QWidget *widget : {static_cast<QWidget *>(ui->lGeneralManualSshKeyFile),
+                            static_cast<QWidget *>(ui->leGeneralManualSshKeyFile),
+                            static_cast<QWidget *>(ui->pbGeneralManualSshKeyFileBrowse)})
+        widget->setVisible(sftp);
+}
+
+void PublicationSettingsGeneral::browseSshKeyFile()
+{
+    const QString typed = ui->leGeneralManualSshKeyFile->text().trimmed();
+    const QString folder =
+        typed.isEmpty() ? QDir::homePath() + QStringLiteral("/.ssh") : QFileInfo(typed).path();
+    const QString file = QFileDialog::getOpenFileName(this, tr("SSH private key file"), folder);
+    if (!file.isEmpty())
+        ui->leGeneralManualSshKeyFile->setText(QDir::toNativeSeparators(file));
 }
 
 bool PublicationSettingsGeneral::validateSettings(CustomConnexionSettings *settings, bool silent)
@@ -324,6 +351,9 @@ bool PublicationSettingsGeneral::validateSettings(CustomConnexionSettings *setti
         // Blanks can belong to a password: it is kept exactly as typed.
         ftp.password.setText(ui->leGeneralManualPassword->text());
         ftp.path = remoteFolder();
+        // Only SFTP logs in with a key.
+        ftp.sshKeyFile =
+            protocolCode() == 4 ? ui->leGeneralManualSshKeyFile->text().trimmed() : QString();
         if (!isLocalPublication() && ftp.login.isEmpty())
             return false;
         if (settings->usesCustomHost()) {
@@ -391,6 +421,7 @@ void PublicationSettingsGeneral::on_cbGeneralManualProtocol_activated(int index)
         QString::number(VFSConnectionInfo::defaultPort(code)));
     // The protocol's default applies until a port is typed.
     ui->leGeneralManualHostPort->clear();
+    showSshKeyFileRow();
 }
 
 void PublicationSettingsGeneral::on_pbAdvanced_clicked()
@@ -439,22 +470,11 @@ void PublicationSettingsGeneral::testConnection(bool checked)
 void PublicationSettingsGeneral::offerCertificateTrust(const QString &host, int port,
                                                        const QString &fingerprint)
 {
-    const QString file = Publisher::acceptedCertificatesFile(siteName());
-    if (file.isEmpty())
-        return;
-    const int answer = StylizedMessageBox::warning(
-        this, tr("Untrusted certificate"), tr("Trust this certificate for this web space?"),
-        tr("This computer does not trust the certificate of %1. Its SHA-256 fingerprint is "
-           "%2.")
-            .arg(host, fingerprint),
-        tr("Trust it only if your provider gives this very fingerprint for your server. It is "
-           "then accepted for this web space alone, and a different certificate is refused."),
-        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
-    if (answer != QDialogButtonBox::Yes)
-        return;
-    CertificateTrust trust(file);
-    if (!trust.accept(host, quint16(port), fingerprint)) {
-        warn(trust.errorString());
+    QString error;
+    if (!CertificateTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint,
+                                       &error)) {
+        if (!error.isEmpty())
+            warn(error);
         return;
     }
     // The test that met the certificate is ending; its end reaches the

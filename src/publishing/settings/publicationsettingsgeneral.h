@@ -67,9 +67,13 @@ private slots:
     void offerCertificateTrust(const QString &host, int port, const QString &fingerprint);
     // Tells under the remote folder which folder of the server it names.
     void showRemoteFolderMeaning();
+    // Chooses the SSH private key file of the web space.
+    void browseSshKeyFile();
 
 private:
     void warn(const QString &message);
+    // The key file row belongs to SFTP alone.
+    void showSshKeyFileRow();
 
     std::unique_ptr<Ui::PublicationSettingsGeneral> ui;
     AsyncConnectionTest *connectionTest = nullptr;

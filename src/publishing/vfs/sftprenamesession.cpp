@@ -1,6 +1,7 @@
 #include "publishing/vfs/sftprenamesession.h"
 
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/sshloginsetup.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -31,6 +32,10 @@ constexpr quint32 SftpStatusOk = 0;
 constexpr quint32 SftpNoSuchFile = 2;
 
 const char SftpReplacingRename[] = "posix-rename@openssh.com";
+
+// The keys of an agent tried at most: a server ends the login after a few
+// refusals anyway.
+constexpr int MaximumAgentKeys = 16;
 
 // Far more than the answer to an initialisation, a rename or a look holds.
 constexpr quint32 MaximumSftpReplySize = 64 * 1024;
@@ -504,24 +509,78 @@ bool SftpRenameSession::checkHostKey()
     return false;
 }
 
+bool SftpRenameSession::logInWithKeyFile(const QString &keyFile)
+{
+    const QByteArray login = m_info.login.toUtf8();
+    const QByteArray file = QFile::encodeName(keyFile);
+    // No public key file: libssh2 takes the public key from the private
+    // one, as the transport's own login does.
+    return libssh2_userauth_publickey_fromfile_ex(sshSession(m_session), login.constData(),
+                                                  unsigned(login.size()), nullptr,
+                                                  file.constData(), nullptr)
+           == 0;
+}
+
+bool SftpRenameSession::logInWithAgent()
+{
+    if (qEnvironmentVariable("SSH_AUTH_SOCK").isEmpty())
+        return false;
+    LIBSSH2_AGENT *agent = libssh2_agent_init(sshSession(m_session));
+    if (!agent)
+        return false;
+    const QByteArray login = m_info.login.toUtf8();
+    bool loggedIn = false;
+    if (libssh2_agent_connect(agent) == 0) {
+        if (libssh2_agent_list_identities(agent) == 0) {
+            libssh2_agent_publickey *identity = nullptr;
+            libssh2_agent_publickey *previous = nullptr;
+            for (int count = 0; !loggedIn && count < MaximumAgentKeys
+                                && libssh2_agent_get_identity(agent, &identity, previous) == 0;
+                 ++count) {
+                loggedIn = libssh2_agent_userauth(agent, login.constData(), identity) == 0;
+                previous = identity;
+            }
+        }
+        libssh2_agent_disconnect(agent);
+    }
+    libssh2_agent_free(agent);
+    return loggedIn;
+}
+
 bool SftpRenameSession::logIn()
 {
     LIBSSH2_SESSION *session = sshSession(m_session);
     const QByteArray login = m_info.login.toUtf8();
     const QByteArray password = m_info.password.toUtf8();
-    const char *methods = libssh2_userauth_list(session, login.constData(), unsigned(login.size()));
-    if (!methods) {
+    const char *offered = libssh2_userauth_list(session, login.constData(), unsigned(login.size()));
+    if (!offered) {
         if (libssh2_userauth_authenticated(session))
             return true;
         m_error = QStringLiteral("The server lists no way to log in");
         return false;
     }
+    // The session's own text may go with the next request.
+    const QByteArray methods(offered);
+    // The transport's order: the settings' key file, the agent, the user's
+    // key files, then the password.
+    if (methods.contains("publickey")) {
+        const QString chosen = m_info.sshKeyFile;
+        if (!chosen.isEmpty() && SshLoginSetup::isUsableKeyFile(chosen, nullptr)
+            && logInWithKeyFile(chosen))
+            return true;
+        if (logInWithAgent())
+            return true;
+        for (const QString &keyFile : SshLoginSetup::userKeyFiles()) {
+            if (keyFile != chosen && logInWithKeyFile(keyFile))
+                return true;
+        }
+    }
     int result = -1;
-    if (std::strstr(methods, "password")) {
+    if (methods.contains("password")) {
         result = libssh2_userauth_password_ex(session, login.constData(), unsigned(login.size()),
                                               password.constData(), unsigned(password.size()),
                                               nullptr);
-    } else if (std::strstr(methods, "keyboard-interactive")) {
+    } else if (methods.contains("keyboard-interactive")) {
         *libssh2_session_abstract(session) = const_cast<QByteArray *>(&password);
         result = libssh2_userauth_keyboard_interactive_ex(session, login.constData(),
                                                           unsigned(login.size()),

@@ -18,7 +18,8 @@
 // close(), a new record or the object's end. The server must show a host
 // key recorded for it in the record's known hosts file: the transport's own
 // requests record a key met for the first time, this session only checks.
-// The login is the record's password. One thread at a time makes the
+// It logs in as the transport does: with the record's key file, the user's
+// SSH agent, the user's key files, then the record's password. One thread at a time makes the
 // calls; interrupt() may come from any other. The owner keeps libcurl's
 // process-wide set-up, which is libssh2's too, while the object lives.
 class SftpRenameSession
@@ -75,7 +76,11 @@ private:
     QByteArray exchange(const QByteArray &request, quint32 id);
     bool open();
     bool checkHostKey();
+    // Logs in as the transport does (see SshLoginSetup).
     bool logIn();
+    bool logInWithKeyFile(const QString &keyFile);
+    // With each key the user's SSH agent holds, when one runs.
+    bool logInWithAgent();
     bool startSftp();
     bool writePacket(const QByteArray &payload);
     // The next packet's payload, within the bound of a reply; empty when

@@ -14,6 +14,9 @@ constexpr size_t MaximumLine = 2048;
 constexpr int MaximumKept = 300;
 constexpr int MaximumKeyFailures = 6;
 
+// A private key file is a few kilobytes: one far larger is no key.
+constexpr qint64 MaximumKeyFileSize = 64 * 1024;
+
 constexpr long PasswordMethods = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
 
 // libssh2 signs with an RSA key in SHA-2 from its version 1.11 on; before,
@@ -43,7 +46,81 @@ bool isRsaKey(const QString &keyFile)
     return QFileInfo(keyFile).fileName() == QLatin1String("id_rsa");
 }
 
+// Whether the private key text is enciphered with a passphrase: OpenSSH's
+// own form names its cipher ("none" when it has none), the older PEM forms
+// say so in their head.
+bool isPassphraseProtected(const QByteArray &text)
+{
+    if (text.contains("Proc-Type: 4,ENCRYPTED")
+        || text.contains("-----BEGIN ENCRYPTED PRIVATE KEY-----"))
+        return true;
+    const QByteArray begin = "-----BEGIN OPENSSH PRIVATE KEY-----";
+    const int start = text.indexOf(begin);
+    const int end = text.indexOf("-----END OPENSSH PRIVATE KEY-----");
+    if (start < 0 || end < start)
+        return false;
+    const QByteArray body =
+        QByteArray::fromBase64(text.mid(start + begin.size(), end - start - begin.size()));
+    // "openssh-key-v1\0", then the cipher's name as a length and bytes.
+    const QByteArray magic("openssh-key-v1\0", 15);
+    if (!body.startsWith(magic) || body.size() < magic.size() + 4)
+        return false;
+    const auto *length = reinterpret_cast<const uchar *>(body.constData() + magic.size());
+    const quint32 size = (quint32(length[0]) << 24) | (quint32(length[1]) << 16)
+                         | (quint32(length[2]) << 8) | quint32(length[3]);
+    if (size > 64 || int(magic.size() + 4 + size) > body.size())
+        return false;
+    return body.mid(magic.size() + 4, int(size)) != "none";
+}
+
 } // namespace
+
+QStringList SshLoginSetup::userKeyFiles()
+{
+    QStringList files;
+    const QDir keys(QDir::homePath() + QStringLiteral("/.ssh"));
+    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
+        const QString keyFile = keys.filePath(QLatin1String(name));
+        if (QFileInfo(keyFile).isFile())
+            files << keyFile;
+    }
+    return files;
+}
+
+bool SshLoginSetup::isUsableKeyFile(const QString &keyFile, QString *problem)
+{
+    const auto refuse = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
+    const QString shown = QDir::toNativeSeparators(keyFile);
+    QFile file(keyFile);
+    QString reason;
+    if (!QFileInfo(keyFile).isFile())
+        reason = tr("no such file");
+    else if (!file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    if (!reason.isEmpty()) {
+        return refuse(tr("The key file %1 of the publication settings cannot be read (%2): it "
+                         "was not tried.")
+                          .arg(shown, reason));
+    }
+    const QByteArray text = file.read(MaximumKeyFileSize + 1);
+    if (text.size() > MaximumKeyFileSize) {
+        return refuse(tr("The key file %1 of the publication settings is larger than %2 bytes, "
+                         "which no SSH private key is: it was not tried.")
+                          .arg(shown)
+                          .arg(MaximumKeyFileSize));
+    }
+    if (isPassphraseProtected(text)) {
+        return refuse(tr("The key file %1 of the publication settings is protected by a "
+                         "passphrase, which this program does not ask for: add the key to your "
+                         "SSH agent (ssh-add %1) to log in with it.")
+                          .arg(shown));
+    }
+    return true;
+}
 
 void SshLoginSetup::apply(void *handle, const VFSConnectionInfo &info)
 {
@@ -53,15 +130,17 @@ void SshLoginSetup::apply(void *handle, const VFSConnectionInfo &info)
     m_tried.clear();
     m_keyFailures.clear();
     m_triedRsaWithSha1 = false;
+    m_keyFileProblem.clear();
     if (info.protocol != 4)
         return;
 
+    // The key the user chose for the web space comes before any other.
+    if (!info.sshKeyFile.isEmpty() && isUsableKeyFile(info.sshKeyFile, &m_keyFileProblem))
+        m_attempts.append({CURLSSH_AUTH_PUBLICKEY, info.sshKeyFile});
     if (!qEnvironmentVariable("SSH_AUTH_SOCK").isEmpty())
         m_attempts.append({CURLSSH_AUTH_AGENT, QString()});
-    const QDir keys(QDir::homePath() + QStringLiteral("/.ssh"));
-    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-        const QString keyFile = keys.filePath(QLatin1String(name));
-        if (QFileInfo(keyFile).isFile())
+    for (const QString &keyFile : userKeyFiles()) {
+        if (keyFile != info.sshKeyFile)
             m_attempts.append({CURLSSH_AUTH_PUBLICKEY, keyFile});
     }
     // With nothing else to try, the password, even an empty one: the

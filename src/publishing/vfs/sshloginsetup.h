@@ -11,10 +11,13 @@
 
 class VFSConnectionInfo;
 
-// How libcurl logs in to an SSH server, in the order OpenSSH's client
-// follows: through the user's SSH agent (SSH_AUTH_SOCK), then with each of
-// the user's key files (~/.ssh/id_ed25519, id_ecdsa, id_rsa), then with the
-// password of the web space.
+// How libcurl logs in to an SSH server: with the key file the web space's
+// settings name, then in the order OpenSSH's client follows: through the
+// user's SSH agent (SSH_AUTH_SOCK), then with each of the user's key files
+// (~/.ssh/id_ed25519, id_ecdsa, id_rsa), then with the password of the web
+// space. A key file protected by a passphrase is not tried: libcurl would
+// need the passphrase, which the settings do not hold; such a key logs in
+// through the agent, and the refusal says so.
 //
 // libcurl takes one key file per connection and tries, within one
 // connection, a key file before the password and the password before the
@@ -57,6 +60,16 @@ public:
     // Why libcurl found the keys tried unusable, for the log; empty when it
     // said nothing.
     QString keyFailures() const { return m_keyFailures.join(QStringLiteral("; ")); }
+    // Why the key file of the settings was not tried (missing, unreadable,
+    // protected by a passphrase), for the user; empty when it was, or when
+    // the settings name none.
+    QString keyFileProblem() const { return m_keyFileProblem; }
+
+    // The user's own key files that exist, in the order they are tried.
+    static QStringList userKeyFiles();
+    // Whether a key file the settings name can be tried; when not, why, for
+    // the user, in problem.
+    static bool isUsableKeyFile(const QString &keyFile, QString *problem);
 
     // The CURLOPT_DEBUGFUNCTION callback; data is the SshLoginSetup.
     static int debugCallback(CURL *curl, curl_infotype type, char *text, size_t size, void *data);
@@ -80,5 +93,6 @@ private:
     QString m_offered;
     QStringList m_tried;
     QStringList m_keyFailures;
+    QString m_keyFileProblem;
     bool m_triedRsaWithSha1 = false;
 };

@@ -36,5 +36,6 @@ bool VFSConnectionInfo::operator==(const VFSConnectionInfo &other) const
     return protocol == other.protocol && login == other.login && password == other.password
            && host == other.host && port == other.port && path == other.path
            && passiveMode == other.passiveMode && knownHostsFile == other.knownHostsFile
-           && acceptedCertificatesFile == other.acceptedCertificatesFile;
+           && acceptedCertificatesFile == other.acceptedCertificatesFile
+           && sshKeyFile == other.sshKeyFile;
 }

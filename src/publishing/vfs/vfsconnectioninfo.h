@@ -21,6 +21,7 @@ public:
     void setPassiveMode(bool passive) { passiveMode = passive; }
     void setKnownHostsFile(const QString &file) { knownHostsFile = file; }
     void setAcceptedCertificatesFile(const QString &file) { acceptedCertificatesFile = file; }
+    void setSshKeyFile(const QString &file) { sshKeyFile = file; }
 
     static quint16 defaultPort(int protocol);
 
@@ -42,4 +43,7 @@ public:
     // The untrusted TLS certificates the user accepted for this web space
     // (see CertificateTrust); none are accepted without it.
     QString acceptedCertificatesFile;
+    // SFTP: the private key file the web space's settings name, tried
+    // before the SSH agent and the user's own keys; empty for none.
+    QString sshKeyFile;
 };

@@ -736,6 +736,8 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
             info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());
         if (m_sshLogin.triedRsaWithSha1Only())
             message += QLatin1Char(' ') + TransportMessages::rsaSignedWithSha1Only();
+        if (!m_sshLogin.keyFileProblem().isEmpty())
+            message += QLatin1Char(' ') + m_sshLogin.keyFileProblem();
         return fail(3, message);
     }
     if (code == CURLE_LOGIN_DENIED) {

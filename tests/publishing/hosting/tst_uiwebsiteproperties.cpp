@@ -3,6 +3,7 @@
 #include "core/language/languagesupport.h"
 #include "model/settings/applicationsettings.h"
 #include "publishing/hosting/uichoosehost.h"
+#include "publishing/publisher/publisher.h"
 #include "publishing/settings/publicationsettingspage.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
@@ -127,6 +128,8 @@ private slots:
     void publicAddressFollowsTyping();
     void refusedPageKeepsTheRecord();
     void acceptedDialogGivesBackTheRecord();
+    void sshKeyFileOfSftpOnly_data();
+    void sshKeyFileOfSftpOnly();
     void silentValidationKeepsTheTab();
     void validationStopsAtTheFirstRefusal();
     void shopAddressWithoutShopClient();
@@ -382,6 +385,49 @@ void TestUIWebSiteProperties::acceptedDialogGivesBackTheRecord()
     QCOMPARE(edited.internetAdress(), QStringLiteral("http://www.example"));
     QCOMPARE(edited.defaultEmail(), QStringLiteral("owner@example.org"));
     QVERIFY(edited.dynamicPageIdModification() != id);
+}
+
+void TestUIWebSiteProperties::sshKeyFileOfSftpOnly_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("sftp") << 4 << true;
+    QTest::newRow("ftps") << 2 << false;
+}
+
+void TestUIWebSiteProperties::sshKeyFileOfSftpOnly()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, kept);
+    CustomConnexionSettings settings = record("custom", "joe");
+    settings.ftpSettings.vfsProtocol = protocol;
+    // A key left from an earlier choice of SFTP.
+    settings.ftpSettings.sshKeyFile = QStringLiteral("/keys/earlier");
+    OpenDialog open(settings);
+    auto *field = open.child<QLineEdit>("leGeneralManualSshKeyFile");
+    QVERIFY(field);
+    QCOMPARE(field->isVisible(), kept);
+    QCOMPARE(open.child<QPushButton>("pbGeneralManualSshKeyFileBrowse")->isVisible(), kept);
+    if (kept)
+        QCOMPARE(field->text(), QStringLiteral("/keys/earlier"));
+    WebSpacePropertiesFiller::typeInto(&open.dialog, "leGeneralManualImposedUrl",
+                                       "http://www.example/");
+    WebSpacePropertiesFiller::typeInto(&open.dialog, "leGeneralManualSshKeyFile",
+                                       " /keys/space key ");
+    open.button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
+
+    // As stored and read again, and as the transport is given it.
+    const QString xml = open.dialog.publicationSettings().ftpSettings.toXmlString(
+        QStringLiteral("ftp_settings"), false);
+    QCOMPARE(xml.contains(QLatin1String("ssh_key_file")), kept);
+    CustomConnexionSettings stored = open.dialog.publicationSettings();
+    stored.ftpSettings = FtpSettings();
+    QVERIFY(stored.ftpSettings.fromXmlString(xml, QStringLiteral("ftp_settings")));
+    const QString expected = kept ? QStringLiteral("/keys/space key") : QString();
+    QCOMPARE(stored.ftpSettings.sshKeyFile, expected);
+    QCOMPARE(Publisher::connectionInfoFromSettings(stored, QStringLiteral("Space")).sshKeyFile,
+             expected);
 }
 
 void TestUIWebSiteProperties::silentValidationKeepsTheTab()

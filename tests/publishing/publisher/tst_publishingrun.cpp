@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/messageboxanswerer.h"
 #include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -252,6 +253,8 @@ private slots:
     void failureNamesItsCause();
     void acceptedCertificatePublishes_data();
     void acceptedCertificatePublishes();
+    void untrustedCertificateIsAskedAbout_data();
+    void untrustedCertificateIsAskedAbout();
     void refusedUploadStopsTheQueue();
     void serverStoppedMidRunIsCompletedNext();
     void refusedRemovalIsRetried();
@@ -819,9 +822,13 @@ void TestPublishingRun::failureNamesItsCause()
         return;
     if (failure == "host key")
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
+    // The dialog offers to trust an untrusted certificate: refused here.
+    MessageBoxAnswerer answerer(QDialogButtonBox::No);
     UIPublisher dialog(nullptr, &info);
     QPushButton *close = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
     QTRY_VERIFY_WITH_TIMEOUT(close->isEnabled(), 30000);
+    if (failure == "untrusted")
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, 30000);
     QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Failed));
     auto *shown = dialog.findChild<QLabel *>("lInformations");
     QVERIFY(shown);
@@ -853,6 +860,64 @@ void TestPublishingRun::acceptedCertificatePublishes()
     QVERIFY2(outcome.result, qPrintable(outcome.error));
     QCOMPARE(outcome.status, int(Publisher::Published));
     QCOMPARE(treeOf(remoteFolder(target)), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::untrustedCertificateIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestPublishingRun::untrustedCertificateIsAskedAbout()
+{
+    QFETCH(bool, trusted);
+    const Target target = Target::FtpsExplicit;
+    // No store of the computer vouches for the server's certificate, and
+    // none was accepted for the web space yet.
+    m_trusted.setSuspended(true);
+    const auto trustAgain = qScopeGuard([this] { m_trusted.setSuspended(false); });
+    const QString file = Publisher::acceptedCertificatesFile("space");
+    QFile::remove(file);
+    const auto forget = qScopeGuard([file] { QFile::remove(file); });
+    const QString fingerprint = m_certificates.serverFingerprint();
+
+    PublishSite site;
+    PublisherInformations info = informations(site, target);
+    MessageBoxAnswerer answerer(trusted ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+    UIPublisher dialog(nullptr, &info);
+    dialog.show();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, 30000);
+    QCOMPARE(answerer.boxes().constFirst(),
+             QStringLiteral("Untrusted certificate|Trust this certificate for this web space?|"
+                            "This computer does not trust the certificate of 127.0.0.1. Its "
+                            "SHA-256 fingerprint is %1.")
+                 .arg(fingerprint));
+    QPushButton *close = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+    auto *shown = dialog.findChild<QLabel *>("lInformations");
+    QVERIFY(shown);
+
+    if (!trusted) {
+        // The failure stands; nothing was recorded, logged in or sent.
+        QVERIFY(close->isEnabled());
+        QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Failed));
+        QVERIFY2(shown->text().contains("is not trusted"), qPrintable(shown->text()));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(commandsOf(m_explicitTls.loggedCommands(), "USER"), QStringList());
+        QCOMPARE(treeOf(remoteFolder(target)), (QMap<QString, QByteArray>()));
+        return;
+    }
+    // Recorded owner-only for the web space, and published again through.
+    QTRY_VERIFY_WITH_TIMEOUT(close->isEnabled(), 60000);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Published));
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(CertificateTrust(file).acceptedFingerprint("127.0.0.1", portOf(target)),
+             fingerprint);
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0600));
+    QCOMPARE(treeOf(remoteFolder(target)), publishedTreeOf(site.output()));
+    QVERIFY2(!shown->text().contains("is not trusted"), qPrintable(shown->text()));
 }
 
 void TestPublishingRun::refusedUploadStopsTheQueue()

@@ -1,3 +1,4 @@
+#include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/vfscurl.h"
 
 #include <QDir>
@@ -32,8 +33,10 @@ private slots:
 
 private:
     // Makes a key pair of the kind ("ed25519", "ecdsa", "rsa") in the
-    // keys folder under name; answers the private key file.
-    QString makeKey(const QString &name, const QString &kind);
+    // keys folder under name, enciphered with the passphrase where one is
+    // given; answers the private key file.
+    QString makeKey(const QString &name, const QString &kind,
+                    const QString &passphrase = QString());
 
     TestAccount m_account;
     SshServer m_ssh;
@@ -44,13 +47,14 @@ private:
     bool m_hadAgent = false;
 };
 
-QString TestVfsCurlSshLogin::makeKey(const QString &name, const QString &kind)
+QString TestVfsCurlSshLogin::makeKey(const QString &name, const QString &kind,
+                                     const QString &passphrase)
 {
     const QString file = m_keys.filePath(name);
     QProcess keygen;
     keygen.setProcessChannelMode(QProcess::MergedChannels);
     keygen.start(QStringLiteral("ssh-keygen"),
-                 {QStringLiteral("-q"), QStringLiteral("-t"), kind, QStringLiteral("-N"), QString(),
+                 {QStringLiteral("-q"), QStringLiteral("-t"), kind, QStringLiteral("-N"), passphrase,
                   QStringLiteral("-C"), name, QStringLiteral("-f"), file});
     if (!keygen.waitForFinished(60000) || keygen.exitCode() != 0) {
         qWarning().noquote() << "ssh-keygen:" << keygen.readAll();
@@ -64,8 +68,8 @@ void TestVfsCurlSshLogin::initTestCase()
     QVERIFY(m_keys.isValid());
     QVERIFY(m_local.isValid());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
-    // Accepted: "ed25519", "ecdsa", "rsa"; "other" is a key the server
-    // does not know.
+    // Accepted: "ed25519", "ecdsa", "rsa" and "protected", an Ed25519 key
+    // with a passphrase; "other" is a key the server does not know.
     QByteArray accepted;
     for (const QString &kind : {QStringLiteral("ed25519"), QStringLiteral("ecdsa"),
                                 QStringLiteral("rsa")}) {
@@ -73,6 +77,10 @@ void TestVfsCurlSshLogin::initTestCase()
         QVERIFY(!file.isEmpty());
         accepted += TestFiles::readText(file + QStringLiteral(".pub"));
     }
+    const QString protectedKey = makeKey(QStringLiteral("protected"), QStringLiteral("ed25519"),
+                                         QStringLiteral("a passphrase"));
+    QVERIFY(!protectedKey.isEmpty());
+    accepted += TestFiles::readText(protectedKey + QStringLiteral(".pub"));
     QVERIFY(!makeKey(QStringLiteral("other"), QStringLiteral("ed25519")).isEmpty());
     m_ssh.setAcceptedKeys(accepted);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
@@ -105,49 +113,81 @@ void TestVfsCurlSshLogin::cleanup()
 void TestVfsCurlSshLogin::keyLogin_data()
 {
     // The key files of the home folder, as "file name=key", the keys the
-    // agent holds (no agent when empty), and the refusal expected, empty
-    // where the login succeeds, or where it may: an SSH library that signs
-    // with RSA keys in SHA-2 logs in with one. <home> stands for the home
-    // folder.
+    // agent holds (no agent when empty), the key file the settings name
+    // (none when empty), and the refusal expected, empty where the login
+    // succeeds, or where it may: an SSH library that signs with RSA keys in
+    // SHA-2 logs in with one. <home> stands for the home folder, <keys> for
+    // the folder of the keys, outside it.
     QTest::addColumn<QStringList>("homeKeys");
     QTest::addColumn<QStringList>("agentKeys");
+    QTest::addColumn<QString>("settingsKey");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<bool>("mayLogIn");
 
     QTest::newRow("Ed25519 key file, no agent")
-        << QStringList{"id_ed25519=ed25519"} << QStringList() << QString() << false;
+        << QStringList{"id_ed25519=ed25519"} << QStringList() << QString() << QString() << false;
     QTest::newRow("ECDSA key file after a refused Ed25519 one")
-        << QStringList{"id_ed25519=other", "id_ecdsa=ecdsa"} << QStringList() << QString() << false;
+        << QStringList{"id_ed25519=other", "id_ecdsa=ecdsa"} << QStringList() << QString()
+        << QString() << false;
     QTest::newRow("agent, no key file")
-        << QStringList() << QStringList{"ed25519"} << QString() << false;
+        << QStringList() << QStringList{"ed25519"} << QString() << QString() << false;
     QTest::newRow("key file after an agent without the key")
-        << QStringList{"id_ed25519=ed25519"} << QStringList{"other"} << QString() << false;
+        << QStringList{"id_ed25519=ed25519"} << QStringList{"other"} << QString() << QString()
+        << false;
 
     const QString refused =
         "Login refused for user <login> on host 127.0.0.1, which offered publickey (tried: %1): "
         "check the login and the password in the publication settings, or add one of your SSH "
         "public keys to the keys the server accepts for the login.";
     QTest::newRow("no key accepted")
-        << QStringList{"id_ed25519=other"} << QStringList()
+        << QStringList{"id_ed25519=other"} << QStringList() << QString()
         << refused.arg("the key <home>/.ssh/id_ed25519") << false;
     QTest::newRow("no key accepted, agent neither")
-        << QStringList{"id_ed25519=other"} << QStringList{"other"}
+        << QStringList{"id_ed25519=other"} << QStringList{"other"} << QString()
         << refused.arg("the SSH agent, the key <home>/.ssh/id_ed25519") << false;
     QTest::newRow("no key at all")
-        << QStringList() << QStringList() << refused.arg("nothing") << false;
+        << QStringList() << QStringList() << QString() << refused.arg("nothing") << false;
     // OpenSSH refuses SHA-1 signatures since its version 8.8.
     QTest::newRow("RSA key file")
-        << QStringList{"id_rsa=rsa"} << QStringList()
+        << QStringList{"id_rsa=rsa"} << QStringList() << QString()
         << refused.arg("the key <home>/.ssh/id_rsa")
                + " This computer signs with RSA keys in SHA-1 only, which current servers "
                  "refuse: use an Ed25519 or ECDSA key instead."
         << true;
+
+    // The key file of the settings lies outside the home folder and comes
+    // before every other way.
+    QTest::newRow("key file of the settings")
+        << QStringList() << QStringList() << "ed25519" << QString() << false;
+    QTest::newRow("key file of the settings, agent and key files refused")
+        << QStringList{"id_ed25519=other"} << QStringList{"other"} << "ecdsa" << QString()
+        << false;
+    QTest::newRow("wrong key file of the settings")
+        << QStringList{"id_ed25519=other"} << QStringList{"other"} << "other"
+        << refused.arg("the key <keys>/other, the SSH agent, the key <home>/.ssh/id_ed25519")
+        << false;
+    // A key the server accepts, but whose passphrase the settings do not
+    // hold: said so, not tried.
+    QTest::newRow("key file of the settings with a passphrase")
+        << QStringList() << QStringList() << "protected"
+        << refused.arg("nothing")
+               + " The key file <keys>/protected of the publication settings is protected by a "
+                 "passphrase, which this program does not ask for: add the key to your SSH "
+                 "agent (ssh-add <keys>/protected) to log in with it."
+        << false;
+    QTest::newRow("missing key file of the settings")
+        << QStringList{"id_ed25519=other"} << QStringList() << "missing"
+        << refused.arg("the key <home>/.ssh/id_ed25519")
+               + " The key file <keys>/missing of the publication settings cannot be read (no "
+                 "such file): it was not tried."
+        << false;
 }
 
 void TestVfsCurlSshLogin::keyLogin()
 {
     QFETCH(QStringList, homeKeys);
     QFETCH(QStringList, agentKeys);
+    QFETCH(QString, settingsKey);
     QFETCH(QString, refusal);
     QFETCH(bool, mayLogIn);
 
@@ -178,6 +218,8 @@ void TestVfsCurlSshLogin::keyLogin()
     info.setHost(QStringLiteral("127.0.0.1"), m_ssh.port());
     info.setPath(QStringLiteral("/site"));
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
+    if (!settingsKey.isEmpty())
+        info.setSshKeyFile(m_keys.filePath(settingsKey));
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
     const bool sent = vfs.putData("logged in", QStringLiteral("site/x.txt"), true);
@@ -185,6 +227,14 @@ void TestVfsCurlSshLogin::keyLogin()
     if (refusal.isEmpty() || (mayLogIn && sent)) {
         QVERIFY2(sent, qPrintable(vfs.errorString()));
         QCOMPARE(TestFiles::readText(stored), QByteArray("logged in"));
+        // The replacing rename logs in on a session of its own, the same way.
+        QVERIFY2(vfs.putData("replaced", QStringLiteral("site/y.txt"), true),
+                 qPrintable(vfs.errorString()));
+        SftpRenameSession renaming;
+        renaming.setConnectionInfo(info);
+        QCOMPARE(renaming.rename(QStringLiteral("site/y.txt"), QStringLiteral("site/x.txt")),
+                 SftpRenameSession::Outcome::Renamed);
+        QCOMPARE(TestFiles::readText(stored), QByteArray("replaced"));
         return;
     }
     QVERIFY(!sent);
@@ -192,7 +242,8 @@ void TestVfsCurlSshLogin::keyLogin()
     QVERIFY(vfs.hasConnectionError());
     QCOMPARE(vfs.errorString(), QString(refusal)
                                     .replace(QLatin1String("<login>"), info.login)
-                                    .replace(QLatin1String("<home>"), home.path()));
+                                    .replace(QLatin1String("<home>"), home.path())
+                                    .replace(QLatin1String("<keys>"), m_keys.path()));
     QVERIFY(!QFile::exists(stored));
 }
 
