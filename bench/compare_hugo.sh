@@ -225,10 +225,10 @@ path, load_before, load_after, processors, cpu, all_pinned = sys.argv[1:]
 times = {}
 processor = {}
 with open(path) as f:
-    for filesystem, cores, mode, tool, _round, _load, ms, cpu in csv.reader(f):
+    for filesystem, cores, mode, tool, _round, _load, ms, cpu_ms in csv.reader(f):
         times.setdefault((filesystem, cores, mode, tool), []).append(float(ms))
-        if cpu:
-            processor.setdefault((filesystem, cores, mode, tool), []).append(float(cpu))
+        if cpu_ms:
+            processor.setdefault((filesystem, cores, mode, tool), []).append(float(cpu_ms))
 median = lambda key: statistics.median(times[key])
 cpu_median = lambda key: f"{statistics.median(processor[key]):.4f}" if key in processor else ""
 print()
