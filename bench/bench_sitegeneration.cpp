@@ -25,6 +25,8 @@
 
 #include <memory>
 
+#include <time.h>
+
 namespace {
 
 constexpr int PageCount = 1000;
@@ -111,13 +113,25 @@ BenchSite &site()
     return instance;
 }
 
+// The processor time the whole process has taken so far, every thread's.
+qint64 processorNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Wall time, in milliseconds, per page and language over the timed runs:
-// what a user waits for, disk writes included.
-void reportWallTimePerPage(benchmark::State &state, qint64 nanoseconds)
+// what a user waits for, disk writes included; with the processor time
+// per page and language the runs took (every thread's), which more page
+// threads must not spend in waiting on each other.
+void reportWallTimePerPage(benchmark::State &state, qint64 nanoseconds, qint64 processor = -1)
 {
     const double runs = double(state.iterations());
-    state.counters["wall_ms_per_page_and_language"] =
-        runs > 0 ? double(nanoseconds) / 1e6 / runs / double(PageCount * Languages.size()) : 0.0;
+    const double perPage = runs * double(PageCount * Languages.size()) * 1e6;
+    state.counters["wall_ms_per_page_and_language"] = runs > 0 ? double(nanoseconds) / perPage : 0.0;
+    if (processor >= 0)
+        state.counters["cpu_ms_per_page_and_language"] = runs > 0 ? double(processor) / perPage : 0.0;
 }
 
 // Every page written in both languages, every one counted as changed;
@@ -132,17 +146,20 @@ void timeRuns(benchmark::State &state, bool fresh)
     if (!fresh)
         site().generate(nullptr, threads);
     qint64 elapsed = 0;
+    qint64 processor = 0;
     for (auto _ : state) {
         // Into an emptied folder: as a first run, or one after the output
         // was thrown away.
         if (fresh && !QDir(site().output()).removeRecursively())
             state.SkipWithError("the output folder could not be emptied");
         QElapsedTimer timer;
+        const qint64 processorBefore = processorNanoseconds();
         timer.start();
         benchmark::DoNotOptimize(site().generate(nullptr, threads));
         elapsed += timer.nsecsElapsed();
+        processor += processorNanoseconds() - processorBefore;
     }
-    reportWallTimePerPage(state, elapsed);
+    reportWallTimePerPage(state, elapsed, processor);
 }
 
 void freshSiteWritten(benchmark::State &state)

@@ -12,8 +12,9 @@
 #
 # each on one processor (both pinned to it with taskset; ours with one page
 # thread) and on every processor (ours with as many page threads as
-# processors), and each on two file systems: the disk of the build folder
-# and a tmpfs (/dev/shm). The runs of all these cases alternate, round after
+# processors; PROCESSORS, as taskset's list such as 0-3, pins both to those
+# instead), and each on two file systems: the disk of the build folder and a
+# tmpfs (/dev/shm). The runs of all these cases alternate, round after
 # round, so that a change in the machine's load falls on both tools alike;
 # the figures are the medians over the rounds.
 #
@@ -23,8 +24,8 @@
 # against Hugo less its start-up.
 #
 # Prints CSV: first one line per timed run (with the load average at its
-# start), then one line per case with the medians, then the machine's load
-# before and after. Exits with 2 when ours is slower than Hugo less its
+# start, and the processor time the run took, every thread's), then one
+# line per case with the medians, then the machine's load before and after. Exits with 2 when ours is slower than Hugo less its
 # start-up in a case over existing output.
 #
 #   bench/compare_hugo.sh [path of bench_sitegeneration] [processor to pin]
@@ -119,22 +120,32 @@ MD
 pin_prefix() {
     if [ "$1" = one ]; then
         echo taskset -c "$cpu"
+    elif [ -n "${PROCESSORS:-}" ]; then
+        echo taskset -c "$PROCESSORS"
     else
         echo env
     fi
 }
 
 # Milliseconds per page and language of one Hugo run of the site $2 in the
-# work folder $1 (into $1/public-$2), in the mode $3, on the processors $4.
+# work folder $1 (into $1/public-$2), in the mode $3, on the processors $4:
+# the wall time, a comma, the processor time (user and system, every
+# thread's).
 hugo_run() {
     local work="$1" site="$2" mode="$3" cores="$4"
     [ "$mode" = fresh ] && rm -rf "$work/public-$site"
-    local start end
-    start=$(date +%s%N)
-    $(pin_prefix "$cores") hugo --quiet --source "$work/$site" --destination "$work/public-$site" \
-        >/dev/null
-    end=$(date +%s%N)
-    python3 -c "print(($end - $start) / 1e6 / $((PAGES * ${#LANGUAGES[@]})))"
+    python3 - "$((PAGES * ${#LANGUAGES[@]}))" $(pin_prefix "$cores") hugo --quiet \
+        --source "$work/$site" --destination "$work/public-$site" <<'PY'
+import os, subprocess, sys, time
+pages = int(sys.argv[1])
+start = time.monotonic()
+before = os.times()
+subprocess.run(sys.argv[2:], stdout=subprocess.DEVNULL, check=True)
+wall = time.monotonic() - start
+after = os.times()
+processor = (after.children_user - before.children_user) + (after.children_system - before.children_system)
+print(f"{wall * 1e3 / pages},{processor * 1e3 / pages}")
+PY
 }
 
 # Milliseconds per page and language of one bench_sitegeneration process
@@ -155,7 +166,7 @@ with open(sys.argv[1]) as f:
 for entry in data.get("benchmarks", []):
     if "error_message" in entry:
         sys.exit("compare_hugo: " + entry["error_message"])
-    print(entry["wall_ms_per_page_and_language"])
+    print(f'{entry["wall_ms_per_page_and_language"]},{entry.get("cpu_ms_per_page_and_language", "")}')
     sys.exit(0)
 sys.exit("compare_hugo: bench_sitegeneration gave no wall time per page")
 PY
@@ -179,7 +190,7 @@ done
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 runs="$(mktemp)"
 works+=("$runs")
-echo "filesystem,processors,mode,tool,round,load_1min,ms_per_page_and_language"
+echo "filesystem,processors,mode,tool,round,load_1min,ms_per_page_and_language,cpu_ms_per_page_and_language"
 for ((round = 1; round <= ROUNDS; ++round)); do
     for index in "${!folders[@]}"; do
         work="${works[$index]}"
@@ -208,17 +219,21 @@ for ((round = 1; round <= ROUNDS; ++round)); do
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-python3 - "$runs" "$load_before" "$load_after" "$(nproc)" "$cpu" <<'PY'
+python3 - "$runs" "$load_before" "$load_after" "$(nproc)" "$cpu" "${PROCESSORS:-every}" <<'PY'
 import csv, statistics, sys
-path, load_before, load_after, processors, cpu = sys.argv[1:]
+path, load_before, load_after, processors, cpu, all_pinned = sys.argv[1:]
 times = {}
+processor = {}
 with open(path) as f:
-    for filesystem, cores, mode, tool, _round, _load, ms in csv.reader(f):
+    for filesystem, cores, mode, tool, _round, _load, ms, cpu_ms in csv.reader(f):
         times.setdefault((filesystem, cores, mode, tool), []).append(float(ms))
+        if cpu_ms:
+            processor.setdefault((filesystem, cores, mode, tool), []).append(float(cpu_ms))
 median = lambda key: statistics.median(times[key])
+cpu_median = lambda key: f"{statistics.median(processor[key]):.4f}" if key in processor else ""
 print()
 print("filesystem,processors,mode,quillora_ms,hugo_ms,hugo_less_start_up_ms,"
-      "to_hugo_less_start_up,rounds")
+      "to_hugo_less_start_up,rounds,quillora_cpu_ms,hugo_cpu_ms")
 missed = []
 cases = sorted({key[:3] for key in times if key[2] != "start-up"})
 for filesystem, cores, mode in cases:
@@ -227,12 +242,14 @@ for filesystem, cores, mode in cases:
     net = hugo - median((filesystem, cores, "start-up", "hugo"))
     ratio = ours / net if net > 0 else float("inf")
     print(f"{filesystem},{cores},{mode},{ours:.4f},{hugo:.4f},{net:.4f},{ratio:.2f},"
-          f"{len(times[(filesystem, cores, mode, 'ours')])}")
+          f"{len(times[(filesystem, cores, mode, 'ours')])},"
+          f"{cpu_median((filesystem, cores, mode, 'ours'))},"
+          f"{cpu_median((filesystem, cores, mode, 'hugo'))}")
     if mode == "existing" and ratio > 1:
         missed.append(f"{filesystem}/{cores}")
 print()
-print("load_before,load_after,processors,pinned_processor")
-print(f"\"{load_before}\",\"{load_after}\",{processors},{cpu}")
+print("load_before,load_after,processors,pinned_processor,all_on_processors")
+print(f"\"{load_before}\",\"{load_after}\",{processors},{cpu},{all_pinned}")
 if missed:
     print("compare_hugo: over existing output, slower than Hugo on " + ", ".join(missed),
           file=sys.stderr)

@@ -55,6 +55,25 @@ public:
     QVector<ImageResource> images;
 };
 
+// A link to a blog, as a blog's component marks it in the page.
+class BlogComponent : public TestPageComponent
+{
+public:
+    explicit BlogComponent(const QString &blog = QString())
+        : blog(blog)
+    {
+    }
+
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        if (context->isOutputEnabled())
+            context->append(QStringLiteral("<span class=\"param[blog_id(%1)]\"></span>").arg(blog));
+    }
+
+    QString blog;
+};
+
 // A rich text in both languages, linked to another page of the site.
 void addText(WebPageData *page, const QString &caption, const QString &linkedPage, int y)
 {
@@ -119,6 +138,10 @@ void buildSite(SiteFolder &site, int pages)
         SiteFolder::addComponent<LinkingComponent>(page, QRect(0, 130, 20, 20),
                                                    pageName((i + 1) % pages));
         addText(page, QStringLiteral("text%1").arg(i), pageName(i / 2), 160);
+        // The site's blog list gathers the blogs of pages far apart.
+        if (i % 3 == 2)
+            SiteFolder::addComponent<BlogComponent>(page, QRect(0, 250, 20, 20),
+                                                    QStringLiteral("blog%1").arg(i % 5));
     }
 }
 
@@ -258,6 +281,10 @@ void tst_PageThreads::sameOutputAsOneThread()
     const QMap<QString, QByteArray> expected = outputOf(singleOutput);
     const QMap<QString, QByteArray> actual = outputOf(severalOutput);
     QCOMPARE(actual.keys(), expected.keys());
+    // Every blog of the pages, those behind the gate too, once each.
+    const QByteArray blogs = expected.value(QStringLiteral("_.htZuBlogList.php"));
+    for (int blog = 0; blog < 5; ++blog)
+        QVERIFY2(blogs.count("'blog" + QByteArray::number(blog) + "' => true,") == 1, blogs.constData());
     if (!preview) {
         // The run kept the protected pages' own pictures behind the gate.
         QVERIFY(expected.contains(ProtectedPagesGate::gateFileName()));

@@ -25,6 +25,24 @@
 #include <QMessageBox>
 #include <QToolBar>
 
+namespace {
+
+// Whether a page of the site can be read, reading no more pages than it
+// takes: the loader reads them all, several at once and off the GUI thread,
+// which a site of a thousand pages read here first would make wait.
+bool hasReadablePage(WebProject &project)
+{
+    const QStringList files = project.pageFiles(WebProject::Pages);
+    for (const QString &name : files) {
+        // One that cannot be read is set aside, as the loader would.
+        if (project.loadPage(name, true))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 SiteSession::SiteSession(ApplicationWindow &window, Ui_MainWindowClass &form, MenuGroups &groups)
     : QObject(window.windowWidget())
     , mWindow(window)
@@ -47,13 +65,11 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
     WebProject *project = WebProject::current();
     if (!project)
         return false;
-    QStringList pages;
     const bool loaded = project->load(path, true);
-    if (loaded)
-        pages = project->pageFileNames(WebProject::Pages);
+    bool readable = loaded && hasReadablePage(*project);
     mForm.mainToolBar->setEnabled(true);
 
-    if (pages.isEmpty()) {
+    if (!readable) {
         // A site without pages is filled from a model. Only a folder that
         // holds no page or template file at all is filled without a word:
         // templates, or pages that could not be read (set aside as
@@ -77,10 +93,10 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
             return false;
         refreshProject = true;
         useInterfaceLanguage = true;
-        pages = project->pageFileNames(WebProject::Pages);
+        readable = hasReadablePage(*project);
     }
 
-    if (!pages.isEmpty()) {
+    if (readable) {
         const QString language = useInterfaceLanguage
                                      ? ApplicationSettings::instance().applicationLanguage()
                                      : project->generalSettings()->defaultMessageLanguage();
@@ -103,6 +119,9 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
     if (refreshProject)
         project->save();
 
+    // Read by the loader by now: only those it could read.
+    const QStringList pages =
+        readable ? project->pageFileNames(WebProject::Pages) : QStringList();
     QString page;
     const QString homePage = project->projectContext().homePageName();
     if (pages.contains(homePage))

@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
 #include <QStyle>
@@ -250,10 +251,10 @@ void PreviewImagesWidget::paintEvent(QPaintEvent *event)
         QListWidget::paintEvent(event);
         return;
     }
-    paintItems();
+    paintItems(event->rect());
 }
 
-void PreviewImagesWidget::paintItems()
+void PreviewImagesWidget::paintItems(const QRect &area)
 {
     QPainter painter(viewport());
     const QFontMetrics metrics(font());
@@ -264,6 +265,9 @@ void PreviewImagesWidget::paintItems()
     for (int row = 0; row < count(); ++row) {
         QListWidgetItem *item = this->item(row);
         const QRect r = visualItemRect(item);
+        // A list of a thousand pages paints the few in view only.
+        if (!r.intersects(area))
+            continue;
 
         const QIcon icon = item->data(Qt::DecorationRole).value<QIcon>();
         const QPixmap pixmap = icon.pixmap(QSize(r.width() - margin, r.height() - margin),

@@ -93,7 +93,7 @@ protected:
     AsyncImageLoader *loader() const { return mLoader; }
 
 private:
-    void paintItems();
+    void paintItems(const QRect &area);
 
     QTimer mLoadTimer;
     bool mMousePressed = false;

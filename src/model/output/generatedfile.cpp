@@ -31,8 +31,40 @@ bool GeneratedFile::open()
         return false;
     m_target = QFile::encodeName(m_path);
     struct stat target;
-    if (::stat(m_target.constData(), &target) == 0 && S_ISDIR(target.st_mode))
+    const bool targetExists = ::stat(m_target.constData(), &target) == 0;
+    const bool targetMissing = !targetExists && errno == ENOENT;
+    if (targetExists && S_ISDIR(target.st_mode))
         return false;
+#ifdef O_TMPFILE
+    // A new file is written without a name and linked under the target's
+    // once complete: one change of the folder instead of a creation and a
+    // rename, which the file system makes the page threads take in turns.
+    if (targetMissing && unnamedFilesLinkable()) {
+        const int slash = m_target.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : m_target.left(qMax(slash, 1));
+        const int descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            m_descriptor = descriptor;
+            m_unnamed = true;
+            return true;
+        }
+        // A file system without unnamed files takes a named one.
+    }
+#else
+    Q_UNUSED(targetMissing)
+#endif
+    return openNamed();
+}
+
+bool GeneratedFile::unnamedFilesLinkable()
+{
+    // An unnamed file is linked through its descriptor's entry in /proc.
+    static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+    return linkable;
+}
+
+bool GeneratedFile::openNamed()
+{
     const int slash = m_target.lastIndexOf('/');
     // A hidden name beside the target, unique in its folder: the swap then
     // stays on one file system.
@@ -91,6 +123,8 @@ bool GeneratedFile::commit()
 {
     if (m_descriptor < 0)
         return false;
+    if (m_unnamed)
+        return commitUnnamed();
     const int descriptor = m_descriptor;
     m_descriptor = -1;
     if (::close(descriptor) != 0)
@@ -101,6 +135,49 @@ bool GeneratedFile::commit()
     }
     m_temporary.clear();
     return true;
+}
+
+bool GeneratedFile::commitUnnamed()
+{
+    if (m_failed) {
+        cancel();
+        return false;
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW)
+        == 0) {
+        const int descriptor = m_descriptor;
+        m_descriptor = -1;
+        m_unnamed = false;
+        if (::close(descriptor) == 0)
+            return true;
+        // Linked by this run a moment ago: what may not be whole goes.
+        ::unlink(m_target.constData());
+        return false;
+    }
+    if (errno != EEXIST) {
+        cancel();
+        return false;
+    }
+    // The target came into being since the file was opened: the file takes
+    // a hidden name beside it, then the target's place as any other.
+    const int slash = m_target.lastIndexOf('/');
+    const QByteArray prefix = (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.'
+                              + m_target.mid(slash + 1) + '.';
+    for (int attempt = 0; attempt < 8 && m_temporary.isEmpty(); ++attempt) {
+        const QByteArray name =
+            prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            m_temporary = name;
+        else if (errno != EEXIST)
+            break;
+    }
+    m_unnamed = false;
+    if (m_temporary.isEmpty()) {
+        cancel();
+        return false;
+    }
+    return commit();
 }
 
 bool GeneratedFile::replaceTarget()
@@ -130,6 +207,8 @@ bool GeneratedFile::replaceTarget()
 
 void GeneratedFile::cancel()
 {
+    // An unnamed file goes with its descriptor.
+    m_unnamed = false;
     if (m_descriptor >= 0) {
         ::close(m_descriptor);
         m_descriptor = -1;

@@ -4,7 +4,8 @@
 #include <QString>
 
 // A file of the generated site, written under a temporary name beside its
-// target and put in its place once complete: a reader never meets half a
+// target (or, for a new one, without a name, in its folder) and put in its
+// place once complete: a reader never meets half a
 // file under the final name, one that has the old file open reads the old
 // file to its end, and an unfinished write leaves the older file as it
 // was. Unlike a stored file it is not synced to disk: the output is
@@ -40,6 +41,13 @@ public:
     static bool writeAll(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
 
 private:
+    // Whether an unnamed file can be given a name through /proc.
+    static bool unnamedFilesLinkable();
+    // Creates the temporary file under a hidden name beside the target.
+    bool openNamed();
+    // Links the unnamed file under the target's name, or where the target
+    // appeared since, puts it in its place as a named one.
+    bool commitUnnamed();
     // Puts the closed temporary file in the target's place.
     bool replaceTarget();
 
@@ -48,5 +56,7 @@ private:
     QByteArray m_target;
     QByteArray m_temporary;
     int m_descriptor = -1;
+    // Open without a name: a new target, written until it is linked.
+    bool m_unnamed = false;
     bool m_failed = false;
 };

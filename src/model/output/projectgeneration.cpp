@@ -33,11 +33,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QTransform>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <vector>
 
 #include <algorithm>
@@ -515,21 +517,48 @@ void ProjectGeneration::writeBlogList()
     // A page of more is no page this program wrote.
     const qint64 largestPage = 16 * 1024 * 1024;
     const QString gateFolder = QStringLiteral("zu_protected/");
-    QSet<QString> ids;
+    QStringList paths;
     for (const QString &name : qAsConst(m_generatedFiles)) {
         const bool inGate = name.startsWith(gateFolder) && name.indexOf(QLatin1Char('/'), gateFolder.size()) < 0;
         if ((!inGate && name.contains(QLatin1Char('/')))
             || !pageSuffixes.contains(QFileInfo(name).suffix().toLower()))
             continue;
-        const QString path = outputFilePath(name);
-        if (QFileInfo(path).size() > largestPage)
-            continue;
-        const QString text = QString::fromUtf8(fileBytes(path));
-        if (!text.contains(QLatin1String("blog_id(")))
-            continue;
-        QRegularExpressionMatchIterator found = mark.globalMatch(text);
-        while (found.hasNext())
-            ids.insert(found.next().captured(1));
+        paths.append(outputFilePath(name));
+    }
+    // Every page is read again: the page threads read them, or the run
+    // would wait here for one thread alone. The list is sorted, so the order
+    // the ids are found in does not matter.
+    QSet<QString> ids;
+    QMutex idsMutex;
+    std::atomic<int> next{0};
+    const auto scan = [&] {
+        // A pattern of the thread's own: one object is not matched from
+        // several threads at once.
+        const QRegularExpression pattern(mark.pattern());
+        QSet<QString> found;
+        for (int index = next.fetch_add(1); index < paths.size(); index = next.fetch_add(1)) {
+            const QString &path = paths.at(index);
+            if (QFileInfo(path).size() > largestPage)
+                continue;
+            const QString text = QString::fromUtf8(fileBytes(path));
+            if (!text.contains(QLatin1String("blog_id(")))
+                continue;
+            QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
+            while (matches.hasNext())
+                found.insert(matches.next().captured(1));
+        }
+        const QMutexLocker lock(&idsMutex);
+        ids.unite(found);
+    };
+    const int threads = qMin(pageThreadCount(), paths.size());
+    if (threads <= 1) {
+        scan();
+    } else {
+        QThreadPool pool;
+        pool.setMaxThreadCount(threads);
+        for (int i = 0; i < threads; ++i)
+            pool.start(QRunnable::create(scan));
+        pool.waitForDone();
     }
     if (ids.isEmpty())
         return;

@@ -329,6 +329,14 @@ void tst_MainWindowSites::loadProject_data()
     QTest::newRow("unreadable page only: question, Cancel keeps it")
         << QStringList{"broken.wpml"} << "index.wpml" << int(QDialogButtonBox::Cancel) << false
         << "" << QStringList{confirm} << QStringList{"$corrupted_broken.wpml"};
+    // The opening reads pages until one reads and leaves the rest to the
+    // loader: an unreadable page is set aside by whichever reads it.
+    QTest::newRow("unreadable first page, readable next: opens it")
+        << QStringList{"broken.wpml", "index.wpml"} << "index.wpml" << 0 << true << "index.wpml"
+        << none << QStringList{"$corrupted_broken.wpml", "index.wpml"};
+    QTest::newRow("readable first page, unreadable next: set aside by the loader")
+        << QStringList{"about.wpml", "broken.wpml"} << "about.wpml" << 0 << true << "about.wpml"
+        << none << QStringList{"$corrupted_broken.wpml", "about.wpml"};
     QTest::newRow("templates only: question, Yes fills from the model")
         << QStringList{"frame.wtml"} << "index.wpml" << int(QDialogButtonBox::Yes) << true
         << "index.wpml" << QStringList{confirm, chooser} << QStringList{"index.wpml"};

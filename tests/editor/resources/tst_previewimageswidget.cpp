@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -263,6 +264,32 @@ private slots:
         QVERIFY2(highlighted > 10, qPrintable(QString::number(highlighted)));
         QCOMPARE(plain, 0);
         QCOMPARE(shot.pixel(second.center().x(), second.bottom() - 2), qRgb(255, 255, 255));
+    }
+
+    // A list longer than its view paints what scrolling brought in view.
+    void customPaintAfterScrollingDrawsTheItemsInView()
+    {
+        Grid grid;
+        grid.setCustomPaint(true);
+        grid.resize(400, 200);
+        QStringList names;
+        for (int i = 0; i < 200; ++i)
+            names << QStringLiteral("page%1").arg(i);
+        grid.setImages(entries(names), &folderA);
+        QImage red(100, 80, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        for (const QString &name : qAsConst(names))
+            grid.loaded("key:" + name, red);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(grid.verticalScrollBar()->maximum() > grid.viewport()->height());
+
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        const QImage shot = grid.viewport()->grab().toImage();
+        const QRect last = grid.visualItemRect(grid.item(names.size() - 1));
+        QVERIFY(grid.viewport()->rect().contains(last.center()));
+        const QRgb icon = shot.pixel(last.center().x(), last.top() + 5 + 30);
+        QVERIFY2(qRed(icon) > 200 && qGreen(icon) < 60, qPrintable(QString::number(icon, 16)));
     }
 
     void followsPairedTreeFolder()

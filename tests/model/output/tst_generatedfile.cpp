@@ -26,6 +26,8 @@ private slots:
     void replacesTheFileWhole();
     void cancelledOrDroppedKeepsTheOldFile_data();
     void cancelledOrDroppedKeepsTheOldFile();
+    void newFileShowsOnlyOnceCommitted_data();
+    void newFileShowsOnlyOnceCommitted();
     void missingFolderOrFolderTargetFails();
     void failedWriteKeepsTheOldFile();
     void permissionsFollowTheUmask_data();
@@ -92,6 +94,45 @@ void TestGeneratedFile::cancelledOrDroppedKeepsTheOldFile()
     }
     QCOMPARE(TestFiles::readText(path), QByteArray("old"));
     QCOMPARE(strays(dir.path(), {"page.html"}), QStringList());
+}
+
+void TestGeneratedFile::newFileShowsOnlyOnceCommitted_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("committed") << "commit" << QByteArray("new page");
+    QTest::newRow("cancelled") << "cancel" << QByteArray();
+    QTest::newRow("dropped without commit") << "drop" << QByteArray();
+    // Another writer made the target meanwhile: the commit replaces it.
+    QTest::newRow("target made after the opening") << "made" << QByteArray("new page");
+}
+
+void TestGeneratedFile::newFileShowsOnlyOnceCommitted()
+{
+    QFETCH(QString, end);
+    QFETCH(QByteArray, result);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    {
+        GeneratedFile file(path);
+        QVERIFY(file.open());
+        QVERIFY(file.write("new "));
+        // Nothing of it in the folder yet, under any name.
+        QCOMPARE(strays(dir.path(), {}), QStringList());
+        QVERIFY(file.write("page"));
+        if (end == "made")
+            QVERIFY(TestFiles::writeText(path, "other writer's"));
+        if (end == "commit" || end == "made")
+            QVERIFY(file.commit());
+        else if (end == "cancel")
+            file.cancel();
+    }
+    if (result.isEmpty()) {
+        QCOMPARE(strays(dir.path(), {}), QStringList());
+    } else {
+        QCOMPARE(TestFiles::readText(path), result);
+        QCOMPARE(strays(dir.path(), {"page.html"}), QStringList());
+    }
 }
 
 void TestGeneratedFile::missingFolderOrFolderTargetFails()
