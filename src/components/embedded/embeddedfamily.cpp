@@ -74,8 +74,15 @@ ComponentFamily EmbeddedFamily::declaration()
         {ComponentRegistry::page<InspectorHtml_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.headCodes.append(
-        {QStringLiteral("TrelmDataGoogleMap"), &TrelmDataGoogleMap::apiScriptTag});
+    family.scriptGroups = {
+        {QStringLiteral("SEARCH"), {QStringLiteral("quillora_search.js")}, {}},
+        {QStringLiteral("GOOGLEMAP"), {}, {}},
+    };
+    family.kindScripts = {
+        {TrelmDataSearchEngine::registeredName, {QStringLiteral("SEARCH")}, nullptr},
+        {TrelmDataGoogleMap::registeredName, {QStringLiteral("GOOGLEMAP")}, nullptr},
+    };
+    family.headCodes.append({QStringLiteral("GOOGLEMAP"), &TrelmDataGoogleMap::apiScriptTag});
     family.shownPages.append({TrelmDataTemplateFrame::registeredName, &templateFramePage});
     return family;
 }

@@ -56,6 +56,8 @@ QString ComponentRegistry::refusal(const ComponentFamily &family) const
         why = kindFault(family, classes);
     if (why.isEmpty())
         why = answerFault(family, classes);
+    if (why.isEmpty())
+        why = scriptFault(family, classes);
     return why.isEmpty()
         ? QString()
         : QStringLiteral("The component family \"%1\" is refused: %2").arg(name, why);
@@ -147,6 +149,51 @@ QString ComponentRegistry::answerFault(const ComponentFamily &family,
     return QString();
 }
 
+QString ComponentRegistry::scriptFault(const ComponentFamily &family,
+                                       const QSet<QString> &classes)
+{
+    QSet<QString> groups;
+    for (const ComponentKinds::ScriptGroup &group : family.scriptGroups) {
+        if (group.name.isEmpty())
+            return QStringLiteral("a script group has no name.");
+        if (groups.contains(group.name))
+            return QStringLiteral("the script group \"%1\" is given twice.").arg(group.name);
+        const QString owner = ComponentKinds::scriptGroupOwner(group.name);
+        if (!owner.isEmpty())
+            return QStringLiteral("the script group \"%1\" is the \"%2\" family's already.")
+                .arg(group.name, owner);
+        groups.insert(group.name);
+    }
+    QSet<QString> kinds;
+    for (const ComponentFamily::KindScripts &scripts : family.kindScripts) {
+        if (!isKnownClass(classes, scripts.dataClass)
+            || (scripts.groups.isEmpty() && !scripts.more))
+            return QStringLiteral("the script groups of \"%1\" are unknown or missing.")
+                .arg(scripts.dataClass);
+        const QString owner = ComponentKinds::kindGroupsOwner(scripts.dataClass);
+        if (kinds.contains(scripts.dataClass) || !owner.isEmpty())
+            return QStringLiteral("the script groups of \"%1\" are given twice%2.")
+                .arg(scripts.dataClass,
+                     owner.isEmpty() ? QString()
+                                     : QStringLiteral(", by the \"%1\" family first").arg(owner));
+        kinds.insert(scripts.dataClass);
+    }
+    QSet<QString> items;
+    for (const auto &item : family.searchItems) {
+        if (!isKnownClass(classes, item.first) || item.second == ComponentKinds::SearchItem::None)
+            return QStringLiteral("the search item of \"%1\" is unknown or missing.")
+                .arg(item.first);
+        const QString owner = ComponentKinds::searchItemOwner(item.first);
+        if (items.contains(item.first) || !owner.isEmpty())
+            return QStringLiteral("the search item of \"%1\" is given twice%2.")
+                .arg(item.first,
+                     owner.isEmpty() ? QString()
+                                     : QStringLiteral(", by the \"%1\" family first").arg(owner));
+        items.insert(item.first);
+    }
+    return QString();
+}
+
 bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *error)
 {
     const QString why = refusal(family);
@@ -164,6 +211,13 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
         ComponentKinds::registerHeadCode(code.first, code.second);
     for (const auto &shown : family.shownPages)
         ComponentKinds::registerShownPage(shown.first, shown.second);
+    for (const ComponentKinds::ScriptGroup &group : family.scriptGroups)
+        ComponentKinds::registerScriptGroup(group, family.name);
+    for (const ComponentFamily::KindScripts &scripts : family.kindScripts)
+        ComponentKinds::registerKindGroups(scripts.dataClass, scripts.groups, scripts.more,
+                                           family.name);
+    for (const auto &item : family.searchItems)
+        ComponentKinds::registerSearchItem(item.first, item.second, family.name);
 
     m_families.append(family.name);
     for (Kind kind : family.kinds) {

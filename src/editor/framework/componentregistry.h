@@ -240,6 +240,7 @@ private:
     static QString storedClassFault(const ComponentFamily &family, QSet<QString> *classes);
     QString kindFault(const ComponentFamily &family, const QSet<QString> &classes) const;
     QString answerFault(const ComponentFamily &family, const QSet<QString> &classes) const;
+    static QString scriptFault(const ComponentFamily &family, const QSet<QString> &classes);
     // Whether className is one of classes or registered before.
     static bool isKnownClass(const QSet<QString> &classes, const QString &className);
     const InspectorPage *pageNamed(const QString &className) const;

@@ -92,6 +92,10 @@ ComponentFamily ShopFamily::declaration()
              ComponentRegistry::page<PrestaShopCustomizationInspector>(),
              ComponentRegistry::page<InspectorGeometry>()}));
 
+    family.scriptGroups.append({QStringLiteral("PRESTASHOP"), {}, {}});
+    for (const ComponentRegistry::Kind &kind : qAsConst(family.kinds))
+        family.kindScripts.append({kind.dataClass, {QStringLiteral("PRESTASHOP")}, nullptr});
+
     family.renderingConnection = &connectShopRendering;
     return family;
 }

@@ -270,6 +270,23 @@ void tst_ComponentRegistry::refusedFamilies_data()
     QTest::newRow("upgrade taken")
         << "upgrade taken"
         << prefix + "the upgrade of \"TrelmDataText\" is unknown, missing or taken.";
+    // Names the families give are each one family's.
+    QTest::newRow("script group taken")
+        << "script group taken"
+        << prefix + "the script group \"GALLERY\" is the \"photo album\" family's already.";
+    QTest::newRow("script group twice")
+        << "script group twice" << prefix + "the script group \"BROKEN\" is given twice.";
+    QTest::newRow("script groups of a kind taken")
+        << "script groups of a kind taken"
+        << prefix + "the script groups of \"TrelmDataDynMenu\" are given twice, by the \"menu\" "
+                    "family first.";
+    QTest::newRow("script groups of no class")
+        << "script groups of no class"
+        << prefix + "the script groups of \"TrelmDataNowhere\" are unknown or missing.";
+    QTest::newRow("search item taken")
+        << "search item taken"
+        << prefix + "the search item of \"TrelmDataPhotoAlbum\" is given twice, by the \"photo "
+                    "album\" family first.";
 }
 
 void tst_ComponentRegistry::refusedFamilies()
@@ -301,6 +318,20 @@ void tst_ComponentRegistry::refusedFamilies()
     else if (fault == QLatin1String("upgrade taken"))
         family.upgrades.append({QStringLiteral("TrelmDataText"),
                                 ComponentKinds::upgrader(QStringLiteral("TrelmDataText"))});
+    else if (fault == QLatin1String("script group taken"))
+        family.scriptGroups.append({QStringLiteral("GALLERY"), {}, {}});
+    else if (fault == QLatin1String("script group twice"))
+        family.scriptGroups = {{QStringLiteral("BROKEN"), {}, {}},
+                               {QStringLiteral("BROKEN"), {}, {}}};
+    else if (fault == QLatin1String("script groups of a kind taken"))
+        family.kindScripts.append(
+            {QStringLiteral("TrelmDataDynMenu"), {QStringLiteral("BROKEN")}, nullptr});
+    else if (fault == QLatin1String("script groups of no class"))
+        family.kindScripts.append(
+            {QStringLiteral("TrelmDataNowhere"), {QStringLiteral("BROKEN")}, nullptr});
+    else if (fault == QLatin1String("search item taken"))
+        family.searchItems.append(
+            {QStringLiteral("TrelmDataPhotoAlbum"), ComponentKinds::SearchItem::MarketItem});
 
     ComponentRegistry &registry = ComponentRegistry::instance();
     const QStringList families = registry.familyNames();
@@ -316,6 +347,11 @@ void tst_ComponentRegistry::refusedFamilies()
     QVERIFY(dynamic_cast<TrelmDataButton *>(
         registry.createStandIn(QStringLiteral("TrelmDataBlog")).get()));
     QVERIFY(registry.createTextComponent(QStringLiteral("en"), QStringLiteral("text")));
+    QVERIFY(ComponentKinds::scriptGroupOwner(QStringLiteral("BROKEN")).isEmpty());
+    QCOMPARE(ComponentKinds::scriptGroupOwner(QStringLiteral("GALLERY")),
+             QStringLiteral("photo album"));
+    QCOMPARE(ComponentKinds::searchItem(QStringLiteral("TrelmDataPhotoAlbum")),
+             ComponentKinds::SearchItem::AlbumImage);
 }
 
 void tst_ComponentRegistry::unknownKindIsNamed()

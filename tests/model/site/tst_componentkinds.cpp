@@ -48,9 +48,9 @@ void tst_ComponentKinds::olderTextBecomesRichText()
 
 void tst_ComponentKinds::headCodeOfLibraryGroups()
 {
-    QCOMPARE(ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap")),
+    QCOMPARE(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")),
              TrelmDataGoogleMap::apiScriptTag());
-    QVERIFY(!ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap")).isEmpty());
+    QVERIFY(!ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")).isEmpty());
     QVERIFY(ComponentKinds::headCode(QStringLiteral("GALLERY")).isEmpty());
 }
 
@@ -110,8 +110,8 @@ void tst_ComponentKinds::secondAnswerIsRefused_data()
     QTest::newRow("upgrade twice") << "upgrade" << "TrelmDataText" << true
                                    << "The upgrade of \"TrelmDataText\" is registered twice.";
     QTest::newRow("head code twice")
-        << "head code" << "TrelmDataGoogleMap" << true
-        << "The head code of \"TrelmDataGoogleMap\" is registered twice.";
+        << "head code" << "GOOGLEMAP" << true
+        << "The head code of \"GOOGLEMAP\" is registered twice.";
     QTest::newRow("shown page twice")
         << "shown page" << "TrelmDataTemplateFrame" << true
         << "The shown page of \"TrelmDataTemplateFrame\" is registered twice.";
@@ -152,7 +152,7 @@ void tst_ComponentKinds::secondAnswerIsRefused()
     // The first answers stay.
     QVERIFY(ComponentKinds::upgrader(QStringLiteral("TrelmDataText")) != &noUpgrade);
     QVERIFY(!ComponentKinds::upgrader(QStringLiteral("TrelmDataNew")));
-    QVERIFY(ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap")) != noHeadCode());
+    QVERIFY(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")) != noHeadCode());
     QCOMPARE(GlobalResourceMap::registeredKindNames(), filesBefore);
 }
 
