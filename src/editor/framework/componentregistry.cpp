@@ -3,6 +3,7 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componentfamily.h"
+#include "core/language/languagesupport.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -18,6 +19,29 @@ bool isOf(const QObject *module, const QMetaObject *type)
 }
 
 } // namespace
+
+const char ComponentRegistry::DefaultNameSource[] = "Component Name";
+
+QString ComponentRegistry::defaultIcon(const QString &dataClass)
+{
+    return QStringLiteral(":/icones_components/") + dataClass + QStringLiteral(".png");
+}
+
+QString ComponentRegistry::Insertion::name() const
+{
+    return LanguageSupport::translate(nameContext ? nameContext : "",
+                                      nameSource ? nameSource : DefaultNameSource);
+}
+
+QString ComponentRegistry::Insertion::displayName() const
+{
+    // The shared key is no name of its own; a name a family gives is its
+    // English text.
+    const QString translated = name();
+    if (translated == QLatin1String(DefaultNameSource))
+        return QStringLiteral("*%1* (untranslated)").arg(dataClass);
+    return translated;
+}
 
 QString ComponentRegistry::InspectorPage::className() const
 {
@@ -57,6 +81,8 @@ QString ComponentRegistry::refusal(const ComponentFamily &family) const
     if (why.isEmpty())
         why = answerFault(family, classes);
     if (why.isEmpty())
+        why = placeFault(family);
+    if (why.isEmpty())
         why = scriptFault(family, classes);
     return why.isEmpty()
         ? QString()
@@ -88,8 +114,11 @@ QString ComponentRegistry::kindFault(const ComponentFamily &family,
         const QString &dataClass = kind.dataClass;
         if (!isKnownClass(classes, dataClass))
             return QStringLiteral("its kind \"%1\" names no registered class.").arg(dataClass);
-        if (kinds.contains(dataClass) || this->kind(dataClass))
+        if (kinds.contains(dataClass))
             return QStringLiteral("the kind \"%1\" is registered twice.").arg(dataClass);
+        if (const Kind *other = this->kind(dataClass))
+            return QStringLiteral("the kind \"%1\" is the \"%2\" family's already.")
+                .arg(dataClass, other->family);
         kinds.insert(dataClass);
         if (!kind.module)
             return QStringLiteral("the kind \"%1\" names no editor object.").arg(dataClass);
@@ -145,6 +174,43 @@ QString ComponentRegistry::answerFault(const ComponentFamily &family,
             || ComponentKinds::hasShownPage(shown.first))
             return QStringLiteral("the shown page of \"%1\" is unknown, missing or taken.")
                 .arg(shown.first);
+    }
+    return QString();
+}
+
+namespace {
+
+bool samePlace(const ComponentRegistry::Insertion &a, const ComponentRegistry::Insertion &b)
+{
+    return a.older == b.older && a.rank == b.rank && (a.older || a.section == b.section);
+}
+
+QString placeName(const ComponentRegistry::Insertion &entry)
+{
+    return entry.older ? QStringLiteral("rank %1 of the older components").arg(entry.rank)
+                       : QStringLiteral("section %1, rank %2").arg(entry.section).arg(entry.rank);
+}
+
+} // namespace
+
+QString ComponentRegistry::placeFault(const ComponentFamily &family) const
+{
+    for (int index = 0; index < family.kinds.size(); ++index) {
+        const Kind &kind = family.kinds.at(index);
+        for (int before = 0; before < index; ++before) {
+            if (samePlace(family.kinds.at(before).insertion, kind.insertion))
+                return QStringLiteral("its kinds \"%1\" and \"%2\" take the same place in the "
+                                      "insertion menu (%3).")
+                    .arg(family.kinds.at(before).dataClass, kind.dataClass,
+                         placeName(kind.insertion));
+        }
+        for (const Kind &other : m_kinds) {
+            if (samePlace(other.insertion, kind.insertion))
+                return QStringLiteral("the place of its kind \"%1\" in the insertion menu (%2) "
+                                      "is the \"%3\" family's kind \"%4\"'s already.")
+                    .arg(kind.dataClass, placeName(kind.insertion), other.family,
+                         other.dataClass);
+        }
     }
     return QString();
 }
@@ -222,6 +288,7 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
     m_families.append(family.name);
     for (Kind kind : family.kinds) {
         kind.insertion.dataClass = kind.dataClass;
+        kind.family = family.name;
         m_kinds.push_back(kind);
     }
     for (const auto &standIn : family.standIns)
@@ -380,4 +447,10 @@ bool ComponentRegistry::connectRendering(const QString &dataClass, QWebPage *pag
                        [&dataClass, page](RenderingConnection connection) {
                            return connection(dataClass, page);
                        });
+}
+
+ComponentRegistry::BackgroundOffer ComponentRegistry::backgroundOffer(const QObject *module) const
+{
+    const Kind *found = kindOfModule(module);
+    return found ? found->background : BackgroundOffer();
 }
