@@ -1,9 +1,9 @@
 #include "editor/framework/componentregistry.h"
 
+#include "core/language/languagesupport.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componentfamily.h"
-#include "core/language/languagesupport.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -185,6 +185,14 @@ bool samePlace(const ComponentRegistry::Insertion &a, const ComponentRegistry::I
     return a.older == b.older && a.rank == b.rank && (a.older || a.section == b.section);
 }
 
+// Two entries named by the same text in the same context show the same
+// name in every language.
+bool sameName(const ComponentRegistry::Insertion &a, const ComponentRegistry::Insertion &b)
+{
+    return a.nameContext && a.nameSource && b.nameContext && b.nameSource
+           && !qstrcmp(a.nameContext, b.nameContext) && !qstrcmp(a.nameSource, b.nameSource);
+}
+
 QString placeName(const ComponentRegistry::Insertion &entry)
 {
     return entry.older ? QStringLiteral("rank %1 of the older components").arg(entry.rank)
@@ -198,11 +206,15 @@ QString ComponentRegistry::placeFault(const ComponentFamily &family) const
     for (int index = 0; index < family.kinds.size(); ++index) {
         const Kind &kind = family.kinds.at(index);
         for (int before = 0; before < index; ++before) {
-            if (samePlace(family.kinds.at(before).insertion, kind.insertion))
+            const Kind &earlier = family.kinds.at(before);
+            if (samePlace(earlier.insertion, kind.insertion))
                 return QStringLiteral("its kinds \"%1\" and \"%2\" take the same place in the "
                                       "insertion menu (%3).")
-                    .arg(family.kinds.at(before).dataClass, kind.dataClass,
-                         placeName(kind.insertion));
+                    .arg(earlier.dataClass, kind.dataClass, placeName(kind.insertion));
+            if (sameName(earlier.insertion, kind.insertion))
+                return QStringLiteral("its kinds \"%1\" and \"%2\" have the same name in the "
+                                      "insertion menu.")
+                    .arg(earlier.dataClass, kind.dataClass);
         }
         for (const Kind &other : m_kinds) {
             if (samePlace(other.insertion, kind.insertion))
@@ -210,6 +222,10 @@ QString ComponentRegistry::placeFault(const ComponentFamily &family) const
                                       "is the \"%3\" family's kind \"%4\"'s already.")
                     .arg(kind.dataClass, placeName(kind.insertion), other.family,
                          other.dataClass);
+            if (sameName(other.insertion, kind.insertion))
+                return QStringLiteral("the name of its kind \"%1\" in the insertion menu is the "
+                                      "\"%2\" family's kind \"%3\"'s already.")
+                    .arg(kind.dataClass, other.family, other.dataClass);
         }
     }
     return QString();

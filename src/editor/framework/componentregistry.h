@@ -214,7 +214,9 @@ public:
     // what the site model asks of its kinds with ComponentKinds, the rest
     // here. Refuses the whole family, registering nothing, when it was
     // registered before, when one of its names is taken already (a class, a
-    // kind, a stand-in, a page class made by another factory), when a kind
+    // kind, a stand-in, a page class made by another factory, a script
+    // group, a kind's groups or search item, a place or a name in the
+    // insertion menu; the message names the family that holds it), when a kind
     // or an entry names a class nobody registers, or when it brings the
     // dropped-text or dropped-picture component a second time; error then
     // names the family and what is wrong.

@@ -239,8 +239,9 @@ void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
 
 void tst_DeclaredFamily::secondFamilyInItsPlaceIsRefused()
 {
-    // Another family wanting the badge's place in the menu, then its script
-    // group: each refused with both families named, and nothing taken in.
+    // Another family wanting the badge's place in the menu, then its name
+    // there, then its script group: each refused with both families named,
+    // and nothing taken in.
     ComponentFamily other = sampleBadgeFamily(m_icon);
     other.name = QStringLiteral("other badge");
     other.storedClasses = {{QStringLiteral("TrelmDataOtherBadge"),
@@ -255,6 +256,13 @@ void tst_DeclaredFamily::secondFamilyInItsPlaceIsRefused()
                                    "\"TrelmDataSampleBadge\"'s already."));
 
     other.kinds.first().insertion.rank = 91;
+    QVERIFY(!ComponentRegistry::instance().registerFamily(other, &error));
+    QCOMPARE(error, QStringLiteral("The component family \"other badge\" is refused: the name "
+                                   "of its kind \"TrelmDataOtherBadge\" in the insertion menu is "
+                                   "the \"sample badge\" family's kind \"TrelmDataSampleBadge\"'s "
+                                   "already."));
+
+    other.kinds.first().insertion.nameSource = "Other badge";
     QVERIFY(!ComponentRegistry::instance().registerFamily(other, &error));
     QCOMPARE(error, QStringLiteral("The component family \"other badge\" is refused: the script "
                                    "group \"SAMPLE_BADGE\" is the \"sample badge\" family's "

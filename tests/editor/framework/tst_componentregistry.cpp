@@ -280,6 +280,10 @@ void tst_ComponentRegistry::refusedFamilies_data()
         << "older menu place taken"
         << prefix + "the place of its kind \"BrokenRecord\" in the insertion menu (rank 1 of the "
                     "older components) is the \"forms\" family's kind \"TrelmDataForm\"'s already.";
+    QTest::newRow("menu name taken")
+        << "menu name taken"
+        << prefix + "the name of its kind \"BrokenRecord\" in the insertion menu is the \"image\" "
+                    "family's kind \"TrelmDataImage\"'s already.";
     QTest::newRow("menu place twice")
         << "menu place twice"
         << prefix + "its kinds \"BrokenRecord\" and \"BrokenRecordTwo\" take the same place in "
@@ -335,7 +339,10 @@ void tst_ComponentRegistry::refusedFamilies()
                                 ComponentKinds::upgrader(QStringLiteral("TrelmDataText"))});
     else if (fault == QLatin1String("menu place taken"))
         kind.insertion = ComponentRegistry::entry(0, 2);
-    else if (fault == QLatin1String("older menu place taken"))
+    else if (fault == QLatin1String("menu name taken")) {
+        kind.insertion.nameContext = "TrelmModuleImage";
+        kind.insertion.nameSource = "Component Name";
+    } else if (fault == QLatin1String("older menu place taken"))
         kind.insertion = ComponentRegistry::olderEntry(1);
     else if (fault == QLatin1String("menu place twice")) {
         ComponentRegistry::Kind second = kind;
