@@ -53,8 +53,6 @@ KNOWN_NAMINGS = {
     ("src/core/serialization/xmlmapping.cpp", "TrelmLanguageDataForm"),
     # The translation context of the stock editor's texts.
     ("src/model/market/marketstockentry.cpp", "MarketItemEditDlg"),
-    # The display names of the components that hold a reference.
-    ("src/generation/resourcesreferenceviewerdialog.cpp", "TrelmModuleText"),
     # The icon of the e-mail page of the publication information.
     ("src/publishing/settings/publicationsettingsemail.ui", "TrelmDataHtml"),
 }

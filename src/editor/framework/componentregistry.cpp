@@ -301,6 +301,12 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
     for (const auto &item : family.searchItems)
         ComponentKinds::registerSearchItem(item.first, item.second, family.name);
 
+    // The other floors show a kind's components by the name and icon of
+    // its insertion entry.
+    for (const Kind &kind : family.kinds)
+        ComponentKinds::registerAppearance(kind.dataClass, {kind.insertion.nameContext,
+                                                            kind.insertion.nameSource,
+                                                            kind.insertion.icon});
     m_families.append(family.name);
     for (Kind kind : family.kinds) {
         kind.insertion.dataClass = kind.dataClass;

@@ -1,5 +1,6 @@
 #include "model/site/componentkinds.h"
 
+#include "core/language/languagesupport.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/site/trelmdatageneric.h"
 
@@ -190,4 +191,33 @@ ComponentKinds::SearchItem ComponentKinds::searchItem(const QString &className)
     const auto &items = tables().searchItems;
     const auto it = items.find(className);
     return it != items.end() ? it->second.item : SearchItem::None;
+}
+
+bool ComponentKinds::registerAppearance(const QString &className, const Appearance &appearance,
+                                        QString *error)
+{
+    Tables &kinds = tables();
+    if (className.isEmpty() || !appearance.nameContext || !appearance.nameSource)
+        return refuse(QStringLiteral("The name of \"%1\" is missing.").arg(className), error);
+    if (kinds.appearances.count(className))
+        return refuse(QStringLiteral("The name of \"%1\" is registered twice.").arg(className),
+                      error);
+    kinds.appearances[className] = appearance;
+    return true;
+}
+
+QString ComponentKinds::kindName(const QString &className)
+{
+    const auto &appearances = tables().appearances;
+    const auto it = appearances.find(className);
+    return it != appearances.end()
+               ? LanguageSupport::translate(it->second.nameContext, it->second.nameSource)
+               : QString();
+}
+
+QString ComponentKinds::kindIcon(const QString &className)
+{
+    const auto &appearances = tables().appearances;
+    const auto it = appearances.find(className);
+    return it != appearances.end() ? it->second.icon : QString();
 }

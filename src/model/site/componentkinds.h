@@ -56,6 +56,15 @@ public:
     // What the site search makes of a hit inside a component.
     enum class SearchItem { None, MarketItem, AlbumImage };
 
+    // The name and icon a kind's components are shown by: the translation
+    // of nameSource in the context nameContext, and a file or resource path.
+    struct Appearance
+    {
+        const char *nameContext = nullptr;
+        const char *nameSource = nullptr;
+        QString icon;
+    };
+
     using Upgrader = Upgrade (*)(XmlMapping *component);
     using HeadCode = QString (*)();
     using ShownPage = WebPageData *(*)(const XmlMapping *component, WebProject *project);
@@ -79,6 +88,8 @@ public:
                                    const QString &owner, QString *error = nullptr);
     // The family that gave a script group, a kind's groups or its search
     // item; empty for none.
+    static bool registerAppearance(const QString &className, const Appearance &appearance,
+                                   QString *error = nullptr);
     static QString scriptGroupOwner(const QString &name);
     static QString kindGroupsOwner(const QString &className);
     static QString searchItemOwner(const QString &className);
@@ -101,6 +112,10 @@ public:
     static QStringList scriptGroupsOf(const TrelmDataGeneric *component,
                                       const HTMLGenerationContext *page);
     static SearchItem searchItem(const QString &className);
+    // The translated name of className's kind, empty for a class of no
+    // registered kind; its icon's path, empty likewise.
+    static QString kindName(const QString &className);
+    static QString kindIcon(const QString &className);
 
 private:
     struct KindGroups
@@ -124,6 +139,7 @@ private:
         std::map<QString, QString> scriptGroupOwners;
         std::map<QString, KindGroups> kindGroups;
         std::map<QString, OwnedSearchItem> searchItems;
+        std::map<QString, Appearance> appearances;
     };
 
     static Tables &tables();

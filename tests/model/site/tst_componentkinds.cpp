@@ -117,6 +117,10 @@ void tst_ComponentKinds::secondAnswerIsRefused_data()
         << "The shown page of \"TrelmDataTemplateFrame\" is registered twice.";
     QTest::newRow("upgrade missing") << "upgrade" << "TrelmDataNew" << false
                                      << "The upgrade of \"TrelmDataNew\" is missing.";
+    QTest::newRow("name twice") << "name" << "TrelmDataRichText" << true
+                                << "The name of \"TrelmDataRichText\" is registered twice.";
+    QTest::newRow("name missing") << "name" << "TrelmDataNew" << false
+                                  << "The name of \"TrelmDataNew\" is missing.";
     QTest::newRow("site file twice")
         << "site file" << "HtaccessFile" << true
         << "The kind of site-wide file \"HtaccessFile\" is registered twice.";
@@ -144,6 +148,9 @@ void tst_ComponentKinds::secondAnswerIsRefused()
     else if (table == QLatin1String("shown page"))
         registered
             = ComponentKinds::registerShownPage(name, withAnswer ? &noPage : nullptr, &error);
+    else if (table == QLatin1String("name"))
+        registered = ComponentKinds::registerAppearance(
+            name, {"Other", withAnswer ? "Other name" : nullptr, QString()}, &error);
     else
         registered = GlobalResourceMap::registerKind(name, withAnswer ? &noFile : nullptr, &error);
     QVERIFY(!registered);
@@ -154,6 +161,9 @@ void tst_ComponentKinds::secondAnswerIsRefused()
     QVERIFY(!ComponentKinds::upgrader(QStringLiteral("TrelmDataNew")));
     QVERIFY(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")) != noHeadCode());
     QCOMPARE(GlobalResourceMap::registeredKindNames(), filesBefore);
+    QCOMPARE(ComponentKinds::kindIcon(QStringLiteral("TrelmDataRichText")),
+             QStringLiteral(":/icones_components/TrelmDataRichText.png"));
+    QVERIFY(ComponentKinds::kindName(QStringLiteral("TrelmDataNew")).isEmpty());
 }
 
 QUILLORA_TEST_MAIN(tst_ComponentKinds)
