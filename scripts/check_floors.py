@@ -12,6 +12,14 @@ it reaches. src/CMakeLists.txt builds the same floors in the same order, one
 quillora_add_floor(<name> FOLDERS <top folders>... DEPENDS <floors>...)
 each: the check fails where the two differ.
 
+No file on a floor below the one of components/ names a class that a header
+of a folder named components (components/, shop/components/) defines: such a
+name, in code or in a string, is seen by neither the compiler nor the linker
+and silently names nothing once the class is renamed. A lower floor asks what
+the families declare instead (ComponentKinds, ComponentRegistry). The names
+that a few lower files still hold, each for a reason of its own, are listed
+in KNOWN_NAMINGS.
+
 Exits with 0 when everything holds, 1 otherwise, printing one line per fault.
 
 With --circles it reports instead the include circles among the folders of
@@ -35,6 +43,32 @@ CMAKE_FLOOR = re.compile(r"quillora_add_floor\(\s*(\w+)\s+FOLDERS\s+([^)]*)\)", 
 CMAKE_KEYWORDS = ("DEPENDS", "PUBLIC", "PRIVATE", "PRIVATE_INCLUDES")
 STANDS_ON = re.compile(r"^Stands on(?::\s*(.+?)|\s+nothing)\.\s*$")
 SOURCE_SUFFIXES = (".h", ".cpp", ".ui")
+COMPONENTS_FOLDER = "components"
+# A class defined at the start of a line: not a forward declaration, not a
+# class nested in another one.
+CLASS_DEFINITION = re.compile(r"^(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::(?!:)|\{|$)",
+                              re.M)
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+IDENTIFIER = re.compile(r"\w+")
+
+# (file, class) pairs of lower floors that name a component class for a
+# reason the families cannot answer yet; each is to go, none is to be added.
+KNOWN_NAMINGS = {
+    # The stored name an older per-language form record is read under.
+    ("src/core/serialization/xmlmapping.cpp", "TrelmLanguageDataForm"),
+    # The translation context of the stock editor's texts.
+    ("src/model/market/marketstockentry.cpp", "MarketItemEditDlg"),
+    # The icon of the e-mail page of the publication information.
+    ("src/publishing/settings/publicationsettingsemail.ui", "TrelmDataHtml"),
+}
+# The records of earlier generations a page converts when it is read.
+KNOWN_NAMINGS.update(("src/model/site/webpagedata.cpp", name) for name in (
+    "WebCompTextData", "WebCompImageData", "WebCompPhotoAlbumData", "WebCompColorizedZoneData",
+    "WebCompDynamicMenuData", "WebCompFrameData", "WebCompHTMLData", "WebCompBlogData",
+    "WebCompFormData", "WebCompFormDataV3", "WebCompAnchorData", "WebCompFlashData",
+    "WebCompFlashVideoData", "WebCompFlashSoundData", "WebCompAdvButtonData",
+    "WebCompRichTextData", "WebCompSoundData", "WebCompVideoData", "WebCompSlideshowData",
+    "WebCompGalleryData", "WebCompButtonData", "WebCompVideoDataV3"))
 
 
 def read_floors(readme):
@@ -202,6 +236,49 @@ def check_cmake(root, floors):
     return faults
 
 
+def component_classes(src):
+    """The classes the headers of the components folders define."""
+    names = set()
+    for relative in source_files(src):
+        if relative.endswith(".h") and COMPONENTS_FOLDER in relative.split("/")[:-1]:
+            with open(os.path.join(src, relative), encoding="utf-8", errors="replace") as text:
+                names.update(CLASS_DEFINITION.findall(text.read()))
+    return names
+
+
+def named_classes(path, classes):
+    """(line number, class) of every component class a file names outside
+    its comments."""
+    with open(path, encoding="utf-8", errors="replace") as text:
+        content = text.read()
+    if not path.endswith(".ui"):
+        # Comments keep their line breaks, so that the lines stay counted.
+        content = COMMENT.sub(lambda comment: "\n" * comment.group(0).count("\n"), content)
+    found = []
+    for number, line in enumerate(content.split("\n"), 1):
+        for word in IDENTIFIER.findall(line):
+            if word in classes:
+                found.append((number, word))
+    return found
+
+
+def check_component_names(src, floors):
+    """Faults of the files below the components' floor that name their classes."""
+    if COMPONENTS_FOLDER not in floors:
+        return []
+    classes = component_classes(src)
+    faults = []
+    for relative in source_files(src):
+        top = relative.split("/")[0]
+        if top not in floors or floors[top] >= floors[COMPONENTS_FOLDER]:
+            continue
+        for number, name in named_classes(os.path.join(src, relative), classes):
+            if ("src/" + relative, name) not in KNOWN_NAMINGS:
+                faults.append("src/%s:%d: names the component class %s, below the floor of "
+                              "components" % (relative, number, name))
+    return faults
+
+
 def check(root):
     src = os.path.join(root, "src")
     readme = os.path.join(src, "README.md")
@@ -229,6 +306,7 @@ def check(root):
             if fault:
                 kind = "header includes" if relative.endswith(".h") else "includes"
                 faults.append("src/%s:%d: %s %s, %s" % (relative, number, kind, included, fault))
+    faults += check_component_names(src, floors)
     return faults
 
 

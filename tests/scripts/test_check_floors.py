@@ -192,6 +192,45 @@ class CheckFloorsTest(unittest.TestCase):
             "does not stand on",
         ])
 
+    def test_lower_floors_name_no_component_class(self):
+        # A tree with a components floor between the site and the
+        # application; the family's class is defined in its own header.
+        self.write("src/README.md", MAP.replace(
+            "## app - the application",
+            "## components - the families\nStands on: `model`.\n## app - the application"))
+        self.write("src/components/gallery/trelmdatagallery.h",
+                   "#pragma once\nclass Forward;\nclass TrelmDataGallery : public Base\n{\n"
+                   "    struct Nested {};\n};\n")
+        self.write("src/components/gallery/gallery.cpp",
+                   '#include "components/gallery/trelmdatagallery.h"\n'
+                   'const char *own = "TrelmDataGallery";\n')
+        self.write("src/app/shell/kinds.cpp", "TrelmDataGallery gallery;\n")
+        self.write("src/model/site/comment.cpp",
+                   "// The TrelmDataGallery's groups\n/* TrelmDataGallery\n */\nint Nested;\n")
+        rows = [
+            ("only the components and higher floors name it", None, None, None),
+            ("a string", "src/model/site/groups.cpp",
+             'int a;\nconst auto name = QStringLiteral("TrelmDataGallery");\n',
+             "src/model/site/groups.cpp:2: names the component class TrelmDataGallery, "
+             "below the floor of components"),
+            ("an identifier after a comment", "src/widgets/styled/box.h",
+             "/* a\n   b */ int x;\nTrelmDataGallery *shown;\n",
+             "src/widgets/styled/box.h:3: names the component class TrelmDataGallery, "
+             "below the floor of components"),
+            ("a form", "src/core/values/value.ui",
+             "<pixmap>:/icones_components/TrelmDataGallery.png</pixmap>\n",
+             "src/core/values/value.ui:1: names the component class TrelmDataGallery, "
+             "below the floor of components"),
+        ]
+        for name, relative, text, fault in rows:
+            with self.subTest(name):
+                if relative:
+                    self.write(relative, text)
+                    self.assertEqual(self.run_check(), (1, [fault]))
+                    os.remove(os.path.join(self.root, relative))
+                else:
+                    self.assertEqual(self.run_check(), (0, []))
+
     def test_circles_report(self):
         # model/site and model/output include each other (three file pairs,
         # an include repeated or of no file counting for none), app/shell and

@@ -80,6 +80,7 @@ ComponentFamily ButtonFamily::declaration()
              ComponentRegistry::page<InspectorHyperlink>(),
              ComponentRegistry::page<InspectorGeometry>()});
     colorZone.link = &zoneLink;
+    colorZone.background.opacity = true;
     family.kinds.append(colorZone);
 
     ComponentRegistry::Kind button = ComponentRegistry::kindOf<TrelmDataButton, TrelmModuleButton>(

@@ -63,19 +63,29 @@ ComponentFamily EmbeddedFamily::declaration()
          ComponentRegistry::page<InspectorDialogCustomization>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.kinds.append(ComponentRegistry::kindOf<TrelmDataGoogleMap, TrelmModuleGoogleMap>(
+    ComponentRegistry::Kind map = ComponentRegistry::kindOf<TrelmDataGoogleMap, TrelmModuleGoogleMap>(
         ComponentRegistry::entry(1, 5),
         {ComponentRegistry::page<InspectorGoogleMap_general>(),
          ComponentRegistry::page<InspectorBackground>(),
-         ComponentRegistry::page<InspectorGeometry>()}));
+         ComponentRegistry::page<InspectorGeometry>()});
+    // The map covers the whole box: only its border and shadow show.
+    map.background.fill = false;
+    family.kinds.append(map);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataHtml, TrelmModuleHtml>(
         ComponentRegistry::entry(4, 3),
         {ComponentRegistry::page<InspectorHtml_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.headCodes.append(
-        {QStringLiteral("TrelmDataGoogleMap"), &TrelmDataGoogleMap::apiScriptTag});
+    family.scriptGroups = {
+        {QStringLiteral("SEARCH"), {QStringLiteral("quillora_search.js")}, {}},
+        {QStringLiteral("GOOGLEMAP"), {}, {}},
+    };
+    family.kindScripts = {
+        {TrelmDataSearchEngine::registeredName, {QStringLiteral("SEARCH")}, nullptr},
+        {TrelmDataGoogleMap::registeredName, {QStringLiteral("GOOGLEMAP")}, nullptr},
+    };
+    family.headCodes.append({QStringLiteral("GOOGLEMAP"), &TrelmDataGoogleMap::apiScriptTag});
     family.shownPages.append({TrelmDataTemplateFrame::registeredName, &templateFramePage});
     return family;
 }

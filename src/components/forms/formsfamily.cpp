@@ -64,5 +64,11 @@ ComponentFamily FormsFamily::declaration()
          ComponentRegistry::page<InspectorButton_general>(),
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.scriptGroups.append({QStringLiteral("FORM"), {QStringLiteral("quillora_form.js")}, {}});
+    family.kindScripts = {
+        {TrelmDataContactForm::registeredName, {QStringLiteral("FORM")}, nullptr},
+        {TrelmDataForm::registeredName, {QStringLiteral("FORM")}, nullptr},
+    };
     return family;
 }

@@ -12,6 +12,22 @@
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "editor/inspector/inspectordialogcustomization.h"
 #include "editor/inspector/inspectorgeometry.h"
+#include "model/market/marketoptions.h"
+#include "model/output/htmlgenerationcontext.h"
+
+namespace {
+
+// A shop paid in Brazilian reals offers PagSeguro, whose library its pages
+// then publish.
+QStringList paymentGroups(const TrelmDataGeneric *, const HTMLGenerationContext *page)
+{
+    // A copy: pages are written outside the GUI thread.
+    if (page && MarketOptions::sharedCopy(page->project()).currencyCode() == QLatin1String("BRL"))
+        return {QStringLiteral("MARKET_PAGSEGURO")};
+    return QStringList();
+}
+
+} // namespace
 
 ComponentFamily MarketPlaceFamily::declaration()
 {
@@ -28,5 +44,16 @@ ComponentFamily MarketPlaceFamily::declaration()
          ComponentRegistry::page<InspectorMarketPlace_design>(),
          ComponentRegistry::page<InspectorDialogCustomization>(),
          ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.scriptGroups = {
+        {QStringLiteral("EMARKET"), {QStringLiteral("zu_market/")}, {}},
+        {QStringLiteral("MARKET_PAGSEGURO"),
+         {QStringLiteral("zu_market/3rd_libraries/PagSeguroLibrary/")}, {}},
+    };
+    family.kindScripts.append(
+        {TrelmDataMarketPlace::registeredName, {QStringLiteral("EMARKET")}, &paymentGroups});
+    // A hit in a product's texts leads to the product.
+    family.searchItems.append(
+        {TrelmDataMarketPlace::registeredName, ComponentKinds::SearchItem::MarketItem});
     return family;
 }

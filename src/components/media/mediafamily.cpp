@@ -65,5 +65,23 @@ ComponentFamily MediaFamily::declaration()
         ComponentRegistry::olderEntry(2),
         {ComponentRegistry::page<InspectorVideo_generalV3>(),
          ComponentRegistry::page<InspectorGeometry>()}));
+
+    // The players' library, SWFObject (which hands the players to the
+    // browser's own elements where there is no Flash), and the video
+    // player's scripts, which the page writer includes by their group.
+    family.scriptGroups = {
+        {QStringLiteral("MULTIMEDIA"), {QStringLiteral("zu_multimedia/")}, {}},
+        {QStringLiteral("FLASH"),
+         {QStringLiteral("zu_expressInstall.swf"), QStringLiteral("zu_swfobject.js")}, {}},
+        {QStringLiteral("VIDEOJS"), {}, {}},
+    };
+    const QStringList player{QStringLiteral("MULTIMEDIA")};
+    family.kindScripts = {
+        {TrelmDataSound::registeredName, player, nullptr},
+        {TrelmDataVideo::registeredName, player, nullptr},
+        {TrelmDataVideoV4::registeredName, player + QStringList{QStringLiteral("VIDEOJS")},
+         nullptr},
+        {TrelmDataFlash::registeredName, {QStringLiteral("FLASH")}, nullptr},
+    };
     return family;
 }

@@ -30,5 +30,9 @@ ComponentFamily MenuFamily::declaration()
         {ComponentRegistry::page<InspectorDynMenu_general>(),
          ComponentRegistry::page<InspectorDynMenu_design>(),
          ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.scriptGroups.append({QStringLiteral("DYNMENU"), {QStringLiteral("quillora_menu.js")}, {}});
+    family.kindScripts.append(
+        {TrelmDataDynMenu::registeredName, {QStringLiteral("DYNMENU")}, nullptr});
     return family;
 }

@@ -40,5 +40,13 @@ ComponentFamily PhotoAlbumFamily::declaration()
          ComponentRegistry::page<InspectorPhotoAlbum_diaporama>(),
          ComponentRegistry::page<InspectorPhotoAlbum_comments>(),
          ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.scriptGroups.append({QStringLiteral("GALLERY"), {QStringLiteral("zu_gallery/")}, {}});
+    family.kindScripts.append(
+        {TrelmDataPhotoAlbum::registeredName, {QStringLiteral("GALLERY")}, nullptr});
+    // A hit in a picture's texts leads to the picture, where the site
+    // search indexes pictures.
+    family.searchItems.append(
+        {TrelmDataPhotoAlbum::registeredName, ComponentKinds::SearchItem::AlbumImage});
     return family;
 }

@@ -13,7 +13,9 @@
 // (ComponentRegistry::registerFamily): the stored classes (its components'
 // data, their per-language records, the older records of earlier pages that
 // become its components), its kinds with their editor objects and inspector
-// pages, and what the editor and the site model ask of them.
+// pages, and what the editor and the site model ask of them: the script
+// groups it brings and those its kinds' components need, and what the site
+// search makes of a hit inside one of its components.
 struct ComponentFamily
 {
     // Names the family in messages, e.g. "image".
@@ -35,4 +37,18 @@ struct ComponentFamily
     QList<QPair<QString, ComponentKinds::Upgrader>> upgrades;
     QList<QPair<QString, ComponentKinds::HeadCode>> headCodes;
     QList<QPair<QString, ComponentKinds::ShownPage>> shownPages;
+
+    // The script-library groups the family brings: their files and what a
+    // page using one includes in its head.
+    QList<ComponentKinds::ScriptGroup> scriptGroups;
+    // The groups a page holding a component of a kind needs: those always
+    // needed, and what depends on the component or the site (may be null).
+    struct KindScripts
+    {
+        QString dataClass;
+        QStringList groups;
+        ComponentKinds::ScriptGroupsOf more = nullptr;
+    };
+    QList<KindScripts> kindScripts;
+    QList<QPair<QString, ComponentKinds::SearchItem>> searchItems;
 };

@@ -1,12 +1,8 @@
 #include "editor/framework/componentinsertionactions.h"
 
 #include "model/settings/applicationsettings.h"
-#include "core/language/languagesupport.h"
-#include "core/serialization/wysiwygdatageneric.h"
-#include "core/serialization/xmlmapping.h"
 #include "editor/framework/applicationwindow.h"
 #include "editor/framework/componentregistry.h"
-#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/view/wysiwygview.h"
@@ -16,34 +12,40 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <memory>
 
 namespace {
 
-const char ComponentNameSource[] = "Component Name";
 const char ComponentActionGroup[] = "components_class_v3";
 
-// The name the insertion entries show for a component data class: the
-// translation of "Component Name" in the context of the class's editor
-// object, or of the data class itself when it cannot be created.
+// The name and icon of a kind's insertion entry, as its family declares
+// them; an unregistered class shows as untranslated.
 QString componentDisplayName(const QString &className)
 {
-    QByteArray context = className.toUtf8();
-    const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(className);
-    if (auto *data = dynamic_cast<WysiwygDataGeneric *>(object.get())) {
-        const std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
-        if (module)
-            context = module->metaObject()->className();
+    if (const ComponentRegistry::Kind *kind = ComponentRegistry::instance().kind(className))
+        return kind->insertion.displayName();
+    return QStringLiteral("*%1* (untranslated)").arg(className);
+}
+
+QIcon componentIcon(const QString &className)
+{
+    const ComponentRegistry::Kind *kind = ComponentRegistry::instance().kind(className);
+    return QIcon(kind ? kind->insertion.icon : ComponentRegistry::defaultIcon(className));
+}
+
+// The icon of the shop's menu: that of its first entry.
+QIcon shopMenuIcon()
+{
+    for (const ComponentRegistry::Insertion &entry : ComponentRegistry::instance().insertions()) {
+        if (entry.shopMenu)
+            return QIcon(entry.icon);
     }
-    const QString name = LanguageSupport::translate(context.constData(), ComponentNameSource);
-    if (name == QLatin1String(ComponentNameSource))
-        return QStringLiteral("*%1* (untranslated)").arg(className);
-    return name;
+    return QIcon();
 }
 
 } // namespace
@@ -60,7 +62,7 @@ ComponentInsertionActions::ComponentInsertionActions(QWidget *window,
     , mAddComponent(addComponent)
     , mShopMenu(new QMenu(QStringLiteral("PrestaShop"), window))
 {
-    mShopMenu->setIcon(QIcon(QStringLiteral(":/icones_components/TrelmDataPrestaShop.png")));
+    mShopMenu->setIcon(shopMenuIcon());
     mShopMenu->setToolTip(tr("PrestaShop Components"));
     if (developmentDataFolder() && mToolBar) {
         groups.addAction(QLatin1String(WindowMenuGroups::ToolBarShop), mShopMenu->menuAction());
@@ -129,8 +131,7 @@ QAction *ComponentInsertionActions::commandFor(QWidget *menu, ActionRegistry *re
     QAction *action = registry ? registry->action(className) : nullptr;
     if (!action) {
         action = new QAction(mWindow);
-        action->setIcon(QIcon(QStringLiteral(":/icones_components/") + className
-                              + QStringLiteral(".png")));
+        action->setIcon(componentIcon(className));
         action->setData(QVariant(className));
         connect(action, &QAction::triggered, this, &ComponentInsertionActions::insertComponent);
         if (registry)
@@ -164,12 +165,9 @@ void ComponentInsertionActions::connectToolBar()
         QAction *registered = name.isEmpty() ? nullptr : mRegistry.action(name);
         if (!registered)
             continue;
-        QString moduleName = name;
-        moduleName.replace(QLatin1String("Data"), QLatin1String("Module"));
-        if (moduleName == QLatin1String("TrelmModuleRichText"))
-            moduleName = QStringLiteral("TrelmModuleText");
-        const QByteArray context = moduleName.toUtf8();
-        const QString label = LanguageSupport::translate(context.constData(), ComponentNameSource);
+        const ComponentRegistry::Kind *kind =
+            ComponentRegistry::instance().kind(registered->data().toString());
+        const QString label = kind ? kind->insertion.name() : QString();
 
         toolBarAction->setData(registered->data());
         toolBarAction->setToolTip(registered->toolTip());
@@ -187,11 +185,9 @@ void ComponentInsertionActions::retranslateToolBar()
 {
     // The component menu was just rebuilt in the new language: the tool-bar
     // buttons of the common components take their tool tips from it.
-    for (const char *className : {"TrelmDataButton", "TrelmDataImage", "TrelmDataRichText",
-                                  "TrelmDataPhotoAlbum", "TrelmDataColorZone"}) {
-        QAction *registered = mRegistry.action(QLatin1String(className));
-        QAction *button =
-            mWindow->findChild<QAction *>(QStringLiteral("action") + QLatin1String(className));
+    for (const ComponentRegistry::Kind &kind : ComponentRegistry::instance().kinds()) {
+        QAction *registered = mRegistry.action(kind.dataClass);
+        QAction *button = mWindow->findChild<QAction *>(QStringLiteral("action") + kind.dataClass);
         if (registered && button)
             button->setToolTip(registered->toolTip());
     }

@@ -1,5 +1,6 @@
 #include "editor/framework/componentregistry.h"
 
+#include "core/language/languagesupport.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componentfamily.h"
@@ -18,6 +19,29 @@ bool isOf(const QObject *module, const QMetaObject *type)
 }
 
 } // namespace
+
+const char ComponentRegistry::DefaultNameSource[] = "Component Name";
+
+QString ComponentRegistry::defaultIcon(const QString &dataClass)
+{
+    return QStringLiteral(":/icones_components/") + dataClass + QStringLiteral(".png");
+}
+
+QString ComponentRegistry::Insertion::name() const
+{
+    return LanguageSupport::translate(nameContext ? nameContext : "",
+                                      nameSource ? nameSource : DefaultNameSource);
+}
+
+QString ComponentRegistry::Insertion::displayName() const
+{
+    // The shared key is no name of its own; a name a family gives is its
+    // English text.
+    const QString translated = name();
+    if (translated == QLatin1String(DefaultNameSource))
+        return QStringLiteral("*%1* (untranslated)").arg(dataClass);
+    return translated;
+}
 
 QString ComponentRegistry::InspectorPage::className() const
 {
@@ -56,6 +80,10 @@ QString ComponentRegistry::refusal(const ComponentFamily &family) const
         why = kindFault(family, classes);
     if (why.isEmpty())
         why = answerFault(family, classes);
+    if (why.isEmpty())
+        why = placeFault(family);
+    if (why.isEmpty())
+        why = scriptFault(family, classes);
     return why.isEmpty()
         ? QString()
         : QStringLiteral("The component family \"%1\" is refused: %2").arg(name, why);
@@ -86,8 +114,11 @@ QString ComponentRegistry::kindFault(const ComponentFamily &family,
         const QString &dataClass = kind.dataClass;
         if (!isKnownClass(classes, dataClass))
             return QStringLiteral("its kind \"%1\" names no registered class.").arg(dataClass);
-        if (kinds.contains(dataClass) || this->kind(dataClass))
+        if (kinds.contains(dataClass))
             return QStringLiteral("the kind \"%1\" is registered twice.").arg(dataClass);
+        if (const Kind *other = this->kind(dataClass))
+            return QStringLiteral("the kind \"%1\" is the \"%2\" family's already.")
+                .arg(dataClass, other->family);
         kinds.insert(dataClass);
         if (!kind.module)
             return QStringLiteral("the kind \"%1\" names no editor object.").arg(dataClass);
@@ -147,6 +178,104 @@ QString ComponentRegistry::answerFault(const ComponentFamily &family,
     return QString();
 }
 
+namespace {
+
+bool samePlace(const ComponentRegistry::Insertion &a, const ComponentRegistry::Insertion &b)
+{
+    return a.older == b.older && a.rank == b.rank && (a.older || a.section == b.section);
+}
+
+// Two entries named by the same text in the same context show the same
+// name in every language.
+bool sameName(const ComponentRegistry::Insertion &a, const ComponentRegistry::Insertion &b)
+{
+    return a.nameContext && a.nameSource && b.nameContext && b.nameSource
+           && !qstrcmp(a.nameContext, b.nameContext) && !qstrcmp(a.nameSource, b.nameSource);
+}
+
+QString placeName(const ComponentRegistry::Insertion &entry)
+{
+    return entry.older ? QStringLiteral("rank %1 of the older components").arg(entry.rank)
+                       : QStringLiteral("section %1, rank %2").arg(entry.section).arg(entry.rank);
+}
+
+} // namespace
+
+QString ComponentRegistry::placeFault(const ComponentFamily &family) const
+{
+    for (int index = 0; index < family.kinds.size(); ++index) {
+        const Kind &kind = family.kinds.at(index);
+        for (int before = 0; before < index; ++before) {
+            const Kind &earlier = family.kinds.at(before);
+            if (samePlace(earlier.insertion, kind.insertion))
+                return QStringLiteral("its kinds \"%1\" and \"%2\" take the same place in the "
+                                      "insertion menu (%3).")
+                    .arg(earlier.dataClass, kind.dataClass, placeName(kind.insertion));
+            if (sameName(earlier.insertion, kind.insertion))
+                return QStringLiteral("its kinds \"%1\" and \"%2\" have the same name in the "
+                                      "insertion menu.")
+                    .arg(earlier.dataClass, kind.dataClass);
+        }
+        for (const Kind &other : m_kinds) {
+            if (samePlace(other.insertion, kind.insertion))
+                return QStringLiteral("the place of its kind \"%1\" in the insertion menu (%2) "
+                                      "is the \"%3\" family's kind \"%4\"'s already.")
+                    .arg(kind.dataClass, placeName(kind.insertion), other.family,
+                         other.dataClass);
+            if (sameName(other.insertion, kind.insertion))
+                return QStringLiteral("the name of its kind \"%1\" in the insertion menu is the "
+                                      "\"%2\" family's kind \"%3\"'s already.")
+                    .arg(kind.dataClass, other.family, other.dataClass);
+        }
+    }
+    return QString();
+}
+
+QString ComponentRegistry::scriptFault(const ComponentFamily &family,
+                                       const QSet<QString> &classes)
+{
+    QSet<QString> groups;
+    for (const ComponentKinds::ScriptGroup &group : family.scriptGroups) {
+        if (group.name.isEmpty())
+            return QStringLiteral("a script group has no name.");
+        if (groups.contains(group.name))
+            return QStringLiteral("the script group \"%1\" is given twice.").arg(group.name);
+        const QString owner = ComponentKinds::scriptGroupOwner(group.name);
+        if (!owner.isEmpty())
+            return QStringLiteral("the script group \"%1\" is the \"%2\" family's already.")
+                .arg(group.name, owner);
+        groups.insert(group.name);
+    }
+    QSet<QString> kinds;
+    for (const ComponentFamily::KindScripts &scripts : family.kindScripts) {
+        if (!isKnownClass(classes, scripts.dataClass)
+            || (scripts.groups.isEmpty() && !scripts.more))
+            return QStringLiteral("the script groups of \"%1\" are unknown or missing.")
+                .arg(scripts.dataClass);
+        const QString owner = ComponentKinds::kindGroupsOwner(scripts.dataClass);
+        if (kinds.contains(scripts.dataClass) || !owner.isEmpty())
+            return QStringLiteral("the script groups of \"%1\" are given twice%2.")
+                .arg(scripts.dataClass,
+                     owner.isEmpty() ? QString()
+                                     : QStringLiteral(", by the \"%1\" family first").arg(owner));
+        kinds.insert(scripts.dataClass);
+    }
+    QSet<QString> items;
+    for (const auto &item : family.searchItems) {
+        if (!isKnownClass(classes, item.first) || item.second == ComponentKinds::SearchItem::None)
+            return QStringLiteral("the search item of \"%1\" is unknown or missing.")
+                .arg(item.first);
+        const QString owner = ComponentKinds::searchItemOwner(item.first);
+        if (items.contains(item.first) || !owner.isEmpty())
+            return QStringLiteral("the search item of \"%1\" is given twice%2.")
+                .arg(item.first,
+                     owner.isEmpty() ? QString()
+                                     : QStringLiteral(", by the \"%1\" family first").arg(owner));
+        items.insert(item.first);
+    }
+    return QString();
+}
+
 bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *error)
 {
     const QString why = refusal(family);
@@ -164,10 +293,24 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
         ComponentKinds::registerHeadCode(code.first, code.second);
     for (const auto &shown : family.shownPages)
         ComponentKinds::registerShownPage(shown.first, shown.second);
+    for (const ComponentKinds::ScriptGroup &group : family.scriptGroups)
+        ComponentKinds::registerScriptGroup(group, family.name);
+    for (const ComponentFamily::KindScripts &scripts : family.kindScripts)
+        ComponentKinds::registerKindGroups(scripts.dataClass, scripts.groups, scripts.more,
+                                           family.name);
+    for (const auto &item : family.searchItems)
+        ComponentKinds::registerSearchItem(item.first, item.second, family.name);
 
+    // The other floors show a kind's components by the name and icon of
+    // its insertion entry.
+    for (const Kind &kind : family.kinds)
+        ComponentKinds::registerAppearance(kind.dataClass, {kind.insertion.nameContext,
+                                                            kind.insertion.nameSource,
+                                                            kind.insertion.icon});
     m_families.append(family.name);
     for (Kind kind : family.kinds) {
         kind.insertion.dataClass = kind.dataClass;
+        kind.family = family.name;
         m_kinds.push_back(kind);
     }
     for (const auto &standIn : family.standIns)
@@ -326,4 +469,10 @@ bool ComponentRegistry::connectRendering(const QString &dataClass, QWebPage *pag
                        [&dataClass, page](RenderingConnection connection) {
                            return connection(dataClass, page);
                        });
+}
+
+ComponentRegistry::BackgroundOffer ComponentRegistry::backgroundOffer(const QObject *module) const
+{
+    const Kind *found = kindOfModule(module);
+    return found ? found->background : BackgroundOffer();
 }

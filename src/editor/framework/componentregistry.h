@@ -46,6 +46,18 @@ public:
         // The data class the scene creates by this type name (the kind's);
         // it makes its own editor object.
         QString dataClass;
+        // The entry's icon (a file or resource path) and its name: the
+        // translation of nameSource in the context nameContext.
+        QString icon;
+        const char *nameContext = nullptr;
+        const char *nameSource = nullptr;
+
+        // The entry's name in the interface language, nameSource where it
+        // has no translation.
+        QString name() const;
+        // The same, but the data class marked as untranslated where the
+        // name is the untranslated key "Component Name".
+        QString displayName() const;
     };
 
     // An entry of section, at rank within it.
@@ -138,6 +150,14 @@ public:
         return {&Sheet::staticMetaObject, &createSheet<Sheet>, false, true};
     }
 
+    // What the background page offers a kind's components.
+    struct BackgroundOffer
+    {
+        // A picture or a plain background besides the border and shadow.
+        bool fill = true;
+        bool opacity = false;
+    };
+
     // One kind of component: its data class, its editor object, its pages in
     // the order of the inspector's tool bar, and what the editor asks of it.
     struct Kind
@@ -153,10 +173,19 @@ public:
         PictureReader picture = nullptr;
         TargetName frameTarget = nullptr;
         TargetName anchor = nullptr;
+        BackgroundOffer background;
+        // A page, with its templates, holds one component of the kind at
+        // most.
+        bool onePerPage = false;
+        // The family that registered the kind (set by the registry).
+        QString family;
     };
 
     // A kind of Data, whose editor object is a Module, with its entry in the
-    // insertion menu and its pages.
+    // insertion menu and its pages. The entry's icon is the picture of the
+    // components' icons named after Data, its name the translation of
+    // "Component Name" in the context of Module; a declaration may set
+    // others.
     template <class Data, class Module>
     static Kind kindOf(const Insertion &insertion, const QList<InspectorPage> &pages)
     {
@@ -164,9 +193,17 @@ public:
         kind.dataClass = Data::registeredName;
         kind.module = &Module::staticMetaObject;
         kind.insertion = insertion;
+        if (kind.insertion.icon.isEmpty())
+            kind.insertion.icon = defaultIcon(kind.dataClass);
+        if (!kind.insertion.nameContext)
+            kind.insertion.nameContext = Module::staticMetaObject.className();
+        if (!kind.insertion.nameSource)
+            kind.insertion.nameSource = DefaultNameSource;
         kind.pages = pages;
         return kind;
     }
+    static const char DefaultNameSource[];
+    static QString defaultIcon(const QString &dataClass);
 
     static ComponentRegistry &instance();
 
@@ -177,7 +214,9 @@ public:
     // what the site model asks of its kinds with ComponentKinds, the rest
     // here. Refuses the whole family, registering nothing, when it was
     // registered before, when one of its names is taken already (a class, a
-    // kind, a stand-in, a page class made by another factory), when a kind
+    // kind, a stand-in, a page class made by another factory, a script
+    // group, a kind's groups or search item, a place or a name in the
+    // insertion menu; the message names the family that holds it), when a kind
     // or an entry names a class nobody registers, or when it brings the
     // dropped-text or dropped-picture component a second time; error then
     // names the family and what is wrong.
@@ -223,6 +262,11 @@ public:
     // Whether a registered connection took the page of a component of
     // dataClass.
     bool connectRendering(const QString &dataClass, QWebPage *page) const;
+    // What the background page offers the editor object module; the
+    // default offer for a module of no registered kind.
+    BackgroundOffer backgroundOffer(const QObject *module) const;
+    // The registered kinds in the order of their registration.
+    const std::vector<Kind> &kinds() const { return m_kinds; }
 
 private:
     struct StandInEntry
@@ -240,6 +284,8 @@ private:
     static QString storedClassFault(const ComponentFamily &family, QSet<QString> *classes);
     QString kindFault(const ComponentFamily &family, const QSet<QString> &classes) const;
     QString answerFault(const ComponentFamily &family, const QSet<QString> &classes) const;
+    QString placeFault(const ComponentFamily &family) const;
+    static QString scriptFault(const ComponentFamily &family, const QSet<QString> &classes);
     // Whether className is one of classes or registered before.
     static bool isKnownClass(const QSet<QString> &classes, const QString &className);
     const InspectorPage *pageNamed(const QString &className) const;

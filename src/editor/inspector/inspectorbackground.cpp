@@ -5,6 +5,7 @@
 #include "editor/panels/editcsscornerdialog.h"
 #include "model/site/trelmdatageneric.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/framework/componentregistry.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 #include "widgets/editors/pickergradientwidget.h"
@@ -222,11 +223,13 @@ void InspectorBackground::initMapProperties(WysiwygDataGeneric *data,
     if (manager->modules().size() == 1)
         cbBackground->setCurrentIndex(style.image().hasImage() ? 1 : 0);
 
-    const bool map = module->inherits("TrelmModuleGoogleMap");
-    cbBackground->setEnabled(!map);
-    swBackground->setEnabled(!map);
+    // What the page offers the component's kind its family declares.
+    const ComponentRegistry::BackgroundOffer offer =
+        ComponentRegistry::instance().backgroundOffer(module);
+    cbBackground->setEnabled(offer.fill);
+    swBackground->setEnabled(offer.fill);
 
-    if (module->inherits("TrelmModuleColorZone")) {
+    if (offer.opacity) {
         gbOpacity->show();
     } else {
         gbOpacity->hide();

@@ -3,13 +3,13 @@
 #include "model/values/hyperlink.h"
 #include "editor/resources/resourcesreferencevieweritemdelegate.h"
 #include "model/resources/resourcereference.h"
+#include "model/site/componentkinds.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfileentry.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "ui_resourcesreferenceviewerdialog.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QListWidgetItem>
@@ -85,19 +85,12 @@ void ResourcesReferenceViewerDialog::addRow(const QString &pageTitle,
         break;
     case ResourceReferenceHit::HIT_COMPONENT:
         if (!hit.elementClassName.isEmpty()) {
-            // A component's display name is translated in the context of its
-            // editor class; its icon is named after its data class.
-            QString editorClass = hit.elementClassName;
-            editorClass.replace(QStringLiteral("Data"), QStringLiteral("Module"),
-                                Qt::CaseSensitive);
-            if (editorClass == QLatin1String("TrelmModuleRichText"))
-                editorClass = QStringLiteral("TrelmModuleText");
-            text += QCoreApplication::translate(editorClass.toUtf8().constData(),
-                                                "Component Name");
-            const QString iconPath =
-                QStringLiteral(":/icones_components/") + hit.elementClassName
-                + QStringLiteral(".png");
-            if (QFile::exists(iconPath))
+            // The name and icon its family gives the component's kind; the
+            // class of a kind no family registers names it.
+            const QString name = ComponentKinds::kindName(hit.elementClassName);
+            text += name.isEmpty() ? hit.elementClassName : name;
+            const QString iconPath = ComponentKinds::kindIcon(hit.elementClassName);
+            if (!iconPath.isEmpty() && QFile::exists(iconPath))
                 icon = QIcon(iconPath);
             if (hit.elementWidth >= 0 && hit.elementHeight >= 0) {
                 text += QLatin1Char('\n') + tr("Size of element") + QStringLiteral(" : ")

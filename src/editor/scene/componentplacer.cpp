@@ -1,6 +1,5 @@
 #include "editor/scene/componentplacer.h"
 
-#include "core/language/languagesupport.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componentregistry.h"
@@ -111,15 +110,12 @@ WysiwygComponent *ComponentPlacer::insert(WysiwygDataGeneric *data, const QStrin
         return nullptr;
     const QString className = data->className();
 
-    if (className.contains(QLatin1String("prestashop"), Qt::CaseInsensitive)
-        && className != QLatin1String("TrelmDataPrestaShop")) {
+    const ComponentRegistry::Kind *kind = ComponentRegistry::instance().kind(className);
+    if (kind && kind->onePerPage) {
         if (WysiwygComponent *existing = m_scene.findComponentByClassName(className)) {
             if (existing->flags() & QGraphicsItem::ItemIsSelectable)
                 m_scene.selectComponents({existing});
-            QString moduleName = className;
-            moduleName.replace(QLatin1String("Data"), QLatin1String("Module"));
-            const QByteArray context = moduleName.toLatin1();
-            const QString name = LanguageSupport::translate(context.constData(), "Component Name");
+            const QString name = kind->insertion.name();
             QMessageBox::information(
                 QApplication::activeWindow(), QString(),
                 WysiwygScene::tr("This element (%1) is limited to one per page and one is already available in one of your template.")

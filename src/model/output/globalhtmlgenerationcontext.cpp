@@ -1,9 +1,9 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "model/market/marketoptions.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
+#include "model/site/componentkinds.h"
 #include "model/site/trelmdatageneric.h"
 
 #include <QDateTime>
@@ -103,13 +103,6 @@ bool hasAny(const std::set<QString> &groups, std::initializer_list<const char *>
     return false;
 }
 
-bool usesShopCurrency(const HTMLGenerationContext *page, const char *currencyCode)
-{
-    // A copy: pages are written outside the GUI thread.
-    return MarketOptions::sharedCopy(page->project()).currencyCode()
-           == QLatin1String(currencyCode);
-}
-
 } // namespace
 
 void GlobalHTMLGenerationContext::collectLibraryGroups(HTMLGenerationContext *page,
@@ -123,34 +116,13 @@ void GlobalHTMLGenerationContext::collectLibraryGroups(HTMLGenerationContext *pa
     std::set<QString> groups;
     const auto add = [&groups](const char *name) { groups.insert(QLatin1String(name)); };
 
-    if (className == QLatin1String("TrelmDataMarketPlace")) {
-        add("EMARKET");
-        if (usesShopCurrency(page, "BRL"))
-            add("MARKET_PAGSEGURO");
-    } else if (className == QLatin1String("TrelmDataPrestaShop")
-               || className == QLatin1String("TrelmDataPrestaShopAccount")
-               || className == QLatin1String("TrelmDataPrestaShopCart")
-               || className == QLatin1String("TrelmDataPrestaShopCurrency")) {
-        add("PRESTASHOP");
-    } else if (className == QLatin1String("TrelmDataPhotoAlbum")) {
-        add("GALLERY");
-    } else if (className == QLatin1String("TrelmDataContactForm")
-               || className == QLatin1String("TrelmDataForm")) {
-        add("FORM");
-    } else if (className == QLatin1String("TrelmDataVideoV4")
-               || className == QLatin1String("TrelmDataVideo")
-               || className == QLatin1String("TrelmDataSound")) {
-        add("MULTIMEDIA");
-    } else if (className == QLatin1String("TrelmDataSearchEngine")) {
-        add("SEARCH");
-    } else if (className == QLatin1String("TrelmDataDynMenu")) {
-        add("DYNMENU");
-    } else if (className == QLatin1String("TrelmDataFlash")) {
-        add("FLASH");
+    // What a component's kind needs its family declares; what depends on
+    // the component's own settings (the lightbox of an image, a link to the
+    // shop's cart or to the blog) the component tells itself.
+    for (const QString &group : ComponentKinds::scriptGroupsOf(data, page)) {
+        if (!group.isEmpty())
+            groups.insert(group);
     }
-    // What depends on the component's own settings (the lightbox of an
-    // image, a link to the shop's cart or to the blog) the component tells
-    // itself.
     for (const QString &group : data->libraryGroups()) {
         if (!group.isEmpty())
             groups.insert(group);

@@ -5,6 +5,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
+#include "model/site/componentkinds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,26 +16,20 @@ namespace {
 
 const QString FilesElement = QStringLiteral("resources");
 
-// Library groups and the names of the library folder that belong to them.
+// The library groups the site itself brings and the names of the library
+// folder that belong to them; the component families declare their own
+// (ComponentKinds::scriptGroups()).
 struct GroupFiles
 {
     const char *group;
     std::initializer_list<const char *> prefixes;
 };
 
-const GroupFiles OptionalGroups[] = {
-    {"MARKET_PAGSEGURO", {"zu_market/3rd_libraries/PagSeguroLibrary/"}},
-    {"GALLERY", {"zu_gallery/"}},
-    {"EMARKET", {"zu_market/"}},
+const GroupFiles SiteGroups[] = {
     {"FANCYBOX", {"zu_fancybox/"}},
-    {"MULTIMEDIA", {"zu_multimedia/"}},
     {"BLOG", {"zu_blog/"}},
     {"ADMIN", {"zu-admin/"}},
-    {"SEARCH", {"quillora_search.js"}},
-    {"DYNMENU", {"quillora_menu.js"}},
-    {"FORM", {"quillora_form.js"}},
     {"DIALOG", {"quillora_dialog.js"}},
-    {"FLASH", {"zu_expressInstall.swf", "zu_swfobject.js"}},
 };
 
 } // namespace
@@ -160,11 +155,15 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
 {
     // Used only by the application's own views.
     QStringList excluded{QStringLiteral("quillora_internal.js")};
-    for (const GroupFiles &entry : OptionalGroups) {
+    for (const GroupFiles &entry : SiteGroups) {
         if (groups.contains(QLatin1String(entry.group)))
             continue;
         for (const char *prefix : entry.prefixes)
             excluded.append(QLatin1String(prefix));
+    }
+    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
+        if (!groups.contains(group.name))
+            excluded += group.files;
     }
     const bool criticalPhp = groups.contains(QLatin1String("CRITICAL_PHP"));
     const bool commonPhp = groups.contains(QLatin1String("COMMON_PHP"));

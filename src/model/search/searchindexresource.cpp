@@ -26,10 +26,6 @@
 
 namespace {
 
-const QString MarketPlaceClass = QStringLiteral("TrelmDataMarketPlace");
-const QString PhotoAlbumClass = QStringLiteral("TrelmDataPhotoAlbum");
-const QString TemplateFrameClass = QStringLiteral("TrelmDataTemplateFrame");
-
 // Kinds of result items, as the published search reads them.
 enum ItemType { InvalidItem = -1, PageItem = 0, MarketItemType = 1, AlbumImageItem = 2 };
 
@@ -239,10 +235,10 @@ ResultItem SearchScriptWriter::decodeItem(const QString &pageKey)
         owner = itemPage;
     TrelmDataGeneric *component = owner->componentByUnid(item.componentUnid);
     if (!component) {
-        // A component shown by the page's first template frame whose
-        // template loads.
+        // A component shown by the page's first component that shows a
+        // page (a template frame) whose page loads.
         for (const auto &entry : owner->components()) {
-            if (entry->className() != TemplateFrameClass)
+            if (!ComponentKinds::hasShownPage(entry->className()))
                 continue;
             WebPageData *shown = ComponentKinds::shownPage(entry.get(), m_project);
             if (!shown)
@@ -265,11 +261,12 @@ ResultItem SearchScriptWriter::decodeItem(const QString &pageKey)
         return item;
     }
     const QString className = component->className();
-    if (className == MarketPlaceClass) {
+    const ComponentKinds::SearchItem kindItem = ComponentKinds::searchItem(className);
+    if (kindItem == ComponentKinds::SearchItem::MarketItem) {
         item.type = MarketItemType;
         item.itemNumber = tail.toInt();
         m_hasMarketItem = true;
-    } else if (className == PhotoAlbumClass) {
+    } else if (kindItem == ComponentKinds::SearchItem::AlbumImage) {
         if (m_imageIndexation) {
             item.type = AlbumImageItem;
             item.itemNumber = tail.toInt();

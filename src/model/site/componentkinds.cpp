@@ -1,6 +1,8 @@
 #include "model/site/componentkinds.h"
 
+#include "core/language/languagesupport.h"
 #include "core/serialization/xmlmapping.h"
+#include "model/site/trelmdatageneric.h"
 
 ComponentKinds::Tables &ComponentKinds::tables()
 {
@@ -82,4 +84,140 @@ WebPageData *ComponentKinds::shownPage(const XmlMapping *component, WebProject *
     const auto &pages = tables().shownPages;
     const auto it = pages.find(component->className());
     return it != pages.end() && it->second ? it->second(component, project) : nullptr;
+}
+
+namespace {
+
+bool refuse(const QString &refusal, QString *error)
+{
+    if (error)
+        *error = refusal;
+    return false;
+}
+
+QString takenBy(const char *what, const QString &name, const QString &owner)
+{
+    return QStringLiteral("The %1 \"%2\" is the \"%3\" family's already.")
+        .arg(QLatin1String(what), name, owner);
+}
+
+} // namespace
+
+bool ComponentKinds::registerScriptGroup(const ScriptGroup &group, const QString &owner,
+                                         QString *error)
+{
+    Tables &kinds = tables();
+    if (group.name.isEmpty())
+        return refuse(QStringLiteral("A script group has no name."), error);
+    const QString taken = scriptGroupOwner(group.name);
+    if (!taken.isEmpty())
+        return refuse(takenBy("script group", group.name, taken), error);
+    kinds.scriptGroups.push_back(group);
+    kinds.scriptGroupOwners[group.name] = owner;
+    return true;
+}
+
+bool ComponentKinds::registerKindGroups(const QString &className, const QStringList &groups,
+                                        ScriptGroupsOf more, const QString &owner,
+                                        QString *error)
+{
+    Tables &kinds = tables();
+    if (className.isEmpty() || (groups.isEmpty() && !more))
+        return refuse(QStringLiteral("The script groups of \"%1\" are missing.").arg(className),
+                      error);
+    const QString taken = kindGroupsOwner(className);
+    if (!taken.isEmpty())
+        return refuse(takenBy("script groups of", className, taken), error);
+    kinds.kindGroups[className] = {groups, more, owner};
+    return true;
+}
+
+bool ComponentKinds::registerSearchItem(const QString &className, SearchItem item,
+                                        const QString &owner, QString *error)
+{
+    if (className.isEmpty() || item == SearchItem::None)
+        return refuse(QStringLiteral("The search item of \"%1\" is missing.").arg(className),
+                      error);
+    const QString taken = searchItemOwner(className);
+    if (!taken.isEmpty())
+        return refuse(takenBy("search item of", className, taken), error);
+    tables().searchItems[className] = {item, owner};
+    return true;
+}
+
+QString ComponentKinds::scriptGroupOwner(const QString &name)
+{
+    const auto &owners = tables().scriptGroupOwners;
+    const auto it = owners.find(name);
+    return it != owners.end() ? it->second : QString();
+}
+
+QString ComponentKinds::kindGroupsOwner(const QString &className)
+{
+    const auto &groups = tables().kindGroups;
+    const auto it = groups.find(className);
+    return it != groups.end() ? it->second.owner : QString();
+}
+
+QString ComponentKinds::searchItemOwner(const QString &className)
+{
+    const auto &items = tables().searchItems;
+    const auto it = items.find(className);
+    return it != items.end() ? it->second.owner : QString();
+}
+
+const std::vector<ComponentKinds::ScriptGroup> &ComponentKinds::scriptGroups()
+{
+    return tables().scriptGroups;
+}
+
+QStringList ComponentKinds::scriptGroupsOf(const TrelmDataGeneric *component,
+                                           const HTMLGenerationContext *page)
+{
+    if (!component)
+        return QStringList();
+    const auto &groups = tables().kindGroups;
+    const auto it = groups.find(component->className());
+    if (it == groups.end())
+        return QStringList();
+    QStringList names = it->second.groups;
+    if (it->second.more)
+        names += it->second.more(component, page);
+    return names;
+}
+
+ComponentKinds::SearchItem ComponentKinds::searchItem(const QString &className)
+{
+    const auto &items = tables().searchItems;
+    const auto it = items.find(className);
+    return it != items.end() ? it->second.item : SearchItem::None;
+}
+
+bool ComponentKinds::registerAppearance(const QString &className, const Appearance &appearance,
+                                        QString *error)
+{
+    Tables &kinds = tables();
+    if (className.isEmpty() || !appearance.nameContext || !appearance.nameSource)
+        return refuse(QStringLiteral("The name of \"%1\" is missing.").arg(className), error);
+    if (kinds.appearances.count(className))
+        return refuse(QStringLiteral("The name of \"%1\" is registered twice.").arg(className),
+                      error);
+    kinds.appearances[className] = appearance;
+    return true;
+}
+
+QString ComponentKinds::kindName(const QString &className)
+{
+    const auto &appearances = tables().appearances;
+    const auto it = appearances.find(className);
+    return it != appearances.end()
+               ? LanguageSupport::translate(it->second.nameContext, it->second.nameSource)
+               : QString();
+}
+
+QString ComponentKinds::kindIcon(const QString &className)
+{
+    const auto &appearances = tables().appearances;
+    const auto it = appearances.find(className);
+    return it != appearances.end() ? it->second.icon : QString();
 }

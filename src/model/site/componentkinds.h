@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
+#include <vector>
 
+class HTMLGenerationContext;
+class TrelmDataGeneric;
 class WebPageData;
 class WebProject;
 class XmlMapping;
@@ -12,7 +16,9 @@ class XmlMapping;
 // What the site model asks of page component kinds it does not know: how a
 // component of an older kind read from a page becomes current components,
 // the code a kind's script-library group adds to a page's head, and the page
-// a component shows inside its own. Each component family declares what it
+// a component shows inside its own, the script-library groups a kind's
+// components need with the library files each group publishes, and what a
+// kind's components give the site search. Each component family declares what it
 // answers (see ComponentFamily), and the program's list of families
 // registers it when the program starts; afterwards the tables are only read.
 class ComponentKinds
@@ -29,6 +35,36 @@ public:
         std::unique_ptr<XmlMapping> appended;
     };
 
+    // A script-library group a family brings.
+    struct ScriptGroup
+    {
+        QString name;
+        // The library files (names, or folder names ending in '/', under the
+        // library folder) a site publishes only when one of its pages uses
+        // the group.
+        QStringList files;
+        // The library files a page using the group includes in its head, in
+        // their order, after the libraries the page writer orders itself.
+        QStringList headFiles;
+    };
+
+    // The groups a component's page needs besides those its kind always
+    // needs (some depend on the site's settings).
+    using ScriptGroupsOf = QStringList (*)(const TrelmDataGeneric *component,
+                                           const HTMLGenerationContext *page);
+
+    // What the site search makes of a hit inside a component.
+    enum class SearchItem { None, MarketItem, AlbumImage };
+
+    // The name and icon a kind's components are shown by: the translation
+    // of nameSource in the context nameContext, and a file or resource path.
+    struct Appearance
+    {
+        const char *nameContext = nullptr;
+        const char *nameSource = nullptr;
+        QString icon;
+    };
+
     using Upgrader = Upgrade (*)(XmlMapping *component);
     using HeadCode = QString (*)();
     using ShownPage = WebPageData *(*)(const XmlMapping *component, WebProject *project);
@@ -41,6 +77,23 @@ public:
                                  QString *error = nullptr);
     static bool registerShownPage(const QString &className, ShownPage page,
                                   QString *error = nullptr);
+    // Each refuses a name given before, saying in error which family
+    // (owner) gave it.
+    static bool registerScriptGroup(const ScriptGroup &group, const QString &owner,
+                                    QString *error = nullptr);
+    static bool registerKindGroups(const QString &className, const QStringList &groups,
+                                   ScriptGroupsOf more, const QString &owner,
+                                   QString *error = nullptr);
+    static bool registerSearchItem(const QString &className, SearchItem item,
+                                   const QString &owner, QString *error = nullptr);
+    // The family that gave a script group, a kind's groups or its search
+    // item; empty for none.
+    static bool registerAppearance(const QString &className, const Appearance &appearance,
+                                   QString *error = nullptr);
+    static QString scriptGroupOwner(const QString &name);
+    static QString kindGroupsOwner(const QString &className);
+    static QString searchItemOwner(const QString &className);
+
     static bool hasUpgrade(const QString &className);
     static bool hasHeadCode(const QString &libraryGroup);
     static bool hasShownPage(const QString &className);
@@ -52,13 +105,41 @@ public:
     // The page component shows, loaded; null when it shows none or its kind
     // shows no page.
     static WebPageData *shownPage(const XmlMapping *component, WebProject *project);
+    // The registered script groups, in the order of their registration.
+    static const std::vector<ScriptGroup> &scriptGroups();
+    // The groups component's kind needs on page; empty for a kind that
+    // needs none or a component of no registered kind.
+    static QStringList scriptGroupsOf(const TrelmDataGeneric *component,
+                                      const HTMLGenerationContext *page);
+    static SearchItem searchItem(const QString &className);
+    // The translated name of className's kind, empty for a class of no
+    // registered kind; its icon's path, empty likewise.
+    static QString kindName(const QString &className);
+    static QString kindIcon(const QString &className);
 
 private:
+    struct KindGroups
+    {
+        QStringList groups;
+        ScriptGroupsOf more = nullptr;
+        QString owner;
+    };
+    struct OwnedSearchItem
+    {
+        SearchItem item = SearchItem::None;
+        QString owner;
+    };
+
     struct Tables
     {
         std::map<QString, Upgrader> upgraders;
         std::map<QString, HeadCode> headCodes;
         std::map<QString, ShownPage> shownPages;
+        std::vector<ScriptGroup> scriptGroups;
+        std::map<QString, QString> scriptGroupOwners;
+        std::map<QString, KindGroups> kindGroups;
+        std::map<QString, OwnedSearchItem> searchItems;
+        std::map<QString, Appearance> appearances;
     };
 
     static Tables &tables();

@@ -60,16 +60,18 @@ bool isDeferredLibrary(const QString &fileName)
     return deferred.contains(fileName);
 }
 
-// Groups the document reads, in the order it reads them.
+// Groups whose libraries the document reads in an order of its own; the
+// head then reads those of the other groups the component families declare
+// (ComponentKinds::scriptGroups()), in the order of their declaration. The
+// players of sounds and videos need SWFObject as Flash movies do.
 enum LibraryGroup {
-    Gallery, DynMenu, Form, Search, GoogleMap, EMarket, Blog, Flash, Sound, Video, VideoV4,
+    Gallery, DynMenu, Form, Search, EMarket, Blog, Flash, Sound, Video, VideoV4,
     PrestaShop, FancyBox, Dialog, GroupCount
 };
 
 const char *const LibraryGroupNames[GroupCount] = {
-    "GALLERY", "DYNMENU", "FORM", "SEARCH", "TrelmDataGoogleMap", "EMARKET", "BLOG",
-    "TrelmDataFlash", "TrelmDataSound", "TrelmDataVideo", "TrelmDataVideoV4", "PRESTASHOP",
-    "FANCYBOX", "DIALOG"};
+    "GALLERY", "DYNMENU", "FORM", "SEARCH", "EMARKET", "BLOG", "FLASH", "MULTIMEDIA",
+    "MULTIMEDIA", "VIDEOJS", "PRESTASHOP", "FANCYBOX", "DIALOG"};
 
 struct GroupFlags
 {
@@ -736,8 +738,13 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings)
     head += QStringLiteral("<![endif]-->\n");
     if (groups[VideoV4])
         include("video-js.css");
-    if (groups[GoogleMap])
-        head += ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap"));
+    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
+        if (!m_context->hasLibraryGroup(group.name))
+            continue;
+        for (const QString &file : group.headFiles)
+            head += libraryIncludeTag(file);
+        head += ComponentKinds::headCode(group.name);
+    }
     include("quillora_tools.js");
     m_context->fillPlaceholder(HeadPlaceholder, head);
 

@@ -92,6 +92,14 @@ ComponentFamily ShopFamily::declaration()
              ComponentRegistry::page<PrestaShopCustomizationInspector>(),
              ComponentRegistry::page<InspectorGeometry>()}));
 
+    // A page holds one cart, one account and one currency box at most.
+    for (int index = 1; index < family.kinds.size(); ++index)
+        family.kinds[index].onePerPage = true;
+
+    family.scriptGroups.append({QStringLiteral("PRESTASHOP"), {}, {}});
+    for (const ComponentRegistry::Kind &kind : qAsConst(family.kinds))
+        family.kindScripts.append({kind.dataClass, {QStringLiteral("PRESTASHOP")}, nullptr});
+
     family.renderingConnection = &connectShopRendering;
     return family;
 }

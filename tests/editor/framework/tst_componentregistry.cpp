@@ -249,7 +249,7 @@ void tst_ComponentRegistry::refusedFamilies_data()
         << "kind of no class"
         << prefix + "its kind \"TrelmDataNowhere\" names no registered class.";
     QTest::newRow("kind taken")
-        << "kind taken" << prefix + "the kind \"TrelmDataImage\" is registered twice.";
+        << "kind taken" << prefix + "the kind \"TrelmDataImage\" is the \"image\" family's already.";
     QTest::newRow("no editor object")
         << "no editor object" << prefix + "the kind \"BrokenRecord\" names no editor object.";
     QTest::newRow("page twice") << "page twice"
@@ -270,6 +270,40 @@ void tst_ComponentRegistry::refusedFamilies_data()
     QTest::newRow("upgrade taken")
         << "upgrade taken"
         << prefix + "the upgrade of \"TrelmDataText\" is unknown, missing or taken.";
+    // Places and names the families give are each one family's; a second
+    // one is refused with both named.
+    QTest::newRow("menu place taken")
+        << "menu place taken"
+        << prefix + "the place of its kind \"BrokenRecord\" in the insertion menu (section 0, "
+                    "rank 2) is the \"text\" family's kind \"TrelmDataRichText\"'s already.";
+    QTest::newRow("older menu place taken")
+        << "older menu place taken"
+        << prefix + "the place of its kind \"BrokenRecord\" in the insertion menu (rank 1 of the "
+                    "older components) is the \"forms\" family's kind \"TrelmDataForm\"'s already.";
+    QTest::newRow("menu name taken")
+        << "menu name taken"
+        << prefix + "the name of its kind \"BrokenRecord\" in the insertion menu is the \"image\" "
+                    "family's kind \"TrelmDataImage\"'s already.";
+    QTest::newRow("menu place twice")
+        << "menu place twice"
+        << prefix + "its kinds \"BrokenRecord\" and \"BrokenRecordTwo\" take the same place in "
+                    "the insertion menu (section 9, rank 2).";
+    QTest::newRow("script group taken")
+        << "script group taken"
+        << prefix + "the script group \"GALLERY\" is the \"photo album\" family's already.";
+    QTest::newRow("script group twice")
+        << "script group twice" << prefix + "the script group \"BROKEN\" is given twice.";
+    QTest::newRow("script groups of a kind taken")
+        << "script groups of a kind taken"
+        << prefix + "the script groups of \"TrelmDataDynMenu\" are given twice, by the \"menu\" "
+                    "family first.";
+    QTest::newRow("script groups of no class")
+        << "script groups of no class"
+        << prefix + "the script groups of \"TrelmDataNowhere\" are unknown or missing.";
+    QTest::newRow("search item taken")
+        << "search item taken"
+        << prefix + "the search item of \"TrelmDataPhotoAlbum\" is given twice, by the \"photo "
+                    "album\" family first.";
 }
 
 void tst_ComponentRegistry::refusedFamilies()
@@ -279,6 +313,8 @@ void tst_ComponentRegistry::refusedFamilies()
 
     ComponentFamily family = probeFamily(QStringLiteral("broken"), QStringLiteral("BrokenRecord"));
     ComponentRegistry::Kind &kind = family.kinds.first();
+    // A place of its own: the probes registered before hold theirs.
+    kind.insertion = ComponentRegistry::entry(9, 2);
     if (fault == QLatin1String("stored class taken"))
         family.storedClasses.append({QStringLiteral("TrelmDataImage"),
                                      &XmlMapping::createInstance<ProbeRecord>});
@@ -301,6 +337,33 @@ void tst_ComponentRegistry::refusedFamilies()
     else if (fault == QLatin1String("upgrade taken"))
         family.upgrades.append({QStringLiteral("TrelmDataText"),
                                 ComponentKinds::upgrader(QStringLiteral("TrelmDataText"))});
+    else if (fault == QLatin1String("menu place taken"))
+        kind.insertion = ComponentRegistry::entry(0, 2);
+    else if (fault == QLatin1String("menu name taken")) {
+        kind.insertion.nameContext = "TrelmModuleImage";
+        kind.insertion.nameSource = "Component Name";
+    } else if (fault == QLatin1String("older menu place taken"))
+        kind.insertion = ComponentRegistry::olderEntry(1);
+    else if (fault == QLatin1String("menu place twice")) {
+        ComponentRegistry::Kind second = kind;
+        second.dataClass = QStringLiteral("BrokenRecordTwo");
+        family.storedClasses.append(
+            {second.dataClass, &XmlMapping::createInstance<ProbeRecord>});
+        family.kinds.append(second);
+    } else if (fault == QLatin1String("script group taken"))
+        family.scriptGroups.append({QStringLiteral("GALLERY"), {}, {}});
+    else if (fault == QLatin1String("script group twice"))
+        family.scriptGroups = {{QStringLiteral("BROKEN"), {}, {}},
+                               {QStringLiteral("BROKEN"), {}, {}}};
+    else if (fault == QLatin1String("script groups of a kind taken"))
+        family.kindScripts.append(
+            {QStringLiteral("TrelmDataDynMenu"), {QStringLiteral("BROKEN")}, nullptr});
+    else if (fault == QLatin1String("script groups of no class"))
+        family.kindScripts.append(
+            {QStringLiteral("TrelmDataNowhere"), {QStringLiteral("BROKEN")}, nullptr});
+    else if (fault == QLatin1String("search item taken"))
+        family.searchItems.append(
+            {QStringLiteral("TrelmDataPhotoAlbum"), ComponentKinds::SearchItem::MarketItem});
 
     ComponentRegistry &registry = ComponentRegistry::instance();
     const QStringList families = registry.familyNames();
@@ -316,6 +379,11 @@ void tst_ComponentRegistry::refusedFamilies()
     QVERIFY(dynamic_cast<TrelmDataButton *>(
         registry.createStandIn(QStringLiteral("TrelmDataBlog")).get()));
     QVERIFY(registry.createTextComponent(QStringLiteral("en"), QStringLiteral("text")));
+    QVERIFY(ComponentKinds::scriptGroupOwner(QStringLiteral("BROKEN")).isEmpty());
+    QCOMPARE(ComponentKinds::scriptGroupOwner(QStringLiteral("GALLERY")),
+             QStringLiteral("photo album"));
+    QCOMPARE(ComponentKinds::searchItem(QStringLiteral("TrelmDataPhotoAlbum")),
+             ComponentKinds::SearchItem::AlbumImage);
 }
 
 void tst_ComponentRegistry::unknownKindIsNamed()

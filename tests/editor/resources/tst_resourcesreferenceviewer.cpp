@@ -4,6 +4,7 @@
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/pagereference.h"
+#include "model/site/componentkinds.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfolder.h"
 
@@ -140,6 +141,11 @@ void TestResourcesReferenceViewer::initTestCase()
                               + QStringLiteral("/languages/app_en.qm")));
     QCoreApplication::installTranslator(&m_translator);
     QCoreApplication::installTranslator(&m_componentNames);
+    // The probe shown as a family would declare it.
+    QVERIFY(ComponentKinds::registerAppearance(
+        TrelmDataViewerProbe::registeredName,
+        {"TrelmModuleViewerProbe", "Component Name",
+         QStringLiteral(":/icones_components/TrelmDataViewerProbe.png")}));
 }
 
 void TestResourcesReferenceViewer::imageUses()
@@ -197,8 +203,8 @@ void TestResourcesReferenceViewer::rowText_data()
     QTest::newRow("negative height") << 0 << "TrelmDataViewerProbe" << 30 << -1 << "Probe";
     QTest::newRow("rich text named by the text editor")
         << 0 << "TrelmDataRichText" << 5 << 6 << "Text\nSize : 5px x 6px";
-    QTest::newRow("untranslated name") << 0 << "TrelmDataMap" << 7 << 8
-                                       << "Component Name\nSize : 7px x 8px";
+    QTest::newRow("class of no kind") << 0 << "TrelmDataMap" << 7 << 8
+                                      << "TrelmDataMap\nSize : 7px x 8px";
 }
 
 void TestResourcesReferenceViewer::rowText()

@@ -247,6 +247,11 @@ void TestHtmlGenerationContext::componentLibraryGroups_data()
                                  << QStringList{"DIALOG", "SEARCH", "TrelmDataSearchEngine"};
     QTest::newRow("menu") << "TrelmDataDynMenu" << QStringList()
                           << QStringList{"DYNMENU", "TrelmDataDynMenu"};
+    QTest::newRow("player video") << "TrelmDataVideoV4" << QStringList()
+                                  << QStringList{"FLASH", "MULTIMEDIA", "TrelmDataVideoV4",
+                                                 "VIDEOJS"};
+    QTest::newRow("map") << "TrelmDataGoogleMap" << QStringList()
+                         << QStringList{"GOOGLEMAP", "TrelmDataGoogleMap"};
     QTest::newRow("flash") << "TrelmDataFlash" << QStringList()
                            << QStringList{"FLASH", "TrelmDataFlash"};
     QTest::newRow("shop cart") << "TrelmDataPrestaShopCart" << QStringList()

@@ -48,9 +48,9 @@ void tst_ComponentKinds::olderTextBecomesRichText()
 
 void tst_ComponentKinds::headCodeOfLibraryGroups()
 {
-    QCOMPARE(ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap")),
+    QCOMPARE(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")),
              TrelmDataGoogleMap::apiScriptTag());
-    QVERIFY(!ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap")).isEmpty());
+    QVERIFY(!ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")).isEmpty());
     QVERIFY(ComponentKinds::headCode(QStringLiteral("GALLERY")).isEmpty());
 }
 
@@ -110,13 +110,17 @@ void tst_ComponentKinds::secondAnswerIsRefused_data()
     QTest::newRow("upgrade twice") << "upgrade" << "TrelmDataText" << true
                                    << "The upgrade of \"TrelmDataText\" is registered twice.";
     QTest::newRow("head code twice")
-        << "head code" << "TrelmDataGoogleMap" << true
-        << "The head code of \"TrelmDataGoogleMap\" is registered twice.";
+        << "head code" << "GOOGLEMAP" << true
+        << "The head code of \"GOOGLEMAP\" is registered twice.";
     QTest::newRow("shown page twice")
         << "shown page" << "TrelmDataTemplateFrame" << true
         << "The shown page of \"TrelmDataTemplateFrame\" is registered twice.";
     QTest::newRow("upgrade missing") << "upgrade" << "TrelmDataNew" << false
                                      << "The upgrade of \"TrelmDataNew\" is missing.";
+    QTest::newRow("name twice") << "name" << "TrelmDataRichText" << true
+                                << "The name of \"TrelmDataRichText\" is registered twice.";
+    QTest::newRow("name missing") << "name" << "TrelmDataNew" << false
+                                  << "The name of \"TrelmDataNew\" is missing.";
     QTest::newRow("site file twice")
         << "site file" << "HtaccessFile" << true
         << "The kind of site-wide file \"HtaccessFile\" is registered twice.";
@@ -144,6 +148,9 @@ void tst_ComponentKinds::secondAnswerIsRefused()
     else if (table == QLatin1String("shown page"))
         registered
             = ComponentKinds::registerShownPage(name, withAnswer ? &noPage : nullptr, &error);
+    else if (table == QLatin1String("name"))
+        registered = ComponentKinds::registerAppearance(
+            name, {"Other", withAnswer ? "Other name" : nullptr, QString()}, &error);
     else
         registered = GlobalResourceMap::registerKind(name, withAnswer ? &noFile : nullptr, &error);
     QVERIFY(!registered);
@@ -152,8 +159,11 @@ void tst_ComponentKinds::secondAnswerIsRefused()
     // The first answers stay.
     QVERIFY(ComponentKinds::upgrader(QStringLiteral("TrelmDataText")) != &noUpgrade);
     QVERIFY(!ComponentKinds::upgrader(QStringLiteral("TrelmDataNew")));
-    QVERIFY(ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap")) != noHeadCode());
+    QVERIFY(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")) != noHeadCode());
     QCOMPARE(GlobalResourceMap::registeredKindNames(), filesBefore);
+    QCOMPARE(ComponentKinds::kindIcon(QStringLiteral("TrelmDataRichText")),
+             QStringLiteral(":/icones_components/TrelmDataRichText.png"));
+    QVERIFY(ComponentKinds::kindName(QStringLiteral("TrelmDataNew")).isEmpty());
 }
 
 QUILLORA_TEST_MAIN(tst_ComponentKinds)

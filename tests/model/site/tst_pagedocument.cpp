@@ -558,8 +558,8 @@ void TestPageDocument::headDeclarations_data()
         << QStringList{"jquery.mousewheel.js (deferred)", "quillora.css", "quillora_ie.css",
                        "quillora_tools.js (deferred)"};
     QTest::newRow("every group")
-        << QStringList{"TrelmDataVideoV4", "FANCYBOX", "SEARCH", "EMARKET", "GALLERY", "BLOG",
-                       "DYNMENU", "FORM", "DIALOG", "TrelmDataGoogleMap"}
+        << QStringList{"VIDEOJS", "FANCYBOX", "SEARCH", "EMARKET", "GALLERY", "BLOG",
+                       "DYNMENU", "FORM", "DIALOG", "GOOGLEMAP"}
         << QStringList{"quillora_dialog.js (deferred)", "quillora_form.js (deferred)",
                        "quillora_menu.js (deferred)", "zu_blog/quillora_blog.js (deferred)",
                        "zu_gallery/quillora_gallery.js (deferred)",
@@ -571,7 +571,7 @@ void TestPageDocument::headDeclarations_data()
                        "quillora_ie.css", "video-js.css", "maps/api/js?sensor=true",
                        "quillora_tools.js (deferred)"};
     QTest::newRow("older players need the flash loader only")
-        << QStringList{"TrelmDataSound"}
+        << QStringList{"MULTIMEDIA"}
         << QStringList{"zu_swfobject.js", "jquery.mousewheel.js (deferred)", "quillora.css",
                        "quillora_ie.css", "quillora_tools.js (deferred)"};
 }

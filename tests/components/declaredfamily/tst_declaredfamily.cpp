@@ -1,0 +1,275 @@
+#include "editor/editorsitefixture.h"
+
+#include "editor/framework/componentfamily.h"
+#include "editor/framework/componentinsertionactions.h"
+#include "editor/framework/componentregistry.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/inspectorgeometry.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "model/resources/librariesresource.h"
+#include "support/actionsetwindow.h"
+#include "support/generationrun.h"
+#include "support/pageeditorwindow.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "testpaths.h"
+#include "widgets/menus/actionregistry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A family that only this file declares, as a family's folder would: its
+// record, its editor object and its declaration (name, icon and place in
+// the insertion menu, its own script group with the library file it
+// publishes and includes in the head). Nothing else of the program names it.
+
+class TrelmModuleSampleBadge : public TrelmModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    void paintComponent(QPainter *painter) override
+    {
+        painter->fillRect(QRectF(QPointF(0, 0), QSizeF(data()->geometry.size)), Qt::darkCyan);
+    }
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return QStringLiteral("Sample badge"); }
+};
+
+class TrelmDataSampleBadge : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    WysiwygModuleGeneric *createModule() override { return new TrelmModuleSampleBadge; }
+    QString generateHtml(HTMLElementTemplateContext *) override
+    {
+        return QStringLiteral("<span class=\"sample-badge\">badge</span>");
+    }
+    void generateElement(HTMLGenerationContext *context, int zIndex) override
+    {
+        appendPlacedHtml(context, zIndex);
+    }
+};
+QUILLORA_XML_CLASS_NAME(TrelmDataSampleBadge);
+
+namespace {
+
+const char BadgeScript[] = "quillora_sample_badge.js";
+
+ComponentFamily sampleBadgeFamily(const QString &icon)
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("sample badge");
+    family.storedClasses = {XmlMapping::kind<TrelmDataSampleBadge>()};
+    ComponentRegistry::Kind badge =
+        ComponentRegistry::kindOf<TrelmDataSampleBadge, TrelmModuleSampleBadge>(
+            ComponentRegistry::entry(0, 90), {ComponentRegistry::page<InspectorGeometry>()});
+    badge.insertion.icon = icon;
+    badge.insertion.nameContext = "SampleBadge";
+    badge.insertion.nameSource = "Sample badge";
+    family.kinds.append(badge);
+    family.scriptGroups.append({QStringLiteral("SAMPLE_BADGE"), {QLatin1String(BadgeScript)},
+                                {QLatin1String(BadgeScript)}});
+    family.kindScripts.append(
+        {TrelmDataSampleBadge::registeredName, {QStringLiteral("SAMPLE_BADGE")}, nullptr});
+    return family;
+}
+
+// The main window's part the insertion commands use: the page editor.
+class EditorWindow : public ActionSetWindow
+{
+public:
+    WysiwygView *view() const override { return pageView; }
+    WysiwygView *pageView = nullptr;
+};
+
+// Links every entry of from into the folder to, but those named in own.
+bool linkEntries(const QString &from, const QString &to, const QStringList &own)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        if (!own.contains(entry.fileName())
+            && !QFile::link(entry.absoluteFilePath(), to + QLatin1Char('/') + entry.fileName()))
+            return false;
+    }
+    return true;
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class tst_DeclaredFamily : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listedInsertedAndPublishedWithItsScript();
+    void secondFamilyInItsPlaceIsRefused();
+
+private:
+    QString m_workingFolder;
+    QTemporaryDir m_installation;
+    QString m_icon;
+};
+
+void tst_DeclaredFamily::initTestCase()
+{
+    // The build's installation, with the family's script among the library
+    // files.
+    QVERIFY(m_installation.isValid());
+    const QString built = QLatin1String(TestPaths::BinaryDir) + QStringLiteral("/datas");
+    const QString datas = m_installation.path() + QStringLiteral("/datas");
+    QVERIFY(linkEntries(built, datas, {QStringLiteral("resources_project")}));
+    QVERIFY(linkEntries(built + QStringLiteral("/resources_project"),
+                        datas + QStringLiteral("/resources_project"),
+                        {QStringLiteral("file_resources")}));
+    const QString libraries = datas + QStringLiteral("/resources_project/file_resources");
+    QVERIFY(linkEntries(built + QStringLiteral("/resources_project/file_resources"), libraries,
+                        {}));
+    QVERIFY(TestFiles::writeText(libraries + QLatin1Char('/') + QLatin1String(BadgeScript),
+                                 "window.sampleBadge = true;\n"));
+    m_workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_installation.path()));
+
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(QColor(0x12, 0x9a, 0x56));
+    m_icon = m_installation.path() + QStringLiteral("/badge.png");
+    QVERIFY(icon.save(m_icon));
+
+    QString error;
+    QVERIFY2(ComponentRegistry::instance().registerFamily(sampleBadgeFamily(m_icon), &error),
+             qPrintable(error));
+}
+
+void tst_DeclaredFamily::cleanupTestCase()
+{
+    QDir::setCurrent(m_workingFolder);
+}
+
+void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
+{
+    EditorSite site;
+    QVERIFY(site.opened);
+    site.project.buildVirtualFolders(false);
+    site.project.staticFiles()->rebuild();
+    QVERIFY(!site.project.staticFiles()->libraryFileUrl(QLatin1String(BadgeScript), false).isEmpty());
+
+    // A site without the family's component leaves its script out.
+    QTemporaryDir before;
+    GenerationRun plain(&site.project, before.path() + QLatin1Char('/'), true);
+    QVERIFY(plain.generate());
+    QVERIFY(!plain.generatedFiles().contains(QLatin1String(BadgeScript)));
+    QVERIFY(plain.generatedFiles().contains(QStringLiteral("quillora_tools.js")));
+
+    PageEditorWindow editorWindow(site.project);
+    QVERIFY(editorWindow.show());
+    QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
+
+    // Listed last in its section, under its own name and icon.
+    EditorWindow window;
+    window.pageView = editorWindow.view();
+    ActionRegistry registry;
+    ComponentInsertionActions insertion(&window, &window, registry, &window.toolBar, nullptr,
+                                        window.groups);
+    QMenu menu;
+    insertion.fillMenu(&menu, &registry);
+    const QList<QAction *> entries = menu.actions();
+    int separator = 0;
+    while (separator < entries.size() && !entries.at(separator)->isSeparator())
+        ++separator;
+    QVERIFY(separator > 0 && separator < entries.size());
+    QAction *command = entries.at(separator - 1);
+    QCOMPARE(command->data().toString(), TrelmDataSampleBadge::registeredName);
+    QCOMPARE(command->text(), QStringLiteral("Sample badge"));
+    QCOMPARE(command->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0x12, 0x9a, 0x56));
+
+    // Its command inserts one into the page, with its own editor object.
+    command->trigger();
+    WysiwygComponent *placed = nullptr;
+    for (WysiwygComponent *item : editorWindow.view()->scene()->selectedComponents())
+        placed = item;
+    QVERIFY(placed);
+    QVERIFY(dynamic_cast<TrelmDataSampleBadge *>(placed->componentData()));
+    QVERIFY(qobject_cast<TrelmModuleSampleBadge *>(placed->module()));
+    QString pageName = QStringLiteral("index.wpml");
+    QVERIFY(site.project.savePage(pageName));
+
+    // Published, the page includes the family's script, which the site
+    // publishes now.
+    QTemporaryDir output;
+    const QString folder = output.path() + QLatin1Char('/');
+    GenerationRun run(&site.project, folder, true);
+    QVERIFY(run.generate());
+    QVERIFY(run.generatedFiles().contains(QLatin1String(BadgeScript)));
+    QCOMPARE(readAll(folder + QLatin1String(BadgeScript)),
+             QStringLiteral("window.sampleBadge = true;\n"));
+    QString page;
+    for (const QString &file : run.generatedFiles()) {
+        if (file.startsWith(QLatin1String("index")) && file.endsWith(QLatin1String(".html")))
+            page = readAll(folder + file);
+    }
+    QVERIFY(page.contains(QLatin1String("<span class=\"sample-badge\">badge</span>")));
+    const int script = page.indexOf(QStringLiteral("src=\"") + QLatin1String(BadgeScript)
+                                    + QStringLiteral("?v="));
+    QVERIFY2(script > 0, qPrintable(page));
+    // In the head, before the tools every page reads last.
+    QVERIFY(script < page.indexOf(QLatin1String("src=\"quillora_tools.js")));
+    QVERIFY(script < page.indexOf(QLatin1String("</head>")));
+    WebProject::setCurrent(nullptr);
+}
+
+void tst_DeclaredFamily::secondFamilyInItsPlaceIsRefused()
+{
+    // Another family wanting the badge's place in the menu, then its name
+    // there, then its script group: each refused with both families named,
+    // and nothing taken in.
+    ComponentFamily other = sampleBadgeFamily(m_icon);
+    other.name = QStringLiteral("other badge");
+    other.storedClasses = {{QStringLiteral("TrelmDataOtherBadge"),
+                            &XmlMapping::createInstance<TrelmDataSampleBadge>}};
+    other.kinds.first().dataClass = QStringLiteral("TrelmDataOtherBadge");
+    other.kindScripts.clear();
+    QString error;
+    QVERIFY(!ComponentRegistry::instance().registerFamily(other, &error));
+    QCOMPARE(error, QStringLiteral("The component family \"other badge\" is refused: the place "
+                                   "of its kind \"TrelmDataOtherBadge\" in the insertion menu "
+                                   "(section 0, rank 90) is the \"sample badge\" family's kind "
+                                   "\"TrelmDataSampleBadge\"'s already."));
+
+    other.kinds.first().insertion.rank = 91;
+    QVERIFY(!ComponentRegistry::instance().registerFamily(other, &error));
+    QCOMPARE(error, QStringLiteral("The component family \"other badge\" is refused: the name "
+                                   "of its kind \"TrelmDataOtherBadge\" in the insertion menu is "
+                                   "the \"sample badge\" family's kind \"TrelmDataSampleBadge\"'s "
+                                   "already."));
+
+    other.kinds.first().insertion.nameSource = "Other badge";
+    QVERIFY(!ComponentRegistry::instance().registerFamily(other, &error));
+    QCOMPARE(error, QStringLiteral("The component family \"other badge\" is refused: the script "
+                                   "group \"SAMPLE_BADGE\" is the \"sample badge\" family's "
+                                   "already."));
+    QVERIFY(!ComponentRegistry::instance().familyNames().contains(QStringLiteral("other badge")));
+    QVERIFY(!XmlMapping::isRegisteredClass(QStringLiteral("TrelmDataOtherBadge")));
+}
+
+QUILLORA_TEST_MAIN(tst_DeclaredFamily)
+#include "tst_declaredfamily.moc"
