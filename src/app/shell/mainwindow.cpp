@@ -341,7 +341,7 @@ void MainWindow::setView(WysiwygView *view)
 
     if (WysiwygScene *scene = view->scene()) {
         mLayerFactory->undoStack = &scene->undoStack;
-        scene->layerFactory = mLayerFactory;
+        scene->setLayerPanel(mLayerFactory);
 
         mViewActions->applyMagnetism(scene);
     }

@@ -5,11 +5,9 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componenthandle.h"
-#include "editor/panels/layercompfactory.h"
-#include "editor/panels/layermanagerwidget.h"
-#include "editor/panels/listlayerwidget.h"
 #include "editor/framework/wysiwygcomponentbutton.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/scene/layermodel.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QCursor>
@@ -284,8 +282,8 @@ bool WysiwygComponent::isLockedByLayer() const
         return false;
     if (scene->activeLayerId != -1)
         return layerId() != scene->activeLayerId;
-    const LayerCompFactory *factory = scene->layerFactory;
-    return factory && (factory->isLayerHidden(layerId()) || factory->isLayerLocked(layerId()));
+    const LayerModel *layers = scene->layerModel();
+    return layers->isHidden(layerId()) || layers->isLocked(layerId());
 }
 
 bool WysiwygComponent::isShownByLayers() const
@@ -293,8 +291,7 @@ bool WysiwygComponent::isShownByLayers() const
     const WysiwygScene *scene = wysiwygScene();
     if (isReadOnly() || !scene || scene->isolatedLayerId != -1)
         return true;
-    const LayerCompFactory *factory = scene->layerFactory;
-    return !(factory && factory->isLayerHidden(layerId()));
+    return !scene->layerModel()->isHidden(layerId());
 }
 
 bool WysiwygComponent::isMultiSelected() const
@@ -535,14 +532,9 @@ void WysiwygComponent::prepareMove()
 
     QSet<int> layers;
     QList<WysiwygComponent *> selected;
-    ListLayerWidget *list = scene->layerFactory && scene->layerFactory->layerManager
-                                ? scene->layerFactory->layerManager->listLayerWidget()
-                                : nullptr;
     if (scene->activeLayerId == -1) {
-        if (list) {
-            const QList<int> ids = list->selectedLayerIds();
-            layers = QSet<int>(ids.cbegin(), ids.cend());
-        }
+        const QList<int> ids = scene->layerModel()->selectedLayers();
+        layers = QSet<int>(ids.cbegin(), ids.cend());
         const QList<QGraphicsItem *> chosen = scene->selectedItems();
         for (QGraphicsItem *item : chosen) {
             if (item->type() == Type)
@@ -586,10 +578,12 @@ void WysiwygComponent::setInPlaceEditing(bool on)
 bool WysiwygComponent::isAssociatedWith(const WysiwygComponent *other) const
 {
     const WysiwygScene *scene = wysiwygScene();
-    if (scene && scene->layerFactory)
-        return scene->layerFactory->areLinked(this, other);
-    // Without a layer panel only a shared layer links two components.
-    return (!scene || scene->activeLayerId == -1) && layerId() != -1 && layerId() == other->layerId();
+    if (!other)
+        return false;
+    if (!scene)
+        return layerId() != -1 && layerId() == other->layerId();
+    // While one layer is edited alone, nothing goes with anything.
+    return scene->activeLayerId == -1 && scene->layerModel()->areLinked(layerId(), other->layerId());
 }
 
 QList<WysiwygComponent *> WysiwygComponent::nearbyComponents(const QPointF &pos) const
@@ -963,10 +957,8 @@ void WysiwygComponent::repaint()
         return;
     prepareGeometryChange();
     update();
-    if (layerId() == -1 || !scene->layerFactory || !scene->layerFactory->layerManager)
-        return;
-    if (ListLayerWidget *list = scene->layerFactory->layerManager->listLayerWidget())
-        list->updateItem(layerId());
+    if (layerId() != -1)
+        scene->layerModel()->notifyContentChanged(layerId());
 }
 
 void WysiwygComponent::updateCursor()

@@ -10,10 +10,7 @@
 #include "editor/scene/componentplacer.h"
 #include "editor/scene/pagepainter.h"
 #include "editor/scene/selectionarranger.h"
-#include "editor/panels/layercompfactory.h"
-#include "editor/panels/layermanagerwidget.h"
-#include "editor/panels/listlayerwidget.h"
-#include "editor/panels/listlayerwidgetitem.h"
+#include "editor/scene/layermodel.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/framework/wysiwygcomponentbutton.h"
 #include "editor/inspector/wysiwyginspector.h"
@@ -86,6 +83,9 @@ WysiwygScene::WysiwygScene(QObject *parent)
     , m_arranger(std::make_unique<SelectionArranger>(*this))
     , m_painter(std::make_unique<PagePainter>(*this))
 {
+    m_layerModel = new LayerModel(this);
+    // What selectedComponents() worked out follows the layers' states.
+    connect(m_layerModel, &LayerModel::changed, this, [this] { forgetSelection(); });
     qRegisterMetaType<WysiwygComponentGeometricData>("WysiwygComponentGeometricData");
     qRegisterMetaType<QList<WysiwygComponent *>>("QList<WysiwygComponent*>");
 
@@ -116,6 +116,21 @@ WysiwygView *WysiwygScene::view() const
 void WysiwygScene::setView(WysiwygView *view)
 {
     m_view = view;
+}
+
+LayerModel *WysiwygScene::layerModel() const
+{
+    return m_layerModel;
+}
+
+LayerCompFactory *WysiwygScene::layerPanel() const
+{
+    return m_layerPanel;
+}
+
+void WysiwygScene::setLayerPanel(LayerCompFactory *panel)
+{
+    m_layerPanel = panel;
 }
 
 QString WysiwygScene::createComponent(const QString &typeName, const QString &dump, bool editable,
@@ -264,13 +279,11 @@ QList<WysiwygComponent *> WysiwygScene::workOutSelection() const
 
     QList<WysiwygComponent *> result;
     if (activeLayerId == -1 && !layerExtensionSuspended) {
-        ListLayerWidget *list = layerList();
         QSet<int> associations;
         QSet<int> layers;
         for (WysiwygComponent *component : qAsConst(plain)) {
             const int layer = component->layerId();
-            const ListLayerWidgetItem *row = layer != -1 && list ? list->itemById(layer) : nullptr;
-            if (!row) {
+            if (layer == -1 || !m_layerModel->contains(layer)) {
                 // On no layer, or on a layer the panel does not know: the
                 // component stands for itself.
                 result.append(component);
@@ -279,11 +292,11 @@ QList<WysiwygComponent *> WysiwygScene::workOutSelection() const
             // Its own layer always comes along, also when the association
             // is inherited from a folder.
             layers.insert(layer);
-            if (row->associationNumber() != -1)
-                associations.insert(row->associationNumber());
+            if (m_layerModel->associationOf(layer) != -1)
+                associations.insert(m_layerModel->associationOf(layer));
         }
-        if (list && !associations.isEmpty()) {
-            const QList<int> associated = list->idsWithAssociations(associations);
+        if (!associations.isEmpty()) {
+            const QList<int> associated = m_layerModel->layersWithOwnAssociation(associations);
             for (int id : associated)
                 layers.insert(id);
         }
@@ -817,13 +830,6 @@ void WysiwygScene::refreshUndoActionMenu()
         undoAction->setEnabled(undoStack.canUndo());
     if (redoAction)
         redoAction->setEnabled(undoStack.canRedo());
-}
-
-ListLayerWidget *WysiwygScene::layerList() const
-{
-    if (!layerFactory || !layerFactory->layerManager)
-        return nullptr;
-    return layerFactory->layerManager->listLayerWidget();
 }
 
 void WysiwygScene::deleteRemovedItems()

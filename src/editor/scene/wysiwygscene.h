@@ -23,7 +23,7 @@
 
 class ComponentPlacer;
 class LayerCompFactory;
-class ListLayerWidget;
+class LayerModel;
 class PagePainter;
 class QAction;
 class QActionGroup;
@@ -61,6 +61,13 @@ public:
     // The page view that shows the scene, or null.
     WysiwygView *view() const;
     void setView(WysiwygView *view);
+    // The states of the page's layers, which the layers dock keeps up to
+    // date and the components follow; owned by the scene.
+    LayerModel *layerModel() const;
+    // The main window's layer panel service, through which the scene's
+    // menus reach the layers dock; null for none. Not owned.
+    LayerCompFactory *layerPanel() const;
+    void setLayerPanel(LayerCompFactory *panel);
 
     // Creates a component of the registered data class typeName from dump
     // and returns its id (a fresh one when id is empty); empty, with nothing
@@ -217,8 +224,6 @@ public:
     virtual void drawForegroundExtra(QPainter *painter, const QRectF &rect, bool onScreen);
 
     QUndoStack undoStack;
-    // The main window's layer panel service; not owned.
-    LayerCompFactory *layerFactory = nullptr;
     QPointF lastReleasePos;
     // Where the last component was inserted; (-1, -1) for none.
     QPointF insertionPoint{-1, -1};
@@ -318,7 +323,6 @@ protected:
     QTimer ensureVisibleTimer;
 
 private:
-    ListLayerWidget *layerList() const;
     void refreshHandleModes();
     // The editable component under the scene position that can take the
     // event's data, or null.
@@ -331,6 +335,8 @@ private:
     bool keepsSelection(const QUndoCommand *command) const;
 
     QPointer<WysiwygView> m_view;
+    LayerModel *m_layerModel = nullptr;
+    LayerCompFactory *m_layerPanel = nullptr;
     std::unique_ptr<ComponentPlacer> m_placer;
     std::unique_ptr<SelectionArranger> m_arranger;
     std::unique_ptr<PagePainter> m_painter;

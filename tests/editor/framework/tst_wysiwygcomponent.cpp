@@ -267,7 +267,7 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, m_scene.get());
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
+        m_scene->setLayerPanel(&factory);
         m_scene->activeLayerId = activeLayer;
 
         WysiwygComponent *item = add(QStringLiteral("A"), {}, {100, 50}, layer, editable);

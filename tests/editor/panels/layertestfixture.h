@@ -67,7 +67,7 @@ struct LayerFixture
     LayerFixture()
         : dock(nullptr, &factory, &scene)
     {
-        scene.layerFactory = &factory;
+        scene.setLayerPanel(&factory);
         factory.undoStack = &scene.undoStack;
         list()->resize(200, list()->height());
     }

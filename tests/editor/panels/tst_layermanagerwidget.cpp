@@ -1,6 +1,7 @@
 #include "../scenetestkinds.h"
 #include "layertestfixture.h"
 #include "editor/panels/layerproprertydialog.h"
+#include "editor/scene/layermodel.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -222,6 +223,62 @@ private slots:
         fixture.scene.undoStack.undo();
         QCOMPARE(a->layerId(), -1);
         QCOMPARE(b->layerId(), 1);
+    }
+
+    // The components follow what the dock shows through the scene's layer
+    // states: hiding a layer in the dock hides and locks its components, and
+    // undoing a move onto a locked layer frees the component again while
+    // the dock, the states and the components keep agreeing.
+    void dockStatesReachTheComponents()
+    {
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1, false, false, true)});
+        const LayerModel *layers = fixture.scene.layerModel();
+        WysiwygComponent *a = fixture.addComponent(QStringLiteral("a"), -1);
+        WysiwygComponent *b = fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
+        QVERIFY(layers->isLocked(2));
+        QVERIFY(!layers->isHidden(1));
+        QVERIFY(b->isEditable());
+
+        fixture.row(1)->setLayerVisible(false);
+        QVERIFY(fixture.row(1)->isHiddenInTree());
+        QVERIFY(layers->isHidden(1));
+        QVERIFY(!b->isShownByLayers());
+        QVERIFY(b->isLockedByLayer());
+        b->setSelected(true);
+        QVERIFY(fixture.scene.selectedComponents().isEmpty());
+        fixture.row(1)->setLayerVisible(true);
+        QVERIFY(b->isShownByLayers());
+        b->setSelected(true);
+        QCOMPARE(fixture.scene.selectedComponents(), QList<WysiwygComponent *>{b});
+        b->setSelected(false);
+
+        a->setSelected(true);
+        fixture.list()->setItemSelected(fixture.row(2), true);
+        QCOMPARE(layers->selectedLayers(), QList<int>{2});
+        const int steps = fixture.scene.undoStack.count();
+        fixture.dock.putInCurrentLayer();
+        QCOMPARE(fixture.scene.undoStack.count(), steps + 1);
+        QCOMPARE(a->layerId(), 2);
+        QVERIFY(a->isLockedByLayer());
+        QVERIFY(!a->isSelected());
+
+        fixture.scene.undoStack.undo();
+        QCOMPARE(a->layerId(), -1);
+        QVERIFY(!a->isLockedByLayer());
+        QVERIFY(a->isEditable());
+        QVERIFY(fixture.row(2)->isLockedInTree());
+        QVERIFY(layers->isLocked(2));
+        fixture.scene.undoStack.redo();
+        QCOMPARE(a->layerId(), 2);
+        QVERIFY(a->isLockedByLayer());
+
+        // Without the dock nothing is hidden, locked or selected any more.
+        fixture.list()->setItemSelected(fixture.row(1), true);
+        fixture.list()->clear();
+        QVERIFY(!layers->contains(2));
+        QVERIFY(layers->selectedLayers().isEmpty());
+        QVERIFY(!a->isLockedByLayer());
     }
 
     void associate_data()

@@ -290,7 +290,7 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, m_scene.get());
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
+        m_scene->setLayerPanel(&factory);
 
         const QList<int> layerOf = {3, 3, 5, 6, 8, 9, -1, 12};
         for (int i = 0; i < layerOf.size(); ++i)
@@ -330,7 +330,7 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, m_scene.get());
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
+        m_scene->setLayerPanel(&factory);
         WysiwygComponent *a = add(QStringLiteral("A"), 3);
         WysiwygComponent *b = add(QStringLiteral("B"), 3);
         WysiwygComponent *c = add(QStringLiteral("C"), 5);
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(idsOf(m_scene->selectedComponents()), expected);
         QCOMPARE(m_scene->selectedComponentCount(), expected.size());
         QCOMPARE(a->isMultiSelected(), expected.size() >= 2);
-        m_scene->layerFactory = nullptr;
+        m_scene->setLayerPanel(nullptr);
     }
 
     void plainSelectionWithoutLayerPanel()

@@ -450,7 +450,7 @@ private slots:
         layers.items.append(entry(4, QStringLiteral("Group"), true, -1));
         layers.items.append(entry(2, QStringLiteral("Header"), false, 4));
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
+        m_scene->setLayerPanel(&factory);
 
         WysiwygComponent *item = add(QStringLiteral("A"), {10, 10});
         m_scene->selectComponents({item});
@@ -473,7 +473,7 @@ private slots:
         // Not from an action with a layer: nothing moves.
         m_scene->addSelectedComponentToExistingLayer();
         QCOMPARE(m_scene->undoStack.count(), 1);
-        m_scene->layerFactory = nullptr;
+        m_scene->setLayerPanel(nullptr);
     }
 
     void isolatingALayerDropsTheSelection()

@@ -189,7 +189,7 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, scene);
         dock.loadLayers(&layers);
-        scene->layerFactory = &factory;
+        scene->setLayerPanel(&factory);
 
         const QString id = scene->createComponent(ButtonKind, buttonDump(QStringLiteral("L"), QPoint(100, 100),
                                                                      QSize(100, 50), 0, 3),
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(!item->isSelected());
         QCOMPARE(item->geometry().pos, QPoint(100, 100));
         QCOMPARE(scene->undoStack.count(), 0);
-        scene->layerFactory = nullptr;
+        scene->setLayerPanel(nullptr);
     }
 
     void attractionToBottomEdge_data()
