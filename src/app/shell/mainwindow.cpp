@@ -340,7 +340,7 @@ void MainWindow::setView(WysiwygView *view)
     }
 
     if (WysiwygScene *scene = view->scene()) {
-        mLayerFactory->undoStack = &scene->undoStack;
+        mLayerFactory->undoStack = scene->undoStack();
         scene->setLayerPanel(mLayerFactory);
 
         mViewActions->applyMagnetism(scene);

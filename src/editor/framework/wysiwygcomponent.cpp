@@ -270,7 +270,7 @@ bool WysiwygComponent::isReadOnly() const
 bool WysiwygComponent::isEditable() const
 {
     const WysiwygScene *scene = wysiwygScene();
-    if (scene && scene->activeLayerId != -1 && layerId() != scene->activeLayerId)
+    if (scene && scene->activeLayerId() != -1 && layerId() != scene->activeLayerId())
         return false;
     return !isReadOnly() && !isLockedByLayer();
 }
@@ -280,8 +280,8 @@ bool WysiwygComponent::isLockedByLayer() const
     const WysiwygScene *scene = wysiwygScene();
     if (!scene)
         return false;
-    if (scene->activeLayerId != -1)
-        return layerId() != scene->activeLayerId;
+    if (scene->activeLayerId() != -1)
+        return layerId() != scene->activeLayerId();
     const LayerModel *layers = scene->layerModel();
     return layers->isHidden(layerId()) || layers->isLocked(layerId());
 }
@@ -289,7 +289,7 @@ bool WysiwygComponent::isLockedByLayer() const
 bool WysiwygComponent::isShownByLayers() const
 {
     const WysiwygScene *scene = wysiwygScene();
-    if (isReadOnly() || !scene || scene->isolatedLayerId != -1)
+    if (isReadOnly() || !scene || scene->previewedLayerId() != -1)
         return true;
     return !scene->layerModel()->isHidden(layerId());
 }
@@ -428,8 +428,8 @@ void WysiwygComponent::updateHandleModes()
     if (!scene || !m_module || !m_module->isRotatable())
         return;
     for (ComponentHandle *handle : qAsConst(m_handles)) {
-        if (handle->rotationMode() != scene->rotationModeActive) {
-            handle->setRotationMode(scene->rotationModeActive);
+        if (handle->rotationMode() != scene->rotationModeActive()) {
+            handle->setRotationMode(scene->rotationModeActive());
             handle->updateCursor();
             handle->update();
         }
@@ -532,7 +532,7 @@ void WysiwygComponent::prepareMove()
 
     QSet<int> layers;
     QList<WysiwygComponent *> selected;
-    if (scene->activeLayerId == -1) {
+    if (scene->activeLayerId() == -1) {
         const QList<int> ids = scene->layerModel()->selectedLayers();
         layers = QSet<int>(ids.cbegin(), ids.cend());
         const QList<QGraphicsItem *> chosen = scene->selectedItems();
@@ -583,7 +583,7 @@ bool WysiwygComponent::isAssociatedWith(const WysiwygComponent *other) const
     if (!scene)
         return layerId() != -1 && layerId() == other->layerId();
     // While one layer is edited alone, nothing goes with anything.
-    return scene->activeLayerId == -1 && scene->layerModel()->areLinked(layerId(), other->layerId());
+    return scene->activeLayerId() == -1 && scene->layerModel()->areLinked(layerId(), other->layerId());
 }
 
 QList<WysiwygComponent *> WysiwygComponent::nearbyComponents(const QPointF &pos) const
@@ -592,7 +592,7 @@ QList<WysiwygComponent *> WysiwygComponent::nearbyComponents(const QPointF &pos)
     const WysiwygScene *scene = wysiwygScene();
     if (!scene)
         return result;
-    const int reach = scene->gridSensibility;
+    const int reach = scene->gridSensibility();
     QRectF box = outlineBoundingRect();
     box.moveTopLeft(pos);
     box.adjust(-reach, -reach, reach, reach);
@@ -612,7 +612,7 @@ int WysiwygComponent::attractToSides(const QList<WysiwygComponent *> &candidates
                                      QPointF &offset, const QList<int> &sides) const
 {
     const WysiwygScene *scene = wysiwygScene();
-    const int reach = scene ? scene->gridSensibility : 0;
+    const int reach = scene ? scene->gridSensibility() : 0;
     for (const WysiwygComponent *other : candidates) {
         for (int side : sides) {
             const int d = sideDistance(other, pos, side);
@@ -664,7 +664,7 @@ QPointF WysiwygComponent::constrainMove(const QPointF &proposed)
 
     QPointF offset(0, 0);
     int side = -1;
-    if (scene->interComponentAttraction) {
+    if (scene->interComponentAttraction()) {
         const QList<WysiwygComponent *> candidates = nearbyComponents(newPos);
         side = attractToSides(candidates, newPos, offset, {0, 1, 2, 3});
         if (side == 0 || side == 2)
@@ -674,18 +674,18 @@ QPointF WysiwygComponent::constrainMove(const QPointF &proposed)
     }
     newPos += offset;
     // A step of 0 or less means no grid.
-    const int grid = scene->gridStep;
-    if (scene->gridAttraction && side == -1 && grid > 0) {
+    const int grid = scene->gridStep();
+    if (scene->gridAttraction() && side == -1 && grid > 0) {
         const double gx = grid * std::floor(newPos.x() / grid + 0.5);
-        if (int(std::abs(gx - newPos.x())) < scene->gridSensibility)
+        if (int(std::abs(gx - newPos.x())) < scene->gridSensibility())
             newPos.setX(gx);
         const double gy = grid * std::floor(newPos.y() / grid + 0.5);
-        if (int(std::abs(gy - newPos.y())) < scene->gridSensibility)
+        if (int(std::abs(gy - newPos.y())) < scene->gridSensibility())
             newPos.setY(gy);
     }
 
     const QRectF area = scene->editableSceneRect();
-    const QRectF box = scene->selectionRect;
+    const QRectF box = scene->selectionRect();
     const QPointF o = m_selectionOffset;
     newPos.setX(std::max(std::min(newPos.x(), area.x() + area.width() - box.width() + o.x()),
                          area.x() + o.x()));
@@ -890,10 +890,10 @@ void WysiwygComponent::paintItem(QPainter *painter, bool forSnapshot)
         painter->drawRect(frame);
     } else {
         const WysiwygScene *scene = wysiwygScene();
-        const int isolated = scene ? scene->isolatedLayerId : -1;
+        const int isolated = scene ? scene->previewedLayerId() : -1;
         painter->setRenderHint(QPainter::Antialiasing, true);
         if (isolated == -1 || isolated == layerId()) {
-            const int active = scene ? scene->activeLayerId : -1;
+            const int active = scene ? scene->activeLayerId() : -1;
             const bool dimmed = isolated == -1 && active != -1 && (isReadOnly() || layerId() != active);
             painter->setOpacity(dimmed ? 0.2 : 1.0);
             m_module->paintComponent(painter);
@@ -965,7 +965,7 @@ void WysiwygComponent::updateCursor()
 {
     const WysiwygScene *scene = wysiwygScene();
     if (scene && isEditable())
-        setCursor(scene->componentCursor);
+        setCursor(scene->componentCursor());
     else
         setCursor(Qt::ArrowCursor);
 }

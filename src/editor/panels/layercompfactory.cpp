@@ -29,7 +29,7 @@ bool LayerCompFactory::areLinked(const WysiwygComponent *a, const WysiwygCompone
     if (!a || !b)
         return false;
     const auto *scene = qobject_cast<const WysiwygScene *>(a->itemScene());
-    if (scene && scene->activeLayerId != -1)
+    if (scene && scene->activeLayerId() != -1)
         return false;
     if (const LayerModel *layers = model())
         return layers->areLinked(a->layerId(), b->layerId());

@@ -200,7 +200,7 @@ void LayerManagerWidget::retranslateUi()
 
 int LayerManagerWidget::activeLayer() const
 {
-    return m_scene ? m_scene->activeLayerId : -1;
+    return m_scene ? m_scene->activeLayerId() : -1;
 }
 
 void LayerManagerWidget::setActiveLayer(int layerId)
@@ -210,7 +210,7 @@ void LayerManagerWidget::setActiveLayer(int layerId)
     if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(m_scene.data()))
         pageScene->setIsolatedLayer(layerId);
     else
-        m_scene->activeLayerId = layerId;
+        m_scene->setActiveLayerId(layerId);
 }
 
 void LayerManagerWidget::renameLayer()

@@ -162,11 +162,11 @@ bool ListLayerWidget::removeItem(int id)
     ListLayerWidgetItem *row = itemById(id);
     if (!row)
         return true;
-    if (WysiwygScene *scene = pageScene(); scene && scene->activeLayerId == id) {
+    if (WysiwygScene *scene = pageScene(); scene && scene->activeLayerId() == id) {
         if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene))
             pageScene->setIsolatedLayer(-1);
         else
-            scene->activeLayerId = -1;
+            scene->setActiveLayerId(-1);
     }
     ListLayerWidgetItem *parentRow = itemById(row->itemData().id_parent);
     if (parentRow && parentRow != row) {

@@ -79,7 +79,7 @@ void WysiwygTrelmScene::setPageBackground(const PageBackground &background)
 
 void WysiwygTrelmScene::setIsolatedLayer(int layerId)
 {
-    activeLayerId = layerId;
+    setActiveLayerId(layerId);
     refreshZValues(false);
     invalidate(sceneRect(), QGraphicsScene::AllLayers);
     update();

@@ -135,7 +135,7 @@ private slots:
         WysiwygComponent *other = scene.componentById(scene.createComponent(
             QStringLiteral("TestsDataButton"), buttonDump(QStringLiteral("B"), {300, 0}, {100, 50}, 9),
             true, QString(), false));
-        scene.activeLayerId = activeLayer;
+        scene.setActiveLayerId(activeLayer);
         item->setSelected(selected);
         other->setSelected(otherSelected);
 

@@ -68,7 +68,7 @@ struct LayerFixture
         : dock(nullptr, &factory, &scene)
     {
         scene.setLayerPanel(&factory);
-        factory.undoStack = &scene.undoStack;
+        factory.undoStack = scene.undoStack();
         list()->resize(200, list()->height());
     }
 

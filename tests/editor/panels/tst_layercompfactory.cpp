@@ -148,7 +148,7 @@ private slots:
         };
         WysiwygComponent *a = add(layerA);
         WysiwygComponent *b = add(layerB);
-        scene.activeLayerId = activeLayer;
+        scene.setActiveLayerId(activeLayer);
         QCOMPARE(factory.areLinked(a, b), linked);
     }
 };

@@ -127,22 +127,22 @@ private slots:
         QAction *isolate = fixture.dock.action(LayerManagerWidget::Isolate);
 
         isolate->trigger();
-        QCOMPARE(fixture.scene.activeLayerId, 1);
+        QCOMPARE(fixture.scene.activeLayerId(), 1);
         QVERIFY(isolate->isChecked());
         QVERIFY(onOne->isEditable());
         QVERIFY(!onTwo->isEditable());
 
         isolate->trigger();
-        QCOMPARE(fixture.scene.activeLayerId, -1);
+        QCOMPARE(fixture.scene.activeLayerId(), -1);
         QVERIFY(!isolate->isChecked());
         QVERIFY(onTwo->isEditable());
 
         // With nothing selected, Isolate ends an isolation too.
         isolate->trigger();
         fixture.list()->clearSelectionExcept(nullptr);
-        QCOMPARE(fixture.scene.activeLayerId, 1);
+        QCOMPARE(fixture.scene.activeLayerId(), 1);
         fixture.dock.isolateSelectedLayer();
-        QCOMPARE(fixture.scene.activeLayerId, -1);
+        QCOMPARE(fixture.scene.activeLayerId(), -1);
     }
 
     void removeWithComponents_data()
@@ -162,7 +162,7 @@ private slots:
         fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
         fixture.addComponent(QStringLiteral("c"), 2, QPoint(400, 0));
         fixture.list()->setItemSelected(fixture.row(1), true);
-        const int steps = fixture.scene.undoStack.count();
+        const int steps = fixture.scene.undoStack()->count();
 
         ModalDialogWatcher watcher;
         watcher.setHandler([confirm](QWidget *dialog, const QString &) {
@@ -175,11 +175,11 @@ private slots:
         QCOMPARE(bool(fixture.row(1)), !confirm);
         QCOMPARE(fixture.scene.componentsOfLayer(1).size(), confirm ? 0 : 2);
         QCOMPARE(fixture.scene.componentsOfLayer(2).size(), 1);
-        QCOMPARE(fixture.scene.undoStack.count(), steps + (confirm ? 1 : 0));
+        QCOMPARE(fixture.scene.undoStack()->count(), steps + (confirm ? 1 : 0));
         if (!confirm)
             return;
         // Undo brings the components back, on a layer no row has.
-        fixture.scene.undoStack.undo();
+        fixture.scene.undoStack()->undo();
         QCOMPARE(fixture.scene.componentsOfLayer(1).size(), 2);
         QVERIFY(!fixture.row(1));
         QVERIFY(!fixture.factory.isLayerHidden(1));
@@ -210,17 +210,17 @@ private slots:
         fixture.load({layerEntry(1, -1), layerEntry(2, -1, true), layerEntry(3, 2)});
         WysiwygComponent *a = fixture.addComponent(QStringLiteral("a"), -1);
         WysiwygComponent *b = fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
-        fixture.scene.layerExtensionSuspended = true;
+        fixture.scene.setLayerExtensionSuspended(true);
         a->setSelected(true);
         b->setSelected(true);
         // The folder holds exactly one layer: that layer takes them.
         fixture.list()->setItemSelected(fixture.row(2), true);
-        const int steps = fixture.scene.undoStack.count();
+        const int steps = fixture.scene.undoStack()->count();
         fixture.dock.putInCurrentLayer();
-        QCOMPARE(fixture.scene.undoStack.count(), steps + 1);
+        QCOMPARE(fixture.scene.undoStack()->count(), steps + 1);
         QCOMPARE(a->layerId(), 3);
         QCOMPARE(b->layerId(), 3);
-        fixture.scene.undoStack.undo();
+        fixture.scene.undoStack()->undo();
         QCOMPARE(a->layerId(), -1);
         QCOMPARE(b->layerId(), 1);
     }
@@ -256,20 +256,20 @@ private slots:
         a->setSelected(true);
         fixture.list()->setItemSelected(fixture.row(2), true);
         QCOMPARE(layers->selectedLayers(), QList<int>{2});
-        const int steps = fixture.scene.undoStack.count();
+        const int steps = fixture.scene.undoStack()->count();
         fixture.dock.putInCurrentLayer();
-        QCOMPARE(fixture.scene.undoStack.count(), steps + 1);
+        QCOMPARE(fixture.scene.undoStack()->count(), steps + 1);
         QCOMPARE(a->layerId(), 2);
         QVERIFY(a->isLockedByLayer());
         QVERIFY(!a->isSelected());
 
-        fixture.scene.undoStack.undo();
+        fixture.scene.undoStack()->undo();
         QCOMPARE(a->layerId(), -1);
         QVERIFY(!a->isLockedByLayer());
         QVERIFY(a->isEditable());
         QVERIFY(fixture.row(2)->isLockedInTree());
         QVERIFY(layers->isLocked(2));
-        fixture.scene.undoStack.redo();
+        fixture.scene.undoStack()->redo();
         QCOMPARE(a->layerId(), 2);
         QVERIFY(a->isLockedByLayer());
 
@@ -312,13 +312,13 @@ private slots:
         fixture.load(entries);
         for (const int id : selected)
             fixture.list()->setItemSelected(fixture.row(id), true);
-        const int steps = fixture.scene.undoStack.count();
+        const int steps = fixture.scene.undoStack()->count();
         fixture.dock.associateSelectedElement();
         QList<int> result;
         for (const LayerItemData &item : entries)
             result.append(fixture.row(item.id)->itemData().associated_layer);
         QCOMPARE(result, associations);
-        QCOMPARE(fixture.scene.undoStack.count(), steps);
+        QCOMPARE(fixture.scene.undoStack()->count(), steps);
     }
 
     void sceneSelectionSelectsTheLayerRow_data()
@@ -337,7 +337,7 @@ private slots:
 
         LayerFixture fixture;
         fixture.load({layerEntry(5, -1), layerEntry(6, -1)});
-        fixture.scene.layerExtensionSuspended = true;
+        fixture.scene.setLayerExtensionSuspended(true);
         QList<WysiwygComponent *> onFive{fixture.addComponent(QStringLiteral("a"), 5),
                                          fixture.addComponent(QStringLiteral("b"), 5, QPoint(200, 0))};
         fixture.list()->setItemSelected(fixture.row(6), true);
