@@ -143,7 +143,9 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
 
     WysiwygComponentGeometricData moved = old;
     moved.pos = geometry.pos;
-    const bool pureMove = geometry.pos != old.pos && moved.isEqual(geometry);
+    // Field by field: comparing the stored forms wrote both out as XML at
+    // every step of a move.
+    const bool pureMove = geometry.pos != old.pos && moved == geometry;
     if (m_module) {
         if (!pureMove)
             m_module->geometryChanged(QString());
@@ -189,6 +191,7 @@ void WysiwygComponent::applyDataDump(const QString &xml, const WysiwygDataGeneri
 void WysiwygComponent::updateOutline()
 {
     m_rotatedPolygon = rotatedOutline(m_outlineTransform, QSizeF(m_geometry.size), m_geometry.rot);
+    m_outlineBox = m_rotatedPolygon.boundingRect();
 }
 
 void WysiwygComponent::updateZValue()
@@ -241,7 +244,7 @@ QPainterPath WysiwygComponent::outlinePath() const
 
 QRectF WysiwygComponent::outlineBoundingRect() const
 {
-    return outlinePath().boundingRect();
+    return m_outlineBox;
 }
 
 void WysiwygComponent::prepareForGeometryChange()
@@ -853,15 +856,21 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
 
 void WysiwygComponent::hideHandlesAndButtons()
 {
-    for (ComponentHandle *handle : qAsConst(m_handles))
-        handle->hide();
+    // Most components show nothing: asking first spares a move of many
+    // components the hiding of what is hidden already.
+    for (ComponentHandle *handle : qAsConst(m_handles)) {
+        if (handle->isVisible())
+            handle->hide();
+    }
     hideActionButtons();
 }
 
 void WysiwygComponent::hideActionButtons()
 {
-    for (WysiwygComponentButton *button : qAsConst(m_actionButtons))
-        button->hide();
+    for (WysiwygComponentButton *button : qAsConst(m_actionButtons)) {
+        if (button->isVisible())
+            button->hide();
+    }
 }
 
 void WysiwygComponent::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,

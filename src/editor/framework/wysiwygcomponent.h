@@ -184,6 +184,9 @@ private:
     bool m_inMultiSelection = false;
     QTransform m_outlineTransform;
     QPolygonF m_rotatedPolygon;
+    // The box of m_rotatedPolygon, kept with it: the scene's index asks for
+    // it at every change of every item.
+    QRectF m_outlineBox;
     QList<ComponentHandle *> m_handles;
     QList<WysiwygComponentButton *> m_actionButtons;
     bool m_isInPlaceEditing = false;

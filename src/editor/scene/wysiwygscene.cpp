@@ -1182,11 +1182,17 @@ void WysiwygScene::moveSelectionTo(double x, double y) { m_arranger->moveTo(x, y
 
 void WysiwygScene::selectionMoved()
 {
-    m_selectionRect = selectionBoundingRect();
     const QList<WysiwygComponent *> list = selectedComponents();
-    for (WysiwygComponent *item : list)
-        item->setSelectionOffset(item->mapToScene(item->outlineBoundingRect()).boundingRect().topLeft()
-                                 - m_selectionRect.topLeft());
+    QList<QRectF> boxes;
+    boxes.reserve(list.size());
+    QRectF box;
+    for (const WysiwygComponent *item : list) {
+        boxes.append(item->mapToScene(item->outlineBoundingRect()).boundingRect());
+        box = box.united(boxes.last());
+    }
+    m_selectionRect = box.normalized();
+    for (int i = 0; i < list.size(); ++i)
+        list.at(i)->setSelectionOffset(boxes.at(i).topLeft() - m_selectionRect.topLeft());
 }
 
 void WysiwygScene::moveSelectionBy(const QPointF &offset) { m_arranger->moveBy(offset); }

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
@@ -321,7 +322,7 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
     // Component id to item; the items belong to the scene.
-    QMap<QString, WysiwygComponent *> components;
+    QHash<QString, WysiwygComponent *> components;
     // The arrangement actions; null until fillArrangeMenu() made them.
     QActionGroup *rotationGroup() const;
     QActionGroup *zOrderGroup() const;
