@@ -88,11 +88,14 @@ WysiwygDataGeneric *WysiwygComponent::componentData() const
 
 QString WysiwygComponent::componentId() const
 {
-    return data(IdKey).toString();
+    // Kept beside the item's data too: a step over many components asks
+    // every one of them, and the item's data goes through a variant.
+    return m_componentId;
 }
 
 void WysiwygComponent::setComponentId(const QString &id)
 {
+    m_componentId = id;
     setData(IdKey, id);
 }
 

@@ -187,6 +187,7 @@ private:
     // The box of m_rotatedPolygon, kept with it: the scene's index asks for
     // it at every change of every item.
     QRectF m_outlineBox;
+    QString m_componentId;
     QList<ComponentHandle *> m_handles;
     QList<WysiwygComponentButton *> m_actionButtons;
     bool m_isInPlaceEditing = false;

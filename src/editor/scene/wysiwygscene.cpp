@@ -239,16 +239,6 @@ QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
     m_selectionActiveLayer = m_activeLayerId;
     m_selectionPlain = m_layerExtensionSuspended;
     m_selectionKnown = true;
-    if (!m_selectionExpiryPosted) {
-        m_selectionExpiryPosted = true;
-        QMetaObject::invokeMethod(
-            const_cast<WysiwygScene *>(this),
-            [this] {
-                m_selectionExpiryPosted = false;
-                forgetSelection();
-            },
-            Qt::QueuedConnection);
-    }
     return m_selection;
 }
 

@@ -371,10 +371,11 @@ private:
     std::unique_ptr<PagePainter> m_painter;
     QMetaObject::Connection m_selectionConnection;
     // What selectedComponents() worked out, with the scene states it read.
-    // Besides the changes that drop it, it lasts until control returns to
-    // the event loop: the layer panel's states are read afresh then.
+    // It lasts until a change drops it: of who is selected, present,
+    // editable or on which layer, or of the layers' states (the layer
+    // model's signal), so that a step over a large selection does not work
+    // it out again.
     mutable bool m_selectionKnown = false;
-    mutable bool m_selectionExpiryPosted = false;
     mutable QList<WysiwygComponent *> m_selection;
     mutable QSet<const WysiwygComponent *> m_selectionMembers;
     mutable int m_selectionActiveLayer = -1;

@@ -281,6 +281,56 @@ private slots:
         QVERIFY(!a->isLockedByLayer());
     }
 
+    // The scene keeps the selection it worked out until something changes
+    // it: a change made in the dock shows in it at once, in the same event
+    // (changing a layer's association, visibility or lock deselects its
+    // components).
+    void selectionFollowsTheDock_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("expected");
+        // A and B on layer 3, C on layer 5; A is selected.
+        QTest::newRow("layers associated in the dock") << "associate" << QStringList();
+        QTest::newRow("rows reloaded associated") << "reload associated" << QStringList{"a", "b", "c"};
+        QTest::newRow("own layer hidden") << "hide" << QStringList();
+        QTest::newRow("own layer locked") << "lock" << QStringList();
+        QTest::newRow("rows reloaded without the layer") << "reload" << QStringList{"a"};
+    }
+
+    void selectionFollowsTheDock()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, expected);
+        LayerFixture fixture;
+        fixture.load({layerEntry(3, -1), layerEntry(5, -1)});
+        const QMap<QString, WysiwygComponent *> byCaption{
+            {QStringLiteral("a"), fixture.addComponent(QStringLiteral("a"), 3)},
+            {QStringLiteral("b"), fixture.addComponent(QStringLiteral("b"), 3, QPoint(200, 0))},
+            {QStringLiteral("c"), fixture.addComponent(QStringLiteral("c"), 5, QPoint(400, 0))}};
+        byCaption.value(QStringLiteral("a"))->setSelected(true);
+        QCOMPARE(fixture.scene.selectedComponentCount(), 2);
+
+        if (change == QLatin1String("associate")) {
+            fixture.list()->setItemSelected(fixture.row(3), true);
+            fixture.list()->setItemSelected(fixture.row(5), true);
+            fixture.dock.associateSelectedElement();
+        } else if (change == QLatin1String("hide")) {
+            fixture.row(3)->setLayerVisible(false);
+        } else if (change == QLatin1String("lock")) {
+            fixture.row(3)->setBlocked(true);
+        } else if (change == QLatin1String("reload associated")) {
+            fixture.load({layerEntry(3, -1, false, false, false, 1),
+                          layerEntry(5, -1, false, false, false, 1)});
+        } else {
+            fixture.load({layerEntry(5, -1)});
+        }
+        QStringList captions;
+        for (const WysiwygComponent *component : fixture.scene.selectedComponents())
+            captions.append(byCaption.key(const_cast<WysiwygComponent *>(component)));
+        captions.sort();
+        QCOMPARE(captions, expected);
+    }
+
     void associate_data()
     {
         QTest::addColumn<QList<LayerItemData>>("entries");
