@@ -381,6 +381,7 @@ void WysiwygComponent::updateHandles()
     hideHandlesAndButtons();
     if (!isSelected() || isMultiSelected())
         return;
+    m_decorationsShown = true;
 
     // The buttons stand in a column right of the component's box.
     const QRectF box = outlineBoundingRect();
@@ -859,13 +860,16 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
 
 void WysiwygComponent::hideHandlesAndButtons()
 {
-    // Most components show nothing: asking first spares a move of many
-    // components the hiding of what is hidden already.
+    // Most components show nothing: a move of many components spares itself
+    // hiding, one by one, what is hidden already.
+    if (!m_decorationsShown)
+        return;
     for (ComponentHandle *handle : qAsConst(m_handles)) {
         if (handle->isVisible())
             handle->hide();
     }
     hideActionButtons();
+    m_decorationsShown = false;
 }
 
 void WysiwygComponent::hideActionButtons()
