@@ -72,6 +72,8 @@ void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool editable,
 
     if (const WysiwygDataGeneric *data = componentData())
         m_geometry = data->geometry;
+    // The outline is worked out afresh for the new data.
+    m_rotatedPolygon.clear();
     applyGeometry(WysiwygComponentGeometricData(m_geometry));
     updateCursor();
 }
@@ -134,13 +136,17 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
             scene->forgetSelection();
     }
 
+    // The outline lies in the item's own coordinates: a move keeps it.
+    const bool outlineKept = !m_rotatedPolygon.isEmpty() && geometry.size == m_geometry.size
+        && geometry.rot == m_geometry.rot;
     m_geometry = geometry;
     if (data)
         data->geometry = geometry;
 
     m_applyingGeometry = true;
     setPos(geometry.pos);
-    updateOutline();
+    if (!outlineKept)
+        updateOutline();
     updateZValue();
     m_applyingGeometry = false;
 
