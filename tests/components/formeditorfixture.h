@@ -75,7 +75,7 @@ public:
         return qobject_cast<Sheet *>(inspector()->sheetByClassName(QLatin1String(className)));
     }
 
-    QUndoStack &undoStack() const { return view->scene()->undoStack; }
+    QUndoStack &undoStack() const { return *view->scene()->undoStack(); }
 
     // The user's choice of an entry: shown, then reported as activated.
     static void choose(QComboBox *combo, int value)

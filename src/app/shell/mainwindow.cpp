@@ -359,8 +359,8 @@ void MainWindow::setView(WysiwygView *view)
     }
 
     if (WysiwygScene *scene = view->scene()) {
-        mLayerFactory->undoStack = &scene->undoStack;
-        scene->layerFactory = mLayerFactory;
+        mLayerFactory->undoStack = scene->undoStack();
+        scene->setLayerPanel(mLayerFactory);
 
         mViewActions->applyMagnetism(scene);
     }

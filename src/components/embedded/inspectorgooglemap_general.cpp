@@ -67,7 +67,7 @@ void InspectorGoogleMap_general::initMapProperties(WysiwygDataGeneric *data,
     // An undo or redo puts another state of the map back: the page shows it.
     const WysiwygComponent *item = module->item();
     if (auto *scene = qobject_cast<WysiwygScene *>(item ? item->scene() : nullptr))
-        mUndoConnection = connect(&scene->undoStack, &QUndoStack::indexChanged, this,
+        mUndoConnection = connect(scene->undoStack(), &QUndoStack::indexChanged, this,
                                   &InspectorGoogleMap_general::showBoundMap);
     showBoundMap();
     // What the last search said stays while its map is shown.

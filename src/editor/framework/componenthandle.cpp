@@ -87,8 +87,8 @@ void ComponentHandle::updateCursor()
     const WysiwygScene *scene = wysiwygSceneOf(this);
     if (!scene || m_kind < 0 || m_kind > 7)
         return;
-    QPixmap image = m_rotationMode ? scene->rotationCursors[size_t(m_kind)]
-                                   : scene->resizeCursors[size_t(m_kind)];
+    QPixmap image = m_rotationMode ? scene->rotationCursor(size_t(m_kind))
+                                   : scene->resizeCursor(size_t(m_kind));
     if (image.isNull()) {
         // Without its image file the handle shows the ordinary cursor.
         m_cursorImageKey = 0;
@@ -124,7 +124,7 @@ void ComponentHandle::mousePressEvent(QGraphicsSceneMouseEvent *event)
         m_rotationCentre = QPointF(m_component->geometry().pos)
             + (m_cornersAtPress.at(0) + m_cornersAtPress.at(2)) / 2;
     const WysiwygScene *scene = wysiwygSceneOf(this);
-    if (scene && scene->rotationModeActive && m_component->module()
+    if (scene && scene->rotationModeActive() && m_component->module()
         && m_component->module()->isRotatable())
         m_rotating = true;
     for (ComponentHandle *other : m_component->handles()) {
@@ -229,13 +229,13 @@ void ComponentHandle::resizeTo(const QPointF &p)
     }
 
     // A step of 0 or less means no grid.
-    const int grid = scene->gridStep;
-    if (scene->gridAttraction && grid > 0) {
+    const int grid = scene->gridStep();
+    if (scene->gridAttraction() && grid > 0) {
         const int n = GraphicsUtils::roundHalfUp(double(width) / grid);
-        if (std::abs(n * grid - width) < scene->gridSensibility)
+        if (std::abs(n * grid - width) < scene->gridSensibility())
             width = n * grid;
         const int m = GraphicsUtils::roundHalfUp(double(height) / grid);
-        if (std::abs(m * grid - height) < scene->gridSensibility)
+        if (std::abs(m * grid - height) < scene->gridSensibility())
             height = m * grid;
     }
     const QSize bounded = m_component->boundedSize(QSize(width, height));
@@ -280,7 +280,7 @@ void ComponentHandle::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     Q_UNUSED(option)
     Q_UNUSED(widget)
     const WysiwygScene *scene = wysiwygSceneOf(this);
-    if (!m_component || (scene && scene->isolatedLayerId != -1) || m_pressed)
+    if (!m_component || (scene && scene->previewedLayerId() != -1) || m_pressed)
         return;
     const QSize size = m_component->geometry().size;
     if ((m_kind == 1 || m_kind == 5) && size.width() <= 8)

@@ -5,11 +5,9 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componenthandle.h"
-#include "editor/panels/layercompfactory.h"
-#include "editor/panels/layermanagerwidget.h"
-#include "editor/panels/listlayerwidget.h"
 #include "editor/framework/wysiwygcomponentbutton.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/scene/layermodel.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QCursor>
@@ -74,6 +72,8 @@ void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool editable,
 
     if (const WysiwygDataGeneric *data = componentData())
         m_geometry = data->geometry;
+    // The outline is worked out afresh for the new data.
+    m_rotatedPolygon.clear();
     applyGeometry(WysiwygComponentGeometricData(m_geometry));
     updateCursor();
 }
@@ -90,11 +90,14 @@ WysiwygDataGeneric *WysiwygComponent::componentData() const
 
 QString WysiwygComponent::componentId() const
 {
-    return data(IdKey).toString();
+    // Kept beside the item's data too: a step over many components asks
+    // every one of them, and the item's data goes through a variant.
+    return m_componentId;
 }
 
 void WysiwygComponent::setComponentId(const QString &id)
 {
+    m_componentId = id;
     setData(IdKey, id);
 }
 
@@ -133,19 +136,25 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
             scene->forgetSelection();
     }
 
+    // The outline lies in the item's own coordinates: a move keeps it.
+    const bool outlineKept = !m_rotatedPolygon.isEmpty() && geometry.size == m_geometry.size
+        && geometry.rot == m_geometry.rot;
     m_geometry = geometry;
     if (data)
         data->geometry = geometry;
 
     m_applyingGeometry = true;
     setPos(geometry.pos);
-    updateOutline();
+    if (!outlineKept)
+        updateOutline();
     updateZValue();
     m_applyingGeometry = false;
 
     WysiwygComponentGeometricData moved = old;
     moved.pos = geometry.pos;
-    const bool pureMove = geometry.pos != old.pos && moved.isEqual(geometry);
+    // Field by field: comparing the stored forms wrote both out as XML at
+    // every step of a move.
+    const bool pureMove = geometry.pos != old.pos && moved == geometry;
     if (m_module) {
         if (!pureMove)
             m_module->geometryChanged(QString());
@@ -191,6 +200,7 @@ void WysiwygComponent::applyDataDump(const QString &xml, const WysiwygDataGeneri
 void WysiwygComponent::updateOutline()
 {
     m_rotatedPolygon = rotatedOutline(m_outlineTransform, QSizeF(m_geometry.size), m_geometry.rot);
+    m_outlineBox = m_rotatedPolygon.boundingRect();
 }
 
 void WysiwygComponent::updateZValue()
@@ -243,7 +253,7 @@ QPainterPath WysiwygComponent::outlinePath() const
 
 QRectF WysiwygComponent::outlineBoundingRect() const
 {
-    return outlinePath().boundingRect();
+    return m_outlineBox;
 }
 
 void WysiwygComponent::prepareForGeometryChange()
@@ -272,7 +282,7 @@ bool WysiwygComponent::isReadOnly() const
 bool WysiwygComponent::isEditable() const
 {
     const WysiwygScene *scene = wysiwygScene();
-    if (scene && scene->activeLayerId != -1 && layerId() != scene->activeLayerId)
+    if (scene && scene->activeLayerId() != -1 && layerId() != scene->activeLayerId())
         return false;
     return !isReadOnly() && !isLockedByLayer();
 }
@@ -282,19 +292,18 @@ bool WysiwygComponent::isLockedByLayer() const
     const WysiwygScene *scene = wysiwygScene();
     if (!scene)
         return false;
-    if (scene->activeLayerId != -1)
-        return layerId() != scene->activeLayerId;
-    const LayerCompFactory *factory = scene->layerFactory;
-    return factory && (factory->isLayerHidden(layerId()) || factory->isLayerLocked(layerId()));
+    if (scene->activeLayerId() != -1)
+        return layerId() != scene->activeLayerId();
+    const LayerModel *layers = scene->layerModel();
+    return layers->isHidden(layerId()) || layers->isLocked(layerId());
 }
 
 bool WysiwygComponent::isShownByLayers() const
 {
     const WysiwygScene *scene = wysiwygScene();
-    if (isReadOnly() || !scene || scene->isolatedLayerId != -1)
+    if (isReadOnly() || !scene || scene->previewedLayerId() != -1)
         return true;
-    const LayerCompFactory *factory = scene->layerFactory;
-    return !(factory && factory->isLayerHidden(layerId()));
+    return !scene->layerModel()->isHidden(layerId());
 }
 
 bool WysiwygComponent::isMultiSelected() const
@@ -378,6 +387,7 @@ void WysiwygComponent::updateHandles()
     hideHandlesAndButtons();
     if (!isSelected() || isMultiSelected())
         return;
+    m_decorationsShown = true;
 
     // The buttons stand in a column right of the component's box.
     const QRectF box = outlineBoundingRect();
@@ -431,8 +441,8 @@ void WysiwygComponent::updateHandleModes()
     if (!scene || !m_module || !m_module->isRotatable())
         return;
     for (ComponentHandle *handle : qAsConst(m_handles)) {
-        if (handle->rotationMode() != scene->rotationModeActive) {
-            handle->setRotationMode(scene->rotationModeActive);
+        if (handle->rotationMode() != scene->rotationModeActive()) {
+            handle->setRotationMode(scene->rotationModeActive());
             handle->updateCursor();
             handle->update();
         }
@@ -535,14 +545,9 @@ void WysiwygComponent::prepareMove()
 
     QSet<int> layers;
     QList<WysiwygComponent *> selected;
-    ListLayerWidget *list = scene->layerFactory && scene->layerFactory->layerManager
-                                ? scene->layerFactory->layerManager->listLayerWidget()
-                                : nullptr;
-    if (scene->activeLayerId == -1) {
-        if (list) {
-            const QList<int> ids = list->selectedLayerIds();
-            layers = QSet<int>(ids.cbegin(), ids.cend());
-        }
+    if (scene->activeLayerId() == -1) {
+        const QList<int> ids = scene->layerModel()->selectedLayers();
+        layers = QSet<int>(ids.cbegin(), ids.cend());
         const QList<QGraphicsItem *> chosen = scene->selectedItems();
         for (QGraphicsItem *item : chosen) {
             if (item->type() == Type)
@@ -586,10 +591,12 @@ void WysiwygComponent::setInPlaceEditing(bool on)
 bool WysiwygComponent::isAssociatedWith(const WysiwygComponent *other) const
 {
     const WysiwygScene *scene = wysiwygScene();
-    if (scene && scene->layerFactory)
-        return scene->layerFactory->areLinked(this, other);
-    // Without a layer panel only a shared layer links two components.
-    return (!scene || scene->activeLayerId == -1) && layerId() != -1 && layerId() == other->layerId();
+    if (!other)
+        return false;
+    if (!scene)
+        return layerId() != -1 && layerId() == other->layerId();
+    // While one layer is edited alone, nothing goes with anything.
+    return scene->activeLayerId() == -1 && scene->layerModel()->areLinked(layerId(), other->layerId());
 }
 
 QList<WysiwygComponent *> WysiwygComponent::nearbyComponents(const QPointF &pos) const
@@ -598,7 +605,7 @@ QList<WysiwygComponent *> WysiwygComponent::nearbyComponents(const QPointF &pos)
     const WysiwygScene *scene = wysiwygScene();
     if (!scene)
         return result;
-    const int reach = scene->gridSensibility;
+    const int reach = scene->gridSensibility();
     QRectF box = outlineBoundingRect();
     box.moveTopLeft(pos);
     box.adjust(-reach, -reach, reach, reach);
@@ -618,7 +625,7 @@ int WysiwygComponent::attractToSides(const QList<WysiwygComponent *> &candidates
                                      QPointF &offset, const QList<int> &sides) const
 {
     const WysiwygScene *scene = wysiwygScene();
-    const int reach = scene ? scene->gridSensibility : 0;
+    const int reach = scene ? scene->gridSensibility() : 0;
     for (const WysiwygComponent *other : candidates) {
         for (int side : sides) {
             const int d = sideDistance(other, pos, side);
@@ -670,7 +677,7 @@ QPointF WysiwygComponent::constrainMove(const QPointF &proposed)
 
     QPointF offset(0, 0);
     int side = -1;
-    if (scene->interComponentAttraction) {
+    if (scene->interComponentAttraction()) {
         const QList<WysiwygComponent *> candidates = nearbyComponents(newPos);
         side = attractToSides(candidates, newPos, offset, {0, 1, 2, 3});
         if (side == 0 || side == 2)
@@ -680,18 +687,18 @@ QPointF WysiwygComponent::constrainMove(const QPointF &proposed)
     }
     newPos += offset;
     // A step of 0 or less means no grid.
-    const int grid = scene->gridStep;
-    if (scene->gridAttraction && side == -1 && grid > 0) {
+    const int grid = scene->gridStep();
+    if (scene->gridAttraction() && side == -1 && grid > 0) {
         const double gx = grid * std::floor(newPos.x() / grid + 0.5);
-        if (int(std::abs(gx - newPos.x())) < scene->gridSensibility)
+        if (int(std::abs(gx - newPos.x())) < scene->gridSensibility())
             newPos.setX(gx);
         const double gy = grid * std::floor(newPos.y() / grid + 0.5);
-        if (int(std::abs(gy - newPos.y())) < scene->gridSensibility)
+        if (int(std::abs(gy - newPos.y())) < scene->gridSensibility())
             newPos.setY(gy);
     }
 
     const QRectF area = scene->editableSceneRect();
-    const QRectF box = scene->selectionRect;
+    const QRectF box = scene->selectionRect();
     const QPointF o = m_selectionOffset;
     newPos.setX(std::max(std::min(newPos.x(), area.x() + area.width() - box.width() + o.x()),
                          area.x() + o.x()));
@@ -859,15 +866,24 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
 
 void WysiwygComponent::hideHandlesAndButtons()
 {
-    for (ComponentHandle *handle : qAsConst(m_handles))
-        handle->hide();
+    // Most components show nothing: a move of many components spares itself
+    // hiding, one by one, what is hidden already.
+    if (!m_decorationsShown)
+        return;
+    for (ComponentHandle *handle : qAsConst(m_handles)) {
+        if (handle->isVisible())
+            handle->hide();
+    }
     hideActionButtons();
+    m_decorationsShown = false;
 }
 
 void WysiwygComponent::hideActionButtons()
 {
-    for (WysiwygComponentButton *button : qAsConst(m_actionButtons))
-        button->hide();
+    for (WysiwygComponentButton *button : qAsConst(m_actionButtons)) {
+        if (button->isVisible())
+            button->hide();
+    }
 }
 
 void WysiwygComponent::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
@@ -896,10 +912,10 @@ void WysiwygComponent::paintItem(QPainter *painter, bool forSnapshot)
         painter->drawRect(frame);
     } else {
         const WysiwygScene *scene = wysiwygScene();
-        const int isolated = scene ? scene->isolatedLayerId : -1;
+        const int isolated = scene ? scene->previewedLayerId() : -1;
         painter->setRenderHint(QPainter::Antialiasing, true);
         if (isolated == -1 || isolated == layerId()) {
-            const int active = scene ? scene->activeLayerId : -1;
+            const int active = scene ? scene->activeLayerId() : -1;
             const bool dimmed = isolated == -1 && active != -1 && (isReadOnly() || layerId() != active);
             painter->setOpacity(dimmed ? 0.2 : 1.0);
             m_module->paintComponent(painter);
@@ -963,17 +979,15 @@ void WysiwygComponent::repaint()
         return;
     prepareGeometryChange();
     update();
-    if (layerId() == -1 || !scene->layerFactory || !scene->layerFactory->layerManager)
-        return;
-    if (ListLayerWidget *list = scene->layerFactory->layerManager->listLayerWidget())
-        list->updateItem(layerId());
+    if (layerId() != -1)
+        scene->layerModel()->notifyContentChanged(layerId());
 }
 
 void WysiwygComponent::updateCursor()
 {
     const WysiwygScene *scene = wysiwygScene();
     if (scene && isEditable())
-        setCursor(scene->componentCursor);
+        setCursor(scene->componentCursor());
     else
         setCursor(Qt::ArrowCursor);
 }

@@ -184,6 +184,13 @@ private:
     bool m_inMultiSelection = false;
     QTransform m_outlineTransform;
     QPolygonF m_rotatedPolygon;
+    // The box of m_rotatedPolygon, kept with it: the scene's index asks for
+    // it at every change of every item.
+    QRectF m_outlineBox;
+    QString m_componentId;
+    // Whether a handle or button may be shown: only updateHandles() shows
+    // them (a new button shows until it is first hidden).
+    bool m_decorationsShown = true;
     QList<ComponentHandle *> m_handles;
     QList<WysiwygComponentButton *> m_actionButtons;
     bool m_isInPlaceEditing = false;

@@ -120,7 +120,7 @@ int WysiwygModuleGeneric::zValue() const
     if (m_item->isReadOnly())
         return z - StackingBand;
     const auto *scene = qobject_cast<const WysiwygScene *>(m_item->itemScene());
-    if (scene && scene->activeLayerId != -1 && scene->activeLayerId == m_item->layerId())
+    if (scene && scene->activeLayerId() != -1 && scene->activeLayerId() == m_item->layerId())
         return z + (m_item->isSelected() ? 2 * StackingBand : StackingBand);
     if (m_item->isSelected() && m_item->isEditable())
         return z + StackingBand;

@@ -327,9 +327,9 @@ void WysiwygInspectorGeometry::onChangelayer()
     }
     WysiwygScene *pageScene = scene();
     if (pageScene)
-        pageScene->layerExtensionSuspended = true;
+        pageScene->setLayerExtensionSuspended(true);
     notifyPropertyChanged();
     if (pageScene)
-        pageScene->layerExtensionSuspended = false;
+        pageScene->setLayerExtensionSuspended(false);
     ui.label_layer->setText(QString::number(layer));
 }

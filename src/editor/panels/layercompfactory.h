@@ -5,11 +5,12 @@
 #include <QUndoStack>
 
 class LayerManagerWidget;
-class ListLayerWidget;
+class LayerModel;
 class WysiwygComponent;
 
-// Answers the page scene's questions about the layer tree of the page being
-// edited (hidden, locked, linked), from the rows of the layers dock.
+// What the main window hands the layers dock and the page scene to reach
+// each other; it answers questions about the layer tree of the page being
+// edited (hidden, locked, linked) from the layer states of the dock's scene.
 class LayerCompFactory : public QObject
 {
     Q_OBJECT
@@ -31,5 +32,5 @@ public:
     QPointer<LayerManagerWidget> layerManager;
 
 private:
-    ListLayerWidget *list() const;
+    const LayerModel *model() const;
 };

@@ -10,6 +10,7 @@
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
 #include "editor/framework/wysiwygcomponent.h"
+#include "editor/scene/layermodel.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/stylizedbuttonv2.h"
@@ -125,6 +126,8 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
                 &LayerManagerWidget::onSceneSelectionHasChanged);
         connect(scene, &WysiwygScene::requireLayerWidgetUpdate, list,
                 qOverload<>(&QWidget::update));
+        connect(scene->layerModel(), &LayerModel::contentChanged, list,
+                &ListLayerWidget::updateItem);
     }
     connect(list, &ListLayerWidget::selectionChanged, this, &LayerManagerWidget::selectionChanged);
     connect(list, &ListLayerWidget::rowsStacked, this, &LayerManagerWidget::updateEmptyNote);
@@ -141,7 +144,12 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
     updateEmptyNote();
 }
 
-LayerManagerWidget::~LayerManagerWidget() = default;
+LayerManagerWidget::~LayerManagerWidget()
+{
+    // Without the dock no layer is hidden, locked or selected.
+    if (m_scene)
+        m_scene->layerModel()->clear();
+}
 
 void LayerManagerWidget::updateEmptyNote()
 {
@@ -192,7 +200,7 @@ void LayerManagerWidget::retranslateUi()
 
 int LayerManagerWidget::activeLayer() const
 {
-    return m_scene ? m_scene->activeLayerId : -1;
+    return m_scene ? m_scene->activeLayerId() : -1;
 }
 
 void LayerManagerWidget::setActiveLayer(int layerId)
@@ -202,7 +210,7 @@ void LayerManagerWidget::setActiveLayer(int layerId)
     if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(m_scene.data()))
         pageScene->setIsolatedLayer(layerId);
     else
-        m_scene->activeLayerId = layerId;
+        m_scene->setActiveLayerId(layerId);
 }
 
 void LayerManagerWidget::renameLayer()

@@ -9,6 +9,7 @@
 #include "editor/panels/layerproprertydialog.h"
 #include "editor/panels/listlayerwidgetitem.h"
 #include "editor/framework/wysiwygcomponent.h"
+#include "editor/scene/layermodel.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QCursor>
@@ -43,6 +44,7 @@ ListLayerWidget::ListLayerWidget(QWidget *parent)
     : QWidget(parent)
 {
     setAcceptDrops(true);
+    connect(this, &ListLayerWidget::selectionChanged, this, &ListLayerWidget::publishSelection);
 }
 
 ListLayerWidget::~ListLayerWidget() = default;
@@ -99,7 +101,35 @@ void ListLayerWidget::updateLayout()
         row->layoutRow(&height);
     }
     resize(width(), height);
+    publishLayers();
     emit rowsStacked();
+}
+
+void ListLayerWidget::publishLayers()
+{
+    LayerModel *model = layerModel();
+    if (!model)
+        return;
+    QList<LayerModel::Layer> layers;
+    const QList<ListLayerWidgetItem *> rows = allItems();
+    for (const ListLayerWidgetItem *row : rows) {
+        LayerModel::Layer layer;
+        layer.id = row->id();
+        layer.folder = row->isFolder();
+        layer.hidden = row->isHiddenInTree();
+        layer.locked = row->isLockedInTree();
+        layer.ownAssociation = row->itemData().associated_layer;
+        layer.association = row->associationNumber();
+        layers.append(layer);
+    }
+    model->setLayers(layers);
+    publishSelection();
+}
+
+void ListLayerWidget::publishSelection()
+{
+    if (LayerModel *model = layerModel())
+        model->setSelectedLayers(selectedLayerIds());
 }
 
 void ListLayerWidget::insertTopLevelItem(int index, ListLayerWidgetItem *row)
@@ -132,11 +162,11 @@ bool ListLayerWidget::removeItem(int id)
     ListLayerWidgetItem *row = itemById(id);
     if (!row)
         return true;
-    if (WysiwygScene *scene = pageScene(); scene && scene->activeLayerId == id) {
+    if (WysiwygScene *scene = pageScene(); scene && scene->activeLayerId() == id) {
         if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene))
             pageScene->setIsolatedLayer(-1);
         else
-            scene->activeLayerId = -1;
+            scene->setActiveLayerId(-1);
     }
     ListLayerWidgetItem *parentRow = itemById(row->itemData().id_parent);
     if (parentRow && parentRow != row) {
@@ -322,6 +352,12 @@ WysiwygScene *ListLayerWidget::pageScene() const
 {
     LayerManagerWidget *dock = layerManager();
     return dock ? dock->pageScene() : nullptr;
+}
+
+LayerModel *ListLayerWidget::layerModel() const
+{
+    WysiwygScene *scene = pageScene();
+    return scene ? scene->layerModel() : nullptr;
 }
 
 bool ListLayerWidget::hasDropIndicator() const

@@ -8,6 +8,7 @@
 class LayerCompFactory;
 class LayerListData;
 class LayerManagerWidget;
+class LayerModel;
 class ListLayerWidgetItem;
 class WysiwygScene;
 
@@ -59,6 +60,9 @@ public:
     LayerManagerWidget *layerManager() const;
     // The page scene of the dock; null without one.
     WysiwygScene *pageScene() const;
+    // The layer states of the dock's page scene, which the list keeps up to
+    // date with its rows; null without a scene.
+    LayerModel *layerModel() const;
 
     bool hasDropIndicator() const;
     ListLayerWidgetItem *dropTarget() const;
@@ -112,6 +116,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Hands the rows' worked-out states, and the selected layers, to the
+    // page scene's layer model.
+    void publishLayers();
+    void publishSelection();
     // Every row in display pre-order, closed folders included.
     QList<ListLayerWidgetItem *> allItems() const;
     void deleteAllRows();

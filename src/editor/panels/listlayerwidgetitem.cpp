@@ -549,7 +549,7 @@ void ListLayerWidgetItem::paintThumbnail(QPainter *painter)
         QRectF target(QPointF(0, 0), fitted);
         target.moveCenter(QPointF((box.left() + box.right()) / 2, (box.top() + box.bottom()) / 2));
 
-        scene->isolatedLayerId = id();
+        scene->setPreviewedLayerId(id());
         QList<WysiwygComponent *> shownForPreview;
         for (WysiwygComponent *component : components) {
             if (!component->isVisible()) {
@@ -560,7 +560,7 @@ void ListLayerWidgetItem::paintThumbnail(QPainter *painter)
         scene->render(painter, target, source, Qt::KeepAspectRatio);
         for (WysiwygComponent *component : qAsConst(shownForPreview))
             component->setVisible(false);
-        scene->isolatedLayerId = -1;
+        scene->setPreviewedLayerId(-1);
     }
 
     painter->setClipping(false);

@@ -70,8 +70,8 @@ WysiwygComponent *ComponentPlacer::addNew(const QString &typeName, const QString
         }
     }
     std::optional<QPoint> last;
-    if (m_scene.insertionPoint.x() != -1)
-        last = m_scene.insertionPoint.toPoint();
+    if (m_scene.insertionPoint().x() != -1)
+        last = m_scene.insertionPoint().toPoint();
     const QPoint position =
         InsertionSpot::find(visible.toAlignedRect(), data->geometry.size, taken, last);
 
@@ -85,13 +85,13 @@ WysiwygComponent *ComponentPlacer::addNew(const QString &typeName, const QString
     if (item && item->geometry().size != placedSize) {
         const QPoint settled =
             InsertionSpot::find(visible.toAlignedRect(), item->geometry().size, taken, last);
-        auto *command = m_scene.undoStack.index() > 0
+        auto *command = m_scene.undoStack()->index() > 0
             ? dynamic_cast<ComponentInsertCommand *>(
-                const_cast<QUndoCommand *>(m_scene.undoStack.command(m_scene.undoStack.index() - 1)))
+                const_cast<QUndoCommand *>(m_scene.undoStack()->command(m_scene.undoStack()->index() - 1)))
             : nullptr;
         if (command && command->componentId() == item->componentId()) {
             command->setPosition(settled);
-            m_scene.insertionPoint = settled;
+            m_scene.setInsertionPoint(settled);
         }
     }
     if (item) {
@@ -138,14 +138,14 @@ WysiwygComponent *ComponentPlacer::insert(WysiwygDataGeneric *data, const QStrin
         x = std::min(std::max(x, area.left() + margin), area.left() + area.width() - margin);
         y = std::min(std::max(y, area.top() + margin), area.top() + area.height() - margin);
         data->geometry.pos = QPoint(int(x), int(y));
-        m_scene.insertionPoint = data->geometry.pos;
+        m_scene.setInsertionPoint(data->geometry.pos);
     }
 
     const QString dump = data->toXmlString(XmlMapping::dumpTag, true);
     auto *command = new ComponentInsertCommand(&m_scene, undoText, className, dump, editable, isNew, parent);
     if (parent)
         return nullptr;
-    m_scene.undoStack.push(command);
+    m_scene.undoStack()->push(command);
     WysiwygComponent *item = m_scene.componentById(command->componentId());
     if (item)
         emit m_scene.sceneModified();
@@ -174,5 +174,5 @@ void ComponentPlacer::paste(const QString &label, const QMimeData *mimeData, con
             geometry.pos.setX(int(std::max(0.0, area.right() - geometry.size.width())));
         insert(data.get(), QString(), std::nullopt, false, group);
     }
-    m_scene.undoStack.push(group);
+    m_scene.undoStack()->push(group);
 }

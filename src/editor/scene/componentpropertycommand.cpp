@@ -18,7 +18,7 @@ ComponentPropertyCommand::ComponentPropertyCommand(WysiwygScene *scene, const QS
     : ComponentCommand(scene, parent)
     , m_mergeKey(mergeKey)
     , m_actionRunning(std::make_shared<bool>(true))
-    , m_followsUndo(scene->undoStack.canRedo())
+    , m_followsUndo(scene->undoStack()->canRedo())
 {
     QTimer::singleShot(0, scene, [running = m_actionRunning] { *running = false; });
     QStringList names;

@@ -23,9 +23,9 @@ void PagePainter::drawGrid(QPainter *painter, const QRectF &exposed) const
 {
     const QRectF area = m_scene.editableSceneRect();
     // A step of 0 or less means no grid: doubling would never reach 10.
-    if (m_scene.gridAttraction && m_scene.gridStep > 0) {
+    if (m_scene.gridAttraction() && m_scene.gridStep() > 0) {
         painter->setPen(QColor(0, 0, 0, 150));
-        int step = m_scene.gridStep;
+        int step = m_scene.gridStep();
         while (step < 10)
             step *= 2;
         const double right = area.x() + area.width();

@@ -344,9 +344,13 @@ void SelectionArranger::rotate(int step)
 
 void SelectionArranger::moveTo(double x, double y)
 {
+    moveBoxTo(m_scene.selectionBoundingRect(), x, y);
+}
+
+void SelectionArranger::moveBoxTo(const QRectF &box, double x, double y)
+{
     m_scene.resetInsertionPoint();
     const QRectF area = m_scene.editableSceneRect();
-    const QRectF box = m_scene.selectionBoundingRect();
     QPointF target = box.topLeft();
     if (x >= 0)
         target.setX(x);
@@ -370,9 +374,11 @@ void SelectionArranger::moveTo(double x, double y)
 
 void SelectionArranger::moveBy(const QPointF &offset)
 {
-    const QPointF target = m_scene.selectionBoundingRect().topLeft() + offset;
+    // The box is worked out once: it costs a look at every selected item.
+    const QRectF box = m_scene.selectionBoundingRect();
+    const QPointF target = box.topLeft() + offset;
     // Negative coordinates mean "keep"; the area starts right of 0 anyway.
-    moveTo(std::max(target.x(), 0.0), std::max(target.y(), 0.0));
+    moveBoxTo(box, std::max(target.x(), 0.0), std::max(target.y(), 0.0));
 }
 
 void SelectionArranger::resize(WysiwygComponent *item, int width, int height)

@@ -53,6 +53,8 @@ public:
 private:
     QList<WysiwygComponent *> editableComponents() const;
     void fadeOutInspector();
+    // moveTo() for a selection whose box is box.
+    void moveBoxTo(const QRectF &box, double x, double y);
 
     WysiwygScene &m_scene;
     QPointer<QActionGroup> m_rotationGroup;

@@ -10,10 +10,7 @@
 #include "editor/scene/componentplacer.h"
 #include "editor/scene/pagepainter.h"
 #include "editor/scene/selectionarranger.h"
-#include "editor/panels/layercompfactory.h"
-#include "editor/panels/layermanagerwidget.h"
-#include "editor/panels/listlayerwidget.h"
-#include "editor/panels/listlayerwidgetitem.h"
+#include "editor/scene/layermodel.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/framework/wysiwygcomponentbutton.h"
 #include "editor/inspector/wysiwyginspector.h"
@@ -86,6 +83,9 @@ WysiwygScene::WysiwygScene(QObject *parent)
     , m_arranger(std::make_unique<SelectionArranger>(*this))
     , m_painter(std::make_unique<PagePainter>(*this))
 {
+    m_layerModel = new LayerModel(this);
+    // What selectedComponents() worked out follows the layers' states.
+    connect(m_layerModel, &LayerModel::changed, this, [this] { forgetSelection(); });
     qRegisterMetaType<WysiwygComponentGeometricData>("WysiwygComponentGeometricData");
     qRegisterMetaType<QList<WysiwygComponent *>>("QList<WysiwygComponent*>");
 
@@ -116,6 +116,21 @@ WysiwygView *WysiwygScene::view() const
 void WysiwygScene::setView(WysiwygView *view)
 {
     m_view = view;
+}
+
+LayerModel *WysiwygScene::layerModel() const
+{
+    return m_layerModel;
+}
+
+LayerCompFactory *WysiwygScene::layerPanel() const
+{
+    return m_layerPanel;
+}
+
+void WysiwygScene::setLayerPanel(LayerCompFactory *panel)
+{
+    m_layerPanel = panel;
 }
 
 QString WysiwygScene::createComponent(const QString &typeName, const QString &dump, bool editable,
@@ -216,24 +231,14 @@ QList<const WysiwygDataGeneric *> WysiwygScene::selectedComponentData() const
 
 QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
 {
-    if (m_selectionKnown && m_selectionActiveLayer == activeLayerId
-        && m_selectionPlain == layerExtensionSuspended)
+    if (m_selectionKnown && m_selectionActiveLayer == m_activeLayerId
+        && m_selectionPlain == m_layerExtensionSuspended)
         return m_selection;
     m_selection = workOutSelection();
     m_selectionMembers = QSet<const WysiwygComponent *>(m_selection.cbegin(), m_selection.cend());
-    m_selectionActiveLayer = activeLayerId;
-    m_selectionPlain = layerExtensionSuspended;
+    m_selectionActiveLayer = m_activeLayerId;
+    m_selectionPlain = m_layerExtensionSuspended;
     m_selectionKnown = true;
-    if (!m_selectionExpiryPosted) {
-        m_selectionExpiryPosted = true;
-        QMetaObject::invokeMethod(
-            const_cast<WysiwygScene *>(this),
-            [this] {
-                m_selectionExpiryPosted = false;
-                forgetSelection();
-            },
-            Qt::QueuedConnection);
-    }
     return m_selection;
 }
 
@@ -263,14 +268,12 @@ QList<WysiwygComponent *> WysiwygScene::workOutSelection() const
     }
 
     QList<WysiwygComponent *> result;
-    if (activeLayerId == -1 && !layerExtensionSuspended) {
-        ListLayerWidget *list = layerList();
+    if (m_activeLayerId == -1 && !m_layerExtensionSuspended) {
         QSet<int> associations;
         QSet<int> layers;
         for (WysiwygComponent *component : qAsConst(plain)) {
             const int layer = component->layerId();
-            const ListLayerWidgetItem *row = layer != -1 && list ? list->itemById(layer) : nullptr;
-            if (!row) {
+            if (layer == -1 || !m_layerModel->contains(layer)) {
                 // On no layer, or on a layer the panel does not know: the
                 // component stands for itself.
                 result.append(component);
@@ -279,11 +282,11 @@ QList<WysiwygComponent *> WysiwygScene::workOutSelection() const
             // Its own layer always comes along, also when the association
             // is inherited from a folder.
             layers.insert(layer);
-            if (row->associationNumber() != -1)
-                associations.insert(row->associationNumber());
+            if (m_layerModel->associationOf(layer) != -1)
+                associations.insert(m_layerModel->associationOf(layer));
         }
-        if (list && !associations.isEmpty()) {
-            const QList<int> associated = list->idsWithAssociations(associations);
+        if (!associations.isEmpty()) {
+            const QList<int> associated = m_layerModel->layersWithOwnAssociation(associations);
             for (int id : associated)
                 layers.insert(id);
         }
@@ -403,7 +406,7 @@ void WysiwygScene::pushGeometryCommand(const QList<WysiwygComponent *> &items, c
             return;
     }
 
-    undoStack.push(new ComponentGeometryCommand(this, ids, kind, geometries));
+    m_undoStack.push(new ComponentGeometryCommand(this, ids, kind, geometries));
     emitSingleSelectionGeometry(items.first());
     if (updateItems) {
         for (int i = 0; i < items.size(); ++i) {
@@ -437,15 +440,15 @@ void WysiwygScene::pushPropertyChangeCommand(const QList<WysiwygComponent *> &it
         if (item)
             ids.append(item->componentId());
     }
-    undoStack.push(new ComponentPropertyCommand(this, ids, dumps, mergeKey));
+    m_undoStack.push(new ComponentPropertyCommand(this, ids, dumps, mergeKey));
     emit sceneModified();
 }
 
 void WysiwygScene::removeComponents(const QStringList &ids)
 {
-    selectionUpdatesSuspended = true;
-    undoStack.push(new ComponentRemoveCommand(this, ids));
-    selectionUpdatesSuspended = false;
+    m_selectionUpdatesSuspended = true;
+    m_undoStack.push(new ComponentRemoveCommand(this, ids));
+    m_selectionUpdatesSuspended = false;
     emit sceneModified();
     emit requireLayerWidgetUpdate();
 }
@@ -522,11 +525,11 @@ void WysiwygScene::createActions()
          &WysiwygScene::action_global_Paste)
         ->setShortcut(QKeySequence::Paste);
     undoAction = make(QStringLiteral("undo"), QStringLiteral("Undo"), this, &WysiwygScene::undo);
-    connect(&undoStack, &QUndoStack::undoTextChanged, this, &WysiwygScene::refreshUndoActionMenuText,
+    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &WysiwygScene::refreshUndoActionMenuText,
             Qt::UniqueConnection);
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction = make(QStringLiteral("redo"), QStringLiteral("Redo"), this, &WysiwygScene::redo);
-    connect(&undoStack, &QUndoStack::redoTextChanged, this, &WysiwygScene::refreshRedoActionMenuText,
+    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &WysiwygScene::refreshRedoActionMenuText,
             Qt::UniqueConnection);
     redoAction->setShortcut(QKeySequence::Redo);
     QObject *viewParent = m_view ? static_cast<QObject *>(m_view.data()) : this;
@@ -567,13 +570,13 @@ void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
             component->hideHandlesAndButtons();
     }
 
-    selectionUpdatesSuspended = true;
+    m_selectionUpdatesSuspended = true;
     clearSelection();
     for (WysiwygComponent *item : qAsConst(given)) {
         if (item->scene() == this && item->isEditable())
             item->setSelected(true);
     }
-    selectionUpdatesSuspended = false;
+    m_selectionUpdatesSuspended = false;
 
     if (m_view && !given.isEmpty()) {
         m_view->ensureVisible(given.first(), 50, 50);
@@ -688,28 +691,28 @@ void WysiwygScene::drawForegroundExtra(QPainter *painter, const QRectF &rect, bo
 
 void WysiwygScene::enableGridAttraction(bool b, int grid_step, int sensibility)
 {
-    gridAttraction = b;
+    m_gridAttraction = b;
     if (grid_step != -1)
-        gridStep = grid_step;
+        m_gridStep = grid_step;
     if (sensibility != -1)
-        gridSensibility = sensibility;
+        m_gridSensibility = sensibility;
     // Redraws the whole scene, with or without the grid.
     setBackgroundBrush(backgroundBrush());
 }
 
 void WysiwygScene::enableAttractionInterComponents(bool b)
 {
-    interComponentAttraction = b;
+    m_interComponentAttraction = b;
 }
 
 void WysiwygScene::undo()
 {
-    if (focusWidgetTakes(QKeySequence::Undo) || !undoStack.canUndo())
+    if (focusWidgetTakes(QKeySequence::Undo) || !m_undoStack.canUndo())
         return;
-    const bool kept = keepsSelection(undoStack.command(undoStack.index() - 1));
+    const bool kept = keepsSelection(m_undoStack.command(m_undoStack.index() - 1));
     if (!kept)
         clearSelection();
-    undoStack.undo();
+    m_undoStack.undo();
     if (kept)
         selectionMoved();
     emit sceneModified();
@@ -717,12 +720,12 @@ void WysiwygScene::undo()
 
 void WysiwygScene::redo()
 {
-    if (focusWidgetTakes(QKeySequence::Redo) || !undoStack.canRedo())
+    if (focusWidgetTakes(QKeySequence::Redo) || !m_undoStack.canRedo())
         return;
-    const bool kept = keepsSelection(undoStack.command(undoStack.index()));
+    const bool kept = keepsSelection(m_undoStack.command(m_undoStack.index()));
     if (!kept)
         clearSelection();
-    undoStack.redo();
+    m_undoStack.redo();
     if (kept)
         selectionMoved();
     emit sceneModified();
@@ -743,7 +746,7 @@ void WysiwygScene::ensureCurrentItemVisible()
     WysiwygComponent *item = asComponent(draggedItem());
     if (!item || !item->isEditable())
         return;
-    const QPoint at(qRound(lastReleasePos.x()), qRound(lastReleasePos.y()));
+    const QPoint at(qRound(m_lastReleasePos.x()), qRound(m_lastReleasePos.y()));
     item->ensureVisible(QRectF(at, QSizeF(10, 10)), 3, 3);
     update();
 }
@@ -760,14 +763,14 @@ void WysiwygScene::showInspector()
 
 void WysiwygScene::selectionChange(bool send_signal_to_inspector)
 {
-    if (selectionUpdatesSuspended)
+    if (m_selectionUpdatesSuspended)
         return;
-    selectionRect = selectionBoundingRect();
+    m_selectionRect = selectionBoundingRect();
     const QList<WysiwygComponent *> list = selectedComponents();
     updateActionsEnabled();
     for (WysiwygComponent *item : list)
         item->setSelectionOffset(item->mapToScene(item->outlineBoundingRect()).boundingRect().topLeft()
-                                 - selectionRect.topLeft());
+                                 - m_selectionRect.topLeft());
     refreshZValues(false);
     const bool multi = list.size() >= 2;
     for (WysiwygComponent *item : list) {
@@ -796,7 +799,7 @@ void WysiwygScene::refreshUndoActionMenuText(const QString &text)
     Q_UNUSED(text)
     if (undoAction) {
         undoAction->setText(QCoreApplication::translate("QUndoStack", "Undo") + QLatin1Char(' ')
-                            + beforeAt(undoStack.undoText()));
+                            + beforeAt(m_undoStack.undoText()));
     }
     refreshUndoActionMenu();
 }
@@ -806,7 +809,7 @@ void WysiwygScene::refreshRedoActionMenuText(const QString &text)
     Q_UNUSED(text)
     if (redoAction) {
         redoAction->setText(QCoreApplication::translate("QUndoStack", "Redo") + QLatin1Char(' ')
-                            + beforeAt(undoStack.redoText()));
+                            + beforeAt(m_undoStack.redoText()));
     }
     refreshUndoActionMenu();
 }
@@ -814,16 +817,9 @@ void WysiwygScene::refreshRedoActionMenuText(const QString &text)
 void WysiwygScene::refreshUndoActionMenu()
 {
     if (undoAction)
-        undoAction->setEnabled(undoStack.canUndo());
+        undoAction->setEnabled(m_undoStack.canUndo());
     if (redoAction)
-        redoAction->setEnabled(undoStack.canRedo());
-}
-
-ListLayerWidget *WysiwygScene::layerList() const
-{
-    if (!layerFactory || !layerFactory->layerManager)
-        return nullptr;
-    return layerFactory->layerManager->listLayerWidget();
+        redoAction->setEnabled(m_undoStack.canRedo());
 }
 
 void WysiwygScene::deleteRemovedItems()
@@ -848,7 +844,7 @@ void WysiwygScene::deleteRemovedItems()
 
 void WysiwygScene::action_selectAllComponents()
 {
-    selectionUpdatesSuspended = true;
+    m_selectionUpdatesSuspended = true;
     // One announcement for the whole selection rather than one per
     // component.
     const bool wereBlocked = blockSignals(true);
@@ -864,7 +860,7 @@ void WysiwygScene::action_selectAllComponents()
     blockSignals(wereBlocked);
     if (added && !wereBlocked)
         emit QGraphicsScene::selectionChanged();
-    selectionUpdatesSuspended = false;
+    m_selectionUpdatesSuspended = false;
     selectionChange(true);
 }
 
@@ -965,10 +961,10 @@ void WysiwygScene::refreshHandleModes()
 void WysiwygScene::keyPressEvent(QKeyEvent *event)
 {
     QGraphicsScene::keyPressEvent(event);
-    if (rotationModeActive)
-        rotationModeActive = false;
+    if (m_rotationModeActive)
+        m_rotationModeActive = false;
     else if (event->modifiers() == Qt::ControlModifier)
-        rotationModeActive = true;
+        m_rotationModeActive = true;
     else
         return;
     refreshHandleModes();
@@ -977,9 +973,9 @@ void WysiwygScene::keyPressEvent(QKeyEvent *event)
 void WysiwygScene::keyReleaseEvent(QKeyEvent *event)
 {
     QGraphicsScene::keyReleaseEvent(event);
-    if (!rotationModeActive)
+    if (!m_rotationModeActive)
         return;
-    rotationModeActive = false;
+    m_rotationModeActive = false;
     refreshHandleModes();
 }
 
@@ -994,7 +990,7 @@ void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsScene::mousePressEvent(event);
     // The press announced its selection; the release compares against it.
     m_selectionAtPress = selectedComponents();
-    selectionUpdatesSuspended = true;
+    m_selectionUpdatesSuspended = true;
 }
 
 void WysiwygScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
@@ -1002,18 +998,18 @@ void WysiwygScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (asComponent(draggedItem()))
         resetInsertionPoint();
     QGraphicsScene::mouseMoveEvent(event);
-    lastReleasePos = event->pos();
+    m_lastReleasePos = event->pos();
     ensureVisibleTimer.start(10);
     if (asComponent(draggedItem()))
-        componentDragged = true;
+        m_componentDragged = true;
 }
 
 void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    selectionUpdatesSuspended = false;
+    m_selectionUpdatesSuspended = false;
     const bool componentHeld = asComponent(draggedItem()) != nullptr;
     QGraphicsScene::mouseReleaseEvent(event);
-    componentDragged = false;
+    m_componentDragged = false;
 
     if (componentHeld) {
         const QList<WysiwygComponent *> list = selectedComponents();
@@ -1031,7 +1027,7 @@ void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             // The selection the press announced moved as a whole: the
             // inspector already shows it, the move told it the geometry.
             m_selectionAtPress.clear();
-            lastReleasePos = event->pos();
+            m_lastReleasePos = event->pos();
             selectionMoved();
             update();
             emit selectionHasChanged();
@@ -1039,7 +1035,7 @@ void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         }
     }
     m_selectionAtPress.clear();
-    lastReleasePos = event->pos();
+    m_lastReleasePos = event->pos();
     update();
     selectionChange(true);
     emit selectionHasChanged();
@@ -1071,7 +1067,7 @@ void WysiwygScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 
 void WysiwygScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    if (isolatedLayerId != -1)
+    if (m_previewedLayerId != -1)
         return;
     QGraphicsScene::drawBackground(painter, rect);
     drawBackgroundExtra(painter, rect, true);
@@ -1095,7 +1091,7 @@ void WysiwygScene::setImageFolder(const QString &folder)
 {
     imageFolder = folder;
     const QPixmap rotation(folder + QStringLiteral("cursors/Rotation.png"));
-    componentCursor = QCursor(Qt::SizeAllCursor);
+    m_componentCursor = QCursor(Qt::SizeAllCursor);
     const QPixmap diagonal(folder + QStringLiteral("cursors/ResizeDiag.png"));
     const QPixmap horizontal(folder + QStringLiteral("cursors/ResizeHorz.png"));
     const auto turned = [](const QPixmap &pixmap, int angle) {
@@ -1106,8 +1102,8 @@ void WysiwygScene::setImageFolder(const QString &folder)
         return pixmap.transformed(matrix, Qt::FastTransformation);
     };
     for (int i = 0; i < 8; ++i) {
-        resizeCursors[size_t(i)] = turned(i % 2 == 0 ? diagonal : horizontal, (i / 2) * 90);
-        rotationCursors[size_t(i)] = turned(rotation, i * 45);
+        m_resizeCursors[size_t(i)] = turned(i % 2 == 0 ? diagonal : horizontal, (i / 2) * 90);
+        m_rotationCursors[size_t(i)] = turned(rotation, i * 45);
     }
 }
 
@@ -1126,7 +1122,7 @@ QGraphicsItem *WysiwygScene::draggedItem() const
 
 void WysiwygScene::resetInsertionPoint()
 {
-    insertionPoint = QPointF(-1, -1);
+    m_insertionPoint = QPointF(-1, -1);
 }
 
 QPixmap WysiwygScene::renderSnapshot(const QSize &size, bool withBackground)
@@ -1176,11 +1172,17 @@ void WysiwygScene::moveSelectionTo(double x, double y) { m_arranger->moveTo(x, y
 
 void WysiwygScene::selectionMoved()
 {
-    selectionRect = selectionBoundingRect();
     const QList<WysiwygComponent *> list = selectedComponents();
-    for (WysiwygComponent *item : list)
-        item->setSelectionOffset(item->mapToScene(item->outlineBoundingRect()).boundingRect().topLeft()
-                                 - selectionRect.topLeft());
+    QList<QRectF> boxes;
+    boxes.reserve(list.size());
+    QRectF box;
+    for (const WysiwygComponent *item : list) {
+        boxes.append(item->mapToScene(item->outlineBoundingRect()).boundingRect());
+        box = box.united(boxes.last());
+    }
+    m_selectionRect = box.normalized();
+    for (int i = 0; i < list.size(); ++i)
+        list.at(i)->setSelectionOffset(boxes.at(i).topLeft() - m_selectionRect.topLeft());
 }
 
 void WysiwygScene::moveSelectionBy(const QPointF &offset) { m_arranger->moveBy(offset); }

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
@@ -23,7 +24,7 @@
 
 class ComponentPlacer;
 class LayerCompFactory;
-class ListLayerWidget;
+class LayerModel;
 class PagePainter;
 class QAction;
 class QActionGroup;
@@ -61,6 +62,13 @@ public:
     // The page view that shows the scene, or null.
     WysiwygView *view() const;
     void setView(WysiwygView *view);
+    // The states of the page's layers, which the layers dock keeps up to
+    // date and the components follow; owned by the scene.
+    LayerModel *layerModel() const;
+    // The main window's layer panel service, through which the scene's
+    // menus reach the layers dock; null for none. Not owned.
+    LayerCompFactory *layerPanel() const;
+    void setLayerPanel(LayerCompFactory *panel);
 
     // Creates a component of the registered data class typeName from dump
     // and returns its id (a fresh one when id is empty); empty, with nothing
@@ -216,30 +224,39 @@ public:
     virtual void drawBackgroundExtra(QPainter *painter, const QRectF &rect, bool onScreen);
     virtual void drawForegroundExtra(QPainter *painter, const QRectF &rect, bool onScreen);
 
-    QUndoStack undoStack;
-    // The main window's layer panel service; not owned.
-    LayerCompFactory *layerFactory = nullptr;
-    QPointF lastReleasePos;
+    // The scene's undo history.
+    QUndoStack *undoStack() { return &m_undoStack; }
+    const QUndoStack *undoStack() const { return &m_undoStack; }
     // Where the last component was inserted; (-1, -1) for none.
-    QPointF insertionPoint{-1, -1};
-    QRectF selectionRect;
-    int gridStep = 20;
-    int gridSensibility = 4;
-    bool gridAttraction = true;
-    bool interComponentAttraction = true;
+    QPointF insertionPoint() const { return m_insertionPoint; }
+    void setInsertionPoint(const QPointF &point) { m_insertionPoint = point; }
+    // The selection's box as it stood when its move began.
+    QRectF selectionRect() const { return m_selectionRect; }
+    // The magnetism, set by enableGridAttraction() and
+    // enableAttractionInterComponents().
+    int gridStep() const { return m_gridStep; }
+    int gridSensibility() const { return m_gridSensibility; }
+    bool gridAttraction() const { return m_gridAttraction; }
+    bool interComponentAttraction() const { return m_interComponentAttraction; }
     // While set, selection changes are not announced.
-    bool selectionUpdatesSuspended = false;
-    QCursor componentCursor;
-    std::array<QPixmap, 8> rotationCursors;
-    std::array<QPixmap, 8> resizeCursors;
-    bool rotationModeActive = false;
+    bool selectionUpdatesSuspended() const { return m_selectionUpdatesSuspended; }
+    void setSelectionUpdatesSuspended(bool suspended) { m_selectionUpdatesSuspended = suspended; }
+    // The cursors over a component and over its handles (by handle kind),
+    // loaded by setImageFolder().
+    const QCursor &componentCursor() const { return m_componentCursor; }
+    const QPixmap &rotationCursor(size_t kind) const { return m_rotationCursors.at(kind); }
+    const QPixmap &resizeCursor(size_t kind) const { return m_resizeCursors.at(kind); }
+    // Whether the handles turn the selection instead of resizing it.
+    bool rotationModeActive() const { return m_rotationModeActive; }
     // While set, selectedComponents() is the plain selection.
-    bool layerExtensionSuspended = false;
+    bool layerExtensionSuspended() const { return m_layerExtensionSuspended; }
+    void setLayerExtensionSuspended(bool suspended) { m_layerExtensionSuspended = suspended; }
     // The layer editing is restricted to; -1 for none.
-    int activeLayerId = -1;
-    bool componentDragged = false;
+    int activeLayerId() const { return m_activeLayerId; }
+    void setActiveLayerId(int layerId) { m_activeLayerId = layerId; }
     // The layer drawn alone (for its preview image); -1 for none.
-    int isolatedLayerId = -1;
+    int previewedLayerId() const { return m_previewedLayerId; }
+    void setPreviewedLayerId(int layerId) { m_previewedLayerId = layerId; }
 
 signals:
     void sceneModified();
@@ -305,7 +322,7 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
     // Component id to item; the items belong to the scene.
-    QMap<QString, WysiwygComponent *> components;
+    QHash<QString, WysiwygComponent *> components;
     // The arrangement actions; null until fillArrangeMenu() made them.
     QActionGroup *rotationGroup() const;
     QActionGroup *zOrderGroup() const;
@@ -318,7 +335,6 @@ protected:
     QTimer ensureVisibleTimer;
 
 private:
-    ListLayerWidget *layerList() const;
     void refreshHandleModes();
     // The editable component under the scene position that can take the
     // event's data, or null.
@@ -330,16 +346,36 @@ private:
     // selects them again: undone or redone, the selection stays as it is.
     bool keepsSelection(const QUndoCommand *command) const;
 
+    QUndoStack m_undoStack;
+    QPointF m_lastReleasePos;
+    QPointF m_insertionPoint{-1, -1};
+    QRectF m_selectionRect;
+    int m_gridStep = 20;
+    int m_gridSensibility = 4;
+    bool m_gridAttraction = true;
+    bool m_interComponentAttraction = true;
+    bool m_selectionUpdatesSuspended = false;
+    QCursor m_componentCursor;
+    std::array<QPixmap, 8> m_rotationCursors;
+    std::array<QPixmap, 8> m_resizeCursors;
+    bool m_rotationModeActive = false;
+    bool m_layerExtensionSuspended = false;
+    int m_activeLayerId = -1;
+    bool m_componentDragged = false;
+    int m_previewedLayerId = -1;
     QPointer<WysiwygView> m_view;
+    LayerModel *m_layerModel = nullptr;
+    LayerCompFactory *m_layerPanel = nullptr;
     std::unique_ptr<ComponentPlacer> m_placer;
     std::unique_ptr<SelectionArranger> m_arranger;
     std::unique_ptr<PagePainter> m_painter;
     QMetaObject::Connection m_selectionConnection;
     // What selectedComponents() worked out, with the scene states it read.
-    // Besides the changes that drop it, it lasts until control returns to
-    // the event loop: the layer panel's states are read afresh then.
+    // It lasts until a change drops it: of who is selected, present,
+    // editable or on which layer, or of the layers' states (the layer
+    // model's signal), so that a step over a large selection does not work
+    // it out again.
     mutable bool m_selectionKnown = false;
-    mutable bool m_selectionExpiryPosted = false;
     mutable QList<WysiwygComponent *> m_selection;
     mutable QSet<const WysiwygComponent *> m_selectionMembers;
     mutable int m_selectionActiveLayer = -1;

@@ -79,7 +79,7 @@ void WysiwygTrelmScene::setPageBackground(const PageBackground &background)
 
 void WysiwygTrelmScene::setIsolatedLayer(int layerId)
 {
-    activeLayerId = layerId;
+    setActiveLayerId(layerId);
     refreshZValues(false);
     invalidate(sceneRect(), QGraphicsScene::AllLayers);
     update();
@@ -173,9 +173,9 @@ void WysiwygTrelmScene::addSelectedComponentToExistingLayer()
     const auto *action = qobject_cast<const QAction *>(sender());
     bool ok = false;
     const int layerId = action ? action->data().toInt(&ok) : -1;
-    if (!ok || layerId == -1 || !layerFactory || !layerFactory->layerManager)
+    if (!ok || layerId == -1 || !layerPanel() || !layerPanel()->layerManager)
         return;
-    layerFactory->layerManager->moveComponentsToLayer(selectedComponents(), layerId);
+    layerPanel()->layerManager->moveComponentsToLayer(selectedComponents(), layerId);
 }
 
 QPoint WysiwygTrelmScene::clampedPosition(const QPoint *position, const QSize &size) const
@@ -400,7 +400,7 @@ void WysiwygTrelmScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
         menu.addSeparator();
     }
 
-    LayerManagerWidget *dock = layerFactory ? layerFactory->layerManager.data() : nullptr;
+    LayerManagerWidget *dock = layerPanel() ? layerPanel()->layerManager.data() : nullptr;
     if (dock) {
         QMenu *layers = menu.addMenu(tr("Layers"));
         menu.addSeparator();

@@ -99,7 +99,7 @@ void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
     attachScene(editedScene);
     // Undoing back to the step last saved leaves nothing to save.
     connect(editedScene, &WysiwygScene::sceneModified, this, &WysiwygView::followHistory);
-    connect(&editedScene->undoStack, &QUndoStack::indexChanged, this, &WysiwygView::followHistory);
+    connect(editedScene->undoStack(), &QUndoStack::indexChanged, this, &WysiwygView::followHistory);
     setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
 
     mSnapshotTimer.setSingleShot(true);
@@ -316,7 +316,7 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
     // The scene deletes the notice with every other item.
     mUnderConstructionItem = nullptr;
     editedScene->clearScene();
-    editedScene->activeLayerId = -1;
+    editedScene->setActiveLayerId(-1);
 
     WebPageData *templatePage = page ? page->templatePage() : nullptr;
     if (LayerManagerWidget *layers = mainWindowLayerManager()) {
@@ -359,7 +359,7 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
 
     applyLanguageVisibility();
     editedScene->refreshZValues(true);
-    editedScene->undoStack.clear();
+    editedScene->undoStack()->clear();
 
     if (mRuleProxy) {
         // A page without stored guides clears those of the page before.
@@ -455,7 +455,7 @@ void WysiwygTrelmaticView::onWebProject_closed()
     if (WysiwygScene *editedScene = scene()) {
         editedScene->clearScene();
         // Its steps name components and a page that are gone.
-        editedScene->undoStack.clear();
+        editedScene->undoStack()->clear();
     }
     mBackgroundLoad = nullptr;
     mPage = nullptr;
@@ -546,7 +546,7 @@ void WysiwygTrelmaticView::onTimeoutSnapshot()
 void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
 {
     WysiwygScene *editedScene = scene();
-    if (!openSiteOf(page) || !editedScene || editedScene->activeLayerId != -1)
+    if (!openSiteOf(page) || !editedScene || editedScene->activeLayerId() != -1)
         return;
     const ProjectContext *context = page->projectContext();
     if (!context)
@@ -798,11 +798,11 @@ void WysiwygTrelmaticView::transfertLanguagesDatas()
     }
 
     // The page's texts and the components' change as one undo step.
-    editedScene->undoStack.beginMacro(tr("menu_lbl_transfert_languages_datas"));
-    editedScene->undoStack.push(new PageLanguageDataCommand(mPage->fileName(), before, after));
+    editedScene->undoStack()->beginMacro(tr("menu_lbl_transfert_languages_datas"));
+    editedScene->undoStack()->push(new PageLanguageDataCommand(mPage->fileName(), before, after));
     if (!changed.isEmpty())
         editedScene->pushPropertyChangeCommand(changed, dumps);
-    editedScene->undoStack.endMacro();
+    editedScene->undoStack()->endMacro();
     setModified(true);
 
     for (WysiwygComponent *component : qAsConst(changed)) {

@@ -34,7 +34,7 @@ WysiwygUndoHistoryDialog::WysiwygUndoHistoryDialog(QWidget *parent, WysiwygScene
     setAttribute(Qt::WA_DeleteOnClose);
     mUndoView->setScene(scene);
     if (scene)
-        mUndoView->setStack(&scene->undoStack);
+        mUndoView->setStack(scene->undoStack());
 
     // A picked row no longer moves the stack by itself: the commands of the
     // jump are prepared first.

@@ -99,7 +99,7 @@ void WysiwygView::setModified(bool modified)
     m_changedOutsideHistory = modified;
     if (!modified) {
         if (WysiwygScene *pageScene = scene())
-            pageScene->undoStack.setClean();
+            pageScene->undoStack()->setClean();
     }
     showModified(modified);
 }
@@ -107,7 +107,7 @@ void WysiwygView::setModified(bool modified)
 void WysiwygView::followHistory()
 {
     const WysiwygScene *pageScene = scene();
-    showModified(m_changedOutsideHistory || (pageScene && !pageScene->undoStack.isClean()));
+    showModified(m_changedOutsideHistory || (pageScene && !pageScene->undoStack()->isClean()));
 }
 
 void WysiwygView::showModified(bool modified)
@@ -236,7 +236,7 @@ void WysiwygView::selectionChange()
     // While the scene selects many components one by one it announces
     // each; only an emptied selection matters then, and the plain list
     // tells it without working out the layers of every step.
-    if (s->selectionUpdatesSuspended) {
+    if (s->selectionUpdatesSuspended()) {
         if (s->selectedItems().isEmpty())
             m_inspector->fadeOut(false);
         return;

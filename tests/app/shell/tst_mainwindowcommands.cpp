@@ -233,9 +233,9 @@ void tst_MainWindowCommands::editMenuHoldsTheSceneActionsOnce()
 
     // The entries work on the page's scene.
     WysiwygScene *scene = window.view()->scene();
-    scene->undoStack.push(new QUndoCommand(QStringLiteral("step")));
+    scene->undoStack()->push(new QUndoCommand(QStringLiteral("step")));
     window.ui->menuEdition->actions().first()->trigger();
-    QCOMPARE(scene->undoStack.index(), 0);
+    QCOMPARE(scene->undoStack()->index(), 0);
 }
 
 void tst_MainWindowCommands::editMenuFollowsTheSiteLanguages()
@@ -258,22 +258,22 @@ void tst_MainWindowCommands::gridToggleKeepsStepAndSensibility()
     MainWindow window;
     WysiwygScene *scene = window.view()->scene();
     QVERIFY(window.ui->actionActivate_magnetic_grid->isChecked());
-    QCOMPARE(scene->gridStep, 30);
+    QCOMPARE(scene->gridStep(), 30);
 
     window.ui->actionActivate_magnetic_grid->trigger();
-    QVERIFY(!scene->gridAttraction);
-    QCOMPARE(scene->gridStep, 30);
-    QCOMPARE(scene->gridSensibility, 7);
+    QVERIFY(!scene->gridAttraction());
+    QCOMPARE(scene->gridStep(), 30);
+    QCOMPARE(scene->gridSensibility(), 7);
     QVERIFY(!ApplicationSettings::instance().frameworkComponentSettings()->isMagneticGridEnabled());
 
     window.ui->actionActivate_magnetic_grid->trigger();
-    QVERIFY(scene->gridAttraction);
+    QVERIFY(scene->gridAttraction());
     const MagneticGridSettings *stored = ApplicationSettings::instance().frameworkComponentSettings();
     QVERIFY(stored->isMagneticGridEnabled());
     QCOMPARE(stored->magneticGridStep(), 30);
     QCOMPARE(stored->magneticGridSensibility(), 7);
-    QCOMPARE(scene->gridStep, 30);
-    QCOMPARE(scene->gridSensibility, 7);
+    QCOMPARE(scene->gridStep(), 30);
+    QCOMPARE(scene->gridSensibility(), 7);
 }
 
 void tst_MainWindowCommands::attractionIsOnAgainAfterARestart()
@@ -281,7 +281,7 @@ void tst_MainWindowCommands::attractionIsOnAgainAfterARestart()
     {
         MainWindow window;
         window.ui->actionActivate_magnetism_between_elements->trigger();
-        QVERIFY(!window.view()->scene()->interComponentAttraction);
+        QVERIFY(!window.view()->scene()->interComponentAttraction());
         QVERIFY(!ApplicationSettings::instance().frameworkComponentSettings()->interComponentAttraction());
         window.ui->actionActivate_magnetic_grid->trigger();
         QVERIFY(ApplicationSettings::instance().save());
@@ -295,7 +295,7 @@ void tst_MainWindowCommands::attractionIsOnAgainAfterARestart()
 
     MainWindow window;
     QVERIFY(window.ui->actionActivate_magnetism_between_elements->isChecked());
-    QVERIFY(window.view()->scene()->interComponentAttraction);
+    QVERIFY(window.view()->scene()->interComponentAttraction());
     QVERIFY(!window.ui->actionActivate_magnetic_grid->isChecked());
 }
 
@@ -476,8 +476,8 @@ void tst_MainWindowCommands::cancelledPreferencesChangeNothing()
         dialog->findChild<QSlider *>("sQuality")->setValue(12);
         dialog->reject();
     });
-    QVERIFY(!scene->gridAttraction);
-    QCOMPARE(scene->gridStep, 11);
+    QVERIFY(!scene->gridAttraction());
+    QCOMPARE(scene->gridStep(), 11);
     QVERIFY(ApplicationSettings::instance().defaultImageQuality() != 12);
 }
 
@@ -506,9 +506,9 @@ void tst_MainWindowCommands::acceptedPreferencesApplyTheGrid()
         dialog->findChild<QCheckBox *>("cbAttraction")->setChecked(attraction);
         dialog->accept();
     });
-    QCOMPARE(scene->gridAttraction, gridOn);
-    QCOMPARE(scene->gridStep, step);
-    QCOMPARE(scene->interComponentAttraction, attraction);
+    QCOMPARE(scene->gridAttraction(), gridOn);
+    QCOMPARE(scene->gridStep(), step);
+    QCOMPARE(scene->interComponentAttraction(), attraction);
     QVERIFY(!WebProject::current()->isOpen());
 }
 

@@ -664,9 +664,9 @@ void tst_MainWindowSites::formattingShortcutsWhileTyping()
 
     // Leaving the text makes the whole editing one step of the page.
     WysiwygScene *scene = window.view()->scene();
-    const int steps = scene->undoStack.count();
+    const int steps = scene->undoStack()->count();
     text->setInPlaceEditing(false);
-    QCOMPARE(scene->undoStack.count(), steps + 1);
+    QCOMPARE(scene->undoStack()->count(), steps + 1);
 }
 
 void tst_MainWindowSites::newPagePublishedUnderItsName_data()
@@ -992,7 +992,7 @@ void tst_MainWindowSites::changingPagesAsksOnlyAfterChanges()
     // Undone past what was saved, or changed outside the history (a layer):
     // asked.
     QTRY_COMPARE(view->page()->fileName(), QStringLiteral("index.wpml"));
-    view->scene()->undoStack.clear();
+    view->scene()->undoStack()->clear();
     window.mActions.action("TrelmDataButton")->trigger();
     window.sites().save();
     QVERIFY(!view->isModified());
@@ -1289,7 +1289,7 @@ void tst_MainWindowSites::refillReusesTheActions()
     QCOMPARE(componentEntries(menu->actions()), firstEntries);
     // One connection per action: a trigger inserts one component.
     QVERIFY(!openSite(window).isEmpty());
-    QUndoStack &undo = window.view()->scene()->undoStack;
+    QUndoStack &undo = *window.view()->scene()->undoStack();
     const int before = undo.count();
     window.mActions.action("TrelmDataImage")->trigger();
     QCOMPARE(undo.count(), before + 1);
@@ -1354,7 +1354,7 @@ void tst_MainWindowSites::menuAndToolBarPushTheSameUndoText()
     // Wiring twice still inserts once per trigger.
     window.findChild<ComponentInsertionActions *>()->connectToolBar();
     QVERIFY(!openSite(window).isEmpty());
-    QUndoStack &undo = window.view()->scene()->undoStack;
+    QUndoStack &undo = *window.view()->scene()->undoStack();
     const int before = undo.count();
 
     window.mActions.action("TrelmDataImage")->trigger();
@@ -1370,7 +1370,7 @@ void tst_MainWindowSites::actionWithoutClassInsertsNothing()
 {
     MainWindow window;
     QVERIFY(!openSite(window).isEmpty());
-    QUndoStack &undo = window.view()->scene()->undoStack;
+    QUndoStack &undo = *window.view()->scene()->undoStack();
     const int before = undo.count();
     QAction noClass(&window);
     auto *insertion = window.findChild<ComponentInsertionActions *>();

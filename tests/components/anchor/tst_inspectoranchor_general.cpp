@@ -95,8 +95,8 @@ private slots:
         for (WysiwygComponent *item : items)
             QCOMPARE(dynamic_cast<TrelmDataAnchor *>(item->componentData())->anchorName(),
                      QStringLiteral("x"));
-        QCOMPARE(m_editor->scene->undoStack.count(), 1);
-        m_editor->scene->undoStack.undo();
+        QCOMPARE(m_editor->scene->undoStack()->count(), 1);
+        m_editor->scene->undoStack()->undo();
         QStringList names;
         for (WysiwygComponent *item : items)
             names << dynamic_cast<TrelmDataAnchor *>(item->componentData())->anchorName();

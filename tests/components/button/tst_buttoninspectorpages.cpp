@@ -159,7 +159,7 @@ private:
     {
         return textPage()->findChild<T *>(QLatin1String(name));
     }
-    QUndoStack &undoStack() const { return view->scene()->undoStack; }
+    QUndoStack &undoStack() const { return *view->scene()->undoStack(); }
 
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<PageEditorWindow> window;

@@ -71,7 +71,7 @@ private:
         QTRY_COMPARE(askedAddresses.size(), count);
         QTRY_VERIFY(!QApplication::overrideCursor());
     }
-    QUndoStack &undoStack() const { return view->scene()->undoStack; }
+    QUndoStack &undoStack() const { return *view->scene()->undoStack(); }
 
     LocalHttpServer server;
     // What the stand-in answers next, and the addresses it was asked for.

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(m_page->editedBlock() != nullptr, true);
         QCOMPARE(stored(item)->html_data.code(), code);
         QCOMPARE(m_code->toPlainText(), code);
-        QCOMPARE(m_editor->scene->undoStack.count(), 0);
+        QCOMPARE(m_editor->scene->undoStack()->count(), 0);
 
         const QTextBlock line = m_code->document()->firstBlock();
         QTRY_COMPARE(colourAt(line, code.indexOf(QLatin1String("gone.png"))), QColor(Qt::red));
@@ -111,8 +111,8 @@ private slots:
         m_editor->select({item});
         m_code->insertPlainText(QStringLiteral("ZU_INTERN_URL[b.pdf] ZU_INTERN_URL[b.pdf]"));
         QCOMPARE(attached(item), (QStringList{"b.pdf", "b.pdf"}));
-        QCOMPARE(m_editor->scene->undoStack.count(), 1);
-        m_editor->scene->undoStack.undo();
+        QCOMPARE(m_editor->scene->undoStack()->count(), 1);
+        m_editor->scene->undoStack()->undo();
         QCOMPARE(stored(item)->html_data.code(), QString());
         QCOMPARE(attached(item), QStringList());
     }
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(offered == QLatin1String("b.pdf"), preselected);
         QCOMPARE(stored(item)->html_data.code(), expected);
         QCOMPARE(attached(item), stored(item)->html_data.referencedFiles());
-        QCOMPARE(m_editor->scene->undoStack.count(), 1);
+        QCOMPARE(m_editor->scene->undoStack()->count(), 1);
     }
 
     // A cancelled chooser leaves the code; the list still follows it.

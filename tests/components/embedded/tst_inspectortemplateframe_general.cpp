@@ -110,13 +110,13 @@ void tst_InspectorTemplateFrame_general::choosingATemplate()
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("wTemplates"));
     auto *tree = page()->findChild<ResourcesPagesTreeView *>(QStringLiteral("page_view"));
     QVERIFY(tree && tree->topLevelItemCount() > 0);
-    const int commands = view->scene()->undoStack.count();
+    const int commands = view->scene()->undoStack()->count();
     tree->setCurrentItem(tree->topLevelItem(0));
     TrelmDataTemplateFrame *frame = stored(item);
     QCOMPARE(frame->link.linkType(), int(HyperLink::PageLink));
     QVERIFY(!frame->link.trimmedUrl().isEmpty());
     QVERIFY(frame->linkedPage(&site->project));
-    QCOMPARE(view->scene()->undoStack.count(), commands + 1);
+    QCOMPARE(view->scene()->undoStack()->count(), commands + 1);
 }
 
 QUILLORA_TEST_MAIN(tst_InspectorTemplateFrame_general)

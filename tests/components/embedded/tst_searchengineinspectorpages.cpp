@@ -84,7 +84,7 @@ private:
         return sheet<InspectorSearchEngine_general>("InspectorSearchEngine_general")
             ->findChild<QComboBox *>(QStringLiteral("cb_button_size"));
     }
-    QUndoStack &undoStack() const { return view->scene()->undoStack; }
+    QUndoStack &undoStack() const { return *view->scene()->undoStack(); }
 
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<PageEditorWindow> window;

@@ -121,7 +121,7 @@ void tst_InspectorForm5_general::typingChangesNothing()
     QTest::keyClicks(form.edit_email, QStringLiteral("me@example.org"));
     QTest::keyClick(form.edit_email, Qt::Key_Return);
     QTest::mouseClick(form.tbAdd, Qt::LeftButton);
-    QCOMPARE(m_editor->scene()->undoStack.count(), 0);
+    QCOMPARE(m_editor->scene()->undoStack()->count(), 0);
     QCOMPARE(item->componentData()->toXmlString(QStringLiteral("dump"), true), before);
 }
 

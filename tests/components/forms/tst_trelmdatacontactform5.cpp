@@ -274,9 +274,9 @@ void tst_TrelmDataContactForm5::undoNeverTouchesTheScript()
     reference->background.border_size = 5;
     m_scene->pushPropertyChangeCommand({item}, {reference->toXmlString(QStringLiteral("dump"), true)});
     QCOMPARE(form->background.border_size, 5);
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(form->background.border_size, 0);
-    m_scene->undoStack.redo();
+    m_scene->undoStack()->redo();
     QCOMPARE(form->php_file_form_post.definitionFile(), name);
     QCOMPARE(form->php_file_form_post.reference().modificationId(), id);
 }

@@ -247,12 +247,12 @@ void tst_TrelmModuleForm::scriptRenewedByMailAndStructureChanges()
     const QString changed = scriptId(item);
     QCOMPARE(changed != inserted, renews);
 
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     const QString undone = scriptId(item);
     QCOMPARE(undone != changed, renews);
     QCOMPARE(dataOf(item)->form_email_title, QStringLiteral("Sample mail title"));
 
-    m_scene->undoStack.redo();
+    m_scene->undoStack()->redo();
     QCOMPARE(scriptId(item) != undone, renews);
 }
 

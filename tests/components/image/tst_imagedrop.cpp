@@ -126,7 +126,7 @@ void TestImageDrop::withoutSiteNothingHappens()
     drop(ImageSite::moduleOf(item), mime);
     QCOMPARE(ImageSite::dataOf(item)->toXmlString(QStringLiteral("dump"), false), before);
     QVERIFY(storedPictures().isEmpty());
-    QCOMPARE(m_site->scene.undoStack.count(), 0);
+    QCOMPARE(m_site->scene.undoStack()->count(), 0);
 }
 
 void TestImageDrop::onePictureReplacesInOneUndoStep()
@@ -138,7 +138,7 @@ void TestImageDrop::onePictureReplacesInOneUndoStep()
     drop(module, mime);
 
     QCOMPARE(storedPictures(), QStringList{QStringLiteral("new.png")});
-    QCOMPARE(m_site->scene.undoStack.count(), 1);
+    QCOMPARE(m_site->scene.undoStack()->count(), 1);
     const TrelmDataImage *data = ImageSite::dataOf(item);
     QCOMPARE(data->roll_over.image().imageName(), QStringLiteral("new.png"));
     QCOMPARE(data->geometry.size_kp_ratio, QSize(64, 48));
@@ -151,7 +151,7 @@ void TestImageDrop::onePictureReplacesInOneUndoStep()
     QThreadPool::globalInstance()->waitForDone();
     QTRY_COMPARE(module->scaledImage().pixelColor(5, 5), QColor(Qt::blue));
 
-    m_site->scene.undoStack.undo();
+    m_site->scene.undoStack()->undo();
     data = ImageSite::dataOf(item);
     QCOMPARE(data->roll_over.image().imageName(), QStringLiteral("old.png"));
     QCOMPARE(data->geometry.size_kp_ratio, QSize(30, 30));
@@ -168,7 +168,7 @@ void TestImageDrop::twoPicturesAreOnlyImported()
                   QUrl::fromLocalFile(sourcePicture("two.png", QSize(20, 20), Qt::green))});
     drop(ImageSite::moduleOf(item), mime);
     QCOMPARE(ImageSite::dataOf(item)->toXmlString(QStringLiteral("dump"), false), before);
-    QCOMPARE(m_site->scene.undoStack.count(), 0);
+    QCOMPARE(m_site->scene.undoStack()->count(), 0);
     QCOMPARE(storedPictures(), QStringList({QStringLiteral("one.png"), QStringLiteral("two.png")}));
 
     // Both filed in one import folder named after their source folder.
@@ -197,7 +197,7 @@ void TestImageDrop::imageDataIsStoredAndShown()
     QCOMPARE(data->roll_over.image().imageName(), QStringLiteral("zu_import.jpg"));
     QCOMPARE(data->geometry.size_kp_ratio, QSize(50, 40));
     QCOMPARE(storedPictures(), QStringList{QStringLiteral("zu_import.jpg")});
-    QCOMPARE(m_site->scene.undoStack.count(), 1);
+    QCOMPARE(m_site->scene.undoStack()->count(), 1);
 }
 
 void TestImageDrop::refusedReductionImportsNothing()
@@ -209,12 +209,12 @@ void TestImageDrop::refusedReductionImportsNothing()
     answerNextBox(QMessageBox::Cancel);
     drop(ImageSite::moduleOf(item), mime);
     QVERIFY(storedPictures().isEmpty());
-    QCOMPARE(m_site->scene.undoStack.count(), 0);
+    QCOMPARE(m_site->scene.undoStack()->count(), 0);
 
     // Accepted, the picture is reduced to the limit's pixel count.
     answerNextBox(QMessageBox::Ok);
     drop(ImageSite::moduleOf(item), mime);
-    QCOMPARE(m_site->scene.undoStack.count(), 1);
+    QCOMPARE(m_site->scene.undoStack()->count(), 1);
     const TrelmDataImage *data = ImageSite::dataOf(item);
     QCOMPARE(data->geometry.size_kp_ratio, QSize(22, 11));
     QCOMPARE(QImage(m_site->imagesFolder() + data->roll_over.image().imageName()).size(),
@@ -235,7 +235,7 @@ void TestImageDrop::componentRemovedDuringImport()
     });
     drop(module, mime);
     QVERIFY(!module);
-    QCOMPARE(m_site->scene.undoStack.count(), 0);
+    QCOMPARE(m_site->scene.undoStack()->count(), 0);
     // The picture was imported all the same.
     QCOMPARE(storedPictures().size(), 1);
 }

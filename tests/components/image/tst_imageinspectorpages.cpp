@@ -194,7 +194,7 @@ void tst_ImageInspectorPages::borderWidths()
     combo->activated(combo->findData(5));
     QCOMPARE(stored(item)->background.border_size, 5);
     QCOMPARE(stored(item)->geometry.size, QSize(110, 90));
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 }
 
 void tst_ImageInspectorPages::cornerEntryFollowsTheRecord()
@@ -222,7 +222,7 @@ void tst_ImageInspectorPages::cornerEntryFollowsTheRecord()
     select(data);
     QCOMPARE(combo->count(), presets);
     QCOMPARE(combo->currentText(), QStringLiteral("8"));
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 }
 
 void tst_ImageInspectorPages::reflectionDisablesDecoration()
@@ -261,7 +261,7 @@ void tst_ImageInspectorPages::reflectionDisablesDecoration()
     QTest::mouseClick(reflection, Qt::LeftButton, {}, QPoint(5, reflection->height() / 2));
     QVERIFY(!reflection->isChecked());
     QVERIFY(!stored(item)->has_reflexion);
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
     QCOMPARE(enabled(excluded), all(excluded, QStringLiteral("on")));
 }
 
@@ -279,11 +279,11 @@ void tst_ImageInspectorPages::tooltipIsSimplifiedForTheEditedLanguage()
     edit->setText(QStringLiteral("  a   b "));
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"))->tooltip, QStringLiteral("a b"));
     QCOMPARE(stored(item)->languageData(QStringLiteral("en"))->tooltip, QStringLiteral("English"));
-    QCOMPARE(m_scene->undoStack.count(), 1);
-    QVERIFY2(m_scene->undoStack.undoText().startsWith(QLatin1String("Property changed on '")),
-             qPrintable(m_scene->undoStack.undoText()));
+    QCOMPARE(m_scene->undoStack()->count(), 1);
+    QVERIFY2(m_scene->undoStack()->undoText().startsWith(QLatin1String("Property changed on '")),
+             qPrintable(m_scene->undoStack()->undoText()));
 
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"))->tooltip, QStringLiteral("Ancien"));
 
     // Only white space: no tooltip.
@@ -313,7 +313,7 @@ void tst_ImageInspectorPages::bindingRecordsNothing()
     QCOMPARE(child<QComboBox>(m_fancybox, "cb_group")->currentIndex(), 4);
     // The picture chooser loads its preview; its answer changes nothing.
     QTest::qWait(100);
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 }
 
 void tst_ImageInspectorPages::linkPageOffersImageLinks()
@@ -339,8 +339,8 @@ void tst_ImageInspectorPages::opacityAndCornersAreStored()
     auto *corners = child<QComboBox>(m_general, "cb_corner");
     corners->activated(corners->findData(QStringLiteral("15")));
     QCOMPARE(stored(item)->background.cornerSizes(), QList<int>{15});
-    QCOMPARE(m_scene->undoStack.count(), 1);
-    m_scene->undoStack.undo();
+    QCOMPARE(m_scene->undoStack()->count(), 1);
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->roll_over.opacity(), 100);
     QCOMPARE(stored(item)->background.cornerSizes(), QList<int>{0});
 
@@ -372,7 +372,7 @@ void tst_ImageInspectorPages::chosenPictureRefitsTheBox()
     QCOMPARE(QRect(stored(item)->geometry.pos, stored(item)->geometry.size),
              QRect(75, 75, 200, 150));
     QCOMPARE(stored(item)->geometry.size_kp_ratio, QSize(1600, 1200));
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 }
 
 // Lightbox page
@@ -398,10 +398,10 @@ void tst_ImageInspectorPages::lightboxGroups()
     QCoreApplication::processEvents();
     groups->activated(0);
     QCOMPARE(stored(item)->fancybox_group_id, QString());
-    QCOMPARE(m_scene->undoStack.count(), 2);
-    m_scene->undoStack.undo();
+    QCOMPARE(m_scene->undoStack()->count(), 2);
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("3"));
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("7"));
 }
 
@@ -455,7 +455,7 @@ void tst_ImageInspectorPages::orderField()
     grouped->setChecked(false);
     QVERIFY(order->isHidden());
     QVERIFY(!stored(item)->fancybox_grouped);
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 }
 
 void tst_ImageInspectorPages::lightboxSwitchesContentsAndRolloverPicture()
@@ -520,7 +520,7 @@ void tst_ImageInspectorPages::defaultSettingsDialog()
     button->click();
     QCOMPARE(title, button->text());
     QCOMPARE(settings->modificationId() != before, accept);
-    QCOMPARE(m_scene->undoStack.count(), accept ? 1 : 0);
+    QCOMPARE(m_scene->undoStack()->count(), accept ? 1 : 0);
 }
 
 // Crop page
@@ -552,7 +552,7 @@ void tst_ImageInspectorPages::cropSliderFromStoredCrop()
     QCOMPARE(sliderWidget->value(), slider);
     QCOMPARE(moved.count(), 0);
     QCOMPARE(stored(item)->roll_over.image().transformation().crop(), crop);
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 }
 
 void tst_ImageInspectorPages::cropSliderWritesTheCrop_data()
@@ -590,10 +590,10 @@ void tst_ImageInspectorPages::cropSliderWritesTheCrop()
                             .arg(result.width()).arg(result.height())));
     // Published again: a new modification id.
     QVERIFY(edited->roll_over.image().modificationId() != modification);
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
     if (written.width() > 0)
         QCOMPARE(stored(item)->roll_over.image().transformation().crop(), result);
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->roll_over.image().transformation().crop(), crop);
 }
 
@@ -606,13 +606,13 @@ void tst_ImageInspectorPages::cropWithoutPictureWritesNothing()
     const auto page = croppingPage(item);
     child<QSlider>(page.get(), "slider_cropping")->setValue(70);
     QCOMPARE(stored(item)->roll_over.image().transformation().crop(), QRectF(0, 0, 0, 0));
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 
     // A page bound to another kind of component writes nothing either.
     page->initMapProperties(item->module()->referenceData(), nullptr);
     QVERIFY(!page->editedImage());
     child<QSlider>(page.get(), "slider_cropping")->setValue(20);
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 }
 
 QUILLORA_TEST_MAIN(tst_ImageInspectorPages)

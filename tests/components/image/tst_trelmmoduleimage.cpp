@@ -512,7 +512,7 @@ void TestTrelmModuleImage::undoReloadsOrRedraws()
     m_site->scene.pushPropertyChangeCommand({item}, {changed.toXmlString(QStringLiteral("dump"), true)});
     QVERIFY(!module->shadowImage().isNull());
     QVERIFY(qAbs(module->displayImage().pixelColor(60, 40).alpha() - 76) <= 1);
-    m_site->scene.undoStack.undo();
+    m_site->scene.undoStack()->undo();
     QVERIFY(!module->shadowImage().isNull());
     QCOMPARE(module->displayImage().pixelColor(60, 40).alpha(), 255);
 
@@ -523,7 +523,7 @@ void TestTrelmModuleImage::undoReloadsOrRedraws()
     QVERIFY(module->shadowImage().isNull());
     QThreadPool::globalInstance()->waitForDone();
     QTRY_COMPARE(module->scaledImage().pixelColor(5, 5), Blue);
-    m_site->scene.undoStack.undo();
+    m_site->scene.undoStack()->undo();
     QVERIFY(module->shadowImage().isNull());
     QThreadPool::globalInstance()->waitForDone();
     QTRY_COMPARE(module->scaledImage().pixelColor(5, 5), Red);

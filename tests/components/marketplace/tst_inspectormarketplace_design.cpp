@@ -164,10 +164,10 @@ void tst_InspectorMarketPlace_design::layoutTypeIsOneChange()
     QCOMPARE(stored->design.toXmlString(QStringLiteral("dump"), true),
              expected.toXmlString(QStringLiteral("dump"), true));
     // The general page's rebuild merges into the same undo step.
-    QCOMPARE(m_page->scene->undoStack.count(), 1);
+    QCOMPARE(m_page->scene->undoStack()->count(), 1);
     QCOMPARE(stored->market_items.count(), 3);
     QCOMPARE(MarketPageFixture::titles(stored, "fr"), titles);
-    m_page->scene->undoStack.undo();
+    m_page->scene->undoStack()->undo();
     QCOMPARE(MarketPageFixture::data(item)->design.layout_product_type, 0);
 }
 

@@ -249,7 +249,7 @@ void tst_InspectorMarketPlace_general::commandsOnAnEmptyList()
     QCOMPARE(stored()->market_items.count(), rows);
     QVERIFY(stored()->critIdModif() != critId);
     QVERIFY(stockId() != stock);
-    QCOMPARE(m_page->scene->undoStack.count(), 1);
+    QCOMPARE(m_page->scene->undoStack()->count(), 1);
     QVERIFY(list()->selectedItems().isEmpty());
     if (rows == 1) {
         QCOMPARE(MarketPageFixture::titles(stored(), "fr"), QStringList({"New item 1"}));
@@ -283,9 +283,9 @@ void tst_InspectorMarketPlace_general::removalSelectsTheRowAbove()
     for (QTreeWidgetItem *row : list()->selectedItems())
         selectedTitles << row->text(0);
     QCOMPARE(selectedTitles, selected.isEmpty() ? QStringList() : QStringList({selected}));
-    QCOMPARE(m_page->scene->undoStack.count(), 1);
+    QCOMPARE(m_page->scene->undoStack()->count(), 1);
     // One undo step puts every product back.
-    m_page->scene->undoStack.undo();
+    m_page->scene->undoStack()->undo();
     QCOMPARE(MarketPageFixture::titles(stored(), "fr").size(), 5);
 }
 
@@ -430,7 +430,7 @@ void tst_InspectorMarketPlace_general::itemEditorAcceptedUnchanged()
         dialog->accept();
     });
     QVERIFY(shown);
-    QCOMPARE(m_page->scene->undoStack.count(), 0);
+    QCOMPARE(m_page->scene->undoStack()->count(), 0);
     QCOMPARE(stockId(), stock);
 }
 
@@ -444,7 +444,7 @@ void tst_InspectorMarketPlace_general::itemEditorCancelled()
     });
     QCOMPARE(rowTitles(), QStringList({"fr:a", "fr:b"}));
     QCOMPARE(MarketPageFixture::titles(stored(), "fr"), QStringList({"fr:a", "fr:b"}));
-    QCOMPARE(m_page->scene->undoStack.count(), 0);
+    QCOMPARE(m_page->scene->undoStack()->count(), 0);
 
     // Nothing selected: no editor at all.
     list()->clearSelection();
@@ -467,7 +467,7 @@ void tst_InspectorMarketPlace_general::itemEditorNewTitle()
     });
     QCOMPARE(rowTitles(), QStringList({"fr:a", "Red shoes"}));
     QCOMPARE(MarketPageFixture::titles(stored(), "fr"), QStringList({"fr:a", "Red shoes"}));
-    QCOMPARE(m_page->scene->undoStack.count(), 1);
+    QCOMPARE(m_page->scene->undoStack()->count(), 1);
     QCOMPARE(stockId(), stock);
 }
 
@@ -492,7 +492,7 @@ void tst_InspectorMarketPlace_general::itemEditorStockChange()
     });
     QVERIFY(!stored()->market_items.items.at(0).m_option_0_stockable);
     QVERIFY(stockId() != stock);
-    QCOMPARE(m_page->scene->undoStack.count(), 1);
+    QCOMPARE(m_page->scene->undoStack()->count(), 1);
 }
 
 void tst_InspectorMarketPlace_general::itemEditorSteps_data()
@@ -595,7 +595,7 @@ void tst_InspectorMarketPlace_general::itemEditorPromptClosed()
     QCOMPARE(shown, QStringLiteral("changed"));
     QVERIFY(changed);
     QCOMPARE(MarketPageFixture::titles(stored(), "fr"), QStringList({"changed", "fr:b"}));
-    QCOMPARE(m_page->scene->undoStack.count(), 1);
+    QCOMPARE(m_page->scene->undoStack()->count(), 1);
 }
 
 void tst_InspectorMarketPlace_general::shopSettings_data()

@@ -86,7 +86,7 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
 
     // Placed as the insertion menu places it: four sample products.
-    const int stepsBefore = view->scene()->undoStack.count();
+    const int stepsBefore = view->scene()->undoStack()->count();
     WysiwygDataGeneric *placed = view->insertComponent(QStringLiteral("TrelmDataMarketPlace"), QString());
     QVERIFY(placed);
     WysiwygComponent *item = nullptr;
@@ -127,7 +127,7 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QCOMPARE(titles(market, "en"), expected);
     // The placement and the two list changes: each is a step of the
     // editor's history.
-    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 3);
+    QCOMPARE(view->scene()->undoStack()->count(), stepsBefore + 3);
 
     // The first product gets an option of two values, the second of which
     // costs more, through the item editor.
@@ -161,7 +161,7 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QCOMPARE(optioned.nb_option_0_vals, 2);
     QCOMPARE(optioned.option_custom_prices, QStringList({"1/-1/-1=15.25"}));
     // The item editor's OK is a step of its own.
-    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 4);
+    QCOMPARE(view->scene()->undoStack()->count(), stepsBefore + 4);
 
     QString pageName = QStringLiteral("index.wpml");
     QVERIFY(site.project.savePage(pageName));

@@ -195,17 +195,17 @@ void TestEmbedVideoInspectorPage::typingStoresTheWholeTextUndoably()
     WysiwygComponent *item = place(QStringLiteral("TrelmDataVideoV4"), TrelmDataVideoV4(), true);
     QVERIFY(item);
     PlainTextHighlighter *edit = m_page->ui.edit_online_code;
-    m_scene->undoStack.clear();
+    m_scene->undoStack()->clear();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("Zq"));
     QCOMPARE(stored(item)->data.online_code, QStringLiteral("Zq"));
-    QVERIFY(m_scene->undoStack.count() > 0);
+    QVERIFY(m_scene->undoStack()->count() > 0);
     // Typed text is kept as it is, white space included.
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(stored(item)->data.online_code, QStringLiteral("Zq\n"));
-    m_scene->undoStack.setIndex(0);
+    m_scene->undoStack()->setIndex(0);
     QCOMPARE(stored(item)->data.online_code, QString());
-    m_scene->undoStack.redo();
+    m_scene->undoStack()->redo();
     QVERIFY(stored(item)->data.online_code.startsWith(QLatin1Char('Z')));
 }
 

@@ -198,10 +198,10 @@ void TestFlashInspectorPages::titleAndLinkAreUndoable()
 {
     WysiwygComponent *item = place(TrelmDataFlash());
     QVERIFY(item);
-    m_scene->undoStack.clear();
+    m_scene->undoStack()->clear();
     m_general->ui.component_description->setText(QStringLiteral("Intro"));
     QCOMPARE(stored(item)->comp_desc, QStringLiteral("Intro"));
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 
     HyperLink link;
     link.setTypeValue(HyperLink::WebLink);
@@ -209,9 +209,9 @@ void TestFlashInspectorPages::titleAndLinkAreUndoable()
     emit m_general->ui.link_widget->valueXmlChanged(link.toXmlString("dump", true));
     QCOMPARE(stored(item)->file.trimmedUrl(), QStringLiteral("http://example.com/a.swf"));
     QVERIFY(stored(item)->hasContent());
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QVERIFY(!stored(item)->hasContent());
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QVERIFY(stored(item)->comp_desc.isEmpty());
 }
 
@@ -243,7 +243,7 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
 {
     WysiwygComponent *item = place(TrelmDataFlash());
     QVERIFY(item);
-    m_scene->undoStack.clear();
+    m_scene->undoStack()->clear();
     UIFlashVariablesEditor *editor = m_variables->ui.fveVarsEditor;
     const auto state = [&] {
         return stored(item)->flash_vars.toXmlString(QStringLiteral("v"), false)
@@ -251,16 +251,16 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
     };
     // Each change is stored, undone and done again, on a clear history.
     const auto undoable = [&](const std::function<void()> &change) {
-        m_scene->undoStack.clear();
+        m_scene->undoStack()->clear();
         const QString before = state();
         change();
         const QString after = state();
         if (after == before)
             return false;
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         if (state() != before)
             return false;
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         return state() == after;
     };
     QVERIFY(undoable([&] { editor->addVariable(); }));
@@ -284,7 +284,7 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
         editor->removeVariable();
     }));
     QVERIFY(stored(item)->flash_vars.isEmpty());
-    QCOMPARE(m_scene->undoStack.undoText().left(20), QStringLiteral("Property changed on "));
+    QCOMPARE(m_scene->undoStack()->undoText().left(20), QStringLiteral("Property changed on "));
 }
 
 void TestFlashInspectorPages::twoSelectedGetNoFlashPage()

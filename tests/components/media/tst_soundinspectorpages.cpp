@@ -285,12 +285,12 @@ void TestSoundInspectorPages::typedVolumeIsStored()
     QVERIFY(item);
     QComboBox *volume = m_general->ui.cb_default_volume;
     QCOMPARE(volume->currentText(), QStringLiteral("100%"));
-    m_scene->undoStack.clear();
+    m_scene->undoStack()->clear();
     QTest::keyClicks(volume, QStringLiteral("75"));
     QCOMPARE(volume->currentText(), QStringLiteral("75%"));
     QCOMPARE(stored(item)->data.default_volume, 75);
-    QVERIFY(m_scene->undoStack.count() >= 1);
-    m_scene->undoStack.undo();
+    QVERIFY(m_scene->undoStack()->count() >= 1);
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->data.default_volume, 100);
 }
 
@@ -302,16 +302,16 @@ void TestSoundInspectorPages::everyWidgetIsUndoable()
     QVERIFY(item);
     const auto state = [&] { return stored(item)->toXmlString(QStringLiteral("dump"), false); };
     const auto undoable = [&](const std::function<void()> &change) {
-        m_scene->undoStack.clear();
+        m_scene->undoStack()->clear();
         const QString before = state();
         change();
         const QString after = state();
-        if (after == before || m_scene->undoStack.count() != 1)
+        if (after == before || m_scene->undoStack()->count() != 1)
             return false;
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         if (state() != before)
             return false;
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         return state() == after;
     };
     const Ui_inspect_sound_generalClass &general = m_general->ui;
@@ -389,15 +389,15 @@ void TestSoundInspectorPages::twoSoundsAreEditedTogether()
     QCOMPARE(m_general->ui.cb_default_volume->currentIndex(), -1);
     QCOMPARE(m_general->ui.option_loop_play->checkState(), Qt::PartiallyChecked);
 
-    m_scene->undoStack.clear();
+    m_scene->undoStack()->clear();
     QTest::keyClicks(m_general->ui.cb_default_volume, QStringLiteral("6"));
     QCOMPARE(stored(a)->data.default_volume, 60);
     QCOMPARE(stored(b)->data.default_volume, 60);
     emit m_design->ui.bt_color_separator->colorChanged(QColor(Qt::blue));
     QCOMPARE(stored(a)->data.navbar_graphic.nav_col_separator.color(), QColor(Qt::blue));
     QCOMPARE(stored(b)->data.navbar_graphic.nav_col_separator.color(), QColor(Qt::blue));
-    m_scene->undoStack.undo();
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(a)->data.default_volume, 20);
     QCOMPARE(stored(b)->data.default_volume, 80);
 }

@@ -343,15 +343,15 @@ void TestVideoInspectorPage::choosingFlashVideo()
     QVERIFY(item);
     const Ui_inspect_video_generalClassV3 &ui = m_page->ui;
     QCOMPARE(ui.stackedWidget->currentWidget(), ui.page_video_online);
-    m_scene->undoStack.clear();
+    m_scene->undoStack()->clear();
     QTest::keyClick(ui.cb_type_video, Qt::Key_Down);
     QCOMPARE(ui.cb_type_video->currentText(), QStringLiteral("Flash video"));
     QCOMPARE(stored(item)->data.type, 1);
     QCOMPARE(ui.stackedWidget->currentWidget(), ui.page_video_flv);
     QCOMPARE(ui.tabWidget->tabText(0), QStringLiteral("General"));
     QCOMPARE(ui.tabWidget->tabText(1), QStringLiteral("Customization"));
-    QCOMPARE(m_scene->undoStack.count(), 1);
-    m_scene->undoStack.undo();
+    QCOMPARE(m_scene->undoStack()->count(), 1);
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->data.type, 0);
 }
 
@@ -419,16 +419,16 @@ void TestVideoInspectorPage::changesAreUndoable()
     const Ui_inspect_video_generalClassV3 &ui = m_page->ui;
     const auto state = [&] { return stored(item)->toXmlString(QStringLiteral("dump"), false); };
     const auto undoable = [&](const std::function<void()> &change) {
-        m_scene->undoStack.clear();
+        m_scene->undoStack()->clear();
         const QString before = state();
         change();
         const QString after = state();
-        if (after == before || m_scene->undoStack.count() != 1)
+        if (after == before || m_scene->undoStack()->count() != 1)
             return false;
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         if (state() != before)
             return false;
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         return state() == after;
     };
     QVERIFY(undoable([&] { ui.cb_fullscreen->setChecked(true); }));

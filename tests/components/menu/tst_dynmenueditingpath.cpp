@@ -142,7 +142,7 @@ void tst_DynMenuEditingPath::entriesAddedShowWithoutAResize()
     QCOMPARE(item->module()->referenceData()->geometry.size, item->geometry().size);
 
     // Undone, each edit takes its room back.
-    while (scene->undoStack.index() > 1)
+    while (scene->undoStack()->index() > 1)
         scene->undo();
     QCOMPARE(item->geometry().size, placedSize);
 }

@@ -199,7 +199,7 @@ private:
     {
         return labelTexts(menu()->languageData(QStringLiteral("en"), false));
     }
-    QUndoStack &undoStack() const { return view->scene()->undoStack; }
+    QUndoStack &undoStack() const { return *view->scene()->undoStack(); }
     // The edit since mark was one undo step, and undoing it brings the dump
     // back.
     void verifyOneUndoStep(int mark, const QString &before);

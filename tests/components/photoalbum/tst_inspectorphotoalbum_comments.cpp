@@ -69,7 +69,7 @@ void tst_InspectorPhotoAlbum_comments::commentZoneSwitchesTheNumber()
     QVERIFY(!design.display_comment_zone);
     QVERIFY(design.comment_display_ImageNumber);
     QVERIFY(Fixture::definitionId(item) != before);
-    QCOMPARE(f->scene->undoStack.count(), 1);
+    QCOMPARE(f->scene->undoStack()->count(), 1);
 }
 
 void tst_InspectorPhotoAlbum_comments::tooltipGroupOnlySwitchesItsContents()
@@ -77,7 +77,7 @@ void tst_InspectorPhotoAlbum_comments::tooltipGroupOnlySwitchesItsContents()
     WysiwygComponent *item = f->place(TrelmDataPhotoAlbum());
     QVERIFY(item);
     f->select({item});
-    f->scene->undoStack.clear();
+    f->scene->undoStack()->clear();
     const QString before = Fixture::album(item)->toXmlString(QStringLiteral("dump"), true);
     const QString id = Fixture::definitionId(item);
     auto *tooltip = f->child<QGroupBox>("cb_display_tooltip_on_selector");
@@ -88,7 +88,7 @@ void tst_InspectorPhotoAlbum_comments::tooltipGroupOnlySwitchesItsContents()
     QVERIFY(f->child<QCheckBox>("cb_fill_comment_in_tooltip_by_default")->isEnabled());
     QCOMPARE(Fixture::album(item)->toXmlString(QStringLiteral("dump"), true), before);
     QCOMPARE(Fixture::definitionId(item), id);
-    QCOMPARE(f->scene->undoStack.count(), 0);
+    QCOMPARE(f->scene->undoStack()->count(), 0);
 }
 
 void tst_InspectorPhotoAlbum_comments::differingAlbums()

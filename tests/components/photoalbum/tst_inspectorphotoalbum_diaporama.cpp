@@ -119,7 +119,7 @@ void tst_InspectorPhotoAlbum_diaporama::oneClickOneRenewal()
     WysiwygComponent *item = f->place(TrelmDataPhotoAlbum());
     QVERIFY(item);
     f->select({item});
-    f->scene->undoStack.clear();
+    f->scene->undoStack()->clear();
     const QString before = DiaporamaFixture::definitionId(item);
     // Every renewal records the album once more: counting the reports
     // counts the renewals.
@@ -130,8 +130,8 @@ void tst_InspectorPhotoAlbum_diaporama::oneClickOneRenewal()
     QVERIFY(DiaporamaFixture::album(item)->design.random_diaporama_startup);
     QVERIFY(DiaporamaFixture::definitionId(item) != before);
     QCOMPARE(reports, 2);
-    QCOMPARE(f->scene->undoStack.count(), 1);
-    f->scene->undoStack.undo();
+    QCOMPARE(f->scene->undoStack()->count(), 1);
+    f->scene->undoStack()->undo();
     QCOMPARE(DiaporamaFixture::definitionId(item), before);
     QVERIFY(!DiaporamaFixture::album(item)->design.random_diaporama_startup);
 }

@@ -180,7 +180,7 @@ void tst_InspectorPhotoAlbum_general::newAlbumShowsDefaults()
     QCOMPARE(m_general->windowTitle(), QStringLiteral("inspect_photoalbum_generalClass"));
     QCOMPARE(m_general->iconName(), QStringLiteral("inspect_photoalbum_general.png"));
     QVERIFY(!m_general->acceptsMultipleSelection());
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 }
 
 void tst_InspectorPhotoAlbum_general::sliderSizesTheThumbnails_data()
@@ -216,7 +216,7 @@ void tst_InspectorPhotoAlbum_general::removedPicturesTakeTheirCaptions()
     QCOMPARE(names(stored()), QStringList({"b.jpg", "d.jpg"}));
     QCOMPARE(captions(stored(), "fr"), QStringList({"fr:b.jpg", "fr:d.jpg"}));
     QCOMPARE(captions(stored(), "en"), QStringList({"en:b.jpg", "en:d.jpg"}));
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 
     // The last ones: nothing left in any language.
     list()->selectAll();
@@ -281,7 +281,7 @@ void tst_InspectorPhotoAlbum_general::resolutionStoredInOneStep()
     resolution->setCurrentIndex(index);
     emit resolution->activated(index);
     QCOMPARE(stored()->images_max_resolution, 1600);
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
     QCOMPARE(list()->currentRow(), 1);
     // The published large images follow at the next set-up.
     QCOMPARE(names(stored()), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
@@ -339,20 +339,20 @@ void tst_InspectorPhotoAlbum_general::addedPicturesOnce()
     QVERIFY(stored()->xml_definition.reference().modificationId() != before);
     QCOMPARE(list()->count(), 4);
     QCOMPARE(list()->imageItem(3)->imageName(), QStringLiteral("A.jpg"));
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(names(stored()), QStringList({"a.jpg"}));
 
     // Every name held already: nothing added, still recorded.
     select({"a.jpg"});
     m_general->setImageChooser([](QWidget *) { return QStringList{"a.jpg"}; });
-    const int steps = m_scene->undoStack.index();
+    const int steps = m_scene->undoStack()->index();
     const QString held = stored()->xml_definition.reference().modificationId();
     button(QStringLiteral("Add photo(s)"))->click();
     QCOMPARE(names(stored()), QStringList({"a.jpg"}));
     QVERIFY(stored()->xml_definition.reference().modificationId() != held);
-    QCOMPARE(m_scene->undoStack.index(), steps + 1);
+    QCOMPARE(m_scene->undoStack()->index(), steps + 1);
 }
 
 void tst_InspectorPhotoAlbum_general::cancelledChooserChangesNothing()
@@ -362,7 +362,7 @@ void tst_InspectorPhotoAlbum_general::cancelledChooserChangesNothing()
     const QString before = stored()->toXmlString(QStringLiteral("dump"), true);
     button(QStringLiteral("Add photo(s)"))->click();
     QCOMPARE(stored()->toXmlString(QStringLiteral("dump"), true), before);
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 }
 
 void tst_InspectorPhotoAlbum_general::shortCaptionListsFilledAndOtherLanguagesLeftAlone()

@@ -173,7 +173,7 @@ void tst_InspectorPhotoAlbum_settings1::compressionEntries()
     Settings1Fixture::choose(compression, compression->findText(entry));
     QCOMPARE(Settings1Fixture::album(item)->custom_image_compression, stored);
     QVERIFY(Settings1Fixture::definitionId(item) != before);
-    QCOMPARE(f->scene->undoStack.count(), 1);
+    QCOMPARE(f->scene->undoStack()->count(), 1);
     // Bound again from the album: the entry stays.
     QCOMPARE(f->child<QComboBox>("cb_image_compression")->currentText(), entry);
 }
@@ -209,7 +209,7 @@ void tst_InspectorPhotoAlbum_settings1::thumbnailSizes()
     QCOMPARE((fullscreen ? album->config_fullpage : album->config).thumbn_size, 140);
     QCOMPARE((fullscreen ? album->config : album->config_fullpage).thumbn_size, 95);
     QVERIFY(Settings1Fixture::definitionId(item) != before);
-    QCOMPARE(f->scene->undoStack.count(), 1);
+    QCOMPARE(f->scene->undoStack()->count(), 1);
 }
 
 void tst_InspectorPhotoAlbum_settings1::spacingAndArrows()
@@ -256,17 +256,17 @@ void tst_InspectorPhotoAlbum_settings1::editReachesEverySelectedAlbum()
     f->select({first, second});
     const QString firstId = Settings1Fixture::definitionId(first);
     const QString secondId = Settings1Fixture::definitionId(second);
-    f->scene->undoStack.clear();
+    f->scene->undoStack()->clear();
 
     f->child<QCheckBox>("cb_always_display_nav_elements")->click();
     QVERIFY(Settings1Fixture::album(first)->design.always_display_nav_elements);
     QVERIFY(Settings1Fixture::album(second)->design.always_display_nav_elements);
     QVERIFY(Settings1Fixture::definitionId(first) != firstId);
     QVERIFY(Settings1Fixture::definitionId(second) != secondId);
-    QCOMPARE(f->scene->undoStack.count(), 1);
+    QCOMPARE(f->scene->undoStack()->count(), 1);
 
     // Undone in one step: the settings and the definitions of both.
-    f->scene->undoStack.undo();
+    f->scene->undoStack()->undo();
     QVERIFY(!Settings1Fixture::album(first)->design.always_display_nav_elements);
     QCOMPARE(Settings1Fixture::definitionId(first), firstId);
     QCOMPARE(Settings1Fixture::definitionId(second), secondId);

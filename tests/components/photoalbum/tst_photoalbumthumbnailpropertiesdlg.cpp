@@ -245,7 +245,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::firstDisplayStoresTheWholeSquare()
     QVERIFY2(fuzzyRect(seenZone, zone), qPrintable(describe(seenZone)));
     const QRectF stored = this->stored()->img_collection.at(row).thumbnailCrop();
     QVERIFY2(fuzzyRect(stored, crop), qPrintable(describe(stored)));
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 }
 
 void tst_PhotoAlbumThumbnailPropertiesDlg::presetPlacesACentredSquare_data()
@@ -412,7 +412,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::stepsAreOneUndoStep()
         choose(childOf<QComboBox>(dialog, "cb_crop_size"), 1);
         finish(dialog, QDialogButtonBox::Ok);
     });
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
     QStringList texts;
     for (const PhotoAlbumImageTexts &entry : stored()->languageData("fr", false)->imageTexts())
         texts << entry.description();
@@ -422,7 +422,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::stepsAreOneUndoStep()
     QCOMPARE(qRound(stored()->img_collection.at(2).thumbnailCrop().width() * 240 / 100), 34);
     QCOMPARE(list()->currentRow(), 2);
 
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(stored()->languageData("fr", false)->imageTexts().at(0).description(),
              QStringLiteral("fr:a.jpg"));
     QCOMPARE(stored()->img_collection.at(1).thumbnailRotation(), 0);
@@ -437,7 +437,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::cancelledEditsNeverReachTheAlbum()
         childOf<QTextEdit>(dialog, "edit_description")->setPlainText(QStringLiteral("second"));
         finish(dialog, QDialogButtonBox::Cancel);
     });
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
     QCOMPARE(list()->imageItem(0)->image().thumbnailRotation(), 0);
     QCOMPARE(list()->currentRow(), 1);
 
@@ -572,7 +572,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::opensOnTheCurrentOfSeveralSelected()
     });
     m_general->editCurrentPhotoProperties();
     QCOMPARE(shown, QStringLiteral("fr:c.jpg"));
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 }
 
 void tst_PhotoAlbumThumbnailPropertiesDlg::singleLanguageSite()

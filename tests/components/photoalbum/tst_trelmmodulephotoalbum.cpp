@@ -209,7 +209,7 @@ void tst_TrelmModulePhotoAlbum::undoReadsAgainResizeWaitsForItsEnd()
     m_scene->pushPropertyChangeCommand({item}, {reference->toXmlString(QStringLiteral("dump"), true)});
     QVERIFY(finished.wait(5000));
     reads.clear();
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(dataOf(item)->UI_ThumbnailSize, 0);
     QVERIFY(finished.wait(5000));
     QCOMPARE(reads.count(), 15);

@@ -288,17 +288,17 @@ void tst_InspectorText_general::eachChangeIsOneCommand()
     WysiwygComponent *item = select(TrelmDataRichText());
     QVERIFY(item);
     // Showing the values records nothing.
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
     QCOMPARE(field(stored(item)), before);
 
     change(m_general);
     QCOMPARE(field(stored(item)), after);
-    QCOMPARE(m_scene->undoStack.count(), 1);
-    QVERIFY2(m_scene->undoStack.undoText().startsWith(QLatin1String("Property changed on '")),
-             qPrintable(m_scene->undoStack.undoText()));
-    QVERIFY(m_scene->undoStack.undoText().endsWith(QLatin1String("' !")));
+    QCOMPARE(m_scene->undoStack()->count(), 1);
+    QVERIFY2(m_scene->undoStack()->undoText().startsWith(QLatin1String("Property changed on '")),
+             qPrintable(m_scene->undoStack()->undoText()));
+    QVERIFY(m_scene->undoStack()->undoText().endsWith(QLatin1String("' !")));
 
-    m_scene->undoStack.undo();
+    m_scene->undoStack()->undo();
     QCOMPARE(field(stored(item)), before);
 }
 
@@ -313,22 +313,22 @@ void tst_InspectorText_general::tooltipIsSimplifiedForTheBoundLanguage()
     auto *edit = child<QLineEdit>("edit_tooltip");
     QCOMPARE(edit->text(), QStringLiteral("Ancien"));
     QVERIFY(edit->isEnabled());
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
 
     edit->setText(QStringLiteral("  a   b "));
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"), false)->img_text_tooltip,
              QStringLiteral("a b"));
     QCOMPARE(stored(item)->languageData(QStringLiteral("en"), false)->img_text_tooltip,
              QStringLiteral("English"));
-    QCOMPARE(m_scene->undoStack.count(), 1);
-    QVERIFY(m_scene->undoStack.undoText().startsWith(QLatin1String("Property changed on '")));
+    QCOMPARE(m_scene->undoStack()->count(), 1);
+    QVERIFY(m_scene->undoStack()->undoText().startsWith(QLatin1String("Property changed on '")));
 
     // Typing on merges into the same step.
     edit->setText(QStringLiteral("line\nbreak"));
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"), false)->img_text_tooltip,
              QStringLiteral("line break"));
-    QCOMPARE(m_scene->undoStack.count(), 1);
-    m_scene->undoStack.undo();
+    QCOMPARE(m_scene->undoStack()->count(), 1);
+    m_scene->undoStack()->undo();
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"), false)->img_text_tooltip,
              QStringLiteral("Ancien"));
 
@@ -368,7 +368,7 @@ void tst_InspectorText_general::scrollingOffKeepsOrientationAndSpeed()
     QVERIFY(!orientation->isEnabled());
     QVERIFY(!speed->isEnabled());
     QCOMPARE(speed->currentText(), QStringLiteral("50 px / Sec"));
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
 }
 
 void tst_InspectorText_general::otherComponentsBindNothing()
@@ -380,7 +380,7 @@ void tst_InspectorText_general::otherComponentsBindNothing()
     page->clearProperties();
     page->initMapProperties(item->componentData(), nullptr);
     child<QLineEdit>("edit_tooltip")->setText(QStringLiteral("ignored"));
-    QCOMPARE(m_scene->undoStack.count(), 0);
+    QCOMPARE(m_scene->undoStack()->count(), 0);
     const TrelmLanguageDataRichText *record = stored(item)->languageData(QStringLiteral("fr"), false);
     QVERIFY(!record || record->img_text_tooltip.isEmpty());
 }

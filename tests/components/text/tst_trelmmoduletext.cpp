@@ -205,7 +205,7 @@ private slots:
         item->setInPlaceEditing(false);
 
         QVERIFY(module->textEdit()->isHidden());
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
         QCOMPARE(textOf(item)->toXmlString(QStringLiteral("dump"), true), before);
         QVERIFY(!m_view->isModified());
     }
@@ -225,7 +225,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Backspace);
         item->setInPlaceEditing(false);
 
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
         QVERIFY(!m_view->isModified());
         QCOMPARE(moduleStoredText(item), QStringLiteral("Welcome"));
 
@@ -262,17 +262,17 @@ private slots:
 
         const QString typed = before + QStringLiteral(" home");
         QCOMPARE(moduleStoredText(item, language), typed.trimmed());
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(m_scene->undoStack.text(0),
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        QCOMPARE(m_scene->undoStack()->text(0),
                  QStringLiteral("Property changed on '%1' !").arg(module->componentName()));
         // The editor shows what was stored.
         QCOMPARE(editor->toPlainText().trimmed(), typed.trimmed());
         QVERIFY(!editor->document()->isModified());
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(moduleStoredText(item, language), before.trimmed());
         QCOMPARE(editor->toPlainText().trimmed(), before.trimmed());
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCOMPARE(moduleStoredText(item, language), typed.trimmed());
         // The English text is untouched by a French edit.
         if (!language.isEmpty())
@@ -584,7 +584,7 @@ private slots:
         module->inspectorSheetActivated(geometry);
         QVERIFY(!item->isInPlaceEditing());
         QVERIFY(!panel);
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
     }
 
     void doubleClickOffersTheRichTextPage()

@@ -556,11 +556,11 @@ private slots:
         QVERIFY(menu.actions().at(2)->text().startsWith(QStringLiteral("Show component in '")));
         menu.actions().at(1)->trigger();
         QCOMPARE(module->componentData()->hidden_langs, (QStringList{"de", "en"}));
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
         QCOMPARE(m_view->languageChanges(), 1);
         QCOMPARE(entries(), (QStringList{"fr mask-entry disabled", "en shown-entry", "de shown-entry", "-"}));
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(module->componentData()->hidden_langs, QStringList{"de"});
     }
 
@@ -583,14 +583,14 @@ private slots:
         QCoreApplication::processEvents();
         english->trigger();
         QCOMPARE(module->componentData()->hidden_langs, QStringList());
-        QCOMPARE(m_scene->undoStack.count(), 2);
+        QCOMPARE(m_scene->undoStack()->count(), 2);
         // A click that changes nothing records nothing but still refreshes.
         QCoreApplication::processEvents();
         english->setChecked(false);
         emit english->triggered(false);
-        QCOMPARE(m_scene->undoStack.count(), 2);
+        QCOMPARE(m_scene->undoStack()->count(), 2);
         QCOMPARE(m_view->languageChanges(), 3);
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(module->componentData()->hidden_langs, QStringList{"en"});
     }
 

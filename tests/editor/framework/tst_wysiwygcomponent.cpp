@@ -267,8 +267,8 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, m_scene.get());
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
-        m_scene->activeLayerId = activeLayer;
+        m_scene->setLayerPanel(&factory);
+        m_scene->setActiveLayerId(activeLayer);
 
         WysiwygComponent *item = add(QStringLiteral("A"), {}, {100, 50}, layer, editable);
         QCOMPARE(item->isReadOnly(), !editable);
@@ -330,8 +330,8 @@ private slots:
         QFETCH(QColor, inside);
 
         add(QStringLiteral("A"), {20, 20}, {100, 50}, layer, editable);
-        m_scene->activeLayerId = activeLayer;
-        m_scene->isolatedLayerId = isolatedLayer;
+        m_scene->setActiveLayerId(activeLayer);
+        m_scene->setPreviewedLayerId(isolatedLayer);
         const QColor painted = QColor(render(*m_scene).pixel(70, 45));
         QVERIFY2(qAbs(painted.red() - inside.red()) <= 2 && qAbs(painted.green() - inside.green()) <= 2
                      && qAbs(painted.blue() - inside.blue()) <= 2,

@@ -161,7 +161,7 @@ private slots:
         QTest::mousePress(view.viewport(), button, {}, at);
         QTest::mouseRelease(view.viewport(), button, {}, at);
         QVERIFY(!m_scene->componentById(QStringLiteral("Button0")));
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
     }
 
     void releaseRunsTheActionIfAny_data()

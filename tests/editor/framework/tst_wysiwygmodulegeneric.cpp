@@ -127,7 +127,7 @@ private slots:
         LayerManagerWidget dock(nullptr, &factory, &scene);
         const LayerListData layers = layerTree({1, 2, 3});
         dock.loadLayers(&layers);
-        scene.layerFactory = &factory;
+        scene.setLayerPanel(&factory);
 
         WysiwygComponent *item = scene.componentById(scene.createComponent(
             QStringLiteral("TestsDataButton"), buttonDump(QStringLiteral("A"), {}, {100, 50}, 5, layer),
@@ -135,7 +135,7 @@ private slots:
         WysiwygComponent *other = scene.componentById(scene.createComponent(
             QStringLiteral("TestsDataButton"), buttonDump(QStringLiteral("B"), {300, 0}, {100, 50}, 9),
             true, QString(), false));
-        scene.activeLayerId = activeLayer;
+        scene.setActiveLayerId(activeLayer);
         item->setSelected(selected);
         other->setSelected(otherSelected);
 

@@ -124,9 +124,9 @@ private slots:
             QCOMPARE(storedBox(item)->geometry.size, QSize(70, 50));
         }
         QCOMPARE(storedBox(first)->geometry.pos, QPoint(95, 95));
-        QCOMPARE(editor->scene()->undoStack.count(), 1);
+        QCOMPARE(editor->scene()->undoStack()->count(), 1);
 
-        editor->scene()->undoStack.undo();
+        editor->scene()->undoStack()->undo();
         for (WysiwygComponent *item : {first, second}) {
             QCOMPARE(storedBox(item)->background.border_size, 0);
             QCOMPARE(storedBox(item)->geometry.size, QSize(60, 40));
@@ -145,7 +145,7 @@ private slots:
         shadowSwitch->setChecked(true);
         QVERIFY(storedBox(first)->background.shadow().mEnabled);
         QVERIFY(storedBox(second)->background.shadow().mEnabled);
-        QCOMPARE(editor->scene()->undoStack.count(), 1);
+        QCOMPARE(editor->scene()->undoStack()->count(), 1);
     }
 
     void opacityBelongsToColourZones()
@@ -167,10 +167,10 @@ private slots:
         // Set on the edited copy without an undo step of its own; the next
         // edit stores it.
         QCOMPARE(editedBox(box)->background.opacity, 100);
-        const int steps = editor->scene()->undoStack.count();
+        const int steps = editor->scene()->undoStack()->count();
         choose(page()->cb_border_size, QStringLiteral("1"));
         QCOMPARE(storedBox(box)->background.opacity, 100);
-        QCOMPARE(editor->scene()->undoStack.count(), steps + 1);
+        QCOMPARE(editor->scene()->undoStack()->count(), steps + 1);
     }
 
     void backgroundKindFollowsTheFirstComponent()
@@ -192,7 +192,7 @@ private slots:
         choose(page()->cbBackground, QStringLiteral("Couleur(s)"));
         QCOMPARE(page()->swBackground->currentWidget(), page()->wDegradeColor);
         QCOMPARE(storedBox(pictured)->toXmlString(QStringLiteral("dump"), true), stored);
-        QCOMPARE(editor->scene()->undoStack.count(), 0);
+        QCOMPARE(editor->scene()->undoStack()->count(), 0);
 
         editor->select({plain});
         QCOMPARE(page()->cbBackground->currentIndex(), 0);
@@ -236,8 +236,8 @@ private slots:
         choose(page()->cb_corner, QStringLiteral("20"));
         QCOMPARE(storedBox(first)->background.cornerSizes(), QList<int>{20});
         QCOMPARE(storedBox(second)->background.cornerSizes(), QList<int>{20});
-        QCOMPARE(editor->scene()->undoStack.count(), 1);
-        editor->scene()->undoStack.undo();
+        QCOMPARE(editor->scene()->undoStack()->count(), 1);
+        editor->scene()->undoStack()->undo();
         QCOMPARE(storedBox(second)->background.cornerSizes(), (QList<int>{8, 0, 8, 0}));
     }
 
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(storedBox(box)->background.cornerSizes(), (QList<int>{8, 30, 8, 0}));
         QCOMPARE(page()->cb_corner->currentText(), QStringLiteral("8, 30, 8, 0"));
         QCOMPARE(page()->cb_corner->count(), 34);
-        QCOMPARE(editor->scene()->undoStack.count(), 1);
+        QCOMPARE(editor->scene()->undoStack()->count(), 1);
     }
 };
 

@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(form().geo_width->value(), size.width());
         QCOMPARE(form().geo_height->value(), size.height());
         QCOMPARE(item->geometry().pos, QPoint(40, 30));
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        m_scene->undoStack.undo();
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        m_scene->undoStack()->undo();
         QCOMPARE(item->geometry().size, QSize(120, 80));
     }
 
@@ -190,7 +190,7 @@ private slots:
 
         QCOMPARE(form().geo_rotation->value(), turned);
         QCOMPARE(item->geometry().rot, turned);
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
     }
 
     void severalComponentsEditOnlyShared()
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(item->geometry().kp_ratio);
         QCOMPARE(item->geometry().pos, QPoint(40, 30));
         QCOMPARE(item->geometry().size_kp_ratio, QSize(300, 300));
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
     }
 
     void originalSizeWithoutPictureDoesNothing()
@@ -263,11 +263,11 @@ private slots:
         bind({item});
         form().bt_original_redim->click();
         QCOMPARE(item->geometry().size, QSize(100, 100));
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
 
         WebProject::setCurrent(nullptr);
         form().bt_original_redim->click();
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
     }
 
     void shownGeometryWritesNothing()
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(form().geo_height->value(), 20);
         QCOMPARE(form().geo_rotation->value(), 30);
         QCOMPARE(item->geometry().pos, QPoint(40, 30));
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
     }
 
     void widthLabelFollowsTheInterfaceLanguage()

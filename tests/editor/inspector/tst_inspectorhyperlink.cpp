@@ -75,7 +75,7 @@ private slots:
         QTest::keyClicks(page()->lwLink->ui.edit_internet_url, QStringLiteral("x"));
         auto *stored = dynamic_cast<TrelmDataImage *>(item->componentData());
         QCOMPARE(stored->link.trimmedUrl(), QStringLiteral("http://a.example/x"));
-        QCOMPARE(editor->scene()->undoStack.count(), 1);
+        QCOMPARE(editor->scene()->undoStack()->count(), 1);
     }
 
     void buttonShowsItsNoteAndId()
@@ -136,7 +136,7 @@ private slots:
         flag->setChecked(true);
         QVERIFY(settings->blogSettings().hasMail);
         QVERIFY(settings->modificationId() != id);
-        QCOMPARE(editor->scene()->undoStack.count(), 0);
+        QCOMPARE(editor->scene()->undoStack()->count(), 0);
     }
 
     void emailFlagWithoutSiteChangesNothing()

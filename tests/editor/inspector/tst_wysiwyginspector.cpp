@@ -245,7 +245,7 @@ private slots:
         QTest::keyClicks(page<TestPageShared>()->lineEdit, QStringLiteral("xy"));
         QCOMPARE(inspectedData(text)->text, QStringLiteral("xy"));
         QCOMPARE(inspectedData(image)->text, QStringLiteral("xy"));
-        QCOMPARE(scene->undoStack.count(), 1);
+        QCOMPARE(scene->undoStack()->count(), 1);
     }
 
     void secondaryPageOnlyWhileEditingInPlace()
@@ -476,20 +476,20 @@ private slots:
         const int bindings = page<TestPageShared>()->bindings;
 
         // As a jump in the undo history does: the selection stays.
-        scene->undoStack.setIndex(scene->undoStack.index() - 1);
+        scene->undoStack()->setIndex(scene->undoStack()->index() - 1);
         QCOMPARE(inspectedData(text)->text, QStringLiteral("one"));
         QCOMPARE(inspectedReference(text)->text, QStringLiteral("one"));
         QCOMPARE(edit->text(), QStringLiteral("one"));
         QCOMPARE(page<TestPageShared>()->bindings, bindings + 1);
-        scene->undoStack.redo();
+        scene->undoStack()->redo();
         QCOMPARE(edit->text(), QStringLiteral("onex"));
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
 
         // The next edit starts from what the page shows.
         QCoreApplication::processEvents();
         QTest::keyClicks(edit, QStringLiteral("y"));
         QCOMPARE(inspectedData(text)->text, QStringLiteral("oney"));
-        QVERIFY(!scene->undoStack.canRedo());
+        QVERIFY(!scene->undoStack()->canRedo());
 
         // A step on another component leaves the pages as they are.
         const int before = page<TestPageShared>()->bindings;
@@ -502,9 +502,9 @@ private slots:
         const int selected = page<TestPageShared>()->bindings;
         QVERIFY(selected > before);
         auto *last = const_cast<ComponentCommand *>(static_cast<const ComponentCommand *>(
-            scene->undoStack.command(scene->undoStack.count() - 1)));
+            scene->undoStack()->command(scene->undoStack()->count() - 1)));
         last->setSelectAffected(false);
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QCOMPARE(inspectedData(image)->text, QStringLiteral("two"));
         QCOMPARE(inspectedReference(image)->text, QStringLiteral("two"));
         QCOMPARE(page<TestPageShared>()->bindings, selected);
@@ -555,7 +555,7 @@ private slots:
         moved.pos = QPoint(50, 10);
         scene->pushMoveCommand({text}, {moved}, true);
         if (undone)
-            scene->undoStack.undo();
+            scene->undoStack()->undo();
         const QPoint place = undone ? QPoint(10, 10) : QPoint(50, 10);
         QCOMPARE(inspectedData(text)->geometry.pos, place);
 
@@ -569,11 +569,11 @@ private slots:
     void reportsWhileBindingAreNoSteps()
     {
         WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
-        const int steps = scene->undoStack.count();
+        const int steps = scene->undoStack()->count();
         page<TestPageShared>()->reportsWhenBound = true;
         select({text});
         QVERIFY(page<TestPageShared>()->bindings > 0);
-        QCOMPARE(scene->undoStack.count(), steps);
+        QCOMPARE(scene->undoStack()->count(), steps);
         QCOMPARE(inspectedData(text)->number, 0);
     }
 

@@ -196,7 +196,7 @@ private:
     }
     void bindAll() { bind(items); }
 
-    int undoCount() const { return scene->undoStack.count(); }
+    int undoCount() const { return scene->undoStack()->count(); }
 
 private slots:
     void init()
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(undoCount(), 1);
         QCOMPARE(inspectedModule(first)->hookSenders.last().data(), page->lineEdit);
 
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QCOMPARE(inspectedData(first)->text, QStringLiteral("one"));
         QCOMPARE(inspectedData(second)->text, QStringLiteral("two"));
     }
@@ -365,10 +365,10 @@ private slots:
         QCOMPARE(inspectedModule(first)->hookSenders.size(), hookCalls);
         QCOMPARE(undoCount(), 2);
 
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QVERIFY(inspectedData(first)->flag);
         QVERIFY(inspectedData(second)->flag);
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QVERIFY(inspectedData(first)->flag);
         QVERIFY(!inspectedData(second)->flag);
     }
@@ -456,7 +456,7 @@ private slots:
         QVERIFY(inspectedData(second)->toXmlString(QStringLiteral("dump"), true)
                 != dumpOf([](InspectedData &) {}, QPoint(300, 100)));
         for (int i = 0; i < steps; ++i)
-            scene->undoStack.undo();
+            scene->undoStack()->undo();
         QCOMPARE(inspectedData(first)->toXmlString(QStringLiteral("dump"), true), before);
     }
 
@@ -470,7 +470,7 @@ private slots:
         QCoreApplication::processEvents();
         QTest::keyClicks(page->lineEdit, QStringLiteral("b"));
         QCOMPARE(undoCount(), 3);
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QCOMPARE(inspectedData(item)->text, QStringLiteral("a"));
         QCOMPARE(inspectedData(item)->number, 1);
     }
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(inspectedData(item)->notes, QStringLiteral("n+"));
         QCOMPARE(inspectedData(item)->number, 10);
         QCOMPARE(undoCount(), 1);
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QCOMPARE(inspectedData(item)->notes, QStringLiteral("n"));
         QCOMPARE(inspectedData(item)->number, 0);
     }
@@ -696,8 +696,8 @@ private slots:
         page->notifyPropertyChanged();
 
         QCOMPARE(undoCount(), 1);
-        QVERIFY2(scene->undoStack.command(0)->text().startsWith(commandText),
-                 qPrintable(scene->undoStack.command(0)->text()));
+        QVERIFY2(scene->undoStack()->command(0)->text().startsWith(commandText),
+                 qPrintable(scene->undoStack()->command(0)->text()));
         const WysiwygComponentGeometricData &after = inspectedData(item)->geometry;
         QCOMPARE(after.pos, pos);
         QCOMPARE(after.rot, rot);
@@ -708,7 +708,7 @@ private slots:
         // The property hook is not asked about plain geometry changes.
         QCOMPARE(inspectedModule(item)->hookSenders.size(), edit == "kp_ratio" ? 1 : 0);
 
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QVERIFY(inspectedData(item)->geometry == before);
     }
 
@@ -738,7 +738,7 @@ private slots:
         QCOMPARE(moved->pos(), QPointF(10, 20));
         QCOMPARE(inspectedData(renamed)->text, QStringLiteral("renamed"));
 
-        scene->undoStack.undo();
+        scene->undoStack()->undo();
         QCOMPARE(inspectedData(moved)->geometry.pos, QPoint(100, 100));
         QCOMPARE(moved->pos(), QPointF(100, 100));
         QCOMPARE(inspectedData(renamed)->text, QStringLiteral("b"));

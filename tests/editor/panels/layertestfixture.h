@@ -67,8 +67,8 @@ struct LayerFixture
     LayerFixture()
         : dock(nullptr, &factory, &scene)
     {
-        scene.layerFactory = &factory;
-        factory.undoStack = &scene.undoStack;
+        scene.setLayerPanel(&factory);
+        factory.undoStack = scene.undoStack();
         list()->resize(200, list()->height());
     }
 

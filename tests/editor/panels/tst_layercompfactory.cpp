@@ -140,7 +140,7 @@ private slots:
         LayerManagerWidget dock(nullptr, &factory, &scene);
         const LayerListData layers = sampleTree();
         dock.loadLayers(&layers);
-        scene.layerFactory = &factory;
+        scene.setLayerPanel(&factory);
         const auto add = [&scene](int layer) {
             return scene.componentById(scene.createComponent(
                 QStringLiteral("TestsDataButton"),
@@ -148,7 +148,7 @@ private slots:
         };
         WysiwygComponent *a = add(layerA);
         WysiwygComponent *b = add(layerB);
-        scene.activeLayerId = activeLayer;
+        scene.setActiveLayerId(activeLayer);
         QCOMPARE(factory.areLinked(a, b), linked);
     }
 };

@@ -1,6 +1,7 @@
 #include "../scenetestkinds.h"
 #include "layertestfixture.h"
 #include "editor/panels/layerproprertydialog.h"
+#include "editor/scene/layermodel.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -126,22 +127,22 @@ private slots:
         QAction *isolate = fixture.dock.action(LayerManagerWidget::Isolate);
 
         isolate->trigger();
-        QCOMPARE(fixture.scene.activeLayerId, 1);
+        QCOMPARE(fixture.scene.activeLayerId(), 1);
         QVERIFY(isolate->isChecked());
         QVERIFY(onOne->isEditable());
         QVERIFY(!onTwo->isEditable());
 
         isolate->trigger();
-        QCOMPARE(fixture.scene.activeLayerId, -1);
+        QCOMPARE(fixture.scene.activeLayerId(), -1);
         QVERIFY(!isolate->isChecked());
         QVERIFY(onTwo->isEditable());
 
         // With nothing selected, Isolate ends an isolation too.
         isolate->trigger();
         fixture.list()->clearSelectionExcept(nullptr);
-        QCOMPARE(fixture.scene.activeLayerId, 1);
+        QCOMPARE(fixture.scene.activeLayerId(), 1);
         fixture.dock.isolateSelectedLayer();
-        QCOMPARE(fixture.scene.activeLayerId, -1);
+        QCOMPARE(fixture.scene.activeLayerId(), -1);
     }
 
     void removeWithComponents_data()
@@ -161,7 +162,7 @@ private slots:
         fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
         fixture.addComponent(QStringLiteral("c"), 2, QPoint(400, 0));
         fixture.list()->setItemSelected(fixture.row(1), true);
-        const int steps = fixture.scene.undoStack.count();
+        const int steps = fixture.scene.undoStack()->count();
 
         ModalDialogWatcher watcher;
         watcher.setHandler([confirm](QWidget *dialog, const QString &) {
@@ -174,11 +175,11 @@ private slots:
         QCOMPARE(bool(fixture.row(1)), !confirm);
         QCOMPARE(fixture.scene.componentsOfLayer(1).size(), confirm ? 0 : 2);
         QCOMPARE(fixture.scene.componentsOfLayer(2).size(), 1);
-        QCOMPARE(fixture.scene.undoStack.count(), steps + (confirm ? 1 : 0));
+        QCOMPARE(fixture.scene.undoStack()->count(), steps + (confirm ? 1 : 0));
         if (!confirm)
             return;
         // Undo brings the components back, on a layer no row has.
-        fixture.scene.undoStack.undo();
+        fixture.scene.undoStack()->undo();
         QCOMPARE(fixture.scene.componentsOfLayer(1).size(), 2);
         QVERIFY(!fixture.row(1));
         QVERIFY(!fixture.factory.isLayerHidden(1));
@@ -209,19 +210,125 @@ private slots:
         fixture.load({layerEntry(1, -1), layerEntry(2, -1, true), layerEntry(3, 2)});
         WysiwygComponent *a = fixture.addComponent(QStringLiteral("a"), -1);
         WysiwygComponent *b = fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
-        fixture.scene.layerExtensionSuspended = true;
+        fixture.scene.setLayerExtensionSuspended(true);
         a->setSelected(true);
         b->setSelected(true);
         // The folder holds exactly one layer: that layer takes them.
         fixture.list()->setItemSelected(fixture.row(2), true);
-        const int steps = fixture.scene.undoStack.count();
+        const int steps = fixture.scene.undoStack()->count();
         fixture.dock.putInCurrentLayer();
-        QCOMPARE(fixture.scene.undoStack.count(), steps + 1);
+        QCOMPARE(fixture.scene.undoStack()->count(), steps + 1);
         QCOMPARE(a->layerId(), 3);
         QCOMPARE(b->layerId(), 3);
-        fixture.scene.undoStack.undo();
+        fixture.scene.undoStack()->undo();
         QCOMPARE(a->layerId(), -1);
         QCOMPARE(b->layerId(), 1);
+    }
+
+    // The components follow what the dock shows through the scene's layer
+    // states: hiding a layer in the dock hides and locks its components, and
+    // undoing a move onto a locked layer frees the component again while
+    // the dock, the states and the components keep agreeing.
+    void dockStatesReachTheComponents()
+    {
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1, false, false, true)});
+        const LayerModel *layers = fixture.scene.layerModel();
+        WysiwygComponent *a = fixture.addComponent(QStringLiteral("a"), -1);
+        WysiwygComponent *b = fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
+        QVERIFY(layers->isLocked(2));
+        QVERIFY(!layers->isHidden(1));
+        QVERIFY(b->isEditable());
+
+        fixture.row(1)->setLayerVisible(false);
+        QVERIFY(fixture.row(1)->isHiddenInTree());
+        QVERIFY(layers->isHidden(1));
+        QVERIFY(!b->isShownByLayers());
+        QVERIFY(b->isLockedByLayer());
+        b->setSelected(true);
+        QVERIFY(fixture.scene.selectedComponents().isEmpty());
+        fixture.row(1)->setLayerVisible(true);
+        QVERIFY(b->isShownByLayers());
+        b->setSelected(true);
+        QCOMPARE(fixture.scene.selectedComponents(), QList<WysiwygComponent *>{b});
+        b->setSelected(false);
+
+        a->setSelected(true);
+        fixture.list()->setItemSelected(fixture.row(2), true);
+        QCOMPARE(layers->selectedLayers(), QList<int>{2});
+        const int steps = fixture.scene.undoStack()->count();
+        fixture.dock.putInCurrentLayer();
+        QCOMPARE(fixture.scene.undoStack()->count(), steps + 1);
+        QCOMPARE(a->layerId(), 2);
+        QVERIFY(a->isLockedByLayer());
+        QVERIFY(!a->isSelected());
+
+        fixture.scene.undoStack()->undo();
+        QCOMPARE(a->layerId(), -1);
+        QVERIFY(!a->isLockedByLayer());
+        QVERIFY(a->isEditable());
+        QVERIFY(fixture.row(2)->isLockedInTree());
+        QVERIFY(layers->isLocked(2));
+        fixture.scene.undoStack()->redo();
+        QCOMPARE(a->layerId(), 2);
+        QVERIFY(a->isLockedByLayer());
+
+        // Without the dock nothing is hidden, locked or selected any more.
+        fixture.list()->setItemSelected(fixture.row(1), true);
+        fixture.list()->clear();
+        QVERIFY(!layers->contains(2));
+        QVERIFY(layers->selectedLayers().isEmpty());
+        QVERIFY(!a->isLockedByLayer());
+    }
+
+    // The scene keeps the selection it worked out until something changes
+    // it: a change made in the dock shows in it at once, in the same event
+    // (changing a layer's association, visibility or lock deselects its
+    // components).
+    void selectionFollowsTheDock_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("expected");
+        // A and B on layer 3, C on layer 5; A is selected.
+        QTest::newRow("layers associated in the dock") << "associate" << QStringList();
+        QTest::newRow("rows reloaded associated") << "reload associated" << QStringList{"a", "b", "c"};
+        QTest::newRow("own layer hidden") << "hide" << QStringList();
+        QTest::newRow("own layer locked") << "lock" << QStringList();
+        QTest::newRow("rows reloaded without the layer") << "reload" << QStringList{"a"};
+    }
+
+    void selectionFollowsTheDock()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, expected);
+        LayerFixture fixture;
+        fixture.load({layerEntry(3, -1), layerEntry(5, -1)});
+        const QMap<QString, WysiwygComponent *> byCaption{
+            {QStringLiteral("a"), fixture.addComponent(QStringLiteral("a"), 3)},
+            {QStringLiteral("b"), fixture.addComponent(QStringLiteral("b"), 3, QPoint(200, 0))},
+            {QStringLiteral("c"), fixture.addComponent(QStringLiteral("c"), 5, QPoint(400, 0))}};
+        byCaption.value(QStringLiteral("a"))->setSelected(true);
+        QCOMPARE(fixture.scene.selectedComponentCount(), 2);
+
+        if (change == QLatin1String("associate")) {
+            fixture.list()->setItemSelected(fixture.row(3), true);
+            fixture.list()->setItemSelected(fixture.row(5), true);
+            fixture.dock.associateSelectedElement();
+        } else if (change == QLatin1String("hide")) {
+            fixture.row(3)->setLayerVisible(false);
+        } else if (change == QLatin1String("lock")) {
+            fixture.row(3)->setBlocked(true);
+        } else if (change == QLatin1String("reload associated")) {
+            fixture.load({layerEntry(3, -1, false, false, false, 1),
+                          layerEntry(5, -1, false, false, false, 1)});
+        } else {
+            fixture.load({layerEntry(5, -1)});
+        }
+        QStringList captions;
+        for (const WysiwygComponent *component : fixture.scene.selectedComponents())
+            captions.append(byCaption.key(const_cast<WysiwygComponent *>(component)));
+        captions.sort();
+        QCOMPARE(captions, expected);
     }
 
     void associate_data()
@@ -255,13 +362,13 @@ private slots:
         fixture.load(entries);
         for (const int id : selected)
             fixture.list()->setItemSelected(fixture.row(id), true);
-        const int steps = fixture.scene.undoStack.count();
+        const int steps = fixture.scene.undoStack()->count();
         fixture.dock.associateSelectedElement();
         QList<int> result;
         for (const LayerItemData &item : entries)
             result.append(fixture.row(item.id)->itemData().associated_layer);
         QCOMPARE(result, associations);
-        QCOMPARE(fixture.scene.undoStack.count(), steps);
+        QCOMPARE(fixture.scene.undoStack()->count(), steps);
     }
 
     void sceneSelectionSelectsTheLayerRow_data()
@@ -280,7 +387,7 @@ private slots:
 
         LayerFixture fixture;
         fixture.load({layerEntry(5, -1), layerEntry(6, -1)});
-        fixture.scene.layerExtensionSuspended = true;
+        fixture.scene.setLayerExtensionSuspended(true);
         QList<WysiwygComponent *> onFive{fixture.addComponent(QStringLiteral("a"), 5),
                                          fixture.addComponent(QStringLiteral("b"), 5, QPoint(200, 0))};
         fixture.list()->setItemSelected(fixture.row(6), true);

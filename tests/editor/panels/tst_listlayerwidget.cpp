@@ -162,9 +162,9 @@ private slots:
         fixture.load({layerEntry(1, -1), layerEntry(2, -1)});
         fixture.scene.setIsolatedLayer(2);
         fixture.list()->removeItem(1);
-        QCOMPARE(fixture.scene.activeLayerId, 2);
+        QCOMPARE(fixture.scene.activeLayerId(), 2);
         fixture.list()->removeItem(2);
-        QCOMPARE(fixture.scene.activeLayerId, -1);
+        QCOMPARE(fixture.scene.activeLayerId(), -1);
     }
 
     void hidingDeselectsTheComponentsBelow_data()

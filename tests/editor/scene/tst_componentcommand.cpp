@@ -122,7 +122,7 @@ private slots:
         QFETCH(QString, expected);
         const QList<WysiwygComponent *> both{m_a, m_b};
         m_scene->pushGeometryCommand(both, kind, movedBy(both, {1, 0}), false);
-        QCOMPARE(m_scene->undoStack.undoText(), expected);
+        QCOMPARE(m_scene->undoStack()->undoText(), expected);
     }
 
     void resizeStepsMergeIntoOne()
@@ -130,13 +130,13 @@ private slots:
         const QSize before = m_a->geometry().size;
         for (int step = 1; step <= 20; ++step)
             m_scene->pushResizeCommand(m_a, resized(m_a, before + QSize(step, step)), false);
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
         QCOMPARE(m_a->geometry().size, before + QSize(20, 20));
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(m_a->geometry().size, before);
         QCOMPARE(m_a->componentData()->geometry.size, before);
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCOMPARE(m_a->componentData()->geometry.size, before + QSize(20, 20));
     }
 
@@ -144,9 +144,9 @@ private slots:
     {
         for (int step = 1; step <= 5; ++step)
             m_scene->pushMoveCommand({m_a}, movedBy({m_a}, {10, 0}), false);
-        QCOMPARE(m_scene->undoStack.count(), 5);
+        QCOMPARE(m_scene->undoStack()->count(), 5);
         QCOMPARE(m_a->pos(), QPointF(50, 0));
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(m_a->pos(), QPointF(40, 0));
     }
 
@@ -172,7 +172,7 @@ private slots:
         m_scene->pushGeometryCommand(ab, QStringLiteral("resize"), movedBy(ab, {1, 1}), false);
         const QList<WysiwygComponent *> second = reversed ? QList<WysiwygComponent *>{m_b, m_a} : ab;
         m_scene->pushGeometryCommand(second, secondKind, movedBy(second, {1, 1}), false);
-        QCOMPARE(m_scene->undoStack.count(), steps);
+        QCOMPARE(m_scene->undoStack()->count(), steps);
     }
 
     void zOrderStepsMerge()
@@ -182,8 +182,8 @@ private slots:
         m_scene->pushGeometryCommand({m_a}, QStringLiteral("z_index"), raised, false);
         raised.first().z = 12;
         m_scene->pushGeometryCommand({m_a}, QStringLiteral("z_index"), raised, false);
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        m_scene->undoStack.undo();
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        m_scene->undoStack()->undo();
         QCOMPARE(m_a->geometry().z, 0);
     }
 
@@ -200,7 +200,7 @@ private slots:
         QSignalSpy modified(m_scene.get(), &WysiwygScene::sceneModified);
         QSignalSpy shown(m_scene.get(), &WysiwygScene::geometryOfSingleSelectionChanged);
         m_scene->pushGeometryCommand({m_a}, kind, geometriesOf({m_a}), true);
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
         QCOMPARE(modified.count(), 0);
         QCOMPARE(shown.count(), 0);
     }
@@ -209,7 +209,7 @@ private slots:
     {
         QSignalSpy modified(m_scene.get(), &WysiwygScene::sceneModified);
         m_scene->pushMoveCommand({m_a, m_b}, geometriesOf({m_a, m_b}), false);
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
         QCOMPARE(modified.count(), 1);
     }
 
@@ -230,7 +230,7 @@ private slots:
         const QList<WysiwygComponent *> both{m_a, m_b};
         m_scene->pushGeometryCommand(both.mid(0, items), QStringLiteral("move"),
                                      movedBy(both, {5, 5}).mid(0, geometries), false);
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
         QCOMPARE(modified.count(), 0);
         QCOMPARE(m_a->pos(), QPointF(0, 0));
     }
@@ -252,10 +252,10 @@ private slots:
         m_scene->pushGeometryCommand({m_b}, QStringLiteral("z_index"), raised, false);
 
         m_scene->clearSelection();
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(m_b->geometry().z, 4);
         QCOMPARE(selectedCaptions(*m_scene), QStringList());
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(m_a->pos(), QPointF(0, 0));
         QCOMPARE(selectedCaptions(*m_scene), QStringList{QStringLiteral("A")});
     }
@@ -264,11 +264,11 @@ private slots:
     {
         m_scene->pushMoveCommand({m_a}, movedBy({m_a}, {10, 0}), false);
         auto *command = const_cast<ComponentCommand *>(
-            static_cast<const ComponentCommand *>(m_scene->undoStack.command(0)));
+            static_cast<const ComponentCommand *>(m_scene->undoStack()->command(0)));
         command->setSelectAffected(false);
         m_scene->clearSelection();
         m_b->setSelected(true);
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(m_a->pos(), QPointF(0, 0));
         QCOMPARE(selectedCaptions(*m_scene), QStringList{QStringLiteral("B")});
     }
@@ -317,16 +317,16 @@ private slots:
             }
             m_scene->pushPropertyChangeCommand(items, dumps, edit);
         }
-        QCOMPARE(m_scene->undoStack.count(), steps);
+        QCOMPARE(m_scene->undoStack()->count(), steps);
         QCOMPARE(modified.count(), pushed);
         QCOMPARE(captionOf(m_a), QStringLiteral("A%1").arg(pushed));
 
         // Undone step by step, back to the start.
         for (int i = 0; i < steps; ++i)
-            m_scene->undoStack.undo();
+            m_scene->undoStack()->undo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A"));
         QCOMPARE(captionOf(m_b), QStringLiteral("B"));
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QVERIFY(captionOf(m_a) != QStringLiteral("A"));
     }
 
@@ -335,12 +335,12 @@ private slots:
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A1"))}, QStringLiteral("name"));
         QCoreApplication::processEvents();
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A2"))}, QStringLiteral("name"));
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Property changed on 'A' !"));
-        m_scene->undoStack.undo();
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        QCOMPARE(m_scene->undoStack()->undoText(), QStringLiteral("Property changed on 'A' !"));
+        m_scene->undoStack()->undo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A"));
         QCOMPARE(selectedCaptions(*m_scene), QStringList{QStringLiteral("A")});
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A2"));
     }
 
@@ -353,21 +353,21 @@ private slots:
         QCoreApplication::processEvents();
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A2"))});
         QCoreApplication::processEvents();
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A3"))}, name);
-        QCOMPARE(m_scene->undoStack.count(), 2);
+        QCOMPARE(m_scene->undoStack()->count(), 2);
         // Within one action too.
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A4"))}, name);
-        QCOMPARE(m_scene->undoStack.count(), 2);
-        m_scene->undoStack.undo();
+        QCOMPARE(m_scene->undoStack()->count(), 2);
+        m_scene->undoStack()->undo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A1"));
 
         // An undone and redone step takes no later change.
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCoreApplication::processEvents();
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A5"))}, name);
-        QCOMPARE(m_scene->undoStack.count(), 3);
-        m_scene->undoStack.undo();
+        QCOMPARE(m_scene->undoStack()->count(), 3);
+        m_scene->undoStack()->undo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A4"));
     }
 
@@ -377,8 +377,8 @@ private slots:
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("name@site"))});
         m_scene->pushPropertyChangeCommand({m_b}, {buttonDump(QStringLiteral("B2"))});
         m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("x"))});
-        QCOMPARE(m_scene->undoStack.count(), 3);
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Property changed on 'name"));
+        QCOMPARE(m_scene->undoStack()->count(), 3);
+        QCOMPARE(m_scene->undoStack()->undoText(), QStringLiteral("Property changed on 'name"));
     }
 
     void propertyChangeWithFewerDumpsKeepsThePairs()
@@ -386,7 +386,7 @@ private slots:
         m_scene->pushPropertyChangeCommand({m_a, m_b}, {buttonDump(QStringLiteral("A1"))});
         QCOMPARE(captionOf(m_a), QStringLiteral("A1"));
         QCOMPARE(captionOf(m_b), QStringLiteral("B"));
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A"));
     }
 
@@ -404,11 +404,11 @@ private slots:
         QCOMPARE(modified.count(), 1);
         QCOMPARE(layersChanged.count(), 1);
         QCOMPARE(announced.count(), 0);
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Remove '3 elements (A,C,B)' !"));
+        QCOMPARE(m_scene->undoStack()->undoText(), QStringLiteral("Remove '3 elements (A,C,B)' !"));
         for (const QString &id : ids)
             QVERIFY(!m_scene->componentById(id));
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QStringList captions;
         for (const QString &id : ids) {
             WysiwygComponent *back = m_scene->componentById(id);
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(captions, (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
         QCOMPARE(m_scene->componentById(ids.first())->pos(), QPointF(0, 0));
 
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         for (const QString &id : ids)
             QVERIFY(!m_scene->componentById(id));
     }
@@ -429,9 +429,9 @@ private slots:
     void removalSkipsUnknownIds()
     {
         m_scene->removeComponents({QStringLiteral("Button9"), m_b->componentId()});
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Remove 'B' !"));
+        QCOMPARE(m_scene->undoStack()->undoText(), QStringLiteral("Remove 'B' !"));
         QVERIFY(!m_scene->componentById(QStringLiteral("Button1")));
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QVERIFY(m_scene->componentById(QStringLiteral("Button1")));
         QVERIFY(!m_scene->componentById(QStringLiteral("Button9")));
     }
@@ -439,37 +439,37 @@ private slots:
     void removalByTheEditorObject()
     {
         m_a->module()->action_remove();
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Remove 'A' !"));
+        QCOMPARE(m_scene->undoStack()->undoText(), QStringLiteral("Remove 'A' !"));
         QVERIFY(!m_scene->componentById(QStringLiteral("Button0")));
     }
 
     void insertionGetsAFreshIdOnEveryRedo()
     {
-        m_scene->undoStack.push(new ComponentInsertCommand(m_scene.get(), QStringLiteral("Insert"),
+        m_scene->undoStack()->push(new ComponentInsertCommand(m_scene.get(), QStringLiteral("Insert"),
                                                            Button, buttonDump(QStringLiteral("N")), true,
                                                            true));
         WysiwygComponent *inserted = m_scene->componentById(QStringLiteral("Button2"));
         QVERIFY(inserted);
         QVERIFY(inserted->isSelected());
         QCOMPARE(testsModule(inserted)->events.first(), QStringLiteral("init:new"));
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Insert"));
+        QCOMPARE(m_scene->undoStack()->undoText(), QStringLiteral("Insert"));
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QVERIFY(!m_scene->componentById(QStringLiteral("Button2")));
         // Another component takes the id meanwhile; the redo does not reuse it.
         add(QStringLiteral("Other"));
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCOMPARE(captionOf(m_scene->componentById(QStringLiteral("Button2"))), QStringLiteral("Other"));
         QCOMPARE(captionOf(m_scene->componentById(QStringLiteral("Button3"))), QStringLiteral("N"));
     }
 
     void insertionOfAnUnknownTypeDoesNothing()
     {
-        m_scene->undoStack.push(new ComponentInsertCommand(m_scene.get(), QStringLiteral("Insert"),
+        m_scene->undoStack()->push(new ComponentInsertCommand(m_scene.get(), QStringLiteral("Insert"),
                                                            QStringLiteral("TrelmDataNothing"),
                                                            QString(), true, true));
         QCOMPARE(m_scene->items().size(), 2);
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(m_scene->items().size(), 2);
     }
 
@@ -482,13 +482,13 @@ private slots:
                                    true, false, group);
         new ComponentInsertCommand(m_scene.get(), QString(), Button, buttonDump(QStringLiteral("Q")), true,
                                    false, group);
-        m_scene->undoStack.push(group);
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Paste elements"));
+        m_scene->undoStack()->push(group);
+        QCOMPARE(m_scene->undoStack()->undoText(), QStringLiteral("Paste elements"));
         QCOMPARE(selectedCaptions(*m_scene), (QStringList{QStringLiteral("P"), QStringLiteral("Q")}));
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(m_scene->items().size(), 2);
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCOMPARE(selectedCaptions(*m_scene), (QStringList{QStringLiteral("P"), QStringLiteral("Q")}));
     }
 
@@ -500,7 +500,7 @@ private slots:
                                                      {QStringLiteral("Button9"), m_b->componentId()},
                                                      QStringLiteral("move"), movedBy({m_a, m_b}, {0, 7}));
         QCOMPARE(command->text(), QStringLiteral("Move B"));
-        m_scene->undoStack.push(command);
+        m_scene->undoStack()->push(command);
         // The second geometry stays with the second id.
         QCOMPARE(m_b->pos(), QPointF(200, 7));
         QCOMPARE(m_a->pos(), QPointF(0, 0));
@@ -537,13 +537,13 @@ private slots:
 
         m_scene->pushMoveCommand({m_a}, movedBy({m_a}, {10, 0}), false);
         m_scene->undo();
-        QCOMPARE(m_scene->undoStack.index(), 1);
+        QCOMPARE(m_scene->undoStack()->index(), 1);
         QCOMPARE(m_a->pos(), QPointF(10, 0));
 
         field->clearFocus();
         window.hide();
         m_scene->undo();
-        QCOMPARE(m_scene->undoStack.index(), 0);
+        QCOMPARE(m_scene->undoStack()->index(), 0);
     }
 };
 

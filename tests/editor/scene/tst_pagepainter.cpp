@@ -46,8 +46,7 @@ void tst_PagePainter::drawGrid()
 
     WysiwygScene scene;
     scene.setSceneRect(0, 0, 200, 200);
-    scene.gridAttraction = attraction;
-    scene.gridStep = step;
+    scene.enableGridAttraction(attraction, step);
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {

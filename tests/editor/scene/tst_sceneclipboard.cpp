@@ -104,7 +104,7 @@ private slots:
             pasted.append(m_scene->selectedComponents().first()->geometry().pos);
         }
         QCOMPARE(pasted, (QList<QPoint>{{110, 210}, {120, 220}, {130, 230}}));
-        QCOMPARE(m_scene->undoStack.count(), 3);
+        QCOMPARE(m_scene->undoStack()->count(), 3);
 
         // A new copy starts over.
         m_scene->selectComponents({source});
@@ -162,13 +162,13 @@ private slots:
         duplicate.trigger();
 
         QCOMPARE(componentCount(*m_scene), 4);
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("Duplicate(2)"));
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("Duplicate(2)"));
         QCOMPARE(positionsOf(m_scene->selectedComponents()), (QList<QPoint>{{110, 110}, {310, 110}}));
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(componentCount(*m_scene), 2);
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCOMPARE(componentCount(*m_scene), 4);
     }
 
@@ -179,7 +179,7 @@ private slots:
         m_scene->selectComponents({a});
         m_scene->action_cutSelection();
         QCOMPARE(componentCount(*m_scene), 1);
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack()->count(), 1);
 
         m_scene->action_pasteSelection();
         QCOMPARE(componentCount(*m_scene), 2);
@@ -194,7 +194,7 @@ private slots:
         m_scene->action_copySelection();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
         m_scene->action_pasteSelection();
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
     }
 
     void foreignPayloadsPasteOnlyComponents_data()
@@ -216,9 +216,9 @@ private slots:
         m_scene->pasteComponents(QStringLiteral("Paste"), mimeData.get(), QString(), QString(),
                                  QString());
         QCOMPARE(componentCount(*m_scene), expected);
-        QCOMPARE(m_scene->undoStack.count(), expected ? 1 : 0);
+        QCOMPARE(m_scene->undoStack()->count(), expected ? 1 : 0);
         if (expected) {
-            QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("Paste(1)"));
+            QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("Paste(1)"));
             QCOMPARE(captionOf(m_scene->selectedComponents().value(0)), QStringLiteral("pasted"));
         }
     }
@@ -241,7 +241,7 @@ private slots:
         m_scene->pasteComponents(QStringLiteral("Paste"), &mimeData, QString(), QString(), QString());
         m_scene->pasteComponents(QStringLiteral("Paste"), nullptr, QString(), QString(), QString());
         QCOMPARE(componentCount(*m_scene), 0);
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
     }
 };
 

@@ -127,8 +127,8 @@ private slots:
                 QVERIFY2(!placed.at(j)->sceneBoundingRect().intersects(box),
                          qPrintable(QStringLiteral("%1 on %2").arg(i).arg(j)));
         }
-        QCOMPARE(m_scene->undoStack.count(), 3);
-        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("add New element"));
+        QCOMPARE(m_scene->undoStack()->count(), 3);
+        QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("add New element"));
         // The last new element is the selection.
         QCOMPARE(m_scene->selectedComponents().size(), 1);
         QCOMPARE(m_scene->selectedComponents().first(), placed.last());
@@ -168,18 +168,18 @@ private slots:
         QVERIFY2(coversNone(grown), qPrintable(QStringLiteral("%1,%2").arg(posOf(grown).x()).arg(posOf(grown).y())));
         QVERIFY(visibleSceneRect().contains(grown->sceneBoundingRect()));
         const QPoint settled = posOf(grown);
-        QCOMPARE(m_scene->insertionPoint.toPoint(), settled);
+        QCOMPARE(m_scene->insertionPoint().toPoint(), settled);
         // The copy the inspector pages edit is where the component is.
         const WysiwygDataGeneric *reference = grown->module()->referenceData();
         QVERIFY(reference);
         QCOMPARE(reference->geometry.pos, settled);
 
         // One step, undone and redone in the same place.
-        QCOMPARE(m_scene->undoStack.count(), 3);
+        QCOMPARE(m_scene->undoStack()->count(), 3);
         const QString id = grown->componentId();
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QVERIFY(!m_scene->componentById(id));
-        m_scene->undoStack.redo();
+        m_scene->undoStack()->redo();
         QCOMPARE(m_scene->componentsOfLayer(-1).size(), 3);
         WysiwygComponent *again = nullptr;
         for (WysiwygComponent *item : m_scene->componentsOfLayer(-1)) {
@@ -196,7 +196,7 @@ private slots:
         m_view->verticalScrollBar()->setValue(300);
         m_view->horizontalScrollBar()->setValue(200);
         // The last insertion lies out of sight.
-        m_scene->insertionPoint = QPointF(250, 1800);
+        m_scene->setInsertionPoint(QPointF(250, 1800));
         const QRectF sight = visibleSceneRect();
         WysiwygComponent *item = m_scene->addNewComponent(InsertionButtonKind, QString());
         QCOMPARE(posOf(item), (sight.topLeft() + QPointF(30, 30)).toPoint());
@@ -225,9 +225,9 @@ private slots:
         WysiwygComponent *item = m_scene->insertComponent(&data, QStringLiteral("Insert"), given, isNew);
         QCOMPARE(posOf(item), expected);
         QCOMPARE(item->isEditable(), true);
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("Insert"));
-        m_scene->undoStack.undo();
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("Insert"));
+        m_scene->undoStack()->undo();
         QVERIFY(!m_scene->componentById(item->componentId()));
     }
 
@@ -237,7 +237,7 @@ private slots:
         data.geometry.pos = QPoint(-40, 2500);
         WysiwygComponent *item = m_scene->insertComponent(&data, QString(), std::nullopt, false);
         QCOMPARE(posOf(item), QPoint(0, 1990));
-        QCOMPARE(m_scene->insertionPoint, QPointF(0, 1990));
+        QCOMPARE(m_scene->insertionPoint(), QPointF(0, 1990));
     }
 
     void templateTextMakesReadOnlyComponent()
@@ -275,7 +275,7 @@ private slots:
         MessageBoxCloser closer;
         QVERIFY(!m_scene->addNewComponent(QStringLiteral("TrelmDataNothing"), QString()));
         QCOMPARE(closer.texts, QStringList{QStringLiteral("TrelmDataNothing doesn't exists !")});
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
     }
 
     void blogElementIsAButtonLinkingToItself()
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(closer.texts.size(), 1);
         QVERIFY(closer.texts.first().startsWith(
             QStringLiteral("This element (Component Name) is limited to one per page")));
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
         // The one there is shown when it can be selected.
         QCOMPARE(m_scene->componentById(first)->isSelected(), !inTemplate);
     }

@@ -119,7 +119,7 @@ private slots:
         scene->resetUndoActionTexts();
         QVERIFY(!scene->undoAction->isEnabled());
         QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo "));
-        scene->undoStack.push(new NamedCommand(QStringLiteral("Move@button1")));
+        scene->undoStack()->push(new NamedCommand(QStringLiteral("Move@button1")));
         QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo Move"));
         QVERIFY(scene->undoAction->isEnabled());
     }
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(scene->selectedComponentCount(), 2);
         QVERIFY(!a->handles().at(0)->isVisible());
         QVERIFY(a->isMultiSelected());
-        QCOMPARE(scene->selectionRect, QRectF(100, 100, 300, 50));
+        QCOMPARE(scene->selectionRect(), QRectF(100, 100, 300, 50));
         QCOMPARE(b->selectionOffset(), QPointF(200, 0));
         scene->selectComponents({a});
         QVERIFY(a->handles().at(0)->isVisible());
@@ -217,7 +217,7 @@ private slots:
         a->setInPlaceEditing(false);
         scene->action_global_Delete();
         QVERIFY(!scene->componentById(a->componentId()));
-        QCOMPARE(scene->undoStack.count(), 1);
+        QCOMPARE(scene->undoStack()->count(), 1);
     }
 
     void selectAllSkipsTemplateComponents()
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(a->geometry().pos, QPoint(990 - 100, 100));
         scene->moveSelectionTo(-1, 300);
         QCOMPARE(a->geometry().pos, QPoint(890, 300));
-        QCOMPARE(scene->undoStack.count(), 2);
+        QCOMPARE(scene->undoStack()->count(), 2);
     }
 
     // Undo and redo of a move select what it moved, and put every component,
@@ -263,7 +263,7 @@ private slots:
         scene->selectComponents({a, b});
         scene->moveSelectionBy(QPointF(10, 5));
         QCOMPARE(a->geometry().pos, QPoint(110, 105));
-        QCOMPARE(scene->selectionRect, QRectF(110, 105, 300, 50));
+        QCOMPARE(scene->selectionRect(), QRectF(110, 105, 300, 50));
         if (reselectFirst)
             scene->selectComponents({other});
 
@@ -274,14 +274,14 @@ private slots:
         QCOMPARE(a->componentData()->geometry.pos, QPoint(100, 100));
         QVERIFY(a->isSelected() && b->isSelected() && !other->isSelected());
         QVERIFY(a->isMultiSelected());
-        QCOMPARE(scene->selectionRect, QRectF(100, 100, 300, 50));
+        QCOMPARE(scene->selectionRect(), QRectF(100, 100, 300, 50));
         QCOMPARE(b->selectionOffset(), QPointF(200, 0));
         // The inspector is told only when the selection changed.
         QCOMPARE(announced.isEmpty(), !reselectFirst);
 
         scene->redo();
         QCOMPARE(b->geometry().pos, QPoint(310, 105));
-        QCOMPARE(scene->selectionRect, QRectF(110, 105, 300, 50));
+        QCOMPARE(scene->selectionRect(), QRectF(110, 105, 300, 50));
         QCOMPARE(scene->selectedComponentCount(), 2);
     }
 
@@ -291,7 +291,7 @@ private slots:
         scene->resizeComponent(a, 0, 80);
         QCOMPARE(a->geometry().size, QSize(100, 80));
         scene->resizeComponent(a, -5, -5);
-        QCOMPARE(scene->undoStack.count(), 1);
+        QCOMPARE(scene->undoStack()->count(), 1);
     }
 
     void dataBoundingRect()
@@ -313,12 +313,12 @@ private slots:
         scene->selectComponents({a});
         QKeyEvent control(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
         QApplication::sendEvent(scene.get(), &control);
-        QVERIFY(scene->rotationModeActive);
+        QVERIFY(scene->rotationModeActive());
         // Not rotatable: its handles stay resize handles.
         QVERIFY(!a->handles().at(0)->rotationMode());
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
         QApplication::sendEvent(scene.get(), &release);
-        QVERIFY(!scene->rotationModeActive);
+        QVERIFY(!scene->rotationModeActive());
     }
 
     void selectedLayerIdsExpandFolders()
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QPoint, blank);
         scene->setSceneRect(0, 0, 100, 100);
         scene->enableGridAttraction(true, step);
-        scene->isolatedLayerId = isolated;
+        scene->setPreviewedLayerId(isolated);
         QImage image(100, 100, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);

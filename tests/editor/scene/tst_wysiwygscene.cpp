@@ -290,15 +290,15 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, m_scene.get());
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
+        m_scene->setLayerPanel(&factory);
 
         const QList<int> layerOf = {3, 3, 5, 6, 8, 9, -1, 12};
         for (int i = 0; i < layerOf.size(); ++i)
             add(QString(QChar('A' + i)), layerOf.at(i));
         add(QStringLiteral("T"), 3, false);
 
-        m_scene->activeLayerId = activeLayer;
-        m_scene->layerExtensionSuspended = suspended;
+        m_scene->setActiveLayerId(activeLayer);
+        m_scene->setLayerExtensionSuspended(suspended);
         for (const QString &id : selected)
             m_scene->componentById(id)->setSelected(true);
         QCOMPARE(idsOf(m_scene->selectedComponents()), expected);
@@ -330,7 +330,7 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, m_scene.get());
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
+        m_scene->setLayerPanel(&factory);
         WysiwygComponent *a = add(QStringLiteral("A"), 3);
         WysiwygComponent *b = add(QStringLiteral("B"), 3);
         WysiwygComponent *c = add(QStringLiteral("C"), 5);
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(idsOf(m_scene->selectedComponents()), expected);
         QCOMPARE(m_scene->selectedComponentCount(), expected.size());
         QCOMPARE(a->isMultiSelected(), expected.size() >= 2);
-        m_scene->layerFactory = nullptr;
+        m_scene->setLayerPanel(nullptr);
     }
 
     void plainSelectionWithoutLayerPanel()
@@ -389,13 +389,13 @@ private slots:
         QFETCH(int, expectedStep);
         QFETCH(int, expectedSensibility);
 
-        m_scene->gridAttraction = !on;
+        m_scene->enableGridAttraction(!on);
         m_scene->enableGridAttraction(on, step, sensibility);
-        QCOMPARE(m_scene->gridAttraction, on);
-        QCOMPARE(m_scene->gridStep, expectedStep);
-        QCOMPARE(m_scene->gridSensibility, expectedSensibility);
+        QCOMPARE(m_scene->gridAttraction(), on);
+        QCOMPARE(m_scene->gridStep(), expectedStep);
+        QCOMPARE(m_scene->gridSensibility(), expectedSensibility);
         m_scene->enableAttractionInterComponents(false);
-        QVERIFY(!m_scene->interComponentAttraction);
+        QVERIFY(!m_scene->interComponentAttraction());
     }
 
     void selectComponentsSelectsOnlyEditableOnes()
@@ -441,7 +441,7 @@ private slots:
         QTRY_COMPARE(gone.count(), 1);
         QCOMPARE(m_scene->items().size(), 0);
 
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         WysiwygComponent *back = m_scene->componentById(QStringLiteral("Button0"));
         QVERIFY(back);
         QCOMPARE(captionOf(back), QStringLiteral("A"));

@@ -173,7 +173,7 @@ private slots:
         m_view->attachScene(m_scene.get());
         // The editable area is (0, 0, 800, 600).
         m_scene->setSceneRect(-10, 0, 820, 610);
-        m_scene->gridAttraction = false;
+        m_scene->enableGridAttraction(false);
     }
 
     void cleanup()
@@ -224,8 +224,8 @@ private slots:
             pasted.append(m_scene->selectedComponents().first()->geometry().pos);
         }
         QCOMPARE(pasted, positions);
-        QCOMPARE(m_scene->undoStack.count(), 3);
-        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("Paste elements(1)"));
+        QCOMPARE(m_scene->undoStack()->count(), 3);
+        QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("Paste elements(1)"));
     }
 
     void duplicateCopiesNextToTheOriginal()
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(m_scene->selectedComponents().size(), 1);
         QVERIFY(m_scene->selectedComponents().first() != source);
         QCOMPARE(m_scene->selectedComponents().first()->geometry().pos, QPoint(110, 210));
-        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("Duplicate(1)"));
+        QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("Duplicate(1)"));
     }
 
     void pastedPictureBecomesAnImage_data()
@@ -273,8 +273,8 @@ private slots:
         QVERIFY(image->geometry.kp_ratio);
         QCOMPARE(image->geometry.pos, QPoint(0, 0));
         QCOMPARE(image->roll_over.image().imageName(), QStringLiteral("photo.png"));
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("paste image"));
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("paste image"));
     }
 
     void twoPicturesAreOnlyImported()
@@ -288,7 +288,7 @@ private slots:
 
         QCOMPARE(storedPictures(), (QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")}));
         QCOMPARE(sceneComponentCount(*m_scene), 0);
-        QCOMPARE(m_scene->undoStack.count(), 0);
+        QCOMPARE(m_scene->undoStack()->count(), 0);
     }
 
     void pastedTextIsEditedInPlace()
@@ -308,12 +308,12 @@ private slots:
         QVERIFY(module && module->textEdit());
         QCOMPARE(module->textEdit()->toPlainText(), QStringLiteral("Opening hours"));
         QCOMPARE(plainTextOf(item), QStringLiteral("Opening hours"));
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("Paste text"));
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        QCOMPARE(m_scene->undoStack()->text(0), QStringLiteral("Paste text"));
 
         // One undo takes the text away again.
         item->setInPlaceEditing(false);
-        m_scene->undoStack.undo();
+        m_scene->undoStack()->undo();
         QCOMPARE(sceneComponentCount(*m_scene), 0);
     }
 
@@ -450,7 +450,7 @@ private slots:
         layers.items.append(entry(4, QStringLiteral("Group"), true, -1));
         layers.items.append(entry(2, QStringLiteral("Header"), false, 4));
         dock.loadLayers(&layers);
-        m_scene->layerFactory = &factory;
+        m_scene->setLayerPanel(&factory);
 
         WysiwygComponent *item = add(QStringLiteral("A"), {10, 10});
         m_scene->selectComponents({item});
@@ -466,14 +466,14 @@ private slots:
                 &WysiwygTrelmScene::addSelectedComponentToExistingLayer);
         addToFooter.trigger();
         QCOMPARE(item->geometry().layer, 7);
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        m_scene->undoStack.undo();
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        m_scene->undoStack()->undo();
         QCOMPARE(item->geometry().layer, -1);
 
         // Not from an action with a layer: nothing moves.
         m_scene->addSelectedComponentToExistingLayer();
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        m_scene->layerFactory = nullptr;
+        QCOMPARE(m_scene->undoStack()->count(), 1);
+        m_scene->setLayerPanel(nullptr);
     }
 
     void isolatingALayerDropsTheSelection()
@@ -481,11 +481,11 @@ private slots:
         WysiwygComponent *item = add(QStringLiteral("A"), {10, 10}, 3);
         m_scene->selectComponents({item});
         m_scene->setIsolatedLayer(3);
-        QCOMPARE(m_scene->activeLayerId, 3);
+        QCOMPARE(m_scene->activeLayerId(), 3);
         QVERIFY(m_scene->selectedItems().isEmpty());
         QCOMPARE(m_view->backgroundRefreshes, 1);
         m_scene->setIsolatedLayer(-1);
-        QCOMPARE(m_scene->activeLayerId, -1);
+        QCOMPARE(m_scene->activeLayerId(), -1);
     }
 
     void createdComponentsBelongToTheShownPage()

@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(boxOf(own)->pageFileName(), QStringLiteral("index.wpml"));
         QCOMPARE(boxOf(fromTemplate)->pageFileName(), QStringLiteral("t.wtml"));
 
-        QCOMPARE(scene()->undoStack.count(), 0);
+        QCOMPARE(scene()->undoStack()->count(), 0);
         QVERIFY(!view->isModified());
         QCOMPARE(view->verticalScrollBar()->value(), 0);
         QCOMPARE(view->horizontalScrollBar()->value(), 0);
@@ -208,7 +208,7 @@ private slots:
 
         view->reloadCurrentPage();
         QCOMPARE(view->verticalScrollBar()->value(), 0);
-        QCOMPARE(scene()->undoStack.count(), 0);
+        QCOMPARE(scene()->undoStack()->count(), 0);
         QVERIFY(!view->isModified());
     }
 
@@ -434,14 +434,14 @@ private slots:
         QCOMPARE(boxOf(own)->text(QStringLiteral("fr")), QStringLiteral("hello"));
         QCOMPARE(boxOf(fromTemplate)->text(QStringLiteral("fr")), QStringLiteral("modèle"));
         QVERIFY(view->isModified());
-        QCOMPARE(scene()->undoStack.count(), 1);
+        QCOMPARE(scene()->undoStack()->count(), 1);
 
-        scene()->undoStack.undo();
+        scene()->undoStack()->undo();
         own = itemWithFill(scene(), QStringLiteral("#ff0000"));
         QCOMPARE(EditorSite::title(page, QStringLiteral("fr")), QStringLiteral("Bonjour"));
         QCOMPARE(boxOf(own)->text(QStringLiteral("fr")), QStringLiteral("bonjour"));
 
-        scene()->undoStack.redo();
+        scene()->undoStack()->redo();
         own = itemWithFill(scene(), QStringLiteral("#ff0000"));
         QCOMPARE(EditorSite::title(page, QStringLiteral("fr")), QStringLiteral("Hello"));
         QCOMPARE(boxOf(own)->text(QStringLiteral("fr")), QStringLiteral("hello"));
@@ -454,7 +454,7 @@ private slots:
         onNextModal([](QDialog *dialog) { dialog->reject(); });
         view->transfertLanguagesDatas();
         QCOMPARE(EditorSite::title(view->page(), QStringLiteral("fr")), QStringLiteral("Bonjour"));
-        QCOMPARE(scene()->undoStack.count(), 0);
+        QCOMPARE(scene()->undoStack()->count(), 0);
         QVERIFY(!view->isModified());
     }
 
@@ -475,7 +475,7 @@ private slots:
 
         // While a layer is isolated no snapshot is written.
         QVERIFY(QFile::remove(path));
-        scene()->activeLayerId = 3;
+        scene()->setActiveLayerId(3);
         view->createSnapShot(view->page(), true);
         QVERIFY(!QFile::exists(path));
     }
@@ -633,7 +633,7 @@ private slots:
         QVERIFY(!view->page()->multilanguageSupport().isEnabled());
         QCOMPARE(view->currentLanguage(), QString());
         QVERIFY(!view->isModified());
-        QCOMPARE(scene()->undoStack.count(), 0);
+        QCOMPARE(scene()->undoStack()->count(), 0);
         QCOMPARE(view->verticalScrollBar()->value(), 0);
         // The page and its edits are on disk.
         const std::unique_ptr<WebPageData> reread = site->reread(QStringLiteral("index.wpml"));
@@ -652,7 +652,7 @@ private slots:
         view->editPageProperties();
         QVERIFY(view->page()->multilanguageSupport().isEnabled());
         QVERIFY(view->isModified());
-        QCOMPARE(scene()->undoStack.count(), 1);
+        QCOMPARE(scene()->undoStack()->count(), 1);
     }
 
     void underConstructionNoticeFollowsTheFlag()
@@ -816,7 +816,7 @@ private slots:
         QVERIFY(site->project.close(0));
         QVERIFY(!view->page());
         QVERIFY(componentItems(scene()).isEmpty());
-        QCOMPARE(scene()->undoStack.count(), 0);
+        QCOMPARE(scene()->undoStack()->count(), 0);
         view->viewport()->repaint();
     }
 };

@@ -71,8 +71,8 @@ private slots:
             moved.pos += QPoint(0, 100);
             m_scene->pushMoveCommand({item}, {moved}, true);
         }
-        QCOMPARE(m_scene->undoStack.count(), 5);
-        m_scene->undoStack.setIndex(0);
+        QCOMPARE(m_scene->undoStack()->count(), 5);
+        m_scene->undoStack()->setIndex(0);
         m_scene->clearSelection();
     }
 
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->windowFlags() & Qt::Tool);
-        QCOMPARE(dialog->undoView()->stack(), &m_scene->undoStack);
+        QCOMPARE(dialog->undoView()->stack(), m_scene->undoStack());
         QCOMPARE(dialog->undoView()->scene(), m_scene.get());
         QAbstractItemModel *model = dialog->undoView()->model();
         QCOMPARE(model->rowCount(), 6);
@@ -112,26 +112,26 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QStringList, selections);
-        m_scene->undoStack.setIndex(from);
+        m_scene->undoStack()->setIndex(from);
         m_scene->clearSelection();
         m_view->showUndoHistory();
         WysiwygUndoHistoryDialog *dialog = m_view->undoHistory();
         QVERIFY(dialog);
 
         QCOMPARE(selectionsDuring([&] { pickRow(dialog, to); }), selections);
-        QCOMPARE(m_scene->undoStack.index(), to);
+        QCOMPARE(m_scene->undoStack()->index(), to);
         for (int i = 0; i < m_items.size(); ++i)
             QCOMPARE(m_items.at(i)->geometry().pos.y(), i < to ? 110 : 10);
     }
 
     void pickingTheCurrentRowRunsNothing()
     {
-        m_scene->undoStack.setIndex(3);
+        m_scene->undoStack()->setIndex(3);
         m_view->showUndoHistory();
-        QSignalSpy moves(&m_scene->undoStack, &QUndoStack::indexChanged);
+        QSignalSpy moves(m_scene->undoStack(), &QUndoStack::indexChanged);
         pickRow(m_view->undoHistory(), 3);
         QCOMPARE(moves.count(), 0);
-        QCOMPARE(m_scene->undoStack.index(), 3);
+        QCOMPARE(m_scene->undoStack()->index(), 3);
     }
 
     void closingDeletesTheWindow()
@@ -152,7 +152,7 @@ private slots:
         m_view->showUndoHistory();
         WysiwygUndoHistoryDialog *second = m_view->undoHistory();
         QVERIFY(second);
-        QCOMPARE(second->undoView()->stack(), &m_scene->undoStack);
+        QCOMPARE(second->undoView()->stack(), m_scene->undoStack());
         QCOMPARE(second->undoView()->currentIndex().row(), 2);
         QCOMPARE(second->undoView()->model()->index(0, 0).data().toString(),
                  QStringLiteral("<Begin page>"));

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(item->pos(), QPointF(expectedX, 100));
         QCOMPARE(item->geometry().pos, QPoint(expectedX, 100));
         QCOMPARE(item->componentData()->geometry.pos, QPoint(expectedX, 100));
-        QCOMPARE(scene->undoStack.count(), commands);
+        QCOMPARE(scene->undoStack()->count(), commands);
     }
 
     void clickWithoutMovePushesNothing()
@@ -150,7 +150,7 @@ private slots:
         WysiwygComponent *item = add(QPoint(100, 100));
         drag(QPointF(150, 125), {});
         QVERIFY(item->isSelected());
-        QCOMPARE(scene->undoStack.count(), 0);
+        QCOMPARE(scene->undoStack()->count(), 0);
     }
 
     void dragOfThreeIsOneMove()
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(items.at(0)->geometry().pos, QPoint(140, 110));
         QCOMPARE(items.at(1)->geometry().pos, QPoint(340, 110));
         QCOMPARE(items.at(2)->geometry().pos, QPoint(140, 310));
-        QCOMPARE(scene->undoStack.count(), 1);
+        QCOMPARE(scene->undoStack()->count(), 1);
         scene->undo();
         QCOMPARE(items.at(1)->geometry().pos, QPoint(300, 100));
         QCOMPARE(items.at(2)->componentData()->geometry.pos, QPoint(100, 300));
@@ -189,7 +189,7 @@ private slots:
         LayerCompFactory factory;
         LayerManagerWidget dock(nullptr, &factory, scene);
         dock.loadLayers(&layers);
-        scene->layerFactory = &factory;
+        scene->setLayerPanel(&factory);
 
         const QString id = scene->createComponent(ButtonKind, buttonDump(QStringLiteral("L"), QPoint(100, 100),
                                                                      QSize(100, 50), 0, 3),
@@ -199,8 +199,8 @@ private slots:
         drag(QPointF(150, 125), {QPointF(40, 0)});
         QVERIFY(!item->isSelected());
         QCOMPARE(item->geometry().pos, QPoint(100, 100));
-        QCOMPARE(scene->undoStack.count(), 0);
-        scene->layerFactory = nullptr;
+        QCOMPARE(scene->undoStack()->count(), 0);
+        scene->setLayerPanel(nullptr);
     }
 
     void attractionToBottomEdge_data()
@@ -282,7 +282,7 @@ private slots:
         drag(from, {QPointF(dx, 0)});
         QCOMPARE(item->geometry().size, QSize(expected, 50));
         QCOMPARE(item->geometry().pos, QPoint(100, 100));
-        QCOMPARE(scene->undoStack.count(), 1);
+        QCOMPARE(scene->undoStack()->count(), 1);
         QVERIFY(item->handles().at(0)->isVisible());
     }
 
@@ -312,7 +312,7 @@ private slots:
         scene->selectComponents({item});
         view->setFocus();
         key(Qt::Key_Control);
-        QVERIFY(scene->rotationModeActive);
+        QVERIFY(scene->rotationModeActive());
         QVERIFY(item->handles().at(4)->rotationMode());
 
         ComponentHandle *handle = item->handles().at(4);
@@ -330,13 +330,13 @@ private slots:
         drag(pressScene, {target - pressScene}, Qt::ControlModifier);
         QCOMPARE(item->geometry().rot, 80);
         QCOMPARE(QToolTip::text(), QStringLiteral("80 °"));
-        QCOMPARE(scene->undoStack.count(), 1);
+        QCOMPARE(scene->undoStack()->count(), 1);
         scene->undo();
         QCOMPARE(item->geometry().rot, 350);
 
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
         QApplication::sendEvent(view.get(), &release);
-        QVERIFY(!scene->rotationModeActive);
+        QVERIFY(!scene->rotationModeActive());
     }
 
     void keepRatioOnRelease_data()
@@ -389,11 +389,11 @@ private slots:
             QCOMPARE(items.at(i)->geometry().pos.x(), expectedX.at(i));
             QCOMPARE(items.at(i)->geometry().pos.y(), 100 * (i + 1));
         }
-        const int steps = scene->undoStack.count();
+        const int steps = scene->undoStack()->count();
         QVERIFY(steps <= 1);
         // Aligning again changes nothing and records nothing.
         scene->alignObjects(Qt::AlignmentFlag(flag));
-        QCOMPARE(scene->undoStack.count(), steps);
+        QCOMPARE(scene->undoStack()->count(), steps);
     }
 
     void alignSingleOnPage()
@@ -452,7 +452,7 @@ private slots:
             scene->action_backwardZindex();
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items.at(i)->geometry().z, expected.at(i));
-        QCOMPARE(scene->undoStack.count(), expected == zs ? 0 : 1);
+        QCOMPARE(scene->undoStack()->count(), expected == zs ? 0 : 1);
     }
 
     void rotateBy45_data()
@@ -518,7 +518,7 @@ private slots:
         key(Qt::Key_Backspace);
         QVERIFY(!scene->componentById(removedId));
         QVERIFY(scene->componentById(kept->componentId()));
-        QCOMPARE(scene->undoStack.count(), 1);
+        QCOMPARE(scene->undoStack()->count(), 1);
     }
 
     void zoomIsClamped()
@@ -609,10 +609,10 @@ private slots:
         scene->selectComponents({item});
         view->setFocus();
         key(Qt::Key_Control);
-        QVERIFY(scene->rotationModeActive);
+        QVERIFY(scene->rotationModeActive());
         // Any further key ends the mode.
         key(Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(!scene->rotationModeActive);
+        QVERIFY(!scene->rotationModeActive());
         QVERIFY(!item->handles().at(0)->rotationMode());
     }
 

@@ -681,7 +681,7 @@ void tst_PrestaShopComponents::moveButtonsFollowSelection()
     QVERIFY(!page->processShortcut(QKeySequence(QKeySequence::Delete)));
     QMetaObject::invokeMethod(page, "on_sbItemRemove_clicked");
     QTRY_COMPARE(stored->products, QStringList({"1", "2"}));
-    view->scene()->undoStack.undo();
+    view->scene()->undoStack()->undo();
     QTRY_VERIFY(stored->products != QStringList({"1", "2"}));
 
     // With the focus in the list, Select All then Delete empty it.
