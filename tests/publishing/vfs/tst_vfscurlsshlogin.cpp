@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+#include <optional>
+#endif
+
 #include "support/sshagent.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -190,6 +196,15 @@ void TestVfsCurlSshLogin::keyLogin()
     QFETCH(QString, settingsKey);
     QFETCH(QString, refusal);
     QFETCH(bool, mayLogIn);
+
+#ifdef __SANITIZE_ADDRESS__
+    // Debian 12's libssh2 (1.10) loses two numbers of every ECDSA key it
+    // reads from a file: that is no leak of the program's.
+    std::optional<__lsan::ScopedDisabler> libraryLeak;
+    if (settingsKey == QLatin1String("ecdsa")
+        || homeKeys.join(QLatin1Char(' ')).contains(QLatin1String("=ecdsa")))
+        libraryLeak.emplace();
+#endif
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
