@@ -73,6 +73,10 @@ for count in "$jobs" "$test_jobs"; do
     fi
 done
 
+# What the suite needs (its peers, the browser, the page checkers), as the
+# ordinary suite's script installs it: a fresh clone has none of it.
+"$top/scripts/install-deps.sh"
+
 sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer"
 if [[ ! -f $build/build.ninja ]]; then
     cmake -S "$top" -B "$build" -G Ninja \
