@@ -15,6 +15,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
+from test_order import OrderSteps
 
 CHECKERS = os.path.join(browser.HERE, 'node_modules')
 AXE = os.path.join(CHECKERS, 'axe-core', 'axe.min.js')
@@ -291,6 +292,25 @@ class TestEveryKind(browser.BrowserTestCase):
                     self.assertAlmostEqual(view['scale'], 390 / view['designed'], places=2)
         finally:
             browser._fix_viewport(self.driver)
+
+
+class TestPrintedOrder(OrderSteps, browser.BrowserTestCase):
+    """The order's printed page, which the shop's PHP serves once an order
+    is sent: its every payment step."""
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    def test_axe_finds_nothing_serious_on_the_printed_order(self):
+        for payment in ('check', 'wire'):
+            with self.subTest(payment=payment):
+                self.put_in_cart(1)
+                self.check_out(payment, '')
+                self.open_printed_order()
+                self.assertTrue(self.driver.current_url.endswith('/zu_market_print_form.php'))
+                self.assertEqual(axe_serious(self), [])
+                self.driver.close()
+                self.driver.switch_to.window(self.driver.window_handles[0])
 
 
 class TestFreshSite(browser.BrowserTestCase):

@@ -61,10 +61,9 @@ def split_mail(mail):
     return headers, body
 
 
-class TestOrderThroughThePrintForm(browser.BrowserTestCase):
-    fixture = 'checkout'
-    publish = True
-    server = 'php'
+class OrderSteps:
+    """A visitor's steps from the shop page to the printed order, for a
+    browser test case over the "checkout" fixture served by php."""
 
     def tearDown(self):
         main = self.driver.window_handles[0]
@@ -110,6 +109,19 @@ class TestOrderThroughThePrintForm(browser.BrowserTestCase):
                 self.fail('the order opened no window')
             time.sleep(0.05)
 
+    def open_printed_order(self):
+        """Switches to the window the sent order opened, once its printed
+        order is shown."""
+        self.driver.switch_to.window(self.driver.window_handles[-1])
+        self.wait_for('return document.readyState === "complete"'
+                      ' && !!document.querySelector(".zu-print-heading")')
+
+
+class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
     def test_visitor_orders_and_the_seller_is_mailed(self):
         rows = [
             # payment, pots, code: sub total, shipping, promotion, tax, total,
@@ -136,9 +148,7 @@ class TestOrderThroughThePrintForm(browser.BrowserTestCase):
                 self.assertEqual(self.js('return quilloraMarket.cart.count()'), 0)
                 self.assertFalse(self.js('return !!document.querySelector(".zu-checkout")'))
 
-                self.driver.switch_to.window(self.driver.window_handles[-1])
-                self.wait_for('return document.readyState === "complete"'
-                              ' && !!document.querySelector(".zu-print-heading")')
+                self.open_printed_order()
                 self.assertTrue(self.driver.current_url.endswith('/zu_market_print_form.php'))
                 printed = self.js(PRINTED)
                 number = printed['number']
