@@ -28,7 +28,17 @@ namespace {
 const QString ScriptOpening = QStringLiteral("<script type=\"text/javascript\">\n");
 const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
+const QString RuntimePlaceholder = QStringLiteral("$RUNTIME_DECLARATION$");
+const QString StartPlaceholder = QStringLiteral("$START_DECLARATION$");
+// How the page's own script begins: what comes before it is the page's
+// content.
+const QString PageScriptOpening =
+    QStringLiteral("\n<script type=\"text/javascript\">\n<!--\ndocument.quilor_page_option_background=");
 const QString AnchorPrefix = QStringLiteral("anchor-");
+// Around what a page whose scripts wait does once it is read: every
+// deferred script has run by then.
+const QString WhenRead = QStringLiteral("document.addEventListener('DOMContentLoaded', function() {\n");
+const QString WhenReadEnd = QStringLiteral("}, false);\n");
 
 // The system the program runs on, as the generator line names it.
 QString systemName()
@@ -50,11 +60,43 @@ bool isDeferredLibrary(const QString &fileName)
         QStringLiteral("quillora_dialog.js"),           QStringLiteral("quillora_form.js"),
         QStringLiteral("quillora_menu.js"),             QStringLiteral("zu_blog/quillora_blog.js"),
         QStringLiteral("zu_gallery/quillora_gallery.js"),
-        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("jquery.mousewheel.js"),
+        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("quillora_search.js"),
+        QStringLiteral("jquery.mousewheel.js"),
         QStringLiteral("zu_fancybox/jquery.easing-1.3.pack.js"),
         QStringLiteral("zu_fancybox/jquery.fancybox-1.3.4.js"),
         QStringLiteral("quillora_tools.js")};
     return deferred.contains(fileName);
+}
+
+// Whether the page's content (its components, its footer's, a user's
+// HTML code) holds a script: one that may call jQuery or the runtime while
+// the page is read.
+bool contentHoldsScript(const QString &document)
+{
+    const int body = document.indexOf(QLatin1String("<body>"));
+    const int end = document.lastIndexOf(PageScriptOpening);
+    if (body < 0 || end < body)
+        return true;
+    const int found = document.indexOf(QLatin1String("<script"), body, Qt::CaseInsensitive);
+    return found >= 0 && found < end;
+}
+
+// Whether the page's scripts may all wait until it is read: jQuery, the
+// runtime and the messages then load without holding up the page's
+// showing, and the page hands its own steps to the runtime (ZU_pageSteps),
+// which takes them before any library runs. Not where code the program
+// does not write runs while the page is read (head code, a script in the
+// content) nor for the password prompt, whose form starts the page itself.
+bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext *context,
+                           const SiteGlobalSettings *siteSettings)
+{
+    if (developmentDataFolder() || page.isPasswordProtected() || context->isPasswordProtected())
+        return false;
+    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
+    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
+    if (!htmlDisabled && (!siteHeadCode.isEmpty() || !page.headCode().isEmpty()))
+        return false;
+    return !contentHoldsScript(context->output());
 }
 
 // Groups the document reads, in the order it reads them.
@@ -309,35 +351,9 @@ void PageHtmlWriter::writeDocumentHead()
                        + QStringLiteral("\" />"));
     m_context->append(
         QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
-    // The minified jQuery, where the installation has it.
-    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
-    if (jquery.isEmpty())
-        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
-    m_context->append(jquery);
-    m_context->append(ScriptOpening);
-    m_context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
-    m_context->append(QStringLiteral("</script>\n"));
-    if (developmentDataFolder()) {
-        m_context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
-        m_context->append(ScriptOpening);
-        m_context->append(QStringLiteral("var $ = zuJSQuery;\n"));
-        m_context->append(QStringLiteral("</script>\n"));
-    }
-    m_context->append(libraryIncludeTag(QStringLiteral("quillora_core.js")));
-    m_context->append(QStringLiteral("<!--[if lte IE 8]>")
-                      + libraryIncludeTag(QStringLiteral("excanvas.js"))
-                      + QStringLiteral("<![endif]-->\n"));
-    m_context->append(QStringLiteral("<!--[if lte IE 8]>")
-                      + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
-                      + QStringLiteral("<![endif]-->\n"));
-    // The site's settings, named by their version so that a browser
-    // fetches them again once they change.
-    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
-    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    m_context->append(QStringLiteral("<script type=\"text/javascript\" "
-                                     "src=\"zu_site_global_settings.js?v=")
-                      + HtmlCssHelpers::toHtmlEntities(settingsId, false)
-                      + QStringLiteral("\"></script>\n"));
+    // jQuery, the runtime and the site's settings: the page's closing
+    // part knows whether its scripts wait until it is read.
+    m_context->markPlaceholder(RuntimePlaceholder);
     m_context->markPlaceholder(HeadPlaceholder);
 
     if (siteSettings && siteSettings->blockMouseRightClick()) {
@@ -373,13 +389,7 @@ void PageHtmlWriter::writeDocumentHead()
         appendLine(QStringLiteral("<!-- ********* CUSTOM PAGE HEAD CODE (end)   *******-->\n"));
     }
     m_context->setHeadFlag(false);
-    m_context->append(ScriptOpening);
-    m_context->append(QStringLiteral("zuJSQuery(function() {\n"));
-    // Behind the gate the password was checked already.
-    if (!m_page.isPasswordProtected() || m_page.isGated(m_context))
-        m_context->append(QStringLiteral("initializeZU_JQuery()\n"));
-    m_context->append(QStringLiteral("});\n"));
-    m_context->append(QStringLiteral("</script>\n"));
+    m_context->markPlaceholder(StartPlaceholder);
 
     appendLine(m_page.fontGlyphs().pageHeadCode());
 
@@ -514,10 +524,10 @@ void PageHtmlWriter::writePageScript(PageProperties *settings, const QSize &page
             imageSize = read;
     }
 
-    appendLine(QStringLiteral("\n<script type=\"text/javascript\">"));
-    appendLine(QStringLiteral("<!--"));
-    appendLine(QStringLiteral("document.quilor_page_option_background=")
-                   + QString::number(settings->type_bg_img));
+    m_context->append(PageScriptOpening + QString::number(settings->type_bg_img)
+                      + QLatin1Char('\n'));
+    const bool waiting =
+        scriptsWaitForThePage(m_page, m_context, site ? site->generalSettings() : nullptr);
     appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
                    + QString::number(imageSize.width()) + QLatin1Char(',')
                    + QString::number(imageSize.height()) + QStringLiteral("]"));
@@ -534,6 +544,8 @@ void PageHtmlWriter::writePageScript(PageProperties *settings, const QSize &page
                        : QStringLiteral("document.quilor_is_preview=false;"));
     m_context->append(QStringLiteral("var zu_global_market = {markets:new Array(),id_modif_dlg_js:'")
                       + QStringLiteral("'};\n"));
+    if (waiting)
+        m_context->append(QStringLiteral("ZU_pageSteps.push(function() {\n"));
     m_context->append(QStringLiteral("Translator.m_lang=\"") + languageText + QStringLiteral("\";\n"));
     m_context->append(QStringLiteral("Translator.m_languages={"));
     if (site && site->languageSettings().isMultilanguage()) {
@@ -552,6 +564,8 @@ void PageHtmlWriter::writePageScript(PageProperties *settings, const QSize &page
     m_context->append(QStringLiteral("}\n"));
     m_context->append(QStringLiteral("Translator.m_lang_for_filename=\"") + fileLanguage
                       + QStringLiteral("\";\n"));
+    if (waiting)
+        m_context->append(QStringLiteral("});\n"));
     m_context->append(QStringLiteral(
         "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"));
     m_context->append(QStringLiteral("function zu_evaluate(_s){return eval(_s)}\n"));
@@ -584,19 +598,99 @@ void PageHtmlWriter::writeClosingPart(PageProperties *settings)
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
     const int searchSuffix = m_context->isPreview() ? 0 : 5;
 
-    m_context->append(messagesScript());
+    const bool waiting =
+        scriptsWaitForThePage(m_page, m_context, site ? site->generalSettings() : nullptr);
+    if (waiting) {
+        // The messages load with the runtime; the page hands over the
+        // step that takes them.
+        m_context->append(ScriptOpening);
+        m_context->append(QStringLiteral("<!--\nZU_pageSteps.push(function() {\nZU_loadMessages();\n});\n-->\n")
+                          + QStringLiteral("</script>\n"));
+    } else {
+        m_context->append(messagesScript());
+    }
     m_context->append(ScriptOpening);
     m_context->append(QStringLiteral("<!--\n"));
     if (groups[Search]) {
+        // The search runs once the page is read: it learns its index then.
         const SearchIndexResource *searchIndex = site ? site->searchIndex() : nullptr;
         const QString searchIndexId = searchIndex ? searchIndex->modificationId() : QString();
+        m_context->append(waiting ? WhenRead : QStringLiteral("zuJSQuery(function() {\n"));
         m_context->append(QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + languageText
                           + QStringLiteral(".js") + QStringLiteral("?v=") + searchIndexId
                           + QStringLiteral("'+urlSuffixe(") + QString::number(searchSuffix)
                           + QStringLiteral("));\n"));
+        m_context->append(waiting ? WhenReadEnd : QStringLiteral("});\n"));
     }
     m_context->append(QStringLiteral("-->\n"));
     m_context->append(QStringLiteral("</script>\n"));
+
+    // jQuery first, named zuJSQuery, then the runtime and the site's
+    // settings. Only the libraries read the settings, and those run once
+    // the page is read: the settings wait as well rather than hold up the
+    // page's showing. Where jQuery waits too, its ready handlers may run
+    // before the last library has: the settings come after the libraries
+    // then, so that theirs finds every one.
+    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
+    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
+    // The minified jQuery, where the installation has it.
+    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
+    if (jquery.isEmpty())
+        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
+    QString runtime;
+    if (waiting) {
+        // The runtime takes jQuery's name and the messages it finds
+        // before it.
+        const auto deferred = [](QString tag) {
+            return tag.replace(QLatin1String("\"></script>"),
+                               QLatin1String("\" defer=\"defer\"></script>"));
+        };
+        const GenerationResource *messages =
+            site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+        runtime += deferred(jquery);
+        runtime += QStringLiteral("<script type=\"text/javascript\" src=\"zu_common_messages_")
+                   + languageText + QStringLiteral(".js?v=")
+                   + (messages ? messages->modificationId() : QString())
+                   + QStringLiteral("\" defer=\"defer\"></script>\n");
+        runtime += deferred(libraryIncludeTag(QStringLiteral("quillora_core.js")));
+    } else {
+        runtime += jquery;
+        runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")
+                   + QStringLiteral("</script>\n");
+        if (developmentDataFolder()) {
+            runtime += QStringLiteral("<!-- Temporary Presta Integration -->\n");
+            runtime += ScriptOpening + QStringLiteral("var $ = zuJSQuery;\n")
+                       + QStringLiteral("</script>\n");
+        }
+        runtime += libraryIncludeTag(QStringLiteral("quillora_core.js"));
+    }
+    runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
+               + QStringLiteral("<![endif]-->\n");
+    runtime += QStringLiteral("<!--[if lte IE 8]>")
+               + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
+               + QStringLiteral("<![endif]-->\n");
+    // Named by its version so that a browser fetches it again once it
+    // changes.
+    const QString settingsTag =
+        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v=")
+        + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+        + QStringLiteral("\" defer=\"defer\"></script>\n");
+    if (!waiting)
+        runtime += settingsTag;
+    m_context->fillPlaceholder(RuntimePlaceholder, runtime);
+
+    // The page starts once it is read and every library has run.
+    QString start = ScriptOpening;
+    if (waiting)
+        start += QStringLiteral("var ZU_pageSteps = [];\n") + WhenRead;
+    start += QStringLiteral("zuJSQuery(function() {\n");
+    // Behind the gate the password was checked already.
+    if (!m_page.isPasswordProtected() || m_page.isGated(m_context))
+        start += QStringLiteral("initializeZU_JQuery()\n");
+    start += QStringLiteral("});\n");
+    if (waiting)
+        start += WhenReadEnd;
+    start += QStringLiteral("</script>\n");
 
     m_context->fillPlaceholder(CssPlaceholder,
                                QStringLiteral("<style type=\"text/css\">\n")
@@ -664,7 +758,11 @@ void PageHtmlWriter::writeClosingPart(PageProperties *settings)
     if (groups[GoogleMap])
         head += ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap"));
     include("quillora_tools.js");
+    if (waiting)
+        head += settingsTag;
     m_context->fillPlaceholder(HeadPlaceholder, head);
+    // After the head declarations, which may sit at the same place.
+    m_context->fillPlaceholder(StartPlaceholder, start);
 
     appendLine(QStringLiteral("</body>"));
     appendLine(QStringLiteral("</html>\n"));

@@ -155,6 +155,8 @@ private slots:
     void headDeclarations_data();
     void headDeclarations();
     void readableJQueryWithoutTheMinifiedOne();
+    void scriptsWaitUnlessOtherCodeRunsWhileRead_data();
+    void scriptsWaitUnlessOtherCodeRunsWhileRead();
     void faviconAndBackgroundImage();
     void pageLeftOutOfTheSiteMap();
     void everyDocumentIsWellFormed();
@@ -194,18 +196,26 @@ void TestPageDocument::documentOutline()
         QStringLiteral("</style>\n"
                        "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
                        "<script type=\"text/javascript\"  src=\"jquery.min.js"),
-        QStringLiteral("var zuJSQuery = jQuery.noConflict();\n</script>\n"),
-        QStringLiteral("quillora_core.js"),
+        // No script of the page's content runs while it is read: every
+        // script waits until it is, the messages before the runtime.
+        QStringLiteral("\" defer=\"defer\"></script>\n"
+                       "<script type=\"text/javascript\" src=\"zu_common_messages_en.js?v="),
+        QStringLiteral("\" defer=\"defer\"></script>\n"
+                       "<script type=\"text/javascript\"  src=\"quillora_core.js"),
+        QStringLiteral("\" defer=\"defer\"></script>\n"),
         QStringLiteral("<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
         QStringLiteral("quillora_patch_ie8.js"),
-        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v="),
-        QStringLiteral("\"></script>\n"),
-        // The head declarations of the groups used, then the fixed ones.
+        // The head declarations of the groups used, then the fixed ones,
+        // then the site's settings.
         QStringLiteral("jquery.mousewheel.js"),
         QStringLiteral("quillora.css"),
         QStringLiteral("<!--[if lte IE 7]>\n<link href=\"quillora_ie.css"),
         QStringLiteral("quillora_tools.js"),
-        QStringLiteral("zuJSQuery(function() {\ninitializeZU_JQuery()\n});\n</script>\n"),
+        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v="),
+        QStringLiteral("\" defer=\"defer\"></script>\n"),
+        QStringLiteral("<script type=\"text/javascript\">\nvar ZU_pageSteps = [];\n"
+                       "document.addEventListener('DOMContentLoaded', function() {\n"
+                       "zuJSQuery(function() {\ninitializeZU_JQuery()\n});\n}, false);\n</script>\n"),
         QStringLiteral("var zuWebFontDescription={families:[\n]}\n</script>\n\n</head>\n<body>"
                        "<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
                        "style='position:absolute;z-index:52000;'></div>"
@@ -239,15 +249,16 @@ void TestPageDocument::documentOutline()
                        "document.quilor_banner_height=0;\n"
                        "document.quilor_is_preview=false;\n"
                        "var zu_global_market = {markets:new Array(),id_modif_dlg_js:''};\n"
+                       "ZU_pageSteps.push(function() {\n"
                        "Translator.m_lang=\"en\";\n"
                        "Translator.m_languages={\"fr\":\"trelm_contact.html\",\"en\":\"trelm_contact_en.html\"}\n"
-                       "Translator.m_lang_for_filename=\"en\";\n"
+                       "Translator.m_lang_for_filename=\"en\";\n});\n"
                        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"
                        "function zu_evaluate(_s){return eval(_s)}\n"
                        "function OV_onload(){\nOV_onload_ZU();\n}\n-->\n</script>\n"
-                       "<script type=\"text/javascript\" src='zu_common_messages_en.js?v="),
-        QStringLiteral("'></script>\n<script type=\"text/javascript\">\n<!--\nZU_loadMessages();\n"
-                       "-->\n</script>\n<script type=\"text/javascript\">\n<!--\n-->\n</script>\n"
+                       "<script type=\"text/javascript\">\n<!--\nZU_pageSteps.push(function() {\n"
+                       "ZU_loadMessages();\n});\n-->\n</script>\n"
+                       "<script type=\"text/javascript\">\n<!--\n-->\n</script>\n"
                        "</body>\n</html>\n\n"),
     };
     const QString missing = firstOutOfOrder(document, outline);
@@ -256,10 +267,10 @@ void TestPageDocument::documentOutline()
     QVERIFY(document.endsWith(QLatin1String("</html>\n\n")));
     const GenerationResource *messages =
         site.project.globalResource(QStringLiteral("zu_common_messages.js"));
-    QVERIFY(document.contains(QStringLiteral("src='zu_common_messages_en.js?v=")
-                              + messages->modificationId() + QStringLiteral("'></script>")));
-    QVERIFY(document.contains(
-        QStringLiteral("<script type=\"text/javascript\"  src=\"jquery.min.js?v=v7\"></script>\n")));
+    QVERIFY(document.contains(QStringLiteral("src=\"zu_common_messages_en.js?v=")
+                              + messages->modificationId() + QStringLiteral("\" defer=\"defer\"></script>")));
+    QVERIFY(document.contains(QStringLiteral(
+        "<script type=\"text/javascript\"  src=\"jquery.min.js?v=v7\" defer=\"defer\"></script>\n")));
     QVERIFY(!document.contains(QLatin1String("document.write")));
     // No group asked for them.
     for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
@@ -487,9 +498,9 @@ void TestPageDocument::previewAndPublication_data()
     QTest::addColumn<bool>("analytics");
 
     // The site's settings are named by their version alone, in both.
-    QTest::newRow("publication") << false << "\"></script>" << "urlSuffixe(5)"
+    QTest::newRow("publication") << false << "\" defer=\"defer\"></script>" << "urlSuffixe(5)"
                                  << "document.quilor_is_preview=false;" << true;
-    QTest::newRow("preview") << true << "\"></script>" << "urlSuffixe(0)"
+    QTest::newRow("preview") << true << "\" defer=\"defer\"></script>" << "urlSuffixe(0)"
                              << "document.quilor_is_preview=true;" << false;
 }
 
@@ -563,7 +574,7 @@ void TestPageDocument::headDeclarations_data()
         << QStringList{"quillora_dialog.js (deferred)", "quillora_form.js (deferred)",
                        "quillora_menu.js (deferred)", "zu_blog/quillora_blog.js (deferred)",
                        "zu_gallery/quillora_gallery.js (deferred)",
-                       "zu_market/quillora_market.js (deferred)", "quillora_search.js",
+                       "zu_market/quillora_market.js (deferred)", "quillora_search.js (deferred)",
                        "zu_swfobject.js", "video.js", "jquery.mousewheel.js (deferred)",
                        "zu_fancybox/jquery.fancybox-1.3.4.css",
                        "zu_fancybox/jquery.easing-1.3.pack.js (deferred)",
@@ -584,10 +595,14 @@ void TestPageDocument::headDeclarations()
     DocumentSite site;
     site.contactComponent->groups = groups;
     const QString document = site.document(site.contact, Fr);
-    const int settings = document.indexOf(QLatin1String("src=\"zu_site_global_settings.js?v="));
-    const int start = document.indexOf(QLatin1String("</script>\n"), settings);
-    const int end = document.indexOf(QLatin1String("<script type=\"text/javascript\">\nzuJSQuery("));
-    QVERIFY(settings > 0 && start > settings && end > start);
+    // From the runtime (and IE's patches) to the site's settings, which
+    // wait for the libraries.
+    const QString endIf = QStringLiteral("<![endif]-->\n");
+    const int patches = document.indexOf(QLatin1String("quillora_patch_ie8.js"));
+    const int start = document.indexOf(endIf, patches) + endIf.size();
+    const int end = document.indexOf(QLatin1String("<script type=\"text/javascript\" "
+                                                   "src=\"zu_site_global_settings.js?v="));
+    QVERIFY(patches > 0 && start > patches && end > start);
     const QString block = document.mid(start, end - start);
     QStringList found;
     static const QRegularExpression source(QStringLiteral(
@@ -617,9 +632,99 @@ void TestPageDocument::readableJQueryWithoutTheMinifiedOne()
             libraries->addFile(file);
     }
     const QString document = site.document(site.contact, Fr);
-    QVERIFY(document.contains(
-        QStringLiteral("<script type=\"text/javascript\"  src=\"jquery.js?v=v7\"></script>\n")));
+    QVERIFY(document.contains(QStringLiteral(
+        "<script type=\"text/javascript\"  src=\"jquery.js?v=v7\" defer=\"defer\"></script>\n")));
     QVERIFY(!document.contains(QLatin1String("jquery.min.js")));
+}
+
+void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
+{
+    QTest::addColumn<QString>("contentMarkup");
+    QTest::addColumn<QString>("siteHeadCode");
+    QTest::addColumn<QString>("pageHeadCode");
+    QTest::addColumn<bool>("passwordProtected");
+    QTest::addColumn<bool>("waiting");
+
+    QTest::newRow("the program's own code") << "" << "" << "" << false << true;
+    QTest::newRow("markup without a script") << "<b>bold</b>" << "" << "" << false << true;
+    // Code the program does not write may call jQuery while the page is
+    // read: jQuery and the runtime are there before it.
+    QTest::newRow("a script in the content")
+        << "<SCRIPT type=\"text/javascript\">zuJSQuery('#a').hide();</SCRIPT>" << "" << ""
+        << false << false;
+    QTest::newRow("a script file in the content")
+        << "<script src=\"https://example.com/widget.js\"></script>" << "" << "" << false << false;
+    QTest::newRow("the site's head code") << "" << "<script>jQuery.x = 1;</script>" << "" << false
+                                          << false;
+    QTest::newRow("the page's head code") << "" << "" << "<meta name=\"a\"/>" << false << false;
+    QTest::newRow("a protected page") << "" << "" << "" << true << false;
+}
+
+void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead()
+{
+    QFETCH(QString, contentMarkup);
+    QFETCH(QString, siteHeadCode);
+    QFETCH(QString, pageHeadCode);
+    QFETCH(bool, passwordProtected);
+    QFETCH(bool, waiting);
+
+    DocumentSite site;
+    site.contactComponent->markup = contentMarkup;
+    site.contactComponent->groups = QStringList{QStringLiteral("SEARCH")};
+    site.project.generalSettings()->setGlobalHeadCode(siteHeadCode);
+    site.contact->backgroundProperties()->head_code = pageHeadCode;
+    if (passwordProtected) {
+        site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+        site.contact->setProtectedPage(true);
+    }
+    // The preview keeps a protected page behind its own form.
+    const QString document = site.document(site.contact, En, passwordProtected);
+
+    // Every script file, IE's aside, waits or none of the runtime's does.
+    static const QRegularExpression file(QStringLiteral("<script [^>]*src=[\"']([^\"'?]+)[^>]*>"));
+    QStringList blocking;
+    auto files = file.globalMatch(QString(document).remove(
+        QRegularExpression(QStringLiteral("<!--\\[if lte IE 8\\]>.*?<!\\[endif\\]-->"),
+                           QRegularExpression::DotMatchesEverythingOption)));
+    while (files.hasNext()) {
+        const QRegularExpressionMatch match = files.next();
+        if (!match.captured(0).contains(QLatin1String("defer=\"defer\"")))
+            blocking.append(match.captured(1));
+    }
+    if (waiting) {
+        QVERIFY2(blocking.isEmpty(), qPrintable(blocking.join(QLatin1Char(' '))));
+    } else {
+        for (const char *name : {"jquery.min.js", "quillora_core.js", "zu_common_messages_en.js"})
+            QVERIFY2(blocking.contains(QLatin1String(name)), name);
+        QVERIFY(document.contains(QLatin1String("<script type=\"text/javascript\">\n"
+                                                "var zuJSQuery = jQuery.noConflict();\n")));
+        QVERIFY(!document.contains(QLatin1String("ZU_pageSteps")));
+    }
+
+    // While the page is read, its own scripts call jQuery and the runtime
+    // only where these are there already: else they hand them over.
+    static const QRegularExpression inlineScript(
+        QStringLiteral("<script type=\"text/javascript\">\n(.*?)</script>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(zuJSQuery|jQuery|Translator|ZU_loadMessages|ZU_declareSearchIndex|initializeZU_JQuery)\\b"));
+    auto scripts = inlineScript.globalMatch(document);
+    int calls = 0;
+    while (scripts.hasNext()) {
+        const QString code = scripts.next().captured(1);
+        int handedOver = code.indexOf(QLatin1String("ZU_pageSteps.push(function() {\n"));
+        if (handedOver < 0)
+            handedOver = code.indexOf(QLatin1String("document.addEventListener('DOMContentLoaded'"));
+        auto found = call.globalMatch(code);
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            ++calls;
+            if (waiting)
+                QVERIFY2(handedOver >= 0 && match.capturedStart() > handedOver,
+                         qPrintable(code));
+        }
+    }
+    QVERIFY(calls >= 4);
 }
 
 void TestPageDocument::faviconAndBackgroundImage()
