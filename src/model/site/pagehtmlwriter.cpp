@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSysInfo>
 
 namespace {
@@ -35,10 +36,58 @@ const QString StartPlaceholder = QStringLiteral("$START_DECLARATION$");
 const QString PageScriptOpening =
     QStringLiteral("\n<script type=\"text/javascript\">\n<!--\ndocument.quilor_page_option_background=");
 const QString AnchorPrefix = QStringLiteral("anchor-");
-// Around what a page whose scripts wait does once it is read: every
-// deferred script has run by then.
-const QString WhenRead = QStringLiteral("document.addEventListener('DOMContentLoaded', function() {\n");
-const QString WhenReadEnd = QStringLiteral("}, false);\n");
+// Around what a page whose scripts wait does once they have all run.
+const QString WhenLoaded = QStringLiteral("ZU_pageLater.push(function() {\n");
+const QString WhenLoadedEnd = QStringLiteral("});\n");
+
+// The script that loads a waiting page's scripts, in their order, once the
+// page has shown (once it has loaded and been painted, or a while after it
+// is read where its pictures take long), then runs what the page gave it
+// (ZU_pageLater). It stays well-formed XML: no '<' nor '&'.
+QString scriptLoader(const QStringList &files)
+{
+    QStringList quoted;
+    for (const QString &file : files)
+        quoted.append(QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(file)
+                      + QLatin1Char('"'));
+    return ScriptOpening
+           + QStringLiteral(
+               "var ZU_pageSteps = [];\n"
+               "var ZU_pageLater = [];\n"
+               "(function (files) {\n"
+               "var started = false;\n"
+               "var load = function () {\n"
+               "if (started) return;\n"
+               "started = true;\n"
+               "var head = document.getElementsByTagName('head')[0];\n"
+               "var left = files.length;\n"
+               "var loaded = function () {\n"
+               "if (--left !== 0) return;\n"
+               "for (var i = 0; i !== ZU_pageLater.length; ++i) {\n"
+               "try { ZU_pageLater[i](); } catch (e) {"
+               " setTimeout((function (error) { return function () { throw error; }; })(e), 0); }\n"
+               "}\n"
+               "};\n"
+               "for (var i = 0; i !== files.length; ++i) {\n"
+               "var script = document.createElement('script');\n"
+               "script.src = files[i];\n"
+               "script.async = false;\n"
+               "script.onload = script.onerror = loaded;\n"
+               "head.appendChild(script);\n"
+               "}\n"
+               "};\n"
+               // Once the next frame has been painted.
+               "var shown = function () {\n"
+               "if (window.requestAnimationFrame)"
+               " requestAnimationFrame(function () { setTimeout(load, 0); });\n"
+               "else setTimeout(load, 0);\n"
+               "};\n"
+               "window.addEventListener('load', shown, false);\n"
+               "document.addEventListener('DOMContentLoaded', function () {"
+               " setTimeout(load, 3000); }, false);\n"
+               "})([")
+           + quoted.join(QStringLiteral(",\n")) + QStringLiteral("]);\n</script>\n");
+}
 
 // The system the program runs on, as the generator line names it.
 QString systemName()
@@ -79,6 +128,44 @@ bool contentHoldsScript(const QString &document)
         return true;
     const int found = document.indexOf(QLatin1String("<script"), body, Qt::CaseInsensitive);
     return found >= 0 && found < end;
+}
+
+// The address (as the page writes it) of the largest picture of the page's
+// content that starts within its first screen, by the size its tag gives;
+// empty when there is none.
+QString firstScreenPicture(const QString &document)
+{
+    // A phone's screen at the widest designed page, rounded up.
+    constexpr int FirstScreenHeight = 1000;
+    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression source(QStringLiteral("\\bsrc=\"([^\"]+)\""));
+    static const QRegularExpression width(QStringLiteral("[;\"]\\s*width:\\s*(\\d+)px"));
+    static const QRegularExpression height(QStringLiteral("[;\"]\\s*height:\\s*(\\d+)px"));
+    static const QRegularExpression top(QStringLiteral("[;\"]\\s*top:\\s*(-?\\d+)px"));
+    const int body = document.indexOf(QLatin1String("<body>"));
+    const int end = document.lastIndexOf(PageScriptOpening);
+    if (body < 0 || end < body)
+        return QString();
+    QString best;
+    qint64 bestArea = 0;
+    auto images = image.globalMatch(document.mid(body, end - body));
+    while (images.hasNext()) {
+        const QString tag = images.next().captured(0);
+        const QString address = source.match(tag).captured(1);
+        const QRegularExpressionMatch w = width.match(tag);
+        const QRegularExpressionMatch h = height.match(tag);
+        const QRegularExpressionMatch t = top.match(tag);
+        if (address.isEmpty() || address.startsWith(QLatin1String("data:")) || !w.hasMatch()
+            || !h.hasMatch() || (t.hasMatch() && t.captured(1).toInt() >= FirstScreenHeight))
+            continue;
+        const qint64 area = qint64(w.captured(1).toInt()) * h.captured(1).toInt();
+        if (area > bestArea) {
+            bestArea = area;
+            best = address;
+        }
+    }
+    return best;
 }
 
 // Whether the page's scripts may all wait until it is read: jQuery, the
@@ -572,6 +659,9 @@ void PageHtmlWriter::writePageScript(PageProperties *settings, const QSize &page
     m_context->append(QStringLiteral("function OV_onload(){\n"));
     m_context->append(QStringLiteral("OV_onload_ZU();\n"));
     m_context->append(QStringLiteral("}\n"));
+    // The page's load comes before its scripts do.
+    if (waiting)
+        m_context->append(WhenLoaded + QStringLiteral("OV_onload();\n") + WhenLoadedEnd);
     appendLine(QStringLiteral("-->"));
     appendLine(QStringLiteral("</script>"));
 }
@@ -615,82 +705,15 @@ void PageHtmlWriter::writeClosingPart(PageProperties *settings)
         // The search runs once the page is read: it learns its index then.
         const SearchIndexResource *searchIndex = site ? site->searchIndex() : nullptr;
         const QString searchIndexId = searchIndex ? searchIndex->modificationId() : QString();
-        m_context->append(waiting ? WhenRead : QStringLiteral("zuJSQuery(function() {\n"));
+        m_context->append(waiting ? WhenLoaded : QStringLiteral("zuJSQuery(function() {\n"));
         m_context->append(QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + languageText
                           + QStringLiteral(".js") + QStringLiteral("?v=") + searchIndexId
                           + QStringLiteral("'+urlSuffixe(") + QString::number(searchSuffix)
                           + QStringLiteral("));\n"));
-        m_context->append(waiting ? WhenReadEnd : QStringLiteral("});\n"));
+        m_context->append(waiting ? WhenLoadedEnd : QStringLiteral("});\n"));
     }
     m_context->append(QStringLiteral("-->\n"));
     m_context->append(QStringLiteral("</script>\n"));
-
-    // jQuery first, named zuJSQuery, then the runtime and the site's
-    // settings. Only the libraries read the settings, and those run once
-    // the page is read: the settings wait as well rather than hold up the
-    // page's showing. Where jQuery waits too, its ready handlers may run
-    // before the last library has: the settings come after the libraries
-    // then, so that theirs finds every one.
-    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
-    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    // The minified jQuery, where the installation has it.
-    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
-    if (jquery.isEmpty())
-        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
-    QString runtime;
-    if (waiting) {
-        // The runtime takes jQuery's name and the messages it finds
-        // before it.
-        const auto deferred = [](QString tag) {
-            return tag.replace(QLatin1String("\"></script>"),
-                               QLatin1String("\" defer=\"defer\"></script>"));
-        };
-        const GenerationResource *messages =
-            site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
-        runtime += deferred(jquery);
-        runtime += QStringLiteral("<script type=\"text/javascript\" src=\"zu_common_messages_")
-                   + languageText + QStringLiteral(".js?v=")
-                   + (messages ? messages->modificationId() : QString())
-                   + QStringLiteral("\" defer=\"defer\"></script>\n");
-        runtime += deferred(libraryIncludeTag(QStringLiteral("quillora_core.js")));
-    } else {
-        runtime += jquery;
-        runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")
-                   + QStringLiteral("</script>\n");
-        if (developmentDataFolder()) {
-            runtime += QStringLiteral("<!-- Temporary Presta Integration -->\n");
-            runtime += ScriptOpening + QStringLiteral("var $ = zuJSQuery;\n")
-                       + QStringLiteral("</script>\n");
-        }
-        runtime += libraryIncludeTag(QStringLiteral("quillora_core.js"));
-    }
-    runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
-               + QStringLiteral("<![endif]-->\n");
-    runtime += QStringLiteral("<!--[if lte IE 8]>")
-               + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
-               + QStringLiteral("<![endif]-->\n");
-    // Named by its version so that a browser fetches it again once it
-    // changes.
-    const QString settingsTag =
-        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v=")
-        + HtmlCssHelpers::toHtmlEntities(settingsId, false)
-        + QStringLiteral("\" defer=\"defer\"></script>\n");
-    if (!waiting)
-        runtime += settingsTag;
-    m_context->fillPlaceholder(RuntimePlaceholder, runtime);
-
-    // The page starts once it is read and every library has run.
-    QString start = ScriptOpening;
-    if (waiting)
-        start += QStringLiteral("var ZU_pageSteps = [];\n") + WhenRead;
-    start += QStringLiteral("zuJSQuery(function() {\n");
-    // Behind the gate the password was checked already.
-    if (!m_page.isPasswordProtected() || m_page.isGated(m_context))
-        start += QStringLiteral("initializeZU_JQuery()\n");
-    start += QStringLiteral("});\n");
-    if (waiting)
-        start += WhenReadEnd;
-    start += QStringLiteral("</script>\n");
 
     m_context->fillPlaceholder(CssPlaceholder,
                                QStringLiteral("<style type=\"text/css\">\n")
@@ -722,8 +745,15 @@ void PageHtmlWriter::writeClosingPart(PageProperties *settings)
               shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
             head += HtmlCssHelpers::versionedIncludeTag(path);
     }
+    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
+    // A waiting page loads its deferred libraries once it has shown.
+    QStringList later;
     const auto include = [&](const char *fileName) {
-        head += libraryIncludeTag(QLatin1String(fileName));
+        const QString name = QLatin1String(fileName);
+        if (waiting && libraries && isDeferredLibrary(name))
+            later.append(libraries->libraryFileUrl(name));
+        else
+            head += libraryIncludeTag(name);
     };
     if (groups[Dialog])
         include("quillora_dialog.js");
@@ -758,8 +788,84 @@ void PageHtmlWriter::writeClosingPart(PageProperties *settings)
     if (groups[GoogleMap])
         head += ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap"));
     include("quillora_tools.js");
+    // jQuery first, named zuJSQuery, then the runtime and the site's
+    // settings. Only the libraries read the settings, and those run once
+    // the page is read: the settings wait as well rather than hold up the
+    // page's showing. On a waiting page jQuery finds the page ready before
+    // the libraries run: the settings come last there, so that their ready
+    // handler finds every library.
+    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
+    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
+    // The minified jQuery, where the installation has it.
+    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
+    if (jquery.isEmpty())
+        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
+    QString runtime;
+    // What the first screen shows largest comes before the scripts; not
+    // on a protected page, whose prompt names nothing behind it.
+    const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
+    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output());
+    if (!picture.isEmpty())
+        runtime += QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
+                   + QStringLiteral("\"/>\n");
+    if (waiting) {
+        // The runtime takes jQuery's name and the messages it finds
+        // before it; the libraries and the settings follow.
+        const GenerationResource *messages =
+            site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+        QString jqueryFile = libraries ? libraries->libraryFileUrl(QStringLiteral("jquery.min.js"))
+                                       : QString();
+        if (jqueryFile.isEmpty() && libraries)
+            jqueryFile = libraries->libraryFileUrl(QStringLiteral("jquery.js"));
+        QStringList files{jqueryFile,
+                          QStringLiteral("zu_common_messages_") + languageText
+                              + QStringLiteral(".js?v=")
+                              + (messages ? messages->modificationId() : QString()),
+                          libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
+                                    : QString()};
+        files += later;
+        files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
+        files.removeAll(QString());
+        runtime += scriptLoader(files);
+    } else {
+        runtime += jquery;
+        runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")
+                   + QStringLiteral("</script>\n");
+        if (developmentDataFolder()) {
+            runtime += QStringLiteral("<!-- Temporary Presta Integration -->\n");
+            runtime += ScriptOpening + QStringLiteral("var $ = zuJSQuery;\n")
+                       + QStringLiteral("</script>\n");
+        }
+        runtime += libraryIncludeTag(QStringLiteral("quillora_core.js"));
+    }
+    runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
+               + QStringLiteral("<![endif]-->\n");
+    runtime += QStringLiteral("<!--[if lte IE 8]>")
+               + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
+               + QStringLiteral("<![endif]-->\n");
+    // Named by its version so that a browser fetches it again once it
+    // changes.
+    const QString settingsTag =
+        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v=")
+        + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+        + QStringLiteral("\" defer=\"defer\"></script>\n");
+    if (!waiting)
+        runtime += settingsTag;
+
+    // The page starts once it is read and every library has run.
+    QString start = ScriptOpening;
     if (waiting)
-        head += settingsTag;
+        start += WhenLoaded;
+    start += QStringLiteral("zuJSQuery(function() {\n");
+    // Behind the gate the password was checked already.
+    if (!m_page.isPasswordProtected() || m_page.isGated(m_context))
+        start += QStringLiteral("initializeZU_JQuery()\n");
+    start += QStringLiteral("});\n");
+    if (waiting)
+        start += WhenLoadedEnd;
+    start += QStringLiteral("</script>\n");
+
+    m_context->fillPlaceholder(RuntimePlaceholder, runtime);
     m_context->fillPlaceholder(HeadPlaceholder, head);
     // After the head declarations, which may sit at the same place.
     m_context->fillPlaceholder(StartPlaceholder, start);

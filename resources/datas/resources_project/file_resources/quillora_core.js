@@ -3,20 +3,10 @@
    anything else of ours; also loaded by the editor's own WebKit views, so
    it keeps to ES5 and reaches jQuery only as zuJSQuery. */
 
-/* A page whose scripts all wait until it is read loads jQuery just before
-   this file rather than name it itself: it is named here, and its ready
-   handlers wait (where jQuery has not found the page ready already) until
-   the page is read and every library has run, as on any other page. */
-if (typeof zuJSQuery === 'undefined' && typeof jQuery !== 'undefined') {
+/* A page whose scripts all wait until it has shown loads jQuery just
+   before this file rather than name it itself: it is named here. */
+if (typeof zuJSQuery === 'undefined' && typeof jQuery !== 'undefined')
     var zuJSQuery = jQuery.noConflict();
-    if (typeof zuJSQuery.holdReady === 'function' && document.readyState !== 'complete'
-        && document.addEventListener) {
-        zuJSQuery.holdReady(true);
-        document.addEventListener('DOMContentLoaded', function () {
-            zuJSQuery.holdReady(false);
-        }, false);
-    }
-}
 
 /* The query text a script address gets: the preview (kind 0) always asks
    for a fresh copy, a published page lets the browser cache it. */
