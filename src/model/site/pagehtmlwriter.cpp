@@ -76,8 +76,17 @@ QString scriptLoader(const QStringList &files)
                "head.appendChild(script);\n"
                "}\n"
                "};\n"
-               // Once the next frame has been painted.
+               // Once the browser says it has painted, else once the next
+               // frame has been.
                "var shown = function () {\n"
+               "if (window.PerformanceObserver) {\n"
+               "try {\n"
+               "new PerformanceObserver(function (list, observer) {"
+               " observer.disconnect(); setTimeout(load, 0); })"
+               ".observe({type: 'paint', buffered: true});\n"
+               "return;\n"
+               "} catch (e) {}\n"
+               "}\n"
                "if (window.requestAnimationFrame)"
                " requestAnimationFrame(function () { setTimeout(load, 0); });\n"
                "else setTimeout(load, 0);\n"
