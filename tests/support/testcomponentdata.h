@@ -151,13 +151,16 @@ public:
                             .arg(geometry.size.width())
                             .arg(geometry.size.height())
                             .arg(zOrder)
-                        + anchor + caption.toHtmlEscaped() + QStringLiteral("</a></div>\n"));
+                        + anchor + caption.toHtmlEscaped() + QStringLiteral("</a></div>\n")
+                        + markup);
         context->pageCss += QStringLiteral("#%1{color:#123456;}\n").arg(elementId());
     }
 
     QMap<QString, QString> captions;
     QStringList groups;
     HyperLink link;
+    // Written as it is after the component, as a user's HTML code is.
+    QString markup;
 
     static inline QList<Call> calls;
     static inline QMutex callsMutex;

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QImageReader>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSysInfo>
 
 namespace {
@@ -31,7 +32,74 @@ namespace {
 const QString ScriptOpening = QStringLiteral("<script type=\"text/javascript\">\n");
 const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
+const QString RuntimePlaceholder = QStringLiteral("$RUNTIME_DECLARATION$");
+const QString StartPlaceholder = QStringLiteral("$START_DECLARATION$");
+// How the page's own script begins: what comes before it is the page's
+// content.
+const QString PageScriptOpening =
+    QStringLiteral("\n<script type=\"text/javascript\">\n<!--\ndocument.quilor_page_option_background=");
 const QString AnchorPrefix = QStringLiteral("anchor-");
+// Around what a page whose scripts wait does once they have all run.
+const QString WhenLoaded = QStringLiteral("ZU_pageLater.push(function() {\n");
+const QString WhenLoadedEnd = QStringLiteral("});\n");
+
+// The script that loads a waiting page's scripts, in their order, once the
+// page has shown (once it has loaded and been painted, or a while after it
+// is read where its pictures take long), then runs what the page gave it
+// (ZU_pageLater). It stays well-formed XML: no '<' nor '&'.
+QString scriptLoader(const QStringList &files)
+{
+    QStringList quoted;
+    for (const QString &file : files)
+        quoted.append(QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(file)
+                      + QLatin1Char('"'));
+    return ScriptOpening
+           + QStringLiteral(
+               "var ZU_pageSteps = [];\n"
+               "var ZU_pageLater = [];\n"
+               "(function (files) {\n"
+               "var started = false;\n"
+               "var load = function () {\n"
+               "if (started) return;\n"
+               "started = true;\n"
+               "var head = document.getElementsByTagName('head')[0];\n"
+               "var left = files.length;\n"
+               "var loaded = function () {\n"
+               "if (--left !== 0) return;\n"
+               "for (var i = 0; i !== ZU_pageLater.length; ++i) {\n"
+               "try { ZU_pageLater[i](); } catch (e) {"
+               " setTimeout((function (error) { return function () { throw error; }; })(e), 0); }\n"
+               "}\n"
+               "};\n"
+               "for (var i = 0; i !== files.length; ++i) {\n"
+               "var script = document.createElement('script');\n"
+               "script.src = files[i];\n"
+               "script.async = false;\n"
+               "script.onload = script.onerror = loaded;\n"
+               "head.appendChild(script);\n"
+               "}\n"
+               "};\n"
+               // Once the browser says it has painted, else once the next
+               // frame has been.
+               "var shown = function () {\n"
+               "if (window.PerformanceObserver) {\n"
+               "try {\n"
+               "new PerformanceObserver(function (list, observer) {"
+               " observer.disconnect(); setTimeout(load, 0); })"
+               ".observe({type: 'paint', buffered: true});\n"
+               "return;\n"
+               "} catch (e) {}\n"
+               "}\n"
+               "if (window.requestAnimationFrame)"
+               " requestAnimationFrame(function () { setTimeout(load, 0); });\n"
+               "else setTimeout(load, 0);\n"
+               "};\n"
+               "window.addEventListener('load', shown, false);\n"
+               "document.addEventListener('DOMContentLoaded', function () {"
+               " setTimeout(load, 3000); }, false);\n"
+               "})([")
+           + quoted.join(QStringLiteral(",\n")) + QStringLiteral("]);\n</script>\n");
+}
 
 // The system the program runs on, as the generator line names it.
 QString systemName()
@@ -53,11 +121,81 @@ bool isDeferredLibrary(const QString &fileName)
         QStringLiteral("quillora_dialog.js"),           QStringLiteral("quillora_form.js"),
         QStringLiteral("quillora_menu.js"),             QStringLiteral("zu_blog/quillora_blog.js"),
         QStringLiteral("zu_gallery/quillora_gallery.js"),
-        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("jquery.mousewheel.js"),
+        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("quillora_search.js"),
+        QStringLiteral("jquery.mousewheel.js"),
         QStringLiteral("zu_fancybox/jquery.easing-1.3.pack.js"),
         QStringLiteral("zu_fancybox/jquery.fancybox-1.3.4.js"),
         QStringLiteral("quillora_tools.js")};
     return deferred.contains(fileName);
+}
+
+// Whether the page's content (its components, its footer's, a user's
+// HTML code) holds a script: one that may call jQuery or the runtime while
+// the page is read.
+bool contentHoldsScript(const QString &document)
+{
+    const int body = document.indexOf(QLatin1String("<body>"));
+    const int end = document.lastIndexOf(PageScriptOpening);
+    if (body < 0 || end < body)
+        return true;
+    const int found = document.indexOf(QLatin1String("<script"), body, Qt::CaseInsensitive);
+    return found >= 0 && found < end;
+}
+
+// The address (as the page writes it) of the largest picture of the page's
+// content that starts within its first screen, by the size its tag gives;
+// empty when there is none.
+QString firstScreenPicture(const QString &document)
+{
+    // A phone's screen at the widest designed page, rounded up.
+    constexpr int FirstScreenHeight = 1000;
+    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression source(QStringLiteral("\\bsrc=\"([^\"]+)\""));
+    static const QRegularExpression width(QStringLiteral("[;\"]\\s*width:\\s*(\\d+)px"));
+    static const QRegularExpression height(QStringLiteral("[;\"]\\s*height:\\s*(\\d+)px"));
+    static const QRegularExpression top(QStringLiteral("[;\"]\\s*top:\\s*(-?\\d+)px"));
+    const int body = document.indexOf(QLatin1String("<body>"));
+    const int end = document.lastIndexOf(PageScriptOpening);
+    if (body < 0 || end < body)
+        return QString();
+    QString best;
+    qint64 bestArea = 0;
+    auto images = image.globalMatch(document.mid(body, end - body));
+    while (images.hasNext()) {
+        const QString tag = images.next().captured(0);
+        const QString address = source.match(tag).captured(1);
+        const QRegularExpressionMatch w = width.match(tag);
+        const QRegularExpressionMatch h = height.match(tag);
+        const QRegularExpressionMatch t = top.match(tag);
+        if (address.isEmpty() || address.startsWith(QLatin1String("data:")) || !w.hasMatch()
+            || !h.hasMatch() || (t.hasMatch() && t.captured(1).toInt() >= FirstScreenHeight))
+            continue;
+        const qint64 area = qint64(w.captured(1).toInt()) * h.captured(1).toInt();
+        if (area > bestArea) {
+            bestArea = area;
+            best = address;
+        }
+    }
+    return best;
+}
+
+// Whether the page's scripts may all wait until it is read: jQuery, the
+// runtime and the messages then load without holding up the page's
+// showing, and the page hands its own steps to the runtime (ZU_pageSteps),
+// which takes them before any library runs. Not where code the program
+// does not write runs while the page is read (head code, a script in the
+// content) nor for the password prompt, whose form starts the page itself.
+bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext *context,
+                           const SiteGlobalSettings *siteSettings)
+{
+    if (developmentDataFolder() || page.isPasswordProtected() || context->isPasswordProtected())
+        return false;
+    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
+    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
+    if (!htmlDisabled && (!siteHeadCode.isEmpty() || !page.headCode().isEmpty()))
+        return false;
+    return !contentHoldsScript(context->output());
 }
 
 // Groups whose libraries the document reads in an order of its own; the
@@ -386,35 +524,9 @@ void PageHtmlWriter::writeDocumentHead()
                        + QStringLiteral("\" />"));
     m_context->append(
         QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
-    // The minified jQuery, where the installation has it.
-    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
-    if (jquery.isEmpty())
-        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
-    m_context->append(jquery);
-    m_context->append(ScriptOpening);
-    m_context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
-    m_context->append(QStringLiteral("</script>\n"));
-    if (developmentDataFolder()) {
-        m_context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
-        m_context->append(ScriptOpening);
-        m_context->append(QStringLiteral("var $ = zuJSQuery;\n"));
-        m_context->append(QStringLiteral("</script>\n"));
-    }
-    m_context->append(libraryIncludeTag(QStringLiteral("quillora_core.js")));
-    m_context->append(QStringLiteral("<!--[if lte IE 8]>")
-                      + libraryIncludeTag(QStringLiteral("excanvas.js"))
-                      + QStringLiteral("<![endif]-->\n"));
-    m_context->append(QStringLiteral("<!--[if lte IE 8]>")
-                      + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
-                      + QStringLiteral("<![endif]-->\n"));
-    // The site's settings, named by their version so that a browser
-    // fetches them again once they change.
-    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
-    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    m_context->append(QStringLiteral("<script type=\"text/javascript\" "
-                                     "src=\"zu_site_global_settings.js?v=")
-                      + HtmlCssHelpers::toHtmlEntities(settingsId, false)
-                      + QStringLiteral("\"></script>\n"));
+    // jQuery, the runtime and the site's settings: the page's closing
+    // part knows whether its scripts wait until it is read.
+    m_context->markPlaceholder(RuntimePlaceholder);
     m_context->markPlaceholder(HeadPlaceholder);
 
     if (siteSettings && siteSettings->blockMouseRightClick()) {
@@ -450,13 +562,7 @@ void PageHtmlWriter::writeDocumentHead()
         appendLine(QStringLiteral("<!-- ********* CUSTOM PAGE HEAD CODE (end)   *******-->\n"));
     }
     m_context->setHeadFlag(false);
-    m_context->append(ScriptOpening);
-    m_context->append(QStringLiteral("zuJSQuery(function() {\n"));
-    // Behind the gate the password was checked already.
-    if (!m_page.isPasswordProtected() || m_page.isGated(m_context))
-        m_context->append(QStringLiteral("initializeZU_JQuery()\n"));
-    m_context->append(QStringLiteral("});\n"));
-    m_context->append(QStringLiteral("</script>\n"));
+    m_context->markPlaceholder(StartPlaceholder);
 
     appendLine(m_page.fontGlyphs().pageHeadCode());
 
@@ -591,10 +697,10 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
             imageSize = read;
     }
 
-    appendLine(QStringLiteral("\n<script type=\"text/javascript\">"));
-    appendLine(QStringLiteral("<!--"));
-    appendLine(QStringLiteral("document.quilor_page_option_background=")
-                   + QString::number(settings->type_bg_img));
+    m_context->append(PageScriptOpening + QString::number(settings->type_bg_img)
+                      + QLatin1Char('\n'));
+    const bool waiting =
+        scriptsWaitForThePage(m_page, m_context, site ? site->generalSettings() : nullptr);
     appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
                    + QString::number(imageSize.width()) + QLatin1Char(',')
                    + QString::number(imageSize.height()) + QStringLiteral("]"));
@@ -611,6 +717,8 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
                        : QStringLiteral("document.quilor_is_preview=false;"));
     m_context->append(QStringLiteral("var zu_global_market = {markets:new Array(),id_modif_dlg_js:'")
                       + QStringLiteral("'};\n"));
+    if (waiting)
+        m_context->append(QStringLiteral("ZU_pageSteps.push(function() {\n"));
     m_context->append(QStringLiteral("Translator.m_lang=\"") + languageText + QStringLiteral("\";\n"));
     m_context->append(QStringLiteral("Translator.m_languages={"));
     if (site && site->languageSettings().isMultilanguage()) {
@@ -629,12 +737,17 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
     m_context->append(QStringLiteral("}\n"));
     m_context->append(QStringLiteral("Translator.m_lang_for_filename=\"") + fileLanguage
                       + QStringLiteral("\";\n"));
+    if (waiting)
+        m_context->append(QStringLiteral("});\n"));
     m_context->append(QStringLiteral(
         "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"));
     m_context->append(QStringLiteral("function zu_evaluate(_s){return eval(_s)}\n"));
     m_context->append(QStringLiteral("function OV_onload(){\n"));
     m_context->append(QStringLiteral("OV_onload_ZU();\n"));
     m_context->append(QStringLiteral("}\n"));
+    // The page's load comes before its scripts do.
+    if (waiting)
+        m_context->append(WhenLoaded + QStringLiteral("OV_onload();\n") + WhenLoadedEnd);
     appendLine(QStringLiteral("-->"));
     appendLine(QStringLiteral("</script>"));
 }
@@ -661,16 +774,29 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings)
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
     const int searchSuffix = m_context->isPreview() ? 0 : 5;
 
-    m_context->append(messagesScript());
+    const bool waiting =
+        scriptsWaitForThePage(m_page, m_context, site ? site->generalSettings() : nullptr);
+    if (waiting) {
+        // The messages load with the runtime; the page hands over the
+        // step that takes them.
+        m_context->append(ScriptOpening);
+        m_context->append(QStringLiteral("<!--\nZU_pageSteps.push(function() {\nZU_loadMessages();\n});\n-->\n")
+                          + QStringLiteral("</script>\n"));
+    } else {
+        m_context->append(messagesScript());
+    }
     m_context->append(ScriptOpening);
     m_context->append(QStringLiteral("<!--\n"));
     if (groups[Search]) {
+        // The search runs once the page is read: it learns its index then.
         const SearchIndexResource *searchIndex = site ? site->searchIndex() : nullptr;
         const QString searchIndexId = searchIndex ? searchIndex->modificationId() : QString();
+        m_context->append(waiting ? WhenLoaded : QStringLiteral("zuJSQuery(function() {\n"));
         m_context->append(QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + languageText
                           + QStringLiteral(".js") + QStringLiteral("?v=") + searchIndexId
                           + QStringLiteral("'+urlSuffixe(") + QString::number(searchSuffix)
                           + QStringLiteral("));\n"));
+        m_context->append(waiting ? WhenLoadedEnd : QStringLiteral("});\n"));
     }
     m_context->append(QStringLiteral("-->\n"));
     m_context->append(QStringLiteral("</script>\n"));
@@ -705,8 +831,15 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings)
               shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
             head += HtmlCssHelpers::versionedIncludeTag(path);
     }
+    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
+    // A waiting page loads its deferred libraries once it has shown.
+    QStringList later;
     const auto include = [&](const char *fileName) {
-        head += libraryIncludeTag(QLatin1String(fileName));
+        const QString name = QLatin1String(fileName);
+        if (waiting && libraries && isDeferredLibrary(name))
+            later.append(libraries->libraryFileUrl(name));
+        else
+            head += libraryIncludeTag(name);
     };
     if (groups[Dialog])
         include("quillora_dialog.js");
@@ -746,7 +879,87 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings)
         head += ComponentKinds::headCode(group.name);
     }
     include("quillora_tools.js");
+    // jQuery first, named zuJSQuery, then the runtime and the site's
+    // settings. Only the libraries read the settings, and those run once
+    // the page is read: the settings wait as well rather than hold up the
+    // page's showing. On a waiting page jQuery finds the page ready before
+    // the libraries run: the settings come last there, so that their ready
+    // handler finds every library.
+    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
+    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
+    // The minified jQuery, where the installation has it.
+    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
+    if (jquery.isEmpty())
+        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
+    QString runtime;
+    // What the first screen shows largest comes before the scripts; not
+    // on a protected page, whose prompt names nothing behind it.
+    const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
+    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output());
+    if (!picture.isEmpty())
+        runtime += QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
+                   + QStringLiteral("\"/>\n");
+    if (waiting) {
+        // The runtime takes jQuery's name and the messages it finds
+        // before it; the libraries and the settings follow.
+        const GenerationResource *messages =
+            site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+        QString jqueryFile = libraries ? libraries->libraryFileUrl(QStringLiteral("jquery.min.js"))
+                                       : QString();
+        if (jqueryFile.isEmpty() && libraries)
+            jqueryFile = libraries->libraryFileUrl(QStringLiteral("jquery.js"));
+        QStringList files{jqueryFile,
+                          QStringLiteral("zu_common_messages_") + languageText
+                              + QStringLiteral(".js?v=")
+                              + (messages ? messages->modificationId() : QString()),
+                          libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
+                                    : QString()};
+        files += later;
+        files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
+        files.removeAll(QString());
+        runtime += scriptLoader(files);
+    } else {
+        runtime += jquery;
+        runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")
+                   + QStringLiteral("</script>\n");
+        if (developmentDataFolder()) {
+            runtime += QStringLiteral("<!-- Temporary Presta Integration -->\n");
+            runtime += ScriptOpening + QStringLiteral("var $ = zuJSQuery;\n")
+                       + QStringLiteral("</script>\n");
+        }
+        runtime += libraryIncludeTag(QStringLiteral("quillora_core.js"));
+    }
+    runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
+               + QStringLiteral("<![endif]-->\n");
+    runtime += QStringLiteral("<!--[if lte IE 8]>")
+               + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
+               + QStringLiteral("<![endif]-->\n");
+    // Named by its version so that a browser fetches it again once it
+    // changes.
+    const QString settingsTag =
+        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v=")
+        + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+        + QStringLiteral("\" defer=\"defer\"></script>\n");
+    if (!waiting)
+        runtime += settingsTag;
+
+    // The page starts once it is read and every library has run.
+    QString start = ScriptOpening;
+    if (waiting)
+        start += WhenLoaded;
+    start += QStringLiteral("zuJSQuery(function() {\n");
+    // Behind the gate the password was checked already.
+    if (!m_page.isPasswordProtected() || m_page.isGated(m_context))
+        start += QStringLiteral("initializeZU_JQuery()\n");
+    start += QStringLiteral("});\n");
+    if (waiting)
+        start += WhenLoadedEnd;
+    start += QStringLiteral("</script>\n");
+
+    m_context->fillPlaceholder(RuntimePlaceholder, runtime);
     m_context->fillPlaceholder(HeadPlaceholder, head);
+    // After the head declarations, which may sit at the same place.
+    m_context->fillPlaceholder(StartPlaceholder, start);
 
     appendLine(QStringLiteral("</body>"));
     appendLine(QStringLiteral("</html>\n"));

@@ -155,6 +155,10 @@ private slots:
     void headDeclarations_data();
     void headDeclarations();
     void readableJQueryWithoutTheMinifiedOne();
+    void firstScreenPictureIsPreloaded_data();
+    void firstScreenPictureIsPreloaded();
+    void scriptsWaitUnlessOtherCodeRunsWhileRead_data();
+    void scriptsWaitUnlessOtherCodeRunsWhileRead();
     void faviconAndBackgroundImage();
     void pageLeftOutOfTheSiteMap();
     void everyDocumentIsWellFormed();
@@ -193,19 +197,25 @@ void TestPageDocument::documentOutline()
             + ownId + QStringLiteral("{color:#123456;}\n#") + frameId,
         QStringLiteral("</style>\n"
                        "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
-                       "<script type=\"text/javascript\"  src=\"jquery.min.js"),
-        QStringLiteral("var zuJSQuery = jQuery.noConflict();\n</script>\n"),
-        QStringLiteral("quillora_core.js"),
-        QStringLiteral("<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
+                       "<script type=\"text/javascript\">\nvar ZU_pageSteps = [];\n"
+                       "var ZU_pageLater = [];\n"),
+        // No script of the page's content runs while it is read: every
+        // script waits until it has shown, the messages before the
+        // runtime, the site's settings after the libraries.
+        QStringLiteral("})([\"jquery.min.js?v=v7\",\n\"zu_common_messages_en.js?v="),
+        QStringLiteral("\",\n\"quillora_core.js?v="),
+        QStringLiteral("\",\n\"jquery.mousewheel.js?v="),
+        QStringLiteral("\",\n\"quillora_tools.js?v="),
+        QStringLiteral("\",\n\"zu_site_global_settings.js?v="),
+        QStringLiteral("\"]);\n</script>\n"
+                       "<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
         QStringLiteral("quillora_patch_ie8.js"),
-        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v="),
-        QStringLiteral("\"></script>\n"),
         // The head declarations of the groups used, then the fixed ones.
-        QStringLiteral("jquery.mousewheel.js"),
         QStringLiteral("quillora.css"),
         QStringLiteral("<!--[if lte IE 7]>\n<link href=\"quillora_ie.css"),
-        QStringLiteral("quillora_tools.js"),
-        QStringLiteral("zuJSQuery(function() {\ninitializeZU_JQuery()\n});\n</script>\n"),
+        QStringLiteral("<![endif]-->\n<script type=\"text/javascript\">\n"
+                       "ZU_pageLater.push(function() {\n"
+                       "zuJSQuery(function() {\ninitializeZU_JQuery()\n});\n});\n</script>\n"),
         QStringLiteral("var zuWebFontDescription={families:[\n]}\n</script>\n\n</head>\n<body>"
                        "<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
                        "style='position:absolute;z-index:52000;'></div>"
@@ -239,15 +249,17 @@ void TestPageDocument::documentOutline()
                        "document.quilor_banner_height=0;\n"
                        "document.quilor_is_preview=false;\n"
                        "var zu_global_market = {markets:new Array(),id_modif_dlg_js:''};\n"
+                       "ZU_pageSteps.push(function() {\n"
                        "Translator.m_lang=\"en\";\n"
                        "Translator.m_languages={\"fr\":\"trelm_contact.html\",\"en\":\"trelm_contact_en.html\"}\n"
-                       "Translator.m_lang_for_filename=\"en\";\n"
+                       "Translator.m_lang_for_filename=\"en\";\n});\n"
                        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"
                        "function zu_evaluate(_s){return eval(_s)}\n"
-                       "function OV_onload(){\nOV_onload_ZU();\n}\n-->\n</script>\n"
-                       "<script type=\"text/javascript\" src='zu_common_messages_en.js?v="),
-        QStringLiteral("'></script>\n<script type=\"text/javascript\">\n<!--\nZU_loadMessages();\n"
-                       "-->\n</script>\n<script type=\"text/javascript\">\n<!--\n-->\n</script>\n"
+                       "function OV_onload(){\nOV_onload_ZU();\n}\n"
+                       "ZU_pageLater.push(function() {\nOV_onload();\n});\n-->\n</script>\n"
+                       "<script type=\"text/javascript\">\n<!--\nZU_pageSteps.push(function() {\n"
+                       "ZU_loadMessages();\n});\n-->\n</script>\n"
+                       "<script type=\"text/javascript\">\n<!--\n-->\n</script>\n"
                        "</body>\n</html>\n\n"),
     };
     const QString missing = firstOutOfOrder(document, outline);
@@ -256,10 +268,8 @@ void TestPageDocument::documentOutline()
     QVERIFY(document.endsWith(QLatin1String("</html>\n\n")));
     const GenerationResource *messages =
         site.project.globalResource(QStringLiteral("zu_common_messages.js"));
-    QVERIFY(document.contains(QStringLiteral("src='zu_common_messages_en.js?v=")
-                              + messages->modificationId() + QStringLiteral("'></script>")));
-    QVERIFY(document.contains(
-        QStringLiteral("<script type=\"text/javascript\"  src=\"jquery.min.js?v=v7\"></script>\n")));
+    QVERIFY(document.contains(QStringLiteral("\"zu_common_messages_en.js?v=")
+                              + messages->modificationId() + QStringLiteral("\",\n")));
     QVERIFY(!document.contains(QLatin1String("document.write")));
     // No group asked for them.
     for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
@@ -487,9 +497,9 @@ void TestPageDocument::previewAndPublication_data()
     QTest::addColumn<bool>("analytics");
 
     // The site's settings are named by their version alone, in both.
-    QTest::newRow("publication") << false << "\"></script>" << "urlSuffixe(5)"
+    QTest::newRow("publication") << false << "\"]);" << "urlSuffixe(5)"
                                  << "document.quilor_is_preview=false;" << true;
-    QTest::newRow("preview") << true << "\"></script>" << "urlSuffixe(0)"
+    QTest::newRow("preview") << true << "\"]);" << "urlSuffixe(0)"
                              << "document.quilor_is_preview=true;" << false;
 }
 
@@ -563,7 +573,7 @@ void TestPageDocument::headDeclarations_data()
         << QStringList{"quillora_dialog.js (deferred)", "quillora_form.js (deferred)",
                        "quillora_menu.js (deferred)", "zu_blog/quillora_blog.js (deferred)",
                        "zu_gallery/quillora_gallery.js (deferred)",
-                       "zu_market/quillora_market.js (deferred)", "quillora_search.js",
+                       "zu_market/quillora_market.js (deferred)", "quillora_search.js (deferred)",
                        "zu_swfobject.js", "video.js", "jquery.mousewheel.js (deferred)",
                        "zu_fancybox/jquery.fancybox-1.3.4.css",
                        "zu_fancybox/jquery.easing-1.3.pack.js (deferred)",
@@ -583,6 +593,8 @@ void TestPageDocument::headDeclarations()
 
     DocumentSite site;
     site.contactComponent->groups = groups;
+    // A script of its own: the page's scripts are all in its head.
+    site.contactComponent->markup = QStringLiteral("<script type=\"text/javascript\">f();</script>");
     const QString document = site.document(site.contact, Fr);
     const int settings = document.indexOf(QLatin1String("src=\"zu_site_global_settings.js?v="));
     const int start = document.indexOf(QLatin1String("</script>\n"), settings);
@@ -617,9 +629,154 @@ void TestPageDocument::readableJQueryWithoutTheMinifiedOne()
             libraries->addFile(file);
     }
     const QString document = site.document(site.contact, Fr);
-    QVERIFY(document.contains(
-        QStringLiteral("<script type=\"text/javascript\"  src=\"jquery.js?v=v7\"></script>\n")));
+    QVERIFY(document.contains(QStringLiteral("})([\"jquery.js?v=v7\",\n")));
     QVERIFY(!document.contains(QLatin1String("jquery.min.js")));
+}
+
+void TestPageDocument::firstScreenPictureIsPreloaded_data()
+{
+    QTest::addColumn<QString>("contentMarkup");
+    QTest::addColumn<bool>("passwordProtected");
+    QTest::addColumn<QString>("preloaded");
+
+    const QString small = QStringLiteral(
+        "<img style=\"position:absolute;left:0px;top:10px;width:40px;height:40px;\" src=\"small.png?v=1\" alt=\"\"/>");
+    const QString large = QStringLiteral(
+        "<img src=\"large%20one.png?v=2&amp;x=1\" alt=\"\" style=\"top:300px;width:200px;height:150px;\"/>");
+    const QString lower = QStringLiteral(
+        "<img src=\"lower.png\" style=\"top:1400px;width:800px;height:600px;\"/>");
+    QTest::newRow("no picture") << "" << false << "";
+    QTest::newRow("the largest") << small + large + small << false << "large%20one.png?v=2&amp;x=1";
+    // Below the first screen, however large.
+    QTest::newRow("the largest on the first screen") << lower + small << false << "small.png?v=1";
+    QTest::newRow("none on the first screen") << lower << false << "";
+    QTest::newRow("no size given") << "<img src=\"free.png\" alt=\"\"/>" << false << "";
+    // The password prompt names nothing of what it guards.
+    QTest::newRow("a protected page") << large << true << "";
+}
+
+void TestPageDocument::firstScreenPictureIsPreloaded()
+{
+    QFETCH(QString, contentMarkup);
+    QFETCH(bool, passwordProtected);
+    QFETCH(QString, preloaded);
+
+    DocumentSite site;
+    site.contactComponent->markup = contentMarkup;
+    if (passwordProtected) {
+        site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+        site.contact->setProtectedPage(true);
+    }
+    const QString document = site.document(site.contact, En, passwordProtected);
+    const int scripts = document.indexOf(QLatin1String("<script"));
+    static const QRegularExpression preload(QStringLiteral("<link rel=\"preload\"[^>]*>"));
+    const QRegularExpressionMatch found = preload.match(document);
+    if (preloaded.isEmpty()) {
+        QVERIFY2(!found.hasMatch(), qPrintable(found.captured(0)));
+        return;
+    }
+    // One, before every script.
+    QCOMPARE(found.captured(0),
+             QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + preloaded
+                 + QStringLiteral("\"/>"));
+    QVERIFY(found.capturedStart() < scripts);
+    QCOMPARE(document.count(QLatin1String("rel=\"preload\"")), 1);
+}
+
+void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
+{
+    QTest::addColumn<QString>("contentMarkup");
+    QTest::addColumn<QString>("siteHeadCode");
+    QTest::addColumn<QString>("pageHeadCode");
+    QTest::addColumn<bool>("passwordProtected");
+    QTest::addColumn<bool>("waiting");
+
+    QTest::newRow("the program's own code") << "" << "" << "" << false << true;
+    QTest::newRow("markup without a script") << "<b>bold</b>" << "" << "" << false << true;
+    // Code the program does not write may call jQuery while the page is
+    // read: jQuery and the runtime are there before it.
+    QTest::newRow("a script in the content")
+        << "<SCRIPT type=\"text/javascript\">zuJSQuery('#a').hide();</SCRIPT>" << "" << ""
+        << false << false;
+    QTest::newRow("a script file in the content")
+        << "<script src=\"https://example.com/widget.js\"></script>" << "" << "" << false << false;
+    QTest::newRow("the site's head code") << "" << "<script>jQuery.x = 1;</script>" << "" << false
+                                          << false;
+    QTest::newRow("the page's head code") << "" << "" << "<meta name=\"a\"/>" << false << false;
+    QTest::newRow("a protected page") << "" << "" << "" << true << false;
+}
+
+void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead()
+{
+    QFETCH(QString, contentMarkup);
+    QFETCH(QString, siteHeadCode);
+    QFETCH(QString, pageHeadCode);
+    QFETCH(bool, passwordProtected);
+    QFETCH(bool, waiting);
+
+    DocumentSite site;
+    site.contactComponent->markup = contentMarkup;
+    site.contactComponent->groups = QStringList{QStringLiteral("SEARCH")};
+    site.project.generalSettings()->setGlobalHeadCode(siteHeadCode);
+    site.contact->backgroundProperties()->head_code = pageHeadCode;
+    if (passwordProtected) {
+        site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+        site.contact->setProtectedPage(true);
+    }
+    // The preview keeps a protected page behind its own form.
+    const QString document = site.document(site.contact, En, passwordProtected);
+
+    // Every script file, IE's aside, waits or none of the runtime's does.
+    static const QRegularExpression file(QStringLiteral("<script [^>]*src=[\"']([^\"'?]+)[^>]*>"));
+    QStringList blocking;
+    auto files = file.globalMatch(QString(document).remove(
+        QRegularExpression(QStringLiteral("<!--\\[if lte IE 8\\]>.*?<!\\[endif\\]-->"),
+                           QRegularExpression::DotMatchesEverythingOption)));
+    while (files.hasNext()) {
+        const QRegularExpressionMatch match = files.next();
+        if (!match.captured(0).contains(QLatin1String("defer=\"defer\"")))
+            blocking.append(match.captured(1));
+    }
+    if (waiting) {
+        QVERIFY2(blocking.isEmpty(), qPrintable(blocking.join(QLatin1Char(' '))));
+        // Loaded in this order once the page has shown.
+        static const QRegularExpression loaded(QStringLiteral(
+            "\\}\\)\\(\\[\"jquery\\.min\\.js\\?v=v7\",\\n\"zu_common_messages_en\\.js\\?v=[^\"]*\",\\n"
+            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\]\\);\\n</script>"));
+        QVERIFY2(loaded.match(document).hasMatch(), qPrintable(document));
+        QVERIFY(document.contains(QLatin1String("\"quillora_search.js?v=")));
+    } else {
+        for (const char *name : {"jquery.min.js", "quillora_core.js", "zu_common_messages_en.js"})
+            QVERIFY2(blocking.contains(QLatin1String(name)), name);
+        QVERIFY(document.contains(QLatin1String("<script type=\"text/javascript\">\n"
+                                                "var zuJSQuery = jQuery.noConflict();\n")));
+        QVERIFY(!document.contains(QLatin1String("ZU_pageSteps")));
+    }
+
+    // While the page is read, its own scripts call jQuery and the runtime
+    // only where these are there already: else they hand them over.
+    static const QRegularExpression inlineScript(
+        QStringLiteral("<script type=\"text/javascript\">\n(.*?)</script>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(zuJSQuery|jQuery|Translator|ZU_loadMessages|ZU_declareSearchIndex|initializeZU_JQuery)\\b"));
+    auto scripts = inlineScript.globalMatch(document);
+    int calls = 0;
+    while (scripts.hasNext()) {
+        const QString code = scripts.next().captured(1);
+        int handedOver = code.indexOf(QLatin1String("ZU_pageSteps.push(function() {\n"));
+        if (handedOver < 0)
+            handedOver = code.indexOf(QLatin1String("ZU_pageLater.push(function() {\n"));
+        auto found = call.globalMatch(code);
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            ++calls;
+            if (waiting)
+                QVERIFY2(handedOver >= 0 && match.capturedStart() > handedOver,
+                         qPrintable(code));
+        }
+    }
+    QVERIFY(calls >= 4);
 }
 
 void TestPageDocument::faviconAndBackgroundImage()

@@ -3,6 +3,11 @@
    anything else of ours; also loaded by the editor's own WebKit views, so
    it keeps to ES5 and reaches jQuery only as zuJSQuery. */
 
+/* A page whose scripts all wait until it has shown loads jQuery just
+   before this file rather than name it itself: it is named here. */
+if (typeof zuJSQuery === 'undefined' && typeof jQuery !== 'undefined')
+    var zuJSQuery = jQuery.noConflict();
+
 /* The query text a script address gets: the preview (kind 0) always asks
    for a fresh copy, a published page lets the browser cache it. */
 function urlSuffixe(kind) {
@@ -388,3 +393,14 @@ function zuLaunchFunction(fn) {
         fn();
     return true;
 }
+
+/* The steps such a page could not take while it was read (its language,
+   its messages, its start), in their order, now that the runtime is here
+   and before any other library runs; a step given later runs at once. */
+var ZU_pageSteps;
+(function () {
+    var steps = ZU_pageSteps && ZU_pageSteps.length ? ZU_pageSteps : [];
+    ZU_pageSteps = { push: ZU_runHook };
+    for (var i = 0; i < steps.length; ++i)
+        ZU_runHook(steps[i]);
+})();
