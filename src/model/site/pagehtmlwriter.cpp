@@ -79,6 +79,30 @@ QString scriptLoader(const QStringList &files)
                "head.appendChild(script);\n"
                "}\n"
                "};\n"
+               // Until the runtime is here, a click on a link is not lost:
+               // a plain one or one into a frame is followed at once, one
+               // with its author's script or its language still to fill in
+               // waits for the runtime, which it fetches straight away.
+               "var queued = function (name) {\n"
+               "return function () {\n"
+               "var self = this, args = arguments;\n"
+               "ZU_pageLater.push(function () { window[name].apply(self, args); });\n"
+               "load();\n"
+               "return false;\n"
+               "};\n"
+               "};\n"
+               "window.zuOnClick = function (url, options) {\n"
+               "if ((options && options.js) || String(url).indexOf('@lng@') !== -1)\n"
+               "return queued('zuOnClick').apply(this, arguments);\n"
+               "if (url && options && options.targ) {"
+               " window.open(url, options.targ); return false; }\n"
+               "return true;\n"
+               "};\n"
+               "window.zuLaunchFunction = function (fn) {\n"
+               "if (typeof fn === 'function') ZU_pageLater.push(fn);\n"
+               "load();\n"
+               "return true;\n"
+               "};\n"
                // Once the browser says it has painted, else once the next
                // frame has been.
                "var shown = function () {\n"
@@ -184,8 +208,9 @@ QString firstScreenPicture(const QString &document)
 // runtime and the messages then load without holding up the page's
 // showing, and the page hands its own steps to the runtime (ZU_pageSteps),
 // which takes them before any library runs. Not where code the program
-// does not write runs while the page is read (head code, a script in the
-// content) nor for the password prompt, whose form starts the page itself.
+// does not write runs while the page is read (head code, a family's own
+// head files, a script in the content) nor for the password prompt, whose
+// form starts the page itself.
 bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext *context,
                            const SiteGlobalSettings *siteSettings)
 {
@@ -195,6 +220,13 @@ bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext 
     const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
     if (!htmlDisabled && (!siteHeadCode.isEmpty() || !page.headCode().isEmpty()))
         return false;
+    // A family's own head files and head code are read with the head, and
+    // may call jQuery there.
+    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
+        if (context->hasLibraryGroup(group.name)
+            && (!group.headFiles.isEmpty() || !ComponentKinds::headCode(group.name).isEmpty()))
+            return false;
+    }
     return !contentHoldsScript(context->output());
 }
 
