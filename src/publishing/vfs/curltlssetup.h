@@ -58,12 +58,18 @@ public:
     void clearPeer();
 
     // The fingerprint of the certificate the user accepted for this server
-    // although the computer does not trust it; empty when none. A chain
-    // that does not verify is then taken when its leaf has this very
-    // fingerprint and refused, failing the handshake, for any other: nothing
-    // is sent over the connection before.
+    // although the computer does not trust it, or trusts it but for another
+    // name; empty when none. The owner then turns the library's own name
+    // check off (CURLOPT_SSL_VERIFYHOST 0): the hook takes the certificate
+    // with this very fingerprint whatever its chain and names, any other
+    // only when its chain verifies and it is made out to the host, and
+    // refuses the rest, failing the handshake: nothing is sent over the
+    // connection before.
     void setAcceptedFingerprint(const QString &fingerprint) { m_accepted = fingerprint; }
     QString acceptedFingerprint() const { return m_accepted; }
+    // The host name or address the user typed, which a certificate other
+    // than the accepted one must be made out to.
+    void setHost(const QString &host) { m_host = host; }
 
     // The server certificate the last handshake was shown: SHA-256
     // fingerprint as colon-separated hex pairs, empty when none was shown.
@@ -81,5 +87,6 @@ private:
     QStringList m_names;
     QString m_chainProblem;
     QString m_accepted;
+    QString m_host;
     std::atomic<bool> m_closingGracefully{false};
 };
