@@ -143,6 +143,7 @@ struct CurlTlsHooks
         if (leaf && setup->m_fingerprint.isEmpty()) {
             setup->m_fingerprint = fingerprintOf(leaf);
             setup->m_names = namesOf(leaf);
+            setup->m_madeOutToHost = isMadeOutTo(leaf, setup->m_host);
         }
         // A certificate made out to another name is no problem of its chain.
         const int problem = X509_STORE_CTX_get_error(store);
@@ -272,5 +273,6 @@ void CurlTlsSetup::clearPeer()
 {
     m_fingerprint.clear();
     m_names.clear();
+    m_madeOutToHost = false;
     m_chainProblem.clear();
 }

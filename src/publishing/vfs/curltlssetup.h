@@ -76,6 +76,8 @@ public:
     QString peerFingerprint() const { return m_fingerprint; }
     // The host names and addresses the certificate names (at most a few).
     QStringList peerNames() const { return m_names; }
+    // Whether that certificate is made out to the host (see setHost()).
+    bool peerMadeOutToHost() const { return m_madeOutToHost; }
     // Why the certificate chain was not trusted, in OpenSSL's words; empty
     // when the chain was trusted, not checked, or taken as accepted.
     QString chainProblem() const { return m_chainProblem; }
@@ -85,6 +87,7 @@ private:
 
     QString m_fingerprint;
     QStringList m_names;
+    bool m_madeOutToHost = false;
     QString m_chainProblem;
     QString m_accepted;
     QString m_host;

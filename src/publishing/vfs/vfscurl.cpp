@@ -848,6 +848,13 @@ QString VFSCurl::untrustedCertificateFingerprint() const
     return m_tls.peerFingerprint();
 }
 
+QStringList VFSCurl::untrustedCertificateNames() const
+{
+    if (untrustedCertificateFingerprint().isEmpty() || m_tls.peerMadeOutToHost())
+        return QStringList();
+    return m_tls.peerNames();
+}
+
 quint16 VFSCurl::certificateServerPort(const VFSConnectionInfo &info)
 {
     return info.port != 0 ? info.port : VFSConnectionInfo::defaultPort(info.protocol);

@@ -73,6 +73,9 @@ public:
     // CertificateTrust). Empty otherwise, and when the connection has no
     // file to record it in.
     QString untrustedCertificateFingerprint() const;
+    // The names that certificate is made out to when the host is not one of
+    // them; empty otherwise.
+    QStringList untrustedCertificateNames() const;
     // The port a certificate is accepted for: the one given, or the protocol's.
     static quint16 certificateServerPort(const VFSConnectionInfo &info);
 

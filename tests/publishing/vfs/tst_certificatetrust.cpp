@@ -168,6 +168,8 @@ void TestCertificateTrust::refusedUntilAccepted()
                      .arg(fingerprint)),
              qPrintable(first.errorString()));
     QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
+    // Made out to the host: no names to show.
+    QCOMPARE(first.untrustedCertificateNames(), QStringList());
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
@@ -295,6 +297,7 @@ void TestCertificateTrust::acceptedForAnotherName()
              qPrintable(first.errorString()));
     QVERIFY2(first.errorString().contains(fingerprint), qPrintable(first.errorString()));
     QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
+    QCOMPARE(first.untrustedCertificateNames(), QStringList{QStringLiteral("other.example")});
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
 
