@@ -42,6 +42,9 @@ ComponentFamily FormsFamily::declaration()
         XmlMapping::kind<WebCompFormData>(),
         XmlMapping::kind<WebCompFormDataV3>(),
     };
+    // Per-language texts of the older form, once stored under another name.
+    family.olderClassNames = {{QStringLiteral("TrelmLanguageDataFormV3"),
+                                TrelmLanguageDataForm::registeredName}};
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm, TrelmModuleForm>(
         ComponentRegistry::entry(1, 3),

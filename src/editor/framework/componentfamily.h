@@ -21,6 +21,9 @@ struct ComponentFamily
     // Names the family in messages, e.g. "image".
     QString name;
     QList<XmlMapping::Kind> storedClasses;
+    // Names its stored classes were stored under before: (older name,
+    // current class name), read as the current class.
+    QList<QPair<QString, QString>> olderClassNames;
     QList<ComponentRegistry::Kind> kinds;
 
     // What the scene makes for a type name no data class has.
