@@ -114,6 +114,19 @@ QString ComponentRegistry::storedClassFault(const ComponentFamily &family, QSet<
                 .arg(older.first);
         olderNames.insert(older.first);
     }
+    QSet<QString> olderRecords;
+    for (const QString &record : family.olderRecords) {
+        if (!isKnownClass(*classes, record))
+            return QStringLiteral("the older record \"%1\" names no registered class.")
+                .arg(record);
+        const QString owner = ComponentKinds::olderRecordOwner(record);
+        if (olderRecords.contains(record) || ComponentKinds::isOlderRecord(record))
+            return QStringLiteral("the older record \"%1\" is given twice%2.")
+                .arg(record,
+                     owner.isEmpty() ? QString()
+                                     : QStringLiteral(", by the \"%1\" family first").arg(owner));
+        olderRecords.insert(record);
+    }
     return QString();
 }
 
@@ -300,6 +313,8 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
         XmlMapping::registerClass(stored.name, stored.create);
     for (const auto &older : family.olderClassNames)
         XmlMapping::registerOlderClassName(older.first, older.second);
+    for (const QString &record : family.olderRecords)
+        ComponentKinds::registerOlderRecord(record, family.name);
     for (const auto &upgrade : family.upgrades)
         ComponentKinds::registerUpgrade(upgrade.first, upgrade.second);
     for (const auto &code : family.headCodes)
