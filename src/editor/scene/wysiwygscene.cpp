@@ -199,10 +199,12 @@ void WysiwygScene::pasteComponents(const QString &label, const QMimeData *mimeDa
 
 QString WysiwygScene::uniqueComponentId(const QString &prefix) const
 {
-    for (qulonglong n = 0;; ++n) {
+    for (qulonglong n = m_takenIdsBelow.value(prefix, 0);; ++n) {
         const QString candidate = prefix + QString::number(n, 16);
-        if (!components.contains(candidate))
+        if (!components.contains(candidate)) {
+            m_takenIdsBelow.insert(prefix, n);
             return candidate;
+        }
     }
 }
 
@@ -219,6 +221,7 @@ void WysiwygScene::clearScene()
     deleteRemovedItems();
     clear();
     components.clear();
+    m_takenIdsBelow.clear();
 }
 
 QList<const WysiwygDataGeneric *> WysiwygScene::selectedComponentData() const
@@ -469,8 +472,10 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     // Leaves the scene's index by its current bounds.
     item->prepareForGeometryChange();
     removeItem(item);
-    if (components.value(id) == item)
+    if (components.value(id) == item) {
         components.remove(id);
+        m_takenIdsBelow.clear();
+    }
 
     // The removal may run inside an event of the item's own button, whose
     // slot belongs to the item's editor object.
