@@ -142,12 +142,18 @@ QString WysiwygScene::createComponent(const QString &typeName, const QString &du
     if (!dynamic_cast<WysiwygDataGeneric *>(object.get()))
         return QString();
     std::unique_ptr<WysiwygDataGeneric> data(static_cast<WysiwygDataGeneric *>(object.release()));
+    // A dump that does not parse leaves the constructor's values.
+    data->fromXmlString(dump, XmlMapping::dumpTag);
+    return createComponentOf(std::move(data), editable, id, isNew);
+}
+
+QString WysiwygScene::createComponentOf(std::unique_ptr<WysiwygDataGeneric> data, bool editable,
+                                        const QString &id, bool isNew)
+{
     std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
     if (!module)
         return QString();
-
-    // A dump that does not parse leaves the constructor's values.
-    data->fromXmlString(dump, XmlMapping::dumpTag);
+    const QString typeName = data->className();
     prepareComponentData(data.get());
     module->setData(data.release());
 
@@ -168,9 +174,13 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
     if (!data)
         return nullptr;
     const bool editable = origin != TemplateOrigin;
-    const QString id =
-        createComponent(data->className(), data->toXmlString(XmlMapping::dumpTag, true),
-                        editable, QString(), false);
+    // A copy made field by field, as the page keeps what the scene saves:
+    // through the stored form it took most of a large page's opening.
+    std::unique_ptr<XmlMapping> copy = data->clone();
+    if (!dynamic_cast<WysiwygDataGeneric *>(copy.get()))
+        return nullptr;
+    std::unique_ptr<WysiwygDataGeneric> record(static_cast<WysiwygDataGeneric *>(copy.release()));
+    const QString id = createComponentOf(std::move(record), editable, QString(), false);
     // Pages of a kind are made once; made while the page opens they cost
     // its first selection nothing.
     if (editable && m_view && m_view->inspector())

@@ -339,6 +339,9 @@ protected:
     QTimer ensureVisibleTimer;
 
 private:
+    // Makes data the record of a new component (see createComponent()).
+    QString createComponentOf(std::unique_ptr<WysiwygDataGeneric> data, bool editable,
+                              const QString &id, bool isNew);
     void refreshHandleModes();
     // The editable component under the scene position that can take the
     // event's data, or null.
