@@ -845,7 +845,7 @@ void WysiwygScene::deleteRemovedItems()
         QList<QGraphicsItem *> companions;
         for (ComponentHandle *handle : item->handles())
             companions.append(handle);
-        for (WysiwygComponentButton *button : item->actionButtons())
+        for (WysiwygComponentButton *button : item->madeActionButtons())
             companions.append(button);
         for (QGraphicsItem *companion : qAsConst(companions)) {
             // Taken out before deletion, so that no index keeps them.
