@@ -50,6 +50,7 @@
 #include <QTimer>
 
 #include "benchmarkrun.h"
+#include "benchmarksite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,29 +102,7 @@ struct SavedSite
         languages.setLanguages(Languages);
         project.setLanguageSettings(languages);
         project.projectContext().setHomePage(HomePage);
-        for (int i = 0; i < PageCount; ++i) {
-            WebPageData page(&project, QStringLiteral("page%1.wpml").arg(i));
-            MultilanguageSupportSetting multilingual;
-            multilingual.setEnabled(true);
-            page.setMultilanguageSupport(multilingual);
-            for (const QString &language : Languages) {
-                auto *texts = static_cast<LanguageDependantDataPage *>(page.languageData(language, true));
-                texts->setWebTitle(QStringLiteral("Page %1 (%2)").arg(i).arg(language));
-                texts->setWebDescription(QStringLiteral("What page %1 tells, in %2.").arg(i).arg(language));
-            }
-            auto text = std::make_unique<TrelmDataRichText>();
-            text->geometry.pos = QPoint(40, 60);
-            text->geometry.size = QSize(400, 200);
-            for (const QString &language : Languages) {
-                text->languageData(language, true)->text = QStringLiteral(
-                    "<zu_text_04><a=left f=DejaVu%20Sans s=16.00 c=#000000 y=0 b=1 i=0 u=0 "
-                    "w=600 tt= >Page %1 (%2)&#10;<a=justify f=DejaVu%20Sans s=13.33 "
-                    "c=#333333 y=24 b=0 i=0 u=0 w=400 tt= >What page %1 tells, with "
-                    "caf&#233;s and  blanks.").arg(i).arg(language);
-            }
-            page.components().append(std::move(text));
-            page.save();
-        }
+        BenchmarkSite::savePages(project, PageCount, Languages);
         project.save();
         // Each page's snapshot, as the editor keeps one of every page it
         // saved: the page list shows them.

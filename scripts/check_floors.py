@@ -16,9 +16,7 @@ No file on a floor below the one of components/ names a class that a header
 of a folder named components (components/, shop/components/) defines: such a
 name, in code or in a string, is seen by neither the compiler nor the linker
 and silently names nothing once the class is renamed. A lower floor asks what
-the families declare instead (ComponentKinds, ComponentRegistry). The names
-that a few lower files still hold, each for a reason of its own, are listed
-in KNOWN_NAMINGS.
+the families declare instead (ComponentKinds, ComponentRegistry).
 
 Exits with 0 when everything holds, 1 otherwise, printing one line per fault.
 
@@ -50,25 +48,6 @@ CLASS_DEFINITION = re.compile(r"^(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::(?!
                               re.M)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 IDENTIFIER = re.compile(r"\w+")
-
-# (file, class) pairs of lower floors that name a component class for a
-# reason the families cannot answer yet; each is to go, none is to be added.
-KNOWN_NAMINGS = {
-    # The stored name an older per-language form record is read under.
-    ("src/core/serialization/xmlmapping.cpp", "TrelmLanguageDataForm"),
-    # The translation context of the stock editor's texts.
-    ("src/model/market/marketstockentry.cpp", "MarketItemEditDlg"),
-    # The icon of the e-mail page of the publication information.
-    ("src/publishing/settings/publicationsettingsemail.ui", "TrelmDataHtml"),
-}
-# The records of earlier generations a page converts when it is read.
-KNOWN_NAMINGS.update(("src/model/site/webpagedata.cpp", name) for name in (
-    "WebCompTextData", "WebCompImageData", "WebCompPhotoAlbumData", "WebCompColorizedZoneData",
-    "WebCompDynamicMenuData", "WebCompFrameData", "WebCompHTMLData", "WebCompBlogData",
-    "WebCompFormData", "WebCompFormDataV3", "WebCompAnchorData", "WebCompFlashData",
-    "WebCompFlashVideoData", "WebCompFlashSoundData", "WebCompAdvButtonData",
-    "WebCompRichTextData", "WebCompSoundData", "WebCompVideoData", "WebCompSlideshowData",
-    "WebCompGalleryData", "WebCompButtonData", "WebCompVideoDataV3"))
 
 
 def read_floors(readme):
@@ -273,9 +252,8 @@ def check_component_names(src, floors):
         if top not in floors or floors[top] >= floors[COMPONENTS_FOLDER]:
             continue
         for number, name in named_classes(os.path.join(src, relative), classes):
-            if ("src/" + relative, name) not in KNOWN_NAMINGS:
-                faults.append("src/%s:%d: names the component class %s, below the floor of "
-                              "components" % (relative, number, name))
+            faults.append("src/%s:%d: names the component class %s, below the floor of "
+                          "components" % (relative, number, name))
     return faults
 
 

@@ -49,7 +49,7 @@ public:
     }
     QList<WysiwygComponentButton *> createActionButtons() override
     {
-        if (!withButtons)
+        if (!buttons)
             return {};
         return {new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_remove),
                 new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_show_inspector)};
@@ -63,6 +63,9 @@ public:
 
     // Components created while set get a remove and an inspector button.
     static inline bool withButtons = false;
+    // Taken when made: the component asks for its buttons when it first
+    // shows them.
+    const bool buttons = withButtons;
 };
 
 class TestsData : public WysiwygDataGeneric

@@ -1,5 +1,6 @@
 #include "mariadbserver.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <unistd.h>
@@ -11,13 +12,24 @@ bool MariaDbServer::start()
         return false;
     }
     const QString data = m_dir.filePath(QStringLiteral("data"));
+    // A folder of its own for the server's temporary tables, also while
+    // mariadb-install-db sets the data up: with the shared /tmp, two servers
+    // set up at once take each other's temporary files ("Unknown table
+    // 'mysql.tmp_user_sys'").
+    const QString temporary = m_dir.filePath(QStringLiteral("tmp"));
+    if (!QDir().mkpath(temporary)) {
+        m_error = QStringLiteral("cannot make %1").arg(temporary);
+        return false;
+    }
+    const QString temporaryOption = QStringLiteral("--tmpdir=") + temporary;
     const QStringList user = geteuid() == 0 ? QStringList{QStringLiteral("--user=root")} : QStringList();
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral("mariadb-install-db"),
                   QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                               QStringLiteral("--skip-test-db"),
-                              QStringLiteral("--auth-root-authentication-method=normal")}
+                              QStringLiteral("--auth-root-authentication-method=normal"),
+                              temporaryOption}
                       + user);
     if (!install.waitForFinished(120000) || install.exitCode() != 0) {
         m_error = QString::fromLocal8Bit(install.readAll());
@@ -27,7 +39,7 @@ bool MariaDbServer::start()
     const QStringList arguments =
         QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                     QStringLiteral("--socket=") + m_dir.filePath(QStringLiteral("socket")),
-                    QStringLiteral("--pid-file=") + m_dir.filePath(QStringLiteral("pid")),
+                    QStringLiteral("--pid-file=") + m_dir.filePath(QStringLiteral("pid")), temporaryOption,
                     QStringLiteral("--port=%1").arg(m_port), QStringLiteral("--bind-address=127.0.0.1"),
                     QStringLiteral("--skip-grant-tables"), QStringLiteral("--skip-log-bin"),
                     QStringLiteral("--innodb-buffer-pool-size=16M")}

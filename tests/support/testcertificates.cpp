@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 
 bool TestCertificates::openssl(const QStringList &arguments)
@@ -18,7 +19,7 @@ bool TestCertificates::openssl(const QStringList &arguments)
     return false;
 }
 
-bool TestCertificates::create()
+bool TestCertificates::create(const QString &serverName)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("No temporary folder");
@@ -29,8 +30,12 @@ bool TestCertificates::create()
                             QStringLiteral("-nodes")};
     QFile extensions(m_dir.filePath(QStringLiteral("server.ext")));
     if (!extensions.open(QIODevice::WriteOnly)
-        || extensions.write("subjectAltName=IP:127.0.0.1\n"
-                            "basicConstraints=CA:FALSE\n"
+        || extensions.write("subjectAltName="
+                            + (QHostAddress(serverName).isNull() ? QByteArray("DNS:")
+                                                                 : QByteArray("IP:"))
+                            + serverName.toLatin1()
+                            + "\n"
+                              "basicConstraints=CA:FALSE\n"
                             "keyUsage=digitalSignature\n"
                             "extendedKeyUsage=serverAuth\n")
                < 0) {
@@ -51,7 +56,7 @@ bool TestCertificates::create()
            && openssl(QStringList{QStringLiteral("req")} + ecKey
                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
                                     QStringLiteral("-out"), QStringLiteral("server.csr"),
-                                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")})
+                                    QStringLiteral("-subj"), QStringLiteral("/CN=") + serverName})
            && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
                        QStringLiteral("server.csr"), QStringLiteral("-CA"),
                        QStringLiteral("ca.pem"), QStringLiteral("-CAkey"),

@@ -4,13 +4,14 @@
 #include <QTemporaryDir>
 
 // A certificate authority made for one test program, and a server
-// certificate it signed for 127.0.0.1. Clients trust the authority's file
-// explicitly; nothing is installed in the system.
+// certificate it signed for 127.0.0.1, or for the host name or address
+// given. Clients trust the authority's file explicitly; nothing is
+// installed in the system.
 class TestCertificates
 {
 public:
     // False, with the reason in errorString(), when openssl failed.
-    bool create();
+    bool create(const QString &serverName = QStringLiteral("127.0.0.1"));
 
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
     QString certificateFile() const { return m_dir.filePath(QStringLiteral("server.pem")); }

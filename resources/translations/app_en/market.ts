@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
     <context>
-        <name>MarketItemEditDlg</name>
+        <name>MarketStockEntry</name>
         <message>
             <source>%1 in stock</source>
             <translation>%1 in stock</translation>

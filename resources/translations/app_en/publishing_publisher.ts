@@ -177,6 +177,10 @@
             <translation>This computer does not trust the certificate of %1. Its SHA-256 fingerprint is %2.</translation>
         </message>
         <message>
+            <source>The certificate of %1 is made out to %2, not to %1. Its SHA-256 fingerprint is %3.</source>
+            <translation>The certificate of %1 is made out to %2, not to %1. Its SHA-256 fingerprint is %3.</translation>
+        </message>
+        <message>
             <source>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different certificate is refused.</source>
             <translation>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different certificate is refused.</translation>
         </message>

@@ -33,6 +33,8 @@ ComponentFamily AnchorFamily::declaration()
         XmlMapping::kind<TrelmDataAnchor>(),
         XmlMapping::kind<WebCompAnchorData>(),
     };
+    // The record of earlier pages that becomes its component.
+    family.olderRecords.append(WebCompAnchorData::registeredName);
 
     ComponentRegistry::Kind anchor = ComponentRegistry::kindOf<TrelmDataAnchor, TrelmModuleAnchor>(
         ComponentRegistry::entry(4, 1),

@@ -72,6 +72,12 @@ ComponentFamily ButtonFamily::declaration()
         XmlMapping::kind<WebCompButtonData>(),
         XmlMapping::kind<WebCompColorizedZoneData>(),
     };
+    // The records of earlier pages that become its components.
+    family.olderRecords = QStringList{
+        WebCompColorizedZoneData::registeredName,
+        WebCompAdvButtonData::registeredName,
+        WebCompButtonData::registeredName,
+    };
 
     ComponentRegistry::Kind colorZone
         = ComponentRegistry::kindOf<TrelmDataColorZone, TrelmModuleColorZone>(

@@ -49,6 +49,8 @@ ComponentFamily EmbeddedFamily::declaration()
         XmlMapping::kind<TrelmLanguageDataSearchEngine>(),
         XmlMapping::kind<WebCompHTMLData>(),
     };
+    // The record of earlier pages that becomes its component.
+    family.olderRecords.append(WebCompHTMLData::registeredName);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataTemplateFrame, TrelmModuleTemplateFrame>(
         ComponentRegistry::entry(0, 7),

@@ -42,6 +42,14 @@ ComponentFamily FormsFamily::declaration()
         XmlMapping::kind<WebCompFormData>(),
         XmlMapping::kind<WebCompFormDataV3>(),
     };
+    // The records of earlier pages that become its components.
+    family.olderRecords = QStringList{
+        WebCompFormData::registeredName,
+        WebCompFormDataV3::registeredName,
+    };
+    // Per-language texts of the older form, once stored under another name.
+    family.olderClassNames = {{QStringLiteral("TrelmLanguageDataFormV3"),
+                                TrelmLanguageDataForm::registeredName}};
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm, TrelmModuleForm>(
         ComponentRegistry::entry(1, 3),

@@ -33,6 +33,8 @@ ComponentFamily FrameFamily::declaration()
         XmlMapping::kind<TrelmDataFrame>(),
         XmlMapping::kind<WebCompFrameData>(),
     };
+    // The record of earlier pages that becomes its component.
+    family.olderRecords.append(WebCompFrameData::registeredName);
 
     ComponentRegistry::Kind frame = ComponentRegistry::kindOf<TrelmDataFrame, TrelmModuleFrame>(
         ComponentRegistry::entry(4, 2),

@@ -59,6 +59,8 @@ ComponentFamily ImageFamily::declaration()
         XmlMapping::kind<TrelmLanguageDataImage>(),
         XmlMapping::kind<WebCompImageData>(),
     };
+    // The record of earlier pages that becomes its component.
+    family.olderRecords.append(WebCompImageData::registeredName);
 
     ComponentRegistry::Kind image = ComponentRegistry::kindOf<TrelmDataImage, TrelmModuleImage>(
         ComponentRegistry::entry(0, 1),

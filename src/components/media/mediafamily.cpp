@@ -43,6 +43,15 @@ ComponentFamily MediaFamily::declaration()
         XmlMapping::kind<WebCompVideoData>(),
         XmlMapping::kind<WebCompVideoDataV3>(),
     };
+    // The records of earlier pages that become its components.
+    family.olderRecords = QStringList{
+        WebCompFlashData::registeredName,
+        WebCompFlashVideoData::registeredName,
+        WebCompFlashSoundData::registeredName,
+        WebCompSoundData::registeredName,
+        WebCompVideoData::registeredName,
+        WebCompVideoDataV3::registeredName,
+    };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataSound, TrelmModuleSound>(
         ComponentRegistry::entry(3, 1),

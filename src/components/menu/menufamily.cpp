@@ -24,6 +24,8 @@ ComponentFamily MenuFamily::declaration()
         XmlMapping::kind<TrelmLanguageDataDynMenu>(),
         XmlMapping::kind<WebCompDynamicMenuData>(),
     };
+    // The record of earlier pages that becomes its component.
+    family.olderRecords.append(WebCompDynamicMenuData::registeredName);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataDynMenu, TrelmModuleDynMenu>(
         ComponentRegistry::entry(0, 6),

@@ -32,6 +32,12 @@ ComponentFamily PhotoAlbumFamily::declaration()
         XmlMapping::kind<WebCompPhotoAlbumData>(),
         XmlMapping::kind<WebCompSlideshowData>(),
     };
+    // The records of earlier pages that become its components.
+    family.olderRecords = QStringList{
+        WebCompPhotoAlbumData::registeredName,
+        WebCompSlideshowData::registeredName,
+        WebCompGalleryData::registeredName,
+    };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataPhotoAlbum, TrelmModulePhotoAlbum>(
         ComponentRegistry::entry(0, 5),

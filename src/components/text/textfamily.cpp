@@ -66,6 +66,12 @@ ComponentFamily TextFamily::declaration()
         XmlMapping::kind<WebCompRichTextData>(),
         XmlMapping::kind<WebCompTextData>(),
     };
+    // The records of earlier pages that become its components.
+    family.olderRecords = QStringList{
+        WebCompTextData::registeredName,
+        WebCompBlogData::registeredName,
+        WebCompRichTextData::registeredName,
+    };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataRichText, TrelmModuleText>(
         ComponentRegistry::entry(0, 2),

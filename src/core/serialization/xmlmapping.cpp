@@ -35,6 +35,14 @@ Registry &registry()
     return classes;
 }
 
+// Older stored name -> current class name, filled and read like the
+// registry.
+std::map<QString, QString> &olderNames()
+{
+    static std::map<QString, QString> names;
+    return names;
+}
+
 const QString XAttribute = QStringLiteral("x");
 const QString YAttribute = QStringLiteral("y");
 const QString WidthAttribute = QStringLiteral("width");
@@ -42,10 +50,6 @@ const QString HeightAttribute = QStringLiteral("height");
 const QString AlphaAttribute = QStringLiteral("alpha");
 const QString KeyAttribute = QStringLiteral("key");
 const QString TypeAttribute = QStringLiteral("type");
-
-// Read under its older name, written under the current one.
-const QString LegacyFormType = QStringLiteral("TrelmLanguageDataFormV3");
-const QString CurrentFormType = QStringLiteral("TrelmLanguageDataForm");
 
 inline bool needsEscaping(ushort c)
 {
@@ -305,6 +309,10 @@ bool XmlMapping::registerClass(const QString &name, Factory factory, QString *er
         refusal = QStringLiteral("A stored class needs a name and a factory (\"%1\").").arg(name);
     else if (isRegisteredClass(name))
         refusal = QStringLiteral("The stored class \"%1\" is registered twice.").arg(name);
+    else if (isOlderClassName(name))
+        // A list would read its items as the class the name stands for.
+        refusal = QStringLiteral("The stored class \"%1\" is the older name of \"%2\".")
+                      .arg(name, olderNames().at(name));
     if (!refusal.isEmpty()) {
         if (error)
             *error = refusal;
@@ -325,6 +333,33 @@ void XmlMapping::replaceClassForTesting(const QString &name, Factory factory)
 bool XmlMapping::isRegisteredClass(const QString &name)
 {
     return registry().count(name) > 0;
+}
+
+bool XmlMapping::registerOlderClassName(const QString &olderName, const QString &name,
+                                        QString *error)
+{
+    QString refusal;
+    if (olderName.isEmpty() || name.isEmpty())
+        refusal = QStringLiteral("An older class name needs both names (\"%1\", \"%2\").")
+                      .arg(olderName, name);
+    else if (isOlderClassName(olderName))
+        refusal = QStringLiteral("The older class name \"%1\" is registered twice.")
+                      .arg(olderName);
+    else if (isRegisteredClass(olderName))
+        refusal = QStringLiteral("The older class name \"%1\" is a stored class's.")
+                      .arg(olderName);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    olderNames()[olderName] = name;
+    return true;
+}
+
+bool XmlMapping::isOlderClassName(const QString &olderName)
+{
+    return olderNames().count(olderName) > 0;
 }
 
 std::unique_ptr<XmlMapping> XmlMapping::createByClassName(const QString &name, QString *error)
@@ -882,8 +917,10 @@ bool XmlMapping::mapObjectList(XmlMappingContext *ctx, const QString &name, XmlM
          child = child.nextSiblingElement()) {
         ctx->setElement(child);
         QString type = child.attribute(TypeAttribute);
-        if (type == LegacyFormType)
-            type = CurrentFormType;
+        // Read under its older name, written under the current one.
+        const auto older = olderNames().find(type);
+        if (older != olderNames().end())
+            type = older->second;
         if (typeFilter && type != QLatin1String(typeFilter))
             continue;
 

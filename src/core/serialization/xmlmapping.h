@@ -88,6 +88,14 @@ public:
     // saying why in error.
     static bool registerClass(const QString &name, Factory factory, QString *error = nullptr);
     static bool isRegisteredClass(const QString &name);
+    // A name a class was stored under before it took name: an object list
+    // reads an item of olderName as one of name, and writes it as name.
+    // Refuses an empty name, an older name given before and one a class
+    // is registered under, saying why in error.
+    static bool registerOlderClassName(const QString &olderName, const QString &name,
+                                       QString *error = nullptr);
+    // Whether olderName is registered as an older name of a class.
+    static bool isOlderClassName(const QString &olderName);
     // For tests only: puts factory in the place of the class registered
     // under name, or registers it, for the rest of the process.
     static void replaceClassForTesting(const QString &name, Factory factory);

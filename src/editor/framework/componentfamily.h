@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Everything one page component family brings, declared once in the
 // family's folder and registered by the program's list of families
@@ -21,6 +22,12 @@ struct ComponentFamily
     // Names the family in messages, e.g. "image".
     QString name;
     QList<XmlMapping::Kind> storedClasses;
+    // Names its stored classes were stored under before: (older name,
+    // current class name), read as the current class.
+    QList<QPair<QString, QString>> olderClassNames;
+    // Its stored classes that are records of earlier pages: a page read
+    // converts each into current components.
+    QStringList olderRecords;
     QList<ComponentRegistry::Kind> kinds;
 
     // What the scene makes for a type name no data class has.

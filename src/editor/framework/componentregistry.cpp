@@ -103,6 +103,30 @@ QString ComponentRegistry::storedClassFault(const ComponentFamily &family, QSet<
             return QStringLiteral("the stored class \"%1\" is registered twice.").arg(stored.name);
         classes->insert(stored.name);
     }
+    QSet<QString> olderNames;
+    for (const auto &older : family.olderClassNames) {
+        if (older.first.isEmpty() || isKnownClass(*classes, older.first)
+            || XmlMapping::isOlderClassName(older.first) || olderNames.contains(older.first))
+            return QStringLiteral("the older class name \"%1\" is missing or taken.")
+                .arg(older.first);
+        if (!isKnownClass(*classes, older.second))
+            return QStringLiteral("the older class name \"%1\" names no registered class.")
+                .arg(older.first);
+        olderNames.insert(older.first);
+    }
+    QSet<QString> olderRecords;
+    for (const QString &record : family.olderRecords) {
+        if (!isKnownClass(*classes, record))
+            return QStringLiteral("the older record \"%1\" names no registered class.")
+                .arg(record);
+        const QString owner = ComponentKinds::olderRecordOwner(record);
+        if (olderRecords.contains(record) || ComponentKinds::isOlderRecord(record))
+            return QStringLiteral("the older record \"%1\" is given twice%2.")
+                .arg(record,
+                     owner.isEmpty() ? QString()
+                                     : QStringLiteral(", by the \"%1\" family first").arg(owner));
+        olderRecords.insert(record);
+    }
     return QString();
 }
 
@@ -287,6 +311,10 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
     // Checked above: none of these is refused.
     for (const XmlMapping::Kind &stored : family.storedClasses)
         XmlMapping::registerClass(stored.name, stored.create);
+    for (const auto &older : family.olderClassNames)
+        XmlMapping::registerOlderClassName(older.first, older.second);
+    for (const QString &record : family.olderRecords)
+        ComponentKinds::registerOlderRecord(record, family.name);
     for (const auto &upgrade : family.upgrades)
         ComponentKinds::registerUpgrade(upgrade.first, upgrade.second);
     for (const auto &code : family.headCodes)

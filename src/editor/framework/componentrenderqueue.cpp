@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QWebSettings>
 
 #include <algorithm>
 
@@ -224,6 +225,10 @@ void ComponentRenderQueue::dispatch()
             }
         }
         slot->request = std::move(*next);
+        if (++mLoadsSinceCollection >= LoadsBetweenCollections) {
+            mLoadsSinceCollection = 0;
+            QWebSettings::clearMemoryCaches();
+        }
         slot->page->load(load->document, load->base, load->viewport);
     }
     if (!mWaiting.empty() && !mSlowLoadTimer.isActive())

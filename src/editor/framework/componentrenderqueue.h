@@ -89,6 +89,11 @@ public:
 
     // A load running this long is left to finish on a page of its own.
     static constexpr int SlowLoadTime = 1500;
+    // Loads after which what the finished ones left to the web engine (the
+    // documents, their scripts' objects and compiled code) is collected:
+    // the engine collects by time, and the loads of a large page opening
+    // would otherwise pile up their remains until its end.
+    static constexpr int LoadsBetweenCollections = 64;
 
 private:
     struct Slot
@@ -123,4 +128,5 @@ private:
     std::vector<std::unique_ptr<Slot>> mSlots;
     QTimer mDispatchTimer;
     QTimer mSlowLoadTimer;
+    int mLoadsSinceCollection = 0;
 };

@@ -47,6 +47,14 @@ WysiwygComponent::~WysiwygComponent()
 void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool editable, bool isNew)
 {
     m_inMultiSelection = false;
+    // Buttons made for a module before act on it: they go with it.
+    for (WysiwygComponentButton *button : qAsConst(m_actionButtons)) {
+        if (button->scene())
+            button->scene()->removeItem(button);
+        delete button;
+    }
+    m_actionButtons.clear();
+    m_actionButtonsMade = false;
     m_module.reset(module);
     if (module)
         module->setItem(this);
@@ -64,8 +72,6 @@ void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool editable,
         setAcceptDrops(true);
         // Moving is switched on for a press only.
         setFlags(ItemIsSelectable | ItemSendsGeometryChanges | ItemSendsScenePositionChanges);
-        if (module)
-            m_actionButtons = module->createActionButtons();
     }
     if (module)
         module->initComponent(isNew);
@@ -376,6 +382,15 @@ const QList<ComponentHandle *> &WysiwygComponent::handles() const
 
 const QList<WysiwygComponentButton *> &WysiwygComponent::actionButtons() const
 {
+    if (!m_actionButtonsMade && m_module && !isReadOnly()) {
+        m_actionButtonsMade = true;
+        m_actionButtons = m_module->createActionButtons();
+    }
+    return m_actionButtons;
+}
+
+const QList<WysiwygComponentButton *> &WysiwygComponent::madeActionButtons() const
+{
     return m_actionButtons;
 }
 
@@ -392,7 +407,7 @@ void WysiwygComponent::updateHandles()
     // The buttons stand in a column right of the component's box.
     const QRectF box = outlineBoundingRect();
     int y = 5;
-    for (WysiwygComponentButton *button : qAsConst(m_actionButtons)) {
+    for (WysiwygComponentButton *button : actionButtons()) {
         button->setPos(m_geometry.pos.x() + int(box.x() + box.width() + 10),
                        m_geometry.pos.y() + int(y + box.y()));
         button->show();

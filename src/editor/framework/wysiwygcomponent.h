@@ -109,7 +109,11 @@ public:
     void setInMultiSelection(bool multi);
 
     const QList<ComponentHandle *> &handles() const;
+    // The module's buttons, made the first time they are asked for or
+    // shown: a page opens without a pair of scene items per component.
     const QList<WysiwygComponentButton *> &actionButtons() const;
+    // Those made so far, without making them.
+    const QList<WysiwygComponentButton *> &madeActionButtons() const;
     // Places and shows the buttons (and handles) of the one selected
     // editable component; hides them otherwise.
     void updateHandles();
@@ -192,7 +196,8 @@ private:
     // them (a new button shows until it is first hidden).
     bool m_decorationsShown = true;
     QList<ComponentHandle *> m_handles;
-    QList<WysiwygComponentButton *> m_actionButtons;
+    mutable QList<WysiwygComponentButton *> m_actionButtons;
+    mutable bool m_actionButtonsMade = false;
     bool m_isInPlaceEditing = false;
     bool m_isHovered = false;
     bool m_editable = true;

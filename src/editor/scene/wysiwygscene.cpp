@@ -142,12 +142,18 @@ QString WysiwygScene::createComponent(const QString &typeName, const QString &du
     if (!dynamic_cast<WysiwygDataGeneric *>(object.get()))
         return QString();
     std::unique_ptr<WysiwygDataGeneric> data(static_cast<WysiwygDataGeneric *>(object.release()));
+    // A dump that does not parse leaves the constructor's values.
+    data->fromXmlString(dump, XmlMapping::dumpTag);
+    return createComponentOf(std::move(data), editable, id, isNew);
+}
+
+QString WysiwygScene::createComponentOf(std::unique_ptr<WysiwygDataGeneric> data, bool editable,
+                                        const QString &id, bool isNew)
+{
     std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
     if (!module)
         return QString();
-
-    // A dump that does not parse leaves the constructor's values.
-    data->fromXmlString(dump, XmlMapping::dumpTag);
+    const QString typeName = data->className();
     prepareComponentData(data.get());
     module->setData(data.release());
 
@@ -168,9 +174,13 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
     if (!data)
         return nullptr;
     const bool editable = origin != TemplateOrigin;
-    const QString id =
-        createComponent(data->className(), data->toXmlString(XmlMapping::dumpTag, true),
-                        editable, QString(), false);
+    // A copy made field by field, as the page keeps what the scene saves:
+    // through the stored form it took most of a large page's opening.
+    std::unique_ptr<XmlMapping> copy = data->clone();
+    if (!dynamic_cast<WysiwygDataGeneric *>(copy.get()))
+        return nullptr;
+    std::unique_ptr<WysiwygDataGeneric> record(static_cast<WysiwygDataGeneric *>(copy.release()));
+    const QString id = createComponentOf(std::move(record), editable, QString(), false);
     // Pages of a kind are made once; made while the page opens they cost
     // its first selection nothing.
     if (editable && m_view && m_view->inspector())
@@ -199,10 +209,12 @@ void WysiwygScene::pasteComponents(const QString &label, const QMimeData *mimeDa
 
 QString WysiwygScene::uniqueComponentId(const QString &prefix) const
 {
-    for (qulonglong n = 0;; ++n) {
+    for (qulonglong n = m_takenIdsBelow.value(prefix, 0);; ++n) {
         const QString candidate = prefix + QString::number(n, 16);
-        if (!components.contains(candidate))
+        if (!components.contains(candidate)) {
+            m_takenIdsBelow.insert(prefix, n);
             return candidate;
+        }
     }
 }
 
@@ -219,6 +231,7 @@ void WysiwygScene::clearScene()
     deleteRemovedItems();
     clear();
     components.clear();
+    m_takenIdsBelow.clear();
 }
 
 QList<const WysiwygDataGeneric *> WysiwygScene::selectedComponentData() const
@@ -469,8 +482,10 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     // Leaves the scene's index by its current bounds.
     item->prepareForGeometryChange();
     removeItem(item);
-    if (components.value(id) == item)
+    if (components.value(id) == item) {
         components.remove(id);
+        m_takenIdsBelow.clear();
+    }
 
     // The removal may run inside an event of the item's own button, whose
     // slot belongs to the item's editor object.
@@ -830,7 +845,7 @@ void WysiwygScene::deleteRemovedItems()
         QList<QGraphicsItem *> companions;
         for (ComponentHandle *handle : item->handles())
             companions.append(handle);
-        for (WysiwygComponentButton *button : item->actionButtons())
+        for (WysiwygComponentButton *button : item->madeActionButtons())
             companions.append(button);
         for (QGraphicsItem *companion : qAsConst(companions)) {
             // Taken out before deletion, so that no index keeps them.

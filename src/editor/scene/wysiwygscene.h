@@ -323,6 +323,10 @@ protected:
 
     // Component id to item; the items belong to the scene.
     QHash<QString, WysiwygComponent *> components;
+    // Per id prefix, a counter below which every id is taken: a page of
+    // many components of a kind opens without trying every taken id for
+    // each. Forgotten when an id is given up.
+    mutable QHash<QString, qulonglong> m_takenIdsBelow;
     // The arrangement actions; null until fillArrangeMenu() made them.
     QActionGroup *rotationGroup() const;
     QActionGroup *zOrderGroup() const;
@@ -335,6 +339,9 @@ protected:
     QTimer ensureVisibleTimer;
 
 private:
+    // Makes data the record of a new component (see createComponent()).
+    QString createComponentOf(std::unique_ptr<WysiwygDataGeneric> data, bool editable,
+                              const QString &id, bool isNew);
     void refreshHandleModes();
     // The editable component under the scene position that can take the
     // event's data, or null.

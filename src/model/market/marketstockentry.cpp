@@ -7,7 +7,7 @@
 
 namespace {
 
-const char StockContext[] = "MarketItemEditDlg";
+const char StockContext[] = "MarketStockEntry";
 
 bool isStorable(int role)
 {

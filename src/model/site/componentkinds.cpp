@@ -145,6 +145,29 @@ bool ComponentKinds::registerSearchItem(const QString &className, SearchItem ite
     return true;
 }
 
+bool ComponentKinds::registerOlderRecord(const QString &className, const QString &owner,
+                                         QString *error)
+{
+    if (className.isEmpty())
+        return refuse(QStringLiteral("An older record has no name."), error);
+    if (isOlderRecord(className))
+        return refuse(takenBy("older record", className, olderRecordOwner(className)), error);
+    tables().olderRecords[className] = owner;
+    return true;
+}
+
+QString ComponentKinds::olderRecordOwner(const QString &className)
+{
+    const auto &records = tables().olderRecords;
+    const auto it = records.find(className);
+    return it != records.end() ? it->second : QString();
+}
+
+bool ComponentKinds::isOlderRecord(const QString &className)
+{
+    return tables().olderRecords.count(className) > 0;
+}
+
 QString ComponentKinds::scriptGroupOwner(const QString &name)
 {
     const auto &owners = tables().scriptGroupOwners;

@@ -17,8 +17,9 @@ class XmlMapping;
 // component of an older kind read from a page becomes current components,
 // the code a kind's script-library group adds to a page's head, and the page
 // a component shows inside its own, the script-library groups a kind's
-// components need with the library files each group publishes, and what a
-// kind's components give the site search. Each component family declares what it
+// components need with the library files each group publishes, what a
+// kind's components give the site search, and which older records a page
+// converts. Each component family declares what it
 // answers (see ComponentFamily), and the program's list of families
 // registers it when the program starts; afterwards the tables are only read.
 class ComponentKinds
@@ -86,6 +87,10 @@ public:
                                    QString *error = nullptr);
     static bool registerSearchItem(const QString &className, SearchItem item,
                                    const QString &owner, QString *error = nullptr);
+    // A record class of earlier pages, which a page read converts into
+    // current components (see WebPageData::convertLegacyComponents).
+    static bool registerOlderRecord(const QString &className, const QString &owner,
+                                    QString *error = nullptr);
     // The family that gave a script group, a kind's groups or its search
     // item; empty for none.
     static bool registerAppearance(const QString &className, const Appearance &appearance,
@@ -93,6 +98,8 @@ public:
     static QString scriptGroupOwner(const QString &name);
     static QString kindGroupsOwner(const QString &className);
     static QString searchItemOwner(const QString &className);
+    static QString olderRecordOwner(const QString &className);
+    static bool isOlderRecord(const QString &className);
 
     static bool hasUpgrade(const QString &className);
     static bool hasHeadCode(const QString &libraryGroup);
@@ -139,6 +146,8 @@ private:
         std::map<QString, QString> scriptGroupOwners;
         std::map<QString, KindGroups> kindGroups;
         std::map<QString, OwnedSearchItem> searchItems;
+        // Older record class -> the family that gave it.
+        std::map<QString, QString> olderRecords;
         std::map<QString, Appearance> appearances;
     };
 

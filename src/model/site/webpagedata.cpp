@@ -7,6 +7,7 @@
 #include "core/foundation/storedfilebatch.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/values/languagedependantdatapage.h"
+#include "model/legacy/webcompcounterdata.h"
 #include "model/legacy/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/htmlgenerationcontext.h"
@@ -603,21 +604,12 @@ bool WebPageData::usesResourceFile(const QString &name) const
 namespace {
 
 // The component record classes of earlier generations, each converted
-// through its own migrateComponent(). A class not built in yet is read as an
-// opaque item and written back as it stands.
+// through its own migrateComponent(): those the families declare, and the
+// site's own older counter. Any other record stays as it was read.
 bool isLegacyComponentClass(const QString &className)
 {
-    static const QStringList classes =
-        QStringLiteral("WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,"
-                       "WebCompColorizedZoneData,WebCompDynamicMenuData,WebCompFrameData,"
-                       "WebCompCounterData,WebCompHTMLData,WebCompBlogData,WebCompFormData,"
-                       "WebCompFormDataV3,WebCompAnchorData,WebCompFlashData,"
-                       "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,"
-                       "WebCompRichTextData,WebCompSoundData,WebCompVideoData,"
-                       "WebCompSlideshowData,WebCompGalleryData,WebCompButtonData,"
-                       "WebCompVideoDataV3")
-            .split(QLatin1Char(','));
-    return classes.contains(className);
+    return className == WebCompCounterData::registeredName
+           || ComponentKinds::isOlderRecord(className);
 }
 
 } // namespace

@@ -153,7 +153,7 @@ void AsyncConnectionTest::run()
             const VFSConnectionInfo info = curl->connectionInfo();
             if (!fingerprint.isEmpty())
                 emit untrustedCertificate(info.host, VFSCurl::certificateServerPort(info),
-                                          fingerprint);
+                                          fingerprint, curl->untrustedCertificateNames());
         }
         forget();
         return;

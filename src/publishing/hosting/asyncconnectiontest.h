@@ -40,9 +40,11 @@ signals:
                                const QString &s_error);
     void setCheckedButton(bool checked);
     void setTextButton(const QString &text);
-    // The server's certificate is not trusted by this computer and none was
-    // accepted for the server: the user may accept this one, fingerprint.
-    void untrustedCertificate(const QString &host, int port, const QString &fingerprint);
+    // The server's certificate is not trusted by this computer, or made out
+    // to other names (names, empty when not), and none was accepted for the
+    // server: the user may accept this one, fingerprint.
+    void untrustedCertificate(const QString &host, int port, const QString &fingerprint,
+                              const QStringList &names);
 
 public slots:
     // Tests the settings of the web space called name, unless a test runs.

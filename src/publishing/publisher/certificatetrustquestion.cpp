@@ -6,18 +6,24 @@
 
 bool CertificateTrustQuestion::ask(QWidget *parent, const QString &webSpaceName,
                                    const QString &host, quint16 port, const QString &fingerprint,
-                                   QString *error)
+                                   const QStringList &names, QString *error)
 {
     if (error)
         error->clear();
     const QString file = Publisher::acceptedCertificatesFile(webSpaceName);
     if (file.isEmpty())
         return false;
+    const QString shown =
+        names.isEmpty()
+            ? tr("This computer does not trust the certificate of %1. Its SHA-256 fingerprint is "
+                 "%2.")
+                  .arg(host, fingerprint)
+            : tr("The certificate of %1 is made out to %2, not to %1. Its SHA-256 fingerprint "
+                 "is %3.")
+                  .arg(host, names.join(QStringLiteral(", ")), fingerprint);
     const int answer = StylizedMessageBox::warning(
         parent, tr("Untrusted certificate"), tr("Trust this certificate for this web space?"),
-        tr("This computer does not trust the certificate of %1. Its SHA-256 fingerprint is "
-           "%2.")
-            .arg(host, fingerprint),
+        shown,
         tr("Trust it only if your provider gives this very fingerprint for your server. It is "
            "then accepted for this web space alone, and a different certificate is refused."),
         QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);

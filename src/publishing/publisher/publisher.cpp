@@ -113,6 +113,12 @@ QString Publisher::untrustedCertificateFingerprint() const
     return curl ? curl->untrustedCertificateFingerprint() : QString();
 }
 
+QStringList Publisher::untrustedCertificateNames() const
+{
+    const auto *curl = qobject_cast<const VFSCurl *>(m_transport);
+    return curl ? curl->untrustedCertificateNames() : QStringList();
+}
+
 quint16 Publisher::certificateServerPort() const
 {
     return qobject_cast<const VFSCurl *>(m_transport)

@@ -61,6 +61,9 @@ public:
     // for. Empty and 0 otherwise. Read once the run has ended.
     QString untrustedCertificateFingerprint() const;
     quint16 certificateServerPort() const;
+    // The names that certificate is made out to when the host is not one of
+    // them; empty otherwise.
+    QStringList untrustedCertificateNames() const;
 
     // The server name of a generated file (a path below the site's root).
     // Publishing to a server renames the Apache access files and the shop's

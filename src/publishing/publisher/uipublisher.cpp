@@ -177,7 +177,8 @@ void UIPublisher::offerCertificateTrust()
         return;
     QString error;
     if (!CertificateTrustQuestion::ask(this, mInformations->User, publisher->connectionInfo().host,
-                                       publisher->certificateServerPort(), fingerprint, &error)) {
+                                       publisher->certificateServerPort(), fingerprint,
+                                       publisher->untrustedCertificateNames(), &error)) {
         if (!error.isEmpty()) {
             appendLog(error);
             ui->lInformations->setText(QStringLiteral("<center>") + error.toHtmlEscaped()

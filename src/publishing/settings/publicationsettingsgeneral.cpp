@@ -468,10 +468,11 @@ void PublicationSettingsGeneral::testConnection(bool checked)
 }
 
 void PublicationSettingsGeneral::offerCertificateTrust(const QString &host, int port,
-                                                       const QString &fingerprint)
+                                                       const QString &fingerprint,
+                                                       const QStringList &names)
 {
     QString error;
-    if (!CertificateTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint,
+    if (!CertificateTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint, names,
                                        &error)) {
         if (!error.isEmpty())
             warn(error);

@@ -64,7 +64,8 @@ private slots:
     void onConnexionTestFinished(bool connected, bool written, const QString &details);
     // Asks whether to trust the certificate the test met; yes records it
     // for the web space and tests again.
-    void offerCertificateTrust(const QString &host, int port, const QString &fingerprint);
+    void offerCertificateTrust(const QString &host, int port, const QString &fingerprint,
+                               const QStringList &names);
     // Tells under the remote folder which folder of the server it names.
     void showRemoteFolderMeaning();
     // Chooses the SSH private key file of the web space.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QList>
+#include <QUrl>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -91,6 +92,27 @@ QStringList namesOf(X509 *certificate)
     return names;
 }
 
+// Whether the certificate is made out to the host as the user typed it,
+// checked as libcurl checks it: an address against the addresses it names,
+// a name against its names, a wildcard standing for a whole label only.
+bool isMadeOutTo(X509 *certificate, const QString &host)
+{
+    if (!certificate || host.isEmpty())
+        return false;
+    QString bare = host;
+    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
+        bare = bare.mid(1, bare.size() - 2);
+    if (!QHostAddress(bare).isNull())
+        return X509_check_ip_asc(certificate, bare.toLatin1().constData(), 0) == 1;
+    if (bare.endsWith(QLatin1Char('.')))
+        bare.chop(1);
+    const QByteArray name = QUrl::toAce(bare);
+    return !name.isEmpty()
+           && X509_check_host(certificate, name.constData(), size_t(name.size()),
+                              X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS, nullptr)
+                  == 1;
+}
+
 } // namespace
 
 // The OpenSSL callbacks, with access to the setup's record.
@@ -103,8 +125,13 @@ struct CurlTlsHooks
                    : nullptr;
     }
 
-    // Records what the certificate check met; its verdict stays OpenSSL's
-    // but for the certificate the user accepted.
+    // Records what the certificate check met. Without an accepted
+    // certificate the verdict stays OpenSSL's, and the library checks the
+    // name afterwards. With one, the library leaves the name alone and this
+    // decides: the accepted certificate itself is taken, as a pin, whatever
+    // its chain and names; any other only with a chain that verifies and
+    // made out to the host, as a server that moved to a certificate this
+    // computer trusts has.
     static int verifyPeer(int trusted, X509_STORE_CTX *store)
     {
         const auto *ssl = static_cast<const SSL *>(
@@ -116,23 +143,31 @@ struct CurlTlsHooks
         if (leaf && setup->m_fingerprint.isEmpty()) {
             setup->m_fingerprint = fingerprintOf(leaf);
             setup->m_names = namesOf(leaf);
+            setup->m_madeOutToHost = isMadeOutTo(leaf, setup->m_host);
         }
         // A certificate made out to another name is no problem of its chain.
         const int problem = X509_STORE_CTX_get_error(store);
         const bool chainProblem = problem != X509_V_ERR_HOSTNAME_MISMATCH
                                   && problem != X509_V_ERR_IP_ADDRESS_MISMATCH;
-        // The certificate the user accepted stands in for the authority
-        // that would vouch for it; it was accepted for its own name.
+        const bool accepted = !setup->m_accepted.isEmpty();
         // The library reads the chain's verdict again once the handshake is
         // done: it is cleared too.
-        if (!trusted && chainProblem && leaf && !setup->m_accepted.isEmpty()
-            && fingerprintOf(leaf) == setup->m_accepted) {
+        if (accepted && leaf && fingerprintOf(leaf) == setup->m_accepted) {
             X509_STORE_CTX_set_error(store, X509_V_OK);
             return 1;
         }
-        if (!trusted && setup->m_chainProblem.isEmpty() && chainProblem)
-            setup->m_chainProblem = QString::fromUtf8(X509_verify_cert_error_string(problem));
-        return trusted;
+        if (!trusted) {
+            if (setup->m_chainProblem.isEmpty() && chainProblem)
+                setup->m_chainProblem = QString::fromUtf8(X509_verify_cert_error_string(problem));
+            return 0;
+        }
+        // The leaf comes last, once the chain above it verified.
+        if (accepted && X509_STORE_CTX_get_error_depth(store) == 0
+            && !isMadeOutTo(leaf, setup->m_host)) {
+            X509_STORE_CTX_set_error(store, X509_V_ERR_HOSTNAME_MISMATCH);
+            return 0;
+        }
+        return 1;
     }
 
     // The client cache takes no part in the handshake itself: OpenSSL would
@@ -196,11 +231,19 @@ int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
 {
     auto *context = static_cast<SSL_CTX *>(sslContext);
     auto *setup = static_cast<CurlTlsSetup *>(data);
-    if (!context || !setup || !SSL_CTX_set_ex_data(context, setupIndex(), setup))
+    if (!context || !setup)
         return CURLE_OK;
+    // With a certificate accepted the library checks no name: a connection
+    // the hook cannot decide on would take any certificate with a trusted
+    // chain.
+    const CURLcode undecided = setup->m_accepted.isEmpty() ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+    if (!SSL_CTX_set_ex_data(context, setupIndex(), setup))
+        return undecided;
     // Callbacks the library set itself are left alone.
     if (!SSL_CTX_get_verify_callback(context))
         SSL_CTX_set_verify(context, SSL_CTX_get_verify_mode(context), CurlTlsHooks::verifyPeer);
+    else
+        return undecided;
     const bool caches = SSL_CTX_get_session_cache_mode(context) & SSL_SESS_CACHE_CLIENT;
     if (caches && !SSL_CTX_get_info_callback(context))
         SSL_CTX_set_info_callback(context, CurlTlsHooks::followHandshake);
@@ -230,5 +273,6 @@ void CurlTlsSetup::clearPeer()
 {
     m_fingerprint.clear();
     m_names.clear();
+    m_madeOutToHost = false;
     m_chainProblem.clear();
 }

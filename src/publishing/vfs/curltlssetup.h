@@ -58,18 +58,26 @@ public:
     void clearPeer();
 
     // The fingerprint of the certificate the user accepted for this server
-    // although the computer does not trust it; empty when none. A chain
-    // that does not verify is then taken when its leaf has this very
-    // fingerprint and refused, failing the handshake, for any other: nothing
-    // is sent over the connection before.
+    // although the computer does not trust it, or trusts it but for another
+    // name; empty when none. The owner then turns the library's own name
+    // check off (CURLOPT_SSL_VERIFYHOST 0): the hook takes the certificate
+    // with this very fingerprint whatever its chain and names, any other
+    // only when its chain verifies and it is made out to the host, and
+    // refuses the rest, failing the handshake: nothing is sent over the
+    // connection before.
     void setAcceptedFingerprint(const QString &fingerprint) { m_accepted = fingerprint; }
     QString acceptedFingerprint() const { return m_accepted; }
+    // The host name or address the user typed, which a certificate other
+    // than the accepted one must be made out to.
+    void setHost(const QString &host) { m_host = host; }
 
     // The server certificate the last handshake was shown: SHA-256
     // fingerprint as colon-separated hex pairs, empty when none was shown.
     QString peerFingerprint() const { return m_fingerprint; }
     // The host names and addresses the certificate names (at most a few).
     QStringList peerNames() const { return m_names; }
+    // Whether that certificate is made out to the host (see setHost()).
+    bool peerMadeOutToHost() const { return m_madeOutToHost; }
     // Why the certificate chain was not trusted, in OpenSSL's words; empty
     // when the chain was trusted, not checked, or taken as accepted.
     QString chainProblem() const { return m_chainProblem; }
@@ -79,7 +87,9 @@ private:
 
     QString m_fingerprint;
     QStringList m_names;
+    bool m_madeOutToHost = false;
     QString m_chainProblem;
     QString m_accepted;
+    QString m_host;
     std::atomic<bool> m_closingGracefully{false};
 };

@@ -236,6 +236,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     setConnected(false);
     m_reachedServer = false;
     m_connectionFailed = false;
+    m_certificateRefused = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
     m_readableByDefault.clear();
@@ -295,10 +296,16 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         m_tls.setAcceptedFingerprint(
             CertificateTrust(info.acceptedCertificatesFile)
                 .acceptedFingerprint(info.host, certificateServerPort(info)));
+        m_tls.setHost(info.host);
         if (CurlTlsSetup::isAvailable()) {
             curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &m_tls);
+            // An accepted certificate is a pin, which holds whatever name it
+            // is made out to (a self-signed one is usually made out to the
+            // server's own name); the hook checks the name of any other.
+            curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST,
+                             m_tls.acceptedFingerprint().isEmpty() ? 2L : 0L);
         } else {
             // Without the hooks a TLS 1.3 session resumes once only; a TLS
             // 1.2 session resumes on every data connection.
@@ -698,6 +705,7 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
 bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
 {
     m_connectionFailed = false;
+    m_certificateRefused = false;
     if (code == CURLE_OK) {
         clearError();
         m_reachedServer = true;
@@ -746,7 +754,8 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     if (code == CURLE_PEER_FAILED_VERIFICATION && !isSftp()) {
         const QString fingerprint = m_tls.peerFingerprint();
         const QString accepted = m_tls.acceptedFingerprint();
-        if (!m_tls.chainProblem().isEmpty() && !accepted.isEmpty() && !fingerprint.isEmpty()) {
+        m_certificateRefused = !fingerprint.isEmpty();
+        if (!accepted.isEmpty() && !fingerprint.isEmpty() && fingerprint != accepted) {
             return fail(1, tr("The certificate of %1 has changed: it was accepted with the "
                               "fingerprint %2, the server now shows %3. If the server's "
                               "certificate was renewed, remove the line of %1 from %4 and "
@@ -832,11 +841,18 @@ QString VFSCurl::untrustedCertificateFingerprint() const
 {
     // A certificate accepted once is not replaced from here: a changed one
     // is refused.
-    if (!m_connectionFailed || isSftp() || m_tls.chainProblem().isEmpty()
+    if (!m_connectionFailed || isSftp() || !m_certificateRefused
         || !m_tls.acceptedFingerprint().isEmpty()
         || connectionInfo().acceptedCertificatesFile.isEmpty())
         return QString();
     return m_tls.peerFingerprint();
+}
+
+QStringList VFSCurl::untrustedCertificateNames() const
+{
+    if (untrustedCertificateFingerprint().isEmpty() || m_tls.peerMadeOutToHost())
+        return QStringList();
+    return m_tls.peerNames();
 }
 
 quint16 VFSCurl::certificateServerPort(const VFSConnectionInfo &info)

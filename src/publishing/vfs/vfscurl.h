@@ -67,11 +67,15 @@ public:
     void abort() override;
 
     // After a request that failed because the server's certificate is not
-    // trusted and none was accepted for the server: the certificate's
+    // trusted, or is made out to another name than the host, and none was
+    // accepted for the server: the certificate's
     // SHA-256 fingerprint, which the user may accept for the web space (see
     // CertificateTrust). Empty otherwise, and when the connection has no
     // file to record it in.
     QString untrustedCertificateFingerprint() const;
+    // The names that certificate is made out to when the host is not one of
+    // them; empty otherwise.
+    QStringList untrustedCertificateNames() const;
     // The port a certificate is accepted for: the one given, or the protocol's.
     static quint16 certificateServerPort(const VFSConnectionInfo &info);
 
@@ -158,6 +162,8 @@ private:
     QString m_answerTooLong;
     // The last failure was the connection's: refused, lost or never made.
     bool m_connectionFailed = false;
+    // That failure was the refusal of the certificate the server showed.
+    bool m_certificateRefused = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // Over SFTP, whether the session of a failed upload had survived, as

@@ -111,12 +111,12 @@ class SecondFactoryProduct : public FirstFactoryProduct
 {
 };
 
-// Stands in for the current form texts record.
+// A record read under the older name FormTextsV3 too.
 class FormTexts : public XmlMapping
 {
 public:
     QString label;
-    QString className() const override { return QStringLiteral("TrelmLanguageDataForm"); }
+    QString className() const override { return QStringLiteral("FormTexts"); }
     void xmlSerialize(XmlMappingContext *ctx) override
     {
         mapString(ctx, QStringLiteral("label"), &label);
@@ -622,13 +622,19 @@ private slots:
         QVERIFY(!foreign.clone());
     }
 
-    void oldFormTypeReadAsCurrent()
+    void olderClassNameReadAsCurrent()
     {
-        XmlMapping::replaceClassForTesting(QStringLiteral("TrelmLanguageDataForm"),
-                                           &XmlMapping::createInstance<FormTexts>);
+        QString error;
+        QVERIFY(XmlMapping::registerClass(QStringLiteral("FormTexts"),
+                                          &XmlMapping::createInstance<FormTexts>, &error));
+        QVERIFY2(XmlMapping::registerOlderClassName(QStringLiteral("FormTextsV3"),
+                                                    QStringLiteral("FormTexts"), &error),
+                 qPrintable(error));
+        QVERIFY(XmlMapping::isOlderClassName(QStringLiteral("FormTextsV3")));
+        QVERIFY(!XmlMapping::isOlderClassName(QStringLiteral("FormTexts")));
         const QString xml = QStringLiteral("<notebook>\n"
                                            "  <notes>\n"
-                                           "    <OBJECT type=\"TrelmLanguageDataFormV3\">\n"
+                                           "    <OBJECT type=\"FormTextsV3\">\n"
                                            "      <label val=\"Name\"/>\n"
                                            "    </OBJECT>\n"
                                            "  </notes>\n"
@@ -641,7 +647,59 @@ private slots:
         QCOMPARE(texts->label, QStringLiteral("Name"));
         // Written back under the current name.
         QVERIFY(book.toXmlString(QStringLiteral("notebook"), false)
-                    .contains(QLatin1String("<OBJECT type=\"TrelmLanguageDataForm\">")));
+                    .contains(QLatin1String("<OBJECT type=\"FormTexts\">")));
+        // Only a list reads the older name: it names no class of its own.
+        QVERIFY(!XmlMapping::createByClassName(QStringLiteral("FormTextsV3")));
+    }
+
+    // A name stands for one class only: an older name given twice, or one
+    // a class is stored under, would make a list read another class than
+    // the one its items were written as.
+    void olderClassNameRefusals_data()
+    {
+        QTest::addColumn<QString>("olderName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("older name taken twice")
+            << "NoteV1" << "Notebook"
+            << "The older class name \"NoteV1\" is registered twice.";
+        QTest::newRow("older name of a stored class")
+            << "Notebook" << "Note"
+            << "The older class name \"Notebook\" is a stored class's.";
+        QTest::newRow("no older name")
+            << "" << "Note" << "An older class name needs both names (\"\", \"Note\").";
+        QTest::newRow("no current name")
+            << "NoteV2" << "" << "An older class name needs both names (\"NoteV2\", \"\").";
+    }
+
+    void olderClassNameRefusals()
+    {
+        QFETCH(QString, olderName);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+
+        static const bool first = XmlMapping::registerOlderClassName(QStringLiteral("NoteV1"),
+                                                                     QStringLiteral("Note"));
+        QVERIFY(first);
+        QString error;
+        QVERIFY(!XmlMapping::registerOlderClassName(olderName, name, &error));
+        QCOMPARE(error, message);
+        QVERIFY(!XmlMapping::isOlderClassName(QStringLiteral("Notebook")));
+        QVERIFY(!XmlMapping::isOlderClassName(QStringLiteral("NoteV2")));
+
+        // The first one stays: its items are read as notes.
+        Notebook book;
+        QVERIFY(book.fromXmlString(QStringLiteral("<notebook><notes><OBJECT type=\"NoteV1\"/>"
+                                                  "</notes></notebook>"),
+                                   QStringLiteral("notebook")));
+        QCOMPARE(book.notes.size(), 1);
+        QCOMPARE(book.notes.at(0)->className(), QStringLiteral("Note"));
+
+        // Nor does a class take an older name afterwards.
+        QVERIFY(!XmlMapping::registerClass(QStringLiteral("NoteV1"),
+                                           &XmlMapping::createInstance<Note>, &error));
+        QCOMPARE(error, QStringLiteral("The stored class \"NoteV1\" is the older name of \"Note\"."));
     }
 
     void unknownItemSurvivesRoundTrip()

@@ -300,6 +300,19 @@ void tst_ComponentRegistry::refusedFamilies_data()
     QTest::newRow("script groups of no class")
         << "script groups of no class"
         << prefix + "the script groups of \"TrelmDataNowhere\" are unknown or missing.";
+    QTest::newRow("older class name taken")
+        << "older class name taken"
+        << prefix + "the older class name \"TrelmLanguageDataFormV3\" is missing or taken.";
+    QTest::newRow("older class name of a stored class")
+        << "older class name of a stored class"
+        << prefix + "the older class name \"TrelmDataImage\" is missing or taken.";
+    QTest::newRow("older record taken")
+        << "older record taken"
+        << prefix + "the older record \"WebCompTextData\" is given twice, by the \"text\" "
+                    "family first.";
+    QTest::newRow("older record of no class")
+        << "older record of no class"
+        << prefix + "the older record \"WebCompNowhereData\" names no registered class.";
     QTest::newRow("search item taken")
         << "search item taken"
         << prefix + "the search item of \"TrelmDataPhotoAlbum\" is given twice, by the \"photo "
@@ -361,6 +374,16 @@ void tst_ComponentRegistry::refusedFamilies()
     else if (fault == QLatin1String("script groups of no class"))
         family.kindScripts.append(
             {QStringLiteral("TrelmDataNowhere"), {QStringLiteral("BROKEN")}, nullptr});
+    else if (fault == QLatin1String("older class name taken"))
+        family.olderClassNames.append({QStringLiteral("TrelmLanguageDataFormV3"),
+                                       QStringLiteral("BrokenRecord")});
+    else if (fault == QLatin1String("older class name of a stored class"))
+        family.olderClassNames.append({QStringLiteral("TrelmDataImage"),
+                                       QStringLiteral("BrokenRecord")});
+    else if (fault == QLatin1String("older record taken"))
+        family.olderRecords.append(QStringLiteral("WebCompTextData"));
+    else if (fault == QLatin1String("older record of no class"))
+        family.olderRecords.append(QStringLiteral("WebCompNowhereData"));
     else if (fault == QLatin1String("search item taken"))
         family.searchItems.append(
             {QStringLiteral("TrelmDataPhotoAlbum"), ComponentKinds::SearchItem::MarketItem});
@@ -384,6 +407,9 @@ void tst_ComponentRegistry::refusedFamilies()
              QStringLiteral("photo album"));
     QCOMPARE(ComponentKinds::searchItem(QStringLiteral("TrelmDataPhotoAlbum")),
              ComponentKinds::SearchItem::AlbumImage);
+    QCOMPARE(ComponentKinds::olderRecordOwner(QStringLiteral("WebCompTextData")),
+             QStringLiteral("text"));
+    QVERIFY(!ComponentKinds::isOlderRecord(QStringLiteral("BrokenRecord")));
 }
 
 void tst_ComponentRegistry::unknownKindIsNamed()

@@ -4,9 +4,11 @@
 
 #include "editor/framework/componentrenderqueue.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +84,43 @@ private:
     }
 
 private slots:
+    // Many more loads than the web engine's remains are collected after,
+    // on two pages: every component still shows what its document's own
+    // style sheet and script make of it, also those whose load ran while
+    // the engine collected.
+    void collectingBetweenLoadsKeepsEveryRendering()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile sheet(folder.filePath(QStringLiteral("look.css")));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("#b { width: 40px; height: 20px; background: rgb(0,255,0); }");
+        sheet.close();
+        QFile script(folder.filePath(QStringLiteral("look.js")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("document.getElementById('b').style.borderTop = '10px solid rgb(0,0,255)';");
+        script.close();
+        ComponentRenderQueue::Load load;
+        load.document = QStringLiteral("<html><head><link rel='stylesheet' href='look.css'></head>"
+                                       "<body style='margin:0'><div id='b'></div>"
+                                       "<script src='look.js'></script></body></html>");
+        load.base = QUrl::fromLocalFile(folder.path() + QLatin1Char('/'));
+        load.viewport = QSize(40, 30);
+
+        ComponentRenderQueue queue(2);
+        const int count = 2 * ComponentRenderQueue::LoadsBetweenCollections + 10;
+        std::vector<std::unique_ptr<Asker>> askers;
+        for (int i = 0; i < count; ++i) {
+            askers.push_back(std::make_unique<Asker>(QString::number(i)));
+            queue.request(askers.back()->request(load));
+        }
+        for (const std::unique_ptr<Asker> &asker : askers) {
+            QTRY_COMPARE(asker->finished, 1);
+            QCOMPARE(colourExtent(asker->last, QColor(0, 0, 255)), QRect(0, 0, 40, 10));
+            QCOMPARE(colourExtent(asker->last, QColor(0, 255, 0)), QRect(0, 10, 40, 20));
+        }
+    }
+
     void visibleRequestsLoadFirst()
     {
         ComponentRenderQueue queue(1);

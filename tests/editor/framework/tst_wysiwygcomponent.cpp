@@ -374,6 +374,31 @@ private slots:
         QVERIFY(!isOrange(image.pixel(40, 20)));
     }
 
+    // A page opens without the buttons of its components in the scene:
+    // they are made when their component is first selected alone, and
+    // never for a read-only one.
+    void buttonsAreMadeWhenFirstShown()
+    {
+        TestsModule::withButtons = true;
+        WysiwygComponent *a = add(QStringLiteral("A"), {10, 20});
+        WysiwygComponent *fixed = add(QStringLiteral("F"), {300, 20}, {100, 50}, -1, false);
+        TestsModule::withButtons = false;
+        QVERIFY(a->madeActionButtons().isEmpty());
+        QCOMPARE(m_scene->items().size(), 2);
+
+        a->setSelected(true);
+        const QList<WysiwygComponentButton *> buttons = a->madeActionButtons();
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(buttons.at(0)->isVisible() && buttons.at(1)->isVisible());
+        QCOMPARE(buttons.at(0)->scene(), m_scene.get());
+        a->setSelected(false);
+        a->setSelected(true);
+        QCOMPARE(a->madeActionButtons(), buttons);
+
+        fixed->setSelected(true);
+        QVERIFY(fixed->actionButtons().isEmpty());
+    }
+
     void buttonsStandBesideTheSingleSelection()
     {
         TestsModule::withButtons = true;

@@ -96,6 +96,44 @@ private slots:
         QCOMPARE(m_scene->uniqueComponentId(QStringLiteral("Button")), QStringLiteral("Button0"));
     }
 
+    // A freed id is the first given again, also below ids handed out
+    // since; an undone removal brings its own id back.
+    void freedIdIsGivenAgain_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QStringList>("next");
+
+        QTest::newRow("first") << 0 << QStringList{QStringLiteral("Button0"), QStringLiteral("Button4")};
+        QTest::newRow("middle") << 2 << QStringList{QStringLiteral("Button2"), QStringLiteral("Button4")};
+        QTest::newRow("last") << 3 << QStringList{QStringLiteral("Button3"), QStringLiteral("Button4")};
+    }
+
+    void freedIdIsGivenAgain()
+    {
+        QFETCH(int, removed);
+        QFETCH(QStringList, next);
+        QStringList ids;
+        for (int i = 0; i < 4; ++i)
+            ids.append(m_scene->createComponent(SceneButtonKind, QString(), true, QString(), false));
+        m_scene->createComponent(SceneImageKind, QString(), true, QString(), false);
+
+        m_scene->removeComponents({ids.at(removed)});
+        QVERIFY(!m_scene->componentById(ids.at(removed)));
+        QCOMPARE(m_scene->createComponent(SceneImageKind, QString(), true, QString(), false),
+                 QStringLiteral("Image1"));
+        QStringList given;
+        for (int i = 0; i < 2; ++i)
+            given.append(m_scene->createComponent(SceneButtonKind, QString(), true, QString(), false));
+        QCOMPARE(given, next);
+
+        // With its id taken again, the undone removal keeps the id it had.
+        m_scene->removeComponents({given.first()});
+        m_scene->undoStack()->undo();
+        QVERIFY(m_scene->componentById(given.first()));
+        QCOMPARE(m_scene->createComponent(SceneButtonKind, QString(), true, QString(), false),
+                 QStringLiteral("Button5"));
+    }
+
     void creationFromTheDump()
     {
         QSignalSpy modified(m_scene.get(), &WysiwygScene::sceneModified);

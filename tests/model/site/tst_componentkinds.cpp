@@ -6,9 +6,13 @@
 #include "components/text/trelmdatatext.h"
 #include "model/resources/generationresource.h"
 #include "model/site/globalresourcemap.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include "support/testprogram.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -24,6 +28,8 @@ private slots:
     void headCodeOfLibraryGroups();
     void shownPageOfOtherKinds();
     void everySiteHoldsTheRegisteredFiles();
+    void everyOlderRecordIsConverted_data();
+    void everyOlderRecordIsConverted();
     void secondAnswerIsRefused_data();
     void secondAnswerIsRefused();
 };
@@ -73,6 +79,39 @@ void tst_ComponentKinds::everySiteHoldsTheRegisteredFiles()
                                  "zuCommonFunction.php", "zu_common_messages.js",
                                  "zu_global_market_stock.js", "zu_global_style.css",
                                  "zu_market_print_form.php", "zu_site_global_settings.js"}));
+}
+
+void tst_ComponentKinds::everyOlderRecordIsConverted_data()
+{
+    QTest::addColumn<QString>("record");
+    // The records earlier versions wrote in their pages: the set is fixed,
+    // and a page read keeps none of them.
+    for (const char *name :
+         {"WebCompTextData", "WebCompImageData", "WebCompPhotoAlbumData",
+          "WebCompColorizedZoneData", "WebCompDynamicMenuData", "WebCompFrameData",
+          "WebCompCounterData", "WebCompHTMLData", "WebCompBlogData", "WebCompFormData",
+          "WebCompFormDataV3", "WebCompAnchorData", "WebCompFlashData", "WebCompFlashVideoData",
+          "WebCompFlashSoundData", "WebCompAdvButtonData", "WebCompRichTextData",
+          "WebCompSoundData", "WebCompVideoData", "WebCompSlideshowData", "WebCompGalleryData",
+          "WebCompButtonData", "WebCompVideoDataV3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_ComponentKinds::everyOlderRecordIsConverted()
+{
+    QFETCH(QString, record);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WebProject project;
+    project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
+    WebPageData page(&project, QStringLiteral("a.wpml"));
+    std::unique_ptr<XmlMapping> older = XmlMapping::createByClassName(record);
+    QVERIFY(older);
+    page.components().append(std::move(older));
+    WebPageData::convertLegacyComponents(&page, page.components());
+    // In its place its current components, or nothing.
+    for (const auto &item : page.components())
+        QVERIFY2(item->className() != record, qPrintable(item->className()));
 }
 
 namespace {

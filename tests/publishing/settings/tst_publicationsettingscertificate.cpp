@@ -21,7 +21,8 @@
 
 // "Test Connection" of a web space whose FTPS server shows a certificate
 // this computer does not trust (its authority is in no store of the
-// computer): the page asks whether to trust it.
+// computer), made out to the host or, as a stock server's own is, to
+// another name: the page asks whether to trust it.
 class TestPublicationSettingsCertificate : public QObject
 {
     Q_OBJECT
@@ -35,7 +36,9 @@ private slots:
 private:
     TestAccount m_account;
     TestCertificates m_certificates;
+    TestCertificates m_otherNameCertificates;
     VsftpdServer m_server;
+    VsftpdServer m_otherNameServer;
 };
 
 void TestPublicationSettingsCertificate::initTestCase()
@@ -46,11 +49,17 @@ void TestPublicationSettingsCertificate::initTestCase()
     QVERIFY2(m_server.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
                             VsftpdServer::ProtocolLog),
              qPrintable(m_server.errorString()));
+    QVERIFY2(m_otherNameCertificates.create(QStringLiteral("other.example")),
+             qPrintable(m_otherNameCertificates.errorString()));
+    QVERIFY2(m_otherNameServer.start(m_account, VsftpdServer::Security::ExplicitTls,
+                                     &m_otherNameCertificates, VsftpdServer::ProtocolLog),
+             qPrintable(m_otherNameServer.errorString()));
 }
 
 void TestPublicationSettingsCertificate::cleanupTestCase()
 {
     m_server.stop();
+    m_otherNameServer.stop();
     m_account.remove();
 }
 
@@ -58,19 +67,23 @@ void TestPublicationSettingsCertificate::answer_data()
 {
     QTest::addColumn<QString>("space");
     QTest::addColumn<bool>("trusted");
-    QTest::newRow("no") << "Refused" << false;
-    QTest::newRow("yes") << "Accepted" << true;
+    QTest::addColumn<bool>("otherName");
+    QTest::newRow("no") << "Refused" << false << false;
+    QTest::newRow("yes") << "Accepted" << true << false;
+    QTest::newRow("yes, made out to another name") << "AcceptedOtherName" << true << true;
 }
 
 void TestPublicationSettingsCertificate::answer()
 {
     QFETCH(QString, space);
     QFETCH(bool, trusted);
+    QFETCH(bool, otherName);
+    VsftpdServer &server = otherName ? m_otherNameServer : m_server;
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
     settings.ftpSettings.vfsProtocol = 2;
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
-    settings.ftpSettings.port = m_server.port();
+    settings.ftpSettings.port = server.port();
     settings.ftpSettings.path = QStringLiteral("/site");
     settings.ftpSettings.login = m_account.name();
     settings.ftpSettings.password.setText(m_account.password());
@@ -82,20 +95,24 @@ void TestPublicationSettingsCertificate::answer()
     auto *button = page->findChild<QPushButton *>(QStringLiteral("pbGeneralManualConnectionTest"));
     auto *label = page->findChild<QLabel *>(QStringLiteral("lGeneralManualConnectionTest"));
     const QString file = Publisher::acceptedCertificatesFile(space);
-    const QString fingerprint = m_certificates.serverFingerprint();
+    const QString fingerprint =
+        (otherName ? m_otherNameCertificates : m_certificates).serverFingerprint();
+    const QString shown =
+        otherName ? QStringLiteral("The certificate of 127.0.0.1 is made out to other.example, "
+                                   "not to 127.0.0.1. Its SHA-256 fingerprint is %1.")
+                  : QStringLiteral("This computer does not trust the certificate of 127.0.0.1. "
+                                   "Its SHA-256 fingerprint is %1.");
 
     MessageBoxAnswerer answerer(trusted ? QDialogButtonBox::Yes : QDialogButtonBox::No);
-    m_server.markLog();
+    server.markLog();
     button->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, 30000);
     QCOMPARE(answerer.boxes().constFirst(),
-             QStringLiteral("Untrusted certificate|Trust this certificate for this web space?|"
-                            "This computer does not trust the certificate of 127.0.0.1. Its "
-                            "SHA-256 fingerprint is %1.")
-                 .arg(fingerprint));
+             QStringLiteral("Untrusted certificate|Trust this certificate for this web space?|")
+                 + shown.arg(fingerprint));
     // Nothing was sent before the answer.
-    QVERIFY2(!m_server.loggedCommands().join(QLatin1Char(' ')).contains(QStringLiteral("USER")),
-             qPrintable(m_server.loggedCommands().join(QStringLiteral(", "))));
+    QVERIFY2(!server.loggedCommands().join(QLatin1Char(' ')).contains(QStringLiteral("USER")),
+             qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
 
     if (!trusted) {
         QTRY_VERIFY_WITH_TIMEOUT(!button->isChecked(), 30000);
@@ -110,7 +127,7 @@ void TestPublicationSettingsCertificate::answer()
     QTRY_VERIFY_WITH_TIMEOUT(!button->isChecked(), 30000);
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(CertificateTrust(file).acceptedFingerprint(QStringLiteral("127.0.0.1"),
-                                                        m_server.port()),
+                                                        server.port()),
              fingerprint);
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -92,6 +93,9 @@ void TestPublicationSettingsEmail::loading()
     QCOMPARE(loaded.header->text(), QStringLiteral("-fkept"));
     QCOMPARE(loaded.rows(), Variables({{"From", "shop@example.org"}}));
     QVERIFY(!loaded.page->findChild<QCheckBox *>("cb_disable_php_mail_warning")->isChecked());
+    // The page's picture is found under the name the page gives it.
+    QCOMPARE(loaded.page->findChild<QLabel *>("lMailLogo")->pixmap(Qt::ReturnByValue).size(),
+             QSize(36, 36));
 }
 
 void TestPublicationSettingsEmail::addresses_data()

@@ -13,6 +13,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 // A server certificate this computer does not trust, accepted by the user
@@ -31,6 +32,10 @@ private slots:
     void refusedUntilAccepted();
     void changedCertificateRefused_data();
     void changedCertificateRefused();
+    void acceptedForAnotherName_data();
+    void acceptedForAnotherName();
+    void otherCertificateNeedsTheName_data();
+    void otherCertificateNeedsTheName();
     void recordsOneCertificatePerServer_data();
     void recordsOneCertificatePerServer();
     void oversizedFileIsNotRead();
@@ -49,6 +54,15 @@ private:
     TestAccount m_account;
     TestCertificates m_certificates;
     TestCertificates m_otherCertificates;
+    // Made out to another name than 127.0.0.1, as a stock server's own
+    // certificate is made out to the server machine's name: two, of
+    // authorities no store holds, and one of an authority the test's store
+    // holds, which also signed one for 127.0.0.1.
+    TestCertificates m_otherName;
+    TestCertificates m_otherNameAgain;
+    TestCertificates m_trustedOtherName;
+    TestCertificates m_trustedLocal;
+    QString m_trustedAuthorities;
     QTemporaryDir m_local;
     QString m_acceptedFile;
 };
@@ -75,6 +89,16 @@ void TestCertificateTrust::initTestCase()
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
     QVERIFY2(m_otherCertificates.create(), qPrintable(m_otherCertificates.errorString()));
     QVERIFY(m_certificates.serverFingerprint() != m_otherCertificates.serverFingerprint());
+    const QString otherName = QStringLiteral("other.example");
+    for (TestCertificates *certificates : {&m_otherName, &m_otherNameAgain, &m_trustedOtherName})
+        QVERIFY2(certificates->create(otherName), qPrintable(certificates->errorString()));
+    QVERIFY2(m_trustedLocal.create(), qPrintable(m_trustedLocal.errorString()));
+    QVERIFY(m_otherName.serverFingerprint() != m_otherNameAgain.serverFingerprint());
+    // The store's authorities: those of the two trusted certificates.
+    m_trustedAuthorities = m_local.filePath(QStringLiteral("trusted_authorities.pem"));
+    QVERIFY(TestFiles::writeText(m_trustedAuthorities,
+                                 TestFiles::readText(m_trustedOtherName.caFile())
+                                     + TestFiles::readText(m_trustedLocal.caFile())));
 }
 
 void TestCertificateTrust::cleanupTestCase()
@@ -144,6 +168,8 @@ void TestCertificateTrust::refusedUntilAccepted()
                      .arg(fingerprint)),
              qPrintable(first.errorString()));
     QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
+    // Made out to the host: no names to show.
+    QCOMPARE(first.untrustedCertificateNames(), QStringList());
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
@@ -225,6 +251,135 @@ void TestCertificateTrust::changedCertificateRefused()
     QCOMPARE(CertificateTrust(m_acceptedFile).acceptedFingerprint(QStringLiteral("127.0.0.1"),
                                                                   server.port()),
              accepted);
+}
+
+void TestCertificateTrust::acceptedForAnotherName_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("trustedChain");
+    QTest::addColumn<QString>("refusal");
+    const QString untrusted =
+        QStringLiteral("The certificate of 127.0.0.1 is not trusted (unable to get local issuer "
+                       "certificate). Its SHA-256 fingerprint is %1.");
+    const QString misnamed =
+        QStringLiteral("The certificate of 127.0.0.1 is made out to other.example, not to "
+                       "127.0.0.1.");
+    QTest::newRow("self-signed, explicit TLS") << 2 << false << untrusted;
+    QTest::newRow("self-signed, implicit TLS") << 3 << false << untrusted;
+    QTest::newRow("trusted chain, explicit TLS") << 2 << true << misnamed;
+    QTest::newRow("trusted chain, implicit TLS") << 3 << true << misnamed;
+}
+
+void TestCertificateTrust::acceptedForAnotherName()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, trustedChain);
+    QFETCH(QString, refusal);
+    TrustedStore store;
+    QVERIFY2(store.install(m_trustedAuthorities), qPrintable(store.errorString()));
+    const TestCertificates &certificates = trustedChain ? m_trustedOtherName : m_otherName;
+    VsftpdServer server;
+    QVERIFY2(server.start(m_account,
+                          protocol == 2 ? VsftpdServer::Security::ExplicitTls
+                                        : VsftpdServer::Security::ImplicitTls,
+                          &certificates, VsftpdServer::ProtocolLog),
+             qPrintable(server.errorString()));
+    const VFSConnectionInfo info = connectionFor(protocol, server);
+    const QString fingerprint = certificates.serverFingerprint();
+
+    // Refused first, offered for acceptance, the password not sent.
+    server.markLog();
+    VFSCurl first;
+    QVERIFY(first.connectTo(info));
+    QVERIFY(!first.putData("x", QStringLiteral("site/x.txt"), true));
+    QVERIFY(first.hasConnectionError());
+    QVERIFY2(first.errorString().startsWith(refusal.arg(fingerprint)),
+             qPrintable(first.errorString()));
+    QVERIFY2(first.errorString().contains(fingerprint), qPrintable(first.errorString()));
+    QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
+    QCOMPARE(first.untrustedCertificateNames(), QStringList{QStringLiteral("other.example")});
+    QVERIFY2(!loggedIn(server.loggedCommands()),
+             qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
+
+    // Accepted, it holds for the host the user typed, whatever name it
+    // bears, over the control and every data connection.
+    QVERIFY(CertificateTrust(m_acceptedFile)
+                .accept(QStringLiteral("127.0.0.1"), server.port(), fingerprint));
+    const QString localFile = m_local.filePath(QStringLiteral("named.html"));
+    QVERIFY(TestFiles::writeText(localFile, "<p>named</p>"));
+    VFSCurl accepted;
+    QVERIFY(accepted.connectTo(info));
+    QVERIFY2(accepted.putFile(localFile, QStringLiteral("site/b/named.html"), true),
+             qPrintable(accepted.errorString()));
+    QVERIFY2(accepted.putData("z", QStringLiteral("site/z.txt"), true),
+             qPrintable(accepted.errorString()));
+    QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("b/named.html"))),
+             QByteArray("<p>named</p>"));
+    QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("z.txt"))), QByteArray("z"));
+    QVERIFY(accepted.untrustedCertificateFingerprint().isEmpty());
+}
+
+void TestCertificateTrust::otherCertificateNeedsTheName_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("published");
+    // Which certificate the server shows, while the one accepted for it is
+    // m_otherName.
+    enum { OtherNameAgain, TrustedLocal, TrustedOtherName };
+    QTest::newRow("another for the same name") << 2 << int(OtherNameAgain) << false;
+    QTest::newRow("another for the same name, implicit TLS")
+        << 3 << int(OtherNameAgain) << false;
+    QTest::newRow("renewed, trusted, for the host") << 2 << int(TrustedLocal) << true;
+    QTest::newRow("renewed, trusted, for the host, implicit TLS")
+        << 3 << int(TrustedLocal) << true;
+    QTest::newRow("trusted, for another name") << 2 << int(TrustedOtherName) << false;
+    QTest::newRow("trusted, for another name, implicit TLS")
+        << 3 << int(TrustedOtherName) << false;
+}
+
+void TestCertificateTrust::otherCertificateNeedsTheName()
+{
+    QFETCH(int, protocol);
+    QFETCH(int, shown);
+    QFETCH(bool, published);
+    TrustedStore store;
+    QVERIFY2(store.install(m_trustedAuthorities), qPrintable(store.errorString()));
+    const TestCertificates *const certificates[] = {&m_otherNameAgain, &m_trustedLocal,
+                                                    &m_trustedOtherName};
+    const TestCertificates &showing = *certificates[shown];
+    VsftpdServer server;
+    QVERIFY2(server.start(m_account,
+                          protocol == 2 ? VsftpdServer::Security::ExplicitTls
+                                        : VsftpdServer::Security::ImplicitTls,
+                          &showing, VsftpdServer::ProtocolLog),
+             qPrintable(server.errorString()));
+    const QString accepted = m_otherName.serverFingerprint();
+    QVERIFY(CertificateTrust(m_acceptedFile)
+                .accept(QStringLiteral("127.0.0.1"), server.port(), accepted));
+
+    server.markLog();
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(connectionFor(protocol, server)));
+    const bool sent = vfs.putData("x", QStringLiteral("site/x.txt"), true);
+    QVERIFY(vfs.untrustedCertificateFingerprint().isEmpty());
+    if (published) {
+        QVERIFY2(sent, qPrintable(vfs.errorString()));
+        QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("x.txt"))), QByteArray("x"));
+        return;
+    }
+    QVERIFY(!sent);
+    QVERIFY(vfs.hasConnectionError());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The certificate of 127.0.0.1 has changed: it was accepted with the "
+                            "fingerprint %1, the server now shows %2. If the server's certificate "
+                            "was renewed, remove the line of 127.0.0.1 from %3 and publish again; "
+                            "otherwise do not publish: another machine may be answering in its "
+                            "place.")
+                 .arg(accepted, showing.serverFingerprint(), m_acceptedFile));
+    QVERIFY2(!loggedIn(server.loggedCommands()),
+             qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
+    QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
 }
 
 void TestCertificateTrust::recordsOneCertificatePerServer_data()
