@@ -404,7 +404,7 @@ bool PageHtmlWriter::write(QStringList &visited)
 
     if (!output)
         return true;
-    writeClosingPart(settings);
+    writeClosingPart(settings, pageSize);
     if (m_page.isGated(m_context) && !writeGatedDocument()) {
         m_context->closeOutputFile();
         return false;
@@ -798,7 +798,42 @@ QString PageHtmlWriter::messagesScript() const
         + QStringLiteral("<!--\nZU_loadMessages();\n-->\n</script>\n");
 }
 
-void PageHtmlWriter::writeClosingPart(const PageProperties *settings)
+QString PageHtmlWriter::pageLayoutCss(const PageProperties *settings, const QSize &pageSize) const
+{
+    QString css = QStringLiteral("#ov-global-layer{min-height:") + QString::number(pageSize.height())
+                  + QStringLiteral("px;}\n");
+    if (!settings->backgroundImage().hasImage())
+        return css;
+    switch (settings->type_bg_img) {
+    case 2:
+        break;
+    case 3:
+        css += QStringLiteral("body{background-position:center top;}\n");
+        break;
+    default: {
+        if (!settings->workspace().isCentered())
+            break;
+        // The left edge of the centred layer: half of what the window
+        // leaves beside it. A percentage places the picture's middle, so
+        // half the picture's width is added back.
+        WebProject *site = generatedSite();
+        if (!site)
+            break;
+        QImageReader reader(settings->backgroundImage().resourcePath(site));
+        const QSize image = reader.size();
+        if (!image.isValid())
+            break;
+        const double shift = (image.width() - pageSize.width()) / 2.0;
+        css += QStringLiteral("body{background-position:max(0px, calc(50% ")
+               + (shift < 0 ? QStringLiteral("- ") : QStringLiteral("+ "))
+               + QString::number(qAbs(shift)) + QStringLiteral("px)) 0px;}\n");
+        break;
+    }
+    }
+    return css;
+}
+
+void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSize &pageSize)
 {
     WebProject *site = generatedSite();
     const GroupFlags groups = readGroups(m_context);
@@ -838,6 +873,7 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings)
                                  + QStringLiteral("body{margin-left:0px;margin-top:0px;"
                                                   "margin-right:0px;margin-bottom:0px;")
                                  + settings->backgroundCss(m_context) + QStringLiteral("}\n")
+                                 + pageLayoutCss(settings, pageSize)
                                  + m_context->pageCss + QStringLiteral("</style>\n"));
 
     QString head;

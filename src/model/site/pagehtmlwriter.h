@@ -41,7 +41,11 @@ private:
     // Returns the page's width and height.
     QSize writeDocumentBody(const PageProperties *settings);
     void writePageScript(const PageProperties *settings, const QSize &pageSize);
-    void writeClosingPart(const PageProperties *settings);
+    void writeClosingPart(const PageProperties *settings, const QSize &pageSize);
+    // What the page's load would otherwise change once shown: the page's
+    // layer as tall as the page, and its background where the runtime
+    // places it.
+    QString pageLayoutCss(const PageProperties *settings, const QSize &pageSize) const;
     // The page language's messages script and the call that loads it.
     QString messagesScript() const;
     // The line that loads a library file, deferred for the scripts the

@@ -160,6 +160,8 @@ private slots:
     void scriptsWaitUnlessOtherCodeRunsWhileRead_data();
     void scriptsWaitUnlessOtherCodeRunsWhileRead();
     void faviconAndBackgroundImage();
+    void backgroundPlacedBeforeTheScripts_data();
+    void backgroundPlacedBeforeTheScripts();
     void pageLeftOutOfTheSiteMap();
     void everyDocumentIsWellFormed();
     void pageWorksInABrowser();
@@ -193,7 +195,9 @@ void TestPageDocument::documentOutline()
         QStringLiteral("<meta name=\"description\" content=\"\"/>\n\n"
                        "<style type=\"text/css\">\n"
                        "body{margin-left:0px;margin-top:0px;margin-right:0px;margin-bottom:0px;"
-                       "background-color:#ffffff;}\n#")
+                       "background-color:#ffffff;}\n"
+                       // As tall as the page before its scripts have run.
+                       "#ov-global-layer{min-height:349px;}\n#")
             + ownId + QStringLiteral("{color:#123456;}\n#") + frameId,
         QStringLiteral("</style>\n"
                        "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
@@ -812,6 +816,54 @@ void TestPageDocument::faviconAndBackgroundImage()
     site.contact->writeHtml(again.get());
     QCOMPARE(line(again->output(), QStringLiteral("document.quilor_page_background_img_size=")),
              QStringLiteral("document.quilor_page_background_img_size=[-1,-1]"));
+}
+
+void TestPageDocument::backgroundPlacedBeforeTheScripts_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<int>("imageWidth");
+    QTest::addColumn<QString>("position");
+
+    // The page's left edge, half of what the window leaves beside the
+    // 800-px page; a percentage places the picture's middle.
+    QTest::newRow("page's edge, centred, narrow picture")
+        << 0 << true << 64 << QStringLiteral("max(0px, calc(50% - 368px)) 0px");
+    QTest::newRow("page's edge, centred, wide picture")
+        << 0 << true << 1001 << QStringLiteral("max(0px, calc(50% + 100.5px)) 0px");
+    QTest::newRow("page's edge, at the left") << 0 << false << 64 << QString();
+    QTest::newRow("window's corner") << 2 << true << 64 << QString();
+    QTest::newRow("centred at the top") << 3 << true << 64 << QStringLiteral("center top");
+}
+
+// Where the runtime places the background once the page has loaded, the
+// page's style has it from the start, so that nothing moves then.
+void TestPageDocument::backgroundPlacedBeforeTheScripts()
+{
+    QFETCH(int, alignment);
+    QFETCH(bool, centred);
+    QFETCH(int, imageWidth);
+    QFETCH(QString, position);
+
+    DocumentSite site;
+    PageProperties *properties = site.frame->backgroundProperties();
+    properties->type_bg_img = alignment;
+    properties->workspace().setCentered(centred);
+    properties->backgroundImage().setImageName(QStringLiteral("sky.png"));
+    properties->backgroundImage().setPublishedId(QStringLiteral("sky_1.png"));
+    QVERIFY(QDir().mkpath(site.project.projectContext().imagesFolder()));
+    QVERIFY(TestFiles::gradientImage(QSize(imageWidth, 48))
+                .save(site.project.projectContext().imagesFolder() + QStringLiteral("sky.png")));
+
+    const QString document = site.document(site.contact, En);
+    const QString placed = QStringLiteral("body{background-position:") + position
+                           + QStringLiteral(";}\n");
+    QCOMPARE(document.contains(QLatin1String("background-position:")), !position.isEmpty());
+    if (!position.isEmpty())
+        QVERIFY2(document.contains(placed), qPrintable(document.left(1500)));
+    // The layer is as tall as the page before the runtime says so.
+    QVERIFY(document.contains(QLatin1String("#ov-global-layer{min-height:349px;}\n")));
+    QVERIFY(document.contains(QLatin1String("document.quilor_height_page=349;")));
 }
 
 void TestPageDocument::pageLeftOutOfTheSiteMap()
