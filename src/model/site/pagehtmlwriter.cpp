@@ -70,6 +70,8 @@ QString scriptLoader(const QStringList &files)
                "try { ZU_pageLater[i](); } catch (e) {"
                " setTimeout((function (error) { return function () { throw error; }; })(e), 0); }\n"
                "}\n"
+               // What is handed over from now on runs at once.
+               "ZU_pageLater = { push: function (fn) { fn(); } };\n"
                "};\n"
                "for (var i = 0; i !== files.length; ++i) {\n"
                "var script = document.createElement('script');\n"
