@@ -84,14 +84,24 @@ void TestPreviewInBrowser::everyPageLoadsWithoutScriptError()
         "<html><body>\n" + frames
             + "<pre id=\"report\"></pre>\n<script>\n"
               "window.addEventListener('load', function () {\n"
-              "  var lines = [];\n"
               "  var frames = document.getElementsByTagName('iframe');\n"
+              "  var left = frames.length - 1;\n"
+              "  var report = function () {\n"
+              "    if (--left !== 0) return;\n"
+              "    var lines = [];\n"
+              "    for (var i = 0; i < frames.length - 1; ++i) {\n"
+              "      var w = frames[i].contentWindow;\n"
+              "      lines.push('page ' + frames[i].getAttribute('src') + ' ' + typeof w.zuJSQuery\n"
+              "                 + ' ' + typeof w.Translator + ' ' + w.Translator.m_lang);\n"
+              "    }\n"
+              "    document.getElementById('report').textContent = lines.join('\\n');\n"
+              "  };\n"
+              // A page that loads its scripts once it has shown is
+              // asked once they have run.
               "  for (var i = 0; i < frames.length - 1; ++i) {\n"
-              "    var w = frames[i].contentWindow;\n"
-              "    lines.push('page ' + frames[i].getAttribute('src') + ' ' + typeof w.zuJSQuery\n"
-              "               + ' ' + typeof w.Translator + ' ' + w.Translator.m_lang);\n"
+              "    var later = frames[i].contentWindow.ZU_pageLater;\n"
+              "    if (later) later.push(report); else report();\n"
               "  }\n"
-              "  document.getElementById('report').textContent = lines.join('\\n');\n"
               "});\n"
               "</script></body></html>\n"));
 

@@ -18,10 +18,17 @@ HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpre
     page.replace(QLatin1String("</body>"),
                  QLatin1String("<pre id=\"report\"></pre><script>\n"
                                "window.addEventListener('load', function () {\n"
-                               "  document.getElementById('report').textContent = 'errors '\n"
-                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                               "    + '\\n' + (")
-                     + reportExpression + QLatin1String(");\n});\n</script></body>"));
+                               "  var report = function () {\n"
+                               "    document.getElementById('report').textContent = 'errors '\n"
+                               "      + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
+                               "      + '\\n' + (")
+                     + reportExpression
+                     + QLatin1String(");\n  };\n"
+                                     // A page that loads its scripts once it has
+                                     // shown runs what it is handed once they have.
+                                     "  if (window.ZU_pageLater) ZU_pageLater.push(report);\n"
+                                     "  else report();\n"
+                                     "});\n</script></body>"));
     const QFileInfo original(pagePath);
     const QString copyName = QStringLiteral("zz_") + original.fileName();
     const QString copyPath = original.absolutePath() + QLatin1Char('/') + copyName;
