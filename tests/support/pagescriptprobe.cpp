@@ -8,7 +8,7 @@
 namespace PageScriptProbe {
 
 HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression,
-                             const QStringList &extraArguments)
+                             const QStringList &extraArguments, const QString &beforeScripts)
 {
     QString page = QString::fromUtf8(TestFiles::readText(pagePath));
     page.replace(QLatin1String("<head>"),
@@ -17,8 +17,9 @@ HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpre
                                "</script>"));
     page.replace(QLatin1String("</body>"),
                  QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n"
-                               "  var report = function () {\n"
+                               "window.addEventListener('load', function () {\n")
+                     + beforeScripts
+                     + QLatin1String("\n  var report = function () {\n"
                                "    document.getElementById('report').textContent = 'errors '\n"
                                "      + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
                                "      + '\\n' + (")

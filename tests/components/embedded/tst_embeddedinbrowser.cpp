@@ -95,6 +95,10 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     toAnchor.setUrl(QStringLiteral("index.wpml"));
     toAnchor.setAnchor(QStringLiteral("intro"));
     button(page, QPoint(140, 230), QStringLiteral("Intro"), toAnchor);
+    // A link that runs its author's script only.
+    HyperLink authorScript;
+    authorScript.js_onclick = QStringLiteral("document.body.setAttribute('data-author', 'ran');");
+    button(page, QPoint(270, 230), QStringLiteral("Script"), authorScript);
     // Below the anchor, so that the page can scroll it to the top.
     SiteFolder::addComponent<TrelmDataHtml>(page, QRect(10, 3000, 50, 50));
 
@@ -113,7 +117,8 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     for (const auto &component : page->components())
         classes << component->className();
     QCOMPARE(classes, (QStringList{"TrelmDataFrame", "TrelmDataHtml", "TrelmDataAnchor",
-                                   "TrelmDataButton", "TrelmDataButton", "TrelmDataHtml"}));
+                                   "TrelmDataButton", "TrelmDataButton", "TrelmDataButton",
+                                   "TrelmDataHtml"}));
     QCOMPARE(dynamic_cast<TrelmDataFrame *>(page->components().at(0))->frameName(),
              QStringLiteral("frm-Side_news"));
     QCOMPARE(dynamic_cast<TrelmDataHtml *>(page->components().at(1))->html_data.attachedFiles().size(),
@@ -141,7 +146,13 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     QVERIFY(html.contains("../resources/trelmatic_files/my%20dot.png"));
     QVERIFY(html.contains("'targ':'frm-Side_news'"));
     QVERIFY(html.contains("index.html#anchor-intro"));
+    // Nothing but the program's code runs while the page is read: its
+    // scripts wait until it has shown.
+    QVERIFY(html.contains("ZU_pageLater"));
 
+    // Once the page has loaded and before its scripts are in, the buttons
+    // are clicked: a click into the frame is followed at once, the
+    // author's script runs once they are.
     const HeadlessBrowser::Result browser = PageScriptProbe::show(
         site.preview() + "index.html",
         QStringLiteral(
@@ -149,12 +160,10 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
             "  var frame = document.querySelector('iframe');"
             "  var img = document.getElementById('att');"
             "  var lines = ['frame ' + frame.name,"
-            "               'framed ' + frame.contentDocument.body.textContent,"
-            "               'image ' + img.naturalWidth + 'x' + img.naturalHeight];"
-            "  var buttons = document.querySelectorAll('[onclick]');"
-            "  for (var i = 0; i < buttons.length; ++i)"
-            "    if (buttons[i].getAttribute('onclick').indexOf(frame.name) >= 0)"
-            "      buttons[i].click();"
+            "               'framed ' + window.zuFramed,"
+            "               'image ' + img.naturalWidth + 'x' + img.naturalHeight,"
+            "               'clicked before the runtime ' + window.zuClickedEarly,"
+            "               'author script ' + document.body.getAttribute('data-author')];"
             "  location.hash = 'anchor-intro';"
             "  setTimeout(function () {"
             "    var report = document.getElementById('report');"
@@ -164,14 +173,26 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
             "      + '\\nanchor ' + Math.round(target.getBoundingClientRect().top)"
             "      + ' scrolled ' + (window.scrollY > 1000);"
             "  }, 2000);"
-            "  return lines.join('\\n'); })()"));
+            "  return lines.join('\\n'); })()"),
+        {},
+        QStringLiteral("window.zuClickedEarly = typeof initializeZU_JQuery === 'undefined';"
+                       "window.zuFramed = document.querySelector('iframe').contentDocument.body.textContent;"
+                       "var buttons = document.querySelectorAll('[onclick]');"
+                       "for (var i = 0; i < buttons.length; ++i) {"
+                       "  var code = buttons[i].getAttribute('onclick');"
+                       "  if (code.indexOf('frm-Side_news') >= 0 || code.indexOf('data-author') >= 0)"
+                       "    buttons[i].click();"
+                       "}"));
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("frame frm-Side_news")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("framed framed note")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("image 4x3")), qPrintable(report));
+    QVERIFY2(browser.dom.contains(QLatin1String("clicked before the runtime true")),
+             qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("in frame other page")), qPrintable(report));
+    QVERIFY2(browser.dom.contains(QLatin1String("author script ran")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("anchor 0 scrolled true")), qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
