@@ -151,8 +151,9 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     QVERIFY(html.contains("ZU_pageLater"));
 
     // Once the page has loaded and before its scripts are in, the buttons
-    // are clicked: a click into the frame is followed at once, the
-    // author's script runs once they are.
+    // are clicked and the page is scrolled to its anchor: a click into the
+    // frame is followed at once, the author's script runs once they are,
+    // and nothing moves when they arrive.
     const HeadlessBrowser::Result browser = PageScriptProbe::show(
         site.preview() + "index.html",
         QStringLiteral(
@@ -164,7 +165,6 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
             "               'image ' + img.naturalWidth + 'x' + img.naturalHeight,"
             "               'clicked before the runtime ' + window.zuClickedEarly,"
             "               'author script ' + document.body.getAttribute('data-author')];"
-            "  location.hash = 'anchor-intro';"
             "  setTimeout(function () {"
             "    var report = document.getElementById('report');"
             "    var target = document.getElementById('anchor-intro');"
@@ -182,7 +182,8 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
                        "  var code = buttons[i].getAttribute('onclick');"
                        "  if (code.indexOf('frm-Side_news') >= 0 || code.indexOf('data-author') >= 0)"
                        "    buttons[i].click();"
-                       "}"));
+                       "}"
+                       "location.hash = 'anchor-intro';"));
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
