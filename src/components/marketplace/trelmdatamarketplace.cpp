@@ -359,8 +359,10 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
             }
         } else {
             html += QStringLiteral("<img style=\"position:absolute;");
-            if (preview && readable) {
-                // The source is shown through the zone, never enlarged.
+            if (context->isInternalPreview() && readable) {
+                // The editor shows the source itself: through the zone,
+                // never enlarged. The preview server serves the published
+                // thumbnail, which has the zone's size already.
                 QSize shown = source.scaled(zoneSize, Qt::KeepAspectRatioByExpanding);
                 if (shown.width() >= source.width() && shown.height() >= source.height())
                     shown = source;
