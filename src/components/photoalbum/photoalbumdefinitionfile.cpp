@@ -69,7 +69,7 @@ void PhotoAlbumDefinitionFile::writeContent(HTMLElementTemplateContext *context,
         const QSize thumbnailPart =
             ImageDensityVariants::sourcePart(size, record.th_img.transformation());
         const bool sharperThumbnail =
-            record.th_img.hasReference()
+            record.th_img.hasReference() && !record.th_img.publishedImage().isEmpty()
             && ImageDensityVariants::available(
                    thumbnailPart,
                    ImageDensityVariants::shownSize(thumbnailPart, record.th_img.transformation()))

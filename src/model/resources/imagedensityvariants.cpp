@@ -63,7 +63,8 @@ QList<int> ImageDensityVariants::available(const ImagePublicationRecord &record,
                                            const WebProject *project)
 {
     const QString path = record.resourcePath(project);
-    if (path.isEmpty())
+    // A copy is named after the record's own published name.
+    if (path.isEmpty() || record.publishedImage().isEmpty())
         return {};
     // The header alone: the picture is read when its copies are built.
     QImageReader reader(path);

@@ -29,7 +29,8 @@ public:
     // The densities whose copy of a picture shown at shown the source part
     // holds without enlarging, in ascending order.
     static QList<int> available(const QSize &sourcePart, const QSize &shown);
-    // The same for the record's source picture in project's images folder.
+    // The same for the record's source picture in project's images folder;
+    // none for a record without a published name.
     static QList<int> available(const ImagePublicationRecord &record, const WebProject *project);
 
     // The copy for density: the record's target size times density,
