@@ -1088,7 +1088,8 @@ void buildShop(SiteFolder &site)
     };
     MarketItem pot;
     pot.price = 19.9;
-    addPicture(site, QStringLiteral("pot.png"), QSize(400, 300), Qt::darkCyan);
+    // Large enough for the thumbnail's copy of three pixels per CSS pixel.
+    addPicture(site, QStringLiteral("pot.png"), QSize(480, 360), Qt::darkCyan);
     pot.th_img.setReference(QStringLiteral("pot.png"));
     pot.link_more_info.setTypeValue(HyperLink::PageLink);
     pot.link_more_info.setUrl(QStringLiteral("other.wpml"));
@@ -1216,7 +1217,9 @@ void buildEveryKind(SiteFolder &site)
     MarketOptions::save();
     addPicture(site, QStringLiteral("garden.png"), QSize(400, 300), Qt::darkGreen);
     addPicture(site, QStringLiteral("sea.png"), QSize(400, 300), Qt::darkBlue);
-    addPicture(site, QStringLiteral("pot.png"), QSize(400, 300), Qt::darkCyan);
+    // Large enough for the shop thumbnail's copy of three pixels per CSS
+    // pixel; the sea is not, and has the copy of two only.
+    addPicture(site, QStringLiteral("pot.png"), QSize(480, 360), Qt::darkCyan);
     // The site's icon, which browsers ask every site for.
     addPicture(site, QStringLiteral("icon.png"), QSize(32, 32), Qt::darkGreen);
     site.project.generalSettings()->img_favicon.setImageName(QStringLiteral("icon.png"));

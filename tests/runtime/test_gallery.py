@@ -109,6 +109,29 @@ class TestGallery(browser.BrowserTestCase):
                       ' { return this.naturalWidth > 0; }).length === 4',
                       browser.LOAD_TIMEOUT, GRID)
 
+    def test_thumbnails_sharp_on_a_2x_screen(self):
+        # The page an earlier test left would take its own copies for the
+        # new density.
+        self.driver.get('about:blank')
+        try:
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': browser.WINDOW_WIDTH, 'height': browser.WINDOW_HEIGHT,
+                'deviceScaleFactor': 2, 'mobile': False})
+            self.open_grid()
+            self.wait_for('return zuJSQuery(arguments[0] + " .zu-gallery-thumb").filter(function ()'
+                          ' { return this.complete && this.naturalWidth > 0; }).length === 4',
+                          browser.LOAD_TIMEOUT, GRID)
+            definition = self.definition()
+            chosen = self.js('return zuJSQuery(arguments[0] + " .zu-gallery-thumb").map(function ()'
+                             ' { return this.currentSrc; }).get();', GRID)
+            self.assertEqual(len(chosen), 4)
+            for k, current in enumerate(chosen):
+                image = definition['images'][k]
+                self.assertTrue(image['th_2x'])
+                self.assertIn('/2x_th_' + image['fn'] + '?v=', current)
+        finally:
+            browser._fix_viewport(self.driver)
+
     def test_pages(self):
         self.open_grid()
         pages = self.js('return zuJSQuery(arguments[0] + " .zu-gallery-page").map(function () {'

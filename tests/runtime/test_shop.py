@@ -393,6 +393,41 @@ class TestSoldOutSize(ShopCase):
                 self.assertEqual([l['vals'] for l in self.js(CART)], [[1, -1, -1]])
 
 
+class TestDenseScreen(ShopCase):
+    """A phone of three device pixels per CSS pixel takes the thumbnail's
+    sharpest copy."""
+
+    def test_thumbnail_has_the_pixels_of_a_3x_phone(self):
+        # The page an earlier class left would take its own copies for the
+        # new density, from a server that is gone.
+        self.driver.get('about:blank')
+        try:
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
+            self.open_shop()
+            picture = self.block(0).find_element('css selector', 'img')
+            self.wait_for('return arguments[0].complete && arguments[0].naturalWidth > 0',
+                          browser.LOAD_TIMEOUT, picture)
+            shown = self.js('var p = arguments[0];'
+                            'return {ratio: window.devicePixelRatio, current: p.currentSrc,'
+                            ' src: p.getAttribute("src"), natural: p.naturalWidth,'
+                            ' width: p.getBoundingClientRect().width};', picture)
+            self.assertEqual(shown['ratio'], 3)
+            self.assertIn('/th_0_pot.png', shown['src'])
+            self.assertIn('/3x_th_0_pot.png', shown['current'])
+            self.assertGreater(shown['width'], 0)
+            # The <img> reports the chosen copy's width over its density:
+            # the copy's own pixels, read as a picture of its own.
+            pixels = self.driver.execute_async_script(
+                'var done = arguments[arguments.length - 1], copy = new Image();'
+                'copy.onload = function () { done(copy.naturalWidth); };'
+                'copy.onerror = function () { done(-1); };'
+                'copy.src = arguments[0];', shown['current'])
+            self.assertGreaterEqual(pixels, 3 * shown['width'])
+        finally:
+            browser._fix_viewport(self.driver)
+
+
 class TestBrokenDefinition(ShopCase):
 
     def test_blocks_stay_inert(self):

@@ -11,6 +11,7 @@
 #include "components/marketplace/generationlayoutmetrics.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/resources/imagedensityvariants.h"
 #include "model/resources/librariesresource.h"
 #include "model/market/marketoptions.h"
 #include "model/site/resourcereferenceoperation.h"
@@ -334,6 +335,16 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
         WebProject *project = context->project() ? context->project() : WebProject::currentIfOpen();
         const QSize source = QImageReader(item.th_img.resourcePath(project)).size();
         const bool readable = source.width() >= 0 && source.height() >= 0;
+        // The sharper copies the run publishes beside the thumbnail, for
+        // screens of more device pixels: the size stays the thumbnail's.
+        const QSize part = ImageDensityVariants::sourcePart(source, item.th_img.transformation());
+        QString srcset = ImageDensityVariants::srcset(
+            item.th_img,
+            ImageDensityVariants::available(
+                part, ImageDensityVariants::shownSize(part, item.th_img.transformation())),
+            context);
+        if (!srcset.isEmpty())
+            srcset = QStringLiteral(" srcset=\"") + srcset + QLatin1Char('"');
         if (!design.crop_thumb) {
             if (readable) {
                 const QSize fitted = source.scaled(zoneSize, Qt::KeepAspectRatio);
@@ -343,13 +354,15 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                         + pixels(zone.top() + (zoneSize.height() - fitted.height()) / 2)
                         + QStringLiteral("width:") + pixels(fitted.width())
                         + QStringLiteral("height:") + pixels(fitted.height());
-                html += QStringLiteral("border:0px;\" src=\"") + url
-                        + QStringLiteral("\" alt=\"\" />");
+                html += QStringLiteral("border:0px;\" src=\"") + url + QLatin1Char('"') + srcset
+                        + QStringLiteral(" alt=\"\" />");
             }
         } else {
             html += QStringLiteral("<img style=\"position:absolute;");
-            if (preview && readable) {
-                // The source is shown through the zone, never enlarged.
+            if (context->isInternalPreview() && readable) {
+                // The editor shows the source itself: through the zone,
+                // never enlarged. The preview server serves the published
+                // thumbnail, which has the zone's size already.
                 QSize shown = source.scaled(zoneSize, Qt::KeepAspectRatioByExpanding);
                 if (shown.width() >= source.width() && shown.height() >= source.height())
                     shown = source;
@@ -374,7 +387,8 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                 // The published thumbnail already has the zone's size.
                 html += HtmlCssHelpers::absolutePositionCss(zone);
             }
-            html += QStringLiteral("border:0px;\" src=\"") + url + QStringLiteral("\" alt=\"\"/>");
+            html += QStringLiteral("border:0px;\" src=\"") + url + QLatin1Char('"') + srcset
+                    + QStringLiteral(" alt=\"\"/>");
         }
     }
 

@@ -6,6 +6,7 @@
 #include "core/foundation/imageloadrequest.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/projectgeneration.h"
+#include "model/resources/imagedensityvariants.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
@@ -63,6 +64,16 @@ void PhotoAlbumDefinitionFile::writeContent(HTMLElementTemplateContext *context,
             continue;
         if (written > 0)
             out << ',';
+        // Whether the run publishes the thumbnail's 2x copy, which the
+        // album's script then names in the thumbnail's srcset.
+        const QSize thumbnailPart =
+            ImageDensityVariants::sourcePart(size, record.th_img.transformation());
+        const bool sharperThumbnail =
+            record.th_img.hasReference() && !record.th_img.publishedImage().isEmpty()
+            && ImageDensityVariants::available(
+                   thumbnailPart,
+                   ImageDensityVariants::shownSize(thumbnailPart, record.th_img.transformation()))
+                   .contains(2);
 
         // The size the large image gets from the export: fitted into the
         // largest size, never enlarged, then turned like the picture.
@@ -78,6 +89,7 @@ void PhotoAlbumDefinitionFile::writeContent(HTMLElementTemplateContext *context,
 
         out << '{' << "\"fn\":" << quoted(album->publishedImageName(record.img_name)) << ",\n"
             << "\"mod_th\":" << quoted(record.th_img.modificationId()) << ",\n"
+            << "\"th_2x\":" << (sharperThumbnail ? "true" : "false") << ",\n"
             << "\"mod\":" << quoted(record.big_img.modificationId()) << ",\n"
             << "\"size\":{\"w\":" << size.width() << ",\"h\":" << size.height() << "},\n"
             << "\"comment\":" << quoted(entryTexts.description()) << ",\n"

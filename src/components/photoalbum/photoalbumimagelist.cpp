@@ -2,6 +2,8 @@
 
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
+#include "model/resources/imagedensityvariants.h"
+#include "model/site/webproject.h"
 
 PhotoAlbumImageList::PhotoAlbumImageList() = default;
 
@@ -61,10 +63,23 @@ void PhotoAlbumImageList::queueImages(HTMLGenerationContext *context)
     ProjectGeneration *generation = context ? context->generation() : nullptr;
     if (!generation)
         return;
+    const WebProject *project = context->project() ? context->project()
+                                                   : WebProject::currentIfOpen();
     for (int k = 0; k < m_images.count(); ++k) {
         PhotoAlbumImageRecord &record = m_images[k];
         generation->addImage(context, &record.big_img);
         generation->addImage(context, &record.th_img);
         generation->addImage(context, &record.sl_img);
+    }
+    // The thumbnails' copies for screens of two device pixels per CSS
+    // pixel, where the source holds them; after the others, so that the
+    // album's own images keep their places in the run.
+    for (int k = 0; k < m_images.count(); ++k) {
+        const ImagePublicationRecord &thumbnail = m_images.at(k).th_img;
+        if (!thumbnail.hasReference()
+            || !ImageDensityVariants::available(thumbnail, project).contains(2))
+            continue;
+        ImagePublicationRecord copy = ImageDensityVariants::variant(thumbnail, 2);
+        generation->addImage(context, &copy);
     }
 }

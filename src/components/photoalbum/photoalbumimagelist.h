@@ -38,7 +38,8 @@ public:
     void applyToImages(const QString &folder, ResourceReferenceOperation *operation,
                        const TrelmDataPhotoAlbum *album);
     // Offers every record's large image, thumbnail and slide-show image to
-    // the context's run, which builds those that changed.
+    // the context's run, which builds those that changed, and the 2x copy
+    // of each thumbnail whose source holds it (see ImageDensityVariants).
     void queueImages(HTMLGenerationContext *context);
 
 private:

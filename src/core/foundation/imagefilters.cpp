@@ -61,8 +61,11 @@ bool applyGeometry(QImage &image, const QSize &entrySize, QSize target,
             y = 0;
         const int left = int(x);
         const int top = int(y);
-        image = image.copy(QRect(QPoint(left, top),
-                                 QPoint(left + int(width) - 1, top + int(height) - 1)));
+        // A part given in percent comes back a hair short of whole pixels
+        // (220 of 293 is 219.99999...): that is no pixel less.
+        const double slack = 1e-6;
+        image = image.copy(QRect(QPoint(left, top), QPoint(left + int(width + slack) - 1,
+                                                           top + int(height + slack) - 1)));
         changed = true;
     }
     return changed;

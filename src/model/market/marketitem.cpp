@@ -9,6 +9,7 @@
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/search/searchindexer.h"
+#include "model/resources/imagedensityvariants.h"
 #include "model/resources/imageresource.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
@@ -326,6 +327,14 @@ void MarketItem::addImageTasks(HTMLGenerationContext *context)
         return;
     generation->addImage(context, &th_img);
     generation->addImage(context, &big_img);
+    // The thumbnail's sharper copies go wherever it goes: listed, built
+    // when it changes, left out with it and kept behind the same gate.
+    const WebProject *project = context->project() ? context->project()
+                                                   : WebProject::currentIfOpen();
+    for (int density : ImageDensityVariants::available(th_img, project)) {
+        ImagePublicationRecord copy = ImageDensityVariants::variant(th_img, density);
+        generation->addImage(context, &copy);
+    }
 }
 
 const QString &MarketItem::stockSeparator()

@@ -82,7 +82,8 @@ public:
     // zone of the product's block, the big image within the owner's largest
     // resolution; changed settings take new ids. Nothing without a source.
     void updateImageTransformations(const MarketItemOwner *owner, const QRect &imageZone);
-    // Hands both images to the page's generation run.
+    // Hands both images to the page's generation run, and the thumbnail's
+    // sharper copies (see ImageDensityVariants) that its source allows.
     void addImageTasks(HTMLGenerationContext *context);
 
     // The text between two quantity lines: "|".

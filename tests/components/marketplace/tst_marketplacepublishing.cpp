@@ -7,6 +7,7 @@
 #include "model/output/projectgeneration.h"
 #include "http_server/minihttpserver.h"
 #include "model/market/marketoptions.h"
+#include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -54,6 +56,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void placedSavedPublishedAndShown();
+    void thumbnailCopiesForDenseScreens_data();
+    void thumbnailCopiesForDenseScreens();
 
 private:
     QString m_previousFolder;
@@ -235,6 +239,108 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
              qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("form 404")), qPrintable(report));
     WebProject::setCurrent(nullptr);
+}
+
+void TestMarketPlacePublishing::thumbnailCopiesForDenseScreens_data()
+{
+    QTest::addColumn<bool>("crop");
+    // The source picture's size, in times the thumbnail's box.
+    QTest::addColumn<double>("wide");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QList<int>>("densities");
+    QTest::newRow("cover, source for 3x") << true << 3.2 << 3.1 << QList<int>{2, 3};
+    QTest::newRow("cover, source for 2x only") << true << 4.0 << 2.5 << QList<int>{2};
+    QTest::newRow("cover, source below 1x") << true << 0.6 << 0.5 << QList<int>{};
+    QTest::newRow("fitted, source for 3x") << false << 4.5 << 3.0 << QList<int>{2, 3};
+    QTest::newRow("fitted, source for 2x only") << false << 2.5 << 1.0 << QList<int>{2};
+    QTest::newRow("fitted, source below 1x") << false << 0.5 << 0.9 << QList<int>{};
+}
+
+// A product's thumbnail gets copies of 2 and 3 pixels per CSS pixel where
+// its source holds them, each of that many times the thumbnail's pixels,
+// and the page's <img> names exactly those in its srcset; its src and its
+// size stay the thumbnail's.
+void TestMarketPlacePublishing::thumbnailCopiesForDenseScreens()
+{
+    QFETCH(bool, crop);
+    QFETCH(double, wide);
+    QFETCH(double, high);
+    QFETCH(QList<int>, densities);
+    SiteFolder site({QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 30, 600, 400));
+    market->setPageFileName(home);
+    market->design.crop_thumb = crop;
+    market->crit_id_modif = QStringLiteral("c1");
+    MarketItem product;
+    product.price = 3;
+    product.th_img.setReference(QStringLiteral("pot.png"));
+    product.renewId();
+    market->market_items.append(product);
+    market->languageData(QStringLiteral("en"))->items.append(MarketProductTexts());
+    // As a save of the page does: the product's images are named and sized.
+    ResourceReferenceOperation prepared(static_cast<ResourceReferential *>(nullptr),
+                                        ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+    prepared.setOwnerName(QStringLiteral("index.wpml"));
+    market->applyOperation(&prepared);
+    const QSize box = market->market_items.items.at(0).th_img.transformation().size();
+    QVERIFY2(box.width() >= 40 && box.height() >= 40, qPrintable(QString::number(box.width())));
+    QDir().mkpath(site.project.projectContext().imagesFolder());
+    QImage picture(QSize(int(box.width() * wide), int(box.height() * high)), QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(site.project.projectContext().imagesFolder() + "pot.png"));
+
+    GenerationRun run(&site.project, site.preview(), true);
+    QVERIFY(run.generate());
+
+    const QString folder = market->marketFolder();
+    const QString thumbnail = folder + QStringLiteral("th_0_pot.png");
+    const QSize single = QImageReader(site.preview() + thumbnail).size();
+    QVERIFY(single.isValid());
+    for (int density : {2, 3}) {
+        const QString name = folder + QString::number(density) + QStringLiteral("x_th_0_pot.png");
+        QCOMPARE(QFileInfo::exists(site.preview() + name), densities.contains(density));
+        QCOMPARE(run.generatedFiles().contains(name), densities.contains(density));
+        if (!densities.contains(density))
+            continue;
+        const QSize copy = QImageReader(site.preview() + name).size();
+        // A cover is cut to the box exactly; a fitted picture may round
+        // its shorter side apart.
+        const int slack = crop ? 0 : 1;
+        QVERIFY2(qAbs(copy.width() - density * single.width()) <= slack
+                     && qAbs(copy.height() - density * single.height()) <= slack,
+                 qPrintable(QStringLiteral("%1x%2 of %3x%4").arg(copy.width()).arg(copy.height())
+                                .arg(single.width()).arg(single.height())));
+    }
+
+    const QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
+    const QRegularExpressionMatch tag =
+        QRegularExpression(QStringLiteral("<img [^>]*src=\"([^\"]*th_0_pot.png[^\"]*)\"[^>]*>"))
+            .match(page);
+    QVERIFY2(tag.hasMatch(), qPrintable(page));
+    const QString img = tag.captured(0);
+    const QString source = tag.captured(1);
+    QVERIFY2(source.startsWith(thumbnail + QStringLiteral("?v=")), qPrintable(img));
+    const QRegularExpressionMatch sized =
+        QRegularExpression(QStringLiteral("width:(\\d+)px;height:(\\d+)px;")).match(img);
+    QVERIFY2(sized.hasMatch(), qPrintable(img));
+    // A source below the box is shown enlarged, as it always was.
+    if (crop && !densities.isEmpty())
+        QCOMPARE(QSize(sized.captured(1).toInt(), sized.captured(2).toInt()), single);
+    const QRegularExpressionMatch set =
+        QRegularExpression(QStringLiteral(" srcset=\"([^\"]*)\"")).match(img);
+    QCOMPARE(set.hasMatch(), !densities.isEmpty());
+    if (densities.isEmpty())
+        return;
+    QStringList expected{source + QStringLiteral(" 1x")};
+    for (int density : densities)
+        expected << QString(source).replace(QStringLiteral("/th_0_pot.png"),
+                                            QStringLiteral("/%1x_th_0_pot.png").arg(density))
+                        + QStringLiteral(" %1x").arg(density);
+    QCOMPARE(set.captured(1).split(QStringLiteral(", ")), expected);
 }
 
 QUILLORA_TEST_MAIN(TestMarketPlacePublishing)

@@ -349,7 +349,8 @@ void TestPhotoAlbumHtml::scriptEntry()
     HTMLElementTemplateContext published(&site.project);
     published.setInternalPreview(false);
     const QString entry =
-        QStringLiteral("{\"fn\":\"p.png\",\n\"mod_th\":\"%1\",\n\"mod\":\"%2\",\n"
+        // A source below the thumbnail's size has no copy for dense screens.
+        QStringLiteral("{\"fn\":\"p.png\",\n\"mod_th\":\"%1\",\n\"th_2x\":false,\n\"mod\":\"%2\",\n"
                        "\"size\":{\"w\":60,\"h\":40},\n\"comment\":\"Comment\",\n"
                        "\"tooltip\":\"Tip\",\n\"lnk\":%3}\n")
             .arg(record.th_img.modificationId(), record.big_img.modificationId(),

@@ -178,12 +178,15 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
         ProjectGeneration run(nullptr, &info, &status);
         run.generate_1();
         QVERIFY(run.generate_2());
-        QCOMPARE(run.imageTasks().size(), 6);
+        // With each thumbnail's copy for screens of two pixels per CSS pixel.
+        QCOMPARE(run.imageTasks().size(), 9);
         QVERIFY(run.failedFiles().isEmpty());
     }
     const QString out = site.preview() + folder;
-    for (const QString name : {"th_photo.jpg", "th_glass.png", "th_plain.gif"})
+    for (const QString name : {"th_photo.jpg", "th_glass.png", "th_plain.gif"}) {
         QCOMPARE(decodedSize(out + name), QSize(90, 90));
+        QCOMPARE(decodedSize(out + "2x_" + name), QSize(180, 180));
+    }
     QCOMPARE(decodedSize(out + "big_photo.jpg"), QSize(800, 600));
     QCOMPARE(decodedSize(out + "big_glass.png"), QSize(640, 480));
     QCOMPARE(decodedSize(out + "big_plain.gif"), QSize(300, 300));

@@ -223,6 +223,11 @@ private slots:
         QTest::newRow("target covered, centre kept")
             << QSize(400, 200) << 2 << unset << QSize(100, 100) << noCrop << 0 << true
             << QSize(100, 100) << QPointF(0.25, 0);
+        // The covered width is 293: the part kept, 220 of it, comes back
+        // from percent a hair short of 220.
+        QTest::newRow("target covered, no pixel short")
+            << QSize(400, 300) << 2 << unset << QSize(220, 220) << noCrop << 0 << true
+            << QSize(220, 220) << QPointF(0.12, 0);
         QTest::newRow("target exact")
             << QSize(400, 200) << 0 << unset << QSize(100, 100) << noCrop << 0 << true
             << QSize(100, 100) << topLeft;

@@ -11,6 +11,8 @@
 #include "components/photoalbum/photoalbumimagetexts.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "model/output/projectgeneration.h"
 #include "model/publication/websitesynchronizationstatus.h"
 #include "publishing/vfs/vfslocal.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -114,6 +117,7 @@ private slots:
     void passwordTheStoreDidNotGiveMakesNoGate();
     void albumOfAProtectedPageOnlyThroughTheGate_data();
     void albumOfAProtectedPageOnlyThroughTheGate();
+    void shopThumbnailCopiesOnlyThroughTheGate();
     void everyKindKeepsItsOwnFilesBehindTheGate_data();
     void everyKindKeepsItsOwnFilesBehindTheGate();
     void routerRefusesItself_data();
@@ -787,6 +791,94 @@ void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
             QCOMPARE(member.body, it.value());
     }
     server.stop();
+}
+
+// A shop on a protected page: the sharper copies of its thumbnail, which
+// its <img> names in a srcset, are kept behind the gate with the
+// thumbnail, and handed out to a logged-in visitor only.
+void TestProtectedPages::shopThumbnailCopiesOnlyThroughTheGate()
+{
+    SiteFolder site;
+    // The shop finds its pictures in the current site.
+    WebProject::setCurrent(&site.project);
+    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    site.project.staticFiles()->rebuild();
+    site.project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
+    QDir().mkpath(site.project.projectContext().imagesFolder());
+    site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *page = site.addPage(QStringLiteral("members.wpml"));
+    page->setProtectedPage(true);
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(0, 0, 400, 300));
+    market->unid = QStringLiteral("s7q2m4v8");
+    market->setPageFileName(page);
+    market->crit_id_modif = QStringLiteral("c1");
+    QImage picture(600, 500, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(site.project.projectContext().imagesFolder() + "pot.png"));
+    MarketItem pot;
+    pot.price = 12;
+    pot.th_img.setReference(QStringLiteral("pot.png"));
+    pot.renewId();
+    market->market_items.append(pot);
+    for (const QString &language : {QString(), QStringLiteral("fr")})
+        market->languageData(language)->items.append(MarketProductTexts());
+    // As a save of the page does: the product's images are named and sized.
+    ResourceReferenceOperation prepared(static_cast<ResourceReferential *>(nullptr),
+                                        ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+    prepared.setOwnerName(QStringLiteral("members.wpml"));
+    market->applyOperation(&prepared);
+    const QString folder = market->marketFolder();
+    const QSize box = market->market_items.items.at(0).th_img.transformation().size();
+    QVERIFY2(box.width() * 3 <= picture.width() && box.height() * 3 <= picture.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+
+    const QString output = site.root() + QStringLiteral("$distant/");
+    WebSiteSynchronizationStatus status;
+    GenerationRun run(&site.project, output, false, &status);
+    run.generation.generate_1();
+    QVERIFY(run.generation.generate_2());
+    PhpWebServer server;
+    const QString router = QLatin1String(TestPaths::SourceDir)
+                           + QStringLiteral("/resources/datas/resources_project/file_resources/"
+                                            "zu_router.php");
+    QVERIFY(QFile::copy(router, output + QStringLiteral("zu_router.php")));
+    QVERIFY2(server.start(output, output + QStringLiteral("zu_router.php")),
+             qPrintable(server.errorString()));
+
+    const QString jar = site.dir.path() + QStringLiteral("/shop.txt");
+    const Reply shown = get(server, QStringLiteral("zu_protected.php?page=trelm_members.html"),
+                            {QStringLiteral("--data-urlencode"),
+                             QStringLiteral("zu_password=") + QLatin1String(Password),
+                             QStringLiteral("-c"), jar});
+    QCOMPARE(shown.status, 200);
+    const QRegularExpressionMatch set =
+        QRegularExpression(QStringLiteral(" srcset=\"([^\"]*)\"")).match(QString::fromUtf8(shown.body));
+    QVERIFY2(set.hasMatch(), shown.body.constData());
+    const QStringList candidates = set.captured(1).split(QStringLiteral(", "));
+    QCOMPARE(candidates.size(), 3);
+    for (int density = 1; density <= 3; ++density) {
+        const QString name = folder + (density > 1 ? QStringLiteral("%1x_").arg(density) : QString())
+                             + QStringLiteral("th_0_pot.png");
+        // Nowhere under its own name, on disk or for the publication.
+        QVERIFY2(!QFileInfo::exists(output + name), qPrintable(name));
+        QCOMPARE(get(server, name).status, 404);
+        SynchroElement record;
+        QVERIFY2(!status.lookupElement(name, record), qPrintable(name));
+        QVERIFY2(status.lookupElement(ProtectedPagesGate::storedFileName(name), record),
+                 qPrintable(name));
+        QCOMPARE(get(server, ProtectedPagesGate::storedFileName(name)).status, 403);
+
+        const QString candidate = candidates.at(density - 1);
+        QVERIFY2(candidate.endsWith(QStringLiteral(" %1x").arg(density)), qPrintable(candidate));
+        const QString address = candidate.left(candidate.lastIndexOf(QLatin1Char(' ')));
+        QVERIFY2(address.startsWith(QLatin1String("zu_protected.php?file=")), qPrintable(address));
+        const Reply stranger = get(server, address);
+        QCOMPARE(stranger.status, 403);
+        QVERIFY(stranger.body.isEmpty());
+        const Reply member = get(server, address, {QStringLiteral("-b"), jar});
+        QVERIFY2(member.status == 200, qPrintable(address));
+        QCOMPARE(QImage::fromData(member.body).size(), box * density);
+    }
 }
 
 void TestProtectedPages::everyKindKeepsItsOwnFilesBehindTheGate_data()

@@ -84,6 +84,19 @@
         thumbUrl: function (image) {
             return this.folder + 'th_' + image.fn + '?v=' + encodeURIComponent(image.mod_th || '');
         },
+        // The thumbnail and its copy for screens of two device pixels per
+        // CSS pixel, where the album has one; else nothing.
+        thumbSet: function (image) {
+            if (image.th_2x !== true)
+                return null;
+            // A blank or a comma would end the address in a srcset.
+            var plain = function (url) {
+                return url.replace(/[\s,]/g, function (c) { return encodeURIComponent(c); });
+            };
+            return plain(this.thumbUrl(image)) + ' 1x, '
+                + plain(this.folder + '2x_th_' + image.fn + '?v='
+                        + encodeURIComponent(image.mod_th || '')) + ' 2x';
+        },
         bigUrl: function (image) {
             return this.folder + 'big_' + image.fn + '?v=' + encodeURIComponent(image.mod || '');
         },
@@ -249,6 +262,7 @@
                 var k = i - first;
                 var thumb = $('<img class="zu-gallery-thumb" alt="" />')
                     .attr({src: this.thumbUrl(this.images[i]),
+                           srcset: this.thumbSet(this.images[i]),
                            title: this.images[i].tooltip || ''})
                     .css({position: 'absolute',
                           left: (number(n.margin_left, 0) + spacing + (k % cols) * cell) + 'px',
@@ -334,7 +348,8 @@
                 });
             $.each(this.images, function (i, image) {
                 $('<img class="zu-gallery-full-thumb" alt="" />')
-                    .attr({src: self.thumbUrl(image), title: image.tooltip || ''})
+                    .attr({src: self.thumbUrl(image), srcset: self.thumbSet(image),
+                           title: image.tooltip || ''})
                     .css({width: size + 'px', height: size + 'px'})
                     .on('click', function () {
                         self.openLightbox(i, false);
