@@ -164,6 +164,7 @@ QString WysiwygScene::createComponentOf(std::unique_ptr<WysiwygDataGeneric> data
     const QString componentId = id.isEmpty() ? uniqueComponentId(typeName.mid(ClassPrefixLength)) : id;
     item->setComponentId(componentId);
     components.insert(componentId, item);
+    ++m_componentsGeneration;
     emit sceneModified();
     return componentId;
 }
@@ -231,6 +232,7 @@ void WysiwygScene::clearScene()
     deleteRemovedItems();
     clear();
     components.clear();
+    ++m_componentsGeneration;
     m_takenIdsBelow.clear();
 }
 
@@ -409,9 +411,6 @@ void WysiwygScene::pushGeometryCommand(const QList<WysiwygComponent *> &items, c
 {
     if (items.isEmpty() || items.size() != geometries.size() || items.contains(nullptr))
         return;
-    QStringList ids;
-    for (const WysiwygComponent *item : items)
-        ids.append(item->componentId());
     if (items.size() == 1) {
         const WysiwygDataGeneric *data = items.first()->componentData();
         const WysiwygComponentGeometricData &stored = data ? data->geometry : items.first()->geometry();
@@ -419,7 +418,7 @@ void WysiwygScene::pushGeometryCommand(const QList<WysiwygComponent *> &items, c
             return;
     }
 
-    m_undoStack.push(new ComponentGeometryCommand(this, ids, kind, geometries));
+    m_undoStack.push(new ComponentGeometryCommand(this, items, kind, geometries));
     emitSingleSelectionGeometry(items.first());
     if (updateItems) {
         for (int i = 0; i < items.size(); ++i) {
@@ -484,6 +483,7 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     removeItem(item);
     if (components.value(id) == item) {
         components.remove(id);
+        ++m_componentsGeneration;
         m_takenIdsBelow.clear();
     }
 
@@ -750,10 +750,7 @@ bool WysiwygScene::keepsSelection(const QUndoCommand *command) const
 {
     if (!command || command->id() != ComponentGeometryCommand::Id)
         return false;
-    QSet<QString> ids;
-    for (const WysiwygComponent *item : selectedComponents())
-        ids.insert(item->componentId());
-    return static_cast<const ComponentGeometryCommand *>(command)->reselects(ids);
+    return static_cast<const ComponentGeometryCommand *>(command)->reselects(selectedComponents());
 }
 
 void WysiwygScene::ensureCurrentItemVisible()
