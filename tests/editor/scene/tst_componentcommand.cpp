@@ -284,6 +284,27 @@ private slots:
         QCOMPARE(m_a->pos(), QPointF(10, 5));
     }
 
+    // The scene finds a moved component where it stands after each step
+    // (the view paints what the scene finds in the area it shows).
+    void movedComponentIsFoundWhereItStands()
+    {
+        const QRectF before(QPointF(0, 0), QSizeF(100, 50));
+        const QRectF after(QPointF(1000, 2000), QSizeF(100, 50));
+        QVERIFY(m_scene->items(before).contains(m_a));
+        m_scene->pushMoveCommand({m_a}, movedBy({m_a}, {1000, 2000}), true);
+        for (int step = 0; step < 3; ++step) {
+            const QRectF now = step % 2 == 0 ? after : before;
+            const QRectF left = step % 2 == 0 ? before : after;
+            QVERIFY(m_scene->items(now).contains(m_a));
+            QVERIFY(!m_scene->items(left).contains(m_a));
+            QCOMPARE(m_a->sceneBoundingRect().topLeft() - m_a->boundingRect().topLeft(), now.topLeft());
+            if (step % 2 == 0)
+                m_scene->undo();
+            else
+                m_scene->redo();
+        }
+    }
+
     void moveOfTheSelectionKeepsIt_data()
     {
         QTest::addColumn<bool>("reversed");
