@@ -565,9 +565,16 @@ void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
     QList<WysiwygComponent *> current = selectedComponents();
     QList<WysiwygComponent *> given = items;
     given.removeAll(nullptr);
-    std::sort(current.begin(), current.end(), byStacking);
-    std::sort(given.begin(), given.end(), byStacking);
-    const bool same = current == given;
+    // A step over the selection hands it back in its own order: sorting
+    // thousands of components is spared then.
+    bool same = current == given;
+    if (!same) {
+        std::sort(given.begin(), given.end(), byStacking);
+        if (current.size() == given.size()) {
+            std::sort(current.begin(), current.end(), byStacking);
+            same = current == given;
+        }
+    }
 
     if (same && given.size() == 1 && (given.first()->isResizing() || given.first()->isRotating()))
         return;
@@ -781,7 +788,7 @@ void WysiwygScene::selectionChange(bool send_signal_to_inspector)
     const QList<WysiwygComponent *> list = selectedComponents();
     updateActionsEnabled();
     for (WysiwygComponent *item : list)
-        item->setSelectionOffset(item->mapToScene(item->outlineBoundingRect()).boundingRect().topLeft()
+        item->setSelectionOffset(item->mapRectToScene(item->outlineBoundingRect()).topLeft()
                                  - m_selectionRect.topLeft());
     refreshZValues(false);
     const bool multi = list.size() >= 2;
@@ -1147,7 +1154,7 @@ QRectF WysiwygScene::selectionBoundingRect() const
     QRectF box;
     const QList<WysiwygComponent *> list = selectedComponents();
     for (const WysiwygComponent *item : list)
-        box = box.united(item->mapToScene(item->outlineBoundingRect()).boundingRect());
+        box = box.united(item->mapRectToScene(item->outlineBoundingRect()));
     return box.normalized();
 }
 
@@ -1189,7 +1196,7 @@ void WysiwygScene::selectionMoved()
     boxes.reserve(list.size());
     QRectF box;
     for (const WysiwygComponent *item : list) {
-        boxes.append(item->mapToScene(item->outlineBoundingRect()).boundingRect());
+        boxes.append(item->mapRectToScene(item->outlineBoundingRect()));
         box = box.united(boxes.last());
     }
     m_selectionRect = box.normalized();
