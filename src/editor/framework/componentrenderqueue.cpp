@@ -27,6 +27,12 @@ ComponentRenderQueue::ComponentRenderQueue(int pageCount, QObject *parent)
     mSlowLoadTimer.setInterval(SlowLoadTime);
     mSlowLoadTimer.setSingleShot(true);
     connect(&mSlowLoadTimer, &QTimer::timeout, this, &ComponentRenderQueue::setSlowLoadsAside);
+    mHoldTimer.setInterval(HoldTime);
+    mHoldTimer.setSingleShot(true);
+    connect(&mHoldTimer, &QTimer::timeout, this, [this] {
+        if (!mWaiting.empty())
+            scheduleDispatch();
+    });
 }
 
 ComponentRenderQueue::~ComponentRenderQueue()
@@ -97,6 +103,11 @@ int ComponentRenderQueue::pagesMade() const
     return int(mSlots.size());
 }
 
+void ComponentRenderQueue::holdHiddenLoads()
+{
+    mHoldTimer.start();
+}
+
 void ComponentRenderQueue::scheduleDispatch()
 {
     if (!mDispatchTimer.isActive())
@@ -126,7 +137,7 @@ void ComponentRenderQueue::orderWaiting()
     }
 }
 
-std::optional<ComponentRenderQueue::Request> ComponentRenderQueue::takeNextWaiting()
+std::optional<ComponentRenderQueue::Request> ComponentRenderQueue::takeNextWaiting(bool visibleOnly)
 {
     for (auto it = mWaiting.begin(); it != mWaiting.end();) {
         if (!it->owner) {
@@ -135,6 +146,8 @@ std::optional<ComponentRenderQueue::Request> ComponentRenderQueue::takeNextWaiti
             it = mWaiting.erase(it);
             continue;
         }
+        if (visibleOnly && (mOrderedFor.isNull() || !it->area || !it->area().intersects(mOrderedFor)))
+            return std::nullopt;
         // A component's next load waits for the end of its running one,
         // unless that one was left to a page of its own: it may hang, and
         // what it would bring is older.
@@ -210,7 +223,7 @@ void ComponentRenderQueue::dispatch()
         Slot *slot = freeSlot();
         if (!slot)
             break;
-        std::optional<Request> next = takeNextWaiting();
+        std::optional<Request> next = takeNextWaiting(mHoldTimer.isActive());
         if (!next)
             break;
         std::optional<Load> load = next->load ? next->load() : std::nullopt;

@@ -86,6 +86,10 @@ public:
     QWebPage *pageShowing(const QObject *owner) const;
     // The pages made so far, slow ones included.
     int pagesMade() const;
+    // A step of the user's changed what the view shows: for HoldTime, only
+    // components in the visible area start loading, so that the frames of
+    // the user's steps are not held up by loads of components out of sight.
+    void holdHiddenLoads();
 
     // A load running this long is left to finish on a page of its own.
     static constexpr int SlowLoadTime = 1500;
@@ -94,6 +98,9 @@ public:
     // the engine collects by time, and the loads of a large page opening
     // would otherwise pile up their remains until its end.
     static constexpr int LoadsBetweenCollections = 64;
+    // Milliseconds after a step during which hidden components wait: a
+    // few frames, as long as keys repeat.
+    static constexpr int HoldTime = 50;
 
 private:
     struct Slot
@@ -110,7 +117,9 @@ private:
     // Puts the waiting requests in the visible area first, each part in
     // the order of the requests.
     void orderWaiting();
-    std::optional<Request> takeNextWaiting();
+    // visibleOnly: only a request of a component in the visible area,
+    // with which the ordered waiting requests start.
+    std::optional<Request> takeNextWaiting(bool visibleOnly);
     Slot *freeSlot();
     Slot *slotOf(const ComponentRenderPage *page) const;
     Slot *loadingSlotOf(const QObject *owner) const;
@@ -128,5 +137,6 @@ private:
     std::vector<std::unique_ptr<Slot>> mSlots;
     QTimer mDispatchTimer;
     QTimer mSlowLoadTimer;
+    QTimer mHoldTimer;
     int mLoadsSinceCollection = 0;
 };

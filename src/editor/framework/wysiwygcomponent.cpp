@@ -134,7 +134,13 @@ const WysiwygComponentGeometricData &WysiwygComponent::geometry() const
 
 void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geometry)
 {
-    prepareGeometryChange();
+    // The outline lies in the item's own coordinates: a move keeps it.
+    const bool outlineKept = !m_rotatedPolygon.isEmpty() && geometry.size == m_geometry.size
+        && geometry.rot == m_geometry.rot;
+    // A move of the item prepares the scene's index for it itself; a
+    // second preparation costs as much again on every component of a step.
+    if (!outlineKept || QPointF(geometry.pos) == pos())
+        prepareGeometryChange();
     WysiwygDataGeneric *data = componentData();
     const WysiwygComponentGeometricData old = data ? data->geometry : m_geometry;
     if (geometry.layer != m_geometry.layer) {
@@ -142,9 +148,6 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
             scene->forgetSelection();
     }
 
-    // The outline lies in the item's own coordinates: a move keeps it.
-    const bool outlineKept = !m_rotatedPolygon.isEmpty() && geometry.size == m_geometry.size
-        && geometry.rot == m_geometry.rot;
     m_geometry = geometry;
     if (data)
         data->geometry = geometry;

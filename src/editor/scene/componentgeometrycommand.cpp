@@ -5,6 +5,8 @@
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -22,17 +24,47 @@ ComponentGeometryCommand::ComponentGeometryCommand(
 {
     QStringList names;
     const int count = std::min(ids.size(), redoGeometries.size());
-    for (int i = 0; i < count; ++i) {
-        const WysiwygComponent *item = scene->componentById(ids.at(i));
-        const WysiwygDataGeneric *data = item ? item->componentData() : nullptr;
-        if (!data)
-            continue;
-        m_ids.append(ids.at(i));
-        m_redoGeometries.append(redoGeometries.at(i));
-        m_undoGeometries.append(data->geometry);
-        names.append(displayName(item));
-    }
+    for (int i = 0; i < count; ++i)
+        add(scene->componentById(ids.at(i)), ids.at(i), redoGeometries.at(i), &names);
+    setLabel(kind, names);
+}
 
+ComponentGeometryCommand::ComponentGeometryCommand(
+    WysiwygScene *scene, const QList<WysiwygComponent *> &items, const QString &kind,
+    const QList<WysiwygComponentGeometricData> &redoGeometries, QUndoCommand *parent)
+    : ComponentCommand(scene, parent)
+    , m_kind(kind)
+{
+    QStringList names;
+    const int count = std::min(items.size(), redoGeometries.size());
+    m_ids.reserve(count);
+    m_components.reserve(count);
+    m_undoGeometries.reserve(count);
+    m_redoGeometries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        WysiwygComponent *item = items.at(i);
+        if (item && item->scene() == scene)
+            add(item, item->componentId(), redoGeometries.at(i), &names);
+    }
+    setLabel(kind, names);
+}
+
+void ComponentGeometryCommand::add(WysiwygComponent *item, const QString &id,
+                                   const WysiwygComponentGeometricData &redo, QStringList *names)
+{
+    const WysiwygDataGeneric *data = item ? item->componentData() : nullptr;
+    if (!data)
+        return;
+    m_ids.append(id);
+    m_components.append(item);
+    m_redoGeometries.append(redo);
+    m_undoGeometries.append(data->geometry);
+    names->append(displayName(item));
+    m_componentsGeneration = scene()->componentsGeneration();
+}
+
+void ComponentGeometryCommand::setLabel(const QString &kind, const QStringList &names)
+{
     if (kind == ZIndexKind) {
         setText(tr("Change z index"));
         return;
@@ -73,18 +105,44 @@ bool ComponentGeometryCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-bool ComponentGeometryCommand::reselects(const QSet<QString> &ids) const
+bool ComponentGeometryCommand::reselects(const QList<WysiwygComponent *> &selected) const
 {
-    return m_kind != ZIndexKind && selectsAffected() && m_ids.size() == ids.size()
-           && QSet<QString>(m_ids.cbegin(), m_ids.cend()) == ids;
+    if (m_kind == ZIndexKind || !selectsAffected() || m_ids.size() != selected.size())
+        return false;
+    const QVector<WysiwygComponent *> &own = components();
+    // A step over the selection keeps its order: compared item by item
+    // first, as sets only otherwise.
+    if (std::equal(own.cbegin(), own.cend(), selected.cbegin()))
+        return !own.contains(nullptr);
+    const QSet<const WysiwygComponent *> members(own.cbegin(), own.cend());
+    if (members.size() != own.size() || members.contains(nullptr))
+        return false;
+    return std::all_of(selected.cbegin(), selected.cend(),
+                       [&members](const WysiwygComponent *item) { return members.contains(item); });
 }
 
-void ComponentGeometryCommand::apply(const QList<WysiwygComponentGeometricData> &geometries)
+const QVector<WysiwygComponent *> &ComponentGeometryCommand::components() const
 {
+    const quint64 generation = scene()->componentsGeneration();
+    if (generation != m_componentsGeneration || m_components.size() != m_ids.size()) {
+        m_components.resize(m_ids.size());
+        for (int i = 0; i < m_ids.size(); ++i)
+            m_components[i] = scene()->componentById(m_ids.at(i));
+        m_componentsGeneration = generation;
+    }
+    return m_components;
+}
+
+void ComponentGeometryCommand::apply(const QVector<WysiwygComponentGeometricData> &geometries)
+{
+    const QVector<WysiwygComponent *> &own = components();
     QList<WysiwygComponent *> affected;
-    for (int i = 0; i < m_ids.size(); ++i) {
-        if (WysiwygComponent *item = scene()->setComponentGeometry(m_ids.at(i), geometries.at(i)))
+    affected.reserve(own.size());
+    for (int i = 0; i < own.size(); ++i) {
+        if (WysiwygComponent *item = own.at(i)) {
+            item->applyGeometry(geometries.at(i));
             affected.append(item);
+        }
     }
     if (m_kind != ZIndexKind)
         selectIfAsked(affected);

@@ -164,6 +164,7 @@ QString WysiwygScene::createComponentOf(std::unique_ptr<WysiwygDataGeneric> data
     const QString componentId = id.isEmpty() ? uniqueComponentId(typeName.mid(ClassPrefixLength)) : id;
     item->setComponentId(componentId);
     components.insert(componentId, item);
+    ++m_componentsGeneration;
     emit sceneModified();
     return componentId;
 }
@@ -231,6 +232,7 @@ void WysiwygScene::clearScene()
     deleteRemovedItems();
     clear();
     components.clear();
+    ++m_componentsGeneration;
     m_takenIdsBelow.clear();
 }
 
@@ -409,9 +411,6 @@ void WysiwygScene::pushGeometryCommand(const QList<WysiwygComponent *> &items, c
 {
     if (items.isEmpty() || items.size() != geometries.size() || items.contains(nullptr))
         return;
-    QStringList ids;
-    for (const WysiwygComponent *item : items)
-        ids.append(item->componentId());
     if (items.size() == 1) {
         const WysiwygDataGeneric *data = items.first()->componentData();
         const WysiwygComponentGeometricData &stored = data ? data->geometry : items.first()->geometry();
@@ -419,7 +418,7 @@ void WysiwygScene::pushGeometryCommand(const QList<WysiwygComponent *> &items, c
             return;
     }
 
-    m_undoStack.push(new ComponentGeometryCommand(this, ids, kind, geometries));
+    m_undoStack.push(new ComponentGeometryCommand(this, items, kind, geometries));
     emitSingleSelectionGeometry(items.first());
     if (updateItems) {
         for (int i = 0; i < items.size(); ++i) {
@@ -484,6 +483,7 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     removeItem(item);
     if (components.value(id) == item) {
         components.remove(id);
+        ++m_componentsGeneration;
         m_takenIdsBelow.clear();
     }
 
@@ -565,9 +565,16 @@ void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
     QList<WysiwygComponent *> current = selectedComponents();
     QList<WysiwygComponent *> given = items;
     given.removeAll(nullptr);
-    std::sort(current.begin(), current.end(), byStacking);
-    std::sort(given.begin(), given.end(), byStacking);
-    const bool same = current == given;
+    // A step over the selection hands it back in its own order: sorting
+    // thousands of components is spared then.
+    bool same = current == given;
+    if (!same) {
+        std::sort(given.begin(), given.end(), byStacking);
+        if (current.size() == given.size()) {
+            std::sort(current.begin(), current.end(), byStacking);
+            same = current == given;
+        }
+    }
 
     if (same && given.size() == 1 && (given.first()->isResizing() || given.first()->isRotating()))
         return;
@@ -750,10 +757,7 @@ bool WysiwygScene::keepsSelection(const QUndoCommand *command) const
 {
     if (!command || command->id() != ComponentGeometryCommand::Id)
         return false;
-    QSet<QString> ids;
-    for (const WysiwygComponent *item : selectedComponents())
-        ids.insert(item->componentId());
-    return static_cast<const ComponentGeometryCommand *>(command)->reselects(ids);
+    return static_cast<const ComponentGeometryCommand *>(command)->reselects(selectedComponents());
 }
 
 void WysiwygScene::ensureCurrentItemVisible()
@@ -784,7 +788,7 @@ void WysiwygScene::selectionChange(bool send_signal_to_inspector)
     const QList<WysiwygComponent *> list = selectedComponents();
     updateActionsEnabled();
     for (WysiwygComponent *item : list)
-        item->setSelectionOffset(item->mapToScene(item->outlineBoundingRect()).boundingRect().topLeft()
+        item->setSelectionOffset(item->mapRectToScene(item->outlineBoundingRect()).topLeft()
                                  - m_selectionRect.topLeft());
     refreshZValues(false);
     const bool multi = list.size() >= 2;
@@ -1150,7 +1154,7 @@ QRectF WysiwygScene::selectionBoundingRect() const
     QRectF box;
     const QList<WysiwygComponent *> list = selectedComponents();
     for (const WysiwygComponent *item : list)
-        box = box.united(item->mapToScene(item->outlineBoundingRect()).boundingRect());
+        box = box.united(item->mapRectToScene(item->outlineBoundingRect()));
     return box.normalized();
 }
 
@@ -1192,7 +1196,7 @@ void WysiwygScene::selectionMoved()
     boxes.reserve(list.size());
     QRectF box;
     for (const WysiwygComponent *item : list) {
-        boxes.append(item->mapToScene(item->outlineBoundingRect()).boundingRect());
+        boxes.append(item->mapRectToScene(item->outlineBoundingRect()));
         box = box.united(boxes.last());
     }
     m_selectionRect = box.normalized();

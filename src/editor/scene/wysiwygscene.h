@@ -107,6 +107,9 @@ public:
     // prefix followed by the first free counter in lower-case hexadecimal.
     QString uniqueComponentId(const QString &prefix) const;
     WysiwygComponent *componentById(const QString &id) const;
+    // Changes whenever a component comes into or leaves the scene's ids: a
+    // component found by id stays the one of that id while it is the same.
+    quint64 componentsGeneration() const { return m_componentsGeneration; }
     // Removes and deletes every item; the undo stack is left alone.
     void clearScene();
 
@@ -354,6 +357,7 @@ private:
     bool keepsSelection(const QUndoCommand *command) const;
 
     QUndoStack m_undoStack;
+    quint64 m_componentsGeneration = 0;
     QPointF m_lastReleasePos;
     QPointF m_insertionPoint{-1, -1};
     QRectF m_selectionRect;

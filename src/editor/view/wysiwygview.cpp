@@ -67,6 +67,10 @@ void WysiwygView::attachScene(WysiwygScene *scene)
     setScene(scene);
     connect(scene, &QGraphicsScene::selectionChanged, this, &WysiwygView::selectionChange);
     connect(scene, &WysiwygScene::inspector_required, this, &WysiwygView::showInspector);
+    // The frames of the user's steps (a move, an undo) go before the loads
+    // of components out of sight.
+    connect(scene->undoStack(), &QUndoStack::indexChanged, m_renderQueue,
+            &ComponentRenderQueue::holdHiddenLoads, Qt::UniqueConnection);
 }
 
 WysiwygInspector *WysiwygView::inspector() const

@@ -4,6 +4,7 @@
 
 #include "editor/framework/componentrenderqueue.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
@@ -136,6 +137,34 @@ private slots:
         QCOMPARE(order, (QStringList{"shown", "edge", "below", "hidden"}));
         QTRY_COMPARE(hidden.finished, 1);
         QCOMPARE(colourExtent(hidden.last, QColor(255, 0, 0)), QRect(0, 0, 40, 30));
+    }
+
+    // After a step of the user's, a component out of sight starts loading
+    // only once the hold has passed, and then shows its document.
+    void hiddenComponentWaitsAfterAStep()
+    {
+        ComponentRenderQueue queue(1);
+        queue.setVisibleArea([] { return QRectF(0, 0, 100, 100); });
+        QStringList order;
+        Asker below(QStringLiteral("below"), QRectF(0, 500, 40, 30));
+        Asker shown(QStringLiteral("shown"), QRectF(10, 10, 40, 30));
+        QElapsedTimer sinceStep;
+        qint64 belowStarted = -1;
+        ComponentRenderQueue::Request hidden = below.request(box(QStringLiteral("red")), &order);
+        hidden.load = [&belowStarted, &sinceStep, load = hidden.load] {
+            belowStarted = sinceStep.elapsed();
+            return load();
+        };
+        queue.request(hidden);
+        queue.request(shown.request(box(QStringLiteral("red")), &order));
+        sinceStep.start();
+        queue.holdHiddenLoads();
+        QTRY_COMPARE(below.finished, 1);
+        QCOMPARE(order, (QStringList{"shown", "below"}));
+        // Timers may fire a little early.
+        QVERIFY2(belowStarted >= ComponentRenderQueue::HoldTime * 9 / 10,
+                 qPrintable(QString::number(belowStarted)));
+        QCOMPARE(colourExtent(below.last, QColor(255, 0, 0)), QRect(0, 0, 40, 30));
     }
 
     // A view scrolled meanwhile: what it shows now goes first.

@@ -260,6 +260,88 @@ private slots:
         QCOMPARE(selectedCaptions(*m_scene), QStringList{QStringLiteral("A")});
     }
 
+    // Undone or redone, a move reaches the components of its ids as they are
+    // then: one removed and brought back is a new item under its old id.
+    void moveReachesComponentsThatCameBack()
+    {
+        m_scene->selectComponents({m_a, m_b});
+        m_scene->pushMoveCommand({m_a, m_b}, movedBy({m_a, m_b}, {10, 5}), false);
+        const QString idB = m_b->componentId();
+        m_scene->removeComponents({idB});
+        m_scene->undoStack()->undo();
+        WysiwygComponent *back = m_scene->componentById(idB);
+        QVERIFY(back);
+        QVERIFY(back != m_b);
+        QCOMPARE(back->pos(), QPointF(210, 5));
+
+        m_scene->undo();
+        QCOMPARE(m_a->pos(), QPointF(0, 0));
+        QCOMPARE(back->pos(), QPointF(200, 0));
+        QCOMPARE(back->componentData()->geometry.pos, QPoint(200, 0));
+        QCOMPARE(selectedCaptions(*m_scene), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        m_scene->redo();
+        QCOMPARE(back->pos(), QPointF(210, 5));
+        QCOMPARE(m_a->pos(), QPointF(10, 5));
+    }
+
+    // The scene finds a moved component where it stands after each step
+    // (the view paints what the scene finds in the area it shows).
+    void movedComponentIsFoundWhereItStands()
+    {
+        const QRectF before(QPointF(0, 0), QSizeF(100, 50));
+        const QRectF after(QPointF(1000, 2000), QSizeF(100, 50));
+        QVERIFY(m_scene->items(before).contains(m_a));
+        m_scene->pushMoveCommand({m_a}, movedBy({m_a}, {1000, 2000}), true);
+        for (int step = 0; step < 3; ++step) {
+            const QRectF now = step % 2 == 0 ? after : before;
+            const QRectF left = step % 2 == 0 ? before : after;
+            QVERIFY(m_scene->items(now).contains(m_a));
+            QVERIFY(!m_scene->items(left).contains(m_a));
+            QCOMPARE(m_a->sceneBoundingRect().topLeft() - m_a->boundingRect().topLeft(), now.topLeft());
+            if (step % 2 == 0)
+                m_scene->undo();
+            else
+                m_scene->redo();
+        }
+    }
+
+    void moveOfTheSelectionKeepsIt_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<bool>("onlyA");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("in the selection's order") << false << false << true;
+        QTest::newRow("in another order") << true << false << true;
+        QTest::newRow("of more than the selection") << false << true << false;
+    }
+
+    // Undoing and redoing a move of the selection as it stands leaves the
+    // selection alone; of other components, it selects those.
+    void moveOfTheSelectionKeepsIt()
+    {
+        QFETCH(bool, reversed);
+        QFETCH(bool, onlyA);
+        QFETCH(bool, kept);
+        m_scene->selectComponents({m_a, m_b});
+        QList<WysiwygComponent *> moved = m_scene->selectedComponents();
+        if (reversed)
+            std::reverse(moved.begin(), moved.end());
+        m_scene->pushMoveCommand(moved, movedBy(moved, {3, 4}), false);
+        if (onlyA)
+            m_scene->selectComponents({m_a});
+        QSignalSpy announced(m_scene.get(), &WysiwygScene::selectionChanged);
+        m_scene->undo();
+        QCOMPARE(m_a->pos(), QPointF(0, 0));
+        QCOMPARE(m_b->pos(), QPointF(200, 0));
+        QCOMPARE(announced.isEmpty(), kept);
+        QCOMPARE(selectedCaptions(*m_scene), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        announced.clear();
+        m_scene->redo();
+        QCOMPARE(m_a->pos(), QPointF(3, 4));
+        QCOMPARE(m_b->pos(), QPointF(203, 4));
+        QVERIFY(announced.isEmpty());
+    }
+
     void clearedSelectAffectedLeavesTheSelection()
     {
         m_scene->pushMoveCommand({m_a}, movedBy({m_a}, {10, 0}), false);
