@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/othersreading.h"
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
@@ -174,25 +175,8 @@ public:
     QStringList listings;
 };
 
-// The permission bits of a file or folder on disk.
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
-}
-
-// Whether the unprivileged user "nobody", as a web server runs, can read the file.
-bool nobodyReads(const QString &path, const QByteArray &content)
-{
-    QProcess reader;
-    reader.start(QStringLiteral("runuser"),
-                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                  QStringLiteral("cat"), path});
-    return reader.waitForFinished(30000) && reader.exitStatus() == QProcess::NormalExit
-           && reader.exitCode() == 0 && reader.readAllStandardOutput() == content;
-}
+using OthersReading::modeOf;
+using OthersReading::nobodyReads;
 
 } // namespace
 
