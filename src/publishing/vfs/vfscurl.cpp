@@ -78,10 +78,6 @@ bool failedBeforeTransfer(int code)
     }
 }
 
-// The modes a web server running as another user can read: published files
-// and folders get them wherever the server lets the account set them.
-constexpr const char *FileMode = "644";
-constexpr const char *FolderMode = "755";
 
 // A path from "~/" on lies below the login's folder, as in a shell: the
 // part after it is a relative path. (Over SFTP the library would take the
@@ -833,6 +829,9 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     case Action::Receive:
         underWay = tr("receiving %1").arg(subject);
         break;
+    case Action::SetMode:
+        underWay = tr("setting the mode of %1").arg(subject);
+        break;
     }
     return fail(1, TransportMessages::connectionLost(info.host, underWay));
 }
@@ -917,6 +916,9 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
             break;
         case Action::Receive:
             message = tr("%1 refused to send %2 (\"%3\").").arg(host, object, answer);
+            break;
+        case Action::SetMode:
+            message = tr("The mode of %1 could not be set (%2).").arg(object, answer);
             break;
         case Action::LookUp:
             break;
@@ -1054,13 +1056,13 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // the file takes its place. A server that refuses the mode keeps its own.
     QStringList renaming;
     if (isSftp()) {
-        renaming << QStringLiteral("*chmod %1 ").arg(QLatin1String(FileMode))
+        renaming << QStringLiteral("*chmod %1 ").arg(PublishedFileMode, 0, 8)
                         + sftpQuoted(partFile);
     } else {
         if (learnsMode)
             renaming << QStringLiteral("*STAT ") + partName;
         if (readable == m_readableByDefault.cend() || !readable.value())
-            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode)) + partName;
+            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFileMode, 0, 8) + partName;
         renaming << QStringLiteral("RNFR ") + partName
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
@@ -1202,10 +1204,10 @@ bool VFSCurl::mkdir(const QString &path)
     // A server that refuses the mode keeps its own.
     const QStringList commands =
         isSftp() ? QStringList{QStringLiteral("mkdir ") + sftpQuoted(folder),
-                               QStringLiteral("*chmod %1 ").arg(QLatin1String(FolderMode))
+                               QStringLiteral("*chmod %1 ").arg(PublishedFolderMode, 0, 8)
                                    + sftpQuoted(folder)}
                  : QStringList{QStringLiteral("MKD ") + QFileInfo(folder).fileName(),
-                               QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FolderMode))
+                               QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFolderMode, 0, 8)
                                    + QFileInfo(folder).fileName()};
     const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, commands);
     if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
@@ -1339,6 +1341,22 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
     return checkResult(code, Action::Remove, target, tr("Can't removeEmptyFolder %1").arg(path));
 }
 
+bool VFSCurl::setPublishedMode(const QString &path)
+{
+    if (!isConnected())
+        return false;
+    const bool isFolder = path.endsWith(QLatin1Char('/'));
+    const QString target = withoutTrailingSlash(path);
+    if (target.isEmpty() || !acceptsCommandPath(target))
+        return false;
+    const QString mode = QString::number(isFolder ? PublishedFolderMode : PublishedFileMode, 8);
+    const QString command = isSftp() ? QStringLiteral("chmod %1 ").arg(mode) + sftpQuoted(target)
+                                     : QStringLiteral("SITE CHMOD %1 ").arg(mode)
+                                           + QFileInfo(target).fileName();
+    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    return checkResult(code, Action::SetMode, target, tr("Can't set the mode of %1").arg(path));
+}
+
 VirtualFileList VFSCurl::list(const QString &path)
 {
     CURL *handle = easy(m_handle.load());
@@ -1384,9 +1402,10 @@ VirtualFileList VFSCurl::list(const QString &path)
             name += QLatin1Char('/');
         if (isDir && !parsed.isLink)
             m_knownFolders.insert(folderKey(name));
-        entries.append(VirtualFile(name, 0, QStringLiteral("unknown"), QStringLiteral("unknown"),
-                                   parsed.size, QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC),
-                                   now, isDir, isFile, parsed.isLink, false, false, false));
+        entries.append(VirtualFile(name, parsed.mode, QStringLiteral("unknown"),
+                                   QStringLiteral("unknown"), parsed.size,
+                                   QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC), now, isDir,
+                                   isFile, parsed.isLink, false, false, false));
     }
     m_knownFolders.insert(folderKey(path));
     clearError();

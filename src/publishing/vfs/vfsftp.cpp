@@ -411,6 +411,27 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
     return true;
 }
 
+bool VFSFTP::setPublishedMode(const QString &path)
+{
+    FtpCommanderItem item(FtpCommanderItem::SetMode, path);
+    item.label = QStringLiteral("setPublishedMode");
+    if (runCommand(item))
+        return true;
+    QString refusal;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        refusal = m_refusal;
+    }
+    const QString text = runErrorText();
+    if (hasConnectionError() && !isAborted())
+        setError(1, connectionFailureText(tr("setting the mode of %1").arg(path)), text);
+    else
+        setError(1, tr("The mode of %1 could not be set (%2).")
+                        .arg(path, refusal.isEmpty() ? text : refusal),
+                 text);
+    return false;
+}
+
 bool VFSFTP::createDirectory(const QString &)
 {
     QString text;

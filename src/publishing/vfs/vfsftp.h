@@ -53,6 +53,8 @@ public:
     QByteArray getData(const QString &remotePath) override;
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
+    // By SITE CHMOD.
+    bool setPublishedMode(const QString &path) override;
     void abort() override;
 
     // Not offered by this transport: always false.
