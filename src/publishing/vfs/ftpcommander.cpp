@@ -165,6 +165,8 @@ void FtpCommander::resetRun()
     connectionFailed = false;
     loginRefused = false;
     answerTooLong = false;
+    serverSilent = false;
+    timedOut = false;
     rawReply = RawReply::None;
     refusalText.clear();
     refusalReplyCode = 0;
@@ -327,7 +329,7 @@ void FtpCommander::commandFinished(int id, bool error)
     }
 
     if (abortRequested) {
-        const QString text = tr("Operation aborted by user");
+        const QString text = timedOut ? tr("Operation timeout") : tr("Operation aborted by user");
         if (current)
             failCommand(text);
         else
@@ -719,8 +721,12 @@ void FtpCommander::clearQueue()
 
 void FtpCommander::onTimeout()
 {
-    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost)
-        qWarning() << "FtpCommander::onTimeout()";
+    // Still connecting: the server never answered, or never greeted.
+    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost) {
+        connectionFailed = true;
+        serverSilent = true;
+    }
+    timedOut = true;
     abort();
     errorText = tr("Operation timeout");
     success = false;

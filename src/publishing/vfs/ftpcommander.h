@@ -65,6 +65,9 @@ public:
     // The server's answer went past the client's bounds in the current or
     // last run; the connection was closed (a connection error too).
     bool isAnswerTooLong() const { return answerTooLong; }
+    // The server never answered the connection of the current or last run
+    // within the inactivity time-out, nor greeted it (a connection error too).
+    bool isServerSilent() const { return serverSilent; }
     // A login succeeded on this sequencer once: a connection failing later
     // was lost rather than never made.
     bool hasBeenLoggedIn() const { return loggedIn; }
@@ -156,6 +159,8 @@ private:
     bool connectionFailed = false;
     bool loginRefused = false;
     bool answerTooLong = false;
+    bool serverSilent = false;
+    bool timedOut = false;
     RawReply rawReply = RawReply::None;
     int rawReplyId = -1; // the client's command the purpose belongs to
     // The server's reply to the last SITE CHMOD, and its code.

@@ -12,7 +12,17 @@ class TransportMessages
     Q_DECLARE_TR_FUNCTIONS(TransportMessages)
 
 public:
-    static QString loginRefused(const QString &login, const QString &host);
+    // answer is the server's reply, quoted when not empty.
+    static QString loginRefused(const QString &login, const QString &host,
+                                const QString &answer = QString());
+    // A server that takes no login over plain FTP, as its answer said.
+    static QString encryptionRequired(const QString &host, const QString &answer);
+    // A server that took the connection but never greeted it, or a host
+    // that never answered it.
+    static QString noAnswer(const QString &host, int port);
+    // The data connection that a server opens towards this computer in
+    // active mode did not come; the passive mode avoids it.
+    static QString activeModeFailed(const QString &host, const QString &path);
     // An SSH server refused every way tried: offered lists the methods it
     // offered, tried what this side tried, as SshLoginSetup words them.
     static QString sshLoginRefused(const QString &login, const QString &host,

@@ -3,6 +3,7 @@
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
@@ -744,9 +745,19 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
             message += QLatin1Char(' ') + m_sshLogin.keyFileProblem();
         return fail(3, message);
     }
-    if (code == CURLE_LOGIN_DENIED) {
-        return fail(3, TransportMessages::loginRefused(info.login, info.host));
+    const bool encrypted = info.protocol == 2 || info.protocol == 3;
+    if (code == CURLE_LOGIN_DENIED)
+        return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_lastReply, encrypted));
+    // The library reads a 421 as a time-out: the server refused the session.
+    if (!m_reachedServer && !isSftp() && m_replyCode == 421) {
+        if (!encrypted && FtpReplyMeaning::asksForEncryption(m_lastReply)) {
+            return fail(1, TransportMessages::encryptionRequired(info.host,
+                                                                 m_lastReply.simplified()));
+        }
+        return fail(1, TransportMessages::cannotConnect(info.host, m_lastReply));
     }
+    if (!m_reachedServer && code == CURLE_OPERATION_TIMEDOUT)
+        return fail(1, TransportMessages::noAnswer(info.host, certificateServerPort(info)));
     if (code == CURLE_PEER_FAILED_VERIFICATION && !isSftp()) {
         const QString fingerprint = m_tls.peerFingerprint();
         const QString accepted = m_tls.acceptedFingerprint();
@@ -796,6 +807,18 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
                            .arg(info.host, m_failureText.isEmpty() ? description
                                                                    : m_failureText));
     }
+    // In active mode the server opens the data connection towards this
+    // computer, which a firewall, or the library itself (7.88 accepting one
+    // over TLS), may fail once the server agreed to send: the passive mode
+    // has this side open it.
+    const QString subject = m_sending.isEmpty() ? object : m_sending;
+    if (!isSftp() && !info.passiveMode
+        && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
+            || code == CURLE_FTP_PORT_FAILED
+            || (mayHaveLostConnection(code)
+                && (m_lastReply.startsWith(QLatin1String("150 "))
+                    || m_lastReply.startsWith(QLatin1String("125 "))))))
+        return fail(1, TransportMessages::activeModeFailed(info.host, subject));
     if (!mayHaveLostConnection(code))
         return false;
     // An FTP server that answered with a refusal is still there; over SFTP
@@ -808,7 +831,6 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     // What was under way: the file an upload sends, whatever step of it
     // went wrong.
     const Action doing = m_sending.isEmpty() ? action : Action::Send;
-    const QString subject = m_sending.isEmpty() ? object : m_sending;
     QString underWay;
     switch (doing) {
     case Action::LookUp:
@@ -896,7 +918,9 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
                                 && (action == Action::Send || action == Action::Receive
                                     || action == Action::List);
     QString message;
-    if (dataConnection) {
+    if (dataConnection && m_replyCode == 425 && !connectionInfo().passiveMode) {
+        message = TransportMessages::activeModeFailed(host, target);
+    } else if (dataConnection) {
         message = TransportMessages::refusedDataConnection(host, target, answer);
     } else if (full && (action == Action::Send || action == Action::MakeFolder)) {
         message = TransportMessages::spaceFull(host, target, answer);

@@ -3,6 +3,7 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommander.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QCoreApplication>
@@ -144,8 +145,13 @@ QString VFSFTP::connectionFailureText(const QString &action) const
     QMutexLocker locker(&m_resultsMutex);
     if (m_runAnswerTooLong)
         return TransportMessages::answerTooLong(info.host, m_runError);
-    if (m_runLoginRefused)
-        return TransportMessages::loginRefused(info.login, info.host);
+    if (m_runServerSilent) {
+        return TransportMessages::noAnswer(
+            info.host, info.port == 0 ? VFSConnectionInfo::defaultPort(-1) : info.port);
+    }
+    // A server that takes logins over TLS only may say so in its greeting.
+    if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
+        return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
     if (m_loggedInBefore && !action.isEmpty())
         return TransportMessages::connectionLost(info.host, action);
     return TransportMessages::cannotConnect(info.host, m_runError);
@@ -186,6 +192,10 @@ void VFSFTP::setUploadError(const QString &remotePath)
     const QString host = connectionInfo().host;
     if (isAborted() || refusal.isEmpty()) {
         setError(1, tr("Sending %1 failed: %2").arg(remotePath, text), text);
+    } else if (code == 425 && !connectionInfo().passiveMode) {
+        // The server could not reach this computer: the passive mode has
+        // this side open the connection instead.
+        setError(1, TransportMessages::activeModeFailed(host, remotePath), text);
     } else if (code == 425 || code == 426) {
         // The connection that carries the bytes was refused or broken, the
         // file itself was not.
@@ -455,6 +465,7 @@ void VFSFTP::internal_finished(bool success)
     m_runConnectionFailed = commander->hasConnectionError();
     m_runLoginRefused = commander->isLoginRefused();
     m_runAnswerTooLong = commander->isAnswerTooLong();
+    m_runServerSilent = commander->isServerSilent();
     m_refusal = commander->refusal();
     m_refusalCode = commander->refusalCode();
     m_refusedFolder = commander->refusedFolder();

@@ -99,6 +99,7 @@ private:
     bool m_runConnectionFailed = false;
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
+    bool m_runServerSilent = false;
     // The server's answer that failed the last run, its code, and the
     // folder whose creation it refused.
     QString m_refusal;

@@ -62,6 +62,7 @@ private slots:
     void publishedFilesAreReadableByOthers();
     void listedModesArePutRight();
     void pathsFromHomeWithTilde();
+    void activeModeRefusalLeadsToPassive();
 
 private:
     VFSConnectionInfo connection(const QString &folder) const;
@@ -407,11 +408,11 @@ void TestVfsFtp::wrongPassword()
     QVERIFY(vfs.connectTo(info));
     QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     QVERIFY(vfs.hasConnectionError());
-    // The refusal names the account and tells what to check.
+    // The refusal names the account, quotes the server and tells what to check.
     QCOMPARE(vfs.errorCode(), 3);
     QCOMPARE(vfs.errorString(),
-             QStringLiteral("Login refused for user %1 on host 127.0.0.1: check the login and the "
-                            "password in the publication settings.")
+             QStringLiteral("Login refused for user %1 on host 127.0.0.1 (\"530 Login incorrect.\"): "
+                            "check the login and the password in the publication settings.")
                  .arg(info.login));
     QVERIFY(vfs.errorDetails().startsWith(QStringLiteral("Login failed: 530")));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
@@ -768,6 +769,31 @@ void TestVfsFtp::pathsFromHomeWithTilde()
     QVERIFY(vfs->resourceExists(QStringLiteral("~/site/sub/tilde.html")));
     QCOMPARE(vfs->getData(QStringLiteral("~/site/sub/tilde.html")), QByteArray("tilde"));
     QVERIFY(m_ftp.loggedCommands().filter(QRegularExpression("^(CWD|MKD) ~")).isEmpty());
+}
+
+// A server that could not open the data connection towards this computer
+// in active mode: the message says what avoids it, not only to try again.
+void TestVfsFtp::activeModeRefusalLeadsToPassive()
+{
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("STOR", {"425 Failed to establish connection."});
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(-1);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPassiveMode(false);
+    VFSFTP vfs;
+    QVERIFY(vfs.connectTo(info));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Retrying\\.\\.\\."));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Retrying\\.\\.\\."));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Retrying\\.\\.\\."));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error "));
+    QVERIFY(!vfs.putData("page", QStringLiteral("/a/x.html"), true));
+    QVERIFY(!server.commands().filter(QRegularExpression("^(PORT|EPRT) ")).isEmpty());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("127.0.0.1 could not open the data connection for /a/x.html to this "
+                            "computer (active mode): tick \"Passive mode\" in the publication "
+                            "settings, then publish again."));
 }
 
 static int run_tst_vfsftp(int argc, char *argv[])
