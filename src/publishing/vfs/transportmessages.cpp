@@ -143,6 +143,18 @@ QString TransportMessages::spaceFullLeft(const QString &host, const QString &pat
         .arg(kilobytesLeft);
 }
 
+QString TransportMessages::quotaFull(const QString &host, const QString &path,
+                                     qint64 bytesNeeded, qint64 bytesLeft)
+{
+    // Whole kilobytes, the needed ones rounded up: a file never seems to fit.
+    return tr("The web space on %1 is full: %2 needs %3 KB, and the account's quota leaves %4 KB. "
+              "Remove files you no longer need from it, or ask your provider for more room, then "
+              "publish again.")
+        .arg(host, path)
+        .arg((bytesNeeded + 1023) / 1024)
+        .arg(bytesLeft / 1024);
+}
+
 QString TransportMessages::refusedDataConnection(const QString &host, const QString &path,
                                                  const QString &answer)
 {

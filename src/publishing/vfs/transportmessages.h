@@ -49,6 +49,9 @@ public:
     static QString spaceFull(const QString &host, const QString &path, const QString &answer);
     // The same, found by asking the server how much room is left.
     static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft);
+    // The same, the account's quota leaving less room than the file needs.
+    static QString quotaFull(const QString &host, const QString &path, qint64 bytesNeeded,
+                             qint64 bytesLeft);
     // The connection that carries the bytes was refused or broken.
     static QString refusedDataConnection(const QString &host, const QString &path,
                                          const QString &answer);

@@ -3,6 +3,7 @@
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
@@ -529,52 +530,6 @@ bool VFSCurl::sessionSurvived()
     return code == CURLE_OK && connections == 0;
 }
 
-namespace {
-
-// The room an FTP server's statements of the account's quota leave (the
-// least of them), in bytes, with the statement that says so; -1 when none
-// states a limit. pure-ftpd ends a transfer's reply with "226-586 Kbytes
-// used (57%) - authorized: 1024 Kb"; proftpd's answer to SITE QUOTA holds
-// "Uploaded bytes:<tab>600001.00/1048576.00" (or Kb, Mb, Gb).
-qint64 quotaRoomLeft(const QList<QByteArray> &lines, QString *statement)
-{
-    static const QRegularExpression pureFtpd(
-        QStringLiteral("(\\d+) Kbytes used \\(\\d+%\\) - authorized: (\\d+) Kb"));
-    static const QRegularExpression proftpd(
-        QStringLiteral("(Uploaded|Transferred) (bytes|Kb|Mb|Gb):\\s*([0-9.]+)/([0-9.]+)"));
-    qint64 least = -1;
-    for (const QByteArray &line : lines) {
-        const QString text = QString::fromLatin1(line);
-        double used = 0;
-        double limit = 0;
-        QRegularExpressionMatch match = pureFtpd.match(text);
-        if (match.hasMatch()) {
-            used = match.captured(1).toDouble() * 1024;
-            limit = match.captured(2).toDouble() * 1024;
-        } else if ((match = proftpd.match(text)).hasMatch()) {
-            const QString unit = match.captured(2);
-            const double factor = unit == QLatin1String("Gb")   ? 1024.0 * 1024 * 1024
-                                  : unit == QLatin1String("Mb") ? 1024.0 * 1024
-                                  : unit == QLatin1String("Kb") ? 1024.0
-                                                                : 1.0;
-            used = match.captured(3).toDouble() * factor;
-            limit = match.captured(4).toDouble() * factor;
-        } else {
-            continue;
-        }
-        const qint64 left = qMax<qint64>(0, qint64(limit - used));
-        if (limit > 0 && (least < 0 || left < least)) {
-            least = left;
-            // Without the reply code of the line.
-            static const QRegularExpression code(QStringLiteral("^\\d{3}[ -]"));
-            *statement = QString(text).remove(code).simplified();
-        }
-    }
-    return least;
-}
-
-} // namespace
-
 bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 {
     // Servers stop reading an upload that meets a full disk or the end of a
@@ -634,10 +589,9 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         if (probed != CURLE_OK && (probeCode == 451 || probeCode == 452 || probeCode == 552)) {
             message = TransportMessages::spaceFull(host, target, probeReply);
         } else if (probed == CURLE_OK) {
-            QString quota;
-            const qint64 left = quotaRoomLeft(probe.quotaLines, &quota);
+            const qint64 left = FtpQuotaStatement::roomLeft(probe.quotaLines);
             if (left >= 0 && left < size)
-                message = TransportMessages::spaceFull(host, target, quota);
+                message = TransportMessages::quotaFull(host, target, size, left);
         }
     }
     if (message.isEmpty()) {

@@ -3,11 +3,13 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommander.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 #include <QtDebug>
@@ -167,7 +169,7 @@ QString VFSFTP::readFailureText(const QString &usual) const
     return connectionFailureText(QString());
 }
 
-void VFSFTP::setUploadError(const QString &remotePath)
+void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
 {
     const QString text = runErrorText();
     if (hasConnectionError() && !isAborted()) {
@@ -201,8 +203,14 @@ void VFSFTP::setUploadError(const QString &remotePath)
         // file itself was not.
         setError(1, TransportMessages::refusedDataConnection(host, remotePath, refusal), text);
     } else if (FtpCommander::isSpaceFull(code, refusal)) {
-        // No room left on the server, or none left for the account.
-        setError(1, TransportMessages::spaceFull(host, remotePath, refusal), text);
+        // No room left on the server, or none left for the account: a
+        // quota the refusal states tells how much room is left.
+        const qint64 left = FtpQuotaStatement::roomLeft(refusal);
+        setError(1,
+                 left >= 0 && left < size
+                     ? TransportMessages::quotaFull(host, remotePath, size, left)
+                     : TransportMessages::spaceFull(host, remotePath, refusal),
+                 text);
     } else if (code == 451
                && (refusal.contains(QLatin1String("writ"), Qt::CaseInsensitive)
                    || refusal.contains(QLatin1String("Input/output error"),
@@ -323,7 +331,7 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
-        setUploadError(remotePath);
+        setUploadError(remotePath, data.size());
     return succeeded;
 }
 
@@ -336,7 +344,7 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
-        setUploadError(remotePath);
+        setUploadError(remotePath, QFileInfo(localPath).size());
     return succeeded;
 }
 

@@ -80,9 +80,9 @@ private:
     // What a failed listing, look-up or download tells the user: usual,
     // unless the server's answer went past the client's bounds.
     QString readFailureText(const QString &usual) const;
-    // Sets the error of a failed upload to remotePath: the connection's
-    // failure, or the server's refusal with its answer.
-    void setUploadError(const QString &remotePath);
+    // Sets the error of a failed upload of size bytes to remotePath: the
+    // connection's failure, or the server's refusal with its answer.
+    void setUploadError(const QString &remotePath, qint64 size);
     bool lastRunFailed() const;
     QString runErrorText() const;
     void removeFolder(const QString &folder);
