@@ -3,12 +3,14 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/language/languagesupport.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/resources/imagedensityvariants.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
+#include <QtGlobal>
 
 QList<PhotoAlbumPublishedImages::Entry>
 PhotoAlbumPublishedImages::collect(TrelmDataPhotoAlbum &album,
@@ -62,4 +64,18 @@ PhotoAlbumPublishedImages::collect(TrelmDataPhotoAlbum &album,
         entries.append(entry);
     }
     return entries;
+}
+
+QString PhotoAlbumPublishedImages::accessibleName(const Entry &entry, int index, int count,
+                                                  const QString &language)
+{
+    if (!entry.description.trimmed().isEmpty())
+        return entry.description;
+    if (!entry.tooltip.trimmed().isEmpty())
+        return entry.tooltip;
+    return LanguageSupport::translateIn(
+               "WebCommonMessages", QT_TRANSLATE_NOOP("WebCommonMessages", "Picture %1 of %2"),
+               language)
+        .arg(index + 1)
+        .arg(count);
 }

@@ -9,7 +9,8 @@ class TrelmDataPhotoAlbum;
 
 // The pictures an album of its own publishes for one page language, in
 // gallery order: those whose file is a picture of the site's images folder
-// that can be measured, which the definition script lists.
+// that can be measured. The definition script lists them, and the page's
+// first screen shows the first of them, so that both number them alike.
 class PhotoAlbumPublishedImages
 {
 public:
@@ -35,4 +36,10 @@ public:
     // gives empty texts. Nothing of the album is made or changed.
     static QList<Entry> collect(TrelmDataPhotoAlbum &album,
                                 const HTMLElementTemplateContext *context);
+
+    // What names picture index (from 0) of count for a visitor who cannot
+    // see it: its description, else its tooltip, else "Picture N of M" in
+    // language.
+    static QString accessibleName(const Entry &entry, int index, int count,
+                                  const QString &language);
 };
