@@ -615,6 +615,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Visionneuse d’images</translation>
     </message>
     <message>
+        <source>Picture %1 of %2</source>
+        <translation>Image %1 sur %2</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Image suivante</translation>
     </message>

@@ -179,6 +179,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog comment"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Cart article"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Picture viewer"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Picture %1 of %2"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -211,7 +212,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 int CommonMessagesScript::contentVersion() const
 {
     // Raised with every change of the table, so that sites write it again.
-    return 46;
+    return 47;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

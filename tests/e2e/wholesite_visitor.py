@@ -12,6 +12,7 @@ import sys
 import time
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'runtime'))
@@ -96,6 +97,34 @@ class TestVisitor(browser.BrowserTestCase):
         self.wait_for('return /trelm_team_en\\.html$/.test(location.pathname)')
         self.wait_for_page()
         self.assertIn('The team page', self.element('#ov-global-layer').text)
+
+    # --- the album ---------------------------------------------------------------
+
+    def test_album_by_the_keyboard(self):
+        self.open('index_en.html')
+        # Its first thumbnail (one fits its box) stands in the page, named by
+        # its comment; Tab reaches it, Enter opens the picture, Escape comes
+        # back.
+        self.wait_for('var shown = document.querySelectorAll(".zu-gallery-thumb");'
+                      ' return shown.length === 1 && shown[0].complete'
+                      ' && shown[0].naturalWidth > 0;')
+        for _ in range(60):
+            self.press(Keys.TAB)
+            if self.js('return document.activeElement.matches("a.zu-gallery-thumb-link")'):
+                break
+        focused = self.js('var a = document.activeElement;'
+                          'return [a.getAttribute("data-zu-index"), a.querySelector("img").alt];')
+        self.assertEqual(focused, ['0', 'Photo 1'])
+        self.press(Keys.ENTER)
+        self.wait_for('var img = document.getElementById("zu-fancybox-img");'
+                      ' return !!img && img.complete && img.naturalWidth === 200'
+                      ' && img.getAttribute("src").indexOf("big_photo1.png") >= 0;')
+        self.press(Keys.ESCAPE)
+        self.wait_for('return !zuJSQuery("#zu-fancybox-wrap").is(":visible")'
+                      ' && document.activeElement.getAttribute("data-zu-index") === "0";')
+
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
 
     # --- the protected page ------------------------------------------------------
 

@@ -16,6 +16,7 @@ log fails the test that was running.
 """
 
 import atexit
+import contextlib
 import os
 import shutil
 import socket
@@ -381,6 +382,19 @@ class BrowserTestCase(unittest.TestCase):
     def computed(self, element, name):
         return self.js('return getComputedStyle(arguments[0]).getPropertyValue(arguments[1])',
                        element, name)
+
+    @contextlib.contextmanager
+    def scripts_blocked(self, *patterns):
+        """Within the block the browser refuses the files whose address
+        matches one of the patterns ("*" for any text), as a visitor's
+        blocker or a lost connection does; the refusals it logs are no
+        fault of the page."""
+        self.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': list(patterns)})
+        try:
+            yield
+        finally:
+            self.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': []})
+            self.forget_entries('ERR_BLOCKED_BY_CLIENT')
 
     # --- the console -------------------------------------------------------
 

@@ -349,12 +349,14 @@ TrelmDataPhotoAlbum *addAlbum(WebPageData *page, const QRect &box, const QString
 
 // Photo albums: a grid of seven thumbnails on 2 x 2 places per page, a
 // scrolling picture that opens the lightbox, one that follows its link, a
-// slide show of 1 s, and an album whose definition the bench removes.
+// slide show of 1 s, an album whose definition the bench removes, and one
+// of three pictures without texts, two per page, whose names need encoding.
 void buildGallery(SiteFolder &site)
 {
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
     WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
     WebPageData *missing = site.addPage(QStringLiteral("missing.wpml"));
+    WebPageData *plain = site.addPage(QStringLiteral("plain.wpml"));
     FancyBoxSettings &lightbox = site.project.generalSettings()->fancybox_settings;
     lightbox.transitionIn = QStringLiteral("fade");
     lightbox.transitionOut = lightbox.transitionIn;
@@ -412,6 +414,17 @@ void buildGallery(SiteFolder &site)
     inner->design.display_nav_arrows = false;
 
     addAlbum(missing, QRect(20, 20, 260, 250), pictures.mid(0, 2), PhotoAlbumDesign::Classic);
+
+    const QStringList named = {QStringLiteral("\u00e9t\u00e9 \u00e0 l'eau+1.png"),
+                               QStringLiteral("two, three.png"), QStringLiteral("photo3.png")};
+    addPicture(site, named.at(0), QSize(300, 200), Qt::darkYellow);
+    addPicture(site, named.at(1), QSize(300, 200), Qt::darkCyan);
+    TrelmDataPhotoAlbum *untitled = addAlbum(plain, QRect(20, 20, 260, 130), named,
+                                             PhotoAlbumDesign::Classic);
+    untitled->config.thumbn_size = 100;
+    untitled->config.selector_images_spacing_percent = 20;
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")})
+        untitled->languageData(language, true)->clearImageTexts();
 }
 
 // A page whose own head code fails: the bench must see the error.

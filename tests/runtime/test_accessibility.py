@@ -360,6 +360,27 @@ class TestPublishedPasswordPrompt(browser.BrowserTestCase):
         field = self.element('input.zuInputPassword')
         self.assertTrue(field.get_attribute('aria-labelledby'))
 
+    def test_refusal_is_a_named_dialog(self):
+        self.fresh_session()
+        self.driver.delete_all_cookies()
+        self.site.clear_private('gate')
+        self.open('index.html')
+        self.wait_for('return !!document.querySelector("input.zuInputPassword")')
+        field = self.element('input.zuInputPassword')
+        field.send_keys('not the password')
+        field.send_keys(Keys.ENTER)
+        self.wait_for(DIALOG_SHOWN)
+        # The dialog itself (the fixture's page has no title of its own).
+        self.assertEqual(axe_serious(self, 'document.getElementById("zu-dialog-main")'), [])
+        # Named by what it says, which a screen reader reads first.
+        named = self.js('var box = document.getElementById("zu-dialog-main");'
+                        ' var by = document.getElementById(box.getAttribute("aria-labelledby"));'
+                        ' return [by ? by.textContent : null,'
+                        ' document.getElementById("zu-dialog-content").textContent];')
+        self.assertTrue(named[1].strip())
+        self.assertEqual(named[0], named[1])
+        self.site.clear_private('gate')
+
 
 class TestBlogWindow(browser.BrowserTestCase):
     """The blog's window with its list and its form."""

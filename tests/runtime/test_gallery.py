@@ -22,6 +22,26 @@ CLOSED = ('return !zuJSQuery("#zu-fancybox-wrap").is(":visible")'
           ' && !zuJSQuery("#zu-fancybox-overlay").is(":visible");')
 LIGHTBOX_PICTURE = ('var img = document.getElementById("zu-fancybox-img");'
                     ' return img ? img.getAttribute("src") : null;')
+# Each link of arguments[0] with its picture: its number, address, name
+# and box, and whether the picture has loaded.
+THUMB_LINKS = ('return Array.prototype.map.call(document.querySelectorAll(arguments[0]),'
+               ' function (a) { var img = a.querySelector("img");'
+               ' var r = img.getBoundingClientRect();'
+               ' return {index: a.getAttribute("data-zu-index"), href: a.getAttribute("href"),'
+               ' alt: img.alt, box: [r.left, r.top, r.width, r.height],'
+               ' loaded: img.complete && img.naturalWidth > 0}; });')
+# Set before the page's own scripts: what its markup holds is marked once it
+# is read, and every layout shift is kept.
+WATCH_THE_PAGE = (
+    'window.zuShifts = [];'
+    'new PerformanceObserver(function (list) { list.getEntries().forEach(function (e) {'
+    ' window.zuShifts.push(e.value); }); }).observe({type: "layout-shift", buffered: true});'
+    'document.addEventListener("DOMContentLoaded", function () {'
+    ' Array.prototype.forEach.call(document.querySelectorAll('
+    '  "a.zu-gallery-thumb-link, img.zu-gallery-slide"), function (e) {'
+    '  e.zuFromMarkup = true; }); });')
+FOCUSED_THUMB = ('var e = document.activeElement;'
+                 ' return e && e.matches(arguments[0]) ? e.getAttribute("data-zu-index") : null;')
 # The single-picture album whose first picture is the given one.
 SINGLE_BOX = ('var part = arguments[0];'
               ' return zuJSQuery("div.zu-gallery-type1").filter(function () {'
@@ -74,6 +94,35 @@ class TestGallery(browser.BrowserTestCase):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.wait_for(CLOSED)
 
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def tab_to_thumbnails(self, selector, count):
+        """Presses Tab from the top of the page until the keyboard has
+        stopped on count links of selector; their numbers, in order."""
+        reached = []
+        for _ in range(60):
+            self.press(Keys.TAB)
+            index = self.js(FOCUSED_THUMB, selector)
+            if index is not None:
+                reached.append(index)
+                if len(reached) == count:
+                    break
+        return reached
+
+    def accessible_names(self, selector):
+        """The names the browser's accessibility tree gives the elements of
+        selector, as a screen reader reads them."""
+        root = self.driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']['nodeId']
+        nodes = self.driver.execute_cdp_cmd('DOM.querySelectorAll',
+                                            {'nodeId': root, 'selector': selector})['nodeIds']
+        names = []
+        for node in nodes:
+            tree = self.driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                               {'nodeId': node, 'fetchRelatives': False})
+            names.append(tree['nodes'][0].get('name', {}).get('value'))
+        return names
+
     def wait_lightbox_picture(self, part):
         self.wait_for('var img = document.getElementById("zu-fancybox-img");'
                       ' return !!img && img.getAttribute("src").indexOf(arguments[0]) >= 0'
@@ -108,6 +157,115 @@ class TestGallery(browser.BrowserTestCase):
         self.wait_for('return zuJSQuery(arguments[0] + " .zu-gallery-thumb").filter(function ()'
                       ' { return this.naturalWidth > 0; }).length === 4',
                       browser.LOAD_TIMEOUT, GRID)
+
+    def test_first_screen_without_its_script(self):
+        # Before the album's script is in, or where a blocker or a lost
+        # connection keeps it out.
+        with self.scripts_blocked('*quillora_gallery.js*'):
+            self.open('index.html')
+            self.wait_for('var shown = document.querySelectorAll('
+                          '"a.zu-gallery-thumb-link img, img.zu-gallery-slide");'
+                          ' return shown.length === 7 && Array.prototype.every.call(shown,'
+                          ' function (i) { return i.complete && i.naturalWidth > 0; });')
+            before = self.js(THUMB_LINKS, 'a.zu-gallery-thumb-link')
+            slides = self.js('return Array.prototype.map.call(document.querySelectorAll('
+                             '"img.zu-gallery-slide"), function (i) {'
+                             ' return i.getAttribute("src").replace(/^.*\\//, ""); });')
+            # Each thumbnail is a link to its large picture, which Enter
+            # follows without the script.
+            self.assertEqual(self.tab_to_thumbnails('a.zu-gallery-thumb-link', 1), ['0'])
+            self.press(Keys.ENTER)
+            self.wait_for('return location.pathname.indexOf("/big_photo1.png") > 0')
+        images = self.definition()['images']
+        self.assertEqual([thumb['index'] for thumb in before], ['0', '1', '2', '3'])
+        for k, thumb in enumerate(before):
+            self.assertTrue(thumb['href'].endswith('/big_%s?v=%s' % (images[k]['fn'],
+                                                                     images[k]['mod'])),
+                            thumb['href'])
+            self.assertEqual(thumb['alt'], images[k]['comment'])
+        self.assertEqual(slides, ['sl_photo1.png', 'sl_photo4.png', 'sl_photo5.png'])
+        # Once the script is in, the same thumbnails stand at the same places.
+        self.open_grid()
+        self.wait_for('return Array.prototype.every.call(document.querySelectorAll(arguments[0]),'
+                      ' function (i) { return i.complete && i.naturalWidth > 0; })',
+                      browser.LOAD_TIMEOUT, GRID + ' .zu-gallery-thumb')
+        self.assertEqual(self.js(THUMB_LINKS, GRID + ' a.zu-gallery-thumb-link'), before)
+
+    def test_nothing_moves_when_the_script_takes_over(self):
+        watch = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                            {'source': WATCH_THE_PAGE})['identifier']
+        try:
+            self.open_grid()
+            self.wait_for('return zuJSQuery(arguments[0] + " .zu-gallery-slide").length === 1'
+                          ' && zuJSQuery("div.zu-gallery-type1 .zu-gallery-slide").filter('
+                          'function () { return this.complete && Number(zuJSQuery(this)'
+                          '.css("opacity")) === 1; }).length === 2', browser.LOAD_TIMEOUT, SLIDES)
+            # The thumbnails and the single pictures the markup showed are
+            # the album's own from then on: a thumbnail the keyboard reached
+            # keeps the focus.
+            self.assertEqual(self.js('return Array.prototype.map.call(document.querySelectorAll('
+                                     'arguments[0]), function (e) { return !!e.zuFromMarkup; })',
+                                     GRID + ' a.zu-gallery-thumb-link'), [True] * 4)
+            self.assertEqual(self.js('return zuJSQuery("div.zu-gallery-type1 .zu-gallery-slide")'
+                                     '.map(function () { return !!this.zuFromMarkup; }).get()'),
+                             [True, True])
+            self.assertEqual(self.js('return window.zuShifts'), [])
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': watch})
+
+    def test_thumbnails_by_the_keyboard(self):
+        self.open_grid()
+        images = self.definition()['images']
+        links = GRID + ' a.zu-gallery-thumb-link'
+        self.assertEqual(self.tab_to_thumbnails(links, 4), ['0', '1', '2', '3'])
+        self.assertEqual(self.accessible_names(links), [image['comment'] for image in images[:4]])
+        # Enter opens the lightbox on the picture; Escape, after a step to
+        # the next one, gives the keyboard back to the thumbnail.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).send_keys(
+            Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.js(FOCUSED_THUMB, links), '1')
+        self.press(Keys.ENTER)
+        self.wait_for(SHOWN)
+        self.wait_lightbox_picture('/big_' + images[1]['fn'])
+        self.press(Keys.ARROW_RIGHT)
+        self.wait_lightbox_picture('/big_' + images[2]['fn'])
+        self.close_box()
+        self.assertEqual(self.js(FOCUSED_THUMB, links), '1')
+        # The thumbnails the script writes for the next page are reached
+        # and named alike.
+        self.element(GRID + ' .zu-gallery-next').click()
+        # The keyboard starts again from the top of the page.
+        self.js('var b = document.body; b.tabIndex = -1; b.focus(); b.removeAttribute("tabindex");')
+        self.assertEqual(self.tab_to_thumbnails(links, 3), ['4', '5', '6'])
+        self.assertEqual(self.accessible_names(links), [image['comment'] for image in images[4:]])
+        self.press(Keys.ENTER)
+        self.wait_lightbox_picture('/big_' + images[6]['fn'])
+        self.close_box()
+        self.assertEqual(self.js(FOCUSED_THUMB, links), '6')
+
+    def test_pictures_without_texts_are_numbered(self):
+        links = 'a.zu-gallery-thumb-link'
+        for page, name in (('trelm_plain.html', 'Image %d sur 3'),
+                           ('trelm_plain_en.html', 'Picture %d of 3')):
+            with self.subTest(page=page):
+                self.open(page)
+                self.wait_for('return zuJSQuery("div.zu-gallery-type0 .zu-gallery-page")'
+                              '.length === 2')
+                # Names with blanks, accents, "+", quotes and a comma.
+                self.wait_for('return Array.prototype.every.call(document.querySelectorAll('
+                              '"a.zu-gallery-thumb-link img"), function (i) {'
+                              ' return i.complete && i.naturalWidth > 0; })')
+                self.assertEqual(self.accessible_names(links), [name % 1, name % 2])
+                self.element('.zu-gallery-page:last-child').click()
+                self.assertEqual(self.accessible_names(links), [name % 3])
+                self.element('.zu-gallery-page').click()
+                self.element(links).click()
+                self.wait_for(SHOWN)
+                self.assertTrue(self.js('var img = document.getElementById("zu-fancybox-img");'
+                                        ' return img.naturalWidth > 0'
+                                        ' && img.src.indexOf("big_%C3%A9t%C3%A9") > 0;'))
+                self.close_box()
 
     def test_thumbnails_sharp_on_a_2x_screen(self):
         # The page an earlier test left would take its own copies for the
@@ -241,6 +399,31 @@ class TestGallery(browser.BrowserTestCase):
         self.element('.zu-gallery-fullscreen-list .zu-gallery-back').click()
         self.assertEqual(self.js('return zuJSQuery(".zu-gallery-fullscreen-list").length'), 0)
 
+    def test_full_screen_list_by_the_keyboard(self):
+        self.open_grid()
+        images = self.definition()['images']
+        self.js('document.querySelector(arguments[0]).focus()', GRID + ' .zu-gallery-fullscreen')
+        self.press(Keys.ENTER)
+        # The list takes the keyboard: its way back first, then each picture.
+        self.assertTrue(self.js('return document.activeElement.matches('
+                                '".zu-gallery-fullscreen-list .zu-gallery-back")'))
+        self.press(Keys.TAB)
+        self.press(Keys.TAB)
+        self.assertEqual(self.accessible_names('.zu-gallery-full-thumb-link'),
+                         [image['comment'] for image in images])
+        self.assertEqual(self.js('return Array.prototype.indexOf.call(document.querySelectorAll('
+                                 '".zu-gallery-full-thumb-link"), document.activeElement)'), 1)
+        self.press(Keys.ENTER)
+        self.wait_lightbox_picture('/big_' + images[1]['fn'])
+        self.close_box()
+        self.assertEqual(self.js('return Array.prototype.indexOf.call(document.querySelectorAll('
+                                 '".zu-gallery-full-thumb-link"), document.activeElement)'), 1)
+        self.js('document.querySelector(".zu-gallery-fullscreen-list .zu-gallery-back").focus()')
+        self.press(Keys.ENTER)
+        self.assertEqual(self.js('return zuJSQuery(".zu-gallery-fullscreen-list").length'), 0)
+        self.assertTrue(self.js('return document.activeElement.matches(arguments[0])',
+                                GRID + ' .zu-gallery-fullscreen'))
+
     # --- single pictures and slide shows -----------------------------------
 
     def test_single_picture_arrows_and_popup(self):
@@ -285,14 +468,18 @@ class TestGallery(browser.BrowserTestCase):
 
     # --- failures ----------------------------------------------------------
 
-    def test_missing_definition_leaves_empty_box(self):
+    def test_missing_definition_keeps_the_first_screen(self):
         self.open('trelm_missing.html')
         self.wait_for('return performance.getEntriesByType("resource").some(function (e) {'
                       ' return e.name.indexOf("photo-album-definition") >= 0'
                       ' && e.responseEnd > 0; })')
         time.sleep(0.2)
+        # The thumbnails of the page's markup, each still a link to its
+        # large picture; nothing of the gallery's own.
         self.assertEqual(self.js('return zuJSQuery("div.zu-gallery .zu-gallery-scroll-pane")'
-                                 '.children().length'), 0)
+                                 '.children("a.zu-gallery-thumb-link[href]").length'), 2)
+        self.assertEqual(self.js('return zuJSQuery("div.zu-gallery .zu-gallery-scroll-pane")'
+                                 '.children().length'), 2)
         self.assertEqual(self.js('return zuJSQuery("div.zu-gallery .zu-gallery-control")'
                                  '.length'), 0)
         # The browser itself logs the refused request; nothing else may fail.

@@ -244,6 +244,24 @@ class TestCart(ShopCase):
         self.assertEqual(shown['subTotal'], '19,90 \u20ac')
         self.assertEqual(self.js(CART)[0]['price'], 19.9)
 
+    def test_counts_read_zero_before_the_script(self):
+        # Before the shop's script is in, or where it cannot load: no "%".
+        with self.scripts_blocked('*quillora_market.js*'):
+            for page in ('index.html', 'trelm_other.html'):
+                with self.subTest(page=page):
+                    self.open(page)
+                    fields = self.js(FIELDS)
+                    self.assertTrue(fields)
+                    for field in fields:
+                        self.assertIn('(0)', field)
+                        self.assertNotIn('%', field)
+        # The script then counts the cart in the same places.
+        self.open_shop()
+        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.wait_dialog(self.tr('My cart'))
+        self.assertEqual([field.count('(1)') for field in self.js(FIELDS)],
+                         [1] * len(self.js(FIELDS)))
+
     def test_market_card_button_opens_cart(self):
         self.open_shop('trelm_other.html', products=0)
         self.element('.zu-market-cart-quantity-field').click()

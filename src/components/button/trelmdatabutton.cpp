@@ -403,10 +403,18 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
     if (!label.isEmpty()) {
         if (pictureRow)
             html += cell;
+        // A cart count reads "0" until the shop's script counts the cart,
+        // which reads its text from the attribute.
+        const bool cartCount = marketLink && !editorRendering && label.contains(QLatin1Char('%'));
         html += QLatin1String("<span class=\"zu-but-txt ");
         if (marketLink)
             html += QLatin1String("zu-market-cart-quantity-field ");
-        html += QLatin1String("\" style=\"position:relative;");
+        html += QLatin1String("\" ");
+        if (cartCount) {
+            html += QLatin1String("data-zu-cart-text=\"") + HtmlCssHelpers::toHtmlEntities(label, true)
+                    + QLatin1String("\" ");
+        }
+        html += QLatin1String("style=\"position:relative;");
         if (!link.isDefined())
             html += QLatin1String("cursor:default;");
         if (editorRendering) {
@@ -415,7 +423,10 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
         }
         html += QLatin1String("margin:0px;padding:0px;display:inline;vertical-align:middle;");
         html += textStyle.toCss(editorRendering);
-        html += QLatin1String("\" >") + HtmlCssHelpers::toHtmlEntities(label, true)
+        html += QLatin1String("\" >")
+                + HtmlCssHelpers::toHtmlEntities(
+                      cartCount ? QString(label).replace(QLatin1Char('%'), QLatin1Char('0')) : label,
+                      true)
                 + QLatin1String("</span>");
         if (pictureRow)
             html += QLatin1String("</span></span>");

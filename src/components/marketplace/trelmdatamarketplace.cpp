@@ -256,18 +256,22 @@ QString TrelmDataMarketPlace::generateHtml(HTMLElementTemplateContext *context)
     int cartHeight = 0;
     if (design.display_link_card) {
         const QRect &bar = metrics.cartFieldRect;
-        QString label = TrelmLanguageDataMarketPlace::cartText(context->translationLanguage());
-        if (preview)
-            label.replace(QLatin1Char('%'), QLatin1Char('0'));
-        html += QStringLiteral("<div class=\"zu-market-link zu-market-cart-quantity-field\" "
-                               "style=\"position:absolute;left:0px;top:0px;width:")
+        // The count reads "0" until the shop's script counts the cart, which
+        // reads the line's text from the attribute.
+        const QString label = TrelmLanguageDataMarketPlace::cartText(context->translationLanguage());
+        html += QStringLiteral("<div class=\"zu-market-link zu-market-cart-quantity-field\" ");
+        if (!preview && label.contains(QLatin1Char('%')))
+            html += QStringLiteral("data-zu-cart-text=\"")
+                    + HtmlCssHelpers::toHtmlEntities(label, false) + QStringLiteral("\" ");
+        html += QStringLiteral("style=\"position:absolute;left:0px;top:0px;width:")
                 + pixels(bar.width()) + QStringLiteral("height:") + pixels(bar.height());
         html += QStringLiteral("color:") + cssColor(design.col_link_goto_card) + QLatin1Char(';');
         html += QStringLiteral("font-weight:bold;");
         html += QStringLiteral("font-size:") + pixels(design.size_link_goto_card);
         html += QStringLiteral("text-align:right;");
         html += QStringLiteral("line-height:") + pixels(bar.height());
-        html += QStringLiteral("\">") + HtmlCssHelpers::textToHtml(label)
+        html += QStringLiteral("\">")
+                + HtmlCssHelpers::textToHtml(QString(label).replace(QLatin1Char('%'), QLatin1Char('0')))
                 + QStringLiteral("</div>");
         cartHeight = bar.height();
     }

@@ -2,6 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "model/fonts/fontglyphindex.h"
+#include "components/photoalbum/photoalbumfirstscreen.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
 #include "core/foundation/htmlcsshelpers.h"
@@ -289,7 +290,8 @@ QString TrelmDataPhotoAlbum::generateHtml(HTMLElementTemplateContext *context)
                 .arg(width)
                 .arg(height);
     html += QStringLiteral("<div class=\"zu-gallery-scroll-pane\" style=\"")
-            + HtmlCssHelpers::userSelectNoneCss() + QStringLiteral("\" ></div></div>");
+            + HtmlCssHelpers::userSelectNoneCss() + QStringLiteral("\" >")
+            + PhotoAlbumFirstScreen::html(*this, context) + QStringLiteral("</div></div>");
     html += QStringLiteral("<div class=\"zu-gallery-navigation\"></div></div>");
     return html;
 }

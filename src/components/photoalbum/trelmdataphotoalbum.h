@@ -21,8 +21,9 @@ class TrelmLanguageDataPhotoAlbum;
 //
 // Publishing it writes, into its own folder of the generated site, the
 // definition script of each page language and the thumbnail, large and
-// slide-show images of every picture; the page gets an empty gallery
-// container whose parameters name that folder.
+// slide-show images of every picture; the page gets the gallery container
+// whose parameters name that folder, with the album's first screen in it
+// (PhotoAlbumFirstScreen).
 class TrelmDataPhotoAlbum : public TrelmDataGeneric
 {
     QUILLORA_XML_CLASS
@@ -50,9 +51,10 @@ public:
     bool isEmbeddedObject() const override;
     bool hasBackground() const override;
 
-    // The gallery container: its position and size, and the parameters the
-    // gallery script reads. The editor's rendering of an outside album also
-    // gets the gallery settings as a script variable.
+    // The gallery container: its position and size, the parameters the
+    // gallery script reads and, in a published page, the first screen. The
+    // editor's rendering of an outside album also gets the gallery settings
+    // as a script variable.
     QString generateHtml(HTMLElementTemplateContext *context) override;
     // Writes the definition script unless it is up to date, queues the
     // pictures of an album of its own, then writes the container.

@@ -170,14 +170,16 @@ bool contentHoldsScript(const QString &document)
 
 // The address (as the page writes it) of the largest picture of the page's
 // content that starts within its first screen, by the size its tag gives;
-// empty when there is none.
-QString firstScreenPicture(const QString &document)
+// empty when there is none. Its srcset, where it has one, goes to srcset:
+// a dense screen takes a copy of its own.
+QString firstScreenPicture(const QString &document, QString *srcset)
 {
     // A phone's screen at the widest designed page, rounded up.
     constexpr int FirstScreenHeight = 1000;
     static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression source(QStringLiteral("\\bsrc=\"([^\"]+)\""));
+    static const QRegularExpression copies(QStringLiteral("\\bsrcset=\"([^\"]+)\""));
     static const QRegularExpression width(QStringLiteral("[;\"]\\s*width:\\s*(\\d+)px"));
     static const QRegularExpression height(QStringLiteral("[;\"]\\s*height:\\s*(\\d+)px"));
     static const QRegularExpression top(QStringLiteral("[;\"]\\s*top:\\s*(-?\\d+)px"));
@@ -201,6 +203,7 @@ QString firstScreenPicture(const QString &document)
         if (area > bestArea) {
             bestArea = area;
             best = address;
+            *srcset = copies.match(tag).captured(1);
         }
     }
     return best;
@@ -965,9 +968,11 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     // What the first screen shows largest comes before the scripts; not
     // on a protected page, whose prompt names nothing behind it.
     const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
-    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output());
+    QString copies;
+    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output(), &copies);
     if (!picture.isEmpty())
         runtime += QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
+                   + (copies.isEmpty() ? QString() : QStringLiteral("\" imagesrcset=\"") + copies)
                    + QStringLiteral("\"/>\n");
     if (waiting) {
         // The runtime takes jQuery's name and the messages it finds

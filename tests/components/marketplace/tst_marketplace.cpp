@@ -350,20 +350,26 @@ private slots:
     void cartLabel_data()
     {
         QTest::addColumn<bool>("published");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("editor") << false << "My cart (0) article(s)";
-        QTest::newRow("published") << true << "My cart (%) article(s)";
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("editor") << false << "";
+        // The page reads "0" until the shop's script counts the cart from
+        // the line's own text.
+        QTest::newRow("published") << true
+                                   << " data-zu-cart-text=\"My cart (%) article(s)\" ";
     }
     void cartLabel()
     {
         QFETCH(bool, published);
-        QFETCH(QString, label);
+        QFETCH(QString, counted);
         auto data = marketPlace(m_site->addPage("index.wpml"), 1, 2);
         HTMLElementTemplateContext context =
             published ? publicationContext(&m_site->project, "en") : HTMLElementTemplateContext();
         context.setTranslationLanguage(QStringLiteral("en"));
         const QString html = data->generateHtml(&context);
-        QVERIFY2(html.contains(">" + label + "</div>"), qPrintable(html.left(800)));
+        QVERIFY2(html.contains("zu-market-cart-quantity-field\"" + (counted.isEmpty() ? " " : counted)
+                               + "style="),
+                 qPrintable(html.left(800)));
+        QVERIFY2(html.contains(">My cart (0) article(s)</div>"), qPrintable(html.left(800)));
         data->design.display_link_card = false;
         QVERIFY(!data->generateHtml(&context).contains(QString("cart-quantity")));
     }

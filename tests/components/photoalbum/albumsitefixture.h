@@ -5,6 +5,7 @@
 
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
@@ -29,6 +30,16 @@ inline PhotoAlbumImageTexts pictureTexts(const QString &description,
     result.setDescription(description);
     result.setTooltip(tooltip);
     return result;
+}
+
+// The pass a page save runs over an album on page: its pictures set up
+// their published images, with their names and ids.
+inline void setUpAlbumPublication(TrelmDataPhotoAlbum &album, const QString &page)
+{
+    ResourceReferenceOperation operation(static_cast<ResourceReferential *>(nullptr),
+                                         ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+    operation.setOwnerName(page);
+    album.applyOperation(&operation);
 }
 
 struct AlbumSite

@@ -9,6 +9,7 @@
 #include "testpaths.h"
 
 #include "components/photoalbum/photoalbumimagetexts.h"
+#include "core/foundation/htmlcsshelpers.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/marketplace/trelmdatamarketplace.h"
@@ -743,6 +744,21 @@ void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
     const QString key = QStringLiteral("zu_protected.php?file=")
                         + QString::fromLatin1(QUrl::toPercentEncoding(folder));
     QVERIFY2(shown.body.contains(("config_key(" + key + ")").toUtf8()), shown.body.constData());
+    // The thumbnails the page shows before its script has run come through
+    // the gate as well, names with a "+" and a blank included.
+    static const QRegularExpression thumbnail(
+        QStringLiteral("<img class=\"zu-gallery-thumb\" src=\"([^\"]+)\""));
+    QStringList thumbnails;
+    auto shownThumbnails = thumbnail.globalMatch(QString::fromUtf8(shown.body));
+    while (shownThumbnails.hasNext())
+        thumbnails << HtmlCssHelpers::decodeHtmlEntities(shownThumbnails.next().captured(1));
+    QCOMPARE(thumbnails.size(), 2);
+    for (const QString &address : qAsConst(thumbnails)) {
+        QVERIFY2(address.startsWith(QLatin1String("zu_protected.php?file=")), qPrintable(address));
+        QCOMPARE(get(server, address).status, 403);
+        QVERIFY2(get(server, address, {QStringLiteral("-b"), jar}).status == 200,
+                 qPrintable(address));
+    }
 
     for (auto it = published.cbegin(); it != published.cend(); ++it) {
         const QString name = it.key();

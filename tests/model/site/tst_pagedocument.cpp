@@ -655,6 +655,11 @@ void TestPageDocument::firstScreenPictureIsPreloaded_data()
     QTest::newRow("the largest on the first screen") << lower + small << false << "small.png?v=1";
     QTest::newRow("none on the first screen") << lower << false << "";
     QTest::newRow("no size given") << "<img src=\"free.png\" alt=\"\"/>" << false << "";
+    // A dense screen takes the copy its srcset names, and so does the preload.
+    QTest::newRow("a picture with sharper copies")
+        << small + QStringLiteral("<img src=\"sharp.png?v=3\" srcset=\"sharp.png?v=3 1x, "
+                                  "2x_sharp.png?v=3 2x\" alt=\"\" style=\"width:90px;height:90px;\"/>")
+        << false << "sharp.png?v=3\" imagesrcset=\"sharp.png?v=3 1x, 2x_sharp.png?v=3 2x";
     // The password prompt names nothing of what it guards.
     QTest::newRow("a protected page") << large << true << "";
 }

@@ -61,9 +61,10 @@ var ZU_dialogs = {
         return block;
     },
 
-    /* Opens a dialog and gives its box. options: title (text), content
-       (text or node), buttons ([{label, action}]: a button closes the
-       dialog after its action unless the action gives false), closable
+    /* Opens a dialog and gives its box, named by its title, else by its
+       content. options: title (text), content (text or node), buttons
+       ([{label, action}]: a button closes the dialog after its action
+       unless the action gives false), closable
        (default true: Escape and the close button close it), width (px).
        An open dialog is replaced. */
     open: function (options) {
@@ -124,6 +125,10 @@ var ZU_dialogs = {
         if (options.content !== undefined && options.content !== null && options.content !== '')
             body.appendChild(this.contentNode(options.content));
         box.appendChild(body);
+        // A dialog without a title (a refusal, a notice) is named by what it
+        // says.
+        if (!titleInner.textContent && /\S/.test(body.textContent))
+            box.setAttribute('aria-labelledby', 'zu-dialog-content');
 
         var buttons = options.buttons || [];
         if (buttons.length) {

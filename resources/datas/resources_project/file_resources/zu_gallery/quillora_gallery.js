@@ -5,8 +5,13 @@
    shows either pages of thumbnails (type 0), one picture with arrows
    (type 1) or a slide show (type 2). Pictures open enlarged in the lightbox
    (zuJSQuery.fancybox). Also loaded by the editor's WebKit views: ES5, and
-   jQuery only as zuJSQuery. An album whose definition cannot be had (an
-   outside photo service, a missing file) stays an empty box. */
+   jQuery only as zuJSQuery.
+   The page's own markup already shows the album's first screen: the first
+   page of thumbnails, each a link to its large image ("a.zu-gallery-thumb-
+   link" numbered by "data-zu-index"), or the first picture. The album takes
+   them over as they are, so that nothing moves and a thumbnail keeps the
+   keyboard's focus. An album whose definition cannot be had (an outside
+   photo service, a missing file) keeps what its markup shows. */
 (function ($) {
     if (!$)
         return;
@@ -25,6 +30,9 @@
         start: 'Tooltip:Start diapo',
         back: 'Tooltip:Back from fullpage'
     };
+
+    // What names a picture without a text of its own.
+    var PICTURE_OF = 'Picture %1 of %2';
 
     function tr(key) {
         if (typeof Translator !== 'undefined' && Translator && Translator.tr) {
@@ -74,6 +82,10 @@
         this.height = this.container.height() || this.box.height();
         this.current = 0;
         this.page = 0;
+        // Until the first page or picture is shown: what the page's markup
+        // shows may be kept.
+        this.pageShown = false;
+        this.slideShown = false;
         this.slideTimer = null;
         this.boxTimer = null;
         this.fadeTime = Math.max(0, number(this.global.transition_effect, 0)) * 10;
@@ -102,6 +114,18 @@
         },
         slideUrl: function (image) {
             return this.folder + 'sl_' + image.fn;
+        },
+
+        // What names picture index for a visitor who cannot see it: its
+        // comment, else its tooltip, else its number.
+        name: function (index) {
+            var image = this.images[index] || {};
+            if (/\S/.test(image.comment || ''))
+                return image.comment;
+            if (/\S/.test(image.tooltip || ''))
+                return image.tooltip;
+            return tr(PICTURE_OF).replace('%1', String(index + 1))
+                .replace('%2', String(this.images.length));
         },
 
         start: function () {
@@ -163,14 +187,21 @@
             return opening === 1 || (opening === -1 && number(link.type, 0) === 2) ? '_blank' : '';
         },
 
-        openLightbox: function (index, slides) {
+        /* Opens the lightbox at picture index; the focus goes back to opener
+           (else to what has it now) once it closes. False where the page has
+           no lightbox. */
+        openLightbox: function (index, slides, opener) {
             if (!$.fancybox || !$.fancybox.open)
-                return;
+                return false;
             var self = this;
             var items = $.map(this.images, function (image) {
                 return self.lightboxItem(image, slides ? self.slideUrl(image) : self.bigUrl(image));
             });
-            $.fancybox.open(items, {index: index});
+            var options = {index: index};
+            if (opener)
+                options.opener = opener;
+            $.fancybox.open(items, options);
+            return true;
         },
 
         followLink: function (index) {
@@ -238,52 +269,80 @@
                 control('a', 'zu-gallery-fullscreen', TIP.increase).attr('href', '#')
                     .appendTo(tools).on('click', function (event) {
                         event.preventDefault();
-                        self.openFullList();
+                        self.openFullList(this);
                     });
             }
+            this.pane
+                .on('mouseenter focusin', '.zu-gallery-thumb-link', function () {
+                    self.showComment(Number($(this).attr('data-zu-index')));
+                })
+                .on('click', '.zu-gallery-thumb-link', function (event) {
+                    // A new tab or window for the large image, as with any link.
+                    if (event.ctrlKey || event.metaKey || event.shiftKey || event.button > 0)
+                        return;
+                    var index = Number($(this).attr('data-zu-index'));
+                    self.current = index;
+                    self.showComment(index);
+                    if (self.openLightbox(index, false, this))
+                        event.preventDefault();
+                });
             this.showPage(0);
+        },
+
+        /* Thumbnail i, the k-th of its page, as the page's markup writes
+           the first page's: a link to its large image at its place. */
+        thumbLink: function (i, k) {
+            var n = this.normal;
+            var size = number(n.image_size, 0);
+            var spacing = number(n.image_spacing, 0);
+            var cell = size + 2 * spacing;
+            var cols = Math.max(1, number(n.cols, 1));
+            var image = this.images[i];
+            var thumb = $('<img class="zu-gallery-thumb" />')
+                .attr({src: this.thumbUrl(image), srcset: this.thumbSet(image),
+                       alt: this.name(i), title: image.tooltip || null})
+                .css({display: 'block', width: size + 'px', height: size + 'px'});
+            if (n.has_shadow === true || n.has_shadow === 'true')
+                thumb.addClass('zu-gallery-shadow');
+            return $('<a class="zu-gallery-thumb-link"></a>')
+                .attr({href: this.bigUrl(image), 'data-zu-index': String(i)})
+                .css({position: 'absolute',
+                      left: (number(n.margin_left, 0) + spacing + (k % cols) * cell) + 'px',
+                      top: (number(n.margin_top, 0) + spacing + Math.floor(k / cols) * cell)
+                          + 'px',
+                      width: size + 'px', height: size + 'px'})
+                .append(thumb);
+        },
+
+        /* Whether the pane holds the page's own markup of thumbnails first
+           to last, which the first page shown keeps. */
+        holdsMarkup: function (first, last) {
+            var links = this.pane.children();
+            if (links.length !== last - first)
+                return false;
+            for (var k = 0; k < links.length; ++k) {
+                var link = links.eq(k);
+                if (!link.is('a.zu-gallery-thumb-link')
+                    || link.attr('data-zu-index') !== String(first + k))
+                    return false;
+            }
+            return true;
         },
 
         showPage: function (page) {
             var count = this.pageCount();
             if (page < 0 || page >= count)
                 return;
-            this.page = page;
-            var self = this;
-            var n = this.normal;
-            var size = number(n.image_size, 0);
-            var spacing = number(n.image_spacing, 0);
-            var cell = size + 2 * spacing;
-            var cols = Math.max(1, number(n.cols, 1));
             var first = page * this.perPage();
             var last = Math.min(this.images.length, first + this.perPage());
-            this.pane.empty();
-            for (var i = first; i < last; ++i) {
-                var k = i - first;
-                var thumb = $('<img class="zu-gallery-thumb" alt="" />')
-                    .attr({src: this.thumbUrl(this.images[i]),
-                           srcset: this.thumbSet(this.images[i]),
-                           title: this.images[i].tooltip || ''})
-                    .css({position: 'absolute',
-                          left: (number(n.margin_left, 0) + spacing + (k % cols) * cell) + 'px',
-                          top: (number(n.margin_top, 0) + spacing + Math.floor(k / cols) * cell)
-                              + 'px',
-                          width: size + 'px', height: size + 'px'})
-                    .data('zuIndex', i);
-                if (n.has_shadow === true || n.has_shadow === 'true')
-                    thumb.addClass('zu-gallery-shadow');
-                thumb.appendTo(this.pane);
+            var markup = !this.pageShown && this.holdsMarkup(first, last);
+            this.page = page;
+            this.pageShown = true;
+            if (!markup) {
+                this.pane.empty();
+                for (var i = first; i < last; ++i)
+                    this.thumbLink(i, i - first).appendTo(this.pane);
             }
-            this.pane.children('.zu-gallery-thumb')
-                .on('mouseenter', function () {
-                    self.showComment($(this).data('zuIndex'));
-                })
-                .on('click', function () {
-                    var index = $(this).data('zuIndex');
-                    self.current = index;
-                    self.showComment(index);
-                    self.openLightbox(index, false);
-                });
             this.showComment(first);
             this.fillPager();
         },
@@ -310,7 +369,8 @@
         startBoxShow: function () {
             var self = this;
             var position = this.page * this.perPage();
-            this.openLightbox(position, false);
+            var button = this.diaporamaButton[0];
+            this.openLightbox(position, false, button);
             this.diaporamaButton.attr('title', tr(TIP.stop)).addClass('zu-gallery-running');
             // Closing the lightbox hides its overlay at once, before the
             // picture has faded out.
@@ -326,7 +386,7 @@
                 if (position > 0 && next.is(':visible'))
                     next.trigger('click');
                 else
-                    self.openLightbox(position, false);
+                    self.openLightbox(position, false, button);
             }, this.delay);
         },
 
@@ -336,27 +396,37 @@
             this.diaporamaButton.attr('title', tr(TIP.start)).removeClass('zu-gallery-running');
         },
 
-        /* Every thumbnail over the whole window, at the full-list size. */
-        openFullList: function () {
+        /* Every thumbnail over the whole window, at the full-list size, each
+           a link to its large image. The list takes the focus, and gives it
+           back to opener once it closes. */
+        openFullList: function (opener) {
             var self = this;
             var size = Math.max(1, number(this.fullList.image_size, 100));
             var list = $('<div class="zu-gallery-fullscreen-list"></div>');
-            control('a', 'zu-gallery-back', TIP.back).attr('href', '#').appendTo(list)
+            var back = control('a', 'zu-gallery-back', TIP.back).attr('href', '#').appendTo(list)
                 .on('click', function (event) {
                     event.preventDefault();
                     list.remove();
+                    if (opener && document.documentElement.contains(opener))
+                        opener.focus();
                 });
             $.each(this.images, function (i, image) {
-                $('<img class="zu-gallery-full-thumb" alt="" />')
+                var thumb = $('<img class="zu-gallery-full-thumb" />')
                     .attr({src: self.thumbUrl(image), srcset: self.thumbSet(image),
-                           title: image.tooltip || ''})
-                    .css({width: size + 'px', height: size + 'px'})
-                    .on('click', function () {
-                        self.openLightbox(i, false);
+                           alt: self.name(i), title: image.tooltip || null})
+                    .css({width: size + 'px', height: size + 'px'});
+                $('<a class="zu-gallery-full-thumb-link"></a>').attr('href', self.bigUrl(image))
+                    .append(thumb)
+                    .on('click', function (event) {
+                        if (event.ctrlKey || event.metaKey || event.shiftKey || event.button > 0)
+                            return;
+                        if (self.openLightbox(i, false, this))
+                            event.preventDefault();
                     })
                     .appendTo(list);
             });
             list.appendTo(document.body);
+            back[0].focus();
         },
 
         // --- types 1 and 2: one picture at a time --------------------------
@@ -388,7 +458,7 @@
                     control('a', 'zu-gallery-zoom', TIP.zoomIn).attr('href', '#').appendTo(tools)
                         .on('click', function (event) {
                             event.preventDefault();
-                            self.openLightbox(self.current, false);
+                            self.openLightbox(self.current, false, this);
                         });
                 }
             } else {
@@ -403,19 +473,27 @@
         },
 
         /* Shows picture index (wrapping at both ends), fading it in over
-           the one shown. */
+           the one shown. The first one shown may be the page's own. */
         showSlide: function (index, instantly) {
             var count = this.images.length;
             index = ((index % count) + count) % count;
             this.current = index;
             var self = this;
             var old = this.pane.children('.zu-gallery-slide');
-            var slide = $('<img class="zu-gallery-slide" alt="" />')
-                .attr('title', this.images[index].tooltip || '')
-                .css({position: 'absolute', opacity: 0})
-                .data('zuIndex', index);
+            var markup = !this.slideShown && old.length === 1
+                && old.attr('data-zu-index') === String(index);
+            this.slideShown = true;
+            if (markup) {
+                this.place(old.css('opacity', 1));
+                this.showComment(index);
+                return;
+            }
+            var slide = $('<img class="zu-gallery-slide" />')
+                .attr({alt: this.name(index), title: this.images[index].tooltip || null,
+                       'data-zu-index': String(index)})
+                .css({position: 'absolute', opacity: 0});
             slide.on('load', function () {
-                self.place(slide, this.naturalWidth, this.naturalHeight);
+                self.place(slide);
                 var shown = function () {
                     old.remove();
                 };
@@ -433,16 +511,14 @@
             this.showComment(index);
         },
 
-        /* Fits a picture inside the pane less its margin, centred. */
-        place: function (slide, w, h) {
-            var roomW = Math.max(1, this.width - 2 * this.margin);
-            var roomH = Math.max(1, this.height - 2 * this.margin);
-            var scale = w > 0 && h > 0 ? Math.min(roomW / w, roomH / h) : 1;
-            var sw = Math.round(w * scale);
-            var sh = Math.round(h * scale);
-            slide.css({width: sw + 'px', height: sh + 'px',
-                       left: Math.round((this.width - sw) / 2) + 'px',
-                       top: Math.round((this.height - sh) / 2) + 'px'});
+        /* Fits a picture inside the pane less its margin, centred: the box
+           the page's markup gives the first one, whatever the picture's
+           size, so that nothing moves once it has loaded. */
+        place: function (slide) {
+            slide.css({left: this.margin + 'px', top: this.margin + 'px',
+                       width: Math.max(1, this.width - 2 * this.margin) + 'px',
+                       height: Math.max(1, this.height - 2 * this.margin) + 'px',
+                       'object-fit': 'contain'});
         }
     };
 
