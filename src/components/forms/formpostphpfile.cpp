@@ -27,11 +27,22 @@ QString phpQuotedText(QString text)
     return phpQuoted(text);
 }
 
+// The owner answers the visitor by replying: the first e-mail field that
+// holds one valid address, and nothing else, becomes the Reply-To. A line
+// break, a second address or a name would reach the mail's headers.
+QString replyToLine(const QString &variable)
+{
+    return QStringLiteral("if ((strlen($reply_to)==0) && (strlen(%1)>0)"
+                          " && (strpbrk(%1,\"\\r\\n\\0\")===false)"
+                          " && (filter_var(%1,FILTER_VALIDATE_EMAIL)!==false)) $reply_to=%1;")
+        .arg(variable);
+}
+
 } // namespace
 
 FormPostPhpFile::FormPostPhpFile()
 {
-    setVersion(12);
+    setVersion(13);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -110,6 +121,8 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
                          + variable + QStringLiteral(".\"") + lineFeed + lineFeed
                          + QStringLiteral("\";")
                   << filled;
+            if (form->form_items.at(i).type == FormFieldRecord::EmailInput)
+                lines << replyToLine(variable);
             break;
         case FormFieldRecord::TextArea:
             lines << QStringLiteral("$text.= ") + variable + QStringLiteral(".\"") + lineFeed

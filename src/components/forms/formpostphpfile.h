@@ -5,9 +5,10 @@
 class TrelmDataForm;
 
 // The PHP script of one form in the published site: it reads what a
-// visitor posted, mails it to the form's address and answers in JSON to
-// the page's script, or with a page to a browser that sent the form by
-// itself. One script per form, whatever the site's languages.
+// visitor posted, mails it to the form's address (the address the visitor
+// typed, when it is one valid address, as the Reply-To) and answers in
+// JSON to the page's script, or with a page to a browser that sent the
+// form by itself. One script per form, whatever the site's languages.
 class FormPostPhpFile : public ResourceDefinitionFile
 {
 public:
