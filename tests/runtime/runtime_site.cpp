@@ -863,6 +863,26 @@ void buildCheckoutWithoutDefaultCountry(SiteFolder &site)
     MarketOptions::save();
 }
 
+// The tea pot shop (check payments, no default country) whose countries
+// are the shipped settings' or those countries set.
+void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries)
+{
+    addTeaPotShop(site.addPage(QStringLiteral("index.wpml")));
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->list_type_payment = QStringList{QStringLiteral("check")};
+    shop->default_selected_country.clear();
+    if (countries)
+        countries(*shop);
+    MarketOptions::save();
+}
+
+void setCountries(MarketOptions &shop, const QStringList &first, const QStringList &soldTo)
+{
+    shop.setPriorityCountries(first);
+    shop.setPreferredCountries(soldTo);
+}
+
 // The same shop on a protected home page (site password "secret"), its tea
 // pot with a picture of its own ("pot.png"), and an open page beside it.
 void buildProtectedCheckout(SiteFolder &site)
@@ -1411,6 +1431,16 @@ const Fixture Fixtures[] = {
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
+    {"countries_shipped", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
+    {"countries_sold_to", [](SiteFolder &site) {
+         buildShopCountries(site, [](MarketOptions &shop) {
+             setCountries(shop, {QStringLiteral("FR")},
+                          {QStringLiteral("GB"), QStringLiteral("IE"), QStringLiteral("DE")});
+         });
+     }},
+    {"countries_none", [](SiteFolder &site) {
+         buildShopCountries(site, [](MarketOptions &shop) { setCountries(shop, {}, {}); });
+     }},
     {"protected_checkout", buildProtectedCheckout},
     {"every_kind", buildEveryKind},
     {"fresh", buildFresh},
