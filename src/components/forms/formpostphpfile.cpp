@@ -1,5 +1,6 @@
 #include "components/forms/formpostphpfile.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/forms/contactformmailscript.h"
 #include "components/forms/formfieldrecord.h"
 #include "components/forms/mailfieldlimits.h"
@@ -60,7 +61,7 @@ void FormPostPhpFile::writeContent(HTMLGenerationContext *context, QIODevice *fi
     if (!context || !file || !form)
         return;
     file->write(scriptText(form, context->language(),
-                           ContactFormMailScript::answerLanguage(context))
+                           ContactFormMailScript::answerLanguage(context), context->project())
                     .toUtf8());
 }
 
@@ -85,7 +86,7 @@ int FormPostPhpFile::fieldLimit(const TrelmDataForm *form, int index)
 }
 
 QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language,
-                                   const QString &answerLanguage)
+                                   const QString &answerLanguage, const WebProject *site)
 {
     const QString lineFeed = QStringLiteral("\\n");
     QStringList lines{QStringLiteral("<?php"), QStringLiteral("include_once('zuCommonFunction.php');"),
@@ -94,9 +95,10 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
                       QStringLiteral("$reply_to=\"\";"), QStringLiteral("$text=\"\";"),
                       QStringLiteral("$b_have_info=false;"), QStringLiteral("$b_too_long=false;"),
                       QStringLiteral("$b_not_text=false;")};
-    // Generation only reads the form: a language without a record has
-    // empty labels.
-    const TrelmLanguageDataForm *texts = form->languageData(language, false);
+    // Generation only reads the form: a language without labels of its
+    // own takes those of the site's first language.
+    const PublishedTexts published(form, language, site, TrelmLanguageDataForm::registeredName);
+    const auto *texts = published.as<TrelmLanguageDataForm>();
     const QStringList labels = texts ? texts->labels() : QStringList();
     const int count = form->fieldCount();
     for (int i = 0; i < count; ++i) {

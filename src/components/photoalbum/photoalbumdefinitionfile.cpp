@@ -1,5 +1,6 @@
 #include "components/photoalbum/photoalbumdefinitionfile.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "core/foundation/htmlcsshelpers.h"
@@ -42,8 +43,10 @@ void PhotoAlbumDefinitionFile::writeContent(HTMLElementTemplateContext *context,
     QTextStream out(file);
     out.setCodec("UTF-8");
 
+    // A picture without texts in this language shows the first language's.
     QList<PhotoAlbumImageTexts> texts;
-    if (const TrelmLanguageDataPhotoAlbum *record = album->languageData(context->language(), false))
+    const PublishedTexts published(album, context, TrelmLanguageDataPhotoAlbum::registeredName);
+    if (const auto *record = published.as<TrelmLanguageDataPhotoAlbum>())
         texts = record->imageTexts();
     const WebProject *project = context->project();
     const QString imagesFolder = project ? project->projectContext().imagesFolder() : QString();
