@@ -155,6 +155,10 @@ void tst_SiteLanguageCheck::publicationSaysItFirst()
     languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
     site.project.setLanguageSettings(languages);
     addNewcomerPages(site);
+    // A name made of markup is shown as it was typed.
+    WebPageData *menu = site.addPage(QStringLiteral("menu.wpml"));
+    menu->setVirtualName(QStringLiteral("<b>Menu</b> & <i>wines</i>"));
+    addLabelledButton(menu, {{"fr", "Carte"}});
 
     QDir(m_dir.filePath("www")).removeRecursively();
     PublisherInformations info =
@@ -165,9 +169,11 @@ void tst_SiteLanguageCheck::publicationSaysItFirst()
         QTRY_VERIFY_WITH_TIMEOUT(closeButton(dialog)->isEnabled(), 60000);
         QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Published));
         const QString log = dialog.findChild<QTextEdit *>("teConsole")->toPlainText();
-        const int named = log.indexOf(QLatin1String("missing in English: Rooms."));
+        const int named = log.indexOf(QLatin1String("missing in English: "));
         QVERIFY2(named >= 0, qPrintable(log));
+        QVERIFY(log.mid(named).section(QLatin1Char('\n'), 0, 0).contains(QLatin1String(", Rooms.")));
         QVERIFY(log.contains(QLatin1String("take no part in the site's languages")));
+        QVERIFY2(log.contains(QLatin1String("<b>Menu</b> & <i>wines</i>")), qPrintable(log));
         // Said before the site is built and sent.
         QVERIFY(named < log.indexOf(QLatin1String("Generating")));
     }
