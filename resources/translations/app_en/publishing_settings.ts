@@ -111,20 +111,20 @@
             <translation>Search a remote folder</translation>
         </message>
         <message>
-            <source>FTP Optimized (experimental)</source>
-            <translation>FTP Optimized (experimental)</translation>
+            <source>FTP Optimized</source>
+            <translation>FTP Optimized</translation>
         </message>
         <message>
-            <source>FTPS Explicit (TLS) (experimental)</source>
-            <translation>FTPS Explicit (TLS) (experimental)</translation>
+            <source>FTPS Explicit (TLS)</source>
+            <translation>FTPS Explicit (TLS)</translation>
         </message>
         <message>
-            <source>FTPS Implicit (TLS) (experimental)</source>
-            <translation>FTPS Implicit (TLS) (experimental)</translation>
+            <source>FTPS Implicit (TLS)</source>
+            <translation>FTPS Implicit (TLS)</translation>
         </message>
         <message>
-            <source>SFTP (experimental)</source>
-            <translation>SFTP (experimental)</translation>
+            <source>SFTP</source>
+            <translation>SFTP</translation>
         </message>
         <message>
             <source>login is not valid</source>
@@ -159,12 +159,12 @@
             <translation>Connection and publication test succeeded.</translation>
         </message>
         <message>
-            <source>Connexion to your host is successfull but test of publication failed,distant folder may be wrong !</source>
-            <translation>The connection to your host works, but the publication test failed: the remote folder may be wrong.</translation>
+            <source>The connection to your host works, but the test file could not be written into the remote folder:</source>
+            <translation>The connection to your host works, but the test file could not be written into the remote folder:</translation>
         </message>
         <message>
-            <source>Connexion to your host failed</source>
-            <translation>The connection to your host failed.</translation>
+            <source>The connection to your host failed:</source>
+            <translation>The connection to your host failed:</translation>
         </message>
         <message>
             <source>The site goes into the folder your login opens in.</source>

@@ -78,6 +78,8 @@ public:
     void recordPublished(const QString &name, const QString &id, bool seen);
 
     bool contains(const QString &name) const { return m_elements.contains(name); }
+    // The names of the elements held, in name order.
+    QStringList names() const { return m_elements.keys(); }
     // Copies the element held under name into out; false, out untouched,
     // when there is none.
     bool lookupElement(const QString &name, SynchroElement &out) const;

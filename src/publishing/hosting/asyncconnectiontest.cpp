@@ -165,9 +165,15 @@ void AsyncConnectionTest::run()
         return;
     }
     emit clearLabel();
+    // What the server answered, in the transport's words; the library's own
+    // account goes to the log only.
     QString details;
-    if (!ok)
-        details = vfs->errorDetails().isEmpty() ? vfs->errorString() : vfs->errorDetails();
+    if (!ok) {
+        details = vfs->errorString();
+        const QString technical = vfs->errorDetails();
+        if (!technical.isEmpty() && technical != details)
+            qInfo().noquote() << "Connection test:" << technical;
+    }
     connexionSuccess = !vfs->hasConnectionError();
     publicationSuccess = ok;
     emit connexionTestFinished(connexionSuccess, publicationSuccess, details);

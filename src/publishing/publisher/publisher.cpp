@@ -11,6 +11,7 @@
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/sitelanguagecheck.h"
+#include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
@@ -448,13 +449,35 @@ bool Publisher::publish()
         if (!last || m_aborted)
             return false;
     }
-    if (info && !info->Preview)
+    if (info && !info->Preview) {
+        repairModes();
         removeEmptiedFolders();
+    }
     if (!m_missingFiles.isEmpty()) {
         markFailed(tr("Files missing, not sent: %1").arg(m_missingFiles.join(QStringLiteral(", "))));
         return false;
     }
     return last;
+}
+
+void Publisher::repairModes()
+{
+    // The files and folders an earlier run left to their owner alone, on a
+    // server that makes them so, are put right without being sent again.
+    // The shop's configuration file lies apart from the site.
+    QStringList names;
+    const QStringList published = m_publishedStatus.names();
+    for (const QString &name : published) {
+        if (name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name))
+            names.append(publishedName(name));
+    }
+    PublishedModeRepair repair(*m_transport);
+    if (!repair.repair(info->mDestinationCompletePath, names))
+        emit consoleInformations(QStringLiteral("# modes left as they are: ")
+                                 + m_transport->errorString());
+    const QStringList repaired = repair.repaired();
+    for (const QString &path : repaired)
+        emit consoleInformations(QStringLiteral("mode made readable: ") + path);
 }
 
 void Publisher::removeEmptiedFolders()

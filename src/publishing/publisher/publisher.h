@@ -162,6 +162,9 @@ private:
     void markFailed(const QString &error);
     // Fills the queue from the plan.
     void queueWork();
+    // Gives the published files and folders whose modes no web server
+    // could read the published modes.
+    void repairModes();
     void removeEmptiedFolders();
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};

@@ -155,11 +155,12 @@ void UIPublisher::internal_publisherFinished(bool)
     }
     ui->lInformations->setText(QStringLiteral("<center>") + text + QStringLiteral("</center>"));
 
+    // The dialog keeps the size it has: the outcome takes the room the
+    // progress leaves.
     ui->pbProgress->hide();
     ui->lLoading->hide();
     ui->lCurrentFile->hide();
     ui->lCurrentFileState->hide();
-    updateGeometryRequested();
     ui->teConsole->moveCursor(QTextCursor::End);
     ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(true);
 

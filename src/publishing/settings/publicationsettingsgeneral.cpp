@@ -18,6 +18,7 @@
 #include <QIntValidator>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -35,12 +36,10 @@ struct ProtocolEntry
 // "FTP" reads the same in every language.
 const ProtocolEntry Protocols[] = {
     {"FTP", false, -1},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTP Optimized (experimental)"), true, 0},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Explicit (TLS) (experimental)"), true,
-     2},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Implicit (TLS) (experimental)"), true,
-     3},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "SFTP (experimental)"), true, 4},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTP Optimized"), true, 0},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Explicit (TLS)"), true, 2},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Implicit (TLS)"), true, 3},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "SFTP"), true, 4},
 };
 
 } // namespace
@@ -89,7 +88,7 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
     defaultSmallInformations = ui->lGeneralSmallInformations->text();
     defaultConnectionTestText = ui->lGeneralManualConnectionTest->text();
     showRemoteFolderMeaning();
-    showSshKeyFileRow();
+    showProtocolRows();
 }
 
 PublicationSettingsGeneral::~PublicationSettingsGeneral()
@@ -170,14 +169,11 @@ QString PublicationSettingsGeneral::hostName(bool silent)
     if (!isLocalPublication() && !checkNotEmpty(ui->leGeneralManualHost, silent))
         return QString();
 
-    // A host is often pasted as an address: only the server's name is kept.
+    // A host is often pasted as an address: only the server's name is kept,
+    // after two slashes or one ("ftp:/myhost").
     QString host = ui->leGeneralManualHost->text().trimmed().toLower();
-    for (const char *scheme : {"ftp://", "ftps://", "sftp://"}) {
-        if (host.startsWith(QLatin1String(scheme))) {
-            host.remove(0, int(qstrlen(scheme)));
-            break;
-        }
-    }
+    static const QRegularExpression scheme(QStringLiteral("^(ftp|ftps|sftp):/{1,2}"));
+    host.remove(scheme);
     const int slash = host.indexOf(QLatin1Char('/'));
     if (slash >= 0)
         host.truncate(slash);
@@ -317,17 +313,20 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
                                           ui->pbGeneralManualSearchRemoteFolder};
     for (QWidget *widget : customHostRows)
         widget->setVisible(custom);
-    showSshKeyFileRow();
+    customHost = custom;
+    showProtocolRows();
     return true;
 }
 
-void PublicationSettingsGeneral::showSshKeyFileRow()
+void PublicationSettingsGeneral::showProtocolRows()
 {
     const bool sftp = protocolCode() == 4;
     for (QWidget *widget : {static_cast<QWidget *>(ui->lGeneralManualSshKeyFile),
                             static_cast<QWidget *>(ui->leGeneralManualSshKeyFile),
                             static_cast<QWidget *>(ui->pbGeneralManualSshKeyFileBrowse)})
         widget->setVisible(sftp);
+    // SFTP has no data connection to open either way.
+    ui->cbGeneralManualHostPassive->setVisible(customHost && !sftp);
 }
 
 void PublicationSettingsGeneral::browseSshKeyFile()
@@ -421,7 +420,7 @@ void PublicationSettingsGeneral::on_cbGeneralManualProtocol_activated(int index)
         QString::number(VFSConnectionInfo::defaultPort(code)));
     // The protocol's default applies until a port is typed.
     ui->leGeneralManualHostPort->clear();
-    showSshKeyFileRow();
+    showProtocolRows();
 }
 
 void PublicationSettingsGeneral::on_pbAdvanced_clicked()
@@ -504,11 +503,11 @@ void PublicationSettingsGeneral::onConnexionTestFinished(bool connected, bool wr
         icon = QStringLiteral(":/mod_backup/ok.png");
         message = tr("test Connection/publication success");
     } else if (connected) {
-        message = tr("Connexion to your host is successfull but test of publication "
-                     "failed,distant folder may be wrong !")
+        message = tr("The connection to your host works, but the test file could not be written "
+                     "into the remote folder:")
                   + QStringLiteral("<br>") + details.toHtmlEscaped();
     } else {
-        message = tr("Connexion to your host failed") + QStringLiteral("<br>")
+        message = tr("The connection to your host failed:") + QStringLiteral("<br>")
                   + details.toHtmlEscaped();
     }
     ui->lGeneralManualConnectionTest->setText(QStringLiteral("<img src=\"") + icon

@@ -73,12 +73,14 @@ private slots:
 
 private:
     void warn(const QString &message);
-    // The key file row belongs to SFTP alone.
-    void showSshKeyFileRow();
+    // The key file row belongs to SFTP alone, the passive mode to the FTP
+    // protocols of a host typed in.
+    void showProtocolRows();
 
     std::unique_ptr<Ui::PublicationSettingsGeneral> ui;
     AsyncConnectionTest *connectionTest = nullptr;
     int typePublication = 0;
+    bool customHost = false;
     QString localPath;
     QString urlPrefix;
     QString urlSuffix;

@@ -1008,13 +1008,11 @@ bool FtpClient::parseListing(bool flush)
         RemoteListingEntry entry;
         if (line.isEmpty() || !parseListingLine(entry, line.constData(), line.size()))
             continue;
-        UrlInfo info;
-        info.setName(QString::fromUtf8(entry.name, entry.nameLength));
-        info.setSize(entry.size);
-        info.setLastModified(QDateTime::fromSecsSinceEpoch(entry.time, Qt::UTC));
-        info.setDir(entry.isFolder);
-        info.setFile(entry.isFile);
-        info.setSymLink(entry.isLink);
+        // Rights the line does not give read as -1.
+        const UrlInfo info(QString::fromUtf8(entry.name, entry.nameLength), entry.mode, QString(),
+                           QString(), entry.size, QDateTime::fromSecsSinceEpoch(entry.time, Qt::UTC),
+                           QDateTime(), entry.isFolder, entry.isFile, entry.isLink, false, false,
+                           false);
         emit listInfo(info);
         if (!m_running)
             return false;

@@ -3,6 +3,7 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
 #include "publishing/vfs/urlinfo.h"
+#include "publishing/vfs/virtualfilesystem.h"
 
 #include <QtDebug>
 
@@ -73,6 +74,8 @@ void FtpCommander::setConnection(const QString &hostName, int portNumber, bool p
     host = hostName.startsWith(QLatin1String("ftp://")) ? hostName.mid(6) : hostName;
     port = quint16(portNumber);
     passive = passiveMode;
+    // Another server may take modes.
+    modesOffered = true;
 }
 
 void FtpCommander::setLogin(const QString &name, const QString &secret)
@@ -162,6 +165,9 @@ void FtpCommander::resetRun()
     connectionFailed = false;
     loginRefused = false;
     answerTooLong = false;
+    serverSilent = false;
+    timedOut = false;
+    rawReply = RawReply::None;
     refusalText.clear();
     refusalReplyCode = 0;
     refusedFolderPath.clear();
@@ -196,6 +202,10 @@ void FtpCommander::executeAtomicFtpCommand()
         }
     }
     placing = Placing::None;
+    if (current->kind == FtpCommanderItem::SetMode) {
+        setMode(RawReply::RecordMode, current->mode, current->fileName());
+        return;
+    }
     if (!current->execute(ftp))
         finishCommand();
 }
@@ -207,7 +217,11 @@ QString FtpCommander::targetFolder(const FtpCommanderItem &record) const
     const QString folder = record.directory();
     if (record.remotePath.startsWith(QLatin1Char('/')))
         return relativeForm(components(folder));
-    return relativeForm(components(homePath) + components(folder));
+    // "~/a" is "a", below the home folder, as in a shell.
+    QStringList below = components(folder);
+    if (record.remotePath.startsWith(QLatin1String("~/")))
+        below.removeFirst();
+    return relativeForm(components(homePath) + below);
 }
 
 QString FtpCommander::nextDirectoryStep(const QString &target) const
@@ -237,11 +251,31 @@ void FtpCommander::connectToServer()
     ftp->setTransferMode(passive ? FtpClient::Passive : FtpClient::Active);
     ftp->connectToHost(host, port);
     loginId = ftp->login(user, password);
-    ftp->rawCommand(QStringLiteral("PWD"));
+    rawReply = RawReply::Home;
+    rawReplyId = ftp->rawCommand(QStringLiteral("PWD"));
 }
 
-void FtpCommander::rawCommandReply(int, const QString &text)
+void FtpCommander::setMode(RawReply purpose, int mode, const QString &name)
 {
+    rawReply = purpose;
+    modeReplyCode = 0;
+    modeReply.clear();
+    rawReplyId = ftp->rawCommand(FtpCommanderItem::siteChmod(mode, name));
+}
+
+void FtpCommander::rawCommandReply(int code, const QString &text)
+{
+    if (ftp->currentId() != rawReplyId)
+        return;
+    if (rawReply != RawReply::Home) {
+        // A server that knows no SITE CHMOD keeps its own modes: it is not
+        // asked again. One that refused a name may take the next.
+        if (code == 500 || code == 502 || code == 504)
+            modesOffered = false;
+        modeReplyCode = code;
+        modeReply = QStringLiteral("%1 %2").arg(code).arg(text);
+        return;
+    }
     homeKnown = false;
     homePath.clear();
 
@@ -277,7 +311,7 @@ void FtpCommander::rawCommandReply(int, const QString &text)
     ftp->cd(QStringLiteral("/"));
 }
 
-void FtpCommander::commandFinished(int, bool error)
+void FtpCommander::commandFinished(int id, bool error)
 {
     if (!ftp)
         return;
@@ -295,10 +329,11 @@ void FtpCommander::commandFinished(int, bool error)
     }
 
     if (abortRequested) {
+        const QString text = timedOut ? tr("Operation timeout") : tr("Operation aborted by user");
         if (current)
-            failCommand(tr("Operation aborted by user"));
+            failCommand(text);
         else
-            errorText = tr("Operation aborted by user");
+            errorText = text;
         return;
     }
     // The removal of a failed upload's part file is done at best: whatever
@@ -347,11 +382,14 @@ void FtpCommander::commandFinished(int, bool error)
     }
     if (command == FtpClient::Login && !error)
         loggedIn = true;
+    const RawReply purpose = id == rawReplyId ? rawReply : RawReply::None;
+    if (id == rawReplyId)
+        rawReply = RawReply::None;
     if (!current)
         return;
     if (current->kind == FtpCommanderItem::Put && placing != Placing::None
         && (command == FtpClient::Rename || command == FtpClient::Remove
-            || command == FtpClient::Cd)) {
+            || command == FtpClient::Cd || command == FtpClient::RawCommand)) {
         continuePlacing(error);
         return;
     }
@@ -359,13 +397,32 @@ void FtpCommander::commandFinished(int, bool error)
     switch (command) {
     case FtpClient::Mkdir: {
         const QString step = nextDirectoryStep(targetFolder(*current));
-        if (!error) {
-            ftp->cd(step);
-        } else {
+        if (error) {
             failCommand(ftp->errorString());
+        } else if (modesOffered) {
+            // Whatever the server's umask, a web server running as another
+            // user reads the folder; a refusal leaves the server's mode.
+            setMode(RawReply::FolderMode, VirtualFileSystem::PublishedFolderMode, step);
+        } else {
+            ftp->cd(step);
         }
         return;
     }
+    case FtpClient::RawCommand:
+        if (purpose == RawReply::FolderMode) {
+            ftp->cd(nextDirectoryStep(targetFolder(*current)));
+        } else if (purpose == RawReply::RecordMode) {
+            if (!error && modeReplyCode >= 400) {
+                refusalText = modeReply;
+                refusalReplyCode = modeReplyCode;
+                failCommand(tr("Setting the mode failed: %1").arg(modeReply));
+            } else if (error) {
+                failCommand(ftp->errorString());
+            } else {
+                finishCommand();
+            }
+        }
+        return;
     case FtpClient::Cd: {
         if (connecting) {
             connecting = false;
@@ -405,7 +462,15 @@ void FtpCommander::commandFinished(int, bool error)
             } else if (command == FtpClient::Get) {
                 current->receivedData = ftp->readAll();
             } else if (command == FtpClient::Put) {
-                // The complete part file replaces the target.
+                // The complete part file replaces the target, with the mode
+                // a web server running as another user reads: the rename
+                // keeps it. A refusal leaves the server's mode.
+                if (modesOffered) {
+                    placing = Placing::SettingMode;
+                    setMode(RawReply::FileMode, VirtualFileSystem::PublishedFileMode,
+                            current->partFileName());
+                    return;
+                }
                 placing = Placing::Renaming;
                 ftp->rename(current->partFileName(), current->fileName());
                 return;
@@ -434,6 +499,10 @@ void FtpCommander::commandFinished(int, bool error)
 void FtpCommander::continuePlacing(bool failed)
 {
     switch (placing) {
+    case Placing::SettingMode:
+        placing = Placing::Renaming;
+        ftp->rename(current->partFileName(), current->fileName());
+        return;
     case Placing::Renaming:
         if (!failed) {
             finishCommand();
@@ -652,8 +721,12 @@ void FtpCommander::clearQueue()
 
 void FtpCommander::onTimeout()
 {
-    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost)
-        qWarning() << "FtpCommander::onTimeout()";
+    // Still connecting: the server never answered, or never greeted.
+    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost) {
+        connectionFailed = true;
+        serverSilent = true;
+    }
+    timedOut = true;
     abort();
     errorText = tr("Operation timeout");
     success = false;

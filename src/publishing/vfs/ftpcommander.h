@@ -22,8 +22,10 @@ class UrlInfo;
 // none (connect, login, then PWD, which names the home folder) and is kept
 // from one run to the next.
 //
-// An upload goes to a part file beside its target, which then replaces the
-// target by a rename. A server that renames onto free names only has the
+// An upload goes to a part file beside its target, which gets the mode 644
+// (SITE CHMOD) and then replaces the target by a rename; a folder made
+// gets 755. A server that refuses a mode keeps its own; one that knows no
+// SITE CHMOD is not asked again. A server that renames onto free names only has the
 // old target step aside for the moment of the rename, under the record's
 // aside name, and removes it once the new file is in place: the target's
 // name never goes missing but for that one rename. Only a file steps aside:
@@ -63,6 +65,9 @@ public:
     // The server's answer went past the client's bounds in the current or
     // last run; the connection was closed (a connection error too).
     bool isAnswerTooLong() const { return answerTooLong; }
+    // The server never answered the connection of the current or last run
+    // within the inactivity time-out, nor greeted it (a connection error too).
+    bool isServerSilent() const { return serverSilent; }
     // A login succeeded on this sequencer once: a connection failing later
     // was lost rather than never made.
     bool hasBeenLoggedIn() const { return loggedIn; }
@@ -133,6 +138,15 @@ private:
     // Ends the current upload as failed with text, once its part file is
     // removed; the refusal that failed it stays the run's.
     void failUpload(const QString &text);
+    // What the reply to a raw command is for.
+    enum class RawReply {
+        None,
+        Home, // PWD, naming the home folder
+        FileMode, // SITE CHMOD of an upload's part file
+        FolderMode, // SITE CHMOD of a folder made for an upload
+        RecordMode // SITE CHMOD of a SetMode record
+    };
+    void setMode(RawReply purpose, int mode, const QString &name);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
     FtpCommanderItem *current = nullptr;
@@ -145,6 +159,14 @@ private:
     bool connectionFailed = false;
     bool loginRefused = false;
     bool answerTooLong = false;
+    bool serverSilent = false;
+    bool timedOut = false;
+    RawReply rawReply = RawReply::None;
+    int rawReplyId = -1; // the client's command the purpose belongs to
+    // The server's reply to the last SITE CHMOD, and its code.
+    QString modeReply;
+    int modeReplyCode = 0;
+    bool modesOffered = true;
     QString refusalText;
     int refusalReplyCode = 0;
     QString refusedFolderPath;
@@ -166,6 +188,7 @@ private:
     // Where the current upload stands in taking its target's place.
     enum class Placing {
         None, // the upload has not reached its target's place
+        SettingMode,
         Renaming,
         CheckingFolder, // entering the target: only a folder can be entered
         LeavingFolder,

@@ -20,7 +20,10 @@ FtpCommanderItem::FtpCommanderItem(int itemKind, const QString &path)
     : kind(itemKind)
     , remotePath(path)
 {
-    if (kind == RemoveDirectory && remotePath.endsWith(QLatin1Char('/')))
+    const bool folder = remotePath.endsWith(QLatin1Char('/'));
+    if (kind == SetMode)
+        mode = folder ? 0755 : 0644;
+    if ((kind == RemoveDirectory || kind == SetMode) && folder)
         remotePath.chop(1);
 }
 
@@ -39,6 +42,7 @@ FtpCommanderItem::FtpCommanderItem(const FtpCommanderItem &other)
     , found(other.found)
     , receivedData(other.receivedData)
     , retryCount(other.retryCount)
+    , mode(other.mode)
 {
 }
 
@@ -61,6 +65,7 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     found = other.found;
     receivedData = other.receivedData;
     retryCount = other.retryCount;
+    mode = other.mode;
     return *this;
 }
 
@@ -76,6 +81,11 @@ QString FtpCommanderItem::fileName() const
 {
     const int slash = lastSlashOfFolder(remotePath);
     return slash < 0 ? remotePath : remotePath.mid(slash + 1);
+}
+
+QString FtpCommanderItem::siteChmod(int mode, const QString &name)
+{
+    return QStringLiteral("SITE CHMOD %1 ").arg(mode, 3, 8, QLatin1Char('0')) + name;
 }
 
 QString FtpCommanderItem::partFileName() const
@@ -124,6 +134,7 @@ bool FtpCommanderItem::execute(FtpClient *client)
     case Get:
         client->get(fileName());
         return true;
+
     default:
         return true;
     }

@@ -18,11 +18,20 @@ class QIODevice;
 class FtpCommanderItem
 {
 public:
-    enum Kind { None = 0, Put = 1, Remove = 2, RemoveDirectory = 3, List = 4, Exists = 5, Get = 6 };
+    enum Kind {
+        None = 0,
+        Put = 1,
+        Remove = 2,
+        RemoveDirectory = 3,
+        List = 4,
+        Exists = 5,
+        Get = 6,
+        SetMode = 7 // the published mode of a file, or of a folder (a path ending with "/")
+    };
     enum State { Pending = 0, Issued = 1, Finished = 2, Transferring = 3 };
 
     FtpCommanderItem();
-    // A folder to remove may be given with one trailing "/".
+    // A folder to remove, or whose mode is set, may be given with one trailing "/".
     FtpCommanderItem(int kind, const QString &path);
     // A copy never shares the file object of an upload under way: it gets none.
     FtpCommanderItem(const FtpCommanderItem &other);
@@ -40,6 +49,9 @@ public:
     // The name the old target steps aside to while the upload takes its
     // place, on a server that renames onto free names only.
     QString asideFileName() const;
+
+    // The command that sets the mode ("644") of a name in the client's folder.
+    static QString siteChmod(int mode, const QString &name);
 
     // Issues the client call of the record's kind with the name part. False
     // when nothing could be issued (the local file of an upload cannot be
@@ -62,4 +74,5 @@ public:
     bool found = false; // Exists
     QByteArray receivedData; // Get
     int retryCount = 0; // Put
+    int mode = 0; // SetMode: 0644 for a file, 0755 for a folder
 };

@@ -139,8 +139,33 @@ int parseFactList(RemoteListingEntry &entry, const char *line, int length)
     return 0;
 }
 
+// The nine letters after the kind of a Unix line, as "ls -l" writes them;
+// -1 when they are not such letters.
+int unixMode(const char *letters, int length)
+{
+    if (length < 9)
+        return -1;
+    int mode = 0;
+    for (int i = 0; i < 9; ++i) {
+        const char letter = letters[i];
+        const int bit = 0400 >> i;
+        const char granted = "rwxrwxrwx"[i];
+        if (letter == granted) {
+            mode |= bit;
+        } else if (i % 3 == 2 && (letter == 's' || letter == 't')) {
+            mode |= bit | (i == 8 ? 01000 : i == 5 ? 02000 : 04000);
+        } else if (i % 3 == 2 && (letter == 'S' || letter == 'T')) {
+            mode |= i == 8 ? 01000 : i == 5 ? 02000 : 04000;
+        } else if (letter != '-') {
+            return -1;
+        }
+    }
+    return mode;
+}
+
 int parseUnix(RemoteListingEntry &entry, const char *line, int length)
 {
+    entry.mode = unixMode(line + 1, length - 1);
     switch (line[0]) {
     case 'd':
         entry.isFolder = true;

@@ -15,6 +15,9 @@ struct RemoteListingEntry
     bool isFolder = false;
     bool isFile = false;
     bool isLink = false;
+    // The access rights of a Unix line ("rwxr-x---" gives 0750, set-id and
+    // sticky bits included); -1 when the line gives none.
+    int mode = -1;
 };
 
 // Reads one listing line in the fact-list (EPLF), Unix, VMS or MS-DOS form.

@@ -36,10 +36,73 @@ bool rsaSignsWithSha1Only()
     return major < 1 || (major == 1 && minor < 11);
 }
 
-// Whether the key file holds an RSA key: the public key beside it names its
-// kind, or failing that the file's name does.
+// One SSH wire string (a length of four bytes, then the bytes) read from
+// data at offset, which moves past it; false when data holds no such string.
+bool readSshString(const QByteArray &data, int &offset, QByteArray *value)
+{
+    if (offset < 0 || offset + 4 > data.size())
+        return false;
+    const auto *length = reinterpret_cast<const uchar *>(data.constData() + offset);
+    const quint32 size = (quint32(length[0]) << 24) | (quint32(length[1]) << 16)
+                         | (quint32(length[2]) << 8) | quint32(length[3]);
+    if (size > quint32(data.size() - offset - 4))
+        return false;
+    if (value)
+        *value = data.mid(offset + 4, int(size));
+    offset += 4 + int(size);
+    return true;
+}
+
+// Whether a private key's text holds an RSA key: 1 yes, 0 no, -1 when the
+// text does not tell (an enciphered PKCS #8 key, or no key). OpenSSH's own
+// form keeps the public key in the clear, its kind first; the PEM forms
+// name RSA in their head, PKCS #8 by the algorithm's identifier.
+int holdsRsaKey(const QByteArray &text)
+{
+    if (text.contains("-----BEGIN RSA PRIVATE KEY-----"))
+        return 1;
+    const QByteArray pkcs8Begin = "-----BEGIN PRIVATE KEY-----";
+    const int pkcs8 = text.indexOf(pkcs8Begin);
+    const int pkcs8End = text.indexOf("-----END PRIVATE KEY-----");
+    if (pkcs8 >= 0 && pkcs8End > pkcs8) {
+        const QByteArray der = QByteArray::fromBase64(
+            text.mid(pkcs8 + pkcs8Begin.size(), pkcs8End - pkcs8 - pkcs8Begin.size()));
+        // rsaEncryption, 1.2.840.113549.1.1.1
+        return der.contains(QByteArray::fromHex("06092a864886f70d010101")) ? 1 : 0;
+    }
+    const QByteArray begin = "-----BEGIN OPENSSH PRIVATE KEY-----";
+    const int start = text.indexOf(begin);
+    const int end = text.indexOf("-----END OPENSSH PRIVATE KEY-----");
+    if (start < 0 || end < start)
+        return text.contains("-----BEGIN EC PRIVATE KEY-----") ? 0 : -1;
+    const QByteArray body =
+        QByteArray::fromBase64(text.mid(start + begin.size(), end - start - begin.size()));
+    // "openssh-key-v1\0", the cipher, the key derivation and its options,
+    // the number of keys, then the first public key, its kind first.
+    const QByteArray magic("openssh-key-v1\0", 15);
+    int offset = magic.size();
+    QByteArray publicKey;
+    QByteArray kind;
+    int inKey = 0;
+    if (!body.startsWith(magic) || !readSshString(body, offset, nullptr)
+        || !readSshString(body, offset, nullptr) || !readSshString(body, offset, nullptr))
+        return -1;
+    offset += 4;
+    if (!readSshString(body, offset, &publicKey) || !readSshString(publicKey, inKey, &kind))
+        return -1;
+    return kind == "ssh-rsa" ? 1 : 0;
+}
+
+// Whether the key file holds an RSA key: its text says so, or failing that
+// the public key beside it names its kind, or the file's name does.
 bool isRsaKey(const QString &keyFile)
 {
+    QFile privateKey(keyFile);
+    if (privateKey.open(QIODevice::ReadOnly) && privateKey.size() <= MaximumKeyFileSize) {
+        const int held = holdsRsaKey(privateKey.readAll());
+        if (held >= 0)
+            return held == 1;
+    }
     QFile publicKey(keyFile + QStringLiteral(".pub"));
     if (publicKey.open(QIODevice::ReadOnly))
         return publicKey.read(16).startsWith("ssh-rsa ");
@@ -61,16 +124,13 @@ bool isPassphraseProtected(const QByteArray &text)
         return false;
     const QByteArray body =
         QByteArray::fromBase64(text.mid(start + begin.size(), end - start - begin.size()));
-    // "openssh-key-v1\0", then the cipher's name as a length and bytes.
+    // "openssh-key-v1\0", then the cipher's name.
     const QByteArray magic("openssh-key-v1\0", 15);
-    if (!body.startsWith(magic) || body.size() < magic.size() + 4)
+    int offset = magic.size();
+    QByteArray cipher;
+    if (!body.startsWith(magic) || !readSshString(body, offset, &cipher) || cipher.size() > 64)
         return false;
-    const auto *length = reinterpret_cast<const uchar *>(body.constData() + magic.size());
-    const quint32 size = (quint32(length[0]) << 24) | (quint32(length[1]) << 16)
-                         | (quint32(length[2]) << 8) | quint32(length[3]);
-    if (size > 64 || int(magic.size() + 4 + size) > body.size())
-        return false;
-    return body.mid(magic.size() + 4, int(size)) != "none";
+    return cipher != "none";
 }
 
 } // namespace

@@ -1,10 +1,38 @@
 #include "publishing/vfs/transportmessages.h"
 
-QString TransportMessages::loginRefused(const QString &login, const QString &host)
+QString TransportMessages::loginRefused(const QString &login, const QString &host,
+                                       const QString &answer)
 {
-    return tr("Login refused for user %1 on host %2: check the login and the password in the "
-              "publication settings.")
-        .arg(login, host);
+    if (answer.isEmpty()) {
+        return tr("Login refused for user %1 on host %2: check the login and the password in the "
+                  "publication settings.")
+            .arg(login, host);
+    }
+    return tr("Login refused for user %1 on host %2 (\"%3\"): check the login and the password "
+              "in the publication settings.")
+        .arg(login, host, answer);
+}
+
+QString TransportMessages::encryptionRequired(const QString &host, const QString &answer)
+{
+    return tr("%1 takes logins over an encrypted connection (TLS) only (\"%2\"): choose \"FTPS "
+              "Explicit (TLS)\" as the protocol in the publication settings.")
+        .arg(host, answer);
+}
+
+QString TransportMessages::noAnswer(const QString &host, int port)
+{
+    return tr("%1 does not answer on port %2: check the host name and the port in the "
+              "publication settings, and that the server is running.")
+        .arg(host)
+        .arg(port);
+}
+
+QString TransportMessages::activeModeFailed(const QString &host, const QString &path)
+{
+    return tr("%1 could not open the data connection for %2 to this computer (active mode): "
+              "tick \"Passive mode\" in the publication settings, then publish again.")
+        .arg(host, path);
 }
 
 QString TransportMessages::sshLoginRefused(const QString &login, const QString &host,
@@ -113,6 +141,18 @@ QString TransportMessages::spaceFullLeft(const QString &host, const QString &pat
               "publish again.")
         .arg(host, path)
         .arg(kilobytesLeft);
+}
+
+QString TransportMessages::quotaFull(const QString &host, const QString &path,
+                                     qint64 bytesNeeded, qint64 bytesLeft)
+{
+    // Whole kilobytes, the needed ones rounded up: a file never seems to fit.
+    return tr("The web space on %1 is full: %2 needs %3 KB, and the account's quota leaves %4 KB. "
+              "Remove files you no longer need from it, or ask your provider for more room, then "
+              "publish again.")
+        .arg(host, path)
+        .arg((bytesNeeded + 1023) / 1024)
+        .arg(bytesLeft / 1024);
 }
 
 QString TransportMessages::refusedDataConnection(const QString &host, const QString &path,

@@ -12,7 +12,17 @@ class TransportMessages
     Q_DECLARE_TR_FUNCTIONS(TransportMessages)
 
 public:
-    static QString loginRefused(const QString &login, const QString &host);
+    // answer is the server's reply, quoted when not empty.
+    static QString loginRefused(const QString &login, const QString &host,
+                                const QString &answer = QString());
+    // A server that takes no login over plain FTP, as its answer said.
+    static QString encryptionRequired(const QString &host, const QString &answer);
+    // A server that took the connection but never greeted it, or a host
+    // that never answered it.
+    static QString noAnswer(const QString &host, int port);
+    // The data connection that a server opens towards this computer in
+    // active mode did not come; the passive mode avoids it.
+    static QString activeModeFailed(const QString &host, const QString &path);
     // An SSH server refused every way tried: offered lists the methods it
     // offered, tried what this side tried, as SshLoginSetup words them.
     static QString sshLoginRefused(const QString &login, const QString &host,
@@ -39,6 +49,9 @@ public:
     static QString spaceFull(const QString &host, const QString &path, const QString &answer);
     // The same, found by asking the server how much room is left.
     static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft);
+    // The same, the account's quota leaving less room than the file needs.
+    static QString quotaFull(const QString &host, const QString &path, qint64 bytesNeeded,
+                             qint64 bytesLeft);
     // The connection that carries the bytes was refused or broken.
     static QString refusedDataConnection(const QString &host, const QString &path,
                                          const QString &answer);

@@ -10,6 +10,10 @@ void VFSConnectionInfo::setHost(const QString &hostName, quint16 portNumber)
 {
     QString name = hostName;
     name.remove(QStringLiteral("ftp:"), Qt::CaseSensitive);
+    // The slashes after the scheme, two or one as typed ("ftp:/myhost"),
+    // lead to the server's name, not to a folder.
+    while (name.startsWith(QLatin1Char('/')))
+        name.remove(0, 1);
     name.remove(QStringLiteral("//"));
     // What follows the server name is a folder, never part of the host.
     const int slash = name.indexOf(QLatin1Char('/'));

@@ -15,7 +15,7 @@ public:
     void setLogin(const QString &name) { login = name; }
     void setPassword(const QString &secret) { password = secret; }
     // Keeps only the server name of a host typed as an FTP address:
-    // "ftp://myhost/sub" gives "myhost".
+    // "ftp://myhost/sub" and "ftp:/myhost" give "myhost".
     void setHost(const QString &hostName, quint16 portNumber);
     void setPath(const QString &folder) { path = folder; }
     void setPassiveMode(bool passive) { passiveMode = passive; }

@@ -3,6 +3,8 @@
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/ftpquotastatement.h"
+#include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
@@ -78,10 +80,6 @@ bool failedBeforeTransfer(int code)
     }
 }
 
-// The modes a web server running as another user can read: published files
-// and folders get them wherever the server lets the account set them.
-constexpr const char *FileMode = "644";
-constexpr const char *FolderMode = "755";
 
 // A path from "~/" on lies below the login's folder, as in a shell: the
 // part after it is a relative path. (Over SFTP the library would take the
@@ -532,52 +530,6 @@ bool VFSCurl::sessionSurvived()
     return code == CURLE_OK && connections == 0;
 }
 
-namespace {
-
-// The room an FTP server's statements of the account's quota leave (the
-// least of them), in bytes, with the statement that says so; -1 when none
-// states a limit. pure-ftpd ends a transfer's reply with "226-586 Kbytes
-// used (57%) - authorized: 1024 Kb"; proftpd's answer to SITE QUOTA holds
-// "Uploaded bytes:<tab>600001.00/1048576.00" (or Kb, Mb, Gb).
-qint64 quotaRoomLeft(const QList<QByteArray> &lines, QString *statement)
-{
-    static const QRegularExpression pureFtpd(
-        QStringLiteral("(\\d+) Kbytes used \\(\\d+%\\) - authorized: (\\d+) Kb"));
-    static const QRegularExpression proftpd(
-        QStringLiteral("(Uploaded|Transferred) (bytes|Kb|Mb|Gb):\\s*([0-9.]+)/([0-9.]+)"));
-    qint64 least = -1;
-    for (const QByteArray &line : lines) {
-        const QString text = QString::fromLatin1(line);
-        double used = 0;
-        double limit = 0;
-        QRegularExpressionMatch match = pureFtpd.match(text);
-        if (match.hasMatch()) {
-            used = match.captured(1).toDouble() * 1024;
-            limit = match.captured(2).toDouble() * 1024;
-        } else if ((match = proftpd.match(text)).hasMatch()) {
-            const QString unit = match.captured(2);
-            const double factor = unit == QLatin1String("Gb")   ? 1024.0 * 1024 * 1024
-                                  : unit == QLatin1String("Mb") ? 1024.0 * 1024
-                                  : unit == QLatin1String("Kb") ? 1024.0
-                                                                : 1.0;
-            used = match.captured(3).toDouble() * factor;
-            limit = match.captured(4).toDouble() * factor;
-        } else {
-            continue;
-        }
-        const qint64 left = qMax<qint64>(0, qint64(limit - used));
-        if (limit > 0 && (least < 0 || left < least)) {
-            least = left;
-            // Without the reply code of the line.
-            static const QRegularExpression code(QStringLiteral("^\\d{3}[ -]"));
-            *statement = QString(text).remove(code).simplified();
-        }
-    }
-    return least;
-}
-
-} // namespace
-
 bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 {
     // Servers stop reading an upload that meets a full disk or the end of a
@@ -637,10 +589,9 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         if (probed != CURLE_OK && (probeCode == 451 || probeCode == 452 || probeCode == 552)) {
             message = TransportMessages::spaceFull(host, target, probeReply);
         } else if (probed == CURLE_OK) {
-            QString quota;
-            const qint64 left = quotaRoomLeft(probe.quotaLines, &quota);
+            const qint64 left = FtpQuotaStatement::roomLeft(probe.quotaLines);
             if (left >= 0 && left < size)
-                message = TransportMessages::spaceFull(host, target, quota);
+                message = TransportMessages::quotaFull(host, target, size, left);
         }
     }
     if (message.isEmpty()) {
@@ -748,9 +699,19 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
             message += QLatin1Char(' ') + m_sshLogin.keyFileProblem();
         return fail(3, message);
     }
-    if (code == CURLE_LOGIN_DENIED) {
-        return fail(3, TransportMessages::loginRefused(info.login, info.host));
+    const bool encrypted = info.protocol == 2 || info.protocol == 3;
+    if (code == CURLE_LOGIN_DENIED)
+        return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_lastReply, encrypted));
+    // The library reads a 421 as a time-out: the server refused the session.
+    if (!m_reachedServer && !isSftp() && m_replyCode == 421) {
+        if (!encrypted && FtpReplyMeaning::asksForEncryption(m_lastReply)) {
+            return fail(1, TransportMessages::encryptionRequired(info.host,
+                                                                 m_lastReply.simplified()));
+        }
+        return fail(1, TransportMessages::cannotConnect(info.host, m_lastReply));
     }
+    if (!m_reachedServer && code == CURLE_OPERATION_TIMEDOUT)
+        return fail(1, TransportMessages::noAnswer(info.host, certificateServerPort(info)));
     if (code == CURLE_PEER_FAILED_VERIFICATION && !isSftp()) {
         const QString fingerprint = m_tls.peerFingerprint();
         const QString accepted = m_tls.acceptedFingerprint();
@@ -800,6 +761,18 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
                            .arg(info.host, m_failureText.isEmpty() ? description
                                                                    : m_failureText));
     }
+    // In active mode the server opens the data connection towards this
+    // computer, which a firewall, or the library itself (7.88 accepting one
+    // over TLS), may fail once the server agreed to send: the passive mode
+    // has this side open it.
+    const QString subject = m_sending.isEmpty() ? object : m_sending;
+    if (!isSftp() && !info.passiveMode
+        && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
+            || code == CURLE_FTP_PORT_FAILED
+            || (mayHaveLostConnection(code)
+                && (m_lastReply.startsWith(QLatin1String("150 "))
+                    || m_lastReply.startsWith(QLatin1String("125 "))))))
+        return fail(1, TransportMessages::activeModeFailed(info.host, subject));
     if (!mayHaveLostConnection(code))
         return false;
     // An FTP server that answered with a refusal is still there; over SFTP
@@ -812,7 +785,6 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     // What was under way: the file an upload sends, whatever step of it
     // went wrong.
     const Action doing = m_sending.isEmpty() ? action : Action::Send;
-    const QString subject = m_sending.isEmpty() ? object : m_sending;
     QString underWay;
     switch (doing) {
     case Action::LookUp:
@@ -832,6 +804,9 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         break;
     case Action::Receive:
         underWay = tr("receiving %1").arg(subject);
+        break;
+    case Action::SetMode:
+        underWay = tr("setting the mode of %1").arg(subject);
         break;
     }
     return fail(1, TransportMessages::connectionLost(info.host, underWay));
@@ -897,7 +872,9 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
                                 && (action == Action::Send || action == Action::Receive
                                     || action == Action::List);
     QString message;
-    if (dataConnection) {
+    if (dataConnection && m_replyCode == 425 && !connectionInfo().passiveMode) {
+        message = TransportMessages::activeModeFailed(host, target);
+    } else if (dataConnection) {
         message = TransportMessages::refusedDataConnection(host, target, answer);
     } else if (full && (action == Action::Send || action == Action::MakeFolder)) {
         message = TransportMessages::spaceFull(host, target, answer);
@@ -917,6 +894,9 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
             break;
         case Action::Receive:
             message = tr("%1 refused to send %2 (\"%3\").").arg(host, object, answer);
+            break;
+        case Action::SetMode:
+            message = tr("The mode of %1 could not be set (%2).").arg(object, answer);
             break;
         case Action::LookUp:
             break;
@@ -1054,13 +1034,13 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // the file takes its place. A server that refuses the mode keeps its own.
     QStringList renaming;
     if (isSftp()) {
-        renaming << QStringLiteral("*chmod %1 ").arg(QLatin1String(FileMode))
+        renaming << QStringLiteral("*chmod %1 ").arg(PublishedFileMode, 0, 8)
                         + sftpQuoted(partFile);
     } else {
         if (learnsMode)
             renaming << QStringLiteral("*STAT ") + partName;
         if (readable == m_readableByDefault.cend() || !readable.value())
-            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FileMode)) + partName;
+            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFileMode, 0, 8) + partName;
         renaming << QStringLiteral("RNFR ") + partName
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
     }
@@ -1202,10 +1182,10 @@ bool VFSCurl::mkdir(const QString &path)
     // A server that refuses the mode keeps its own.
     const QStringList commands =
         isSftp() ? QStringList{QStringLiteral("mkdir ") + sftpQuoted(folder),
-                               QStringLiteral("*chmod %1 ").arg(QLatin1String(FolderMode))
+                               QStringLiteral("*chmod %1 ").arg(PublishedFolderMode, 0, 8)
                                    + sftpQuoted(folder)}
                  : QStringList{QStringLiteral("MKD ") + QFileInfo(folder).fileName(),
-                               QStringLiteral("*SITE CHMOD %1 ").arg(QLatin1String(FolderMode))
+                               QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFolderMode, 0, 8)
                                    + QFileInfo(folder).fileName()};
     const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, commands);
     if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
@@ -1339,6 +1319,22 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
     return checkResult(code, Action::Remove, target, tr("Can't removeEmptyFolder %1").arg(path));
 }
 
+bool VFSCurl::setPublishedMode(const QString &path)
+{
+    if (!isConnected())
+        return false;
+    const bool isFolder = path.endsWith(QLatin1Char('/'));
+    const QString target = withoutTrailingSlash(path);
+    if (target.isEmpty() || !acceptsCommandPath(target))
+        return false;
+    const QString mode = QString::number(isFolder ? PublishedFolderMode : PublishedFileMode, 8);
+    const QString command = isSftp() ? QStringLiteral("chmod %1 ").arg(mode) + sftpQuoted(target)
+                                     : QStringLiteral("SITE CHMOD %1 ").arg(mode)
+                                           + QFileInfo(target).fileName();
+    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    return checkResult(code, Action::SetMode, target, tr("Can't set the mode of %1").arg(path));
+}
+
 VirtualFileList VFSCurl::list(const QString &path)
 {
     CURL *handle = easy(m_handle.load());
@@ -1384,9 +1380,10 @@ VirtualFileList VFSCurl::list(const QString &path)
             name += QLatin1Char('/');
         if (isDir && !parsed.isLink)
             m_knownFolders.insert(folderKey(name));
-        entries.append(VirtualFile(name, 0, QStringLiteral("unknown"), QStringLiteral("unknown"),
-                                   parsed.size, QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC),
-                                   now, isDir, isFile, parsed.isLink, false, false, false));
+        entries.append(VirtualFile(name, parsed.mode, QStringLiteral("unknown"),
+                                   QStringLiteral("unknown"), parsed.size,
+                                   QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC), now, isDir,
+                                   isFile, parsed.isLink, false, false, false));
     }
     m_knownFolders.insert(folderKey(path));
     clearError();

@@ -64,6 +64,7 @@ public:
     QByteArray getData(const QString &remotePath) override;
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
+    bool setPublishedMode(const QString &path) override;
     void abort() override;
 
     // After a request that failed because the server's certificate is not
@@ -87,7 +88,7 @@ public:
 
 private:
     // What a request was for, as a failure names it.
-    enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive };
+    enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive, SetMode };
 
     bool mkdir(const QString &path);
     // The folder of path as the known folders record it: "~/a/" and "a"

@@ -3,10 +3,13 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommander.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/ftpquotastatement.h"
+#include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 #include <QtDebug>
@@ -144,8 +147,13 @@ QString VFSFTP::connectionFailureText(const QString &action) const
     QMutexLocker locker(&m_resultsMutex);
     if (m_runAnswerTooLong)
         return TransportMessages::answerTooLong(info.host, m_runError);
-    if (m_runLoginRefused)
-        return TransportMessages::loginRefused(info.login, info.host);
+    if (m_runServerSilent) {
+        return TransportMessages::noAnswer(
+            info.host, info.port == 0 ? VFSConnectionInfo::defaultPort(-1) : info.port);
+    }
+    // A server that takes logins over TLS only may say so in its greeting.
+    if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
+        return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
     if (m_loggedInBefore && !action.isEmpty())
         return TransportMessages::connectionLost(info.host, action);
     return TransportMessages::cannotConnect(info.host, m_runError);
@@ -161,7 +169,7 @@ QString VFSFTP::readFailureText(const QString &usual) const
     return connectionFailureText(QString());
 }
 
-void VFSFTP::setUploadError(const QString &remotePath)
+void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
 {
     const QString text = runErrorText();
     if (hasConnectionError() && !isAborted()) {
@@ -186,13 +194,23 @@ void VFSFTP::setUploadError(const QString &remotePath)
     const QString host = connectionInfo().host;
     if (isAborted() || refusal.isEmpty()) {
         setError(1, tr("Sending %1 failed: %2").arg(remotePath, text), text);
+    } else if (code == 425 && !connectionInfo().passiveMode) {
+        // The server could not reach this computer: the passive mode has
+        // this side open the connection instead.
+        setError(1, TransportMessages::activeModeFailed(host, remotePath), text);
     } else if (code == 425 || code == 426) {
         // The connection that carries the bytes was refused or broken, the
         // file itself was not.
         setError(1, TransportMessages::refusedDataConnection(host, remotePath, refusal), text);
     } else if (FtpCommander::isSpaceFull(code, refusal)) {
-        // No room left on the server, or none left for the account.
-        setError(1, TransportMessages::spaceFull(host, remotePath, refusal), text);
+        // No room left on the server, or none left for the account: a
+        // quota the refusal states tells how much room is left.
+        const qint64 left = FtpQuotaStatement::roomLeft(refusal);
+        setError(1,
+                 left >= 0 && left < size
+                     ? TransportMessages::quotaFull(host, remotePath, size, left)
+                     : TransportMessages::spaceFull(host, remotePath, refusal),
+                 text);
     } else if (code == 451
                && (refusal.contains(QLatin1String("writ"), Qt::CaseInsensitive)
                    || refusal.contains(QLatin1String("Input/output error"),
@@ -313,7 +331,7 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
-        setUploadError(remotePath);
+        setUploadError(remotePath, data.size());
     return succeeded;
 }
 
@@ -326,7 +344,7 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
-        setUploadError(remotePath);
+        setUploadError(remotePath, QFileInfo(localPath).size());
     return succeeded;
 }
 
@@ -411,6 +429,27 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
     return true;
 }
 
+bool VFSFTP::setPublishedMode(const QString &path)
+{
+    FtpCommanderItem item(FtpCommanderItem::SetMode, path);
+    item.label = QStringLiteral("setPublishedMode");
+    if (runCommand(item))
+        return true;
+    QString refusal;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        refusal = m_refusal;
+    }
+    const QString text = runErrorText();
+    if (hasConnectionError() && !isAborted())
+        setError(1, connectionFailureText(tr("setting the mode of %1").arg(path)), text);
+    else
+        setError(1, tr("The mode of %1 could not be set (%2).")
+                        .arg(path, refusal.isEmpty() ? text : refusal),
+                 text);
+    return false;
+}
+
 bool VFSFTP::createDirectory(const QString &)
 {
     QString text;
@@ -434,6 +473,7 @@ void VFSFTP::internal_finished(bool success)
     m_runConnectionFailed = commander->hasConnectionError();
     m_runLoginRefused = commander->isLoginRefused();
     m_runAnswerTooLong = commander->isAnswerTooLong();
+    m_runServerSilent = commander->isServerSilent();
     m_refusal = commander->refusal();
     m_refusalCode = commander->refusalCode();
     m_refusedFolder = commander->refusedFolder();

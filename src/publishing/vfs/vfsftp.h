@@ -53,6 +53,8 @@ public:
     QByteArray getData(const QString &remotePath) override;
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
+    // By SITE CHMOD.
+    bool setPublishedMode(const QString &path) override;
     void abort() override;
 
     // Not offered by this transport: always false.
@@ -78,9 +80,9 @@ private:
     // What a failed listing, look-up or download tells the user: usual,
     // unless the server's answer went past the client's bounds.
     QString readFailureText(const QString &usual) const;
-    // Sets the error of a failed upload to remotePath: the connection's
-    // failure, or the server's refusal with its answer.
-    void setUploadError(const QString &remotePath);
+    // Sets the error of a failed upload of size bytes to remotePath: the
+    // connection's failure, or the server's refusal with its answer.
+    void setUploadError(const QString &remotePath, qint64 size);
     bool lastRunFailed() const;
     QString runErrorText() const;
     void removeFolder(const QString &folder);
@@ -97,6 +99,7 @@ private:
     bool m_runConnectionFailed = false;
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
+    bool m_runServerSilent = false;
     // The server's answer that failed the last run, its code, and the
     // folder whose creation it refused.
     QString m_refusal;

@@ -11,13 +11,59 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 // Files up to this size are copied at once, without progress reports.
 constexpr qint64 DirectCopyLimit = 102400;
+
+// The rights in the Unix layout every transport's listing gives ("rw-r--r--" 0644).
+int unixMode(QFileDevice::Permissions permissions)
+{
+    int mode = 0;
+    const std::pair<QFileDevice::Permission, int> bits[] = {
+        {QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200},
+        {QFileDevice::ExeOwner, 0100},  {QFileDevice::ReadGroup, 0040},
+        {QFileDevice::WriteGroup, 0020}, {QFileDevice::ExeGroup, 0010},
+        {QFileDevice::ReadOther, 0004}, {QFileDevice::WriteOther, 0002},
+        {QFileDevice::ExeOther, 0001}};
+    for (const auto &[permission, bit] : bits) {
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
+}
+
+bool setMode(const QString &path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+// Creates the folder with every missing parent, each with the published
+// folders' mode whatever the process's umask (a umask of 077 would keep
+// them from the web server). An existing folder keeps its own.
+bool makeFolders(const QString &path)
+{
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+         !QFileInfo(folder).isDir();) {
+        missing.prepend(folder);
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    for (const QString &folder : qAsConst(missing)) {
+        if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+            return false;
+        setMode(folder, VirtualFileSystem::PublishedFolderMode);
+    }
+    return true;
+}
 } // namespace
 
 VFSLocal::VFSLocal(QObject *parent)
@@ -57,9 +103,25 @@ VFSInformations VFSLocal::getInformations()
 bool VFSLocal::createDirectory(const QString &path)
 {
     clearError();
-    if (QDir().mkpath(path))
+    if (makeFolders(path))
         return true;
     setError(1, tr("Can't create folder: %1").arg(path), QString());
+    return false;
+}
+
+bool VFSLocal::setPublishedMode(const QString &path)
+{
+    clearError();
+    const bool folder = path.endsWith(QLatin1Char('/'));
+    const QString entry = QDir::cleanPath(path);
+    // A link's own mode means nothing; what it points at is not the site's.
+    if (QFileInfo(entry).isSymLink())
+        return true;
+    if (setMode(entry, folder ? PublishedFolderMode : PublishedFileMode))
+        return true;
+    const QString why = qt_error_string(errno);
+    setError(1, tr("The mode of %1 could not be set (%2).").arg(QDir::toNativeSeparators(entry), why),
+             why);
     return false;
 }
 
@@ -118,7 +180,7 @@ bool VFSLocal::prepareTarget(const QString &target, bool overwrite)
         setError(1, tr("Target exists, and want not to force: %1").arg(target), QString());
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+    if (!makeFolders(QFileInfo(target).absolutePath())) {
         const QString why = qt_error_string(errno);
         setError(1, writeFailure(target, 0, why), why);
         return false;
@@ -192,6 +254,7 @@ bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool o
         setError(1, failure, why);
         return false;
     }
+    setMode(partFile, PublishedFileMode);
     if (!replaceTarget(partFile, target))
         return false;
     emit progressUpload(target, written, data.size());
@@ -227,8 +290,7 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         // The copy takes the source's mode; a file that the site's folder
         // keeps to its owner (it holds a secret) is still read by the web
         // server's own user where it is published.
-        QFile::setPermissions(partFile, QFile::permissions(partFile) | QFileDevice::ReadGroup
-                                            | QFileDevice::ReadOther);
+        setMode(partFile, PublishedFileMode);
         if (!replaceTarget(partFile, target))
             return false;
         emit progressUpload(target, copySize, copySize);
@@ -268,6 +330,7 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         }
         return false;
     }
+    setMode(partFile, PublishedFileMode);
     return replaceTarget(partFile, target);
 }
 
@@ -323,7 +386,7 @@ VirtualFileList VFSLocal::list(const QString &path)
         QString name = info.absoluteFilePath();
         if (info.isDir())
             name += QLatin1Char('/');
-        entries.append(VirtualFile(name, int(info.permissions()), info.owner(), info.group(),
+        entries.append(VirtualFile(name, unixMode(info.permissions()), info.owner(), info.group(),
                                    info.size(), info.lastModified(), now, info.isDir(),
                                    info.isFile(), info.isSymLink(), info.isWritable(),
                                    info.isReadable(), info.isExecutable()));

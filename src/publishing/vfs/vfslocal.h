@@ -9,9 +9,11 @@
 
 // The transport whose web space is a folder of the local disk. Paths are full
 // local paths; the folder of the connection record is not joined to them.
-// Files above 100 KiB are copied on the copier's thread while the operation
-// waits, so that their progress can be reported; the copier belongs to the
-// thread that made the transport, whose event loop must run meanwhile.
+// Files and folders written get the published modes (644, 755) whatever
+// the process's umask. Files above 100 KiB are copied on the copier's
+// thread while the operation waits, so that their progress can be reported;
+// the copier belongs to the thread that made the transport, whose event
+// loop must run meanwhile.
 class VFSLocal : public VirtualFileSystem
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     QByteArray getData(const QString &remotePath) override;
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
+    bool setPublishedMode(const QString &path) override;
     void abort() override;
 
     // Creates the folder with every missing parent; an existing folder succeeds.

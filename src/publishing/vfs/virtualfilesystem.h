@@ -68,6 +68,14 @@ public:
     virtual bool removeResource(const QString &path) = 0;
     // Removes a folder only when it is empty.
     virtual bool removeEmptyFolder(const QString &path) = 0;
+    // Gives a file the mode 644, a folder (a path ending with "/") 755, the
+    // modes a web server running as another user reads: transports give
+    // them to what they send and make, this puts right what is already
+    // there. False, with the reason, where the server does not let the
+    // account set it.
+    static constexpr int PublishedFileMode = 0644;
+    static constexpr int PublishedFolderMode = 0755;
+    virtual bool setPublishedMode(const QString &path) = 0;
     virtual void abort();
     virtual void reset();
     virtual void setError(int code, const QString &message, const QString &details);

@@ -42,6 +42,7 @@ private slots:
     void noTransport();
     void success_data();
     void success();
+    void readOnlyFolder_data();
     void readOnlyFolder();
     void untrustedCertificate_data();
     void untrustedCertificate();
@@ -226,18 +227,34 @@ void TestAsyncConnectionTest::success()
              QStringList({"finished 1 1 -"}));
 }
 
+void TestAsyncConnectionTest::readOnlyFolder_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::newRow("ftp") << -1;
+    QTest::newRow("ftp optimized") << 0;
+    QTest::newRow("sftp") << 4;
+}
+
 void TestAsyncConnectionTest::readOnlyFolder()
 {
+    QFETCH(int, variant);
     QVERIFY(QFile::setPermissions(sitePath("www"), QFileDevice::ReadOwner
                                                        | QFileDevice::ExeOwner
                                                        | QFileDevice::ReadOther
                                                        | QFileDevice::ExeOther));
     AsyncConnectionTest test;
-    const QStringList events = run(test, settings(-1, "/www"));
-    // Connected, but the folder takes nothing: the page's "distant folder
-    // may be wrong".
+    QString details;
+    connect(&test, &AsyncConnectionTest::connexionTestFinished, this,
+            [&details](bool, bool, const QString &text) { details = text; });
+    const QStringList events = run(test, settings(variant, "/www"));
+    // Connected, but the folder takes nothing: the page's "could not be
+    // written into the remote folder", with what the server answered in
+    // the program's words; the library's own account is for the log.
     QCOMPARE(events.filter("finished"), QStringList({"finished 1 0 details"}));
     QVERIFY(!events.contains("timeout"));
+    QVERIFY2(details.startsWith(QStringLiteral("127.0.0.1 refused to store /www/trelmatic.connect.test")),
+             qPrintable(details));
+    QVERIFY2(!details.contains(QStringLiteral("libcurl")), qPrintable(details));
 }
 
 void TestAsyncConnectionTest::untrustedCertificate_data()
@@ -273,10 +290,13 @@ void TestAsyncConnectionTest::connectionFailureShown_data()
 {
     QTest::addColumn<int>("variant");
     QTest::addColumn<bool>("closedPort");
-    QTest::newRow("ftp") << -1 << false;
-    QTest::newRow("sftp") << 4 << false;
-    QTest::newRow("ftp, nobody listening") << -1 << true;
-    QTest::newRow("sftp, nobody listening") << 4 << true;
+    QTest::addColumn<bool>("silentServer");
+    QTest::newRow("ftp") << -1 << false << false;
+    QTest::newRow("sftp") << 4 << false << false;
+    QTest::newRow("ftp, nobody listening") << -1 << true << false;
+    QTest::newRow("sftp, nobody listening") << 4 << true << false;
+    // A host that does not answer, not a folder that may be wrong.
+    QTest::newRow("ftp, server that never greets") << -1 << false << true;
 }
 
 // What kept the test from the server shows in the transport's own words.
@@ -284,8 +304,11 @@ void TestAsyncConnectionTest::connectionFailureShown()
 {
     QFETCH(int, variant);
     QFETCH(bool, closedPort);
+    QFETCH(bool, silentServer);
     AsyncConnectionTest test;
     CustomConnexionSettings tried = settings(variant, "/www", m_account.password() + "-x");
+    m_ftp.setSuspended(silentServer);
+    const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
     // The SSH server offers passwords only, which the message names.
     QString expected =
         (variant == 4
@@ -293,9 +316,16 @@ void TestAsyncConnectionTest::connectionFailureShown()
                               "password (tried: the password): check the login and the password "
                               "in the publication settings, or add one of your SSH public keys "
                               "to the keys the server accepts for the login.")
-             : QStringLiteral("error Login refused for user %1 on host 127.0.0.1: check "
-                              "the login and the password in the publication settings."))
+             : QStringLiteral("error Login refused for user %1 on host 127.0.0.1 (\"530 Login "
+                              "incorrect.\"): check the login and the password in the "
+                              "publication settings."))
             .arg(m_account.name());
+    if (silentServer) {
+        expected = QStringLiteral("error 127.0.0.1 does not answer on port %1: check the host name "
+                                  "and the port in the publication settings, and that the server "
+                                  "is running.")
+                       .arg(m_ftp.port());
+    }
     if (closedPort) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));

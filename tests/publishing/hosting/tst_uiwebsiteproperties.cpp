@@ -645,7 +645,7 @@ void TestUIWebSiteProperties::textsAreTranslated()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QCOMPARE(name, QStringLiteral("Web space name:"));
     QCOMPARE(test, QStringLiteral("You can test the access to your web space with the \"Test Connection\" button."));
-    QCOMPARE(protocol, QStringLiteral("SFTP (experimental)"));
+    QCOMPARE(protocol, QStringLiteral("SFTP"));
 }
 
 QUILLORA_TEST_MAIN(TestUIWebSiteProperties)

@@ -606,8 +606,9 @@ void TestPublishingRun::failureNamesItsCause_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("inDialog");
 
-    const QString login = "Login refused for user <login> on host 127.0.0.1: check the login and "
-                          "the password in the publication settings.";
+    const QString login = "Login refused for user <login> on host 127.0.0.1 (\"530 Login "
+                          "incorrect.\"): check the login and the password in the publication "
+                          "settings.";
     QTest::newRow("wrong password, ftp") << Target::Ftp << "password" << login << true;
     QTest::newRow("wrong password, ftp optimized")
         << Target::FtpOptimized << "password" << login << false;

@@ -2,6 +2,7 @@
 
 #include "publishing/hosting/uiwebsiteproperties.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -73,6 +74,8 @@ private slots:
     void newPage();
     void protocolChoice_data();
     void protocolChoice();
+    void protocolsAsTheUserMeetsThem();
+    void layoutKeptWhileMessagesCome();
     void port_data();
     void port();
     void typedPortStopsAtTheHighestPort();
@@ -153,6 +156,72 @@ void TestPublicationSettingsGeneral::protocolChoice()
     QCOMPARE(port->text(), QStringLiteral("2121"));
 }
 
+// Walked through with the keyboard: no transport the suite tests against
+// real servers reads "(experimental)", the passive mode belongs to FTP and
+// FTPS, the key file to SFTP.
+void TestPublicationSettingsGeneral::protocolsAsTheUserMeetsThem()
+{
+    LoadedGeneralPage loaded(generalRecord("custom"));
+    auto *protocols = loaded.child<QComboBox>("cbGeneralManualProtocol");
+    auto *passive = loaded.child<QCheckBox>("cbGeneralManualHostPassive");
+    auto *keyFile = loaded.child<QLineEdit>("leGeneralManualSshKeyFile");
+    protocols->setFocus();
+    QCOMPARE(protocols->currentIndex(), 0);
+    QStringList shown;
+    for (int step = 0; step < protocols->count(); ++step) {
+        if (step > 0)
+            QTest::keyClick(protocols, Qt::Key_Down);
+        QCOMPARE(protocols->currentIndex(), step);
+        const bool sftp = loaded.page->protocolCode() == 4;
+        shown << protocols->currentText();
+        QCOMPARE(passive->isVisible(), !sftp);
+        QCOMPARE(keyFile->isVisible(), sftp);
+    }
+    QCOMPARE(shown, (QStringList{"FTP", "FTP Optimized", "FTPS Explicit (TLS)",
+                                 "FTPS Implicit (TLS)", "SFTP"}));
+    // A record of SFTP loads without the passive mode too.
+    CustomConnexionSettings sftp = generalRecord("custom");
+    sftp.ftpSettings.vfsProtocol = 4;
+    LoadedGeneralPage loadedSftp(sftp);
+    QVERIFY(!loadedSftp.child<QCheckBox>("cbGeneralManualHostPassive")->isVisible());
+    QVERIFY(loadedSftp.child<QLineEdit>("leGeneralManualSshKeyFile")->isVisible());
+}
+
+// The test's messages, short or long, take the room set aside for them:
+// the dialog and the page's fields stay where they are.
+void TestPublicationSettingsGeneral::layoutKeptWhileMessagesCome()
+{
+    LoadedGeneralPage loaded(generalRecord("custom"));
+    auto *host = loaded.child<QLineEdit>("leGeneralManualHost");
+    auto *button = loaded.child<QPushButton>("pbGeneralManualConnectionTest");
+    auto *folder = loaded.child<QLineEdit>("leGeneralManualRemoteFolder");
+    QVERIFY(QTest::qWaitForWindowExposed(&loaded.dialog));
+    // As small as the user may make it, as first drawn with the short text
+    // the page opens with.
+    loaded.dialog.resize(loaded.dialog.minimumSizeHint());
+    loaded.dialog.grab();
+    const QSize dialogSize = loaded.dialog.size();
+    const QRect hostPlace = host->geometry();
+    const QRect buttonPlace = button->geometry();
+    const QRect folderPlace = folder->geometry();
+    const QString longMessage =
+        QStringLiteral("127.0.0.1 refused to store /home/a-rather-long-login-name/public_html/"
+                       "a/folder/deep/below/the/root/of/the/web/space/trelmatic.connect.test "
+                       "(\"553 Could not create file.\"): check that the remote folder in the "
+                       "publication settings is right and that your login may write in it.")
+            .repeated(2);
+    for (const bool connected : {true, false}) {
+        QVERIFY(QMetaObject::invokeMethod(loaded.page, "onConnexionTestFinished",
+                                          Q_ARG(bool, connected), Q_ARG(bool, false),
+                                          Q_ARG(QString, longMessage)));
+        loaded.dialog.grab();
+        QCOMPARE(loaded.dialog.size(), dialogSize);
+        QCOMPARE(host->geometry(), hostPlace);
+        QCOMPARE(button->geometry(), buttonPlace);
+        QCOMPARE(folder->geometry(), folderPlace);
+    }
+}
+
 void TestPublicationSettingsGeneral::port_data()
 {
     QTest::addColumn<QString>("typed");
@@ -196,6 +265,8 @@ void TestPublicationSettingsGeneral::host_data()
     QTest::addColumn<QString>("host");
     QTest::newRow("address in capitals") << " FTP://MyHost/ " << "myhost";
     QTest::newRow("address with a folder") << "ftp://myhost/web/" << "myhost";
+    QTest::newRow("address with one slash") << "ftp:/myhost" << "myhost";
+    QTest::newRow("address with one slash and a folder") << "sftp:/Shell.Example/web" << "shell.example";
     QTest::newRow("FTPS address") << "ftps://secure.example/x" << "secure.example";
     QTest::newRow("SFTP address") << "sftp://Shell.Example" << "shell.example";
     QTest::newRow("name only") << "files.example" << "files.example";
@@ -403,12 +474,12 @@ void TestPublicationSettingsGeneral::testResult_data()
                                 "test Connection/publication success";
     QTest::newRow("folder not writable")
         << true << false
-        << failed + "Connexion to your host is successfull but test of publication failed,"
-                    "distant folder may be wrong !<br>550 &lt;denied&gt;";
-    QTest::newRow("no connection, written") << false << true
-                                            << failed + "Connexion to your host failed<br>550 &lt;denied&gt;";
-    QTest::newRow("no connection") << false << false
-                                   << failed + "Connexion to your host failed<br>550 &lt;denied&gt;";
+        << failed + "The connection to your host works, but the test file could not be "
+                    "written into the remote folder:<br>550 &lt;denied&gt;";
+    QTest::newRow("no connection, written")
+        << false << true << failed + "The connection to your host failed:<br>550 &lt;denied&gt;";
+    QTest::newRow("no connection")
+        << false << false << failed + "The connection to your host failed:<br>550 &lt;denied&gt;";
 }
 
 void TestPublicationSettingsGeneral::testResult()
@@ -495,7 +566,7 @@ void TestPublicationSettingsGeneral::languageChange()
     source.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
                  "language=\"de\"><context><name>PublicationSettingsGeneral</name>"
                  "<message><source>Login :</source><translation>Anmeldung:</translation></message>"
-                 "<message><source>SFTP (experimental)</source><translation>SFTP (Versuch)"
+                 "<message><source>FTP Optimized</source><translation>FTP optimiert"
                  "</translation></message></context></TS>");
     source.close();
     QVERIFY(TranslationFixture::build(tsFile, m_dir.filePath("general_de.qm")));
@@ -507,11 +578,11 @@ void TestPublicationSettingsGeneral::languageChange()
     QCoreApplication::installTranslator(&german);
     QCoreApplication::processEvents();
     const QString login = loaded.child<QLabel>("lGeneralManualLogin")->text();
-    const QString protocol = loaded.child<QComboBox>("cbGeneralManualProtocol")->itemText(4);
+    const QString protocol = loaded.child<QComboBox>("cbGeneralManualProtocol")->itemText(1);
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(login, QStringLiteral("Anmeldung:"));
     // The protocol list is made once, in the language of that moment.
-    QCOMPARE(protocol, QStringLiteral("SFTP (experimental)"));
+    QCOMPARE(protocol, QStringLiteral("FTP Optimized"));
     QCOMPARE(loaded.child<QLineEdit>("leGeneralManualLogin")->text(), QStringLiteral("kept"));
 }
 

@@ -28,6 +28,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void modesAskedWhileTheServerKnowsThem_data();
+    void modesAskedWhileTheServerKnowsThem();
 
     void itemPaths_data();
     void itemPaths();
@@ -424,6 +426,41 @@ void TestFtpCommander::loginDropped()
     QCOMPARE(server.commands(), (QStringList{"USER user", "PASS secret"}));
 }
 
+void TestFtpCommander::modesAskedWhileTheServerKnowsThem_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("taken") << QByteArray("200 SITE CHMOD command ok.") << 2;
+    // The next name may be taken.
+    QTest::newRow("refused for the name") << QByteArray("550 Permission denied.") << 2;
+    // A server that knows no SITE CHMOD is not asked again.
+    QTest::newRow("unknown") << QByteArray("500 Unknown SITE command.") << 1;
+}
+
+// Each upload's part file gets its mode before it takes the target's
+// place; whatever the server answers, the file is published.
+void TestFtpCommander::modesAskedWhileTheServerKnowsThem()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, asked);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("SITE", {answer});
+    const auto commander = scriptedCommander(server);
+    commander->addCommand(record(QStringLiteral("put:a.html")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    commander->addCommand(record(QStringLiteral("put:b.html")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    const QStringList commands = server.commands();
+    const QStringList modes = commands.filter(QRegularExpression("^SITE "));
+    QCOMPARE(modes.size(), asked);
+    QCOMPARE(modes.constFirst(), QStringLiteral("SITE CHMOD 644 a.html.quillora-part"));
+    QVERIFY(commands.indexOf(QStringLiteral("SITE CHMOD 644 a.html.quillora-part"))
+            < commands.indexOf(QStringLiteral("RNFR a.html.quillora-part")));
+    QCOMPARE(commands.filter(QRegularExpression("^RNTO ")),
+             (QStringList{QStringLiteral("RNTO a.html"), QStringLiteral("RNTO b.html")}));
+}
+
 void TestFtpCommander::inactivityTimeout()
 {
     ScriptedFtpServer server;
@@ -435,12 +472,14 @@ void TestFtpCommander::inactivityTimeout()
     connect(commander.get(), &FtpCommander::finished, this,
             [&] { textAtEnd = commander->errorString(); });
     commander->addCommand(record(QStringLiteral("put:x.html")));
-    QTest::ignoreMessage(QtWarningMsg, "FtpCommander::onTimeout()");
     QVERIFY(!runToEnd(*commander));
     QCOMPARE(textAtEnd, QStringLiteral("Operation timeout"));
-    // The aborted connection attempt is reported afterwards.
-    QTRY_COMPARE(commander->errorString(), QStringLiteral("Operation aborted by user"));
-    QCOMPARE(commander->client()->state(), FtpClient::Unconnected);
+    // A server that never greeted is one that does not answer: a failure
+    // of the connection, whatever the aborted attempt reports afterwards.
+    QVERIFY(commander->isServerSilent());
+    QVERIFY(commander->hasConnectionError());
+    QTRY_COMPARE(commander->client()->state(), FtpClient::Unconnected);
+    QCOMPARE(commander->errorString(), QStringLiteral("Operation timeout"));
 }
 
 void TestFtpCommander::uploadRetries_data()

@@ -26,6 +26,8 @@ private slots:
     void lines();
     void yearOfRecentDates_data();
     void yearOfRecentDates();
+    void modes_data();
+    void modes();
 };
 
 void TestRemoteListingEntry::lines_data()
@@ -229,6 +231,35 @@ void TestRemoteListingEntry::yearOfRecentDates()
     QCOMPARE(QByteArray(entry.name, entry.nameLength), QByteArray("recent.html"));
     QCOMPARE(entry.time,
              utcSeconds(listed.year() + yearsLater, listed.month(), listed.day(), 9, 7));
+}
+
+void TestRemoteListingEntry::modes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("published file") << QByteArray("-rw-r--r-- 1 web web 5 Jan 2 2020 a.html")
+                                    << 0644;
+    // What a server whose umask is 077 makes.
+    QTest::newRow("owner's file") << QByteArray("-rw------- 1 web web 5 Jan 2 2020 a.html")
+                                  << 0600;
+    QTest::newRow("owner's folder") << QByteArray("drwx------ 2 web web 6 Jan 2 2020 img")
+                                    << 0700;
+    QTest::newRow("set-id and sticky") << QByteArray("drwsr-sr-t 2 web web 6 Jan 2 2020 up")
+                                       << 07755;
+    QTest::newRow("sticky without search") << QByteArray("drwxr-xr-T 2 web web 6 Jan 2 2020 x")
+                                           << 01754;
+    // A line whose rights are no rights, and one that gives none.
+    QTest::newRow("unknown letter") << QByteArray("-rw-r--r-? 1 web web 5 Jan 2 2020 a.html")
+                                    << -1;
+    QTest::newRow("fact list") << QByteArray("+i8388621.29609,m824255902,/,\tdev") << -1;
+}
+
+void TestRemoteListingEntry::modes()
+{
+    QFETCH(QByteArray, line);
+    RemoteListingEntry entry;
+    QVERIFY(parseListingLine(entry, line.constData(), line.size()));
+    QTEST(entry.mode, "mode");
 }
 
 QUILLORA_TEST_APPLESS_MAIN(TestRemoteListingEntry)

@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/othersreading.h"
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
@@ -60,6 +61,7 @@ private slots:
     void sftpRenameSessionClosedMeanwhile();
     void ftpReplacementOnServerWithoutReplacingRename_data();
     void ftpReplacementOnServerWithoutReplacingRename();
+    void activeMode_data();
     void activeMode();
     void download_data() { addProtocolRows(); }
     void download();
@@ -174,25 +176,8 @@ public:
     QStringList listings;
 };
 
-// The permission bits of a file or folder on disk.
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
-}
-
-// Whether the unprivileged user "nobody", as a web server runs, can read the file.
-bool nobodyReads(const QString &path, const QByteArray &content)
-{
-    QProcess reader;
-    reader.start(QStringLiteral("runuser"),
-                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                  QStringLiteral("cat"), path});
-    return reader.waitForFinished(30000) && reader.exitStatus() == QProcess::NormalExit
-           && reader.exitCode() == 0 && reader.readAllStandardOutput() == content;
-}
+using OthersReading::modeOf;
+using OthersReading::nobodyReads;
 
 } // namespace
 
@@ -512,15 +497,32 @@ void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename()
     QCOMPARE(server.commands().filter(changes), commands);
 }
 
+void TestVfsCurl::activeMode_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTP") << 0;
+    // Debian 12's libcurl (7.88) fails to accept the server's TLS data
+    // connection; a later one may not.
+    QTest::newRow("FTPS explicit") << 2;
+}
+
 void TestVfsCurl::activeMode()
 {
     // The server connects back to the transport for every transfer.
-    VFSConnectionInfo info = connectionFor(0);
+    QFETCH(int, protocol);
+    VFSConnectionInfo info = connectionFor(protocol);
     info.setPassiveMode(false);
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
-    QVERIFY2(vfs.putData("active", remote("active.txt"), true),
-             qPrintable(vfs.errorString()));
+    if (!vfs.putData("active", remote("active.txt"), true)) {
+        // The failure says what avoids it, not to publish again.
+        QVERIFY2(protocol != 0, qPrintable(vfs.errorString()));
+        QCOMPARE(vfs.errorString(),
+                 QStringLiteral("127.0.0.1 could not open the data connection for site/active.txt "
+                                "to this computer (active mode): tick \"Passive mode\" in the "
+                                "publication settings, then publish again."));
+        return;
+    }
     QCOMPARE(TestFiles::readText(sitePath("active.txt")), QByteArray("active"));
     QCOMPARE(vfs.getData(remote("active.txt")), QByteArray("active"));
 }
@@ -938,8 +940,9 @@ void TestVfsCurl::wrongPassword()
                              "(tried: the password): check the login and the password in the "
                              "publication settings, or add one of your SSH public keys to the "
                              "keys the server accepts for the login.")
-            : QStringLiteral("Login refused for user %1 on host 127.0.0.1: check the login and "
-                             "the password in the publication settings.");
+            : QStringLiteral("Login refused for user %1 on host 127.0.0.1 (\"530 Login "
+                             "incorrect.\"): check the login and the password in the publication "
+                             "settings.");
     QCOMPARE(vfs.errorString(), expected.arg(info.login));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
 }

@@ -107,16 +107,22 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
     // buffers before the server stops reading: its refusal is read. A much
     // larger one is still on its way: the connection is reset and the
     // refusal lost; vsftpd's is read again, the quota servers' statement of
-    // the quota is read instead. Which one comes depends on the machine's
-    // timing: the reply is a pattern that takes either.
+    // the quota is read instead, and the message then says how much room
+    // the file needs and how much the quota leaves. Which one comes depends
+    // on the machine's timing: the message is a pattern that takes either.
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("space");
     QTest::addColumn<bool>("ownClient");
     QTest::addColumn<int>("protocol");
     QTest::addColumn<int>("megabytes");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("reply");
 
+    // The message with the server's reply, itself a pattern.
+    const auto quoting = [](const QString &message, const QString &reply) {
+        const QStringList around = message.split(QStringLiteral("%1"));
+        return "^" + QRegularExpression::escape(around.at(0)) + "(" + reply + ")"
+               + QRegularExpression::escape(around.at(1)) + "$";
+    };
     const QString refused =
         "The web space on 127.0.0.1 is full: it refused to store site/media/gros fichier.bin "
         "(\"%1\"). Remove files you no longer need from it, or ask your provider for more room, "
@@ -124,68 +130,77 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
     const QString mayBeFull = "127.0.0.1 could not write site/media/gros fichier.bin (\"%1\"): its "
                               "web space may be full. Remove files you no longer need from it, or "
                               "ask your provider, then publish again.";
+    // The quota the server states, against what the file needs.
+    const auto quotaLeft = [](int megabytes) {
+        return "^" + QRegularExpression::escape(
+                   QStringLiteral("The web space on 127.0.0.1 is full: site/media/gros fichier.bin "
+                                  "needs %1 KB, and the account's quota leaves ")
+                       .arg(megabytes * 1024))
+               + "\\d+"
+               + QRegularExpression::escape(
+                   " KB. Remove files you no longer need from it, or ask your provider for more "
+                   "room, then publish again.")
+               + "$";
+    };
     const QString noRoomLeft =
-        "The web space on 127.0.0.1 is full: site/media/gros fichier.bin could not be stored "
-        "whole, with 0 KB left free. Remove files you no longer need from it, or ask your "
-        "provider for more room, then publish again.";
+        "^" + QRegularExpression::escape(
+            "The web space on 127.0.0.1 is full: site/media/gros fichier.bin could not be stored "
+            "whole, with 0 KB left free. Remove files you no longer need from it, or ask your "
+            "provider for more room, then publish again.") + "$";
     const QString vsftpd = QRegularExpression::escape("451 Failure writing to local file.");
     // The library's transport reads the last line of a refusal.
     const QString pureFtpd = "552 Quota exceeded: \\[gros fichier\\.bin\\.quillora-part\\] "
-                             "won't be saved|0 Kbytes used \\(0%\\) - authorized: 1024 Kb";
+                             "won't be saved";
     const QString proftpd = "552 STOR: notice: quota reached: 'gros fichier\\.bin\\.quillora-part' "
-                            "removed|Uploaded bytes: \\d+\\.00/1048576\\.00";
-    // The own client reads the whole of it, used bytes and all.
-    const QString pureFtpdWhole = "552 Transfer aborted \\(quota\\)\\n552-0 Kbytes used \\(0%\\) - "
-                                  "authorized: 1024 Kb\\nQuota exceeded: \\[gros "
-                                  "fichier\\.bin\\.quillora-part\\] won't be saved";
-    const QString proftpdWhole =
-        "552 Transfer aborted\\. Disk quota exceeded\\n STOR: notice: quota reached: used "
-        "\\d+\\.00 of 1048576\\.00 upload bytes\\nSTOR: notice: quota reached: "
-        "'gros fichier\\.bin\\.quillora-part' removed";
+                            "removed";
     for (const int megabytes : {3, 24}) {
         const QByteArray size = " " + QByteArray::number(megabytes) + " MB";
+        const QString pureFtpdQuota = quoting(refused, pureFtpd) + "|" + quotaLeft(megabytes);
+        const QString proftpdQuota = quoting(refused, proftpd) + "|" + quotaLeft(megabytes);
         QTest::newRow("FTP, vsftpd" + size)
-            << "vsftpd" << "disk" << false << 0 << megabytes << refused << vsftpd;
+            << "vsftpd" << "disk" << false << 0 << megabytes << quoting(refused, vsftpd);
         QTest::newRow("FTPS explicit, vsftpd" + size)
-            << "vsftpd" << "disk" << false << 2 << megabytes << refused << vsftpd;
+            << "vsftpd" << "disk" << false << 2 << megabytes << quoting(refused, vsftpd);
         QTest::newRow("SFTP, sshd" + size)
-            << "sshd" << "disk" << false << 4 << megabytes << noRoomLeft << QString();
+            << "sshd" << "disk" << false << 4 << megabytes << noRoomLeft;
         QTest::newRow("FTP, pure-ftpd" + size)
-            << "pure-ftpd" << "quota" << false << 0 << megabytes << refused << pureFtpd;
+            << "pure-ftpd" << "quota" << false << 0 << megabytes << pureFtpdQuota;
         QTest::newRow("FTPS explicit, pure-ftpd" + size)
-            << "pure-ftpd" << "quota" << false << 2 << megabytes << refused << pureFtpd;
+            << "pure-ftpd" << "quota" << false << 2 << megabytes << pureFtpdQuota;
+        // The own client reads the whole refusal, the quota's statement in it.
         QTest::newRow("FTP own client, pure-ftpd" + size)
-            << "pure-ftpd" << "quota" << true << 0 << megabytes << refused << pureFtpdWhole;
+            << "pure-ftpd" << "quota" << true << 0 << megabytes << quotaLeft(megabytes);
         QTest::newRow("FTP, proftpd" + size)
-            << "proftpd" << "quota" << false << 0 << megabytes << refused << proftpd;
+            << "proftpd" << "quota" << false << 0 << megabytes << proftpdQuota;
         QTest::newRow("FTPS explicit, proftpd" + size)
-            << "proftpd" << "quota" << false << 2 << megabytes << refused << proftpd;
+            << "proftpd" << "quota" << false << 2 << megabytes << proftpdQuota;
         QTest::newRow("FTP own client, proftpd" + size)
-            << "proftpd" << "quota" << true << 0 << megabytes << refused << proftpdWhole;
+            << "proftpd" << "quota" << true << 0 << megabytes << quotaLeft(megabytes);
         // A quota server on a full disk, with room left in the quota.
         QTest::newRow("FTP, pure-ftpd, full disk" + size)
-            << "pure-ftpd" << "disk" << false << 0 << megabytes << refused
-            << "451 Transfer aborted";
+            << "pure-ftpd" << "disk" << false << 0 << megabytes
+            << quoting(refused, "451 Transfer aborted");
         QTest::newRow("FTPS explicit, pure-ftpd, full disk" + size)
-            << "pure-ftpd" << "disk" << false << 2 << megabytes << refused
-            << "451 Transfer aborted";
+            << "pure-ftpd" << "disk" << false << 2 << megabytes
+            << quoting(refused, "451 Transfer aborted");
         QTest::newRow("FTP, proftpd, full disk" + size)
-            << "proftpd" << "disk" << false << 0 << megabytes << refused
-            << "452 Transfer aborted\\. No space left on device";
+            << "proftpd" << "disk" << false << 0 << megabytes
+            << quoting(refused, "452 Transfer aborted\\. No space left on device");
         QTest::newRow("FTPS explicit, proftpd, full disk" + size)
-            << "proftpd" << "disk" << false << 2 << megabytes << refused
-            << "452 Transfer aborted\\. No space left on device";
+            << "proftpd" << "disk" << false << 2 << megabytes
+            << quoting(refused, "452 Transfer aborted\\. No space left on device");
         // The own client asks nothing more: a failed write may be a full disk.
         QTest::newRow("FTP own client, vsftpd" + size)
-            << "vsftpd" << "disk" << true << 0 << megabytes << mayBeFull << vsftpd;
+            << "vsftpd" << "disk" << true << 0 << megabytes << quoting(mayBeFull, vsftpd);
         QTest::newRow("FTP own client, pure-ftpd, full disk" + size)
-            << "pure-ftpd" << "disk" << true << 0 << megabytes << mayBeFull
-            << "451 Error during write to file\\n451-\\d+ Kbytes used \\(\\d+%\\) - authorized: "
-               "102400 Kb\\n451-Transfer aborted\\n[0-9.]+ seconds \\(measured here\\), [0-9.]+ "
-               "[KM]bytes per second";
+            << "pure-ftpd" << "disk" << true << 0 << megabytes
+            << quoting(mayBeFull,
+                       "451 Error during write to file\\n451-\\d+ Kbytes used \\(\\d+%\\) - "
+                       "authorized: 102400 Kb\\n451-Transfer aborted\\n[0-9.]+ seconds "
+                       "\\(measured here\\), [0-9.]+ [KM]bytes per second");
         QTest::newRow("FTP own client, proftpd, full disk" + size)
-            << "proftpd" << "disk" << true << 0 << megabytes << mayBeFull
-            << "451 Transfer aborted\\. Input/output error";
+            << "proftpd" << "disk" << true << 0 << megabytes
+            << quoting(mayBeFull, "451 Transfer aborted\\. Input/output error");
     }
 }
 
@@ -197,7 +212,6 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
     QFETCH(int, protocol);
     QFETCH(int, megabytes);
     QFETCH(QString, message);
-    QFETCH(QString, reply);
 
     // More than the file system or the quota holds, in bytes no compression
     // shrinks.
@@ -264,15 +278,8 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
     if (ownClient)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error "));
     QVERIFY(!vfs->putFile(local, QStringLiteral("site/media/gros fichier.bin"), true));
-    if (reply.isEmpty()) {
-        QCOMPARE(vfs->errorString(), message);
-    } else {
-        const QStringList around = message.split(QStringLiteral("%1"));
-        const QRegularExpression expected(
-            "^" + QRegularExpression::escape(around.at(0)) + "(" + reply + ")"
-            + QRegularExpression::escape(around.at(1)) + "$");
-        QVERIFY2(expected.match(vfs->errorString()).hasMatch(), qPrintable(vfs->errorString()));
-    }
+    QVERIFY2(QRegularExpression(message).match(vfs->errorString()).hasMatch(),
+             qPrintable(vfs->errorString()));
     // The server is there: the next file is tried as usual.
     QVERIFY(!vfs->hasConnectionError());
     // What the cut upload left is gone, the small file kept.

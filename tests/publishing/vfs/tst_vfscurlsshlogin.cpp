@@ -83,6 +83,9 @@ void TestVfsCurlSshLogin::initTestCase()
         QVERIFY(!file.isEmpty());
         accepted += TestFiles::readText(file + QStringLiteral(".pub"));
     }
+    // The RSA key again, chosen in the settings without its public key.
+    QVERIFY(QFile::copy(m_keys.filePath(QStringLiteral("rsa")),
+                        m_keys.filePath(QStringLiteral("deploy"))));
     const QString protectedKey = makeKey(QStringLiteral("protected"), QStringLiteral("ed25519"),
                                          QStringLiteral("a passphrase"));
     QVERIFY(!protectedKey.isEmpty());
@@ -157,6 +160,14 @@ void TestVfsCurlSshLogin::keyLogin_data()
     QTest::newRow("RSA key file")
         << QStringList{"id_rsa=rsa"} << QStringList() << QString()
         << refused.arg("the key <home>/.ssh/id_rsa")
+               + " This computer signs with RSA keys in SHA-1 only, which current servers "
+                 "refuse: use an Ed25519 or ECDSA key instead."
+        << true;
+
+    // Known by its contents, whatever its name.
+    QTest::newRow("RSA key file of the settings, without its public key")
+        << QStringList() << QStringList() << "deploy"
+        << refused.arg("the key <keys>/deploy")
                + " This computer signs with RSA keys in SHA-1 only, which current servers "
                  "refuse: use an Ed25519 or ECDSA key instead."
         << true;

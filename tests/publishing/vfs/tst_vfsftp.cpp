@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QtTest>
 
 #include <memory>
 
+#include "support/othersreading.h"
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
 #include "support/smallfilesystem.h"
@@ -56,6 +58,11 @@ private slots:
     void refusedUploadEndsAtOnce();
     void fullDiskKeepsOldFile();
     void folderAtFileNameStays();
+    void publishedFilesAreReadableByOthers_data();
+    void publishedFilesAreReadableByOthers();
+    void listedModesArePutRight();
+    void pathsFromHomeWithTilde();
+    void activeModeRefusalLeadsToPassive();
 
 private:
     VFSConnectionInfo connection(const QString &folder) const;
@@ -401,11 +408,11 @@ void TestVfsFtp::wrongPassword()
     QVERIFY(vfs.connectTo(info));
     QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     QVERIFY(vfs.hasConnectionError());
-    // The refusal names the account and tells what to check.
+    // The refusal names the account, quotes the server and tells what to check.
     QCOMPARE(vfs.errorCode(), 3);
     QCOMPARE(vfs.errorString(),
-             QStringLiteral("Login refused for user %1 on host 127.0.0.1: check the login and the "
-                            "password in the publication settings.")
+             QStringLiteral("Login refused for user %1 on host 127.0.0.1 (\"530 Login incorrect.\"): "
+                            "check the login and the password in the publication settings.")
                  .arg(info.login));
     QVERIFY(vfs.errorDetails().startsWith(QStringLiteral("Login failed: 530")));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
@@ -654,6 +661,139 @@ void TestVfsFtp::folderAtFileNameStays()
     // The transport goes on from where it stands.
     QVERIFY2(vfs->putData("next", remote("next.html"), true), qPrintable(vfs->errorString()));
     QCOMPARE(TestFiles::readText(sitePath("next.html")), QByteArray("next"));
+}
+
+void TestVfsFtp::publishedFilesAreReadableByOthers_data()
+{
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::newRow("umask 022") << false << false << 0644 << 0755;
+    // Debian's vsftpd as it comes.
+    QTest::newRow("owner-only umask 077") << true << false << 0644 << 0755;
+    // A refusal changes nothing else: the files arrive with the server's modes.
+    QTest::newRow("owner-only umask, SITE CHMOD refused") << true << true << 0600 << 0700;
+}
+
+// Files sent get 644 and folders made 755, whatever the server's umask,
+// where the server lets the account set them: a web server running as
+// another user reads them.
+void TestVfsFtp::publishedFilesAreReadableByOthers()
+{
+    QFETCH(bool, ownerOnly);
+    QFETCH(bool, refused);
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    VsftpdServer ftp;
+    QVERIFY2(ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                       VsftpdServer::NotConfined | VsftpdServer::ProtocolLog
+                           | (ownerOnly ? VsftpdServer::OwnerOnlyUmask : VsftpdServer::NoOption)
+                           | (refused ? VsftpdServer::NoChmod : VsftpdServer::NoOption)),
+             qPrintable(ftp.errorString()));
+    // A file published before, readable by its owner alone.
+    QVERIFY(TestFiles::writeText(sitePath("old.html"), "old"));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    QCOMPARE(::chmod(QFile::encodeName(sitePath("old.html")).constData(), 0600), 0);
+    QVERIFY(TestFiles::writeText(m_local.filePath(QStringLiteral("page.html")), "<p>page</p>"));
+
+    VFSConnectionInfo info = connection(QStringLiteral("<site>"));
+    info.setHost(QStringLiteral("127.0.0.1"), ftp.port());
+    VFSFTP vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putFile(m_local.filePath(QStringLiteral("page.html")), remote("a/b/page.html"),
+                         true),
+             qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putData("new", remote("old.html"), true), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putData("second", remote("a/b/second.html"), true),
+             qPrintable(vfs.errorString()));
+    QVERIFY(partFiles().isEmpty());
+
+    QCOMPARE(int(OthersReading::modeOf(sitePath("a"))), folderMode);
+    QCOMPARE(int(OthersReading::modeOf(sitePath("a/b"))), folderMode);
+    QCOMPARE(int(OthersReading::modeOf(sitePath("a/b/page.html"))), fileMode);
+    QCOMPARE(int(OthersReading::modeOf(sitePath("a/b/second.html"))), fileMode);
+    QCOMPARE(int(OthersReading::modeOf(sitePath("old.html"))), fileMode);
+    QCOMPARE(TestFiles::readText(sitePath("old.html")), QByteArray("new"));
+    QCOMPARE(OthersReading::nobodyReads(sitePath("a/b/page.html"), "<p>page</p>"), !refused);
+    QCOMPARE(OthersReading::nobodyReads(sitePath("old.html"), "new"), !refused);
+}
+
+// The listing tells the modes an earlier run left; the transport puts them
+// right without sending the files again.
+void TestVfsFtp::listedModesArePutRight()
+{
+    QVERIFY(QDir().mkpath(sitePath("kept")));
+    QVERIFY(TestFiles::writeText(sitePath("kept/page.html"), "page"));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    QCOMPARE(::chmod(QFile::encodeName(sitePath("kept/page.html")).constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(sitePath("kept")).constData(), 0700), 0);
+
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QMap<QString, int> modes;
+    for (const VirtualFile &entry : vfs->list(sitePath() + QLatin1Char('/')))
+        modes.insert(entry.name(), entry.permissions());
+    QCOMPARE(modes.value(remote("kept/")), 0700);
+    modes.clear();
+    for (const VirtualFile &entry : vfs->list(remote("kept/")))
+        modes.insert(entry.name(), entry.permissions());
+    QCOMPARE(modes.value(remote("kept/page.html")), 0600);
+
+    m_ftp.markLog();
+    QVERIFY2(vfs->setPublishedMode(remote("kept/page.html")), qPrintable(vfs->errorString()));
+    QVERIFY2(vfs->setPublishedMode(remote("kept/")), qPrintable(vfs->errorString()));
+    QCOMPARE(int(OthersReading::modeOf(sitePath("kept/page.html"))), 0644);
+    QCOMPARE(int(OthersReading::modeOf(sitePath("kept"))), 0755);
+    QVERIFY(OthersReading::nobodyReads(sitePath("kept/page.html"), "page"));
+    QVERIFY(m_ftp.loggedCommands().filter(QRegularExpression("^STOR ")).isEmpty());
+
+    // A name the server does not hold: its refusal says so.
+    QVERIFY(!vfs->setPublishedMode(remote("kept/missing.html")));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().startsWith(
+                 QStringLiteral("The mode of %1 could not be set (550 ").arg(remote("kept/missing.html"))),
+             qPrintable(vfs->errorString()));
+}
+
+// "~/" is the home folder, as the libcurl transports read it: no folder
+// named "~" is made or entered.
+void TestVfsFtp::pathsFromHomeWithTilde()
+{
+    const auto vfs = connected(QString());
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("tilde", QStringLiteral("~/site/sub/tilde.html"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("sub/tilde.html")), QByteArray("tilde"));
+    QVERIFY(!QFileInfo::exists(m_account.rootPath() + QStringLiteral("/~")));
+    QVERIFY(vfs->resourceExists(QStringLiteral("~/site/sub/tilde.html")));
+    QCOMPARE(vfs->getData(QStringLiteral("~/site/sub/tilde.html")), QByteArray("tilde"));
+    QVERIFY(m_ftp.loggedCommands().filter(QRegularExpression("^(CWD|MKD) ~")).isEmpty());
+}
+
+// A server that could not open the data connection towards this computer
+// in active mode: the message says what avoids it, not only to try again.
+void TestVfsFtp::activeModeRefusalLeadsToPassive()
+{
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("STOR", {"425 Failed to establish connection."});
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(-1);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPassiveMode(false);
+    VFSFTP vfs;
+    QVERIFY(vfs.connectTo(info));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Retrying\\.\\.\\."));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Retrying\\.\\.\\."));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Retrying\\.\\.\\."));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error "));
+    QVERIFY(!vfs.putData("page", QStringLiteral("/a/x.html"), true));
+    QVERIFY(!server.commands().filter(QRegularExpression("^(PORT|EPRT) ")).isEmpty());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("127.0.0.1 could not open the data connection for /a/x.html to this "
+                            "computer (active mode): tick \"Passive mode\" in the publication "
+                            "settings, then publish again."));
 }
 
 static int run_tst_vfsftp(int argc, char *argv[])

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include "support/othersreading.h"
 #include "support/smallfilesystem.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -47,6 +49,8 @@ private slots:
     void removeEmptyFolder();
 
     void connectionMarks();
+    void publishedModesUnderOwnerOnlyUmask_data();
+    void publishedModesUnderOwnerOnlyUmask();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -451,6 +455,52 @@ void TestVfsLocal::connectionMarks()
     vfs.disconnect();
     QVERIFY(vfs.isConnected());
     QVERIFY(vfs.reconnect());
+}
+
+void TestVfsLocal::publishedModesUnderOwnerOnlyUmask_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("putData") << "data";
+    QTest::newRow("putFile, copied at once") << "small";
+    // Through the copier's thread.
+    QTest::newRow("putFile, large") << "large";
+}
+
+// A program started with a umask of 077 still publishes what a web server
+// running as another user reads: files 644, the folders it makes 755. A
+// folder that was there keeps its mode until it is put right.
+void TestVfsLocal::publishedModesUnderOwnerOnlyUmask()
+{
+    QFETCH(QString, how);
+    const QString source = path("source.bin");
+    QVERIFY(TestFiles::writeText(source, QByteArray(how == QLatin1String("large") ? 300000 : 10, 'x')));
+    QVERIFY(QDir().mkpath(path("site/kept")));
+    QCOMPARE(::chmod(QFile::encodeName(path("site/kept")).constData(), 0700), 0);
+    const mode_t previous = ::umask(077);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+
+    VFSLocal vfs;
+    QVERIFY(vfs.connectTo(VFSConnectionInfo(QString(), QString())));
+    const QString target = path("site/a/b/page.html");
+    const bool sent = how == QLatin1String("data") ? vfs.putData("page", target, true)
+                                                   : vfs.putFile(source, target, true);
+    QVERIFY2(sent, qPrintable(vfs.errorString()));
+    QVERIFY(vfs.putData("kept", path("site/kept/page.html"), true));
+    QCOMPARE(int(OthersReading::modeOf(target)), 0644);
+    QCOMPARE(int(OthersReading::modeOf(path("site/a"))), 0755);
+    QCOMPARE(int(OthersReading::modeOf(path("site/a/b"))), 0755);
+    QCOMPARE(int(OthersReading::modeOf(path("site/kept/page.html"))), 0644);
+    QCOMPARE(int(OthersReading::modeOf(path("site/kept"))), 0700);
+    // The listing shows the modes; the folder is put right.
+    int listed = -1;
+    for (const VirtualFile &entry : vfs.list(path("site")))
+        if (entry.name().endsWith(QLatin1String("/kept/")))
+            listed = entry.permissions() & 0777;
+    QCOMPARE(listed, 0700);
+    QVERIFY2(vfs.setPublishedMode(path("site/kept/")), qPrintable(vfs.errorString()));
+    QCOMPARE(int(OthersReading::modeOf(path("site/kept"))), 0755);
+    QVERIFY(!vfs.setPublishedMode(path("site/missing.html")));
+    QCOMPARE(vfs.errorCode(), 1);
 }
 
 static int run_tst_vfslocal(int argc, char *argv[])

@@ -33,6 +33,8 @@ void TestVfsRecords::setHost_data()
     QTest::addColumn<QString>("host");
 
     QTest::newRow("ftp address") << "ftp://myhost/" << "myhost";
+    QTest::newRow("ftp address with one slash") << "ftp:/myhost" << "myhost";
+    QTest::newRow("ftp address with one slash and a folder") << "ftp:/myhost/www" << "myhost";
     QTest::newRow("scheme in capitals stays") << "FTP://myhost" << "FTP:myhost";
     QTest::newRow("folders are not the host") << "myhost/sub/dir" << "myhost";
     QTest::newRow("ftp address with folder") << "ftp://myhost/www/site" << "myhost";

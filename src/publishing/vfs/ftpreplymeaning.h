@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What an FTP server's refusal of a login means for the user, read from its
+// reply: a server that takes logins over an encrypted connection only says
+// so in words (vsftpd "530 Non-anonymous sessions must use encryption.",
+// proftpd "550 SSL/TLS required on the control channel", pure-ftpd "421
+// … reconnect using TLS"), under codes that other servers give a wrong
+// password.
+class FtpReplyMeaning
+{
+public:
+    // The reply asks for TLS, SSL or encryption.
+    static bool asksForEncryption(const QString &reply);
+    // What a refused login tells: to choose FTPS when a plain connection
+    // (encrypted false) met a reply that asks for encryption, else to check
+    // the login and the password; with the server's reply where it gave one.
+    static QString loginRefused(const QString &login, const QString &host, const QString &reply,
+                                bool encrypted);
+};

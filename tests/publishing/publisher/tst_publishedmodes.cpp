@@ -1,0 +1,226 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/othersreading.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+using OthersReading::modeOf;
+using OthersReading::nobodyReads;
+using Target = PublishSite::Target;
+
+// The files and folders below folder, relative to it, folders with their "/".
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << path.mid(folder.size()) + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    entries.sort();
+    return entries;
+}
+
+// The process's umask for the life of the object.
+class ProcessUmask
+{
+public:
+    explicit ProcessUmask(mode_t mask)
+        : m_previous(::umask(mask))
+    {
+    }
+    ~ProcessUmask() { ::umask(m_previous); }
+
+private:
+    mode_t m_previous;
+};
+
+} // namespace
+
+// A site published onto servers that make files and folders for their owner
+// alone (Debian's vsftpd comes with a umask of 077), and into a folder by a
+// program whose umask is 077: a web server running as another user reads
+// every page, and a tree an earlier run left so is put right by the next
+// run without its files being sent again. The owner's own files keep their
+// modes.
+class TestPublishedModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void ownerOnlyServerServesEveryPage_data();
+    void ownerOnlyServerServesEveryPage();
+
+private:
+    QString remoteFolder(Target target) const;
+    // The run's sent files, relative to the web space's folder.
+    QStringList publish(PublisherInformations info, Target target, QString *error) const;
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+};
+
+void TestPublishedModes::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // A web server running as another user passes through it to the site.
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path())
+                                                    | QFileDevice::ExeOther | QFileDevice::ReadOther));
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::OwnerOnlyUmask | VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+}
+
+void TestPublishedModes::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestPublishedModes::init()
+{
+    QDir(m_account.rootPath() + "/site").removeRecursively();
+    QVERIFY(!m_account.makeFolder("site").isEmpty());
+    QDir(m_dir.filePath("www")).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir.filePath("www")));
+    QVERIFY(QFile::setPermissions(m_dir.filePath("www"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
+}
+
+QString TestPublishedModes::remoteFolder(Target target) const
+{
+    return target == Target::Folder ? m_dir.filePath("www/") : m_account.rootPath() + "/site/";
+}
+
+QStringList TestPublishedModes::publish(PublisherInformations info, Target target,
+                                        QString *error) const
+{
+    const QString root = target == Target::Folder ? remoteFolder(target) : QStringLiteral("/site/");
+    QStringList sent;
+    Publisher publisher(nullptr, &info);
+    QObject::connect(&publisher, &Publisher::transfertFinished,
+                     [&](const QString &path, bool ok) {
+                         if (ok)
+                             sent << (path.startsWith(root) ? path.mid(root.size()) : path);
+                     });
+    publisher.doTraitment_1();
+    if (!publisher.doTraitment_2() || publisher.status() != Publisher::Published)
+        *error = publisher.lastError().isEmpty() ? QStringLiteral("not published")
+                                                 : publisher.lastError();
+    sent.sort();
+    return sent;
+}
+
+void TestPublishedModes::ownerOnlyServerServesEveryPage_data()
+{
+    QTest::addColumn<Target>("target");
+    // The transport a new web space gets first.
+    QTest::newRow("FTP") << Target::Ftp;
+    QTest::newRow("FTP Optimized") << Target::FtpOptimized;
+    QTest::newRow("local folder, umask 077") << Target::Folder;
+}
+
+void TestPublishedModes::ownerOnlyServerServesEveryPage()
+{
+    QFETCH(Target, target);
+    const ProcessUmask ownerOnly(077);
+    const QString remote = remoteFolder(target);
+    PublishSite site;
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QString::fromUtf8("d\xc3\xa9j\xc3\xa0 vu/page d'\xc3\xa9t\xc3\xa9 +1.html"),
+                             "odd name"));
+    // A file of the owner's own, kept to them.
+    if (target != Target::Folder)
+        QVERIFY(!m_account.makeFolder("site/x").isEmpty());
+    else
+        QVERIFY(QDir().mkpath(remote + "x"));
+    QVERIFY(TestFiles::writeText(remote + "x/mine.txt", "mine"));
+    QVERIFY(::chmod(QFile::encodeName(remote + "x/mine.txt").constData(), 0600) == 0);
+    if (target != Target::Folder)
+        QVERIFY(!m_account.makeFolder("site/x").isEmpty());
+
+    const PublisherInformations info =
+        site.informations(target, remote, m_ftp.port(), m_account.name(), m_account.password());
+    QString error;
+    const QStringList first = publish(info, target, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(first.contains("trelm_a.html"));
+    QVERIFY(first.contains("x/y/deep.html"));
+
+    const QStringList entries = entriesBelow(remote);
+    QStringList files;
+    for (const QString &entry : entries) {
+        if (entry == QLatin1String("x/mine.txt"))
+            continue;
+        const bool folder = entry.endsWith(QLatin1Char('/'));
+        QVERIFY2(int(modeOf(remote + entry)) == (folder ? 0755 : 0644),
+                 qPrintable(entry + QStringLiteral(" ") + QString::number(modeOf(remote + entry), 8)));
+        if (!folder)
+            files << remote + entry;
+    }
+    QVERIFY(files.size() >= first.size());
+    QVERIFY(nobodyReads(files));
+    QCOMPARE(int(modeOf(remote + "x/mine.txt")), 0600);
+
+    // What an earlier run left on such a server: everything its owner's alone.
+    for (const QString &entry : entries) {
+        if (entry != QLatin1String("x/") && entry != QLatin1String("x/mine.txt"))
+            QVERIFY(::chmod(QFile::encodeName(remote + entry).constData(),
+                            entry.endsWith(QLatin1Char('/')) ? 0700 : 0600)
+                    == 0);
+    }
+    QVERIFY(!nobodyReads(files));
+    site.editPage("a.wpml", "edited caption");
+    m_ftp.markLog();
+    const QStringList second = publish(info, target, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The edited page alone is sent again.
+    QCOMPARE(second, QStringList{"trelm_a.html"});
+    if (target != Target::Folder) {
+        const QStringList stored =
+            m_ftp.loggedCommands().filter(QRegularExpression(QStringLiteral("^STOR ")));
+        QCOMPARE(stored.size(), 1);
+    }
+    for (const QString &entry : entries) {
+        if (entry == QLatin1String("x/mine.txt"))
+            continue;
+        const bool folder = entry.endsWith(QLatin1Char('/'));
+        QVERIFY2(int(modeOf(remote + entry)) == (folder ? 0755 : 0644),
+                 qPrintable(entry + QStringLiteral(" ") + QString::number(modeOf(remote + entry), 8)));
+    }
+    QVERIFY(nobodyReads(files));
+    QCOMPARE(int(modeOf(remote + "x/mine.txt")), 0600);
+}
+
+QUILLORA_TEST_MAIN(TestPublishedModes)
+#include "tst_publishedmodes.moc"
