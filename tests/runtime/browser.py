@@ -340,6 +340,16 @@ class BrowserTestCase(unittest.TestCase):
         self.wait_for('return document.readyState === "complete"'
                       ' && typeof OV_onload_ZU === "function" && OV_onload_ZU.runs > 0')
 
+    def add_the_product(self, page='index_en.html'):
+        """Opens the shop page with an empty cart and adds its one product
+        as a buyer does, through its button: the cart's window shows."""
+        self.open(page)
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
+                      '.length === 1')
+        self.element('.zu-market-prod .zu-market-prod-add').click()
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-cart-qty")')
+
     def fresh_session(self):
         """Goes on in a new tab, which starts a new browser session for the
         pages (empty session storage), and closes the old one."""

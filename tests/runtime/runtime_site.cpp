@@ -876,6 +876,26 @@ void buildCheckoutWithoutDefaultCountry(SiteFolder &site)
     MarketOptions::save();
 }
 
+// The tea pot shop (check payments, no default country) whose countries
+// are the shipped settings' or those countries set.
+void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries)
+{
+    addTeaPotShop(site.addPage(QStringLiteral("index.wpml")));
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->list_type_payment = QStringList{QStringLiteral("check")};
+    shop->default_selected_country.clear();
+    if (countries)
+        countries(*shop);
+    MarketOptions::save();
+}
+
+void setCountries(MarketOptions &shop, const QStringList &first, const QStringList &soldTo)
+{
+    shop.setPriorityCountries(first);
+    shop.setPreferredCountries(soldTo);
+}
+
 // The same shop on a protected home page (site password "secret"), its tea
 // pot with a picture of its own ("pot.png"), and an open page beside it.
 void buildProtectedCheckout(SiteFolder &site)
@@ -1384,6 +1404,51 @@ void buildEveryKind(SiteFolder &site)
     }
 }
 
+// --- a second language -----------------------------------------------------
+
+// A newcomer's site, French first and English second: the home page in both
+// languages; "chambres", made after the languages without taking part in
+// them, its menu, button and linked picture labelled as such a page keeps
+// them (without a language), then made to take part (its texts go to
+// French, as the page properties do it) and given a text typed in English
+// only; "contact", made after the languages and left outside them.
+void buildSecondLanguage(SiteFolder &site)
+{
+    DynMenuItem tree;
+    for (const char *name : {"index", "chambres", "contact", "index", "chambres", "contact",
+                             "index", "chambres"})
+        tree.appendChild(menuEntry(HyperLink::PageLink, QLatin1String(name) + QStringLiteral(".wpml")));
+    const QStringList french{"Accueil", "Chambres", "Contact", "Tarifs", "Acc\u00e8s",
+                             "Livre d'or", "Jardin", "Bons cadeaux"};
+    addPicture(site, QStringLiteral("garden.png"), QSize(120, 80), Qt::darkGreen);
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    addMenu(home, QRect(20, 20, 900, 30), false, tree,
+            {{"fr", french},
+             {"en", {"Home", "Rooms", "Contact", "Prices", "Access", "Guest book", "Garden",
+                     "Gift vouchers"}}});
+    for (const char *name : {"chambres.wpml", "contact.wpml"}) {
+        WebPageData *page = site.addPage(QLatin1String(name), false);
+        addMenu(page, QRect(20, 20, 900, 30), false, tree, {{QString(), french}});
+        auto *book = SiteFolder::addComponent<TrelmDataButton>(page, QRect(20, 80, 140, 32));
+        book->languageData(QString())->label = QStringLiteral("R\u00e9server");
+        book->graphic_props.link.setTypeValue(HyperLink::PageLink);
+        book->graphic_props.link.setUrl(QStringLiteral("contact.wpml"));
+        auto *picture = SiteFolder::addComponent<TrelmDataImage>(page, QRect(200, 80, 120, 80));
+        picture->roll_over.setImage(QStringLiteral("garden.png"));
+        picture->link.setTypeValue(HyperLink::PageLink);
+        picture->link.setUrl(QStringLiteral("index.wpml"));
+        picture->languageData(QString())->tooltip = QStringLiteral("Le jardin");
+    }
+    WebPageData *rooms = site.project.loadPage(QStringLiteral("chambres.wpml"));
+    MultilanguageSupportSetting languages;
+    languages.setEnabled(true);
+    rooms->setMultilanguageSupport(languages);
+    rooms->giveUnlocalizedTextsTo(QStringLiteral("fr"));
+    auto *text = SiteFolder::addComponent<TrelmDataRichText>(rooms, QRect(20, 200, 400, 60));
+    text->languageData(QStringLiteral("en"), true)->text =
+        QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Four rooms over the garden");
+}
+
 // A new site as the editor makes it: one empty home page.
 void buildFresh(SiteFolder &site)
 {
@@ -1424,9 +1489,20 @@ const Fixture Fixtures[] = {
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
+    {"countries_shipped", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
+    {"countries_sold_to", [](SiteFolder &site) {
+         buildShopCountries(site, [](MarketOptions &shop) {
+             setCountries(shop, {QStringLiteral("FR")},
+                          {QStringLiteral("GB"), QStringLiteral("IE"), QStringLiteral("DE")});
+         });
+     }},
+    {"countries_none", [](SiteFolder &site) {
+         buildShopCountries(site, [](MarketOptions &shop) { setCountries(shop, {}, {}); });
+     }},
     {"protected_checkout", buildProtectedCheckout},
     {"every_kind", buildEveryKind},
     {"fresh", buildFresh},
+    {"second_language", buildSecondLanguage},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

@@ -41,12 +41,7 @@ class CountryChoiceCase(browser.BrowserTestCase):
         super().tearDown()
 
     def put_in_cart(self):
-        self.open('index_en.html')
-        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
-        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
-                      '.length === 1')
-        self.element('.zu-market-prod .zu-market-prod-add').click()
-        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-cart-qty")')
+        self.add_the_product()
 
     def open_order_form(self):
         self.put_in_cart()

@@ -76,12 +76,7 @@ class OrderSteps:
     def put_in_cart(self, quantity):
         """Opens the English shop page and puts quantity tea pots in the
         cart through the grid and the cart's window."""
-        self.open('index_en.html')
-        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
-        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
-                      '.length === 1')
-        self.element('.zu-market-prod .zu-market-prod-add').click()
-        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-cart-qty")')
+        self.add_the_product()
         if quantity != 1:
             self.js('var q = document.querySelector("#zu-dialog-main .zu-market-cart-qty");'
                     ' q.value = arguments[0]; q.dispatchEvent(new Event("change"));',

@@ -60,8 +60,8 @@
             <translation>Page is protected</translation>
         </message>
         <message>
-            <source>&lt;b&gt;NOTE&lt;/b&gt;: This protection is not really efficace again persons having Web development knowledges. A "server side" protection is more sure (ask your hosting provider for more informations).</source>
-            <translation>&lt;b&gt;NOTE&lt;/b&gt;: this protection does not stop people who know web development. A "server side" protection is safer (ask your hosting provider for more information).</translation>
+            <source>&lt;b&gt;NOTE&lt;/b&gt;: the published site checks the password on the server (your host needs PHP): the page, and the pictures and files that only protected pages show, reach a visitor only after the right password. Repeated wrong passwords are refused for a while. Keep this password for nothing else.</source>
+            <translation>&lt;b&gt;NOTE&lt;/b&gt;: the published site checks the password on the server (your host needs PHP): the page, and the pictures and files that only protected pages show, reach a visitor only after the right password. Repeated wrong passwords are refused for a while. Keep this password for nothing else.</translation>
         </message>
         <message>
             <source>Activate multilangage properties on this page</source>

@@ -167,6 +167,10 @@
             <translation>Default</translation>
         </message>
         <message>
+            <source>default (first language: %1)</source>
+            <translation>Default: the first language (%1)</translation>
+        </message>
+        <message>
             <source>Choose images to open</source>
             <translation>Choose the screenshot image</translation>
         </message>

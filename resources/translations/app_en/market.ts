@@ -79,6 +79,10 @@
         </message>
         <message>
             <source>Choose countries list for payment</source>
+            <translation>All countries: select, then add with the arrows</translation>
+        </message>
+        <message>
+            <source>Countries the shop sells to</source>
             <translation>Countries the shop sells to</translation>
         </message>
         <message>
@@ -360,6 +364,32 @@
         <message>
             <source>You will be able to import them from others web sites using the 'Load from default' button.</source>
             <translation>You can load them into other web sites with the 'Load from default' button.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CheckoutCountriesLabel</name>
+        <message>
+            <source>The checkout offers: every country</source>
+            <translation>The checkout offers: every country</translation>
+        </message>
+        <message>
+            <source>The checkout offers: every country, %1 first</source>
+            <translation>The checkout offers: every country, %1 first</translation>
+        </message>
+        <message>
+            <source>The checkout offers: %1</source>
+            <translation>The checkout offers: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 and %n more</source>
+            <translation>
+                <numerusform>%1 and %n more</numerusform>
+                <numerusform>%1 and %n more</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 and %2</translation>
         </message>
     </context>
     <context>

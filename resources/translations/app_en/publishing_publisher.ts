@@ -185,4 +185,23 @@
             <translation>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different certificate is refused.</translation>
         </message>
     </context>
+    <context>
+        <name>SiteLanguageCheck</name>
+        <message>
+            <source>template %1</source>
+            <translation>template %1</translation>
+        </message>
+        <message>
+            <source>These pages take no part in the site's languages and publish the same texts in every language: %1. To give one texts of its own in each language, tick "%2" in its page properties.</source>
+            <translation>These pages take no part in the site's languages and publish the same texts in every language: %1. To give one texts of its own in each language, tick "%2" in its page properties.</translation>
+        </message>
+        <message>
+            <source>These pages have texts missing in %1, the site's first language: %2. To write them, show the page in %1, right-click it and choose "%3".</source>
+            <translation>These pages have texts missing in %1, the site's first language: %2. To write them, show the page in %1, right-click it and choose "%3".</translation>
+        </message>
+        <message>
+            <source>These pages have texts missing in %1: %2. The pages in %1 publish the texts of %3 in their place. To write them, show the page in %1, right-click it and choose "%4", then change the copied texts.</source>
+            <translation>These pages have texts missing in %1: %2. The pages in %1 publish the texts of %3 in their place. To write them, show the page in %1, right-click it and choose "%4", then change the copied texts.</translation>
+        </message>
+    </context>
 </TS>

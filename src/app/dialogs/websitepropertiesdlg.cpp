@@ -262,13 +262,14 @@ void WebSitePropertiesDlg::refreshLanguageCombos()
     fillMessageLanguageCombo();
 }
 
-void WebSitePropertiesDlg::fillCombo(QComboBox *combo, const QStringList &codes, bool withDefault)
+void WebSitePropertiesDlg::fillCombo(QComboBox *combo, const QStringList &codes,
+                                     const QString &defaultLabel)
 {
     auto *proxy = new QSortFilterProxyModel(this);
     auto *model = new QStandardItemModel(0, 2, proxy);
     for (const QString &code : codes) {
-        const QString label = withDefault && code.isEmpty()
-            ? tr("default")
+        const QString label = !defaultLabel.isEmpty() && code.isEmpty()
+            ? defaultLabel
             : LanguageSupport::languageName(code, QString());
         auto *name = new QStandardItem;
         name->setData(label, Qt::EditRole);
@@ -300,7 +301,7 @@ void WebSitePropertiesDlg::fillTextLanguageCombo()
     ui.cb_lang_chooser->clear();
     ui.cb_lang_chooser->setVisible(multilingual);
     ui.lReferencementLanguage->setVisible(multilingual);
-    fillCombo(ui.cb_lang_chooser, multilingual ? listedLanguageCodes() : QStringList(), false);
+    fillCombo(ui.cb_lang_chooser, multilingual ? listedLanguageCodes() : QStringList(), QString());
     for (int row = 0; row < ui.cb_lang_chooser->count(); ++row) {
         if (comboCode(ui.cb_lang_chooser, row) == wanted) {
             ui.cb_lang_chooser->setCurrentIndex(row);
@@ -312,11 +313,17 @@ void WebSitePropertiesDlg::fillTextLanguageCombo()
 void WebSitePropertiesDlg::fillMessageLanguageCombo()
 {
     const bool multilingual = ui.groubox_multilanguage_definition->isChecked();
-    const QString wanted = mGeneralSettings.defaultMessageLanguage();
+    // The default stays the default: a multilingual site then writes its
+    // messages in its first language, whichever that becomes.
+    const QString wanted = mGeneralSettings.chosenMessageLanguage();
     ui.cb_default_language->clear();
     QStringList codes;
+    QString defaultLabel = tr("default");
     if (multilingual) {
         codes = listedLanguageCodes();
+        if (!codes.isEmpty())
+            defaultLabel = tr("default (first language: %1)")
+                               .arg(LanguageSupport::languageName(codes.first(), QString()));
     } else {
         codes = LanguageSupport::findTranslationLanguages(ApplicationSettings::languagesFolder(),
                                                           QStringLiteral("web_"));
@@ -325,7 +332,7 @@ void WebSitePropertiesDlg::fillMessageLanguageCombo()
         codes.removeDuplicates();
     }
     codes.prepend(QString());
-    fillCombo(ui.cb_default_language, codes, true);
+    fillCombo(ui.cb_default_language, codes, defaultLabel);
     for (int row = 0; row < ui.cb_default_language->count(); ++row) {
         if (comboCode(ui.cb_default_language, row) == wanted) {
             ui.cb_default_language->setCurrentIndex(row);

@@ -68,7 +68,9 @@ private:
     void addLanguageItem(const QString &code);
     void fillTextLanguageCombo();
     void fillMessageLanguageCombo();
-    void fillCombo(QComboBox *combo, const QStringList &codes, bool withDefault);
+    // A row per code; the empty code's row, when defaultLabel is given,
+    // shows that label.
+    void fillCombo(QComboBox *combo, const QStringList &codes, const QString &defaultLabel);
     static QString comboCode(const QComboBox *combo, int row);
     void moveCurrentLanguage(int step);
     void editAccessFile(const QString &key, bool passwordFile);

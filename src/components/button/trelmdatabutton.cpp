@@ -1,5 +1,6 @@
 #include "components/button/trelmdatabutton.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/button/trelmmodulebutton.h"
 #include "core/values/richtextstyle.h"
@@ -108,11 +109,12 @@ QString TrelmDataButton::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
         return QString();
-    // Generation only reads the component: a language without a record
-    // shows an empty label and gets no record.
+    // Generation only reads the component: a language without a text of
+    // its own shows the first language's, and gets no record.
     QString label;
     QString tooltip;
-    if (const TrelmLanguageDataButton *record = languageData(context->language(), false)) {
+    const PublishedTexts texts(this, context, TrelmLanguageDataButton::registeredName);
+    if (const auto *record = texts.as<TrelmLanguageDataButton>()) {
         label = record->singleLineLabel();
         tooltip = record->tooltip;
     }

@@ -62,3 +62,13 @@ QString TrelmLanguageDataButton::singleLineLabel() const
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return line;
 }
+
+bool TrelmLanguageDataButton::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataButton *>(&source);
+    if (!other)
+        return false;
+    const bool label = fillBlank(this->label, other->label);
+    const bool tooltip = fillBlank(this->tooltip, other->tooltip);
+    return label || tooltip;
+}

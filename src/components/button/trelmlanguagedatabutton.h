@@ -19,6 +19,8 @@ public:
     // The label's characters go to glyph collection (with the ten digits
     // for a shop-cart button), its words to the search index.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // The label and the tooltip.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     // The label on one line: each line feed becomes a space.
     QString singleLineLabel() const;

@@ -134,6 +134,16 @@ TrelmDataGoogleMap *InspectorGoogleMap_general::boundMap() const
 
 void InspectorGoogleMap_general::onTextChanged()
 {
+    // The typed address is the map's as it stands, whether or not a search
+    // finds it; typing into the field is one step, as in the other pages.
+    TrelmDataGoogleMap *target = boundMap();
+    if (!target)
+        return;
+    const QString typed = ui->edit_adress->toPlainText();
+    if (typed == target->adress)
+        return;
+    target->adress = typed;
+    propertiesManager()->notifyPropertyChanged();
 }
 
 QUrl InspectorGoogleMap_general::geocodingUrl(const QString &address)
@@ -231,8 +241,11 @@ void InspectorGoogleMap_general::urlDownloaded(bool ok, const QByteArray &answer
                                      .value(QStringLiteral("location"))
                                      .toMap();
     showStatus(QString());
-    ui->edit_adress->setPlainText(address);
     target->adress = address;
+    {
+        const QSignalBlocker blocker(ui->edit_adress);
+        ui->edit_adress->setPlainText(address);
+    }
     target->longitude = location.value(QStringLiteral("lng")).toDouble();
     target->latitude = location.value(QStringLiteral("lat")).toDouble();
     showPosition(target);

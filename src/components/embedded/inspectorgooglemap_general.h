@@ -12,13 +12,13 @@ class AsyncUrlDownload;
 class TrelmDataGoogleMap;
 class Ui_inspect_googlemap_generalClass;
 
-// The map's page: its address, and a search of a typed address through the
-// map service's geocoding, whose first place found becomes the map's
-// address and position in one undoable change. The service answers only
-// sites holding a key of their own: when it finds nothing, refuses or
-// cannot be reached, the page says why, the typed address becomes the
-// map's, and the position is typed in the latitude and longitude boxes
-// (each change one undo step).
+// The map's page: its address, kept and published as typed (typing is one
+// undo step), and a search of the typed address through the map service's
+// geocoding, whose first place found becomes the map's address and
+// position in one undoable change. The service answers only sites holding
+// a key of their own: when it finds nothing, refuses or cannot be reached,
+// the page says why, the typed address stays the map's, and the position
+// is typed in the latitude and longitude boxes (each change one undo step).
 class InspectorGoogleMap_general : public WysiwygInspectorSheet
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "components/embedded/trelmdatasearchengine.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/embedded/trelmmodulesearchengine.h"
@@ -79,10 +80,11 @@ QString TrelmDataSearchEngine::generateHtml(HTMLElementTemplateContext *context)
     if (!context)
         return QString();
     // The generating thread only reads the component: a language without
-    // a record gets an empty label and no record.
+    // a label of its own shows the first language's, and gets no record.
     QString label;
     QString tooltip;
-    if (const TrelmLanguageDataSearchEngine *record = languageData(context->language(), false)) {
+    const PublishedTexts texts(this, context, TrelmLanguageDataSearchEngine::registeredName);
+    if (const auto *record = texts.as<TrelmLanguageDataSearchEngine>()) {
         label = record->label;
         tooltip = record->tooltip;
     }

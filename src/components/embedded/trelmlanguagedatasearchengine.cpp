@@ -47,3 +47,13 @@ void TrelmLanguageDataSearchEngine::applyOperation(ResourceReferenceOperation *o
         break;
     }
 }
+
+bool TrelmLanguageDataSearchEngine::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataSearchEngine *>(&source);
+    if (!other)
+        return false;
+    const bool label = fillBlank(this->label, other->label);
+    const bool tooltip = fillBlank(this->tooltip, other->tooltip);
+    return label || tooltip;
+}

@@ -19,6 +19,8 @@ public:
     // The label's characters go to the glyph collection, its words to the
     // search index of the record's language; the tooltip to neither.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // The button's label and the tooltip.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     QString tooltip;
     QString label;

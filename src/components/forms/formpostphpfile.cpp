@@ -1,5 +1,6 @@
 #include "components/forms/formpostphpfile.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/forms/contactformmailscript.h"
 #include "components/forms/formfieldrecord.h"
 #include "components/forms/mailfieldlimits.h"
@@ -27,11 +28,22 @@ QString phpQuotedText(QString text)
     return phpQuoted(text);
 }
 
+// The owner answers the visitor by replying: the first e-mail field that
+// holds one valid address, and nothing else, becomes the Reply-To. A line
+// break, a second address or a name would reach the mail's headers.
+QString replyToLine(const QString &variable)
+{
+    return QStringLiteral("if ((strlen($reply_to)==0) && (strlen(%1)>0)"
+                          " && (strpbrk(%1,\"\\r\\n\\0\")===false)"
+                          " && (filter_var(%1,FILTER_VALIDATE_EMAIL)!==false)) $reply_to=%1;")
+        .arg(variable);
+}
+
 } // namespace
 
 FormPostPhpFile::FormPostPhpFile()
 {
-    setVersion(12);
+    setVersion(13);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -49,7 +61,7 @@ void FormPostPhpFile::writeContent(HTMLGenerationContext *context, QIODevice *fi
     if (!context || !file || !form)
         return;
     file->write(scriptText(form, context->language(),
-                           ContactFormMailScript::answerLanguage(context))
+                           ContactFormMailScript::answerLanguage(context), context->project())
                     .toUtf8());
 }
 
@@ -74,7 +86,7 @@ int FormPostPhpFile::fieldLimit(const TrelmDataForm *form, int index)
 }
 
 QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language,
-                                   const QString &answerLanguage)
+                                   const QString &answerLanguage, const WebProject *site)
 {
     const QString lineFeed = QStringLiteral("\\n");
     QStringList lines{QStringLiteral("<?php"), QStringLiteral("include_once('zuCommonFunction.php');"),
@@ -83,9 +95,10 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
                       QStringLiteral("$reply_to=\"\";"), QStringLiteral("$text=\"\";"),
                       QStringLiteral("$b_have_info=false;"), QStringLiteral("$b_too_long=false;"),
                       QStringLiteral("$b_not_text=false;")};
-    // Generation only reads the form: a language without a record has
-    // empty labels.
-    const TrelmLanguageDataForm *texts = form->languageData(language, false);
+    // Generation only reads the form: a language without labels of its
+    // own takes those of the site's first language.
+    const PublishedTexts published(form, language, site, TrelmLanguageDataForm::registeredName);
+    const auto *texts = published.as<TrelmLanguageDataForm>();
     const QStringList labels = texts ? texts->labels() : QStringList();
     const int count = form->fieldCount();
     for (int i = 0; i < count; ++i) {
@@ -110,6 +123,8 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
                          + variable + QStringLiteral(".\"") + lineFeed + lineFeed
                          + QStringLiteral("\";")
                   << filled;
+            if (form->form_items.at(i).type == FormFieldRecord::EmailInput)
+                lines << replyToLine(variable);
             break;
         case FormFieldRecord::TextArea:
             lines << QStringLiteral("$text.= ") + variable + QStringLiteral(".\"") + lineFeed

@@ -1,5 +1,6 @@
 #include "components/forms/trelmdataform.h"
 
+#include "model/site/publishedtexts.h"
 #include "core/language/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/forms/mailformrules.h"
@@ -147,9 +148,10 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
     if (!context)
         return QString();
     const bool editorRendering = context->isInternalPreview();
-    // Generation only reads the form: a language without a record has
-    // empty texts.
-    const TrelmLanguageDataForm *texts = languageData(context->language(), false);
+    // Generation only reads the form: a language without texts of its own
+    // shows the first language's.
+    const PublishedTexts published(this, context, TrelmLanguageDataForm::registeredName);
+    const auto *texts = published.as<TrelmLanguageDataForm>();
     const QStringList labels = texts ? texts->labels() : QStringList();
     const QStringList defaults = texts ? texts->defaultVals() : QStringList();
     const QStringList values = texts ? texts->vals() : QStringList();

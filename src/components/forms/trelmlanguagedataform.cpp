@@ -129,3 +129,14 @@ void TrelmLanguageDataForm::indexFormTexts(ResourceReferenceOperation *operation
         break;
     }
 }
+
+bool TrelmLanguageDataForm::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataForm *>(&source);
+    if (!other)
+        return false;
+    const bool labels = fillBlanks(m_labels, other->m_labels);
+    const bool defaults = fillBlanks(m_defaultVals, other->m_defaultVals);
+    const bool values = fillBlanks(m_vals, other->m_vals);
+    return labels || defaults || values;
+}

@@ -24,6 +24,8 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Labels and button texts go to glyph collection and to the search index.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // The labels, the texts fields start with and the entries of lists.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     QStringList labels() const { return m_labels; }
     QStringList defaultVals() const { return m_defaultVals; }

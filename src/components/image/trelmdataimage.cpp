@@ -1,5 +1,6 @@
 #include "components/image/trelmdataimage.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
 #include "core/foundation/filesystemutil.h"
@@ -234,8 +235,11 @@ QString TrelmDataImage::generateHtml(HTMLElementTemplateContext *context)
     if (!context)
         return QString();
 
+    // Also the picture's alternative text: a language without one of its
+    // own shows the first language's.
     QString tooltip;
-    if (TrelmLanguageDataImage *record = languageData(context->language()))
+    const PublishedTexts texts(this, context, TrelmLanguageDataImage::registeredName);
+    if (const auto *record = texts.as<TrelmLanguageDataImage>())
         tooltip = HtmlCssHelpers::toAttributeText(record->tooltip);
 
     const bool lightbox = isFancyboxActive();

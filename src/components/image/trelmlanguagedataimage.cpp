@@ -20,3 +20,9 @@ void TrelmLanguageDataImage::xmlSerialize(XmlMappingContext *ctx)
     TrelmLanguageDataGeneric::xmlSerialize(ctx);
     mapString(ctx, QStringLiteral("toolip"), &tooltip);
 }
+
+bool TrelmLanguageDataImage::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataImage *>(&source);
+    return other && fillBlank(tooltip, other->tooltip);
+}

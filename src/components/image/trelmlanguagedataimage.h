@@ -18,6 +18,8 @@ public:
     XmlMapping *copyFrom(const XmlMapping *other) override;
     // "lang", then "toolip".
     void xmlSerialize(XmlMappingContext *ctx) override;
+    // The tooltip, which is also the picture's alternative text.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     QString tooltip;
 };

@@ -1,5 +1,6 @@
 #include "components/marketplace/marketdefinitionscript.h"
 
+#include "model/site/publishedtexts.h"
 #include "model/market/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
@@ -44,8 +45,10 @@ void MarketDefinitionScript::writeProducts(HTMLElementTemplateContext *context,
 {
     if (!marketPlace)
         return;
-    const TrelmLanguageDataMarketPlace *texts =
-        marketPlace->existingLanguageData(context ? context->language() : QString());
+    // As the page shows them: the first language's where this one has none.
+    const PublishedTexts published(marketPlace, context,
+                                   TrelmLanguageDataMarketPlace::registeredName);
+    const auto *texts = published.as<TrelmLanguageDataMarketPlace>();
 
     out << "\"critical_id_modif\":\""
         << HtmlCssHelpers::escapeJavaScriptString(marketPlace->critIdModif()) << "\",\n";

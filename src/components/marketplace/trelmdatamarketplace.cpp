@@ -1,5 +1,6 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 
+#include "model/site/publishedtexts.h"
 #include "model/settings/applicationsettings.h"
 #include "model/fonts/fontglyphindex.h"
 #include "model/market/marketproducttexts.h"
@@ -235,7 +236,9 @@ QString TrelmDataMarketPlace::generateHtml(HTMLElementTemplateContext *context)
     if (!context)
         return QString();
     const bool preview = isPreview(context);
-    const TrelmLanguageDataMarketPlace *texts = existingLanguageData(context->language());
+    // A product without texts in this language shows the first language's.
+    const PublishedTexts published(this, context, TrelmLanguageDataMarketPlace::registeredName);
+    const auto *texts = published.as<TrelmLanguageDataMarketPlace>();
     GenerationLayoutMetrics metrics;
     computeLayout(&metrics);
 

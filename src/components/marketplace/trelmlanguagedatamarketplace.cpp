@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 QUILLORA_XML_CLASS_NAME(TrelmLanguageDataMarketPlace);
 
 TrelmLanguageDataMarketPlace::TrelmLanguageDataMarketPlace() = default;
@@ -96,4 +98,30 @@ void TrelmLanguageDataMarketPlace::addCaptionGlyphs(ResourceReferenceOperation *
                                        false, family, QString());
     operation->fontGlyphIndex->addText(unavailableText(language), false, false, family,
                                        QString());
+}
+
+bool TrelmLanguageDataMarketPlace::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataMarketPlace *>(&source);
+    if (!other)
+        return false;
+    bool taken = false;
+    for (int i = 0; i < other->items.count(); ++i) {
+        if (i >= items.count())
+            items.append(MarketProductTexts());
+        MarketProductTexts &own = items[i];
+        const MarketProductTexts &offered = other->items.at(i);
+        for (const auto &[text, from] :
+             {std::pair<QString *, const QString *>{&own.title, &offered.title},
+              {&own.sub_title, &offered.sub_title},
+              {&own.description, &offered.description},
+              {&own.options_0_title, &offered.options_0_title},
+              {&own.options_1_title, &offered.options_1_title},
+              {&own.options_2_title, &offered.options_2_title}})
+            taken = fillBlank(*text, *from) || taken;
+        taken = fillBlanks(own.options_0, offered.options_0) || taken;
+        taken = fillBlanks(own.options_1, offered.options_1) || taken;
+        taken = fillBlanks(own.options_2, offered.options_2) || taken;
+    }
+    return taken;
 }

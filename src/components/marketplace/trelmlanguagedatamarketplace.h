@@ -27,6 +27,9 @@ public:
     // they are, without a language. Glyph collection first adds the cart
     // caption with the digits (bold) and the unavailability caption.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // Each product's blank title, sub title, description, option titles and
+    // value labels take the source's for the product at the same place.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     // The texts of the product at index; empty texts past the list's end.
     MarketProductTexts productTexts(int index) const;

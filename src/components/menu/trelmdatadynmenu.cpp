@@ -1,5 +1,6 @@
 #include "components/menu/trelmdatadynmenu.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/menu/trelmmoduledynmenu.h"
 #include "core/foundation/htmlcsshelpers.h"
@@ -178,9 +179,11 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
     const bool editorRendering = context->isInternalPreview();
 
     // Generation only reads the component: the labels go into a copy of the
-    // tree, and a language without a record gets none.
+    // tree, and a language without a record gets none; an entry without a
+    // label in this language shows the first language's.
     const TrelmLanguageDataDynMenu noRecord;
-    const TrelmLanguageDataDynMenu *record = languageData(context->language(), false);
+    const PublishedTexts texts(this, context, TrelmLanguageDataDynMenu::registeredName);
+    const TrelmLanguageDataDynMenu *record = texts.as<TrelmLanguageDataDynMenu>();
     if (!record)
         record = &noRecord;
     DynMenuItem tree = menu_data;

@@ -21,6 +21,10 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Every label takes the operation with this record's language.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // Each blank entry takes the source's entry at its place, with the
+    // layout found for it; a record without any label of its own takes the
+    // source's count of entries in the bar as well.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     XmlMappingVector<DynMenuLabel> &labels() { return data; }
     const XmlMappingVector<DynMenuLabel> &labels() const { return data; }

@@ -8,6 +8,7 @@
 #include "model/output/projectgeneration.h"
 #include "model/resources/imagedensityvariants.h"
 #include "model/site/projectcontext.h"
+#include "model/site/publishedtexts.h"
 #include "model/site/webproject.h"
 
 #include <QtGlobal>
@@ -19,8 +20,10 @@ PhotoAlbumPublishedImages::collect(TrelmDataPhotoAlbum &album,
     QList<Entry> entries;
     if (!context)
         return entries;
+    // A picture without texts in this language shows the first language's.
     QList<PhotoAlbumImageTexts> texts;
-    if (const TrelmLanguageDataPhotoAlbum *record = album.languageData(context->language(), false))
+    const PublishedTexts published(&album, context, TrelmLanguageDataPhotoAlbum::registeredName);
+    if (const auto *record = published.as<TrelmLanguageDataPhotoAlbum>())
         texts = record->imageTexts();
     const WebProject *project = context->project();
     const QString imagesFolder = project ? project->projectContext().imagesFolder() : QString();

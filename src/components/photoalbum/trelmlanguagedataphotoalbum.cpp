@@ -47,3 +47,27 @@ void TrelmLanguageDataPhotoAlbum::appendImageTexts(const PhotoAlbumImageTexts &t
 {
     items.append(texts);
 }
+
+bool TrelmLanguageDataPhotoAlbum::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataPhotoAlbum *>(&source);
+    if (!other)
+        return false;
+    bool taken = false;
+    for (int i = 0; i < other->items.count(); ++i) {
+        if (i >= items.count())
+            items.append(PhotoAlbumImageTexts());
+        PhotoAlbumImageTexts &texts = items[i];
+        QString description = texts.description();
+        QString tooltip = texts.tooltip();
+        if (fillBlank(description, other->items.at(i).description())) {
+            texts.setDescription(description);
+            taken = true;
+        }
+        if (fillBlank(tooltip, other->items.at(i).tooltip())) {
+            texts.setTooltip(tooltip);
+            taken = true;
+        }
+    }
+    return taken;
+}

@@ -25,6 +25,9 @@ public:
     // Hands the operation to a copy of every item, numbered by position for
     // the site search; the stored items never change.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // Each picture's blank comment and tooltip take the source's for the
+    // picture at the same place.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     // A copy of the items, in picture order.
     QList<PhotoAlbumImageTexts> imageTexts() const;

@@ -1,5 +1,6 @@
 #include "components/text/trelmdatarichtext.h"
 
+#include "model/site/publishedtexts.h"
 #include "components/text/attributedtextreader.h"
 #include "components/text/trelmmoduletext.h"
 
@@ -207,12 +208,15 @@ QString TrelmDataRichText::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
         return QString();
-    TrelmLanguageDataRichText *record = languageData(context->language(), false);
-    if (!record)
-        return QString();
-    if (display_text_as_image && !context->isInternalPreview())
-        return imageForm(context, record);
-    return textForm(context, record);
+    // A text published as an image is drawn from its own language's text.
+    if (display_text_as_image && !context->isInternalPreview()) {
+        TrelmLanguageDataRichText *record = languageData(context->language(), false);
+        return record ? imageForm(context, record) : QString();
+    }
+    // A language without words of its own shows the first language's.
+    const PublishedTexts texts(this, context, TrelmLanguageDataRichText::registeredName);
+    TrelmLanguageDataRichText *record = texts.as<TrelmLanguageDataRichText>();
+    return record ? textForm(context, record) : QString();
 }
 
 QString TrelmDataRichText::linkStyle() const
@@ -328,10 +332,13 @@ void TrelmDataRichText::generateElement(HTMLGenerationContext *page, int zIndex)
     TrelmDataGeneric::generateElement(page, zIndex);
     if (!page)
         return;
-    TrelmLanguageDataRichText *record = languageData(page->language(), false);
-    if (!record)
-        return;
-    if (display_text_as_image)
+    if (display_text_as_image) {
+        TrelmLanguageDataRichText *record = languageData(page->language(), false);
+        if (!record)
+            return;
         record->prepareTextImage(page, this);
+    } else if (!PublishedTexts(this, page, TrelmLanguageDataRichText::registeredName).record()) {
+        return;
+    }
     appendPlacedHtml(page, zIndex);
 }

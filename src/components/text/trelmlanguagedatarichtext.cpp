@@ -192,3 +192,16 @@ void TrelmLanguageDataRichText::applyOperation(ResourceReferenceOperation *opera
     }
     }
 }
+
+bool TrelmLanguageDataRichText::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataRichText *>(&source);
+    if (!other)
+        return false;
+    bool taken = false;
+    if (plainText().trimmed().isEmpty() && !other->plainText().trimmed().isEmpty()) {
+        text = other->text;
+        taken = true;
+    }
+    return fillBlank(img_text_tooltip, other->img_text_tooltip) || taken;
+}

@@ -30,6 +30,9 @@ public:
     // Links, glyphs and words of the text, and its image when the
     // component (the operation's current element) publishes it so.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // A text without words takes the source's whole; the tooltip of the
+    // text's image too. The image itself stays this record's.
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     // The text's HTML for a page or the editor's rendering; *hasLinks (when
     // given) tells whether it holds a link.

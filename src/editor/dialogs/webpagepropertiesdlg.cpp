@@ -158,7 +158,7 @@ void WebPagePropertiesDlg::fillAlternativeLanguages()
     QString messageLanguage;
     if (mProject) {
         codes = mProject->languageSettings().languageCodes();
-        messageLanguage = mProject->generalSettings()->defaultMessageLanguage();
+        messageLanguage = mProject->messageLanguage();
     }
     const QString shown = !mLanguage.isEmpty() ? mLanguage : codes.value(0);
     ui.groupBox_force_alternative_language->setTitle(

@@ -317,9 +317,10 @@ void Ui_WebPagePropertiesDlgClass::retranslateUi(QDialog *dialog)
         "password in the menu \"Web site\" and \"Web site Properties\"."));
     checkbox_page_is_protected->setText(translated("page is protected"));
     lPasswordBottom->setText(translated(
-        "<b>NOTE</b>: This protection is not really efficace again persons having Web "
-        "development knowledges. A \"server side\" protection is more sure (ask your hosting "
-        "provider for more informations)."));
+        "<b>NOTE</b>: the published site checks the password on the server (your host needs "
+        "PHP): the page, and the pictures and files that only protected pages show, reach a "
+        "visitor only after the right password. Repeated wrong passwords are refused for a "
+        "while. Keep this password for nothing else."));
     checkBox_multilangage->setText(translated("Activate multilangage properties on this page"));
     groupBox_force_alternative_language->setTitle(translated("Force another language in place of %1"));
     gbHTMLCode->setTitle(translated("Code HTML"));

@@ -6,6 +6,7 @@
 #include "model/values/hyperlinkmetatypes.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "widgets/styled/gui_validationutils.h"
+#include "market/options/checkoutcountrieslabel.h"
 #include "market/options/shippingsteps.h"
 #include "market/options/tabtaxes.h"
 #include "market/options/uiextrashippingedit.h"
@@ -695,6 +696,7 @@ void UIMarketOptions::refreshPCAll()
 
 void UIMarketOptions::refreshCountryPages()
 {
+    ui.lCheckoutCountries->showCountries(mOptions, mCurrentLanguage);
     refreshShipping();
     for (int i = 0; i < ui.twPages->count(); ++i) {
         if (auto *taxes = qobject_cast<TabTaxes *>(ui.twPages->widget(i))) {

@@ -1,5 +1,6 @@
 #include "market/options/uimarketoptionsform.h"
 
+#include "market/options/checkoutcountrieslabel.h"
 #include "market/options/progressivevalueseditor.h"
 #include "market/payments/typepaymentlistwidget.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -200,8 +201,14 @@ void Ui_UIMarketOptions::setupUi(QDialog *dialog)
     gridLayout_5->addWidget(sgbPCPriorityRight, 0, 2);
     sgbPCPreferred = buttonGroup(widget_4, "sgbPCPreferred", 25);
     gridLayout_5->addWidget(sgbPCPreferred, 1, 0);
+    // The box the seller fills says what it holds.
+    verticalLayout_PCPreferred = named(new QVBoxLayout(), "verticalLayout_PCPreferred");
+    verticalLayout_PCPreferred->setSpacing(3);
+    lPCPreferred = wrappingLabel(widget_4, "lPCPreferred");
+    verticalLayout_PCPreferred->addWidget(lPCPreferred);
     lwPCPreferred = countryList(widget_4, "lwPCPreferred", true);
-    gridLayout_5->addWidget(lwPCPreferred, 1, 1);
+    verticalLayout_PCPreferred->addWidget(lwPCPreferred);
+    gridLayout_5->addLayout(verticalLayout_PCPreferred, 1, 1);
     pbDefaultCountry = named(new QPushButton(widget_4), "pbDefaultCountry");
     gridLayout_5->addWidget(pbDefaultCountry, 2, 1);
     pbResetDefaultCountry = named(new StylizedButton(widget_4), "pbResetDefaultCountry");
@@ -210,6 +217,8 @@ void Ui_UIMarketOptions::setupUi(QDialog *dialog)
     lDefaultCountry->setText(QStringLiteral("default country here"));
     gridLayout_5->addWidget(lDefaultCountry, 3, 1, 1, 2);
     gridLayout_6->addWidget(widget_4, 3, 2);
+    lCheckoutCountries = named(new CheckoutCountriesLabel(wPreferredCountries), "lCheckoutCountries");
+    gridLayout_6->addWidget(lCheckoutCountries, 4, 0, 1, 3);
     twPages->addTab(wPreferredCountries, QString());
 
     // Shipping
@@ -346,6 +355,7 @@ void Ui_UIMarketOptions::retranslateUi(QDialog *dialog)
     cb_pick_up_in_store->setText(tr("Article can be pick up in store"));
     lPCAll->setText(tr("Choose countries list for payment"));
     lPCPriority->setText(tr("Top level list countries"));
+    lPCPreferred->setText(tr("Countries the shop sells to"));
     pbDefaultCountry->setText(tr("Set as default selected country"));
     pbResetDefaultCountry->setToolTip(tr("Reset the default country"));
     twPages->setTabText(twPages->indexOf(wPreferredCountries), tr("Preferred Countries"));

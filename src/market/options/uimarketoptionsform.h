@@ -1,5 +1,6 @@
 #pragma once
 
+class CheckoutCountriesLabel;
 class ProgressiveValuesEditor;
 class QCheckBox;
 class QComboBox;
@@ -71,10 +72,14 @@ public:
     QListWidget *lwPCPriority = nullptr;
     StylizedGroupButton *sgbPCPriorityRight = nullptr;
     StylizedGroupButton *sgbPCPreferred = nullptr;
+    QVBoxLayout *verticalLayout_PCPreferred = nullptr;
+    QLabel *lPCPreferred = nullptr;
     QListWidget *lwPCPreferred = nullptr;
     QPushButton *pbDefaultCountry = nullptr;
     StylizedButton *pbResetDefaultCountry = nullptr;
     QLabel *lDefaultCountry = nullptr;
+    // What the checkout offers, as the two lists make it.
+    CheckoutCountriesLabel *lCheckoutCountries = nullptr;
 
     // Shipping
     QWidget *wShipping = nullptr;

@@ -333,6 +333,23 @@ QStringList MarketOptions::allCountryCodes()
     return LanguageSupport::countryCodes();
 }
 
+QStringList MarketOptions::soldCountryCodes() const
+{
+    if (priority_countries.isEmpty() && preferred_countries.isEmpty())
+        return allCountryCodes();
+    return preferred_countries;
+}
+
+QStringList MarketOptions::checkoutCountryCodes() const
+{
+    QStringList codes;
+    for (const QString &code : priority_countries + soldCountryCodes()) {
+        if (!code.isEmpty() && !codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
 QString MarketOptions::weightUnitText(int weightType)
 {
     return weightType == 1 ? QStringLiteral("Lb") : QStringLiteral("Kg");

@@ -100,6 +100,13 @@ public:
     QStringList preferredCountries() const { return preferred_countries; }
     void setPriorityCountries(const QStringList &codes) { priority_countries = codes; }
     void setPreferredCountries(const QStringList &codes) { preferred_countries = codes; }
+    // The countries the published shop sells to besides those listed first:
+    // the preferred ones, or every known country when neither list names
+    // one.
+    QStringList soldCountryCodes() const;
+    // The countries the checkout offers, in its order: those listed first,
+    // then the sold-to ones not among them, each once.
+    QStringList checkoutCountryCodes() const;
 
     // The fields in their stored order; reading also takes the keys of
     // older files (per-country shipping, percentage promotional codes and

@@ -800,7 +800,7 @@ void ProjectGeneration::writePage(GlobalHTMLGenerationContext *context, WebPageD
                                   const QString &pageName, bool allLanguages)
 {
     WebProject *site = project();
-    const QString messageLanguage = site->generalSettings()->defaultMessageLanguage();
+    const QString messageLanguage = site->messageLanguage();
     const QStringList languages =
         allLanguages ? site->languageSettings().languageCodes() : QStringList{QString()};
     for (const QString &language : languages) {

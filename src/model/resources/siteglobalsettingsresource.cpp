@@ -319,10 +319,8 @@ SiteGlobalSettingsResource::shopSettingsText(MarketOptions options, const WebPro
     const QString currency = options.currencyCode();
 
     // Countries: a shop that names none serves every known country.
-    QStringList countryList = options.preferredCountries();
+    const QStringList countryList = options.soldCountryCodes();
     const QStringList favourites = options.priorityCountries();
-    if (countryList.isEmpty() && favourites.isEmpty())
-        countryList = MarketOptions::allCountryCodes();
     CountrySet countries;
     for (const QString &code : countryList + favourites)
         countries.insert(code, true);

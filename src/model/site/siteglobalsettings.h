@@ -28,8 +28,12 @@ public:
     QString description(const QString &language) const;
     QString webKeywords(const QString &language) const;
 
-    // The language of the site's generated messages.
+    // The language of the site's generated messages: the one chosen, else
+    // the first interface language.
     QString defaultMessageLanguage() const;
+    // The language chosen for them; empty for the default, which a
+    // multilingual site takes to be its first language.
+    QString chosenMessageLanguage() const { return m_defaultMessageLanguage; }
     void setDefaultMessageLanguage(const QString &language);
     QString accessPassword() const;
     // An empty password leaves a missing one missing (see EncryptedString).

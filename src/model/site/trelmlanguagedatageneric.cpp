@@ -19,3 +19,28 @@ QString TrelmLanguageDataGeneric::effectiveLanguage() const
         return project->messageLanguage();
     return QString();
 }
+
+bool TrelmLanguageDataGeneric::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    Q_UNUSED(source)
+    return false;
+}
+
+bool TrelmLanguageDataGeneric::fillBlank(QString &text, const QString &source)
+{
+    if (!text.trimmed().isEmpty() || source.trimmed().isEmpty())
+        return false;
+    text = source;
+    return true;
+}
+
+bool TrelmLanguageDataGeneric::fillBlanks(QStringList &texts, const QStringList &source)
+{
+    bool taken = false;
+    for (int i = 0; i < source.size(); ++i) {
+        if (i >= texts.size())
+            texts.append(QString());
+        taken = fillBlank(texts[i], source.at(i)) || taken;
+    }
+    return taken;
+}

@@ -198,12 +198,15 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
 
 QString WebProject::messageLanguage() const
 {
-    const QString preferred = m_generalSettings.defaultMessageLanguage();
-    QString language = m_languageSettings.mainLanguage();
-    if (m_languageSettings.languageCodes().contains(preferred))
-        language = preferred;
-    if (language.isEmpty())
-        language = preferred;
+    // A multilingual site writes its messages in its first language unless
+    // another of its languages was chosen: moving a language first moves
+    // the messages with it.
+    const QString main = m_languageSettings.mainLanguage();
+    if (!main.isEmpty()) {
+        const QString chosen = m_generalSettings.chosenMessageLanguage();
+        return m_languageSettings.languageCodes().contains(chosen) ? chosen : main;
+    }
+    QString language = m_generalSettings.defaultMessageLanguage();
     if (language.isEmpty())
         language = QStringLiteral("en");
     return language;

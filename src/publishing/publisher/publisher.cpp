@@ -10,6 +10,7 @@
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
+#include "publishing/publisher/sitelanguagecheck.h"
 #include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
@@ -138,6 +139,11 @@ bool Publisher::generateWebSite_1()
     // The generation reads copies of the shop settings in its own thread:
     // they are bound to the site, default currency included, here.
     MarketOptions::options(info ? info->mProject : nullptr)->currencyCode();
+    // Before anything is built: what the site's languages leave shared or blank.
+    if (info && info->mProject && !info->Preview) {
+        for (const QString &line : SiteLanguageCheck(info->mProject).report())
+            emit consoleInformations(line);
+    }
     m_state = Generating;
     emit stateChanged(Generating);
 

@@ -15,6 +15,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <limits>
 
@@ -88,11 +89,15 @@ UIPublisher::~UIPublisher()
 
 void UIPublisher::appendLog(const QString &text, bool newParagraph)
 {
-    ui->teConsole->moveCursor(QTextCursor::End);
-    if (newParagraph)
-        ui->teConsole->append(text);
-    else
-        ui->teConsole->insertPlainText(text);
+    // The log names files and pages as their owners typed them: plain text,
+    // never markup of the log's own.
+    QTextCursor cursor(ui->teConsole->document());
+    cursor.movePosition(QTextCursor::End);
+    if (newParagraph && !ui->teConsole->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
+    ui->teConsole->setTextCursor(cursor);
+    ui->teConsole->ensureCursorVisible();
 }
 
 void UIPublisher::reject()

@@ -410,9 +410,56 @@ private slots:
         QCOMPARE(comboCodes(box), (QStringList{"", "fr", "de"}));
         QCOMPARE(comboCode(box), QStringLiteral("de"));
         box->setCurrentIndex(0);
-        QCOMPARE(box->currentText(), QStringLiteral("default"));
+        QVERIFY2(box->currentText().startsWith(QLatin1String("default")), qPrintable(box->currentText()));
         dialog->accept();
         QVERIFY(dialog->generalSettings().defaultMessageLanguage() != QStringLiteral("de"));
+    }
+
+    void messageLanguageFollowsTheFirstLanguage()
+    {
+        // A site of one language whose messages are left to their default,
+        // in a program whose interface is in English.
+        setLanguages(false, {QStringLiteral("en"), QStringLiteral("fr")});
+        auto dialog = open();
+        auto *box = dialog->findChild<QComboBox *>("cb_default_language");
+        auto *multilingual = dialog->findChild<QGroupBox *>("groubox_multilanguage_definition");
+        auto *tree = dialog->findChild<QTreeWidget *>("list_languages");
+        auto *up = dialog->findChild<QAbstractButton *>("bt_lang_up");
+        QCOMPARE(comboCode(box), QString());
+
+        // Made multilingual, the messages stay with the default, which is
+        // the first language.
+        multilingual->setChecked(true);
+        QCOMPARE(comboCode(box), QString());
+        QCOMPARE(box->currentText(), QStringLiteral("default (first language: English)"));
+        tree->setCurrentItem(tree->topLevelItem(1));
+        up->click();
+        QCOMPARE(treeCodes(tree), (QStringList{"fr", "en"}));
+        QCOMPARE(comboCode(box), QString());
+        QCOMPARE(box->currentText(), QStringLiteral("default (first language: French)"));
+        dialog->accept();
+        QCOMPARE(dialog->generalSettings().chosenMessageLanguage(), QString());
+
+        // The site's messages are then French, the first language's.
+        project->setGeneralSettings(dialog->generalSettings());
+        project->setLanguageSettings(dialog->languageSettings());
+        QCOMPARE(project->messageLanguage(), QStringLiteral("fr"));
+
+        // A language chosen in the box stays chosen, wherever it stands.
+        general = dialog->generalSettings();
+        languages = dialog->languageSettings();
+        auto again = open();
+        auto *chosen = again->findChild<QComboBox *>("cb_default_language");
+        chosen->setCurrentIndex(comboCodes(chosen).indexOf(QStringLiteral("en")));
+        auto *list = again->findChild<QTreeWidget *>("list_languages");
+        list->setCurrentItem(list->topLevelItem(1));
+        again->findChild<QAbstractButton *>("bt_lang_up")->click();
+        QCOMPARE(treeCodes(list), (QStringList{"en", "fr"}));
+        list->setCurrentItem(list->topLevelItem(1));
+        again->findChild<QAbstractButton *>("bt_lang_up")->click();
+        QCOMPARE(comboCode(chosen), QStringLiteral("en"));
+        again->accept();
+        QCOMPARE(again->generalSettings().chosenMessageLanguage(), QStringLiteral("en"));
     }
 
     void accessFileEditor_data()

@@ -9,8 +9,10 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
+#include "support/generationrun.h"
 #include "support/localhttpserver.h"
 #include "support/pageeditorwindow.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
@@ -18,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUndoStack>
@@ -47,7 +50,8 @@ private slots:
     void failuresSayWhyAndKeepThePosition();
     void unreachableServiceSaysSo();
     void positionIsTyped();
-    void typingIsNoEdit();
+    void typedAddressIsKept();
+    void typedAddressIsPublished();
     void newestAnswerOnly();
     void removedMapIsLeftAlone();
 
@@ -210,8 +214,8 @@ void tst_InspectorGoogleMap_general::firstResultApplied()
     TrelmDataGoogleMap *map = stored(item);
     nextAnswer = json(places({QStringLiteral("Rue de Rivoli, 75001 Paris, France"),
                               QStringLiteral("Rivoli, Italy"), QStringLiteral("Rivoli, Turin")}));
-    const int commands = undoStack().count();
     field()->setPlainText(QStringLiteral("Rue de Rivoli Paris"));
+    const int commands = undoStack().count();
     apply()->click();
     waitForAnswers(1);
     QCOMPARE(map->adress, QStringLiteral("Rue de Rivoli, 75001 Paris, France"));
@@ -223,8 +227,10 @@ void tst_InspectorGoogleMap_general::firstResultApplied()
     QCOMPARE(page()->findChild<QDoubleSpinBox *>(QStringLiteral("spin_latitude"))->value(), 48.86);
     QVERIFY(statusLabel()->isHidden());
 
+    // Undone, the search gives back what was typed and the old position.
     undoStack().undo();
-    QCOMPARE(map->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(map->adress, QStringLiteral("Rue de Rivoli Paris"));
+    QCOMPARE(field()->toPlainText(), map->adress);
     QCOMPARE(map->latitude, 48.8583);
     QCOMPARE(map->longitude, 2.29425);
 }
@@ -340,16 +346,62 @@ void tst_InspectorGoogleMap_general::positionIsTyped()
     QCOMPARE(map->longitude, -2.352222);
 }
 
-void tst_InspectorGoogleMap_general::typingIsNoEdit()
+void tst_InspectorGoogleMap_general::typedAddressIsKept()
 {
     WysiwygComponent *item = place();
+    TrelmDataGoogleMap *map = stored(item);
+    QVERIFY(map);
     const int commands = undoStack().count();
-    field()->setPlainText(QStringLiteral("Typed only"));
-    QCOMPARE(stored(item)->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
-    QCOMPARE(undoStack().count(), commands);
+    // Typed as a user types, without pressing Apply: no search is made.
+    field()->setFocus();
+    field()->selectAll();
+    QTest::keyClicks(field(), QStringLiteral("Le Clos, 3 rue d'Is"));
+    QTest::sendKeyEvent(QTest::Click, field(), Qt::Key_Egrave, QStringLiteral("\u00e8"),
+                        Qt::NoModifier);
+    QTest::keyClicks(field(), QStringLiteral("re"));
+    QTest::keyClick(field(), Qt::Key_Return);
+    QTest::keyClicks(field(), QStringLiteral("38000 Grenoble"));
+    const QString typed = QStringLiteral("Le Clos, 3 rue d'Is\u00e8re\n38000 Grenoble");
+    QCOMPARE(map->adress, typed);
+    QVERIFY(askedAddresses.isEmpty());
+    // The typing is one step; the position stays.
+    QCOMPARE(undoStack().count(), commands + 1);
+    QCOMPARE(map->latitude, 48.8583);
+
+    // Another component chosen and this one again: the page shows it.
     view->scene()->clearSelection();
     view->scene()->selectComponents({item});
-    QCOMPARE(field()->toPlainText(), QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(field()->toPlainText(), typed);
+
+    undoStack().undo();
+    QCOMPARE(map->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(field()->toPlainText(), map->adress);
+    undoStack().redo();
+    QCOMPARE(map->adress, typed);
+    QCOMPARE(field()->toPlainText(), typed);
+}
+
+void tst_InspectorGoogleMap_general::typedAddressIsPublished()
+{
+    WysiwygComponent *item = place();
+    QVERIFY(item);
+    field()->setFocus();
+    field()->selectAll();
+    QTest::keyClicks(field(), QStringLiteral("Chez <Ana> & Co"));
+    QVERIFY(askedAddresses.isEmpty());
+    QString pageName = QStringLiteral("index.wpml");
+    QVERIFY(site->project.savePage(pageName));
+
+    QTemporaryDir published;
+    QVERIFY(published.isValid());
+    GenerationRun run(&site->project, published.path() + QLatin1Char('/'), false);
+    QVERIFY(run.generate());
+    const QByteArray html = TestFiles::readText(published.filePath(QStringLiteral("index.html")));
+    QVERIFY2(html.contains("<div class=\"zu-map-address\">Chez &lt;Ana&gt; &amp; Co</div>"),
+             html.constData());
+    QVERIFY(!html.contains("Eiffel Tower"));
+    // The run asked the geocoder nothing either.
+    QVERIFY(askedAddresses.isEmpty());
 }
 
 void tst_InspectorGoogleMap_general::newestAnswerOnly()

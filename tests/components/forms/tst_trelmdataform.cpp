@@ -80,6 +80,8 @@ private slots:
     void scriptPassesLint();
     void scriptMailsTheEntries_data();
     void scriptMailsTheEntries();
+    void visitorAddressIsTheReplyTo_data();
+    void visitorAddressIsTheReplyTo();
     void init();
 
 private:
@@ -100,6 +102,13 @@ void TestTrelmDataForm::initTestCase()
     form->form_email_title = QStringLiteral("Hi\r\nBcc: e@f.g");
     QVERIFY(TestFiles::writeText(m_dir.filePath("form.php"),
                                  FormPostPhpFile::scriptText(form.get(), "en").toUtf8()));
+    // A guest house's booking form: name, address, dates and a message.
+    auto booking = makeFormData({{1, 25}, {4, 25}, {1, 25}, {3, 60}},
+                                {"Name", "E-mail", "Dates", "Message"});
+    booking->form_email = QStringLiteral("owner@guesthouse.example");
+    booking->form_email_title = QStringLiteral("Booking request");
+    QVERIFY(TestFiles::writeText(m_dir.filePath("booking.php"),
+                                 FormPostPhpFile::scriptText(booking.get(), "en").toUtf8()));
     QVERIFY2(m_php.start(m_dir.path()), qPrintable(m_php.errorString()));
 }
 
@@ -119,7 +128,7 @@ void TestTrelmDataForm::newRecord()
     QCOMPARE(form.field_text_style.alignment(), int(Qt::AlignLeft));
     QVERIFY(form.form_button_props.enabled_over);
     QCOMPARE(form.geometry.size, QSize(390, 300));
-    QCOMPARE(form.php_file_form_post.version(), 12);
+    QCOMPARE(form.php_file_form_post.version(), 13);
     QCOMPARE(form.php_file_form_post.definitionFile(), form.postScriptName());
     QCOMPARE(form.postScriptName(), QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(form.php_file_form_post.folder().isEmpty());
@@ -501,6 +510,48 @@ void TestTrelmDataForm::scriptMailsTheEntries()
              qPrintable(headers));
     QVERIFY(headers.contains(QLatin1String("Subject: HiBcc: e@f.g\r\n")));
     QVERIFY(headers.contains(QLatin1String("To: o@p.q")));
+}
+
+void TestTrelmDataForm::visitorAddressIsTheReplyTo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("replyTo");
+    QTest::newRow("one address") << "ada@example.org" << "ada@example.org";
+    QTest::newRow("an address with a plus") << "ada+rooms@example.org" << "ada+rooms@example.org";
+    QTest::newRow("two addresses") << "ada@example.org, eve@example.org" << "";
+    QTest::newRow("two without a blank") << "ada@example.org,eve@example.org" << "";
+    QTest::newRow("a name and an address") << "Ada <ada@example.org>" << "";
+    QTest::newRow("a line break") << "ada@example.org\nBcc: eve@example.org" << "";
+    QTest::newRow("a header injection")
+        << "ada@example.org\r\nBcc: eve@example.org\r\nX-Spam: 1" << "";
+    QTest::newRow("a trailing line feed") << "ada@example.org\n" << "";
+    QTest::newRow("no address") << "not an address" << "";
+    QTest::newRow("nothing typed") << "" << "";
+}
+
+void TestTrelmDataForm::visitorAddressIsTheReplyTo()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, replyTo);
+    m_php.clearMails();
+    const QString reply = m_php.post(QStringLiteral("booking.php"),
+                                     {{"field0", "Ada Lovelace"}, {"field1", typed},
+                                      {"field2", "12-14 June"}, {"field3", "A room for two"}});
+    // Whatever the address, the request reaches the owner.
+    QCOMPARE(reply, QStringLiteral("{\"success\":true,\"error\":\"\"}"));
+    const QStringList sent = m_php.mails();
+    QCOMPARE(sent.size(), 1);
+    const QStringList headers = PhpMailServer::headers(sent.first()).split(QLatin1Char('\n'));
+    QStringList replies = headers.filter(QRegularExpression(QStringLiteral("^Reply-To:")));
+    replies.replaceInStrings(QRegularExpression(QStringLiteral("^Reply-To: *")), QString());
+    QCOMPARE(replies, replyTo.isEmpty() ? QStringList() : QStringList{replyTo});
+    // The visitor's text makes no header of its own, and the mail still
+    // comes from the site.
+    QVERIFY2(headers.filter(QRegularExpression(QStringLiteral("^(Bcc|X-Spam):"))).isEmpty(),
+             qPrintable(headers.join(QLatin1Char('\n'))));
+    QVERIFY2(headers.filter(QRegularExpression(QStringLiteral("^From:.*ada@"))).isEmpty(),
+             qPrintable(headers.join(QLatin1Char('\n'))));
+    QVERIFY(headers.contains(QStringLiteral("To: owner@guesthouse.example")));
 }
 
 QUILLORA_TEST_MAIN(TestTrelmDataForm)

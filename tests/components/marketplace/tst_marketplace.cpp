@@ -558,12 +558,14 @@ private slots:
         QCOMPARE(products.at(2).toObject().value("title").toString(), QString());
         QCOMPARE(products.at(2).toObject().value("price").toDouble(), 19.9);
 
-        // A language without a record gets empty texts and no record.
+        // A language without a record shows the first language's texts and
+        // gets no record.
         HTMLElementTemplateContext french = publicationContext(&m_site->project, "fr");
         const QJsonDocument other =
             QJsonDocument::fromJson(definitionText(data.get(), &french).toUtf8());
+        QCOMPARE(m_site->project.languageSettings().mainLanguage(), QStringLiteral("en"));
         QCOMPARE(other.object().value("products").toArray().at(0).toObject().value("title").toString(),
-                 QString());
+                 QStringLiteral("One \"1\""));
         QVERIFY(!data->existingLanguageData("fr"));
         data->generateHtml(&french);
         QVERIFY(!data->existingLanguageData("fr"));

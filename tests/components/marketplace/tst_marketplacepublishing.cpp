@@ -146,7 +146,8 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
         QCOMPARE(definition.object().value("folder").toString(),
                  stored->marketFolderWithoutSlash());
         const QString title = products.at(0).toObject().value("title").toString();
-        QCOMPARE(title, name.contains("_fr") ? QString() : QStringLiteral("Shoe \"red\""));
+        // French has no texts of its own: it shows the first language's.
+        QCOMPARE(title, QStringLiteral("Shoe \"red\""));
     }
     QVERIFY(QFileInfo::exists(site.preview() + stored->marketFolder() + "th_0_shoe.png"));
     // The images fit their boxes: the product block's image zone, and the

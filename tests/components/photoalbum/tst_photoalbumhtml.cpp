@@ -469,7 +469,8 @@ void TestPhotoAlbumHtml::scriptCreatesNoRecord()
     album->languageData(QStringLiteral("fr"), true)->appendImageTexts(pictureTexts("Bonjour"));
     const QJsonObject image =
         parsed(script(&site.project, *album, QStringLiteral("en"))).value("images").toArray().at(0).toObject();
-    QCOMPARE(image.value("comment").toString(), QString());
+    // English has no comment of its own: it shows the first language's.
+    QCOMPARE(image.value("comment").toString(), QStringLiteral("Bonjour"));
     QCOMPARE(album->lang_datas.count(), 1);
 }
 

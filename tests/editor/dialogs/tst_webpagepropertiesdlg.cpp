@@ -285,11 +285,17 @@ private slots:
         const QString seo = child<QAction>(dialog.get(), "aReferencement")->text();
         const QString width = child<QLabel>(dialog.get(), "label_width")->text();
         const QString title = dialog->windowTitle();
+        const QString note = child<QLabel>(dialog.get(), "lPasswordBottom")->text();
         QCoreApplication::removeTranslator(&english);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         QCOMPARE(seo, QStringLiteral("Search engines"));
         QCOMPARE(width, QStringLiteral("Width:"));
         QCOMPARE(title, QStringLiteral("Page properties"));
+        // The note says what the server's gate does, not that the page is open
+        // to whoever reads its source.
+        QVERIFY2(note.contains(QLatin1String("checks the password on the server"))
+                     && !note.contains(QLatin1String("web development")),
+                 qPrintable(note));
     }
 
     void homePageKeepsItsName()

@@ -1,3 +1,4 @@
+#include "core/language/languagesupport.h"
 #include "model/site/pagecache.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
@@ -230,6 +231,12 @@ void TestWebProject::messageLanguage_data()
     QTest::newRow("single language") << false << deFr << "it" << "it";
     QTest::newRow("nothing set") << false << QStringList() << "" << "en";
     QTest::newRow("multilingual, no preference") << true << deFr << "" << "de";
+    // Without a choice of their own, the messages follow the first
+    // language, even when the interface's language is one of the site's.
+    QTest::newRow("no preference, English second")
+        << true << QStringList{QStringLiteral("fr"), QStringLiteral("en")} << "" << "fr";
+    QTest::newRow("no preference, English first")
+        << true << QStringList{QStringLiteral("en"), QStringLiteral("fr")} << "" << "en";
 }
 
 void TestWebProject::messageLanguage()
@@ -241,7 +248,12 @@ void TestWebProject::messageLanguage()
     m_project->languageSettings().setMultilanguage(multilingual);
     m_project->languageSettings().setLanguages(languages);
     m_project->generalSettings()->setDefaultMessageLanguage(preferred);
-    QCOMPARE(m_project->messageLanguage(), expected);
+    // The program's interface is in English, as most users have it.
+    const QStringList interfaceLanguages = LanguageSupport::availableLanguages();
+    LanguageSupport::setAvailableLanguages({QStringLiteral("en")});
+    const QString language = m_project->messageLanguage();
+    LanguageSupport::setAvailableLanguages(interfaceLanguages);
+    QCOMPARE(language, expected);
 }
 
 void TestWebProject::passwordProtectionNeedsPassword()
