@@ -99,6 +99,15 @@ void ComponentDecorations::update()
     }
 }
 
+void ComponentDecorations::follow()
+{
+    // Only a selected component shows them; one that is not selected keeps
+    // them as they are (a new one's buttons show until first hidden).
+    if (m_shown && m_component.isSelected() && !m_component.isResizing()
+        && !m_component.isRotating())
+        update();
+}
+
 void ComponentDecorations::hide()
 {
     // Most components show nothing: a move of many components spares itself

@@ -29,6 +29,11 @@ public:
     // Places and shows the buttons (and handles) of the one selected
     // editable component; hides them otherwise.
     void update();
+    // Called whenever the component's geometry changed, whoever changed it
+    // (a command, its undo or redo, a new component placed again): what
+    // shows is placed again on the outline. While a handle resizes or turns
+    // the component, the handles stay as the drag has them.
+    void follow();
     void hide();
     void hideActionButtons();
     // Gives the handles the scene's rotation mode (rotatable components).

@@ -152,6 +152,7 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
         updateOutline();
     updateZValue();
     m_applyingGeometry = false;
+    m_decorations.follow();
 
     WysiwygComponentGeometricData moved = old;
     moved.pos = geometry.pos;
@@ -192,7 +193,7 @@ void WysiwygComponent::applyDataDump(const QString &xml, const WysiwygDataGeneri
     setPos(m_geometry.pos);
     updateOutline();
     updateZValue();
-    updateHandles();
+    m_decorations.follow();
 
     m_module->geometryChanged(previous);
     if (data->geometry.size != oldSize && !m_isResizing)
