@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
+#include <QFont>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,11 +48,19 @@ QImage photoLikePicture(const QSize &size)
     gradient.setColorAt(0, QColor(30, 90, 160));
     gradient.setColorAt(1, QColor(230, 180, 40));
     painter.fillRect(image.rect(), gradient);
-    painter.setPen(QPen(Qt::white, std::max(1, size.width() / 150)));
-    const int step = std::max(1, size.width() / 12);
-    for (int x = 0; x < size.width(); x += step)
-        painter.drawLine(x, 0, x, size.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Thin slanted lines close together: the detail a scaling blurs first.
+    painter.setPen(QPen(Qt::white, std::max(1, size.width() / 330)));
+    const int step = std::max(2, size.width() / 50);
+    for (int x = -size.height(); x < size.width(); x += step)
+        painter.drawLine(x, 0, x + size.height() / 5, size.height());
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(200, 30, 30));
     painter.drawEllipse(QRect(size.width() / 4, size.height() / 4, size.width() / 3, size.height() / 3));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(4, size.height() / 12));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Chambre d'hôtes 42"));
     return image;
 }

@@ -57,28 +57,33 @@ QImage AsynchrounousImageLoader::read(const QString &path, const QSize &shown, q
     qreal used = 1;
     const bool sized = shown.width() > 0 && shown.height() > 0;
     if (sized) {
-        // Finer than shown only as far as the file's own pixels reach.
+        // The reader scales the file as it is stored, before it turns it.
+        const bool turned = reader.autoTransform()
+                            && (reader.transformation() & QImageIOHandler::TransformationRotate90);
         QSize upright = full;
-        if (reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+        if (turned)
             upright.transpose();
+        // Finer than shown only as far as the file's own pixels reach.
         used = std::max(1.0, scale);
+        qreal reach = used;
         if (upright.isValid()) {
-            const qreal reach = std::min(qreal(upright.width()) / shown.width(),
-                                         qreal(upright.height()) / shown.height());
+            reach = std::min(qreal(upright.width()) / shown.width(),
+                             qreal(upright.height()) / shown.height());
             used = std::clamp(reach, 1.0, used);
         }
         target = scaledUp(shown, used);
-        // The reader scales the file as it is stored, before it turns it.
-        QSize stored = target;
-        if (reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
-            stored.transpose();
-        reader.setScaledSize(stored);
+        // Read larger than shown, where the file holds it, and scaled down
+        // once: a file scaled as it is read alone comes out blurred.
+        const qreal finer = std::clamp(reach / used, 1.0, qreal(Oversampling));
+        QSize read = scaledUp(target, finer);
+        if (turned)
+            read.transpose();
+        reader.setScaledSize(read);
     }
 
     QImage image = reader.read();
     if (image.isNull())
         return QImage();
-    // A format that does not scale as it reads is scaled here.
     if (sized && image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

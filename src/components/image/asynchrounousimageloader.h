@@ -35,6 +35,9 @@ public:
     // ratio is the scale it was read at.
     static QImage read(const QString &path, const QSize &shown, qreal scale);
 
+    // A picture is read up to this many times finer than it is shown, then
+    // scaled down: as sharp as the whole file scaled down.
+    static constexpr int Oversampling = 4;
     // Pictures of more pixels than this are not read: the editor would need
     // them whole in memory for a moment.
     static constexpr qint64 MaximumPixels = 200'000'000;

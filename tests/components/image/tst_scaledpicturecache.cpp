@@ -153,7 +153,7 @@ void tst_ScaledPictureCache::scaledReadKeepsThePicture()
         const QImage expected = whole.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage read = AsynchrounousImageLoader::read(path(QStringLiteral("camera.jpg")), shown, 1);
         const double difference = meanChannelDifference(read, expected);
-        QVERIFY2(difference < 3, qPrintable(QStringLiteral("%1x%2: %3")
+        QVERIFY2(difference < 1, qPrintable(QStringLiteral("%1x%2: %3")
                                                 .arg(shown.width())
                                                 .arg(shown.height())
                                                 .arg(difference)));
