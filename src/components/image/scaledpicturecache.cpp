@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -42,7 +43,6 @@ QString ScaledPictureCache::keyOf(const QString &path, const QSize &shown, qreal
 void ScaledPictureCache::request(const QString &path, const QSize &shown, qreal scale,
                                  QObject *context, Receiver done)
 {
-    dropUnused();
     const QString key = keyOf(path, shown, scale);
     auto found = m_entries.find(key);
     if (found != m_entries.end() && found->read) {
@@ -61,6 +61,26 @@ void ScaledPictureCache::request(const QString &path, const QSize &shown, qreal 
     }
     found->waiters.append({context, std::move(done)});
     startReads();
+    scheduleCleanUp();
+}
+
+void ScaledPictureCache::scheduleCleanUp()
+{
+    // Once the events of the moment have run: a page opening asks for
+    // hundreds of pictures in a row.
+    if (m_cleanUpScheduled)
+        return;
+    m_cleanUpScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_cleanUpScheduled = false;
+        dropUnused();
+    });
+}
+
+bool ScaledPictureCache::isAwaited(const Entry &entry)
+{
+    return std::any_of(entry.waiters.cbegin(), entry.waiters.cend(),
+                       [](const Waiter &waiter) { return waiter.context; });
 }
 
 void ScaledPictureCache::startReads()
@@ -70,6 +90,10 @@ void ScaledPictureCache::startReads()
         auto found = m_entries.find(key);
         if (found == m_entries.end() || found->started)
             continue;
+        if (!isAwaited(*found)) {
+            m_entries.erase(found);
+            continue;
+        }
         found->started = true;
         ++m_running;
         auto *loader =
@@ -85,9 +109,7 @@ void ScaledPictureCache::finished(const QString &key, const QImage &picture)
     --m_running;
     auto found = m_entries.find(key);
     if (found != m_entries.end()) {
-        const bool waited = std::any_of(found->waiters.cbegin(), found->waiters.cend(),
-                                        [](const Waiter &waiter) { return waiter.context; });
-        if (*found->cancelled && picture.isNull() && waited) {
+        if (*found->cancelled && picture.isNull() && isAwaited(*found)) {
             // Given up while nobody waited, asked for again since: read anew.
             found->cancelled = std::make_shared<std::atomic_bool>(false);
             found->started = false;
@@ -103,8 +125,8 @@ void ScaledPictureCache::finished(const QString &key, const QImage &picture)
             }
         }
     }
-    dropUnused();
     startReads();
+    scheduleCleanUp();
 }
 
 void ScaledPictureCache::dropUnused()

@@ -39,7 +39,8 @@ public:
     void request(const QString &path, const QSize &shown, qreal scale, QObject *context,
                  Receiver done);
 
-    // Pictures held (read or being read), and files being read now.
+    // Pictures held (read or being read; those nobody holds go once the
+    // events of the moment have run), and files being read now.
     int entryCount() const { return m_entries.size(); }
     int readsRunning() const { return m_running; }
 
@@ -63,13 +64,17 @@ private:
 
     ScaledPictureCache();
     static QString keyOf(const QString &path, const QSize &shown, qreal scale);
+    // Whether a receiver that still exists waits for the entry's picture.
+    static bool isAwaited(const Entry &entry);
     void startReads();
     void finished(const QString &key, const QImage &picture);
     // Drops the pictures nobody holds, and gives up reads nobody waits for.
     void dropUnused();
+    void scheduleCleanUp();
 
     QHash<QString, Entry> m_entries;
     // Keys in the order they were asked for, for the reads not started yet.
     QList<QString> m_queue;
     int m_running = 0;
+    bool m_cleanUpScheduled = false;
 };

@@ -208,23 +208,21 @@ void tst_ScaledPictureCache::unheldCopiesAreDropped()
     ScaledPictureCache &cache = ScaledPictureCache::instance();
     QImage held = requested(QStringLiteral("small.jpg"), QSize(80, 60), 1, &context);
     QVERIFY(!held.isNull());
-    const int holding = cache.entryCount();
+    // Held: asked for again, it is not read again.
+    cache.request(path(QStringLiteral("small.jpg")), QSize(80, 60), 1, &context,
+                  [](const QImage &) {});
+    QCOMPARE(cache.readsRunning(), 0);
     held = QImage();
-    // Nobody holds it: the next ask reads the file anew.
-    QImage again = requested(QStringLiteral("small.jpg"), QSize(80, 60), 1, &context);
-    QVERIFY(!again.isNull());
-    QCOMPARE(cache.entryCount(), holding);
-    again = QImage();
-    QImage ignored;
-    cache.request(path(QStringLiteral("photo.png")), QSize(10, 10), 1, &context,
-                  [&ignored](const QImage &picture) { ignored = picture; });
-    QTRY_VERIFY(!ignored.isNull());
-    ignored = QImage();
-    // Dropped once nobody holds them: what was asked for here leaves nothing.
-    cache.request(path(QStringLiteral("photo.png")), QSize(10, 10), 1, &context,
+    QCoreApplication::processEvents();
+    // Nobody holds it any more: once the events of the moment have run,
+    // only what is held stays, and the file is read anew when asked for.
+    const QImage other = requested(QStringLiteral("photo.png"), QSize(10, 10), 1, &context);
+    QVERIFY(!other.isNull());
+    QCoreApplication::processEvents();
+    QCOMPARE(cache.entryCount(), 1);
+    cache.request(path(QStringLiteral("small.jpg")), QSize(80, 60), 1, &context,
                   [](const QImage &) {});
     QCOMPARE(cache.readsRunning(), 1);
-    QCOMPARE(cache.entryCount(), 1);
 }
 
 void tst_ScaledPictureCache::replacedFileIsReadAgain()
@@ -291,6 +289,7 @@ void tst_ScaledPictureCache::goneReceiverGetsNothing()
     requested(QStringLiteral("small.jpg"), QSize(5, 5), 1, &later);
     QCOMPARE(calls, 0);
     // What was read for it, and what waited, is gone.
+    QCoreApplication::processEvents();
     cache.request(path(QStringLiteral("small.jpg")), QSize(6, 6), 1, &later, [](const QImage &) {});
     QCOMPARE(cache.entryCount(), 1);
 }
