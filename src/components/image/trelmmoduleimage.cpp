@@ -106,18 +106,18 @@ void TrelmModuleImage::reloadImage()
     // The previous picture stays on screen, without its shadow, until the
     // new one arrives.
     mShadowImage = QImage();
-    requestPicture(std::max(viewScale(), m_requestedScale));
+    requestPicture(std::max(screenScale(), m_requestedScale));
 }
 
-qreal TrelmModuleImage::viewScale() const
+qreal TrelmModuleImage::screenScale() const
 {
     const WysiwygComponent *component = item();
     const auto *scene = component ? qobject_cast<const WysiwygScene *>(component->itemScene())
                                   : nullptr;
     const WysiwygView *view = scene ? scene->view() : nullptr;
-    if (!view)
-        return 1;
-    return roundedScale(view->devicePixelRatioF() * std::max(1.0, view->zoomFactor()));
+    // A zoom asks for more where a component is painted: the components of
+    // a page opened zoomed in take no more memory than those in sight.
+    return view ? roundedScale(view->devicePixelRatioF()) : 1;
 }
 
 void TrelmModuleImage::requestPicture(qreal scale)

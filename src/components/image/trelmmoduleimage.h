@@ -56,16 +56,16 @@ public slots:
     // pixel; size is not used.
     void imageUpdated2(QImage img0, QSize size);
     // Starts reading the picture file in the background, at the size it is
-    // shown and as finely as the view shows it.
+    // shown and as finely as the screen shows it (or as it was last painted,
+    // when that was finer).
     void reloadImage();
     // Composes the painted picture again from the picture already read.
     void rebuildImage();
 
 private:
     TrelmDataImage *imageData() const;
-    // Device pixels per page pixel of the view: its screen's and its zoom's
-    // (at least 1).
-    qreal viewScale() const;
+    // Device pixels per page pixel of the view's screen (at least 1).
+    qreal screenScale() const;
     void requestPicture(qreal scale);
     void askForFinerPicture(const QPainter *painter);
     // The shadow and the picture over the whole area.
