@@ -11,7 +11,7 @@
 
 namespace {
 
-TrelmDataImage imageData(const QPoint &at, const QSize &size, const QString &picture, int border = 0)
+TrelmDataImage imageAt(const QPoint &at, const QSize &size, const QString &picture, int border = 0)
 {
     TrelmDataImage data;
     data.geometry.pos = at;
@@ -75,7 +75,7 @@ void tst_ShownPictures::cleanup()
 void tst_ShownPictures::readAtTheInsideSize()
 {
     WysiwygComponent *item = m_site->addImage(
-        imageData(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg"), 10));
+        imageAt(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg"), 10));
     TrelmModuleImage *module = ImageSite::moduleOf(item);
     QVERIFY(module);
     QVERIFY(arrived(module, QSize(180, 80)));
@@ -86,9 +86,9 @@ void tst_ShownPictures::readAtTheInsideSize()
 void tst_ShownPictures::componentsShowingOneFileShareOneCopy()
 {
     TrelmModuleImage *first = ImageSite::moduleOf(
-        m_site->addImage(imageData(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg"))));
+        m_site->addImage(imageAt(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg"))));
     TrelmModuleImage *second = ImageSite::moduleOf(
-        m_site->addImage(imageData(QPoint(20, 300), QSize(200, 100), QStringLiteral("camera.jpg"))));
+        m_site->addImage(imageAt(QPoint(20, 300), QSize(200, 100), QStringLiteral("camera.jpg"))));
     QVERIFY(first && second);
     QVERIFY(arrived(first, QSize(200, 100)));
     QVERIFY(arrived(second, QSize(200, 100)));
@@ -98,7 +98,7 @@ void tst_ShownPictures::componentsShowingOneFileShareOneCopy()
 void tst_ShownPictures::enlargedComponentReadsALargerCopy()
 {
     WysiwygComponent *item = m_site->addImage(
-        imageData(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg")));
+        imageAt(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg")));
     TrelmModuleImage *module = ImageSite::moduleOf(item);
     QVERIFY(arrived(module, QSize(200, 100)));
     WysiwygComponentGeometricData grown = item->geometry();
@@ -111,7 +111,7 @@ void tst_ShownPictures::enlargedComponentReadsALargerCopy()
 void tst_ShownPictures::zoomAsksForAFinerCopy()
 {
     WysiwygComponent *item = m_site->addImage(
-        imageData(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg")));
+        imageAt(QPoint(20, 20), QSize(200, 100), QStringLiteral("camera.jpg")));
     TrelmModuleImage *module = ImageSite::moduleOf(item);
     QVERIFY(arrived(module, QSize(200, 100)));
     // Five steps: twice the page's size.
