@@ -22,12 +22,21 @@
 // (of an arrow step of all selected), inspectorChange/N (a button's style
 // chosen in the inspector until the button shows it; "action_ms" until the
 // choice was handled, "loaded_ms" until the renderer had loaded it).
+// openPhotoPage/N/W: a page opened as openPage/N, whose image components
+// (a quarter of the components, shown at 200 x 100) show camera photos W
+// pixels wide (640 x 480, 1,600 x 1,200 or 3,000 x 2,000), 50 different
+// files in turn; timed until the first frame that shows every component
+// in sight ("first_ms" the first iteration's), with the peak ("peak_mb")
+// until every picture of the page had arrived.
+// Everywhere, an image component counts as rendered once its picture has
+// arrived.
 
 #include "app/shell/applicationkinds.h"
 #include "app/shell/mainwindow.h"
 #include "app/shell/sitesession.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
+#include "components/image/trelmmoduleimage.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -48,6 +57,8 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -72,6 +83,47 @@ QString pageName(char which, int size)
     return QStringLiteral("%1%2.wpml").arg(QLatin1Char(which)).arg(size);
 }
 
+// The photos of a page of camera photos, by their width.
+const QMap<int, QSize> PhotoSizes{{640, QSize(640, 480)},
+                                  {1600, QSize(1600, 1200)},
+                                  {3000, QSize(3000, 2000)}};
+constexpr int PhotoFiles = 50;
+const QSize PhotoShown(200, 100);
+
+QString photoPageName(int size, int width)
+{
+    return QStringLiteral("photos%1_%2.wpml").arg(size).arg(width);
+}
+
+QString photoName(int width, int index)
+{
+    return QStringLiteral("photo%1_%2.jpg").arg(width).arg(index % PhotoFiles);
+}
+
+// A photo of gradients, lines and shapes that differ from one file to the
+// next, saved as a camera saves it.
+bool savePhoto(const QString &path, const QSize &size, int index)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor::fromHsv((index * 37) % 360, 120, 220));
+    sky.setColorAt(1, QColor::fromHsv((index * 37 + 160) % 360, 200, 90));
+    painter.fillRect(photo.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int unit = std::max(1, size.width() / 64);
+    for (int i = 0; i < 24; ++i) {
+        painter.setPen(QPen(QColor::fromHsv((index * 11 + i * 29) % 360, 160, 255), unit / 2 + 1));
+        painter.setBrush(QColor::fromHsv((index * 13 + i * 41) % 360, 180, 160, 140));
+        const int x = (i * 97 + index * 53) % size.width();
+        const int y = (i * 61 + index * 31) % size.height();
+        painter.drawEllipse(QRect(x, y, unit * (4 + i % 7), unit * (3 + i % 5)));
+        painter.drawLine(0, (y * 3) % size.height(), size.width(), (x * 2) % size.height());
+    }
+    painter.end();
+    return photo.save(path, "JPEG", 92);
+}
+
 // Kilobytes of the process's line "name:" of /proc/self/status, in MB.
 double statusMegabytes(const char *name)
 {
@@ -94,7 +146,7 @@ bool resetPeakMemory()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
-void addComponent(WebPageData &page, int index)
+void addComponent(WebPageData &page, int index, const QString &picture = QString())
 {
     std::unique_ptr<WysiwygDataGeneric> made;
     switch (index % 4) {
@@ -108,7 +160,7 @@ void addComponent(WebPageData &page, int index)
     }
     case 1: {
         auto image = std::make_unique<TrelmDataImage>();
-        image->roll_over.setImage(QStringLiteral("picture.jpg"));
+        image->roll_over.setImage(picture.isEmpty() ? QStringLiteral("picture.jpg") : picture);
         made = std::move(image);
         break;
     }
@@ -116,7 +168,7 @@ void addComponent(WebPageData &page, int index)
     default: made = std::make_unique<TrelmDataDynMenu>(); break;
     }
     made->geometry.pos = QPoint(20 + 200 * (index % Columns), 20 + 70 * (index / Columns));
-    made->geometry.size = QSize(180, 50);
+    made->geometry.size = picture.isEmpty() || index % 4 != 1 ? QSize(180, 50) : PhotoShown;
     page.components().append(std::move(made));
 }
 
@@ -152,6 +204,32 @@ public:
         }
     }
 
+    // Writes the page of size components whose images show photos width
+    // pixels wide, and the photos, unless written before.
+    void preparePhotoPage(int size, int width)
+    {
+        const QString name = photoPageName(size, width);
+        if (preparedPhotoPages.contains(name))
+            return;
+        preparedPhotoPages.insert(name);
+        const QString folder = WebProject::current()->projectContext().imagesFolder();
+        const int photos = std::min(PhotoFiles, std::max(1, size / 4));
+        for (int index = 0; index < photos; ++index) {
+            const QString path = folder + photoName(width, index);
+            if (!QFile::exists(path) && !savePhoto(path, PhotoSizes.value(width), index))
+                qWarning("bench_editorpage: cannot write %s", qPrintable(path));
+        }
+        WebPageData page(WebProject::current(), name);
+        const int rows = (size + Columns - 1) / Columns;
+        page.backgroundProperties()->workspace().setSize(QSize(1060, std::max(600, 90 + 70 * rows)));
+        for (int index = 0; index < size; ++index)
+            addComponent(page, index, photoName(width, index / 4));
+        page.markModified();
+        QString error;
+        if (!page.save(&error))
+            qWarning("bench_editorpage: %s", qPrintable(error));
+    }
+
     WysiwygTrelmaticView *view() const { return window->pageView(); }
     WysiwygScene *scene() const { return view()->scene(); }
 
@@ -177,12 +255,19 @@ public:
         for (QGraphicsItem *item : scene()->items(visible)) {
             if (item->type() != WysiwygComponent::Type || !item->isVisible())
                 continue;
-            const auto *module =
-                qobject_cast<const TrelmModuleGeneric *>(static_cast<WysiwygComponent *>(item)->module());
-            if (module && module->isRenderingPending())
+            if (isPending(static_cast<WysiwygComponent *>(item)))
                 return false;
         }
         return true;
+    }
+
+    // Whether the component waits for its rendering, or for its picture.
+    static bool isPending(const WysiwygComponent *item)
+    {
+        if (const auto *image = qobject_cast<const TrelmModuleImage *>(item->module()))
+            return image->displayImage().isNull();
+        const auto *module = qobject_cast<const TrelmModuleGeneric *>(item->module());
+        return module && module->isRenderingPending();
     }
 
     // Spins the event loop until no component of the page has a rendering
@@ -194,8 +279,7 @@ public:
         while (spent.elapsed() < Wait) {
             bool pending = false;
             for (WysiwygComponent *item : components()) {
-                const auto *module = qobject_cast<const TrelmModuleGeneric *>(item->module());
-                if (module && module->isRenderingPending()) {
+                if (isPending(item)) {
                     pending = true;
                     break;
                 }
@@ -307,6 +391,7 @@ private:
     QString root;
     PaintCounter counter;
     QSet<int> prepared;
+    QSet<QString> preparedPhotoPages;
 };
 
 template <typename Action>
@@ -355,6 +440,36 @@ void openPage(benchmark::State &state)
     }
     state.counters["components"] = editor.components().size();
     state.counters["rss_mb"] = statusMegabytes("VmRSS:");
+    if (peak > 0)
+        state.counters["peak_mb"] = peak;
+}
+
+void openPhotoPage(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    const int size = int(state.range(0));
+    const int width = int(state.range(1));
+    editor.preparePhotoPage(size, width);
+    const QString name = photoPageName(size, width);
+    double peak = 0;
+    double first = -1;
+    for (auto _ : state) {
+        editor.open(QStringLiteral("blank.wpml"));
+        editor.settle();
+        const bool measured = resetPeakMemory();
+        QElapsedTimer spent;
+        spent.start();
+        timed(state, [&] { editor.open(name); });
+        if (first < 0)
+            first = double(spent.nsecsElapsed()) / 1e6;
+        editor.waitAllRendered();
+        editor.settle();
+        if (measured)
+            peak = std::max(peak, statusMegabytes("VmHWM:"));
+    }
+    state.counters["components"] = editor.components().size();
+    state.counters["rss_mb"] = statusMegabytes("VmRSS:");
+    state.counters["first_ms"] = first;
     if (peak > 0)
         state.counters["peak_mb"] = peak;
 }
@@ -587,7 +702,17 @@ void sizes(benchmark::internal::Benchmark *benchmark)
     benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
+void photoPages(benchmark::internal::Benchmark *benchmark)
+{
+    for (int size : {200, 500, 2000}) {
+        for (int width : PhotoSizes.keys())
+            benchmark->Args({size, width});
+    }
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 BENCHMARK(openPage)->Apply(sizes)->Iterations(5);
+BENCHMARK(openPhotoPage)->Apply(photoPages)->Iterations(3);
 BENCHMARK(switchPage)->Apply(sizes)->Iterations(6);
 BENCHMARK(firstSelectAll)->Apply(sizes)->Iterations(5);
 BENCHMARK(selectAll)->Apply(sizes)->Iterations(10);

@@ -50,6 +50,11 @@ void setUpListButtons(StylizedButtonGroup *group, std::initializer_list<Stylized
         group->addButton(button);
 }
 
+void setUpFieldChooser(QComboBox *chooser)
+{
+    chooser->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
 void setUpEditors(QWidget *pages, QObject *filter, const std::function<void()> &changed)
 {
     const QRegExp heightPattern(QStringLiteral("*_cbHeight"), Qt::CaseInsensitive,

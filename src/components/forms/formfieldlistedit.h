@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QComboBox;
 class QEvent;
 class QObject;
 class QVariant;
@@ -114,6 +115,12 @@ void swapFields(Form &form, int index, int target)
 // The add, remove, up and down buttons themed, drawn at their icon size
 // and grouped, in that order.
 void setUpListButtons(StylizedButtonGroup *group, std::initializer_list<StylizedButtonV2 *> buttons);
+
+// The field chooser's list opens below it, each entry in the same place
+// every time: where the style centred the list on the current entry, the
+// entries moved from one opening to the next, and a quick click chose
+// another field than the one the user aimed at.
+void setUpFieldChooser(QComboBox *chooser);
 
 // The editors below pages: every "*_cbHeight" combo offers 10 to 250 pixels
 // in steps of 5, every "*_sbMax" box 0 to 5000; each change of an editor

@@ -14,6 +14,7 @@ InspectorForm_general::InspectorForm_general(QWidget *parent)
     ui->setupUi(this);
     FormFieldListEdit::setUpListButtons(ui->sgbButtons,
                                         {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
+    FormFieldListEdit::setUpFieldChooser(ui->cb_index_current_field);
 
     const struct {
         const char *text;

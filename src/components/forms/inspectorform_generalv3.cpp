@@ -58,6 +58,7 @@ InspectorForm_generalV3::InspectorForm_generalV3(QWidget *parent)
     ui->setupUi(this);
     FormFieldListEdit::setUpListButtons(ui->sgbButtons,
                                         {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
+    FormFieldListEdit::setUpFieldChooser(ui->cb_index_current_field);
 
     const struct {
         const char *text;

@@ -1,7 +1,32 @@
 #include "components/image/asynchrounousimageloader.h"
 
+#include <QImageReader>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QSize scaledUp(const QSize &size, qreal scale)
+{
+    return QSize(qRound(size.width() * scale), qRound(size.height() * scale));
+}
+
+} // namespace
+
 AsynchrounousImageLoader::AsynchrounousImageLoader(const QString &path)
     : m_path(path)
+{
+}
+
+AsynchrounousImageLoader::AsynchrounousImageLoader(const QString &path, const QSize &shown,
+                                                   qreal scale,
+                                                   std::shared_ptr<std::atomic_bool> cancelled)
+    : m_path(path)
+    , m_shown(shown)
+    , m_scale(scale)
+    , m_cancelled(std::move(cancelled))
 {
 }
 
@@ -11,6 +36,57 @@ void AsynchrounousImageLoader::run()
 {
     if (m_path.isEmpty())
         return;
-    const QImage image = QImage(m_path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    emit completedFinal(image, QSize());
+    if (m_cancelled && *m_cancelled) {
+        emit completedFinal(QImage(), QSize());
+        return;
+    }
+    emit completedFinal(read(m_path, m_shown, m_scale), QSize());
+}
+
+QImage AsynchrounousImageLoader::read(const QString &path, const QSize &shown, qreal scale)
+{
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid() && qint64(full.width()) * full.height() > MaximumPixels) {
+        qWarning("%s: the picture has more than %lld pixels and is not shown", qPrintable(path),
+                 MaximumPixels);
+        return QImage();
+    }
+
+    QSize target = shown;
+    qreal used = 1;
+    const bool sized = shown.width() > 0 && shown.height() > 0;
+    if (sized) {
+        // The reader scales the file as it is stored, before it turns it.
+        const bool turned = reader.autoTransform()
+                            && (reader.transformation() & QImageIOHandler::TransformationRotate90);
+        QSize upright = full;
+        if (turned)
+            upright.transpose();
+        // Finer than shown only as far as the file's own pixels reach.
+        used = std::max(1.0, scale);
+        qreal reach = used;
+        if (upright.isValid()) {
+            reach = std::min(qreal(upright.width()) / shown.width(),
+                             qreal(upright.height()) / shown.height());
+            used = std::clamp(reach, 1.0, used);
+        }
+        target = scaledUp(shown, used);
+        // Read larger than shown, where the file holds it, and scaled down
+        // once: a file scaled as it is read alone comes out blurred.
+        const qreal finer = std::clamp(reach / used, 1.0, qreal(Oversampling));
+        QSize read = scaledUp(target, finer);
+        if (turned)
+            read.transpose();
+        reader.setScaledSize(read);
+    }
+
+    QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
+    if (sized && image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(used);
+    return image;
 }

@@ -2,12 +2,13 @@
 
 #include "model/resources/asyncimageinsertion.h"
 #include "core/language/languagesupport.h"
-#include "components/image/asynchrounousimageloader.h"
+#include "components/image/scaledpicturecache.h"
 #include "components/image/trelmdataimage.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "editor/resources/pickerimagewidget.h"
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QThreadPool>
 #include <QtMath>
 
 #include <algorithm>
@@ -33,6 +33,21 @@ QPoint centreCorrection(const QSize &before, const QSize &after, int rotation)
     const QSizeF b0 = WysiwygComponent::rotatedBoundingBox(QSizeF(before), rotation).size();
     const QSizeF b1 = WysiwygComponent::rotatedBoundingBox(QSizeF(after), rotation).size();
     return QPoint(qRound((b1.width() - b0.width()) / 2.0), qRound((b1.height() - b0.height()) / 2.0));
+}
+
+// Pictures are read at most this much finer than the page's own pixels.
+constexpr qreal MaximumScale = 4;
+
+// Device pixels per page pixel, up to the next half: a zoom step of 0.2
+// does not read the picture again each time.
+qreal roundedScale(qreal scale)
+{
+    return std::clamp(std::ceil(scale * 2 - 0.01) / 2, 1.0, MaximumScale);
+}
+
+QSize scaledSize(const QSize &size, qreal scale)
+{
+    return QSize(qRound(size.width() * scale), qRound(size.height() * scale));
 }
 
 QString mainImageName(const WysiwygDataGeneric *data)
@@ -88,24 +103,46 @@ bool TrelmModuleImage::canDropMimeData(const QMimeData *mimeData) const
 
 void TrelmModuleImage::reloadImage()
 {
-    TrelmDataImage *data = imageData();
     // The previous picture stays on screen, without its shadow, until the
     // new one arrives.
     mShadowImage = QImage();
+    requestPicture(std::max(screenScale(), m_requestedScale));
+}
+
+qreal TrelmModuleImage::screenScale() const
+{
+    const WysiwygComponent *component = item();
+    const auto *scene = component ? qobject_cast<const WysiwygScene *>(component->itemScene())
+                                  : nullptr;
+    const WysiwygView *view = scene ? scene->view() : nullptr;
+    // A zoom asks for more where a component is painted: the components of
+    // a page opened zoomed in take no more memory than those in sight.
+    return view ? roundedScale(view->devicePixelRatioF()) : 1;
+}
+
+void TrelmModuleImage::requestPicture(qreal scale)
+{
+    TrelmDataImage *data = imageData();
     WebProject *project = WebProject::current();
     if (!data || !project)
         return;
+    m_requestedScale = scale;
+    const quint64 serial = ++m_loadSerial;
+    const int border = data->background.border_size;
+    const QSize inner = data->geometry.size - QSize(2 * border, 2 * border);
+    // Loads may finish in any order: only the latest one is shown.
+    const auto arrived = [this, serial](const QImage &image) {
+        if (serial == m_loadSerial)
+            imageUpdated2(image, QSize());
+    };
+    if (inner.width() <= 0 || inner.height() <= 0) {
+        // No room for a picture: nothing is read.
+        QMetaObject::invokeMethod(this, [arrived] { arrived(QImage()); }, Qt::QueuedConnection);
+        return;
+    }
     const QString path =
         project->projectContext().imagesFolder() + data->roll_over.image().imageName();
-    const quint64 serial = ++m_loadSerial;
-    auto *loader = new AsynchrounousImageLoader(path);
-    // Loads may finish in any order: only the latest one is shown.
-    connect(loader, &AsynchrounousImageLoader::completedFinal, this,
-            [this, serial](const QImage &image, const QSize &size) {
-                if (serial == m_loadSerial)
-                    imageUpdated2(image, size);
-            });
-    QThreadPool::globalInstance()->start(loader);
+    ScaledPictureCache::instance().request(path, inner, scale, this, arrived);
 }
 
 void TrelmModuleImage::imageUpdated2(QImage img0, QSize size)
@@ -117,10 +154,20 @@ void TrelmModuleImage::imageUpdated2(QImage img0, QSize size)
     const int border = data->background.border_size;
     const QSize inner(data->geometry.size.width() - 2 * border,
                       data->geometry.size.height() - 2 * border);
-    if (img0.isNull() || inner.width() <= 0 || inner.height() <= 0)
+    m_pictureScale = 1;
+    if (img0.isNull() || inner.width() <= 0 || inner.height() <= 0) {
         mScaledImage = QImage();
-    else
-        mScaledImage = img0.scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        // A picture read for this size is shown as it came, shared with the
+        // other components that show it.
+        m_pictureScale = img0.devicePixelRatio();
+        const QSize pixels = scaledSize(inner, m_pictureScale);
+        mScaledImage = img0;
+        if (img0.size() != pixels) {
+            mScaledImage = img0.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            mScaledImage.setDevicePixelRatio(m_pictureScale);
+        }
+    }
     rebuildImage();
 }
 
@@ -132,13 +179,17 @@ void TrelmModuleImage::rebuildImage()
     const int border = data->background.border_size;
     const QSize box = data->geometry.size;
     const int opacity = data->roll_over.opacity();
+    // Composed at the picture's own pixels per page pixel.
+    const qreal scale = m_pictureScale;
 
     mComposedImage = QImage();
     if (box.width() > 0 && box.height() > 0) {
-        const QPixmap picture = QPixmap::fromImage(mScaledImage);
-        mComposedImage = QImage(box, QImage::Format_ARGB32_Premultiplied);
+        QPixmap picture = QPixmap::fromImage(mScaledImage);
+        picture.setDevicePixelRatio(1);
+        mComposedImage = QImage(scaledSize(box, scale), QImage::Format_ARGB32_Premultiplied);
         mComposedImage.fill(Qt::transparent);
         QPainter painter(&mComposedImage);
+        painter.scale(scale, scale);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(Qt::NoPen);
 
@@ -150,8 +201,11 @@ void TrelmModuleImage::rebuildImage()
         for (int &radius : radii)
             radius = std::max(0, std::min(radius, limit) - border);
         if (!picture.isNull()) {
-            // The picture's top-left pixel lands on the inside's corner.
-            painter.setBrush(QBrush(picture));
+            // The picture's top-left pixel lands on the inside's corner, each
+            // of its pixels on one pixel of the composed picture.
+            QBrush brush(picture);
+            brush.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+            painter.setBrush(brush);
             painter.setBrushOrigin(border, border);
             painter.drawPath(GraphicsUtils::roundedRectPath(inner, radii));
         }
@@ -161,9 +215,12 @@ void TrelmModuleImage::rebuildImage()
     }
 
     if (data->hasShadow() && !mComposedImage.isNull()) {
-        mShadowImage = GraphicsUtils::shadowImage(mComposedImage, data->background.shadow().mStrength);
+        mShadowImage = GraphicsUtils::shadowImage(mComposedImage,
+                                                  qRound(data->background.shadow().mStrength * scale));
         GraphicsUtils::setImageOpacity(mShadowImage, opacity);
+        mShadowImage.setDevicePixelRatio(scale);
     }
+    mComposedImage.setDevicePixelRatio(scale);
     mDisplayImage = mComposedImage;
     GraphicsUtils::setImageOpacity(mDisplayImage, opacity);
     repaintComponent();
@@ -189,9 +246,23 @@ void TrelmModuleImage::paintComponent(QPainter *painter)
         }
     } else {
         paintPicture(painter, area);
+        askForFinerPicture(painter);
     }
     link_icon(painter, area,
               data->link.isDefined() ? QStringList{QStringLiteral("link")} : QStringList());
+}
+
+void TrelmModuleImage::askForFinerPicture(const QPainter *painter)
+{
+    // A zoom or a denser screen shows more device pixels per page pixel
+    // than the picture was read with: it is read again, finer, once.
+    const QTransform device = painter->deviceTransform();
+    const qreal wanted = roundedScale(std::hypot(device.m11(), device.m12()));
+    if (wanted <= m_requestedScale)
+        return;
+    m_requestedScale = wanted;
+    QMetaObject::invokeMethod(
+        this, [this, wanted] { requestPicture(wanted); }, Qt::QueuedConnection);
 }
 
 void TrelmModuleImage::paintPicture(QPainter *painter, const QRect &area) const
@@ -202,10 +273,11 @@ void TrelmModuleImage::paintPicture(QPainter *painter, const QRect &area) const
         const double angle = shadow.mAngle * 2.0 * M_PI / 360.0;
         const int dx = int(std::cos(angle) * shadow.mOffset);
         const int dy = int(std::sin(angle) * shadow.mOffset);
-        QRect shadowArea(QPoint(0, 0), mShadowImage.size());
+        // The shadow's own size in page pixels.
+        QRect shadowArea(QPoint(0, 0), scaledSize(mShadowImage.size(), 1 / mShadowImage.devicePixelRatio()));
         shadowArea.moveCenter(area.center());
         shadowArea.translate(dx, dy);
-        painter->drawImage(shadowArea.topLeft(), mShadowImage);
+        painter->drawImage(shadowArea, mShadowImage);
     }
     if (!mDisplayImage.isNull())
         painter->drawImage(area, mDisplayImage);

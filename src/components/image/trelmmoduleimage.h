@@ -48,17 +48,26 @@ public:
     const QImage &shadowImage() const { return mShadowImage; }
     const QImage &composedImage() const { return mComposedImage; }
     const QImage &scaledImage() const { return mScaledImage; }
+    // Device pixels per page pixel the picture was last asked for at.
+    qreal requestedScale() const { return m_requestedScale; }
 
 public slots:
-    // Receives the decoded picture; size is not used.
+    // Receives the decoded picture, read at its device pixel ratio per page
+    // pixel; size is not used.
     void imageUpdated2(QImage img0, QSize size);
-    // Starts reading the picture file in the background.
+    // Starts reading the picture file in the background, at the size it is
+    // shown and as finely as the screen shows it (or as it was last painted,
+    // when that was finer).
     void reloadImage();
     // Composes the painted picture again from the picture already read.
     void rebuildImage();
 
 private:
     TrelmDataImage *imageData() const;
+    // Device pixels per page pixel of the view's screen (at least 1).
+    qreal screenScale() const;
+    void requestPicture(qreal scale);
+    void askForFinerPicture(const QPainter *painter);
     // The shadow and the picture over the whole area.
     void paintPicture(QPainter *painter, const QRect &area) const;
     bool fitBorder(WysiwygDataGeneric *data, WysiwygDataGeneric *referenceData);
@@ -70,4 +79,7 @@ private:
     QImage mDisplayImage;
     // Numbers the loads; only the result of the latest one is shown.
     quint64 m_loadSerial = 0;
+    qreal m_requestedScale = 0;
+    // Device pixels per page pixel of mScaledImage and the images made of it.
+    qreal m_pictureScale = 1;
 };

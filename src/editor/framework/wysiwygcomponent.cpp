@@ -5,7 +5,6 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componenthandle.h"
-#include "editor/framework/wysiwygcomponentbutton.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/layermodel.h"
 #include "editor/scene/wysiwygscene.h"
@@ -33,6 +32,7 @@ constexpr int IdKey = 0;
 } // namespace
 
 WysiwygComponent::WysiwygComponent(QGraphicsScene *scene)
+    : m_decorations(*this)
 {
     if (scene)
         scene->addItem(this);
@@ -48,13 +48,7 @@ void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool editable,
 {
     m_inMultiSelection = false;
     // Buttons made for a module before act on it: they go with it.
-    for (WysiwygComponentButton *button : qAsConst(m_actionButtons)) {
-        if (button->scene())
-            button->scene()->removeItem(button);
-        delete button;
-    }
-    m_actionButtons.clear();
-    m_actionButtonsMade = false;
+    m_decorations.dropActionButtons();
     m_module.reset(module);
     if (module)
         module->setItem(this);
@@ -158,6 +152,7 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
         updateOutline();
     updateZValue();
     m_applyingGeometry = false;
+    m_decorations.follow();
 
     WysiwygComponentGeometricData moved = old;
     moved.pos = geometry.pos;
@@ -198,7 +193,7 @@ void WysiwygComponent::applyDataDump(const QString &xml, const WysiwygDataGeneri
     setPos(m_geometry.pos);
     updateOutline();
     updateZValue();
-    updateHandles();
+    m_decorations.follow();
 
     m_module->geometryChanged(previous);
     if (data->geometry.size != oldSize && !m_isResizing)
@@ -217,7 +212,7 @@ void WysiwygComponent::updateZValue()
     const int z = m_module ? m_module->zValue() : 0;
     setZValue(z);
     if (isSelected()) {
-        for (ComponentHandle *handle : qAsConst(m_handles))
+        for (ComponentHandle *handle : handles())
             handle->setZValue(z + 1);
     }
 }
@@ -380,96 +375,32 @@ void WysiwygComponent::setInMultiSelection(bool multi)
 
 const QList<ComponentHandle *> &WysiwygComponent::handles() const
 {
-    return m_handles;
+    return m_decorations.handles();
 }
 
 const QList<WysiwygComponentButton *> &WysiwygComponent::actionButtons() const
 {
-    if (!m_actionButtonsMade && m_module && !isReadOnly()) {
-        m_actionButtonsMade = true;
-        m_actionButtons = m_module->createActionButtons();
-    }
-    return m_actionButtons;
+    return m_decorations.actionButtons();
 }
 
 const QList<WysiwygComponentButton *> &WysiwygComponent::madeActionButtons() const
 {
-    return m_actionButtons;
+    return m_decorations.madeActionButtons();
 }
 
 void WysiwygComponent::updateHandles()
 {
-    // Companions of a component that cannot be edited keep their state.
-    if (!isEditable())
-        return;
-    hideHandlesAndButtons();
-    if (!isSelected() || isMultiSelected())
-        return;
-    m_decorationsShown = true;
-
-    // The buttons stand in a column right of the component's box.
-    const QRectF box = outlineBoundingRect();
-    int y = 5;
-    for (WysiwygComponentButton *button : actionButtons()) {
-        button->setPos(m_geometry.pos.x() + int(box.x() + box.width() + 10),
-                       m_geometry.pos.y() + int(y + box.y()));
-        button->show();
-        y = int(button->rect().height() + 3 + y);
-    }
-    if (m_isInPlaceEditing)
-        return;
-
-    WysiwygScene *scene = wysiwygScene();
-    if (m_handles.isEmpty()) {
-        for (int kind = 0; kind < 8; ++kind)
-            m_handles.append(new ComponentHandle(scene, this, kind));
-    }
-    // Offsets A (x 8) place a handle just outside its point, offsets B (x 4)
-    // centre it on the point.
-    static const QPointF offsetA[8] = {{-1, -1}, {-0.5, -1}, {0, -1}, {0, -0.5},
-                                       {0, 0},   {-0.5, 0},  {-1, 0}, {-1, -0.5}};
-    static const QPointF offsetB[8] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0},
-                                       {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
-    QPolygonF points = mapToScene(m_rotatedPolygon);
-    if (points.size() == 4)
-        points.append(points.first());
-    if (points.size() < 5)
-        return;
-    QPointF anchors[8];
-    for (int side = 0; side < 4; ++side) {
-        anchors[2 * side] = points.at(side);
-        anchors[2 * side + 1] = (points.at(side) + points.at(side + 1)) / 2;
-    }
-    const bool centred = m_geometry.size.width() > 7 && m_geometry.size.height() > 7;
-    for (int kind = 0; kind < 8; ++kind) {
-        ComponentHandle *handle = m_handles.at(kind);
-        QPointF position = anchors[kind] + 8 * offsetA[kind];
-        if (centred)
-            position += 4 * offsetB[kind];
-        handle->updateCursor();
-        handle->setPos(position);
-        handle->setZValue(zValue() + (kind % 2 == 0 ? 3 : 1));
-        handle->show();
-    }
+    m_decorations.update();
 }
 
 void WysiwygComponent::updateHandleModes()
 {
-    const WysiwygScene *scene = wysiwygScene();
-    if (!scene || !m_module || !m_module->isRotatable())
-        return;
-    for (ComponentHandle *handle : qAsConst(m_handles)) {
-        if (handle->rotationMode() != scene->rotationModeActive()) {
-            handle->setRotationMode(scene->rotationModeActive());
-            handle->updateCursor();
-            handle->update();
-        }
-    }
+    m_decorations.updateHandleModes();
 }
 
 int WysiwygComponent::draggedHandleIndex() const
 {
-    for (const ComponentHandle *handle : m_handles) {
+    for (const ComponentHandle *handle : handles()) {
         if (handle->isPressed())
             return handle->kind();
     }
@@ -851,7 +782,7 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
         const bool selecting = value.toBool();
         if (!selecting)
             setInPlaceEditing(false);
-        for (ComponentHandle *handle : qAsConst(m_handles))
+        for (ComponentHandle *handle : handles())
             handle->setRotationMode(false);
         if (selecting)
             updateHandles();
@@ -884,24 +815,12 @@ QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant 
 
 void WysiwygComponent::hideHandlesAndButtons()
 {
-    // Most components show nothing: a move of many components spares itself
-    // hiding, one by one, what is hidden already.
-    if (!m_decorationsShown)
-        return;
-    for (ComponentHandle *handle : qAsConst(m_handles)) {
-        if (handle->isVisible())
-            handle->hide();
-    }
-    hideActionButtons();
-    m_decorationsShown = false;
+    m_decorations.hide();
 }
 
 void WysiwygComponent::hideActionButtons()
 {
-    for (WysiwygComponentButton *button : qAsConst(m_actionButtons)) {
-        if (button->isVisible())
-            button->hide();
-    }
+    m_decorations.hideActionButtons();
 }
 
 void WysiwygComponent::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,

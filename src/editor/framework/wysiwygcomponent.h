@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
+#include "editor/framework/componentdecorations.h"
 
 #include <QGraphicsRectItem>
 #include <QMetaType>
@@ -192,12 +193,8 @@ private:
     // it at every change of every item.
     QRectF m_outlineBox;
     QString m_componentId;
-    // Whether a handle or button may be shown: only updateHandles() shows
-    // them (a new button shows until it is first hidden).
-    bool m_decorationsShown = true;
-    QList<ComponentHandle *> m_handles;
-    mutable QList<WysiwygComponentButton *> m_actionButtons;
-    mutable bool m_actionButtonsMade = false;
+    // Mutable: a const accessor makes the buttons the first time it is asked.
+    mutable ComponentDecorations m_decorations;
     bool m_isInPlaceEditing = false;
     bool m_isHovered = false;
     bool m_editable = true;

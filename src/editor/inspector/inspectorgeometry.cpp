@@ -37,17 +37,31 @@ InspectorGeometry::~InspectorGeometry() = default;
 
 void InspectorGeometry::initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module)
 {
+    if (data)
+        bindEdited({{data, module}});
+}
+
+void InspectorGeometry::bindEdited(const QList<Edited> &edited)
+{
     mImageData = nullptr;
-    WysiwygInspectorGeometry::initMapProperties(data, module);
-    ui.bt_original_redim->hide();
-    // A component whose size follows its picture can take the picture's.
-    if (ComponentRegistry::instance().isPictureSized(module)) {
-        mImageData = data;
-        ui.bt_original_redim->show();
-        propertiesManager()->updateWidgetEnabled(ui.bt_original_redim);
+    WysiwygInspectorGeometry::bindEdited(edited);
+    // A component whose size follows its picture can take the picture's;
+    // the button shows as the last component has it.
+    int pictureSized = 0;
+    int modules = 0;
+    for (const Edited &component : edited) {
+        if (!component.data)
+            continue;
+        const bool sized = ComponentRegistry::instance().isPictureSized(component.module);
+        pictureSized += sized ? 1 : 0;
+        modules += component.module ? 1 : 0;
+        mImageData = sized ? component.data : nullptr;
     }
-    if (module)
-        propertiesManager()->updateWidgetEnabled(ui.groupbox_rotation);
+    ui.bt_original_redim->setVisible(mImageData != nullptr);
+    if (pictureSized > 0)
+        propertiesManager()->updateWidgetEnabled(ui.bt_original_redim, pictureSized);
+    if (modules > 0)
+        propertiesManager()->updateWidgetEnabled(ui.groupbox_rotation, modules);
 }
 
 void InspectorGeometry::onWidthChanged(int value)

@@ -14,6 +14,7 @@ public:
     ~InspectorGeometry() override;
 
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
+    void bindEdited(const QList<Edited> &edited) override;
 
 public slots:
     void onWidthChanged(int value) override;

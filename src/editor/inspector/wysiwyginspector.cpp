@@ -253,6 +253,8 @@ void WysiwygInspector::bindSheet(WysiwygInspectorSheet *page)
     const bool outerBinding = manager->isBinding();
     manager->setBinding(true);
     const QList<WysiwygModuleGeneric *> edited = editedModules();
+    QList<WysiwygInspectorSheet::Edited> bound;
+    bound.reserve(edited.size());
     for (WysiwygModuleGeneric *module : edited) {
         page->setModules(module);
         WysiwygDataGeneric *reference = module->referenceData();
@@ -260,8 +262,11 @@ void WysiwygInspector::bindSheet(WysiwygInspectorSheet *page)
             continue;
         if (!page->acceptsMultipleSelection())
             page->mSingleData = reference;
-        page->initMapProperties(reference, module);
+        bound.append({reference, module});
     }
+    // Once for the whole selection: a select all of thousands of
+    // components shows each widget once.
+    page->bindEdited(bound);
     manager->setBinding(outerBinding);
 }
 

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVector>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTransform>
@@ -227,24 +228,48 @@ bool WysiwygInspectorGeometry::acceptsMultipleSelection() const
 void WysiwygInspectorGeometry::initMapProperties(WysiwygDataGeneric *data,
                                                  WysiwygModuleGeneric *module)
 {
-    mData = data;
-    if (!data)
+    if (data)
+        bindEdited({{data, module}});
+}
+
+void WysiwygInspectorGeometry::bindEdited(const QList<Edited> &edited)
+{
+    mData = nullptr;
+    QVector<int *> xs;
+    QVector<int *> ys;
+    QVector<bool *> ratios;
+    QVector<int *> rotations;
+    const WysiwygModuleGeneric *last = nullptr;
+    for (const Edited &component : edited) {
+        if (!component.data)
+            continue;
+        WysiwygComponentGeometricData &geometry = component.data->geometry;
+        xs.append(&geometry.pos.rx());
+        ys.append(&geometry.pos.ry());
+        ratios.append(&geometry.kp_ratio);
+        rotations.append(&geometry.rot);
+        mData = component.data;
+        last = component.module;
+    }
+    if (!mData)
         return;
-    WysiwygComponentGeometricData &geometry = data->geometry;
+    // The last component's size and layer show, as they would bound one by
+    // one; several at once cannot have them typed.
+    const WysiwygComponentGeometricData &shown = mData->geometry;
     WysiwygPropertiesManager *manager = propertiesManager();
-    manager->bindSpinBox(ui.geo_posx, &geometry.pos.rx());
-    manager->bindSpinBox(ui.geo_posy, &geometry.pos.ry());
+    manager->bindSpinBox(ui.geo_posx, xs);
+    manager->bindSpinBox(ui.geo_posy, ys);
     {
         const QSignalBlocker widthBlocker(ui.geo_width);
         const QSignalBlocker heightBlocker(ui.geo_height);
-        ui.geo_width->setValue(geometry.size.width());
-        ui.geo_height->setValue(geometry.size.height());
+        ui.geo_width->setValue(shown.size.width());
+        ui.geo_height->setValue(shown.size.height());
     }
-    manager->bindCheckBox(ui.geo_cb_keep_size_ratio, &geometry.kp_ratio);
-    manager->updateWidgetEnabled(ui.widget_bt_original_size);
-    manager->bindCustomValue(ui.geo_rotation, &geometry.rot);
-    setRotationVisible(module && module->isRotatable());
-    ui.label_layer->setText(QString::number(geometry.layer));
+    manager->bindCheckBox(ui.geo_cb_keep_size_ratio, ratios);
+    manager->updateWidgetEnabled(ui.widget_bt_original_size, xs.size());
+    manager->bindCustomValue(ui.geo_rotation, rotations);
+    setRotationVisible(last && last->isRotatable());
+    ui.label_layer->setText(QString::number(shown.layer));
 }
 
 void WysiwygInspectorGeometry::setGeometryEditable(bool editable)

@@ -31,6 +31,7 @@ public:
     QString iconName() const override;
     bool acceptsMultipleSelection() const override;
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
+    void bindEdited(const QList<Edited> &edited) override;
 
     void setGeometryEditable(bool editable) override;
     void setRotationVisible(bool visible);

@@ -89,6 +89,12 @@ void WysiwygInspectorSheet::setModules(WysiwygModuleGeneric *module)
         button->setDialogParent(dialogParent);
 }
 
+void WysiwygInspectorSheet::bindEdited(const QList<Edited> &edited)
+{
+    for (const Edited &component : edited)
+        initMapProperties(component.data, component.module);
+}
+
 void WysiwygInspectorSheet::setGeometryEditable(bool)
 {
 }

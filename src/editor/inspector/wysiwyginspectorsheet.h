@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +36,16 @@ public:
     // Binds the page's widgets to the fields of one edited component; called
     // once per edited component with that component's reference data.
     virtual void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) = 0;
+    // One edited component: its reference data and its editor object.
+    struct Edited
+    {
+        WysiwygDataGeneric *data;
+        WysiwygModuleGeneric *module;
+    };
+    // Binds the page to every edited component at once, as the inspector
+    // does for a selection; by default initMapProperties() for each in
+    // turn. A page that many components share binds them in one go.
+    virtual void bindEdited(const QList<Edited> &edited);
     // What the inspector tells its geometry page; other pages ignore it.
     // Position and size can be typed only for a single component.
     virtual void setGeometryEditable(bool editable);

@@ -119,13 +119,15 @@ void WysiwygPropertiesManager::repaintComponents()
 
 void WysiwygPropertiesManager::updateWidgetEnabled(QWidget *widget)
 {
-    if (!widget)
+    updateWidgetEnabled(widget, 1);
+}
+
+void WysiwygPropertiesManager::updateWidgetEnabled(QWidget *widget, int components)
+{
+    if (!widget || components < 1)
         return;
-    if (mSingleSelectionWidgets.contains(widget)) {
-        widget->setEnabled(false);
-        return;
-    }
-    widget->setEnabled(true);
+    const bool single = components == 1 && !mSingleSelectionWidgets.contains(widget);
+    widget->setEnabled(single);
     mSingleSelectionWidgets.insert(widget, true);
 }
 
@@ -302,10 +304,15 @@ void WysiwygPropertiesManager::bindStringSpinBox(QSpinBox *widget, QString *fiel
 
 void WysiwygPropertiesManager::bindSpinBox(QSpinBox *widget, int *field)
 {
-    if (!widget || !field)
+    bindSpinBox(widget, QVector<int *>{field});
+}
+
+void WysiwygPropertiesManager::bindSpinBox(QSpinBox *widget, const QVector<int *> &fields)
+{
+    if (!widget || fields.isEmpty() || fields.contains(nullptr))
         return;
     bool first = false;
-    const bool differ = addBinding(widget, FieldKind::Int, field, &equalInt, &first);
+    const bool differ = addBindings(widget, FieldKind::Int, fields, &equalInt, &first);
     if (first)
         connect(widget, QOverload<int>::of(&QSpinBox::valueChanged), this,
                 &WysiwygPropertiesManager::onSpinBoxChanged);
@@ -313,7 +320,7 @@ void WysiwygPropertiesManager::bindSpinBox(QSpinBox *widget, int *field)
     if (differ)
         widget->clear();
     else
-        widget->setValue(*field);
+        widget->setValue(*fields.last());
 }
 
 void WysiwygPropertiesManager::bindLineEdit(QLineEdit *widget, QString *field)
@@ -410,10 +417,15 @@ void WysiwygPropertiesManager::bindGroupBox(QGroupBox *widget, bool *field)
 
 void WysiwygPropertiesManager::bindCheckBox(QCheckBox *widget, bool *field)
 {
-    if (!widget || !field)
+    bindCheckBox(widget, QVector<bool *>{field});
+}
+
+void WysiwygPropertiesManager::bindCheckBox(QCheckBox *widget, const QVector<bool *> &fields)
+{
+    if (!widget || fields.isEmpty() || fields.contains(nullptr))
         return;
     bool first = false;
-    const bool differ = addBinding(widget, FieldKind::Bool, field, &equalBool, &first);
+    const bool differ = addBindings(widget, FieldKind::Bool, fields, &equalBool, &first);
     if (first)
         connect(widget, &QCheckBox::stateChanged, this,
                 &WysiwygPropertiesManager::onCheckStateChanged);
@@ -423,7 +435,7 @@ void WysiwygPropertiesManager::bindCheckBox(QCheckBox *widget, bool *field)
         widget->setCheckState(Qt::PartiallyChecked);
     } else {
         widget->setTristate(false);
-        widget->setCheckState(*field ? Qt::Checked : Qt::Unchecked);
+        widget->setCheckState(*fields.last() ? Qt::Checked : Qt::Unchecked);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QVector>
 
 class FontComboBox;
 class QAbstractButton;
@@ -60,6 +61,8 @@ public:
     // edited component, it leaves the widget enabled exactly when one
     // component is edited.
     void updateWidgetEnabled(QWidget *widget);
+    // The same for that many components at once.
+    void updateWidgetEnabled(QWidget *widget, int components);
     // Disconnects every bound widget and forgets the bindings, the edited
     // components and the single-selection widgets.
     void clearProperties();
@@ -75,15 +78,22 @@ public:
     template<typename Widget>
     void bindCustomValue(Widget *widget, int *field)
     {
-        if (!widget || !field)
+        bindCustomValue(widget, QVector<int *>{field});
+    }
+    // The binders of a list of fields bind the widget to the fields of that
+    // many components at once, and show their value once.
+    template<typename Widget>
+    void bindCustomValue(Widget *widget, const QVector<int *> &fields)
+    {
+        if (!widget || fields.isEmpty() || fields.contains(nullptr))
             return;
         bool first = false;
-        const bool differ = addBinding(widget, FieldKind::Int, field, &equalInt, &first);
+        const bool differ = addBindings(widget, FieldKind::Int, fields, &equalInt, &first);
         if (first)
             connect(widget, qOverload<int>(&Widget::valueChanged), this,
                     qOverload<int>(&WysiwygPropertiesManager::onCustomValueChanged));
         const QSignalBlocker blocker(widget);
-        widget->setValue(differ ? -1 : *field);
+        widget->setValue(differ ? -1 : *fields.last());
     }
     // An editor of a whole record as its "dump" XML text: the signal
     // valueXmlChanged(QString) and setXmlValue(QString), which takes an
@@ -157,6 +167,7 @@ public:
     void bindTextEdit(QTextEdit *widget, QString *field);
     void bindStringSpinBox(QSpinBox *widget, QString *field);
     void bindSpinBox(QSpinBox *widget, int *field);
+    void bindSpinBox(QSpinBox *widget, const QVector<int *> &fields);
     void bindLineEdit(QLineEdit *widget, QString *field);
     void bindFontCombo(FontComboBox *widget, QString *field);
     void bindComboBoxString(QComboBox *widget, QString *field);
@@ -164,6 +175,7 @@ public:
     void bindCheckButton(QAbstractButton *widget, bool *field);
     void bindGroupBox(QGroupBox *widget, bool *field);
     void bindCheckBox(QCheckBox *widget, bool *field);
+    void bindCheckBox(QCheckBox *widget, const QVector<bool *> &fields);
 
     static bool equalBool(const bool *a, const bool *b);
     static bool equalInt(const int *a, const int *b);
@@ -251,6 +263,21 @@ private:
             differ = found->mixed;
         }
         mBindings.append({widget, kind, field});
+        return differ;
+    }
+    // Adds an entry for each field; as addBinding for the last one, first
+    // as for the first one.
+    template<typename Field, typename Equal>
+    bool addBindings(QObject *widget, FieldKind kind, const QVector<Field *> &fields, Equal equal,
+                     bool *first)
+    {
+        bool differ = false;
+        for (int i = 0; i < fields.size(); ++i) {
+            bool firstEntry = false;
+            differ = addBinding(widget, kind, fields.at(i), equal, &firstEntry);
+            if (i == 0)
+                *first = firstEntry;
+        }
         return differ;
     }
     // Fields of kind bound to the sender of the running change slot.

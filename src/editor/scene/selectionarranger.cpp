@@ -185,8 +185,6 @@ void SelectionArranger::align(Qt::AlignmentFlag flag)
         return;
     fadeOutInspector();
     m_scene.pushMoveCommand(changed, geometries, false);
-    if (list.size() == 1)
-        list.first()->updateHandles();
 }
 
 

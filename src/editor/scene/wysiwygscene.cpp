@@ -423,7 +423,6 @@ void WysiwygScene::pushGeometryCommand(const QList<WysiwygComponent *> &items, c
     if (updateItems) {
         for (int i = 0; i < items.size(); ++i) {
             WysiwygComponent *item = items.at(i);
-            item->updateHandles();
             if (item->geometry().size != geometries.at(i).size && item->module())
                 item->module()->sizeChanged();
         }

@@ -7,6 +7,7 @@
 #include "editor/scenetestkinds.h"
 #include "widgets/styled/wheelspinbox.h"
 
+#include "support/pageeditorstandin.h"
 #include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -23,6 +25,27 @@
 #include <memory>
 
 namespace {
+
+// Counts what changes a widget shows: it shown or hidden, its text set.
+class ChangeCounter : public QObject
+{
+public:
+    explicit ChangeCounter(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+        if (auto *spinBox = qobject_cast<QSpinBox *>(widget)) {
+            connect(spinBox->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+                    [this] { ++changes; });
+        }
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            ++changes;
+        return QObject::eventFilter(watched, event);
+    }
+    int changes = 0;
+};
 
 // The geometry page bound to components of a page scene, as the inspector
 // binds it on every selection change.
@@ -284,6 +307,44 @@ private slots:
         QCOMPARE(form().geo_rotation->value(), 30);
         QCOMPARE(item->geometry().pos, QPoint(40, 30));
         QCOMPARE(m_scene->undoStack()->count(), 0);
+    }
+
+    // A select all binds the page once for the whole selection: each of its
+    // widgets shows the selection's state once or twice (the selection
+    // before, cleared), however many components it holds.
+    void selectAllBindsThePageOnce()
+    {
+        PageEditorStandIn editor(PageViewStandIn::sheetsOf<InspectorGeometry>());
+        auto *page = editor.sheet<InspectorGeometry>();
+        QVERIFY(page);
+        QList<WysiwygComponent *> images;
+        for (int i = 0; i < 60; ++i) {
+            TrelmDataImage data;
+            data.geometry.pos = QPoint(10 + 12 * i, 30);
+            data.geometry.size = QSize(50, 40);
+            data.roll_over.setImage(QStringLiteral("a.png"));
+            images.append(editor.place(QStringLiteral("TrelmDataImage"),
+                                       data.toXmlString(QStringLiteral("dump"), true)));
+            QVERIFY(images.last());
+        }
+        editor.select({images.first()});
+        const InspectorGeometry::Form &shown = page->form();
+        QList<std::shared_ptr<ChangeCounter>> counters;
+        const QList<QWidget *> watched{shown.geo_posx, shown.geo_posy, shown.geo_width,
+                                       shown.geo_height, shown.bt_original_redim,
+                                       shown.groupbox_rotation};
+        for (QWidget *widget : watched)
+            counters.append(std::make_shared<ChangeCounter>(widget));
+
+        editor.scene()->action_selectAllComponents();
+        QCOMPARE(editor.scene()->selectedComponentCount(), 60);
+        for (int i = 0; i < watched.size(); ++i)
+            QVERIFY2(counters.at(i)->changes <= 2, qPrintable(QStringLiteral("%1: %2 changes")
+                                                              .arg(watched.at(i)->objectName())
+                                                              .arg(counters.at(i)->changes)));
+        QVERIFY(shown.geo_posx->cleanText().isEmpty());
+        QVERIFY(!shown.bt_original_redim->isEnabled());
+        QVERIFY(!shown.bt_original_redim->isHidden());
     }
 
     void widthLabelFollowsTheInterfaceLanguage()
