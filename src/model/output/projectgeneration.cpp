@@ -11,6 +11,7 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/passworddigest.h"
+#include "model/output/protectedfilerule.h"
 #include "model/resources/librariesresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/search/searchindexresource.h"
@@ -309,13 +310,6 @@ void ProjectGeneration::writeProtectedPagesGate()
 
 namespace {
 
-// Files a page or a script names other files in.
-bool isTextFile(const QString &name)
-{
-    static const QStringList suffixes{"html", "htm", "php", "js", "css", "xml", "json", "txt"};
-    return suffixes.contains(QFileInfo(name).suffix().toLower());
-}
-
 QByteArray fileBytes(const QString &path, bool *read = nullptr)
 {
     QFile file(path);
@@ -330,69 +324,16 @@ QByteArray fileBytes(const QString &path, bool *read = nullptr)
 
 QStringList ProjectGeneration::findProtectedFiles()
 {
-    QStringList found;
     if (isPreview() || m_protectedPages.isEmpty())
-        return found;
-    const QString linkedFiles = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
-    const QString gateFolder = QStringLiteral("zu_protected/");
-    QStringList documents;
-    for (const QString &name : m_protectedPages.contentFiles())
-        documents << QString::fromUtf8(fileBytes(outputFilePath(name)));
-
-    // Every file written for protected pages alone (their pages' own files
-    // and the gate's aside): their components' folders and files. The site's
-    // own pictures and linked files that the protected pages' documents
-    // name count too...
-    const QSet<QString> pageFiles = [this] {
-        const QStringList pages = m_protectedPages.pageFiles();
-        return QSet<QString>(pages.cbegin(), pages.cend());
-    }();
-    QStringList texts;
-    for (const QString &name : qAsConst(m_generatedFiles)) {
-        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
-            continue;
-        // A protected page's own file shows its head to anyone: what it
-        // names stays public.
-        if (pageFiles.contains(name)) {
-            texts << name;
-            continue;
-        }
-        const bool linked = name.startsWith(linkedFiles);
-        // A script the server runs (a form's) answers where it is; its code
-        // is never served.
-        const bool runs = QFileInfo(name).suffix().compare(QLatin1String("php"),
-                                                           Qt::CaseInsensitive) == 0;
-        if (!linked && !runs && m_protectedPageFiles.contains(name)
-            && !m_otherFiles.contains(name)) {
-            found << name;
-            continue;
-        }
-        if (isTextFile(name) && !linked) {
-            texts << name;
-            continue;
-        }
-        if (!linked && !m_offeredImages.contains(name))
-            continue;
-        const QString base = QFileInfo(name).fileName();
-        for (const QString &document : qAsConst(documents)) {
-            if (document.contains(base) && ProtectedPagesGate::names(document, name)) {
-                found << name;
-                break;
-            }
-        }
-    }
-    // ... and no other page, style sheet or script names them.
-    for (const QString &name : qAsConst(texts)) {
-        if (found.isEmpty())
-            break;
-        const QString text = QString::fromUtf8(fileBytes(outputFilePath(name)));
-        found.erase(std::remove_if(found.begin(), found.end(),
-                                   [&text](const QString &file) {
-                                       return text.contains(QFileInfo(file).fileName())
-                                           && ProtectedPagesGate::names(text, file);
-                                   }),
-                    found.end());
-    }
+        return QStringList();
+    ProtectedFileRule rule(outputFolder());
+    rule.setProtectedPages(m_protectedPages.contentFiles(), m_protectedPages.pageFiles());
+    rule.setRecordedFiles(m_protectedPageFiles, m_otherFiles);
+    QSet<QString> images;
+    for (auto it = m_offeredImages.cbegin(); it != m_offeredImages.cend(); ++it)
+        images.insert(it.key());
+    rule.setImages(images);
+    const QStringList found = rule.protectedFiles(m_generatedFiles);
 
     // An image whose guarded copy already holds its current id is not
     // built again: the run records it under that copy's name alone (see
