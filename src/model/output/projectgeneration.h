@@ -220,10 +220,8 @@ private:
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();
-    // The blogs the published pages link to, in the one small file the
-    // blog's script reads them from ("_.htZuBlogList.php", refused to
-    // visitors like the other access files): it need not read every page
-    // for each comment. No file when no page links to a blog.
+    // The list of the blogs the published pages link to (see
+    // PublishedBlogList); no file when no page links to a blog.
     void writeBlogList();
     // The generated files that hold a secret or a digest (the site's PHP
     // settings, the gate, the password list) are readable by their owner
