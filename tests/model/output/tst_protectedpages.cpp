@@ -1,3 +1,4 @@
+#include "support/curlrequest.h"
 #include "support/everycomponentsite.h"
 #include "support/phpwebserver.h"
 #include "support/testcomponentdata.h"
@@ -40,13 +41,7 @@ namespace {
 const char Secret[] = "SECRET-COMPONENT-TEXT";
 const char Password[] = "open_Sesame-1";
 
-// What curl got: status line, headers and body.
-struct Reply
-{
-    int status = 0;
-    QByteArray headers;
-    QByteArray body;
-};
+using Reply = CurlReply;
 
 // Writes text that PHP would run if the document were taken for code.
 class PhpLookingComponent : public TestPageComponent
@@ -303,21 +298,7 @@ Reply TestProtectedPages::get(const QString &path, const QStringList &extra)
 Reply TestProtectedPages::get(const PhpWebServer &server, const QString &path,
                               const QStringList &extra)
 {
-    QProcess curl;
-    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-i")};
-    arguments += extra;
-    arguments << server.url(QStringLiteral("/") + path);
-    curl.start(QStringLiteral("curl"), arguments);
-    Reply reply;
-    if (!curl.waitForFinished(20000))
-        return reply;
-    const QByteArray all = curl.readAllStandardOutput();
-    const int split = all.indexOf("\r\n\r\n");
-    reply.headers = all.left(split);
-    reply.body = split < 0 ? QByteArray() : all.mid(split + 4);
-    const QList<QByteArray> status = reply.headers.split(' ');
-    reply.status = status.size() > 1 ? status.at(1).toInt() : 0;
-    return reply;
+    return curlRequest(server.url(), path, extra);
 }
 
 void TestProtectedPages::pageFileHoldsOnlyTheForm()
