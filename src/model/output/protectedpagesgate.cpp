@@ -1,5 +1,7 @@
 #include "model/output/protectedpagesgate.h"
 
+#include "model/output/protectedfilerule.h"
+
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrl>
@@ -28,14 +30,10 @@ QString phpArray(const QMap<QString, QString> &entries)
     return text + QLatin1Char(')');
 }
 
-// The characters around a file's name where a page names it; the gate's
-// rewriting uses the same classes.
-const char NameBefore[] = "[\"'(=\\s,]";
-const char NameAfter[] = "[\"'?#)\\s,]";
-
 // The gate's own code, after its settings ($zuPages, $zuFiles, $zuFolders,
-// $zuDigest). Another script of the site that defines ZU_PROTECTED_GATE_LIBRARY
-// before including it gets its functions and answers itself.
+// $zuLinks, $zuDigest). Another script of the site that defines
+// ZU_PROTECTED_GATE_LIBRARY before including it gets its functions and
+// answers itself.
 const char GateCode[] = R"PHP(require_once __DIR__ . '/zuPrivateData.php';
 
 define('ZU_GATE_COOKIE', 'zu_protected_session');
@@ -141,22 +139,27 @@ function zuGateCheck($password)
     }, array(password_verify($password, $zuDigest), 0));
 }
 
-// The protected files and folders a document names, named through the
-// gate.
+// The protected files and folders a document names, in whatever form it
+// names them, named through the gate. Each of $zuLinks is a pattern and the
+// names of its capture groups, in order.
 function zuGateLinks($html)
 {
-    global $zuFiles, $zuFolders;
-    $names = array_merge(array_keys($zuFiles), $zuFolders);
-    usort($names, function ($a, $b) {
-        return strlen($b) - strlen($a);
-    });
-    $quoted = array();
-    foreach ($names as $name)
-        $quoted[] = preg_quote($name, '/');
-    $pattern = '/(?<=@NAME_BEFORE@)(' . implode('|', $quoted) . ')(?=@NAME_AFTER@|$)/';
-    return preg_replace_callback($pattern, function ($match) {
-        return 'zu_protected.php?file=' . rawurlencode($match[1]);
-    }, $html);
+    global $zuLinks;
+    foreach ($zuLinks as $zuRule) {
+        $names = $zuRule[1];
+        $rewritten = preg_replace_callback($zuRule[0], function ($match) use ($names) {
+            for ($i = 1; $i < count($match); ++$i) {
+                if ($match[$i] !== '' && isset($names[$i - 1]))
+                    return 'zu_protected.php?file=' . rawurlencode($names[$i - 1]);
+            }
+            return $match[0];
+        }, $html);
+        // A document the patterns cannot read keeps its names: they lead
+        // nowhere, and nothing is shown that the gate keeps.
+        if (is_string($rewritten))
+            $html = $rewritten;
+    }
+    return $html;
 }
 
 function zuGateSendFile($stored, $name)
@@ -335,17 +338,6 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
         + QStringLiteral("</div>\n");
 }
 
-bool ProtectedPagesGate::names(const QString &text, const QString &publishedName)
-{
-    if (publishedName.isEmpty())
-        return false;
-    const QRegularExpression name(QStringLiteral("(?<=%1)%2(?=%3|$)")
-                                      .arg(QLatin1String(NameBefore),
-                                           QRegularExpression::escape(publishedName),
-                                           QLatin1String(NameAfter)));
-    return name.match(text).hasMatch();
-}
-
 void ProtectedPagesGate::addPage(const QString &pageFileName)
 {
     m_pages.insert(pageFileName, contentFileName(pageFileName));
@@ -372,14 +364,20 @@ QByteArray ProtectedPagesGate::gateScript(const QString &digest) const
     for (const QString &folder : m_folders)
         folders += phpString(folder) + QStringLiteral(", ");
     script += QStringLiteral("$zuFolders = ") + folders + QStringLiteral(");\n");
+    QString links = QStringLiteral("array(\n");
+    for (const ProtectedFileRule::LinkPattern &rule :
+         ProtectedFileRule::linkPatterns(m_files.keys() + m_folders)) {
+        QStringList names;
+        for (const QString &name : rule.names)
+            names << phpString(name);
+        links += QStringLiteral("    array(%1, array(%2)),\n")
+                     .arg(phpString(QLatin1Char('/') + rule.pattern + QLatin1Char('/')),
+                          names.join(QStringLiteral(", ")));
+    }
+    script += QStringLiteral("$zuLinks = ") + links + QStringLiteral(");\n");
     script += QStringLiteral("$zuDigest = %1;\n").arg(phpString(digest));
     QString code = QString::fromLatin1(GateCode);
     code.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));
-    // Both classes stand in a PHP string between apostrophes.
-    code.replace(QLatin1String("@NAME_BEFORE@"),
-                 QString::fromLatin1(NameBefore).replace(QLatin1Char('\''), QLatin1String("\\'")));
-    code.replace(QLatin1String("@NAME_AFTER@"),
-                 QString::fromLatin1(NameAfter).replace(QLatin1Char('\''), QLatin1String("\\'")));
     return (script + code).toUtf8();
 }
 

@@ -17,7 +17,8 @@
 // The files that only protected pages name (pictures, media, attached
 // files) are kept in "zu_protected/files/" too, each behind a PHP guard,
 // and the gate hands them out to a logged-in visitor only: the documents
-// it shows name them through the gate, and a folder that holds only such
+// it shows name them through the gate (wherever they name them in a form
+// ProtectedFileRule knows), and a folder that holds only such
 // files by the gate's address, "zu_protected.php?file=<folder>", after
 // which a script adds "/<file>" as it would after the folder.
 class ProtectedPagesGate
@@ -45,12 +46,6 @@ public:
     // its query, too many of them with "zu_wait=<seconds>", which the
     // page's runtime shows as a refusal.
     static QString passwordForm(const QString &pageFileName, const QString &prompt);
-    // Whether text names the published file as a page does: the name
-    // whole, after a quote, "(", "=", a blank or a comma, and before a
-    // quote, "?", "#", ")", a blank, a comma or the end. The gate rewrites
-    // exactly these.
-    static bool names(const QString &text, const QString &publishedName);
-
     void addPage(const QString &pageFileName);
     bool isEmpty() const { return m_pages.isEmpty(); }
     // The content files of the listed pages.
