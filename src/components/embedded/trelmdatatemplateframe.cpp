@@ -137,9 +137,42 @@ bool TrelmDataTemplateFrame::writesOtherComponents() const
     return true;
 }
 
+void TrelmDataTemplateFrame::registerTemplateFiles(HTMLGenerationContext *context)
+{
+    if (!context->generation())
+        return;
+    WebProject *project = WebProject::current();
+    if (!project)
+        project = context->project();
+    WebPageData *page = linkedPage(project);
+    if (!page)
+        return;
+    const QString language = page->alternativeLanguage(context->language());
+    const bool output = context->isOutputEnabled();
+    context->setOutputEnabled(false);
+    for (const auto &entry : page->components()) {
+        auto *component = dynamic_cast<TrelmDataGeneric *>(entry.get());
+        // A frame inside the template shows nothing (see generateHtml()).
+        if (!component || component->writesOtherComponents()
+            || !WebPageData::isComponentVisible(component, page, context, language))
+            continue;
+        // The template's components are written into other pages at the
+        // same time.
+        const QMutexLocker lock(context->componentMutex(component));
+        component->generateElement(context, -1);
+    }
+    context->setOutputEnabled(output);
+}
+
 void TrelmDataTemplateFrame::generateElement(HTMLGenerationContext *context, int zIndex)
 {
-    if (!context || !context->isOutputEnabled())
+    if (!context)
+        return;
+    // What the template shows here (its pictures, files and albums, the
+    // looks its buttons take on this page) is this page's, written again or
+    // not: the template's own run is never sent.
+    registerTemplateFiles(context);
+    if (!context->isOutputEnabled())
         return;
     HTMLElementTemplateContext templateContext(context);
     QString html = QStringLiteral("<div class=\"zu-comp\" style=\"")

@@ -179,21 +179,23 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     }
     if (m_writingProtectedPage)
         m_protectedPageFiles.insert(name);
-    else
+    else if (!m_writingTemplate)
         m_otherFiles.insert(name);
     return true;
 }
 
-void ProjectGeneration::startPageFiles()
+void ProjectGeneration::startPageFiles(bool isTemplate)
 {
     m_writingPage = true;
     m_writingProtectedPage = false;
+    m_writingTemplate = isTemplate;
 }
 
 void ProjectGeneration::endPageFiles()
 {
     m_writingPage = false;
     m_writingProtectedPage = false;
+    m_writingTemplate = false;
 }
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
@@ -651,7 +653,7 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
-    startPageFiles();
+    startPageFiles(page->isTemplate());
     listLinkedFiles(page);
     writePage(context, page, pageName, allLanguages);
     endPageFiles();
@@ -770,7 +772,7 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
                 break;
             }
         }
-        startPageFiles();
+        startPageFiles(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
         applyJournal(journals[size_t(index)]);
         endPageFiles();
         emit progressBarValueChanged(index + 1);

@@ -236,8 +236,10 @@ private:
     // queued.
     QStringList findProtectedFiles();
     // Which page the run records files for: none outside the pages; set
-    // as a page starts, and marked protected once it is one.
-    void startPageFiles();
+    // as a page starts, and marked protected once it is one. What a
+    // template's own run records counts for no page: the pages that show
+    // the template record its files themselves.
+    void startPageFiles(bool isTemplate = false);
     void endPageFiles();
     // Keeps those files behind the gate, guarded, in place of their
     // published copies: the synchronisation status holds them under the
@@ -262,9 +264,11 @@ private:
     QStringList m_generatedFiles;
     QSet<QString> m_generatedFileSet;
     // The files recorded while a protected page was written, and those
-    // recorded for anything else (an open page, a template, the site).
+    // recorded for anything else (an open page, the site) but a template's
+    // own run.
     bool m_writingPage = false;
     bool m_writingProtectedPage = false;
+    bool m_writingTemplate = false;
     QSet<QString> m_protectedPageFiles;
     QSet<QString> m_otherFiles;
     qint64 m_generatedSize = 0;

@@ -28,6 +28,15 @@ bool isTextFile(const QString &name)
     return suffixes.contains(QFileInfo(name).suffix().toLower());
 }
 
+// A template's own rendering, which only the local preview shows: it is
+// never sent, so what it names is named by no published page.
+bool isTemplateRendering(const QString &name)
+{
+    static const QRegularExpression rendering(
+        QRegularExpression::anchoredPattern(QStringLiteral(".*\\.wtml.*\\.html")));
+    return rendering.match(name).hasMatch();
+}
+
 bool isAsciiLetterOrDigit(ushort code)
 {
     return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')
@@ -190,7 +199,8 @@ QStringList ProtectedFileRule::protectedFiles(const QStringList &generatedFiles)
     // name count too...
     QStringList texts;
     for (const QString &name : generatedFiles) {
-        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
+        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName()
+            || isTemplateRendering(name))
             continue;
         // A protected page's own file shows its head to anyone: what it
         // names stays public.

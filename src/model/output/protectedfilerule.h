@@ -49,7 +49,8 @@ public:
     void setImages(const QSet<QString> &images);
 
     // Of the generated files (in the order of the list), those only
-    // protected pages show.
+    // protected pages show. A template's own rendering, which is never
+    // sent, names none and is none.
     QStringList protectedFiles(const QStringList &generatedFiles) const;
 
 private:
