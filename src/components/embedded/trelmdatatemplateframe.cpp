@@ -81,14 +81,20 @@ void TrelmDataTemplateFrame::applyOperation(ResourceReferenceOperation *operatio
     if (!collectsOnly(operation->type()))
         return;
     // Each template once per walk: a template showing itself, or shown by
-    // several frames, does not count its words twice.
+    // several frames, does not count its words twice. A search for the
+    // pages that reference something enters it once for each page that
+    // shows it, whose reference it then is.
     const QString name = link.trimmedUrl();
-    if (name.isEmpty() || operation->visitedTemplates.value(name))
+    const QString visit = operation->type()
+                                  == ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE
+                              ? operation->ownerName() + QLatin1Char('\n') + name
+                              : name;
+    if (name.isEmpty() || operation->visitedTemplates.value(visit))
         return;
     WebPageData *page = linkedPage(operation->project());
     if (!page)
         return;
-    operation->visitedTemplates.insert(name, true);
+    operation->visitedTemplates.insert(visit, true);
     for (const auto &entry : page->components()) {
         if (auto *component = dynamic_cast<TrelmDataGeneric *>(entry.get()))
             component->applyOperation(operation);

@@ -24,8 +24,10 @@ public:
     void mapData(XmlMappingContext *ctx) override;
     // The link is visited like every page link. Operations that only
     // collect go on into the template's components, once per template and
-    // walk; operations that change data stop at the link, so that a page's
-    // rename, id reset or language copy never changes the template.
+    // walk (a search for the pages that reference something: once per
+    // template and page); operations that change data stop at the link, so
+    // that a page's rename, id reset or language copy never changes the
+    // template.
     void applyOperation(ResourceReferenceOperation *operation) override;
 
     // The HTML of the template's published components, each at its place

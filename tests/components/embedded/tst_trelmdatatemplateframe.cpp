@@ -3,6 +3,7 @@
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/embedded/trelmmoduletemplateframe.h"
+#include "components/image/trelmdataimage.h"
 #include "model/resources/imageresource.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
@@ -105,6 +106,7 @@ private slots:
     void frameBlock();
     void selfShowingTemplateCountsOnce();
     void changingWalksStayOutOfTheTemplate();
+    void referenceSearchNamesEveryPageShowingTheTemplate();
     void buttonGetsThePicturesOfItsLookOnEachPage_data();
     void buttonGetsThePicturesOfItsLookOnEachPage();
 };
@@ -243,6 +245,29 @@ void tst_TrelmDataTemplateFrame::changingWalksStayOutOfTheTemplate()
     frame->applyOperation(&copy);
     // The copy of a page's language leaves the template's texts alone.
     QCOMPARE(site.first->languageData(QStringLiteral("fr"), false)->label, QStringLiteral("premier"));
+}
+
+void tst_TrelmDataTemplateFrame::referenceSearchNamesEveryPageShowingTheTemplate()
+{
+    TemplateSite site;
+    auto logo = std::make_unique<TrelmDataImage>();
+    logo->roll_over.setImage(QStringLiteral("logo.png"));
+    site.templatePage->components().append(std::move(logo));
+    for (const QString &name : {QStringLiteral("a.wpml"), QStringLiteral("b.wpml")}) {
+        WebPageData *page = site.addPage(name);
+        // Two frames on one page: the page is named once.
+        page->components().append(TemplateSite::frameOf(QStringLiteral("tpl.wpml")));
+        page->components().append(TemplateSite::frameOf(QStringLiteral("tpl.wpml")));
+    }
+    site.addPage(QStringLiteral("c.wpml"));
+    ImageResource target(QStringLiteral("logo.png"));
+    ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    operation.setTarget(&target);
+    operation.collectHits = true;
+    site.project.applyToAllPages(&operation);
+    QCOMPARE(operation.results(), (QStringList{QStringLiteral("a.wpml"), QStringLiteral("b.wpml"),
+                                               QStringLiteral("tpl.wpml")}));
+    QCOMPARE(operation.hits.size(), 3);
 }
 
 void tst_TrelmDataTemplateFrame::buttonGetsThePicturesOfItsLookOnEachPage_data()
