@@ -81,6 +81,16 @@ private:
     PublisherInformations *m_info;
 };
 
+QByteArray fileBytes(const QString &path, bool *read = nullptr)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (read)
+        *read = opened && file.error() == QFileDevice::NoError;
+    return bytes;
+}
+
 const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
 const QString ShopConfigFileName = QStringLiteral("_.config.php");
 
@@ -276,26 +286,38 @@ void ProjectGeneration::writeProtectedPagesGate()
         return;
     }
     const QString password = site->generalSettings()->accessPassword();
-    const QString path = outputFilePath(ProtectedPagesGate::gateFileName());
-    QFile published(path);
-    QString digest;
-    if (published.open(QIODevice::ReadOnly))
-        digest = ProtectedPagesGate::digestOf(published.readAll());
-    published.close();
+    const QString path = outputFilePath(name);
+    const QString digestName = ProtectedPagesGate::digestFileName();
+    const QString digestPath = outputFilePath(digestName);
+    // A gate of before held its digest itself.
+    QString digest = ProtectedPagesGate::digestOf(fileBytes(digestPath));
+    if (digest.isEmpty())
+        digest = ProtectedPagesGate::digestOf(fileBytes(path));
     if (!PasswordDigest::matches(password, digest))
         digest = PasswordDigest::make(password);
     if (digest.isEmpty()) {
         // Without a digest no password could open the pages.
         addGeneratedFile(name);
         reportFailedElement(name);
+        addGeneratedFile(digestName);
+        reportFailedElement(digestName);
         return;
     }
-    const QByteArray script = m_protectedPages.gateScript(digest);
+    const QByteArray kept = ProtectedPagesGate::digestFile(digest);
+    const bool digestUnchanged =
+        registerFile(digestName, QString::fromLatin1(
+                                     QCryptographicHash::hash(kept, QCryptographicHash::Sha1).toHex()))
+        && QFileInfo::exists(digestPath);
+    registerGeneratedFile(digestName, digestUnchanged);
+    // The digest is a secret of the site's folder too.
+    if (!digestUnchanged && !GeneratedFile::writeAll(digestPath, kept, true))
+        reportFailedElement(digestName);
+
+    const QByteArray script = m_protectedPages.gateScript();
     const QString id = QString::fromLatin1(
         QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
     const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
-    // The digest is a secret of the site's folder too.
     if (!unchanged && !GeneratedFile::writeAll(path, script, true))
         reportFailedElement(name);
 
@@ -310,20 +332,6 @@ void ProjectGeneration::writeProtectedPagesGate()
     if (!rulesUnchanged && !GeneratedFile::writeAll(outputFilePath(rules), text))
         reportFailedElement(rules);
 }
-
-namespace {
-
-QByteArray fileBytes(const QString &path, bool *read = nullptr)
-{
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (read)
-        *read = opened && file.error() == QFileDevice::NoError;
-    return bytes;
-}
-
-} // namespace
 
 QStringList ProjectGeneration::findProtectedFiles()
 {
@@ -437,6 +445,7 @@ void ProjectGeneration::keepSecretsToOwner()
 {
     static const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
                                      ProtectedPagesGate::gateFileName(),
+                                     ProtectedPagesGate::digestFileName(),
                                      QStringLiteral("_.htpassword")};
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup

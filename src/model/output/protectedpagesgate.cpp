@@ -31,7 +31,7 @@ QString phpArray(const QMap<QString, QString> &entries)
 }
 
 // The gate's own code, after its settings ($zuPages, $zuFiles, $zuFolders,
-// $zuLinks, $zuDigest). Another script of the site that defines
+// $zuLinks). Another script of the site that defines
 // ZU_PROTECTED_GATE_LIBRARY before including it gets its functions and
 // answers itself.
 const char GateCode[] = R"PHP(require_once __DIR__ . '/zuPrivateData.php';
@@ -48,6 +48,22 @@ define('ZU_GATE_LOCK_TRIES', 10);
 define('ZU_GATE_LOCK', 900);
 define('ZU_GATE_FORGET', 3600);
 define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
+define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
+
+// The password's digest, kept in the gate's folder, which no visitor gets:
+// this script tells nothing, should a server hand it out (a copy a cut
+// upload leaves under another name). "" when the file holds no digest:
+// then no password and no login opens anything.
+function zuGateReadDigest()
+{
+    $guard = strlen(ZU_GATE_FILE_GUARD);
+    $bytes = @file_get_contents(__DIR__ . '/' . ZU_GATE_DIGEST_FILE, false, null, 0, $guard + 256);
+    if (!is_string($bytes) || strncmp($bytes, ZU_GATE_FILE_GUARD, $guard) !== 0)
+        return '';
+    $digest = trim(substr($bytes, $guard));
+    return preg_match('/\A\$2[aby]\$[0-9]{2}\$[.\/A-Za-z0-9]{53}\z/', $digest) === 1 ? $digest : '';
+}
+$zuDigest = zuGateReadDigest();
 
 function zuGateParameter($name)
 {
@@ -70,7 +86,8 @@ function zuGateSession()
     global $zuDigest;
     $token = isset($_COOKIE[ZU_GATE_COOKIE]) && is_string($_COOKIE[ZU_GATE_COOKIE])
         ? $_COOKIE[ZU_GATE_COOKIE] : '';
-    if (!preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
+    if ($zuDigest === ''
+        || !preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
         || intval($parts[1]) <= time()
         || !hash_equals(hash_hmac('sha256', $parts[1] . '.' . $parts[2], $zuDigest), $parts[3]))
         return '';
@@ -291,6 +308,16 @@ QString ProtectedPagesGate::storedFileName(const QString &publishedName)
         + QStringLiteral(".php");
 }
 
+QString ProtectedPagesGate::digestFileName()
+{
+    return QStringLiteral("zu_protected/gate-digest.php");
+}
+
+QByteArray ProtectedPagesGate::digestFile(const QString &digest)
+{
+    return guardedFile(digest.toLatin1() + '\n');
+}
+
 QString ProtectedPagesGate::accessFileName()
 {
     return QStringLiteral("zu_protected/_.htaccess");
@@ -354,7 +381,7 @@ void ProtectedPagesGate::addFolder(const QString &folder)
         m_folders.append(folder);
 }
 
-QByteArray ProtectedPagesGate::gateScript(const QString &digest) const
+QByteArray ProtectedPagesGate::gateScript() const
 {
     QString script = QStringLiteral("<?php\n");
     script += QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
@@ -375,16 +402,19 @@ QByteArray ProtectedPagesGate::gateScript(const QString &digest) const
                           names.join(QStringLiteral(", ")));
     }
     script += QStringLiteral("$zuLinks = ") + links + QStringLiteral(");\n");
-    script += QStringLiteral("$zuDigest = %1;\n").arg(phpString(digest));
     QString code = QString::fromLatin1(GateCode);
     code.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));
+    code.replace(QLatin1String("@DIGEST_FILE@"), digestFileName());
     return (script + code).toUtf8();
 }
 
-QString ProtectedPagesGate::digestOf(const QByteArray &script)
+QString ProtectedPagesGate::digestOf(const QByteArray &text)
 {
+    if (text.startsWith(FileGuard))
+        return QString::fromLatin1(text.mid(int(qstrlen(FileGuard)))).trimmed();
+    // A gate of before, which held its digest itself.
     static const QRegularExpression digest(
         QStringLiteral("^\\$zuDigest = '([^'\\\\]*)';$"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = digest.match(QString::fromUtf8(script));
+    const QRegularExpressionMatch match = digest.match(QString::fromUtf8(text));
     return match.hasMatch() ? match.captured(1) : QString();
 }

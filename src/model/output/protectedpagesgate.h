@@ -9,8 +9,9 @@
 // protected page's own file only asks for the password; the gate
 // "zu_protected.php" checks it and then includes the page's document,
 // kept in "zu_protected/" where it answers 403 to anyone but the gate.
-// The gate holds a password_hash() digest of the password, never the
-// password, and serves only the pages listed in it. A login is a session
+// The gate keeps a password_hash() digest of the password, never the
+// password, in a file of its folder ("zu_protected/gate-digest.php", behind
+// the same guard as its files), and serves only the pages listed in it. A login is a session
 // of a few hours kept in the site's private folder; wrong passwords from
 // one address meet growing delays and then a lock.
 //
@@ -58,10 +59,15 @@ public:
     // given the gate's address of it, which the files' names follow.
     void addFolder(const QString &folder);
     // The gate's PHP code for the listed pages and files, checking
-    // passwords against digest (see PasswordDigest).
-    QByteArray gateScript(const QString &digest) const;
-    // The digest a gate script holds; empty when it holds none.
-    static QString digestOf(const QByteArray &script);
+    // passwords against the digest of digestFileName(). It holds no secret.
+    QByteArray gateScript() const;
+    // Where the gate keeps the digest (see PasswordDigest), and the file's
+    // bytes for digest.
+    static QString digestFileName();
+    static QByteArray digestFile(const QString &digest);
+    // The digest a digest file holds, or a gate script of before that held
+    // one itself; empty when it holds none.
+    static QString digestOf(const QByteArray &text);
 
 private:
     QMap<QString, QString> m_pages;

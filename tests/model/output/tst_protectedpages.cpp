@@ -454,7 +454,8 @@ void TestProtectedPages::unprotectedPageKeepsItsBytes()
 void TestProtectedPages::gateKeepsAPasswordHashDigest()
 {
     const QByteArray gate = TestFiles::readText(m_output + ProtectedPagesGate::gateFileName());
-    const QString digest = ProtectedPagesGate::digestOf(gate);
+    const QString digest = ProtectedPagesGate::digestOf(
+        TestFiles::readText(m_output + ProtectedPagesGate::digestFileName()));
     QVERIFY2(digest.startsWith(QLatin1String("$2y$10$")), qPrintable(digest));
     QVERIFY(gate.contains("password_verify("));
     // What PHP itself takes for one of the password.
@@ -590,7 +591,7 @@ void TestProtectedPages::picturesOfProtectedPagesOnlyThroughTheGate()
 
 void TestProtectedPages::republishedGateKeepsOrUpgradesItsDigest()
 {
-    const QString gate = m_output + ProtectedPagesGate::gateFileName();
+    const QString gate = m_output + ProtectedPagesGate::digestFileName();
     const QString digest = ProtectedPagesGate::digestOf(TestFiles::readText(gate));
     const QString jar = m_site->dir.path() + QStringLiteral("/republished.txt");
     QCOMPARE(login(QLatin1String(Password), jar).status, 200);
