@@ -7,6 +7,9 @@
 // The blogs the published pages link to, in the one small file the blog's
 // script reads them from ("_.htZuBlogList.php", refused to visitors like
 // the other access files): it need not read every page for each comment.
+// Each blog is listed as open ("true"), or as one only protected pages'
+// documents link to ("'gate'"), whose comments the gate's members alone
+// read, count and write.
 class PublishedBlogList
 {
 public:

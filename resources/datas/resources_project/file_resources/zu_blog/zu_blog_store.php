@@ -58,16 +58,18 @@ function zuBlogIsId($id)
     return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
 }
 
-// Whether a page of the site links to the blog id: the publication lists
-// the blogs its pages link to in "_.htZuBlogList.php" (".htZuBlogList.php"
-// on a server), read once per request. A blog no page names takes no
-// comment, and neither does any when the list is missing.
-function zuBlogIsPublished($id)
+// How a page of the site links to the blog id: "open" when an open page
+// does, "gate" when only protected pages do (their members alone read and
+// write it), "" when no page does. The publication lists the blogs its
+// pages link to in "_.htZuBlogList.php" (".htZuBlogList.php" on a server),
+// read once per request. A blog no page names answers nothing, and
+// neither does any when the list is missing.
+function zuBlogAccess($id)
 {
     global $zuBlogRoot;
     static $published = null;
     if (!zuBlogIsId($id))
-        return false;
+        return '';
     if ($published === null) {
         $published = array();
         foreach (array('_.htZuBlogList.php', '.htZuBlogList.php') as $name) {
@@ -83,7 +85,17 @@ function zuBlogIsPublished($id)
             }
         }
     }
-    return isset($published[$id]) && $published[$id] === true;
+    if (!isset($published[$id]))
+        return '';
+    if ($published[$id] === true)
+        return 'open';
+    return $published[$id] === 'gate' ? 'gate' : '';
+}
+
+// Whether a page of the site links to the blog id.
+function zuBlogIsPublished($id)
+{
+    return zuBlogAccess($id) !== '';
 }
 
 // A web address a visitor may give: http or https only.
