@@ -1,8 +1,11 @@
 <?php
 // The blogs' comments for the visitors' pages, answered as JSON:
-//   GET  action=list&blog_id=ID  {"success", "comments": [{"author", "url",
-//                                 "message", "date"}]}, the visible ones,
-//                                 newest first;
+//   GET  action=list&blog_id=ID[&from=CURSOR]
+//                                {"success", "comments": [{"author", "url",
+//                                 "message", "date"}], "count", "next"}: a
+//                                 page of the visible ones, newest first,
+//                                 the number of them all, and the cursor
+//                                 of the next page ("" after the last);
 //   GET  action=count&blog_id=ID {"success", "count"}, the number of the
 //                                 visible ones;
 //   POST action=post             blog_id, author, url, message:
@@ -12,7 +15,7 @@
 // site's gate only. When the site's settings say so, a new comment is
 // mailed to the web space's address (a posted "has_email" decides
 // nothing). One visitor posts a few comments a minute and a few dozen a
-// day at most.
+// day at most, and asks a few hundred counts an hour.
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
@@ -70,19 +73,26 @@ if ($zuBlogAction == 'list') {
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     $zuBlogComments = array();
     try {
-        foreach (zuBlogComments($zuBlogDatabase, $zuBlogId, false) as $zuBlogRow) {
+        list($zuBlogRows, $zuBlogNext) = zuBlogCommentPage($zuBlogDatabase, $zuBlogId,
+                                                           zuBlogParameter($_GET, 'from'));
+        foreach ($zuBlogRows as $zuBlogRow) {
             $zuBlogComments[] = array('author' => $zuBlogRow['author'],
                                       'url' => $zuBlogRow['url'],
                                       'message' => $zuBlogRow['message'],
                                       'date' => gmdate('Y-m-d H:i', intval($zuBlogRow['created'])));
         }
+        $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
     } catch (Exception $e) {
         zuBlogRefuse('Database error');
     }
-    zuBlogAnswer(array('success' => true, 'comments' => $zuBlogComments));
+    zuBlogAnswer(array('success' => true, 'comments' => $zuBlogComments,
+                       'count' => $zuBlogCount, 'next' => $zuBlogNext));
 }
 
 if ($zuBlogAction == 'count') {
+    // Counted before: a visitor tries a few blog names at most.
+    if (!zuVisitorTake('blog_count'))
+        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     try {
         $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
