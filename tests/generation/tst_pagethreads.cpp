@@ -157,7 +157,7 @@ QMap<QString, QByteArray> outputOf(const QString &folder)
     QMap<QString, QByteArray> contents;
     for (const QString &file : qAsConst(files)) {
         QString text = QString::fromUtf8(TestFiles::readText(folder + file)).remove(stamp);
-        if (file == ProtectedPagesGate::gateFileName()) {
+        if (file == ProtectedPagesGate::digestFileName()) {
             const QString digest = ProtectedPagesGate::digestOf(text.toUtf8());
             if (!digest.isEmpty())
                 text.replace(digest, QStringLiteral("DIGEST"));

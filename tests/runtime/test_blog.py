@@ -93,10 +93,15 @@ class BlogSite(browser.BrowserTestCase):
         return json.loads(self.driver.execute_async_script(
             POST, urllib.parse.urlencode(values)))
 
+    def list_answer(self, blog, cursor=None):
+        query = 'action=list&blog_id=' + urllib.parse.quote(blog)
+        if cursor is not None:
+            query += '&from=' + urllib.parse.quote(cursor)
+        with urllib.request.urlopen(self.base + 'zu_blog/zu_blog.php?' + query) as answer:
+            return json.loads(answer.read().decode('utf-8'))
+
     def visible_messages(self, blog):
-        with urllib.request.urlopen(self.base + 'zu_blog/zu_blog.php?action=list&blog_id='
-                                    + urllib.parse.quote(blog)) as answer:
-            reply = json.loads(answer.read().decode('utf-8'))
+        reply = self.list_answer(blog)
         self.assertTrue(reply['success'])
         return [comment['message'] for comment in reply['comments']]
 
@@ -190,8 +195,12 @@ class BlogCase(BlogSite):
                 reply = self.post(blog_id=blog, message='Comment on ' + blog)
                 self.assertEqual(reply, {'success': accepted,
                                          'error': '' if accepted else 'Invalid blog'})
-                self.assertEqual(self.visible_messages(blog),
-                                 ['Comment on ' + blog] if accepted else [])
+                if accepted:
+                    self.assertEqual(self.visible_messages(blog), ['Comment on ' + blog])
+                else:
+                    # A blog no page links to answers nothing.
+                    self.assertEqual(self.list_answer(blog),
+                                     {'success': False, 'error': 'Invalid blog'})
                 self.assertEqual(len(self.site.mails()), 1 if accepted else 0)
 
     def test_3_mail_as_the_site_says(self):

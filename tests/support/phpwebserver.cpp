@@ -4,7 +4,9 @@ bool PhpWebServer::start(const QString &folder, const QString &router, const QSt
 {
     if (!m_port)
         m_port = DaemonProcess::freePort();
-    QStringList arguments;
+    // No line per request: nothing reads the server's output while a test
+    // runs, and a full pipe would stop the server in the middle of one.
+    QStringList arguments{QStringLiteral("-q")};
     for (const QString &setting : settings)
         arguments << QStringLiteral("-d") << setting;
     arguments << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(m_port)

@@ -81,14 +81,20 @@ void TrelmDataTemplateFrame::applyOperation(ResourceReferenceOperation *operatio
     if (!collectsOnly(operation->type()))
         return;
     // Each template once per walk: a template showing itself, or shown by
-    // several frames, does not count its words twice.
+    // several frames, does not count its words twice. A search for the
+    // pages that reference something enters it once for each page that
+    // shows it, whose reference it then is.
     const QString name = link.trimmedUrl();
-    if (name.isEmpty() || operation->visitedTemplates.value(name))
+    const QString visit = operation->type()
+                                  == ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE
+                              ? operation->ownerName() + QLatin1Char('\n') + name
+                              : name;
+    if (name.isEmpty() || operation->visitedTemplates.value(visit))
         return;
     WebPageData *page = linkedPage(operation->project());
     if (!page)
         return;
-    operation->visitedTemplates.insert(name, true);
+    operation->visitedTemplates.insert(visit, true);
     for (const auto &entry : page->components()) {
         if (auto *component = dynamic_cast<TrelmDataGeneric *>(entry.get()))
             component->applyOperation(operation);
@@ -137,9 +143,42 @@ bool TrelmDataTemplateFrame::writesOtherComponents() const
     return true;
 }
 
+void TrelmDataTemplateFrame::registerTemplateFiles(HTMLGenerationContext *context)
+{
+    if (!context->generation())
+        return;
+    WebProject *project = WebProject::current();
+    if (!project)
+        project = context->project();
+    WebPageData *page = linkedPage(project);
+    if (!page)
+        return;
+    const QString language = page->alternativeLanguage(context->language());
+    const bool output = context->isOutputEnabled();
+    context->setOutputEnabled(false);
+    for (const auto &entry : page->components()) {
+        auto *component = dynamic_cast<TrelmDataGeneric *>(entry.get());
+        // A frame inside the template shows nothing (see generateHtml()).
+        if (!component || component->writesOtherComponents()
+            || !WebPageData::isComponentVisible(component, page, context, language))
+            continue;
+        // The template's components are written into other pages at the
+        // same time.
+        const QMutexLocker lock(context->componentMutex(component));
+        component->generateElement(context, -1);
+    }
+    context->setOutputEnabled(output);
+}
+
 void TrelmDataTemplateFrame::generateElement(HTMLGenerationContext *context, int zIndex)
 {
-    if (!context || !context->isOutputEnabled())
+    if (!context)
+        return;
+    // What the template shows here (its pictures, files and albums, the
+    // looks its buttons take on this page) is this page's, written again or
+    // not: the template's own run is never sent.
+    registerTemplateFiles(context);
+    if (!context->isOutputEnabled())
         return;
     HTMLElementTemplateContext templateContext(context);
     QString html = QStringLiteral("<div class=\"zu-comp\" style=\"")

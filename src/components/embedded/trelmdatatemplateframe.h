@@ -24,14 +24,18 @@ public:
     void mapData(XmlMappingContext *ctx) override;
     // The link is visited like every page link. Operations that only
     // collect go on into the template's components, once per template and
-    // walk; operations that change data stop at the link, so that a page's
-    // rename, id reset or language copy never changes the template.
+    // walk (a search for the pages that reference something: once per
+    // template and page); operations that change data stop at the link, so
+    // that a page's rename, id reset or language copy never changes the
+    // template.
     void applyOperation(ResourceReferenceOperation *operation) override;
 
     // The HTML of the template's published components, each at its place
     // in the template; empty inside a template shown by another frame.
     QString generateHtml(HTMLElementTemplateContext *context) override;
-    // The frame block, clipped to its size, holding generateHtml().
+    // The frame block, clipped to its size, holding generateHtml(). Output
+    // on or off, the template's components hand the run what they show on
+    // the context's page.
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
     // The template's components: the frame writes them itself.
     bool writesOtherComponents() const override;
@@ -42,4 +46,10 @@ public:
     WebPageData *linkedPage(WebProject *project) const;
 
     HyperLink link;
+
+private:
+    // Each shown component of the template, written with the context's
+    // output off: it registers its pictures and files with the run for the
+    // context's page.
+    void registerTemplateFiles(HTMLGenerationContext *context);
 };

@@ -11,6 +11,8 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/passworddigest.h"
+#include "model/output/protectedfilerule.h"
+#include "model/output/publishedbloglist.h"
 #include "model/resources/librariesresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/search/searchindexresource.h"
@@ -78,6 +80,16 @@ public:
 private:
     PublisherInformations *m_info;
 };
+
+QByteArray fileBytes(const QString &path, bool *read = nullptr)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (read)
+        *read = opened && file.error() == QFileDevice::NoError;
+    return bytes;
+}
 
 const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
 const QString ShopConfigFileName = QStringLiteral("_.config.php");
@@ -177,21 +189,23 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
     }
     if (m_writingProtectedPage)
         m_protectedPageFiles.insert(name);
-    else
+    else if (!m_writingTemplate)
         m_otherFiles.insert(name);
     return true;
 }
 
-void ProjectGeneration::startPageFiles()
+void ProjectGeneration::startPageFiles(bool isTemplate)
 {
     m_writingPage = true;
     m_writingProtectedPage = false;
+    m_writingTemplate = isTemplate;
 }
 
 void ProjectGeneration::endPageFiles()
 {
     m_writingPage = false;
     m_writingProtectedPage = false;
+    m_writingTemplate = false;
 }
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
@@ -272,26 +286,38 @@ void ProjectGeneration::writeProtectedPagesGate()
         return;
     }
     const QString password = site->generalSettings()->accessPassword();
-    const QString path = outputFilePath(ProtectedPagesGate::gateFileName());
-    QFile published(path);
-    QString digest;
-    if (published.open(QIODevice::ReadOnly))
-        digest = ProtectedPagesGate::digestOf(published.readAll());
-    published.close();
+    const QString path = outputFilePath(name);
+    const QString digestName = ProtectedPagesGate::digestFileName();
+    const QString digestPath = outputFilePath(digestName);
+    // A gate of before held its digest itself.
+    QString digest = ProtectedPagesGate::digestOf(fileBytes(digestPath));
+    if (digest.isEmpty())
+        digest = ProtectedPagesGate::digestOf(fileBytes(path));
     if (!PasswordDigest::matches(password, digest))
         digest = PasswordDigest::make(password);
     if (digest.isEmpty()) {
         // Without a digest no password could open the pages.
         addGeneratedFile(name);
         reportFailedElement(name);
+        addGeneratedFile(digestName);
+        reportFailedElement(digestName);
         return;
     }
-    const QByteArray script = m_protectedPages.gateScript(digest);
+    const QByteArray kept = ProtectedPagesGate::digestFile(digest);
+    const bool digestUnchanged =
+        registerFile(digestName, QString::fromLatin1(
+                                     QCryptographicHash::hash(kept, QCryptographicHash::Sha1).toHex()))
+        && QFileInfo::exists(digestPath);
+    registerGeneratedFile(digestName, digestUnchanged);
+    // The digest is a secret of the site's folder too.
+    if (!digestUnchanged && !GeneratedFile::writeAll(digestPath, kept, true))
+        reportFailedElement(digestName);
+
+    const QByteArray script = m_protectedPages.gateScript();
     const QString id = QString::fromLatin1(
         QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
     const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
-    // The digest is a secret of the site's folder too.
     if (!unchanged && !GeneratedFile::writeAll(path, script, true))
         reportFailedElement(name);
 
@@ -307,92 +333,18 @@ void ProjectGeneration::writeProtectedPagesGate()
         reportFailedElement(rules);
 }
 
-namespace {
-
-// Files a page or a script names other files in.
-bool isTextFile(const QString &name)
-{
-    static const QStringList suffixes{"html", "htm", "php", "js", "css", "xml", "json", "txt"};
-    return suffixes.contains(QFileInfo(name).suffix().toLower());
-}
-
-QByteArray fileBytes(const QString &path, bool *read = nullptr)
-{
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (read)
-        *read = opened && file.error() == QFileDevice::NoError;
-    return bytes;
-}
-
-} // namespace
-
 QStringList ProjectGeneration::findProtectedFiles()
 {
-    QStringList found;
     if (isPreview() || m_protectedPages.isEmpty())
-        return found;
-    const QString linkedFiles = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
-    const QString gateFolder = QStringLiteral("zu_protected/");
-    QStringList documents;
-    for (const QString &name : m_protectedPages.contentFiles())
-        documents << QString::fromUtf8(fileBytes(outputFilePath(name)));
-
-    // Every file written for protected pages alone (their pages' own files
-    // and the gate's aside): their components' folders and files. The site's
-    // own pictures and linked files that the protected pages' documents
-    // name count too...
-    const QSet<QString> pageFiles = [this] {
-        const QStringList pages = m_protectedPages.pageFiles();
-        return QSet<QString>(pages.cbegin(), pages.cend());
-    }();
-    QStringList texts;
-    for (const QString &name : qAsConst(m_generatedFiles)) {
-        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
-            continue;
-        // A protected page's own file shows its head to anyone: what it
-        // names stays public.
-        if (pageFiles.contains(name)) {
-            texts << name;
-            continue;
-        }
-        const bool linked = name.startsWith(linkedFiles);
-        // A script the server runs (a form's) answers where it is; its code
-        // is never served.
-        const bool runs = QFileInfo(name).suffix().compare(QLatin1String("php"),
-                                                           Qt::CaseInsensitive) == 0;
-        if (!linked && !runs && m_protectedPageFiles.contains(name)
-            && !m_otherFiles.contains(name)) {
-            found << name;
-            continue;
-        }
-        if (isTextFile(name) && !linked) {
-            texts << name;
-            continue;
-        }
-        if (!linked && !m_offeredImages.contains(name))
-            continue;
-        const QString base = QFileInfo(name).fileName();
-        for (const QString &document : qAsConst(documents)) {
-            if (document.contains(base) && ProtectedPagesGate::names(document, name)) {
-                found << name;
-                break;
-            }
-        }
-    }
-    // ... and no other page, style sheet or script names them.
-    for (const QString &name : qAsConst(texts)) {
-        if (found.isEmpty())
-            break;
-        const QString text = QString::fromUtf8(fileBytes(outputFilePath(name)));
-        found.erase(std::remove_if(found.begin(), found.end(),
-                                   [&text](const QString &file) {
-                                       return text.contains(QFileInfo(file).fileName())
-                                           && ProtectedPagesGate::names(text, file);
-                                   }),
-                    found.end());
-    }
+        return QStringList();
+    ProtectedFileRule rule(outputFolder());
+    rule.setProtectedPages(m_protectedPages.contentFiles(), m_protectedPages.pageFiles());
+    rule.setRecordedFiles(m_protectedPageFiles, m_otherFiles);
+    QSet<QString> images;
+    for (auto it = m_offeredImages.cbegin(); it != m_offeredImages.cend(); ++it)
+        images.insert(it.key());
+    rule.setImages(images);
+    const QStringList found = rule.protectedFiles(m_generatedFiles);
 
     // An image whose guarded copy already holds its current id is not
     // built again: the run records it under that copy's name alone (see
@@ -493,6 +445,7 @@ void ProjectGeneration::keepSecretsToOwner()
 {
     static const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
                                      ProtectedPagesGate::gateFileName(),
+                                     ProtectedPagesGate::digestFileName(),
                                      QStringLiteral("_.htpassword")};
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
@@ -510,73 +463,11 @@ void ProjectGeneration::keepSecretsToOwner()
 
 void ProjectGeneration::writeBlogList()
 {
-    // The pages lie in the output's root, a protected page's document in
-    // the gate's folder; a blog link carries "blog_id(<id>)" in its class.
-    static const QRegularExpression mark(QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)"));
-    static const QStringList pageSuffixes{"html", "htm", "php"};
-    // A page of more is no page this program wrote.
-    const qint64 largestPage = 16 * 1024 * 1024;
-    const QString gateFolder = QStringLiteral("zu_protected/");
-    QStringList paths;
-    for (const QString &name : qAsConst(m_generatedFiles)) {
-        const bool inGate = name.startsWith(gateFolder) && name.indexOf(QLatin1Char('/'), gateFolder.size()) < 0;
-        if ((!inGate && name.contains(QLatin1Char('/')))
-            || !pageSuffixes.contains(QFileInfo(name).suffix().toLower()))
-            continue;
-        paths.append(outputFilePath(name));
-    }
-    // Every page is read again: the page threads read them, or the run
-    // would wait here for one thread alone. The list is sorted, so the order
-    // the ids are found in does not matter.
-    QSet<QString> ids;
-    QMutex idsMutex;
-    std::atomic<int> next{0};
-    const auto scan = [&] {
-        // A pattern of the thread's own: one object is not matched from
-        // several threads at once.
-        const QRegularExpression pattern(mark.pattern());
-        QSet<QString> found;
-        for (int index = next.fetch_add(1); index < paths.size(); index = next.fetch_add(1)) {
-            const QString &path = paths.at(index);
-            if (QFileInfo(path).size() > largestPage)
-                continue;
-            const QString text = QString::fromUtf8(fileBytes(path));
-            if (!text.contains(QLatin1String("blog_id(")))
-                continue;
-            QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
-            while (matches.hasNext())
-                found.insert(matches.next().captured(1));
-        }
-        const QMutexLocker lock(&idsMutex);
-        ids.unite(found);
-    };
-    const int threads = qMin(pageThreadCount(), paths.size());
-    if (threads <= 1) {
-        scan();
-    } else {
-        QThreadPool pool;
-        pool.setMaxThreadCount(threads);
-        for (int i = 0; i < threads; ++i)
-            pool.start(QRunnable::create(scan));
-        pool.waitForDone();
-    }
-    if (ids.isEmpty())
+    const QByteArray text =
+        PublishedBlogList::text(outputFolder(), m_generatedFiles, pageThreadCount());
+    if (text.isEmpty())
         return;
-    QStringList sorted(ids.cbegin(), ids.cend());
-    std::sort(sorted.begin(), sorted.end());
-    // Run for itself, it answers as a missing file; included, it gives the
-    // list.
-    QByteArray text = "<?php\nif (isset($_SERVER['SCRIPT_FILENAME'])\n"
-                      "    && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) {\n"
-                      "    http_response_code(404);\n    exit;\n}\nreturn array(\n";
-    for (const QString &id : qAsConst(sorted)) {
-        QString quoted = id;
-        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-        quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
-        text += "    '" + quoted.toUtf8() + "' => true,\n";
-    }
-    text += ");\n";
-    const QString name = QStringLiteral("_.htZuBlogList.php");
+    const QString name = PublishedBlogList::fileName();
     const bool unchanged =
         registerFile(name, QString::fromLatin1(
                                QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
@@ -771,7 +662,7 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
-    startPageFiles();
+    startPageFiles(page->isTemplate());
     listLinkedFiles(page);
     writePage(context, page, pageName, allLanguages);
     endPageFiles();
@@ -890,7 +781,7 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
                 break;
             }
         }
-        startPageFiles();
+        startPageFiles(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
         applyJournal(journals[size_t(index)]);
         endPageFiles();
         emit progressBarValueChanged(index + 1);

@@ -220,10 +220,8 @@ private:
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();
-    // The blogs the published pages link to, in the one small file the
-    // blog's script reads them from ("_.htZuBlogList.php", refused to
-    // visitors like the other access files): it need not read every page
-    // for each comment. No file when no page links to a blog.
+    // The list of the blogs the published pages link to (see
+    // PublishedBlogList); no file when no page links to a blog.
     void writeBlogList();
     // The generated files that hold a secret or a digest (the site's PHP
     // settings, the gate, the password list) are readable by their owner
@@ -238,8 +236,10 @@ private:
     // queued.
     QStringList findProtectedFiles();
     // Which page the run records files for: none outside the pages; set
-    // as a page starts, and marked protected once it is one.
-    void startPageFiles();
+    // as a page starts, and marked protected once it is one. What a
+    // template's own run records counts for no page: the pages that show
+    // the template record its files themselves.
+    void startPageFiles(bool isTemplate = false);
     void endPageFiles();
     // Keeps those files behind the gate, guarded, in place of their
     // published copies: the synchronisation status holds them under the
@@ -264,9 +264,11 @@ private:
     QStringList m_generatedFiles;
     QSet<QString> m_generatedFileSet;
     // The files recorded while a protected page was written, and those
-    // recorded for anything else (an open page, a template, the site).
+    // recorded for anything else (an open page, the site) but a template's
+    // own run.
     bool m_writingPage = false;
     bool m_writingProtectedPage = false;
+    bool m_writingTemplate = false;
     QSet<QString> m_protectedPageFiles;
     QSet<QString> m_otherFiles;
     qint64 m_generatedSize = 0;

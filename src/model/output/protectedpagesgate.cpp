@@ -1,5 +1,7 @@
 #include "model/output/protectedpagesgate.h"
 
+#include "model/output/protectedfilerule.h"
+
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrl>
@@ -28,14 +30,10 @@ QString phpArray(const QMap<QString, QString> &entries)
     return text + QLatin1Char(')');
 }
 
-// The characters around a file's name where a page names it; the gate's
-// rewriting uses the same classes.
-const char NameBefore[] = "[\"'(=\\s,]";
-const char NameAfter[] = "[\"'?#)\\s,]";
-
 // The gate's own code, after its settings ($zuPages, $zuFiles, $zuFolders,
-// $zuDigest). Another script of the site that defines ZU_PROTECTED_GATE_LIBRARY
-// before including it gets its functions and answers itself.
+// $zuLinks). Another script of the site that defines
+// ZU_PROTECTED_GATE_LIBRARY before including it gets its functions and
+// answers itself.
 const char GateCode[] = R"PHP(require_once __DIR__ . '/zuPrivateData.php';
 
 define('ZU_GATE_COOKIE', 'zu_protected_session');
@@ -50,6 +48,22 @@ define('ZU_GATE_LOCK_TRIES', 10);
 define('ZU_GATE_LOCK', 900);
 define('ZU_GATE_FORGET', 3600);
 define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
+define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
+
+// The password's digest, kept in the gate's folder, which no visitor gets:
+// this script tells nothing, should a server hand it out (a copy a cut
+// upload leaves under another name). "" when the file holds no digest:
+// then no password and no login opens anything.
+function zuGateReadDigest()
+{
+    $guard = strlen(ZU_GATE_FILE_GUARD);
+    $bytes = @file_get_contents(__DIR__ . '/' . ZU_GATE_DIGEST_FILE, false, null, 0, $guard + 256);
+    if (!is_string($bytes) || strncmp($bytes, ZU_GATE_FILE_GUARD, $guard) !== 0)
+        return '';
+    $digest = trim(substr($bytes, $guard));
+    return preg_match('/\A\$2[aby]\$[0-9]{2}\$[.\/A-Za-z0-9]{53}\z/', $digest) === 1 ? $digest : '';
+}
+$zuDigest = zuGateReadDigest();
 
 function zuGateParameter($name)
 {
@@ -72,7 +86,8 @@ function zuGateSession()
     global $zuDigest;
     $token = isset($_COOKIE[ZU_GATE_COOKIE]) && is_string($_COOKIE[ZU_GATE_COOKIE])
         ? $_COOKIE[ZU_GATE_COOKIE] : '';
-    if (!preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
+    if ($zuDigest === ''
+        || !preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
         || intval($parts[1]) <= time()
         || !hash_equals(hash_hmac('sha256', $parts[1] . '.' . $parts[2], $zuDigest), $parts[3]))
         return '';
@@ -141,22 +156,27 @@ function zuGateCheck($password)
     }, array(password_verify($password, $zuDigest), 0));
 }
 
-// The protected files and folders a document names, named through the
-// gate.
+// The protected files and folders a document names, in whatever form it
+// names them, named through the gate. Each of $zuLinks is a pattern and the
+// names of its capture groups, in order.
 function zuGateLinks($html)
 {
-    global $zuFiles, $zuFolders;
-    $names = array_merge(array_keys($zuFiles), $zuFolders);
-    usort($names, function ($a, $b) {
-        return strlen($b) - strlen($a);
-    });
-    $quoted = array();
-    foreach ($names as $name)
-        $quoted[] = preg_quote($name, '/');
-    $pattern = '/(?<=@NAME_BEFORE@)(' . implode('|', $quoted) . ')(?=@NAME_AFTER@|$)/';
-    return preg_replace_callback($pattern, function ($match) {
-        return 'zu_protected.php?file=' . rawurlencode($match[1]);
-    }, $html);
+    global $zuLinks;
+    foreach ($zuLinks as $zuRule) {
+        $names = $zuRule[1];
+        $rewritten = preg_replace_callback($zuRule[0], function ($match) use ($names) {
+            for ($i = 1; $i < count($match); ++$i) {
+                if ($match[$i] !== '' && isset($names[$i - 1]))
+                    return 'zu_protected.php?file=' . rawurlencode($names[$i - 1]);
+            }
+            return $match[0];
+        }, $html);
+        // A document the patterns cannot read keeps its names: they lead
+        // nowhere, and nothing is shown that the gate keeps.
+        if (is_string($rewritten))
+            $html = $rewritten;
+    }
+    return $html;
 }
 
 function zuGateSendFile($stored, $name)
@@ -288,6 +308,16 @@ QString ProtectedPagesGate::storedFileName(const QString &publishedName)
         + QStringLiteral(".php");
 }
 
+QString ProtectedPagesGate::digestFileName()
+{
+    return QStringLiteral("zu_protected/gate-digest.php");
+}
+
+QByteArray ProtectedPagesGate::digestFile(const QString &digest)
+{
+    return guardedFile(digest.toLatin1() + '\n');
+}
+
 QString ProtectedPagesGate::accessFileName()
 {
     return QStringLiteral("zu_protected/_.htaccess");
@@ -335,17 +365,6 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
         + QStringLiteral("</div>\n");
 }
 
-bool ProtectedPagesGate::names(const QString &text, const QString &publishedName)
-{
-    if (publishedName.isEmpty())
-        return false;
-    const QRegularExpression name(QStringLiteral("(?<=%1)%2(?=%3|$)")
-                                      .arg(QLatin1String(NameBefore),
-                                           QRegularExpression::escape(publishedName),
-                                           QLatin1String(NameAfter)));
-    return name.match(text).hasMatch();
-}
-
 void ProtectedPagesGate::addPage(const QString &pageFileName)
 {
     m_pages.insert(pageFileName, contentFileName(pageFileName));
@@ -362,7 +381,7 @@ void ProtectedPagesGate::addFolder(const QString &folder)
         m_folders.append(folder);
 }
 
-QByteArray ProtectedPagesGate::gateScript(const QString &digest) const
+QByteArray ProtectedPagesGate::gateScript() const
 {
     QString script = QStringLiteral("<?php\n");
     script += QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
@@ -372,21 +391,30 @@ QByteArray ProtectedPagesGate::gateScript(const QString &digest) const
     for (const QString &folder : m_folders)
         folders += phpString(folder) + QStringLiteral(", ");
     script += QStringLiteral("$zuFolders = ") + folders + QStringLiteral(");\n");
-    script += QStringLiteral("$zuDigest = %1;\n").arg(phpString(digest));
+    QString links = QStringLiteral("array(\n");
+    for (const ProtectedFileRule::LinkPattern &rule :
+         ProtectedFileRule::linkPatterns(m_files.keys() + m_folders)) {
+        QStringList names;
+        for (const QString &name : rule.names)
+            names << phpString(name);
+        links += QStringLiteral("    array(%1, array(%2)),\n")
+                     .arg(phpString(QLatin1Char('/') + rule.pattern + QLatin1Char('/')),
+                          names.join(QStringLiteral(", ")));
+    }
+    script += QStringLiteral("$zuLinks = ") + links + QStringLiteral(");\n");
     QString code = QString::fromLatin1(GateCode);
     code.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));
-    // Both classes stand in a PHP string between apostrophes.
-    code.replace(QLatin1String("@NAME_BEFORE@"),
-                 QString::fromLatin1(NameBefore).replace(QLatin1Char('\''), QLatin1String("\\'")));
-    code.replace(QLatin1String("@NAME_AFTER@"),
-                 QString::fromLatin1(NameAfter).replace(QLatin1Char('\''), QLatin1String("\\'")));
+    code.replace(QLatin1String("@DIGEST_FILE@"), digestFileName());
     return (script + code).toUtf8();
 }
 
-QString ProtectedPagesGate::digestOf(const QByteArray &script)
+QString ProtectedPagesGate::digestOf(const QByteArray &text)
 {
+    if (text.startsWith(FileGuard))
+        return QString::fromLatin1(text.mid(int(qstrlen(FileGuard)))).trimmed();
+    // A gate of before, which held its digest itself.
     static const QRegularExpression digest(
         QStringLiteral("^\\$zuDigest = '([^'\\\\]*)';$"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = digest.match(QString::fromUtf8(script));
+    const QRegularExpressionMatch match = digest.match(QString::fromUtf8(text));
     return match.hasMatch() ? match.captured(1) : QString();
 }

@@ -9,15 +9,17 @@
 // protected page's own file only asks for the password; the gate
 // "zu_protected.php" checks it and then includes the page's document,
 // kept in "zu_protected/" where it answers 403 to anyone but the gate.
-// The gate holds a password_hash() digest of the password, never the
-// password, and serves only the pages listed in it. A login is a session
+// The gate keeps a password_hash() digest of the password, never the
+// password, in a file of its folder ("zu_protected/gate-digest.php", behind
+// the same guard as its files), and serves only the pages listed in it. A login is a session
 // of a few hours kept in the site's private folder; wrong passwords from
 // one address meet growing delays and then a lock.
 //
 // The files that only protected pages name (pictures, media, attached
 // files) are kept in "zu_protected/files/" too, each behind a PHP guard,
 // and the gate hands them out to a logged-in visitor only: the documents
-// it shows name them through the gate, and a folder that holds only such
+// it shows name them through the gate (wherever they name them in a form
+// ProtectedFileRule knows), and a folder that holds only such
 // files by the gate's address, "zu_protected.php?file=<folder>", after
 // which a script adds "/<file>" as it would after the folder.
 class ProtectedPagesGate
@@ -45,12 +47,6 @@ public:
     // its query, too many of them with "zu_wait=<seconds>", which the
     // page's runtime shows as a refusal.
     static QString passwordForm(const QString &pageFileName, const QString &prompt);
-    // Whether text names the published file as a page does: the name
-    // whole, after a quote, "(", "=", a blank or a comma, and before a
-    // quote, "?", "#", ")", a blank, a comma or the end. The gate rewrites
-    // exactly these.
-    static bool names(const QString &text, const QString &publishedName);
-
     void addPage(const QString &pageFileName);
     bool isEmpty() const { return m_pages.isEmpty(); }
     // The content files of the listed pages.
@@ -63,10 +59,15 @@ public:
     // given the gate's address of it, which the files' names follow.
     void addFolder(const QString &folder);
     // The gate's PHP code for the listed pages and files, checking
-    // passwords against digest (see PasswordDigest).
-    QByteArray gateScript(const QString &digest) const;
-    // The digest a gate script holds; empty when it holds none.
-    static QString digestOf(const QByteArray &script);
+    // passwords against the digest of digestFileName(). It holds no secret.
+    QByteArray gateScript() const;
+    // Where the gate keeps the digest (see PasswordDigest), and the file's
+    // bytes for digest.
+    static QString digestFileName();
+    static QByteArray digestFile(const QString &digest);
+    // The digest a digest file holds, or a gate script of before that held
+    // one itself; empty when it holds none.
+    static QString digestOf(const QByteArray &text);
 
 private:
     QMap<QString, QString> m_pages;

@@ -23,10 +23,11 @@ QString percentEncoded(const QString &text, bool keepPathCharacters)
             || (code >= '0' && code <= '9') || code == '.' || code == '_'
             || (keepPathCharacters && (code == '/' || code == '-'))) {
             result += c;
-        } else if (code <= 0xff) {
+        } else if (code < 0x80) {
             appendByte(uchar(code));
         } else {
-            // Outside Latin-1: the UTF-8 bytes, so that different names stay different.
+            // The UTF-8 bytes, as the published file is named and as a
+            // browser asks for it.
             int length = 1;
             if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
                 length = 2;

@@ -60,8 +60,7 @@ public:
     // The address of object in base 36 followed by a fresh time stamp id.
     static QString newModificationId(const void *object);
     // Keep letters, digits, "." and "_" (and in a path "/" and "-"); every
-    // other character becomes "%xx": its Latin-1 code, or its UTF-8 bytes
-    // when it lies outside Latin-1.
+    // other character becomes "%xx" for each of its UTF-8 bytes.
     static QString encodeFileName(const QString &text);
     static QString encodeUrlPath(const QString &text);
 

@@ -1,7 +1,10 @@
+#include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/embedded/trelmmoduletemplateframe.h"
+#include "components/image/trelmdataimage.h"
+#include "model/resources/imageresource.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/search/searchindexer.h"
@@ -15,6 +18,7 @@
 #include "support/testprogram.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,6 +106,9 @@ private slots:
     void frameBlock();
     void selfShowingTemplateCountsOnce();
     void changingWalksStayOutOfTheTemplate();
+    void referenceSearchNamesEveryPageShowingTheTemplate();
+    void buttonGetsThePicturesOfItsLookOnEachPage_data();
+    void buttonGetsThePicturesOfItsLookOnEachPage();
 };
 
 void tst_TrelmDataTemplateFrame::defaultsAndStoredForm()
@@ -238,6 +245,82 @@ void tst_TrelmDataTemplateFrame::changingWalksStayOutOfTheTemplate()
     frame->applyOperation(&copy);
     // The copy of a page's language leaves the template's texts alone.
     QCOMPARE(site.first->languageData(QStringLiteral("fr"), false)->label, QStringLiteral("premier"));
+}
+
+void tst_TrelmDataTemplateFrame::referenceSearchNamesEveryPageShowingTheTemplate()
+{
+    TemplateSite site;
+    auto logo = std::make_unique<TrelmDataImage>();
+    logo->roll_over.setImage(QStringLiteral("logo.png"));
+    site.templatePage->components().append(std::move(logo));
+    for (const QString &name : {QStringLiteral("a.wpml"), QStringLiteral("b.wpml")}) {
+        WebPageData *page = site.addPage(name);
+        // Two frames on one page: the page is named once.
+        page->components().append(TemplateSite::frameOf(QStringLiteral("tpl.wpml")));
+        page->components().append(TemplateSite::frameOf(QStringLiteral("tpl.wpml")));
+    }
+    site.addPage(QStringLiteral("c.wpml"));
+    ImageResource target(QStringLiteral("logo.png"));
+    ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    operation.setTarget(&target);
+    operation.collectHits = true;
+    site.project.applyToAllPages(&operation);
+    QCOMPARE(operation.results(), (QStringList{QStringLiteral("a.wpml"), QStringLiteral("b.wpml"),
+                                               QStringLiteral("tpl.wpml")}));
+    QCOMPARE(operation.hits.size(), 3);
+}
+
+void tst_TrelmDataTemplateFrame::buttonGetsThePicturesOfItsLookOnEachPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("picture");
+    // The button leads to "a.wpml": there it shows its active look.
+    QTest::newRow("the page it leads to") << QStringLiteral("a.wpml") << true
+                                          << QStringLiteral("here.png");
+    QTest::newRow("the page it leads to, unchanged") << QStringLiteral("a.wpml") << false
+                                                     << QStringLiteral("here.png");
+    QTest::newRow("another page") << QStringLiteral("b.wpml") << true << QStringLiteral("rest.png");
+}
+
+void tst_TrelmDataTemplateFrame::buttonGetsThePicturesOfItsLookOnEachPage()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, written);
+    QFETCH(QString, picture);
+    TemplateSite site;
+    auto button = std::make_unique<TrelmDataButton>();
+    button->geometry.size = QSize(100, 30);
+    button->graphic_props.link.setTypeValue(HyperLink::PageLink);
+    button->graphic_props.link.setUrl(QStringLiteral("a.wpml"));
+    button->graphic_props.enabled_active = true;
+    const auto setPicture = [&site](ImageResource &image, const QString &name) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        const QString folder = site.project.projectContext().imagesFolder();
+        QVERIFY(QDir().mkpath(folder) && picture.save(folder + name));
+        image.setImageName(name);
+        image.setPublishedId(name);
+        image.setModificationId(QStringLiteral("m1"));
+    };
+    setPicture(button->graphic_props.state_normal.picto, QStringLiteral("rest.png"));
+    setPicture(button->graphic_props.state_active.picto, QStringLiteral("here.png"));
+    button->graphic_props.state_active.personalized_picto = true;
+    site.templatePage->components().append(std::move(button));
+    auto frame = TemplateSite::frameOf(QStringLiteral("tpl.wpml"));
+
+    QTemporaryDir out;
+    GenerationRun run(&site.project, out.path() + QStringLiteral("/out/"));
+    HTMLGenerationContext context(&run.global, page);
+    context.setLanguage(QStringLiteral("en"), QStringLiteral("en"));
+    context.setOutputEnabled(written);
+    frame->generateElement(&context, 1);
+    QStringList offered;
+    for (const ImageBuildTask &task : run.generation.imageTasks())
+        offered << task.publishedName();
+    QVERIFY2(offered.contains(picture), qPrintable(offered.join(QLatin1Char(' '))));
+    if (written)
+        QVERIFY2(context.output().contains(picture), qPrintable(context.output()));
 }
 
 QUILLORA_TEST_MAIN(tst_TrelmDataTemplateFrame)

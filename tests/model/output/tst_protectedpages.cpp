@@ -1,3 +1,4 @@
+#include "support/curlrequest.h"
 #include "support/everycomponentsite.h"
 #include "support/phpwebserver.h"
 #include "support/testcomponentdata.h"
@@ -41,13 +42,7 @@ namespace {
 const char Secret[] = "SECRET-COMPONENT-TEXT";
 const char Password[] = "open_Sesame-1";
 
-// What curl got: status line, headers and body.
-struct Reply
-{
-    int status = 0;
-    QByteArray headers;
-    QByteArray body;
-};
+using Reply = CurlReply;
 
 // Writes text that PHP would run if the document were taken for code.
 class PhpLookingComponent : public TestPageComponent
@@ -304,21 +299,7 @@ Reply TestProtectedPages::get(const QString &path, const QStringList &extra)
 Reply TestProtectedPages::get(const PhpWebServer &server, const QString &path,
                               const QStringList &extra)
 {
-    QProcess curl;
-    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-i")};
-    arguments += extra;
-    arguments << server.url(QStringLiteral("/") + path);
-    curl.start(QStringLiteral("curl"), arguments);
-    Reply reply;
-    if (!curl.waitForFinished(20000))
-        return reply;
-    const QByteArray all = curl.readAllStandardOutput();
-    const int split = all.indexOf("\r\n\r\n");
-    reply.headers = all.left(split);
-    reply.body = split < 0 ? QByteArray() : all.mid(split + 4);
-    const QList<QByteArray> status = reply.headers.split(' ');
-    reply.status = status.size() > 1 ? status.at(1).toInt() : 0;
-    return reply;
+    return curlRequest(server.url(), path, extra);
 }
 
 void TestProtectedPages::pageFileHoldsOnlyTheForm()
@@ -474,7 +455,8 @@ void TestProtectedPages::unprotectedPageKeepsItsBytes()
 void TestProtectedPages::gateKeepsAPasswordHashDigest()
 {
     const QByteArray gate = TestFiles::readText(m_output + ProtectedPagesGate::gateFileName());
-    const QString digest = ProtectedPagesGate::digestOf(gate);
+    const QString digest = ProtectedPagesGate::digestOf(
+        TestFiles::readText(m_output + ProtectedPagesGate::digestFileName()));
     QVERIFY2(digest.startsWith(QLatin1String("$2y$10$")), qPrintable(digest));
     QVERIFY(gate.contains("password_verify("));
     // What PHP itself takes for one of the password.
@@ -610,7 +592,7 @@ void TestProtectedPages::picturesOfProtectedPagesOnlyThroughTheGate()
 
 void TestProtectedPages::republishedGateKeepsOrUpgradesItsDigest()
 {
-    const QString gate = m_output + ProtectedPagesGate::gateFileName();
+    const QString gate = m_output + ProtectedPagesGate::digestFileName();
     const QString digest = ProtectedPagesGate::digestOf(TestFiles::readText(gate));
     const QString jar = m_site->dir.path() + QStringLiteral("/republished.txt");
     QCOMPARE(login(QLatin1String(Password), jar).status, 200);

@@ -184,7 +184,9 @@ void TestResourceReference::encoders_data()
     QTest::addColumn<QString>("urlPath");
     QTest::newRow("hyphen and space") << QStringLiteral("a-b c.jpg") << QStringLiteral("a%2db%20c.jpg")
                                       << QStringLiteral("a-b%20c.jpg");
-    QTest::newRow("latin-1") << QStringLiteral("\u00e9") << QStringLiteral("%e9") << QStringLiteral("%e9");
+    // A browser asks for the UTF-8 name, which the published file has.
+    QTest::newRow("latin-1") << QStringLiteral("\u00e9t\u00e9") << QStringLiteral("%c3%a9t%c3%a9")
+                             << QStringLiteral("%c3%a9t%c3%a9");
     QTest::newRow("path") << QStringLiteral("img/Logo_2.PNG") << QStringLiteral("img%2fLogo_2.PNG")
                           << QStringLiteral("img/Logo_2.PNG");
     QTest::newRow("quote and percent") << QStringLiteral("it's 100%") << QStringLiteral("it%27s%20100%25")

@@ -14,6 +14,9 @@ $zuVisitorLimits = array(
     // Comments kept in the site's blogs, each of which may be mailed to the
     // owner.
     'blog' => array(60 => 3, 86400 => 30),
+    // Counts of a blog's comments: a page asks one for each blog it links
+    // to.
+    'blog_count' => array(60 => 60, 3600 => 600),
     // Orders mailed to the seller, and orders the shop refused.
     'order' => array(60 => 3, 86400 => 30),
     // Copies of an order mailed to the address the buyer typed.

@@ -4,9 +4,10 @@
 //     php -S 127.0.0.1:8000 zu_router.php
 // it refuses what Apache's rules and the site's own keep from visitors (the
 // server's access files, the shop's settings, the scripts' private folder,
-// and this file itself, which the server would otherwise run as the page
-// asked for) and serves everything else as the server would. Any other
-// server gets 404 for this file.
+// the protected pages' folder, which only their gate reads, what a cut
+// upload leaves, and this file itself, which the server would otherwise
+// run as the page asked for) and serves everything else as the server
+// would. Any other server gets 404 for this file.
 if (PHP_SAPI !== 'cli-server') {
     http_response_code(404);
     exit;
@@ -25,6 +26,8 @@ if (!function_exists('zuRouterRefuses')) {
             $part = rtrim($part, '. ');
             if (stripos($part, '.ht') === 0 || stripos($part, '_.ht') === 0
                 || stripos($part, 'zu_private_') === 0
+                || strcasecmp($part, 'zu_protected') === 0
+                || preg_match('/\.quillora-(part|old)\z/i', $part)
                 || strcasecmp($part, '_.config.php') === 0
                 || strcasecmp($part, basename(__FILE__)) === 0)
                 return true;

@@ -133,7 +133,9 @@ var ZU_blog = {
         return node;
     },
 
-    fillList: function (list, comments) {
+    /* The list's first page of comments, the blog's number of comments
+       and, when more follow, the button that brings the next page. */
+    fillList: function (list, comments, total, next) {
         while (list.firstChild)
             list.removeChild(list.firstChild);
         if (!comments.length) {
@@ -143,9 +145,60 @@ var ZU_blog = {
             for (var i = 0; i < comments.length; ++i)
                 list.appendChild(this.commentNode(comments[i]));
         }
+        this.setMore(list, next);
         var count = this.element('div', 'zu-blog-count',
-                                 comments.length + ' ' + Translator.tr('label_message(s)'));
+                                 total + ' ' + Translator.tr('label_message(s)'));
         list.appendChild(count);
+    },
+
+    /* The button that brings the page after cursor into the list; none
+       without a cursor. */
+    setMore: function (list, cursor) {
+        var button = list.querySelector('.zu-blog-more');
+        if (!cursor) {
+            if (button)
+                list.removeChild(button);
+            return;
+        }
+        if (!button) {
+            button = this.element('button', 'zu-blog-more', Translator.tr('Tooltip:Next page'));
+            button.type = 'button';
+            if (typeof ZU_dialogs.styleButton === 'function')
+                ZU_dialogs.styleButton(button);
+            button.addEventListener('click', function () {
+                ZU_blog.more(button);
+            }, false);
+            list.insertBefore(button, list.querySelector('.zu-blog-count'));
+        }
+        button.zuCursor = cursor;
+    },
+
+    /* The comments of the blog on screen after the button's cursor,
+       appended to its list before the button. */
+    more: function (button) {
+        var shown = this.shown;
+        if (!shown || button.zuLoading)
+            return;
+        button.zuLoading = true;
+        button.disabled = true;
+        var url = this.scriptUrl + '?action=list&blog_id=' + encodeURIComponent(shown.id)
+            + '&from=' + encodeURIComponent(button.zuCursor);
+        ZU_requestJson('GET', url, null, this.timeout, function (reply, key) {
+            button.zuLoading = false;
+            button.disabled = false;
+            if (ZU_blog.shown !== shown || ZU_dialogs.current !== shown.box)
+                return;
+            if (!reply || !reply.success) {
+                ZU_blog.say(shown.box, reply ? String(reply.error || 'Error:Server connexion') : key,
+                            true);
+                return;
+            }
+            var list = shown.box.querySelector('.zu-blog-list');
+            var comments = reply.comments instanceof Array ? reply.comments : [];
+            for (var i = 0; i < comments.length; ++i)
+                list.insertBefore(ZU_blog.commentNode(comments[i]), button);
+            ZU_blog.setMore(list, comments.length ? String(reply.next || '') : '');
+        });
     },
 
     say: function (box, key, failed) {
@@ -199,7 +252,8 @@ var ZU_blog = {
         return content;
     },
 
-    /* Loads the comments of the blog on screen into its list. */
+    /* Loads the first page of the comments of the blog on screen into its
+       list. */
     load: function (then) {
         var shown = this.shown;
         if (!shown)
@@ -215,8 +269,10 @@ var ZU_blog = {
                 ZU_blog.say(shown.box, String(reply.error || 'Error:Server connexion'), true);
             } else {
                 var comments = reply.comments instanceof Array ? reply.comments : [];
-                ZU_blog.fillList(list, comments);
-                ZU_blog.showCount(shown.id, comments.length);
+                var total = typeof reply.count === 'number' && reply.count >= comments.length
+                    ? reply.count : comments.length;
+                ZU_blog.fillList(list, comments, total, String(reply.next || ''));
+                ZU_blog.showCount(shown.id, total);
             }
             if (typeof then === 'function')
                 then(reply);

@@ -1,16 +1,21 @@
 <?php
 // The blogs' comments for the visitors' pages, answered as JSON:
-//   GET  action=list&blog_id=ID  {"success", "comments": [{"author", "url",
-//                                 "message", "date"}]}, the visible ones,
-//                                 newest first;
+//   GET  action=list&blog_id=ID[&from=CURSOR]
+//                                {"success", "comments": [{"author", "url",
+//                                 "message", "date"}], "count", "next"}: a
+//                                 page of the visible ones, newest first,
+//                                 the number of them all, and the cursor
+//                                 of the next page ("" after the last);
 //   GET  action=count&blog_id=ID {"success", "count"}, the number of the
 //                                 visible ones;
-//   POST action=post             blog_id (a blog a page of the site links
-//                                 to), author, url, message:
-//                                 {"success", "error"}.
-// When the site's settings say so, a new comment is mailed to the web
-// space's address (a posted "has_email" decides nothing). One visitor
-// posts a few comments a minute and a few dozen a day at most.
+//   POST action=post             blog_id, author, url, message:
+//                                {"success", "error"}.
+// Only a blog a page of the site links to answers (see zuBlogAccess), and
+// one only protected pages link to answers a visitor logged in at the
+// site's gate only. When the site's settings say so, a new comment is
+// mailed to the web space's address (a posted "has_email" decides
+// nothing). One visitor posts a few comments a minute and a few dozen a
+// day at most, and asks a few hundred counts an hour.
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
@@ -29,16 +34,34 @@ function zuBlogRefuse($message)
     zuBlogAnswer(array('success' => false, 'error' => $message));
 }
 
-// A reading request's blog id and the open database, or the refusal.
+// Whether this visitor may read and write the blog id.
+function zuBlogAdmits($id)
+{
+    $access = zuBlogAccess($id);
+    if ($access === 'open')
+        return true;
+    return $access === 'gate' && function_exists('zuGateSession') && zuGateSession() !== '';
+}
+
+// A reading request's blog id and the open database, or the refusal; the
+// blog must admit the visitor.
 function zuBlogReadRequest()
 {
     $id = trim(zuBlogParameter($_GET, 'blog_id'));
     if (!zuBlogIsId($id))
         zuBlogRefuse('Invalid blog');
+    if (!zuBlogAdmits($id))
+        zuBlogRefuse('Invalid blog');
     $database = zuBlogOpen();
     if (!$database)
         zuBlogRefuse(zuBlogLastError());
     return array($id, $database);
+}
+
+// The site's gate tells a member: a blog of protected pages asks it.
+if (is_file(dirname(__DIR__) . '/zu_protected.php')) {
+    define('ZU_PROTECTED_GATE_LIBRARY', true);
+    include_once dirname(__DIR__) . '/zu_protected.php';
 }
 
 $zuBlogMethod = isset($_SERVER['REQUEST_METHOD']) ? $_SERVER['REQUEST_METHOD'] : 'GET';
@@ -50,19 +73,26 @@ if ($zuBlogAction == 'list') {
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     $zuBlogComments = array();
     try {
-        foreach (zuBlogComments($zuBlogDatabase, $zuBlogId, false) as $zuBlogRow) {
+        list($zuBlogRows, $zuBlogNext) = zuBlogCommentPage($zuBlogDatabase, $zuBlogId,
+                                                           zuBlogParameter($_GET, 'from'));
+        foreach ($zuBlogRows as $zuBlogRow) {
             $zuBlogComments[] = array('author' => $zuBlogRow['author'],
                                       'url' => $zuBlogRow['url'],
                                       'message' => $zuBlogRow['message'],
                                       'date' => gmdate('Y-m-d H:i', intval($zuBlogRow['created'])));
         }
+        $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
     } catch (Exception $e) {
         zuBlogRefuse('Database error');
     }
-    zuBlogAnswer(array('success' => true, 'comments' => $zuBlogComments));
+    zuBlogAnswer(array('success' => true, 'comments' => $zuBlogComments,
+                       'count' => $zuBlogCount, 'next' => $zuBlogNext));
 }
 
 if ($zuBlogAction == 'count') {
+    // Counted before: a visitor tries a few blog names at most.
+    if (!zuVisitorTake('blog_count'))
+        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     try {
         $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
@@ -94,7 +124,7 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     if (!zuVisitorTake('blog'))
         zuBlogRefuse(ZU_VISITOR_TRY_LATER);
     // Counted before: a visitor tries a few blog names at most.
-    if (!zuBlogIsPublished($zuBlogId))
+    if (!zuBlogAdmits($zuBlogId))
         zuBlogRefuse('Invalid blog');
     try {
         zuBlogAdd($zuBlogDatabase, $zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage);

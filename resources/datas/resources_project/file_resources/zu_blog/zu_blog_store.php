@@ -58,16 +58,18 @@ function zuBlogIsId($id)
     return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
 }
 
-// Whether a page of the site links to the blog id: the publication lists
-// the blogs its pages link to in "_.htZuBlogList.php" (".htZuBlogList.php"
-// on a server), read once per request. A blog no page names takes no
-// comment, and neither does any when the list is missing.
-function zuBlogIsPublished($id)
+// How a page of the site links to the blog id: "open" when an open page
+// does, "gate" when only protected pages do (their members alone read and
+// write it), "" when no page does. The publication lists the blogs its
+// pages link to in "_.htZuBlogList.php" (".htZuBlogList.php" on a server),
+// read once per request. A blog no page names answers nothing, and
+// neither does any when the list is missing.
+function zuBlogAccess($id)
 {
     global $zuBlogRoot;
     static $published = null;
     if (!zuBlogIsId($id))
-        return false;
+        return '';
     if ($published === null) {
         $published = array();
         foreach (array('_.htZuBlogList.php', '.htZuBlogList.php') as $name) {
@@ -83,7 +85,17 @@ function zuBlogIsPublished($id)
             }
         }
     }
-    return isset($published[$id]) && $published[$id] === true;
+    if (!isset($published[$id]))
+        return '';
+    if ($published[$id] === true)
+        return 'open';
+    return $published[$id] === 'gate' ? 'gate' : '';
+}
+
+// Whether a page of the site links to the blog id.
+function zuBlogIsPublished($id)
+{
+    return zuBlogAccess($id) !== '';
 }
 
 // A web address a visitor may give: http or https only.
@@ -134,6 +146,11 @@ function zuBlogOpen()
                 . 'author VARCHAR(100) NOT NULL, url VARCHAR(200) NOT NULL, '
                 . 'message TEXT NOT NULL, created INTEGER NOT NULL, '
                 . 'visible INTEGER NOT NULL DEFAULT 1)');
+            // A blog's comments are found, counted and paged through by the
+            // index, however many the other blogs hold; a table of an
+            // earlier version gets it too.
+            $pdo->exec('CREATE INDEX IF NOT EXISTS zu_blog_comments_blog '
+                . 'ON zu_blog_comments (blog_id, created, id)');
             return $pdo;
         }
         // A database name cannot be bound: only a plain one is used.
@@ -196,6 +213,37 @@ function zuBlogComments($pdo, $blogId, $withHidden)
     $query = $pdo->prepare($sql);
     $query->execute(array($blogId));
     return $query->fetchAll(PDO::FETCH_ASSOC);
+}
+
+// The most comments one answer of the list holds.
+define('ZU_BLOG_PAGE', 50);
+
+// One page of the visible comments of a blog, newest first: those older
+// than the cursor ("<created>.<id>" of the last one of the page before, ""
+// for the first page), at most ZU_BLOG_PAGE of them; array(comments, the
+// cursor of the next page or "" when none follows).
+function zuBlogCommentPage($pdo, $blogId, $cursor)
+{
+    $sql = 'SELECT id, author, url, message, created FROM zu_blog_comments '
+        . 'WHERE blog_id = ? AND visible = 1';
+    $values = array($blogId);
+    if (preg_match('/\A([0-9]{1,12})\.([0-9]{1,12})\z/', (string)$cursor, $parts)) {
+        $sql .= ' AND (created < ? OR (created = ? AND id < ?))';
+        $values[] = intval($parts[1]);
+        $values[] = intval($parts[1]);
+        $values[] = intval($parts[2]);
+    }
+    $sql .= ' ORDER BY created DESC, id DESC LIMIT ' . (ZU_BLOG_PAGE + 1);
+    $query = $pdo->prepare($sql);
+    $query->execute($values);
+    $rows = $query->fetchAll(PDO::FETCH_ASSOC);
+    $next = '';
+    if (count($rows) > ZU_BLOG_PAGE) {
+        $rows = array_slice($rows, 0, ZU_BLOG_PAGE);
+        $last = $rows[ZU_BLOG_PAGE - 1];
+        $next = intval($last['created']) . '.' . intval($last['id']);
+    }
+    return array($rows, $next);
 }
 
 // The number of visible comments of a blog: what its links show in place

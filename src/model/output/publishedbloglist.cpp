@@ -1,0 +1,105 @@
+#include "model/output/publishedbloglist.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThreadPool>
+#include <QVector>
+
+#include <algorithm>
+#include <atomic>
+
+QString PublishedBlogList::fileName()
+{
+    return QStringLiteral("_.htZuBlogList.php");
+}
+
+QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringList &generatedFiles,
+                                   int threads)
+{
+    // The pages lie in the output's root, a protected page's document in
+    // the gate's folder; a blog link carries "blog_id(<id>)" in its class.
+    static const QRegularExpression mark(QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)"));
+    static const QStringList pageSuffixes{"html", "htm", "php"};
+    // A page of more is no page this program wrote.
+    const qint64 largestPage = 16 * 1024 * 1024;
+    const QString gateFolder = QStringLiteral("zu_protected/");
+    // A template's own rendering is never sent: no visitor sees its links.
+    static const QRegularExpression templateRendering(
+        QRegularExpression::anchoredPattern(QStringLiteral(".*\\.wtml.*\\.html")));
+    QStringList paths;
+    QVector<bool> gated;
+    for (const QString &name : generatedFiles) {
+        const bool inGate = name.startsWith(gateFolder) && name.indexOf(QLatin1Char('/'), gateFolder.size()) < 0;
+        if ((!inGate && name.contains(QLatin1Char('/')))
+            || !pageSuffixes.contains(QFileInfo(name).suffix().toLower())
+            || templateRendering.match(name).hasMatch())
+            continue;
+        paths.append(outputFolder + name);
+        gated.append(inGate);
+    }
+    // Every page is read again: the page threads read them, or the run
+    // would wait here for one thread alone. The list is sorted, so the order
+    // the ids are found in does not matter.
+    QSet<QString> openIds;
+    QSet<QString> gatedIds;
+    QMutex idsMutex;
+    std::atomic<int> next{0};
+    const auto scan = [&] {
+        // A pattern of the thread's own: one object is not matched from
+        // several threads at once.
+        const QRegularExpression pattern(mark.pattern());
+        QSet<QString> open;
+        QSet<QString> behindGate;
+        for (int index = next.fetch_add(1); index < paths.size(); index = next.fetch_add(1)) {
+            const QString &path = paths.at(index);
+            if (QFileInfo(path).size() > largestPage)
+                continue;
+            QFile file(path);
+            const QString text =
+                file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            if (!text.contains(QLatin1String("blog_id(")))
+                continue;
+            QSet<QString> &found = gated.at(index) ? behindGate : open;
+            QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
+            while (matches.hasNext())
+                found.insert(matches.next().captured(1));
+        }
+        const QMutexLocker lock(&idsMutex);
+        openIds.unite(open);
+        gatedIds.unite(behindGate);
+    };
+    const int scanners = qMin(threads, paths.size());
+    if (scanners <= 1) {
+        scan();
+    } else {
+        QThreadPool pool;
+        pool.setMaxThreadCount(scanners);
+        for (int i = 0; i < scanners; ++i)
+            pool.start(QRunnable::create(scan));
+        pool.waitForDone();
+    }
+    QSet<QString> ids = openIds;
+    ids.unite(gatedIds);
+    if (ids.isEmpty())
+        return QByteArray();
+    QStringList sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    // Run for itself, it answers as a missing file; included, it gives the
+    // list.
+    QByteArray text = "<?php\nif (isset($_SERVER['SCRIPT_FILENAME'])\n"
+                      "    && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) {\n"
+                      "    http_response_code(404);\n    exit;\n}\nreturn array(\n";
+    for (const QString &id : qAsConst(sorted)) {
+        QString quoted = id;
+        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+        // A blog only protected pages link to answers their members only.
+        text += "    '" + quoted.toUtf8() + "' => "
+                + (openIds.contains(id) ? "true" : "'gate'") + ",\n";
+    }
+    text += ");\n";
+    return text;
+}

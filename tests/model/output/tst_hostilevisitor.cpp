@@ -1,0 +1,553 @@
+#include "model/output/gatedsite.h"
+
+#include "support/curlrequest.h"
+#include "support/generationrun.h"
+#include "support/nginxserver.h"
+#include "support/phpwebserver.h"
+#include "support/testprogram.h"
+
+#include "model/output/protectedpagesgate.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QUrl>
+#include <QtTest>
+
+namespace HostileVisitor {
+
+using Reply = CurlReply;
+
+// Each part of a path encoded, its "/" kept, in the hexadecimal digits'
+// case given.
+QString encoded(const QString &name, bool upperCase = true, const QByteArray &kept = "/")
+{
+    QString text = QString::fromLatin1(QUrl::toPercentEncoding(name, kept));
+    if (!upperCase) {
+        static const QRegularExpression escape(QStringLiteral("%[0-9A-F]{2}"));
+        QRegularExpressionMatchIterator matches = escape.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            text.replace(match.capturedStart(), 3, match.captured().toLower());
+        }
+    }
+    return text;
+}
+
+QString latin1Encoded(const QString &name)
+{
+    QString text;
+    for (const QChar c : name) {
+        const ushort code = c.unicode();
+        if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')
+            || (code >= '0' && code <= '9') || c == QLatin1Char('.') || c == QLatin1Char('/'))
+            text += c;
+        else
+            text += QStringLiteral("%%1").arg(code & 0xff, 2, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
+QString everyByteEncoded(const QString &name)
+{
+    QString text;
+    for (const char byte : name.toUtf8()) {
+        if (byte == '/')
+            text += QLatin1Char('/');
+        else
+            text += QStringLiteral("%%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return text;
+}
+
+// The ways a stranger can ask for a file published under name: the name
+// itself in every encoding a browser or a server takes, the gate's address
+// of it, and its copy behind the gate.
+QList<QPair<QString, QString>> addressForms(const QString &name)
+{
+    const QString gate = QStringLiteral("zu_protected.php?file=");
+    const QString stored = ProtectedPagesGate::storedFileName(name);
+    return {
+        {QStringLiteral("encoded"), encoded(name)},
+        {QStringLiteral("lower-case escapes"), encoded(name, false)},
+        {QStringLiteral("version mark"), encoded(name) + QStringLiteral("?v=1")},
+        {QStringLiteral("fragment"), encoded(name) + QStringLiteral("#top")},
+        {QStringLiteral("plus for a space"), encoded(name).replace(QStringLiteral("%20"),
+                                                                   QStringLiteral("+"))},
+        {QStringLiteral("plus and apostrophe kept"), encoded(name, true, "/+'()")},
+        {QStringLiteral("Latin-1"), latin1Encoded(name)},
+        {QStringLiteral("every byte escaped"), everyByteEncoded(name)},
+        {QStringLiteral("escaped twice"), encoded(encoded(name), true, "/")},
+        {QStringLiteral("two slashes"), QStringLiteral("/") + encoded(name)},
+        {QStringLiteral("a dot part"), QStringLiteral("./") + encoded(name)},
+        {QStringLiteral("escaped slashes"), encoded(name, true, QByteArray())},
+        {QStringLiteral("gate"), gate + encoded(name, true, QByteArray())},
+        {QStringLiteral("gate, raw"), gate + encoded(name, true, "/+'()&=")},
+        {QStringLiteral("gate, plus for a space"),
+         gate + encoded(name, true, QByteArray()).replace(QStringLiteral("%20"),
+                                                          QStringLiteral("+"))},
+        {QStringLiteral("gate, version mark"),
+         gate + encoded(name, true, QByteArray()) + QStringLiteral("%3Fv%3D1")},
+        {QStringLiteral("gate, second parameter"),
+         QStringLiteral("zu_protected.php?x=1&file=") + encoded(name, true, QByteArray())},
+        {QStringLiteral("stored copy"), stored},
+        {QStringLiteral("stored copy, two slashes"), QStringLiteral("/") + stored},
+        {QStringLiteral("stored copy, escaped"), encoded(stored, true, QByteArray())},
+    };
+}
+
+// The gate's addresses a document names ("zu_protected.php?file=…"), by
+// the file each one asks for.
+QMap<QString, QString> gateAddresses(const QByteArray &document)
+{
+    static const QRegularExpression address(
+        QStringLiteral("zu_protected\\.php\\?file=[^\"'\\s)<>]*"));
+    QMap<QString, QString> found;
+    QRegularExpressionMatchIterator matches = address.globalMatch(QString::fromUtf8(document));
+    while (matches.hasNext()) {
+        // As the browser reads the attribute.
+        const QString asked =
+            QTextDocumentFragment::fromHtml(matches.next().captured()).toPlainText();
+        QString file = QUrl::fromPercentEncoding(asked.mid(asked.indexOf('=') + 1).toUtf8());
+        file = file.left(file.indexOf(QLatin1Char('?')));
+        found.insert(file, asked);
+    }
+    return found;
+}
+
+QJsonObject json(const Reply &reply)
+{
+    return QJsonDocument::fromJson(reply.body).object();
+}
+
+// A hostile visitor of a published site with a protected page, served by
+// php's own server through the site's router (and by nginx with the rule
+// of the hosting notes, where nginx is installed): whatever name or
+// address it asks for, it gets none of the page's pictures, files, albums
+// and template, nor its blog; a logged-in member gets every one of them,
+// byte for byte, at the addresses the page names.
+class TestHostileVisitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void strangerGetsNoFileOfTheMembers_data();
+    void strangerGetsNoFileOfTheMembers();
+    void memberGetsEveryFileThePageNames_data();
+    void memberGetsEveryFileThePageNames();
+    void openFilesStayOpen();
+    void strangerNeitherReadsCountsNorPostsToTheMembersBlog();
+    void memberReadsAndPostsToTheMembersBlog();
+    void blogNoPageNamesAnswersNothing_data();
+    void blogNoPageNamesAnswersNothing();
+    void gateHoldsNoDigest();
+    void gateOfBeforeHandsItsDigestOn();
+    void leftoverPartFilesAreRefused_data();
+    void leftoverPartFilesAreRefused();
+    void storedCopiesAnswerAlikeForEveryName();
+    void republishedUnchangedKeepsEveryFileBehindTheGate();
+    void nginxRuleRefusesTheSame();
+
+private:
+    Reply get(const QString &path, const QStringList &extra = {}) const
+    {
+        return curlRequest(m_php.url(), path, extra);
+    }
+    Reply asMember(const QString &path, const QStringList &extra = {}) const
+    {
+        return get(path, QStringList{QStringLiteral("-b"), m_jar} + extra);
+    }
+    // The published file names of the members' page, in each language.
+    QStringList membersDocuments() const;
+    Reply blog(const QString &query, const QStringList &extra = {}) const
+    {
+        return get(QStringLiteral("zu_blog/zu_blog.php?") + query, extra);
+    }
+    Reply post(const QString &blogId, const QString &message, const QStringList &extra = {}) const;
+    // Forgets what the site's scripts kept of visitors of kind.
+    void forget(const QString &kind) const;
+
+    QString m_previousFolder;
+    GatedSite::Site m_site;
+    PhpWebServer m_php;
+    QString m_jar;
+};
+
+void TestHostileVisitor::initTestCase()
+{
+    // The page libraries and the site's scripts come from the installation
+    // data of this build.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QString error;
+    QVERIFY2(m_site.build(&error), qPrintable(error));
+    QVERIFY2(m_site.publish(&error), qPrintable(error));
+    QVERIFY2(m_site.recordMembersFiles(&error), qPrintable(error));
+    m_site.protectMembersPage();
+    QVERIFY2(m_site.publish(&error), qPrintable(error));
+
+    // Mail leaves nowhere.
+    QVERIFY2(m_php.start(m_site.www(), m_site.www() + QStringLiteral("zu_router.php"),
+                         {QStringLiteral("sendmail_path=/bin/true")}),
+             qPrintable(m_php.errorString()));
+    m_jar = m_site.folder.dir.path() + QStringLiteral("/member.txt");
+    const QString page = membersDocuments().value(0);
+    QVERIFY(!page.isEmpty());
+    const Reply login = get(QStringLiteral("zu_protected.php?page=") + page,
+                            {QStringLiteral("--data-urlencode"),
+                             QStringLiteral("zu_password=") + GatedSite::password(),
+                             QStringLiteral("-c"), m_jar});
+    QCOMPARE(login.status, 200);
+}
+
+void TestHostileVisitor::cleanupTestCase()
+{
+    m_php.stop();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestHostileVisitor::init()
+{
+    // Each test comes from a visitor of its own.
+    forget(QStringLiteral("limits"));
+    forget(QStringLiteral("gate"));
+}
+
+void TestHostileVisitor::forget(const QString &kind) const
+{
+    const QStringList found =
+        QDir(m_site.www()).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    for (const QString &folder : found)
+        QDir(m_site.www() + folder + QLatin1Char('/') + kind).removeRecursively();
+}
+
+QStringList TestHostileVisitor::membersDocuments() const
+{
+    QStringList pages;
+    for (const QString &name : QDir(m_site.www()).entryList({QStringLiteral("*members*.html")},
+                                                            QDir::Files))
+        pages << name;
+    return pages;
+}
+
+Reply TestHostileVisitor::post(const QString &blogId, const QString &message,
+                               const QStringList &extra) const
+{
+    return blog(QStringLiteral("action=post"),
+                QStringList{QStringLiteral("--data-urlencode"),
+                            QStringLiteral("blog_id=") + blogId,
+                            QStringLiteral("--data-urlencode"), QStringLiteral("author=Eve"),
+                            QStringLiteral("--data-urlencode"), QStringLiteral("url="),
+                            QStringLiteral("--data-urlencode"),
+                            QStringLiteral("message=") + message}
+                    + extra);
+}
+
+void TestHostileVisitor::strangerGetsNoFileOfTheMembers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    for (const GatedSite::File &file : qAsConst(m_site.membersFiles)) {
+        for (const auto &form : addressForms(file.name))
+            QTest::newRow(qPrintable(file.name + QStringLiteral(", ") + form.first))
+                << file.name << form.second;
+    }
+}
+
+void TestHostileVisitor::strangerGetsNoFileOfTheMembers()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    const auto file = std::find_if(m_site.membersFiles.cbegin(), m_site.membersFiles.cend(),
+                                   [&name](const GatedSite::File &f) { return f.name == name; });
+    QVERIFY(file != m_site.membersFiles.cend());
+    const Reply reply = get(path);
+    QVERIFY2(reply.status == 403 || reply.status == 404,
+             qPrintable(QStringLiteral("%1: %2").arg(path, QString::number(reply.status))));
+    QVERIFY2(!reply.body.contains(file->bytes.left(64)), qPrintable(path));
+    // Nothing of it is left where a server hands files out either.
+    QVERIFY2(!QFileInfo::exists(m_site.www() + name), qPrintable(name));
+}
+
+void TestHostileVisitor::memberGetsEveryFileThePageNames_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("name");
+    for (const QString &document : membersDocuments()) {
+        for (const GatedSite::File &file : qAsConst(m_site.membersFiles))
+            QTest::newRow(qPrintable(document + QStringLiteral(", ") + file.name))
+                << document << file.name;
+    }
+}
+
+void TestHostileVisitor::memberGetsEveryFileThePageNames()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, name);
+    const auto file = std::find_if(m_site.membersFiles.cbegin(), m_site.membersFiles.cend(),
+                                   [&name](const GatedSite::File &f) { return f.name == name; });
+    QVERIFY(file != m_site.membersFiles.cend());
+    const Reply page = asMember(QStringLiteral("zu_protected.php?page=") + document);
+    QCOMPARE(page.status, 200);
+    const QMap<QString, QString> addresses = gateAddresses(page.body);
+    QString address = addresses.value(name);
+    // An album's script asks for its files after the folder's address, as
+    // a browser writes a name it is given.
+    for (const TrelmDataPhotoAlbum *album : qAsConst(m_site.albums)) {
+        QString folder = album->imageFolder();
+        folder.chop(1);
+        if (address.isEmpty() && name.startsWith(folder + QLatin1Char('/')) && addresses.contains(folder))
+            address = addresses.value(folder) + QLatin1Char('/')
+                      + encoded(name.mid(folder.size() + 1), true, "/+'()");
+    }
+    QVERIFY2(!address.isEmpty(),
+             qPrintable(QStringLiteral("%1 names no gate address of %2 (%3)")
+                            .arg(document, name, QStringList(addresses.keys()).join(QLatin1Char(' ')))));
+    const Reply member = asMember(address);
+    QVERIFY2(member.status == 200, qPrintable(QStringLiteral("%1: %2").arg(address, QString::number(member.status))));
+    QCOMPARE(member.body, file->bytes);
+    // The gate shows it to a member only.
+    QCOMPARE(get(address).status, 403);
+}
+
+void TestHostileVisitor::openFilesStayOpen()
+{
+    // What the open page shows, and the picture both pages show, stay at
+    // their public names for everyone.
+    for (const QString &name : {QStringLiteral("partag\u00e9.png"),
+                                QStringLiteral("ouvert \u00e9t\u00e9.png"),
+                                QStringLiteral("zu_files/horaires ouverts.pdf")}) {
+        const Reply reply = get(encoded(name));
+        QVERIFY2(reply.status == 200, qPrintable(name));
+        QCOMPARE(reply.body, TestFiles::readText(m_site.www() + name));
+    }
+    const Reply page = asMember(QStringLiteral("zu_protected.php?page=") + membersDocuments().value(0));
+    QVERIFY(page.body.contains(("src=\"" + encoded(QStringLiteral("partag\u00e9.png"))).toUtf8())
+            || page.body.contains(("src=\"" + encoded(QStringLiteral("partag\u00e9.png"), false)).toUtf8()));
+}
+
+void TestHostileVisitor::strangerNeitherReadsCountsNorPostsToTheMembersBlog()
+{
+    // A member's comment is there to be read.
+    QVERIFY(json(post(GatedSite::membersBlog(), QStringLiteral("Entre nous"),
+                      {QStringLiteral("-b"), m_jar}))
+                .value(QStringLiteral("success"))
+                .toBool());
+    forget(QStringLiteral("limits"));
+    const QString id = QStringLiteral("blog_id=") + GatedSite::membersBlog();
+    for (const QString &query : {QStringLiteral("action=list&") + id,
+                                 QStringLiteral("action=count&") + id}) {
+        const Reply reply = blog(query);
+        QVERIFY2(!json(reply).value(QStringLiteral("success")).toBool(), reply.body.constData());
+        QVERIFY(!reply.body.contains("Entre nous"));
+        QVERIFY(!reply.body.contains("\"count\""));
+    }
+    const Reply posted = post(GatedSite::membersBlog(), QStringLiteral("Intrus"));
+    QVERIFY2(!json(posted).value(QStringLiteral("success")).toBool(), posted.body.constData());
+    const Reply list = blog(QStringLiteral("action=list&") + id, {QStringLiteral("-b"), m_jar});
+    QVERIFY(!list.body.contains("Intrus"));
+    // A forged cookie is no login.
+    const Reply forged = blog(QStringLiteral("action=list&") + id,
+                              {QStringLiteral("-b"), QStringLiteral("zu_protected_session=1.")
+                                                         + QString(64, QLatin1Char('a'))
+                                                         + QLatin1Char('.')
+                                                         + QString(64, QLatin1Char('b'))});
+    QVERIFY(!json(forged).value(QStringLiteral("success")).toBool());
+}
+
+void TestHostileVisitor::memberReadsAndPostsToTheMembersBlog()
+{
+    const QStringList cookie{QStringLiteral("-b"), m_jar};
+    const QString id = QStringLiteral("blog_id=") + GatedSite::membersBlog();
+    const int before = json(blog(QStringLiteral("action=count&") + id, cookie))
+                           .value(QStringLiteral("count"))
+                           .toInt(-1);
+    QVERIFY(before >= 0);
+    const Reply posted = post(GatedSite::membersBlog(), QStringLiteral("Bonjour les membres"), cookie);
+    QVERIFY2(json(posted).value(QStringLiteral("success")).toBool(), posted.body.constData());
+    QCOMPARE(json(blog(QStringLiteral("action=count&") + id, cookie)).value(QStringLiteral("count")).toInt(),
+             before + 1);
+    const Reply list = blog(QStringLiteral("action=list&") + id, cookie);
+    QVERIFY2(json(list).value(QStringLiteral("success")).toBool(), list.body.constData());
+    QVERIFY(list.body.contains("Bonjour les membres"));
+    // The open blog answers everyone, as ever.
+    const QString open = QStringLiteral("blog_id=") + GatedSite::openBlog();
+    QVERIFY(json(post(GatedSite::openBlog(), QStringLiteral("Public"))).value(QStringLiteral("success")).toBool());
+    QVERIFY(blog(QStringLiteral("action=list&") + open).body.contains("Public"));
+    QVERIFY(json(blog(QStringLiteral("action=count&") + open)).value(QStringLiteral("count")).toInt() >= 1);
+}
+
+void TestHostileVisitor::blogNoPageNamesAnswersNothing_data()
+{
+    QTest::addColumn<QString>("query");
+    for (const char *action : {"list", "count"}) {
+        for (const char *blog : {"nulle-part", "MEMBRES", "ouvert)", "membres)"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(action), QLatin1String(blog))))
+                << QStringLiteral("action=%1&blog_id=%2").arg(QLatin1String(action), QLatin1String(blog));
+    }
+}
+
+void TestHostileVisitor::blogNoPageNamesAnswersNothing()
+{
+    QFETCH(QString, query);
+    // A comment kept for a blog no page names (one removed since).
+    const QString folder = QDir(m_site.www()).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).value(0);
+    QVERIFY(!folder.isEmpty());
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {m_site.www() + folder + QStringLiteral("/blog.sqlite"),
+                  QStringLiteral("INSERT INTO zu_blog_comments (blog_id, author, url, message, created)"
+                                 " VALUES ('nulle-part', 'Ann', '', 'Ancien secret', 1);")});
+    QVERIFY(sqlite.waitForFinished(20000));
+    for (const QStringList &cookie : {QStringList(), QStringList{QStringLiteral("-b"), m_jar}}) {
+        const Reply reply = blog(query, cookie);
+        QVERIFY2(!json(reply).value(QStringLiteral("success")).toBool(), reply.body.constData());
+        QVERIFY(!reply.body.contains("Ancien secret"));
+    }
+}
+
+void TestHostileVisitor::gateHoldsNoDigest()
+{
+    // The gate's script is what a cut upload leaves beside it, under a
+    // name a server may hand out as text: no digest is in it.
+    const QByteArray gate = TestFiles::readText(m_site.www() + ProtectedPagesGate::gateFileName());
+    QVERIFY(!gate.isEmpty());
+    QVERIFY(!gate.contains("$2y$"));
+    QVERIFY(!QRegularExpression(QStringLiteral("\\$2[aby]\\$")).match(QString::fromLatin1(gate)).hasMatch());
+}
+
+// A gate of before held its digest itself: published again, the digest
+// goes to the gate's folder as it was, and the logins made with it go on.
+void TestHostileVisitor::gateOfBeforeHandsItsDigestOn()
+{
+    WebProject &project = m_site.folder.project;
+    WebProject::setCurrent(&project);
+    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    const QString output = project.projectContext().distantFolder();
+    const QString gate = output + ProtectedPagesGate::gateFileName();
+    const QString kept = output + ProtectedPagesGate::digestFileName();
+    const QString digest = ProtectedPagesGate::digestOf(TestFiles::readText(kept));
+    QVERIFY2(digest.startsWith(QLatin1String("$2y$")), qPrintable(digest));
+    QByteArray before = TestFiles::readText(gate);
+    const int settings = before.indexOf("$zuFolders = ");
+    QVERIFY(settings > 0);
+    before.insert(settings, "$zuDigest = '" + digest.toLatin1() + "';\n");
+    QVERIFY(TestFiles::writeText(gate, before));
+    QVERIFY(QFile::remove(kept));
+
+    GenerationRun run(&project, output);
+    QVERIFY(run.generate());
+    QCOMPARE(ProtectedPagesGate::digestOf(TestFiles::readText(kept)), digest);
+    QVERIFY(!TestFiles::readText(gate).contains("$2y$"));
+}
+
+void TestHostileVisitor::leftoverPartFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("path");
+    const QString gate = ProtectedPagesGate::gateFileName();
+    const QString page = QStringLiteral("index.html");
+    const QString form = QStringLiteral("trelm_members.html");
+    QTest::newRow("the gate's") << gate << gate + QStringLiteral(".quillora-part");
+    QTest::newRow("the gate's, escaped dot") << gate << gate + QStringLiteral("%2Equillora-part");
+    QTest::newRow("the gate's, two slashes") << gate << QStringLiteral("/") + gate + QStringLiteral(".quillora-part");
+    QTest::newRow("the gate's, set aside") << gate << gate + QStringLiteral(".quillora-old");
+    QTest::newRow("a page's") << page << page + QStringLiteral(".quillora-part");
+    QTest::newRow("a page's, trailing dot") << page << page + QStringLiteral(".quillora-part.");
+    QTest::newRow("a page's, set aside") << page << page + QStringLiteral(".quillora-old");
+    QTest::newRow("a protected page's") << form << form + QStringLiteral(".quillora-part");
+    QTest::newRow("the settings'") << QStringLiteral("_.htZuGlobalFunction.php")
+                                   << QStringLiteral("_.htZuGlobalFunction.php.quillora-part");
+}
+
+void TestHostileVisitor::leftoverPartFilesAreRefused()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, path);
+    // What a cut upload leaves: the file's whole text under its part name.
+    const QString suffix = path.contains(QLatin1String("old")) ? QStringLiteral(".quillora-old")
+                                                              : QStringLiteral(".quillora-part");
+    const QString left = m_site.www() + source + suffix;
+    QVERIFY(QFile::copy(m_site.www() + source, left));
+    const auto removed = qScopeGuard([&left] { QFile::remove(left); });
+    const Reply reply = get(path);
+    QVERIFY2(reply.status == 403 || reply.status == 404,
+             qPrintable(QStringLiteral("%1: %2").arg(path, QString::number(reply.status))));
+    QVERIFY(!reply.body.contains("<?php"));
+    QVERIFY(!reply.body.contains("$2y$"));
+}
+
+void TestHostileVisitor::storedCopiesAnswerAlikeForEveryName()
+{
+    // A kept name and one the gate never kept answer a stranger alike.
+    QSet<int> statuses;
+    QStringList paths;
+    for (const GatedSite::File &file : qAsConst(m_site.membersFiles))
+        paths << ProtectedPagesGate::storedFileName(file.name);
+    paths << ProtectedPagesGate::storedFileName(QStringLiteral("never kept.png"))
+          << QStringLiteral("zu_protected/files/") << QStringLiteral("zu_protected/")
+          << QStringLiteral("zu_protected/_.htaccess")
+          << ProtectedPagesGate::contentFileName(membersDocuments().value(0))
+          << ProtectedPagesGate::contentFileName(QStringLiteral("trelm_nowhere_fr.html"));
+    for (const QString &path : qAsConst(paths)) {
+        const Reply reply = get(path);
+        statuses.insert(reply.status);
+        QVERIFY2(reply.body.isEmpty() || !reply.body.contains("PNG"), qPrintable(path));
+    }
+    QCOMPARE(statuses.size(), 1);
+    QVERIFY(statuses.contains(403) || statuses.contains(404));
+}
+
+// Published again with nothing changed, every page, the template among
+// them, is walked without being written: the gate still keeps every file.
+void TestHostileVisitor::republishedUnchangedKeepsEveryFileBehindTheGate()
+{
+    QString error;
+    QVERIFY2(m_site.publish(&error), qPrintable(error));
+    const QByteArray gate = TestFiles::readText(m_site.www() + ProtectedPagesGate::gateFileName());
+    for (const GatedSite::File &file : qAsConst(m_site.membersFiles)) {
+        QVERIFY2(!QFileInfo::exists(m_site.www() + file.name), qPrintable(file.name));
+        const QString quoted = QString(file.name).replace(QLatin1Char('\''), QLatin1String("\\'"));
+        QVERIFY2(gate.contains(("'" + quoted + "' => ").toUtf8()), qPrintable(file.name));
+        QVERIFY2(QFileInfo::exists(m_site.www() + ProtectedPagesGate::storedFileName(file.name)),
+                 qPrintable(file.name));
+    }
+    const Reply page = asMember(QStringLiteral("zu_protected.php?page=") + membersDocuments().value(0));
+    QCOMPARE(page.status, 200);
+    QCOMPARE(asMember(gateAddresses(page.body).value(QStringLiteral("vue mer.png"))).body,
+             m_site.membersFiles.first().bytes);
+}
+
+void TestHostileVisitor::nginxRuleRefusesTheSame()
+{
+    if (NginxServer::program().isEmpty())
+        QSKIP("nginx is not installed");
+    NginxServer nginx;
+    QVERIFY2(nginx.start(m_site.www(), NginxServer::hostingNotesRule()), qPrintable(nginx.errorString()));
+    const QString part = m_site.www() + ProtectedPagesGate::gateFileName() + QStringLiteral(".quillora-part");
+    QVERIFY(QFile::copy(m_site.www() + ProtectedPagesGate::gateFileName(), part));
+    const auto removed = qScopeGuard([&part] { QFile::remove(part); });
+    QStringList paths{ProtectedPagesGate::gateFileName() + QStringLiteral(".quillora-part"),
+                      ProtectedPagesGate::storedFileName(QStringLiteral("never kept.png"))};
+    for (const GatedSite::File &file : qAsConst(m_site.membersFiles)) {
+        paths << encoded(file.name) << ProtectedPagesGate::storedFileName(file.name);
+    }
+    for (const QString &path : qAsConst(paths)) {
+        const Reply reply = curlRequest(nginx.url(), path);
+        QVERIFY2(reply.status == 403 || reply.status == 404,
+                 qPrintable(QStringLiteral("%1: %2").arg(path, QString::number(reply.status))));
+        QVERIFY(!reply.body.contains("$2y$"));
+    }
+    QCOMPARE(curlRequest(nginx.url(), encoded(QStringLiteral("partag\u00e9.png"))).status, 200);
+}
+
+} // namespace HostileVisitor
+
+using HostileVisitor::TestHostileVisitor;
+QUILLORA_TEST_MAIN(TestHostileVisitor)
+#include "tst_hostilevisitor.moc"

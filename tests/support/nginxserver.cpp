@@ -1,0 +1,67 @@
+#include "support/nginxserver.h"
+
+#include "testpaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+QString NginxServer::program()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("nginx"));
+    if (!found.isEmpty())
+        return found;
+    const QString stock = QStringLiteral("/usr/sbin/nginx");
+    return QFileInfo(stock).isExecutable() ? stock : QString();
+}
+
+QString NginxServer::hostingNotesRule()
+{
+    QFile readme(QLatin1String(TestPaths::SourceDir) + QStringLiteral("/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return QString();
+    static const QRegularExpression rule(QStringLiteral("^ *(location ~ [^\\n]*\\{\\n.*?\\n *\\})$"),
+                                         QRegularExpression::MultilineOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    return rule.match(QString::fromUtf8(readme.readAll())).captured(1);
+}
+
+bool NginxServer::start(const QString &folder, const QString &rules)
+{
+    if (!m_folder.isValid() || rules.isEmpty()) {
+        m_error = QStringLiteral("no folder for nginx, or no rules");
+        return false;
+    }
+    const QString base = m_folder.path() + QLatin1Char('/');
+    // nginx takes a "$" in a path for a variable: the folder is served
+    // through a link of another name.
+    const QString root = base + QStringLiteral("site");
+    if (!QFile::link(folder, root)) {
+        m_error = QStringLiteral("cannot link %1").arg(folder);
+        return false;
+    }
+    m_port = DaemonProcess::freePort();
+    QString temporary;
+    for (const char *kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
+        temporary += QStringLiteral("%1_temp_path %2%1;\n").arg(QLatin1String(kind), base);
+    const QString config =
+        QStringLiteral("daemon off;\nmaster_process off;\n%1pid %2nginx.pid;\nerror_log %2error.log;\n"
+                       "events {}\nhttp {\naccess_log off;\n%3"
+                       "server {\nlisten 127.0.0.1:%4;\nroot %5;\n%6\nlocation / { }\n}\n}\n")
+            .arg(geteuid() == 0 ? QStringLiteral("user root;\n") : QString(), base, temporary)
+            .arg(m_port)
+            .arg(root, rules);
+    QFile file(base + QStringLiteral("nginx.conf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0) {
+        m_error = QStringLiteral("cannot write the configuration");
+        return false;
+    }
+    file.close();
+    m_error.clear();
+    return m_nginx.start(program(), {QStringLiteral("-p"), base, QStringLiteral("-c"),
+                                     base + QStringLiteral("nginx.conf")},
+                         m_port);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/daemonprocess.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// The stock nginx on 127.0.0.1, serving a folder's files as they are (no
+// PHP) with the rules a test gives it, as a host serves a published site's
+// static files. Stopped with the object.
+class NginxServer
+{
+public:
+    // The nginx program; empty when nginx is not installed.
+    static QString program();
+    // The rule the README's hosting notes give for nginx.
+    static QString hostingNotesRule();
+
+    // Serves folder with rules inside its server block; false, with the
+    // reason in errorString(), when it does not answer.
+    bool start(const QString &folder, const QString &rules);
+    // "http://127.0.0.1:<port>".
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    QString errorString() const { return m_error.isEmpty() ? m_nginx.errorString() : m_error; }
+
+private:
+    QTemporaryDir m_folder;
+    DaemonProcess m_nginx;
+    quint16 m_port = 0;
+    QString m_error;
+};
