@@ -904,7 +904,8 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
         files += later;
         files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
         files.removeAll(QString());
-        runtime += PageLoaderScript::element(files);
+        runtime += PageLoaderScript::element(
+            files, site ? site->languageCodeForFiles(m_context->languageKey()) : QString());
     } else {
         runtime += jquery;
         runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")

@@ -47,7 +47,7 @@ const QString &PageLoaderScript::code()
     return code;
 }
 
-QString PageLoaderScript::element(const QStringList &files)
+QString PageLoaderScript::element(const QStringList &files, const QString &fileLanguage)
 {
     QStringList names;
     names.reserve(files.size());
@@ -55,6 +55,7 @@ QString PageLoaderScript::element(const QStringList &files)
         names.append(quoted(file));
     // The code ends with the function it calls, and its line.
     return QStringLiteral("<script type=\"text/javascript\">\n") + code().chopped(1)
-           + QStringLiteral("([") + names.join(QStringLiteral(",\n"))
-           + QStringLiteral("]);\n</script>\n");
+           + QStringLiteral("([")
+           + names.join(QStringLiteral(",\n")) + QStringLiteral("], ") + quoted(fileLanguage)
+           + QStringLiteral(");\n</script>\n");
 }

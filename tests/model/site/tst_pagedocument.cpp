@@ -211,7 +211,7 @@ void TestPageDocument::documentOutline()
         QStringLiteral("\",\n\"jquery.mousewheel.js?v="),
         QStringLiteral("\",\n\"quillora_tools.js?v="),
         QStringLiteral("\",\n\"zu_site_global_settings.js?v="),
-        QStringLiteral("\"]);\n</script>\n"
+        QStringLiteral("\"], \"en\");\n</script>\n"
                        "<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
         QStringLiteral("quillora_patch_ie8.js"),
         // The head declarations of the groups used, then the fixed ones.
@@ -501,9 +501,9 @@ void TestPageDocument::previewAndPublication_data()
     QTest::addColumn<bool>("analytics");
 
     // The site's settings are named by their version alone, in both.
-    QTest::newRow("publication") << false << "\"]);" << "urlSuffixe(5)"
+    QTest::newRow("publication") << false << "\"], \"en\");" << "urlSuffixe(5)"
                                  << "document.quilor_is_preview=false;" << true;
-    QTest::newRow("preview") << true << "\"]);" << "urlSuffixe(0)"
+    QTest::newRow("preview") << true << "\"], \"en\");" << "urlSuffixe(0)"
                              << "document.quilor_is_preview=true;" << false;
 }
 
@@ -746,9 +746,14 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead()
         // Loaded in this order once the page has shown.
         static const QRegularExpression loaded(QStringLiteral(
             "\\}\\)\\(\\[\"jquery\\.min\\.js\\?v=v7\",\\n\"zu_common_messages_en\\.js\\?v=[^\"]*\",\\n"
-            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\]\\);\\n</script>"));
+            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"en\"\\);\\n</script>"));
         QVERIFY2(loaded.match(document).hasMatch(), qPrintable(document));
         QVERIFY(document.contains(QLatin1String("\"quillora_search.js?v=")));
+        // The loader keeps the document well-formed XML.
+        const int loader = document.indexOf(QLatin1String("var ZU_pageSteps = [];"));
+        const QString code = document.mid(loader, document.indexOf(QLatin1String("</script>"), loader) - loader);
+        QVERIFY(code.contains(QLatin1String("window.zuOnClick")));
+        QVERIFY2(!code.contains(QLatin1Char('<')) && !code.contains(QLatin1Char('&')), qPrintable(code));
     } else {
         for (const char *name : {"jquery.min.js", "quillora_core.js", "zu_common_messages_en.js"})
             QVERIFY2(blocking.contains(QLatin1String(name)), name);
@@ -768,6 +773,9 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead()
     int calls = 0;
     while (scripts.hasNext()) {
         const QString code = scripts.next().captured(1);
+        // The loader itself calls them once they are in.
+        if (code.startsWith(QLatin1String("var ZU_pageSteps = [];")))
+            continue;
         int handedOver = code.indexOf(QLatin1String("ZU_pageSteps.push(function() {\n"));
         if (handedOver < 0)
             handedOver = code.indexOf(QLatin1String("ZU_pageLater.push(function() {\n"));
@@ -941,8 +949,10 @@ void TestPageDocument::pageWorksInABrowser()
         frame->findFirstElement(QLatin1Char('#') + site.footerComponent->elementId() + QStringLiteral(" a"));
     QCOMPARE(footerLink.toPlainText(), QStringLiteral("Foot"));
     footerLink.evaluateJavaScript(click);
-    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
-             site.footerComponent->unid);
+    // A link with its author's script waits for the scripts, which do not
+    // come: then it runs as on a page without them.
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
+                 site.footerComponent->unid);
 }
 
 void TestPageDocument::unchangedPageIsNotRewritten()
