@@ -17,6 +17,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
 #include "model/site/componentkinds.h"
+#include "model/site/pagecontentcode.h"
 #include "model/site/pageloaderscript.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/site/webpagedata.h"
@@ -73,16 +74,15 @@ bool isDeferredLibrary(const QString &fileName)
 }
 
 // Whether the page's content (its components, its footer's, a user's
-// HTML code) holds a script: one that may call jQuery or the runtime while
-// the page is read.
+// HTML code) holds code that may call jQuery or the runtime while the page
+// is read.
 bool contentHoldsScript(const QString &document)
 {
     const int body = document.indexOf(QLatin1String("<body>"));
     const int end = document.lastIndexOf(PageScriptOpening);
     if (body < 0 || end < body)
         return true;
-    const int found = document.indexOf(QLatin1String("<script"), body, Qt::CaseInsensitive);
-    return found >= 0 && found < end;
+    return PageContentCode::runsWhileRead(document.mid(body, end - body));
 }
 
 // The address (as the page writes it) of the largest picture of the page's

@@ -704,6 +704,29 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
         << false << false;
     QTest::newRow("a script file in the content")
         << "<script src=\"https://example.com/widget.js\"></script>" << "" << "" << false << false;
+    // A handler of the user's runs as its event comes, which may be while
+    // the page is read; a script address runs where it is followed.
+    QTest::newRow("a handler run as a picture loads")
+        << "<img src=\"a.png\" alt=\"\" onload=\"zuJSQuery(this).show()\"/>" << "" << "" << false
+        << false;
+    QTest::newRow("a click handler of the user's")
+        << "<button type=\"button\" ONCLICK='zuJSQuery(\"#a\").toggle()'>A</button>" << "" << ""
+        << false << false;
+    QTest::newRow("a handler without quotes")
+        << "<div class=\"x\"onmouseover=zuJSQuery(this).hide()>x</div>" << "" << "" << false << false;
+    QTest::newRow("a script address")
+        << "<a href=\"javascript:zuJSQuery('#a').show()\">A</a>" << "" << "" << false << false;
+    QTest::newRow("a script address in a frame")
+        << "<iframe title=\"t\" src=\"JavaScript :parent.zuJSQuery('#a').show()\"></iframe>" << ""
+        << "" << false << false;
+    // What the program writes itself acts once clicked.
+    QTest::newRow("the program's own handlers")
+        << "<a href=\"javascript:void(0)\" onclick=\"return zuOnClick('',{'js':function(){f()}})\">"
+           "A</a><a href=\"a.html\" onclick=\"return false;\">B</a><a href=\"b.html\" "
+           "onclick=\"void(0)\">C</a><a href=\"c.png\" onclick=\"zuLaunchFunction(function(){g()})\" "
+           "class=\"fancybox\">D</a><textarea onfocus=\"this.focused=true;\" "
+           "onblur=\"this.focused=false;\"></textarea><p>Tap on = the map, or click on it.</p>"
+        << "" << "" << false << true;
     QTest::newRow("the site's head code") << "" << "<script>jQuery.x = 1;</script>" << "" << false
                                           << false;
     QTest::newRow("the page's head code") << "" << "" << "<meta name=\"a\"/>" << false << false;
@@ -932,7 +955,8 @@ void TestPageDocument::pageWorksInABrowser()
     // The site's page script is not there: stand-ins record the calls.
     frame->evaluateJavaScript(QStringLiteral(
         "window.quilloraTestClick = function(id) { window.clicked = id; };"
-        "window.zuOnClick = function(url, options) { window.clicked = url; return false; };"));
+        "window.zuOnClick = function(url, options) { window.clicked = url;"
+        " if (options.js) options.js(); return false; };"));
     const QString click = QStringLiteral(
         "var e = document.createEvent('MouseEvents');"
         "e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
