@@ -344,10 +344,11 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
         html += sends ? QLatin1String("<button type=\"submit\" ")
                       : QLatin1String("<button type=\"button\" ");
     // A button that shows no text is named where the keyboard reaches it:
-    // by its tooltip, else by where it leads.
+    // by its tooltip, else by where it leads, in the page's language.
     if (label.trimmed().isEmpty() && !editorRendering) {
-        const QString name =
-            tooltip.trimmed().isEmpty() ? link.destinationName(context->project()) : tooltip;
+        const QString name = tooltip.trimmed().isEmpty()
+                                 ? link.destinationName(context->project(), context->language())
+                                 : tooltip;
         if (!name.trimmed().isEmpty())
             html += QLatin1String("aria-label=\"") + HtmlCssHelpers::toHtmlEntities(name, false)
                     + QLatin1String("\" ");
