@@ -11,9 +11,11 @@ same, once. A control that leads to a plain address is followed while the
 scripts are still held; any other does its work once they are in.
 
 With every script refused (a lost connection, a blocker), plain links still
-work and the page goes on answering."""
+work and the page goes on answering. Nothing of a page moves when its
+scripts arrive."""
 
 import collections
+import os
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -268,6 +270,36 @@ class EarlyClicks(browser.BrowserTestCase):
         self.assertIsNotNone(self.gate.seen('garden.png'))
         # Asked for as the page is read, not seconds later.
         self.assertLess(asked - read, 1.5)
+
+    def test_nothing_moves_when_the_scripts_arrive(self):
+        # Every shift of the page's layout a visitor did not cause, from
+        # the moment it is read.
+        watch = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.zuShifts = 0; new PerformanceObserver(function (list) {'
+                      ' list.getEntries().forEach(function (e) {'
+                      '  if (!e.hadRecentInput) window.zuShifts += e.value; }); })'
+                      '.observe({type: "layout-shift", buffered: true});'})
+        try:
+            pages = sorted(name for name in os.listdir(self.site.output)
+                           if name.endswith('_en.html'))
+            for page in pages:
+                with open(os.path.join(self.site.output, page), encoding='utf-8') as text:
+                    if 'ZU_pageLater' not in text.read():
+                        continue
+                with self.subTest(page=page):
+                    self.open_waiting(page)
+                    self.gate.release()
+                    self.wait_for('return document.readyState === "complete"')
+                    self.wait_for(RUNTIME_IN)
+                    # Two frames later, what the scripts changed is laid out.
+                    shifted = self.driver.execute_async_script(
+                        'var done = arguments[arguments.length - 1];'
+                        'requestAnimationFrame(function () { requestAnimationFrame(function () {'
+                        ' setTimeout(function () { done(window.zuShifts); }, 0); }); });')
+                    self.assertEqual(shifted, 0)
+                    self.new_visitor()
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', watch)
 
     def test_back_to_a_page_left_before_its_scripts(self):
         control = CONTROLS['styled button']
