@@ -717,8 +717,16 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
     QTest::newRow("a script address")
         << "<a href=\"javascript:zuJSQuery('#a').show()\">A</a>" << "" << "" << false << false;
     QTest::newRow("a script address in a frame")
-        << "<iframe title=\"t\" src=\"JavaScript :parent.zuJSQuery('#a').show()\"></iframe>" << ""
+        << "<iframe title=\"t\" src=\" JavaScript:parent.zuJSQuery('#a').show()\"></iframe>" << ""
         << "" << false << false;
+    QTest::newRow("a script address written with references")
+        << "<a href=\"&#106;ava&#x09;script&colon;zuJSQuery('#a').show()\">A</a>" << "" << ""
+        << false << false;
+    // What only looks like code runs nothing: a value, a text, a comment.
+    QTest::newRow("markup that only looks like code")
+        << "<div title=\"h1&quot; onmouseover=x&gt;\" class='a javascript:x'>x onload=y"
+           " <!-- <img onerror=\"f()\"/> --></div><p>Use href=\"javascript:\" never.</p>"
+        << "" << "" << false << true;
     // What the program writes itself acts once clicked.
     QTest::newRow("the program's own handlers")
         << "<a href=\"javascript:void(0)\" onclick=\"return zuOnClick('',{'js':function(){f()}})\">"
