@@ -102,9 +102,7 @@ var ZU_pageLater = [];
     var neutral = {'return false;': 1, 'return false': 1, 'void(0)': 1, 'void(0);': 1};
     // A generated link to a plain address: no script of its author.
     var plainCall = function (code) {
-        var head = "return zuOnClick('";
-        code = code.replace(/^\s+/, '');
-        if (code.indexOf(head) !== 0 || code.charAt(head.length) === "'")
+        if (!/^\s*return zuOnClick\('[^']/.test(code))
             return false;
         return code.indexOf("'js':function(){") === -1;
     };
