@@ -333,6 +333,8 @@ class EarlyClicks(browser.BrowserTestCase):
         self.assertEqual(self.js('return location.pathname;'), '/trelm_chairs_en.html')
         self.act('pointer', self.element(CONTROLS['pictogram button'].selector))
         self.followed(CONTROLS['pictogram button'])
+        # The scripts refused, on the page left and on the page reached.
+        self.new_visitor()
         self.forget_entries('status of 404')
 
     def test_the_visitors_own_code_keeps_the_old_order(self):
