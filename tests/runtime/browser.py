@@ -198,13 +198,19 @@ def _close_browser():
     shutil.rmtree(_profile, ignore_errors=True)
 
 
-def browser():
-    """The module's headless Chromium, started on first use."""
+def browser(page_load='normal'):
+    """The module's headless Chromium, started on first use. page_load is
+    when loading a page is done for its commands: 'normal' once it has
+    loaded, 'eager' once it is read (its pictures and the scripts it fetches
+    may still be on their way); a module uses one."""
     global _driver, _profile
     if _driver is not None:
+        if _driver.capabilities.get('pageLoadStrategy') != page_load:
+            raise RuntimeError('one module, one page load strategy')
         return _driver
     _profile = tempfile.mkdtemp(prefix='quillora-chromium-')
     options = webdriver.ChromeOptions()
+    options.page_load_strategy = page_load
     # Chromium's sandbox refuses to start as root, and only there.
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
@@ -306,6 +312,8 @@ class BrowserTestCase(unittest.TestCase):
     # router when router is set.
     server = 'preview'
     router = False
+    # When a page counts as loaded (see browser()).
+    page_load = 'normal'
 
     @classmethod
     def setUpClass(cls):
@@ -313,7 +321,7 @@ class BrowserTestCase(unittest.TestCase):
         try:
             cls.base = (cls.site.serve_php(router=cls.router) if cls.server == 'php'
                         else cls.site.serve())
-            cls.driver = browser()
+            cls.driver = browser(cls.page_load)
         except Exception:
             cls.site.close()
             raise

@@ -1237,10 +1237,49 @@ WebPageData *addEveryKindPage(SiteFolder &site, const QString &name, const QStri
     return page;
 }
 
+// The controls of every kind a visitor acts on, beside the menu: a button
+// that shows a pictogram only, one to an anchor further down, one that
+// runs its author's script only, the blog's button and a picture that
+// opens in the lightbox.
+void addControlsOfEveryKind(SiteFolder &site, WebPageData *page)
+{
+    addPicture(site, QStringLiteral("arrow.png"), QSize(24, 24), Qt::white);
+    auto *pictogram = SiteFolder::addComponent<TrelmDataButton>(page, QRect(20, 130, 40, 40));
+    TrelmModuleButton().fillSampleContent(pictogram);
+    pictogram->setSize(QSize(40, 40));
+    for (const QString &language : SiteLanguages)
+        pictogram->languageData(language)->label.clear();
+    pictogram->graphic_props.state_normal.picto.setImageName(QStringLiteral("arrow.png"));
+    pictogram->graphic_props.link.setTypeValue(HyperLink::PageLink);
+    pictogram->graphic_props.link.setUrl(QStringLiteral("shop.wpml"));
+
+    TrelmDataButton *down = addButton(page, QRect(80, 130, 130, 30), QStringLiteral("Down"));
+    down->graphic_props.link.setTypeValue(HyperLink::PageLink);
+    down->graphic_props.link.setUrl(QStringLiteral("chairs.wpml"));
+    down->graphic_props.link.setAnchor(QStringLiteral("end"));
+    auto *end = SiteFolder::addComponent<TrelmDataAnchor>(page, QRect(20, 1500, 100, 30));
+    end->setAnchorName(QStringLiteral("end"));
+    // Below the anchor, so that the page can scroll it to the top.
+    addZone(page, QRect(20, 2600, 10, 10), QColor(0x99, 0x99, 0x99));
+
+    TrelmDataButton *count = addButton(page, QRect(230, 130, 130, 30), QStringLiteral("Count"));
+    count->graphic_props.link.js_onclick = QStringLiteral(
+        "document.body.setAttribute('data-counted',"
+        " String(Number(document.body.getAttribute('data-counted') || 0) + 1));");
+
+    TrelmDataButton *blog = addButton(page, QRect(380, 130, 130, 30), QStringLiteral("Comments"));
+    blog->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    blog->graphic_props.link.setUrl(QStringLiteral("news"));
+
+    addLightboxImage(page, QRect(20, 190, 200, 150), QStringLiteral("garden.png"),
+                     QStringLiteral("Garden"));
+}
+
 // A site with one component of every kind the editor has, laid out as a
-// user does it over 13 pages in fr and en: the menu above on every page,
-// the forms, the shop, the album, the players, the frames, the map and the
-// shop blocks on pages of their own. Its components are made as the editor
+// user does it over 14 pages in fr and en: the menu above on every page,
+// the forms, the shop, the album, the players, the frames, the map, the
+// shop blocks, the other controls and a user's own code on pages of their
+// own. Its components are made as the editor
 // makes new ones where it fills them (the forms' sample fields, the
 // button's look).
 void buildEveryKind(SiteFolder &site)
@@ -1298,8 +1337,12 @@ void buildEveryKind(SiteFolder &site)
     auto *noticeText = SiteFolder::addComponent<TrelmDataRichText>(notice, QRect(0, 0, 400, 40));
     setText(noticeText, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=14 c=#333333 >"
                                        "Delivery in three days."));
-    addEveryKindPage(site, QStringLiteral("chairs"), QStringLiteral("Chaises"),
-                     QStringLiteral("Chairs"));
+    WebPageData *chairs = addEveryKindPage(site, QStringLiteral("chairs"),
+                                           QStringLiteral("Chaises"), QStringLiteral("Chairs"));
+    addControlsOfEveryKind(site, chairs);
+    TrelmDataButton *toChairs = addButton(notice, QRect(0, 50, 130, 30), QStringLiteral("Chairs"));
+    toChairs->graphic_props.link.setTypeValue(HyperLink::PageLink);
+    toChairs->graphic_props.link.setUrl(QStringLiteral("chairs.wpml"));
     addEveryKindPage(site, QStringLiteral("tables"), QStringLiteral("Tables"),
                      QStringLiteral("Tables"));
     addEveryKindPage(site, QStringLiteral("oak"), QStringLiteral("Ch\u00eane"),
@@ -1388,6 +1431,19 @@ void buildEveryKind(SiteFolder &site)
                           QStringLiteral("Message")});
         texts->setVals({"", "", "", "Order,Question", "", ""});
     }
+
+    // The visitor's own code, which calls jQuery while the page is read.
+    WebPageData *notes = addEveryKindPage(site, QStringLiteral("notes"), QStringLiteral("Notes"),
+                                          QStringLiteral("Notes"));
+    auto *ownCode = SiteFolder::addComponent<TrelmDataHtml>(notes, QRect(20, 120, 400, 60));
+    ownCode->html_data.setActive(true);
+    ownCode->html_data.setCode(QStringLiteral(
+        "<img id=\"notes-picture\" alt=\"\" width=\"1\" height=\"1\" "
+        "src=\"data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==\" "
+        "onload=\"zuJSQuery(this).attr('data-seen', 'yes')\"/>"
+        "<button type=\"button\" id=\"notes-count\" "
+        "onclick=\"var b = zuJSQuery(this); b.attr('data-clicks', Number(b.attr('data-clicks') || 0) + 1);\">"
+        "Count</button>"));
 
     WebPageData *contactPage = addEveryKindPage(site, QStringLiteral("contact"),
                                                 QStringLiteral("Contact"), QStringLiteral("Contact"));
@@ -1500,7 +1556,7 @@ const Fixture Fixtures[] = {
          buildShopCountries(site, [](MarketOptions &shop) { setCountries(shop, {}, {}); });
      }},
     {"protected_checkout", buildProtectedCheckout},
-    {"every_kind", buildEveryKind},
+    {"every_kind", buildEveryKind, blogWebSpace},
     {"fresh", buildFresh},
     {"second_language", buildSecondLanguage},
 };

@@ -272,6 +272,15 @@ class TestEveryKind(browser.BrowserTestCase):
         self.press(Keys.ENTER)
         self.wait_for('return location.pathname === "/trelm_contact_en.html"')
 
+    def test_pictogram_button_named_by_its_page_in_each_language(self):
+        # A button that shows a pictogram only, to the shop.
+        for page, name in (('trelm_chairs.html', 'Boutique'), ('trelm_chairs_en.html', 'Shop')):
+            with self.subTest(page=page):
+                self.open(page)
+                self.assertEqual(self.js('return document.querySelector('
+                                         '"a.zu-button[href^=\'trelm_shop\']")'
+                                         '.getAttribute("aria-label");'), name)
+
     # --- a phone ---------------------------------------------------------
 
     def test_phone_shows_the_designed_width(self):

@@ -15,6 +15,8 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
+from selenium.webdriver.common.action_chains import ActionChains
+
 import browser
 
 PAGE = 'text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8'
@@ -119,13 +121,19 @@ class FormAnswerCase(browser.BrowserTestCase):
                     self.assertIn(shown.group(2), (SENT['en'], SENT['fr']))
                 self.assertEqual(len(self.site.mails()), 1 if sent else 0)
 
-    def sent_by_the_browser(self, page, text):
+    def sent_by_the_browser(self, page, text, by_button=False):
         """Loads page with JavaScript off, types text in the form's line
-        and presses Enter, which sends the form by the browser alone."""
+        and presses Enter (or clicks the form's send button with the
+        pointer), which sends the form by the browser alone."""
         self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': True})
         self.driver.get(self.url(page))
         field = self.driver.find_element('css selector', 'form.zu-form input[name="field1"]')
-        field.send_keys(text + '\n')
+        if by_button:
+            field.send_keys(text)
+            send = self.driver.find_element('css selector', '.zu-form-button-submit button')
+            ActionChains(self.driver).move_to_element(send).click().perform()
+        else:
+            field.send_keys(text + '\n')
         end = time.time() + browser.LOAD_TIMEOUT
         while not self.driver.current_url.endswith(self.script()):
             if time.time() > end:
@@ -134,14 +142,17 @@ class FormAnswerCase(browser.BrowserTestCase):
         return self.driver.find_element('tag name', 'body')
 
     def test_chromium_without_javascript(self):
-        rows = [('index_en.html', 'Ann', 'en', SENT['en'], 1),
+        rows = [('index_en.html', 'Ann', 'en', SENT['en'], 1, False),
                 # Nothing typed: nothing to send.
-                ('index.html', '', 'fr', None, 0)]
-        for page, typed, language, message, mails in rows:
-            with self.subTest(page=page):
+                ('index.html', '', 'fr', None, 0, False),
+                # The form's own send button sends it.
+                ('index_en.html', 'Ann', 'en', SENT['en'], 1, True),
+                ('index.html', 'Ann', 'fr', SENT['fr'], 1, True)]
+        for page, typed, language, message, mails, by_button in rows:
+            with self.subTest(page=page, by_button=by_button):
                 self.site.clear_private('limits')
                 self.site.clear_mails()
-                body = self.sent_by_the_browser(page, typed)
+                body = self.sent_by_the_browser(page, typed, by_button)
                 self.assertNotIn('success', body.text)
                 if message:
                     self.assertEqual(self.driver.find_element(

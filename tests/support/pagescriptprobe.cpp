@@ -11,22 +11,24 @@ HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpre
                              const QStringList &extraArguments, const QString &beforeScripts)
 {
     QString page = QString::fromUtf8(TestFiles::readText(pagePath));
+    // Ahead of the page's own scripts, the loader of a waiting page among
+    // them: what is done once the page is read comes before its scripts.
     page.replace(QLatin1String("<head>"),
                  QLatin1String("<head><script>window.zuErrors = [];"
                                "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
+                               "document.addEventListener('DOMContentLoaded', function () {\n")
+                     + beforeScripts + QLatin1String("\n});</script>"));
     page.replace(QLatin1String("</body>"),
                  QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n")
-                     + beforeScripts
-                     + QLatin1String("\n  var report = function () {\n"
+                               "window.addEventListener('load', function () {\n"
+                               "  var report = function () {\n"
                                "    document.getElementById('report').textContent = 'errors '\n"
                                "      + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
                                "      + '\\n' + (")
                      + reportExpression
                      + QLatin1String(");\n  };\n"
-                                     // A page that loads its scripts once it has
-                                     // shown runs what it is handed once they have.
+                                     // A page that loads its scripts once it is
+                                     // read runs what it is handed once they are in.
                                      "  if (window.ZU_pageLater) ZU_pageLater.push(report);\n"
                                      "  else report();\n"
                                      "});\n</script></body>"));

@@ -15,8 +15,8 @@ namespace PageScriptProbe {
 
 // result.finished is false when the copy could not be written or served,
 // or the browser did not finish. extraArguments go to the browser too.
-// beforeScripts (JavaScript statements) runs once the page has loaded,
-// before a page that puts its scripts off until then has loaded them.
+// beforeScripts (JavaScript statements) runs once the page is read, before
+// a page that fetches its scripts then has asked for them.
 HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression,
                              const QStringList &extraArguments = {},
                              const QString &beforeScripts = QString());

@@ -139,10 +139,12 @@ public:
         const QPoint at = geometry.pos + context->positionOffset();
         const QString caption = captions.value(context->language(), QStringLiteral("-"));
         const HTMLElementTemplateContext templateContext(context);
-        const QString anchor = link.isDefined()
-            ? QStringLiteral("<a ") + link.hrefAttribute(&templateContext) + QLatin1Char('>')
-            : QStringLiteral("<a href=\"#\" onclick=\"quilloraTestClick('") + unid
-                + QStringLiteral("');return false;\">");
+        // Without a link of its own, a link that runs a script only, as
+        // the components write it.
+        HyperLink script;
+        script.js_onclick = QStringLiteral("quilloraTestClick('%1');").arg(unid);
+        const QString anchor = QStringLiteral("<a ")
+            + (link.isDefined() ? link : script).hrefAttribute(&templateContext) + QLatin1Char('>');
         context->append(QStringLiteral("<div id='%1' style='position:absolute;left:%2px;top:%3px;"
                                        "width:%4px;height:%5px;z-index:%6;'>")
                             .arg(elementId())

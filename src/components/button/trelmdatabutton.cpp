@@ -330,19 +330,27 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
     // where the button leads to an address, otherwise a button whose action
     // the outer element's script or the page script gives. The address is
     // entity-escaped, so that quotes in it keep the markup whole; the outer
-    // element follows it, with the link's target and script.
+    // element follows it, with the link's target and script. A form's send
+    // button sends its form where no script does (the form's script makes
+    // it a plain button).
     const QString url = formLink || blogLink || marketLink || editorRendering
                             ? QString()
                             : link.genericWebUrl(context);
     const bool linked = !url.isEmpty();
-    html += linked ? QLatin1String("<a href=\"") + HtmlCssHelpers::toHtmlEntities(url, false)
-                         + QLatin1String("\" onclick=\"return false;\" ")
-                   : QLatin1String("<button type=\"button\" ");
+    const bool sends = formLink && classText.split(QLatin1Char(' ')).contains(
+                                       QLatin1String("zu-form-button-submit"));
+    if (linked)
+        html += QLatin1String("<a href=\"") + HtmlCssHelpers::toHtmlEntities(url, false)
+                + QLatin1String("\" onclick=\"return false;\" ");
+    else
+        html += sends ? QLatin1String("<button type=\"submit\" ")
+                      : QLatin1String("<button type=\"button\" ");
     // A button that shows no text is named where the keyboard reaches it:
-    // by its tooltip, else by where it leads.
+    // by its tooltip, else by where it leads, in the page's language.
     if (label.trimmed().isEmpty() && !editorRendering) {
-        const QString name =
-            tooltip.trimmed().isEmpty() ? link.destinationName(context->project()) : tooltip;
+        const QString name = tooltip.trimmed().isEmpty()
+                                 ? link.destinationName(context->project(), context->language())
+                                 : tooltip;
         if (!name.trimmed().isEmpty())
             html += QLatin1String("aria-label=\"") + HtmlCssHelpers::toHtmlEntities(name, false)
                     + QLatin1String("\" ");

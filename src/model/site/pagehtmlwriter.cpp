@@ -17,6 +17,8 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
 #include "model/site/componentkinds.h"
+#include "model/site/pagecontentcode.h"
+#include "model/site/pageloaderscript.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
@@ -42,90 +44,6 @@ const QString AnchorPrefix = QStringLiteral("anchor-");
 // Around what a page whose scripts wait does once they have all run.
 const QString WhenLoaded = QStringLiteral("ZU_pageLater.push(function() {\n");
 const QString WhenLoadedEnd = QStringLiteral("});\n");
-
-// The script that loads a waiting page's scripts, in their order, once the
-// page has shown (once it has loaded and been painted, or a while after it
-// is read where its pictures take long), then runs what the page gave it
-// (ZU_pageLater). It stays well-formed XML: no '<' nor '&'.
-QString scriptLoader(const QStringList &files)
-{
-    QStringList quoted;
-    for (const QString &file : files)
-        quoted.append(QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(file)
-                      + QLatin1Char('"'));
-    return ScriptOpening
-           + QStringLiteral(
-               "var ZU_pageSteps = [];\n"
-               "var ZU_pageLater = [];\n"
-               "(function (files) {\n"
-               "var started = false;\n"
-               "var load = function () {\n"
-               "if (started) return;\n"
-               "started = true;\n"
-               "var head = document.getElementsByTagName('head')[0];\n"
-               "var left = files.length;\n"
-               "var loaded = function () {\n"
-               "if (--left !== 0) return;\n"
-               "for (var i = 0; i !== ZU_pageLater.length; ++i) {\n"
-               "try { ZU_pageLater[i](); } catch (e) {"
-               " setTimeout((function (error) { return function () { throw error; }; })(e), 0); }\n"
-               "}\n"
-               // What is handed over from now on runs at once.
-               "ZU_pageLater = { push: function (fn) { fn(); } };\n"
-               "};\n"
-               "for (var i = 0; i !== files.length; ++i) {\n"
-               "var script = document.createElement('script');\n"
-               "script.src = files[i];\n"
-               "script.async = false;\n"
-               "script.onload = script.onerror = loaded;\n"
-               "head.appendChild(script);\n"
-               "}\n"
-               "};\n"
-               // Until the runtime is here, a click on a link is not lost:
-               // a plain one or one into a frame is followed at once, one
-               // with its author's script or its language still to fill in
-               // waits for the runtime, which it fetches straight away.
-               "var queued = function (name) {\n"
-               "return function () {\n"
-               "var self = this, args = arguments;\n"
-               "ZU_pageLater.push(function () { window[name].apply(self, args); });\n"
-               "load();\n"
-               "return false;\n"
-               "};\n"
-               "};\n"
-               "window.zuOnClick = function (url, options) {\n"
-               "if ((options && options.js) || String(url).indexOf('@lng@') !== -1)\n"
-               "return queued('zuOnClick').apply(this, arguments);\n"
-               "if (url && options && options.targ) {"
-               " window.open(url, options.targ); return false; }\n"
-               "return true;\n"
-               "};\n"
-               "window.zuLaunchFunction = function (fn) {\n"
-               "if (typeof fn === 'function') ZU_pageLater.push(fn);\n"
-               "load();\n"
-               "return true;\n"
-               "};\n"
-               // Once the browser says it has painted, else once the next
-               // frame has been.
-               "var shown = function () {\n"
-               "if (window.PerformanceObserver) {\n"
-               "try {\n"
-               "new PerformanceObserver(function (list, observer) {"
-               " observer.disconnect(); setTimeout(load, 0); })"
-               ".observe({type: 'paint', buffered: true});\n"
-               "return;\n"
-               "} catch (e) {}\n"
-               "}\n"
-               "if (window.requestAnimationFrame)"
-               " requestAnimationFrame(function () { setTimeout(load, 0); });\n"
-               "else setTimeout(load, 0);\n"
-               "};\n"
-               "window.addEventListener('load', shown, false);\n"
-               "document.addEventListener('DOMContentLoaded', function () {"
-               " setTimeout(load, 3000); }, false);\n"
-               "})([")
-           + quoted.join(QStringLiteral(",\n")) + QStringLiteral("]);\n</script>\n");
-}
 
 // The system the program runs on, as the generator line names it.
 QString systemName()
@@ -156,16 +74,15 @@ bool isDeferredLibrary(const QString &fileName)
 }
 
 // Whether the page's content (its components, its footer's, a user's
-// HTML code) holds a script: one that may call jQuery or the runtime while
-// the page is read.
+// HTML code) holds code that may call jQuery or the runtime while the page
+// is read.
 bool contentHoldsScript(const QString &document)
 {
     const int body = document.indexOf(QLatin1String("<body>"));
     const int end = document.lastIndexOf(PageScriptOpening);
     if (body < 0 || end < body)
         return true;
-    const int found = document.indexOf(QLatin1String("<script"), body, Qt::CaseInsensitive);
-    return found >= 0 && found < end;
+    return PageContentCode::runsWhileRead(document.mid(body, end - body));
 }
 
 // The address (as the page writes it) of the largest picture of the page's
@@ -992,7 +909,8 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
         files += later;
         files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
         files.removeAll(QString());
-        runtime += scriptLoader(files);
+        runtime += PageLoaderScript::element(
+            files, site ? site->languageCodeForFiles(m_context->languageKey()) : QString());
     } else {
         runtime += jquery;
         runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")

@@ -8,7 +8,9 @@
 #include "model/output/htmlgenerationcontext.h"
 #include "model/resources/virtualfileentry.h"
 #include "model/resources/virtualfolder.h"
+#include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+#include "model/values/languagedependantdatapage.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -598,10 +600,19 @@ QString HyperLink::toJson(const GlobalHTMLGenerationContext *context) const
     return jsonObject(toVariant(context).toMap());
 }
 
-QString HyperLink::destinationName(WebProject *project) const
+QString HyperLink::destinationName(WebProject *project, const QString &language) const
 {
     if (m_type == NoLink)
         return QString();
+    if (m_type == PageLink && project) {
+        const QString target = targetLanguage(project);
+        const WebPageData *page = trimmedUrl().isEmpty() ? nullptr : project->loadPage(trimmedUrl());
+        const auto *texts = page ? dynamic_cast<const LanguageDependantDataPage *>(
+                                       page->findLanguageData(target.isEmpty() ? language : target))
+                                 : nullptr;
+        if (texts && !texts->webTitle().trimmed().isEmpty())
+            return texts->webTitle().trimmed();
+    }
     if (m_type == PageLink && project && project->pagesVirtualFolder()) {
         const QString name = project->pagesVirtualFolder()->entryForPath(m_url).virtualName();
         if (!name.isEmpty())

@@ -131,9 +131,11 @@ public:
     // short form, and the target language in brackets.
     QString description(WebProject *project, bool shortForm) const;
     // What a visitor's assistive technology may call the link when nothing
-    // else names it: a page link the page's name, any other link its
-    // address (an e-mail link without "mailto:"). Empty without a link.
-    QString destinationName(WebProject *project) const;
+    // else names it: a page link the page's title in its target language,
+    // else in language (the language of the page the link is on), else the
+    // page's name; any other link its address (an e-mail link without
+    // "mailto:"). Empty without a link.
+    QString destinationName(WebProject *project, const QString &language) const;
 
     // Reading trims web addresses and repairs those that lack "://".
     void xmlSerialize(XmlMappingContext *ctx) override;

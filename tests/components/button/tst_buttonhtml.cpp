@@ -25,6 +25,7 @@ private slots:
     void derivedSizes_data();
     void derivedSizes();
     void undefinedLink();
+    void formButtonLeadsNowhere_data();
     void formButtonLeadsNowhere();
     void browserReadsButtons_data();
     void browserReadsButtons();
@@ -223,13 +224,33 @@ void TestButtonHtml::undefinedLink()
     QVERIFY(!html.contains(QLatin1String("<a ")));
 }
 
+void TestButtonHtml::formButtonLeadsNowhere_data()
+{
+    QTest::addColumn<QString>("classText");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("a component's") << "zu-comp" << "button";
+    QTest::newRow("the reset button") << "zu-form-button-reset zu-js-action" << "button";
+    // Without the form's script, the send button sends its form.
+    QTest::newRow("the send button") << "zu-form-button-submit zu-js-action" << "submit";
+    QTest::newRow("an older form's send button")
+        << "zu-form-button-submit zu-js-action zu-aligned-button-form" << "submit";
+    QTest::newRow("a class only named alike") << "zu-form-button-submitted" << "button";
+}
+
 void TestButtonHtml::formButtonLeadsNowhere()
 {
-    const QString html = buttonOf({QStringLiteral("Send"), {}, [](ButtonGraphicProperties &look) {
-                                       look.link.setTypeValue(HyperLink::FormButtonLink);
-                                   }});
+    QFETCH(QString, classText);
+    QFETCH(QString, type);
+    ButtonGraphicProperties look;
+    look.link.setTypeValue(HyperLink::FormButtonLink);
+    HTMLElementTemplateContext context;
+    context.setInternalPreview(false);
+    const QString html = TrelmDataButton::buttonHtml(&context, &look, QSize(120, 30),
+                                                     QStringLiteral("Send"), QString(),
+                                                     QString(), classText);
     QVERIFY2(!html.contains(QLatin1String("onclick")), qPrintable(html));
-    QVERIFY(html.contains(QLatin1String("<button type=\"button\" class=\"zu-button ")));
+    QVERIFY2(html.contains(QStringLiteral("<button type=\"%1\" class=\"zu-button ").arg(type)),
+             qPrintable(html));
     QVERIFY(!html.contains(QLatin1String("href")));
 }
 

@@ -150,8 +150,8 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     // scripts wait until it has shown.
     QVERIFY(html.contains("ZU_pageLater"));
 
-    // Once the page has loaded and before its scripts are in, the buttons
-    // are clicked and the page is scrolled to its anchor: a click into the
+    // Once the page is read and before its scripts are in, the buttons are
+    // clicked and the page is scrolled to its anchor: a click into the
     // frame is followed at once, the author's script runs once they are,
     // and nothing moves when they arrive.
     const HeadlessBrowser::Result browser = PageScriptProbe::show(
@@ -161,22 +161,21 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
             "  var frame = document.querySelector('iframe');"
             "  var img = document.getElementById('att');"
             "  var lines = ['frame ' + frame.name,"
-            "               'framed ' + window.zuFramed,"
             "               'image ' + img.naturalWidth + 'x' + img.naturalHeight,"
-            "               'clicked before the runtime ' + window.zuClickedEarly,"
-            "               'author script ' + document.body.getAttribute('data-author')];"
+            "               'clicked before the runtime ' + window.zuClickedEarly];"
             "  setTimeout(function () {"
             "    var report = document.getElementById('report');"
             "    var target = document.getElementById('anchor-intro');"
             "    var inFrame = frame.contentDocument.getElementById('other');"
             "    report.textContent += '\\nin frame ' + (inFrame ? inFrame.textContent : 'nothing')"
+            // Given back once the page has started.
+            "      + '\\nauthor script ' + document.body.getAttribute('data-author')"
             "      + '\\nanchor ' + Math.round(target.getBoundingClientRect().top)"
             "      + ' scrolled ' + (window.scrollY > 1000);"
             "  }, 2000);"
             "  return lines.join('\\n'); })()"),
         {},
         QStringLiteral("window.zuClickedEarly = typeof initializeZU_JQuery === 'undefined';"
-                       "window.zuFramed = document.querySelector('iframe').contentDocument.body.textContent;"
                        "var buttons = document.querySelectorAll('[onclick]');"
                        "for (var i = 0; i < buttons.length; ++i) {"
                        "  var code = buttons[i].getAttribute('onclick');"
@@ -188,7 +187,6 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("frame frm-Side_news")), qPrintable(report));
-    QVERIFY2(browser.dom.contains(QLatin1String("framed framed note")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("image 4x3")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("clicked before the runtime true")),
              qPrintable(report));

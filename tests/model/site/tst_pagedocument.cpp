@@ -211,7 +211,7 @@ void TestPageDocument::documentOutline()
         QStringLiteral("\",\n\"jquery.mousewheel.js?v="),
         QStringLiteral("\",\n\"quillora_tools.js?v="),
         QStringLiteral("\",\n\"zu_site_global_settings.js?v="),
-        QStringLiteral("\"]);\n</script>\n"
+        QStringLiteral("\"], \"en\");\n</script>\n"
                        "<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
         QStringLiteral("quillora_patch_ie8.js"),
         // The head declarations of the groups used, then the fixed ones.
@@ -501,9 +501,9 @@ void TestPageDocument::previewAndPublication_data()
     QTest::addColumn<bool>("analytics");
 
     // The site's settings are named by their version alone, in both.
-    QTest::newRow("publication") << false << "\"]);" << "urlSuffixe(5)"
+    QTest::newRow("publication") << false << "\"], \"en\");" << "urlSuffixe(5)"
                                  << "document.quilor_is_preview=false;" << true;
-    QTest::newRow("preview") << true << "\"]);" << "urlSuffixe(0)"
+    QTest::newRow("preview") << true << "\"], \"en\");" << "urlSuffixe(0)"
                              << "document.quilor_is_preview=true;" << false;
 }
 
@@ -709,6 +709,37 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
         << false << false;
     QTest::newRow("a script file in the content")
         << "<script src=\"https://example.com/widget.js\"></script>" << "" << "" << false << false;
+    // A handler of the user's runs as its event comes, which may be while
+    // the page is read; a script address runs where it is followed.
+    QTest::newRow("a handler run as a picture loads")
+        << "<img src=\"a.png\" alt=\"\" onload=\"zuJSQuery(this).show()\"/>" << "" << "" << false
+        << false;
+    QTest::newRow("a click handler of the user's")
+        << "<button type=\"button\" ONCLICK='zuJSQuery(\"#a\").toggle()'>A</button>" << "" << ""
+        << false << false;
+    QTest::newRow("a handler without quotes")
+        << "<div class=\"x\"onmouseover=zuJSQuery(this).hide()>x</div>" << "" << "" << false << false;
+    QTest::newRow("a script address")
+        << "<a href=\"javascript:zuJSQuery('#a').show()\">A</a>" << "" << "" << false << false;
+    QTest::newRow("a script address in a frame")
+        << "<iframe title=\"t\" src=\" JavaScript:parent.zuJSQuery('#a').show()\"></iframe>" << ""
+        << "" << false << false;
+    QTest::newRow("a script address written with references")
+        << "<a href=\"&#106;ava&#x09;script&colon;zuJSQuery('#a').show()\">A</a>" << "" << ""
+        << false << false;
+    // What only looks like code runs nothing: a value, a text, a comment.
+    QTest::newRow("markup that only looks like code")
+        << "<div title=\"h1&quot; onmouseover=x&gt;\" class='a javascript:x'>x onload=y"
+           " <!-- <img onerror=\"f()\"/> --></div><p>Use href=\"javascript:\" never.</p>"
+        << "" << "" << false << true;
+    // What the program writes itself acts once clicked.
+    QTest::newRow("the program's own handlers")
+        << "<a href=\"javascript:void(0)\" onclick=\"return zuOnClick('',{'js':function(){f()}})\">"
+           "A</a><a href=\"a.html\" onclick=\"return false;\">B</a><a href=\"b.html\" "
+           "onclick=\"void(0)\">C</a><a href=\"c.png\" onclick=\"zuLaunchFunction(function(){g()})\" "
+           "class=\"fancybox\">D</a><textarea onfocus=\"this.focused=true;\" "
+           "onblur=\"this.focused=false;\"></textarea><p>Tap on = the map, or click on it.</p>"
+        << "" << "" << false << true;
     QTest::newRow("the site's head code") << "" << "<script>jQuery.x = 1;</script>" << "" << false
                                           << false;
     QTest::newRow("the page's head code") << "" << "" << "<meta name=\"a\"/>" << false << false;
@@ -751,9 +782,14 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead()
         // Loaded in this order once the page has shown.
         static const QRegularExpression loaded(QStringLiteral(
             "\\}\\)\\(\\[\"jquery\\.min\\.js\\?v=v7\",\\n\"zu_common_messages_en\\.js\\?v=[^\"]*\",\\n"
-            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\]\\);\\n</script>"));
+            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"en\"\\);\\n</script>"));
         QVERIFY2(loaded.match(document).hasMatch(), qPrintable(document));
         QVERIFY(document.contains(QLatin1String("\"quillora_search.js?v=")));
+        // The loader keeps the document well-formed XML.
+        const int loader = document.indexOf(QLatin1String("var ZU_pageSteps = [];"));
+        const QString code = document.mid(loader, document.indexOf(QLatin1String("</script>"), loader) - loader);
+        QVERIFY(code.contains(QLatin1String("window.zuOnClick")));
+        QVERIFY2(!code.contains(QLatin1Char('<')) && !code.contains(QLatin1Char('&')), qPrintable(code));
     } else {
         for (const char *name : {"jquery.min.js", "quillora_core.js", "zu_common_messages_en.js"})
             QVERIFY2(blocking.contains(QLatin1String(name)), name);
@@ -773,6 +809,9 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead()
     int calls = 0;
     while (scripts.hasNext()) {
         const QString code = scripts.next().captured(1);
+        // The loader itself calls them once they are in.
+        if (code.startsWith(QLatin1String("var ZU_pageSteps = [];")))
+            continue;
         int handedOver = code.indexOf(QLatin1String("ZU_pageSteps.push(function() {\n"));
         if (handedOver < 0)
             handedOver = code.indexOf(QLatin1String("ZU_pageLater.push(function() {\n"));
@@ -929,7 +968,8 @@ void TestPageDocument::pageWorksInABrowser()
     // The site's page script is not there: stand-ins record the calls.
     frame->evaluateJavaScript(QStringLiteral(
         "window.quilloraTestClick = function(id) { window.clicked = id; };"
-        "window.zuOnClick = function(url, options) { window.clicked = url; return false; };"));
+        "window.zuOnClick = function(url, options) { window.clicked = url;"
+        " if (options.js) options.js(); return false; };"));
     const QString click = QStringLiteral(
         "var e = document.createEvent('MouseEvents');"
         "e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
@@ -946,8 +986,10 @@ void TestPageDocument::pageWorksInABrowser()
         frame->findFirstElement(QLatin1Char('#') + site.footerComponent->elementId() + QStringLiteral(" a"));
     QCOMPARE(footerLink.toPlainText(), QStringLiteral("Foot"));
     footerLink.evaluateJavaScript(click);
-    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
-             site.footerComponent->unid);
+    // A link with its author's script waits for the scripts, which do not
+    // come: then it runs as on a page without them.
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
+                 site.footerComponent->unid);
 }
 
 void TestPageDocument::unchangedPageIsNotRewritten()

@@ -11,6 +11,7 @@
 #include "model/resources/virtualfolder.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+#include "model/values/languagedependantdatapage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,6 +108,8 @@ private slots:
     void variantWithoutContext();
     void description_data();
     void description();
+    void destinationName_data();
+    void destinationName();
 };
 
 void tst_HyperLinkGeneration::webUrl_data()
@@ -607,6 +610,57 @@ void tst_HyperLinkGeneration::description()
         QCOMPARE(link.description(nullptr, shortForm), expected);
     else
         QCOMPARE(link.description(nullptr, shortForm), QStringLiteral(" "));
+}
+
+void tst_HyperLinkGeneration::destinationName_data()
+{
+    QTest::addColumn<HyperLink>("link");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+
+    const int page = HyperLink::PageLink;
+    QTest::newRow("no link") << HyperLink() << "en" << "";
+    // The page's title in the language of the page the link is on.
+    QTest::newRow("page, in English") << makeGeneratedLink(page, "contact.wpml") << "en"
+                                      << "Write to us";
+    QTest::newRow("page, in French") << makeGeneratedLink(page, "contact.wpml") << "fr"
+                                     << QString::fromUtf8("\u00c9crivez-nous");
+    QTest::newRow("page with its own language")
+        << makeGeneratedLink(page, "contact.wpml", -1, "", "", "en") << "fr" << "Write to us";
+    // Without a title in that language, the page's name.
+    QTest::newRow("page without a title in that language")
+        << makeGeneratedLink(page, "about.wpml") << "en" << "about.wpml";
+    QTest::newRow("page whose title is blank") << makeGeneratedLink(page, "about.wpml") << "fr"
+                                               << "about.wpml";
+    QTest::newRow("page outside the site") << makeGeneratedLink(page, "ghost.wpml") << "en"
+                                           << "ghost.wpml";
+    QTest::newRow("web link") << makeGeneratedLink(HyperLink::WebLink, " http://x/ ") << "en"
+                              << "http://x/";
+    QTest::newRow("e-mail link")
+        << makeGeneratedLink(HyperLink::EmailLink, "mailto:club@example.org") << "en"
+        << "club@example.org";
+}
+
+void tst_HyperLinkGeneration::destinationName()
+{
+    QFETCH(HyperLink, link);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    Site site;
+    site.project.buildVirtualFolders(false);
+    const auto title = [&site](const QString &name, const QString &code, const QString &text) {
+        WebPageData *page = site.project.loadPage(name);
+        QVERIFY(page);
+        auto *texts = dynamic_cast<LanguageDependantDataPage *>(page->languageData(code, true));
+        QVERIFY(texts);
+        texts->setWebTitle(text);
+    };
+    title(QStringLiteral("contact.wpml"), QStringLiteral("fr"), QString::fromUtf8("\u00c9crivez-nous"));
+    title(QStringLiteral("contact.wpml"), QStringLiteral("en"), QStringLiteral("Write to us"));
+    title(QStringLiteral("about.wpml"), QStringLiteral("fr"), QStringLiteral("  "));
+
+    QCOMPARE(link.destinationName(&site.project, language), expected);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_HyperLinkGeneration)

@@ -394,6 +394,13 @@ function zuLaunchFunction(fn) {
     return true;
 }
 
+/* A library whose controls act only once something it fetches has
+   arrived calls ZU_libraryBusy() as it starts, and the function it gets
+   back once they act: a page whose scripts waited gives back then what a
+   visitor did before (its loader defines it). Elsewhere nothing waits. */
+if (typeof ZU_libraryBusy !== 'function')
+    var ZU_libraryBusy = function () { return function () {}; };
+
 /* The steps such a page could not take while it was read (its language,
    its messages, its start), in their order, now that the runtime is here
    and before any other library runs; a step given later runs at once. */

@@ -1,8 +1,9 @@
 /* Shop runtime of generated pages: the product window, the stock shown and
    checked, and the cart, which follows the visitor from page to page in a
    session cookie. Needs quillora_core.js (Translator, ZU_element, ZU_param,
-   ZU_loadJson, ZU_onStart, zuOnClick) and quillora_dialog.js (ZU_dialogs); the enlarged
-   picture uses the lightbox (zuJSQuery.fancybox) when the page has it.
+   ZU_loadJson, ZU_onStart, ZU_libraryBusy, zuOnClick) and quillora_dialog.js
+   (ZU_dialogs); the enlarged picture uses the lightbox (zuJSQuery.fancybox)
+   when the page has it.
 
    Each product grid is a "zu-market" container whose class carries
    param[id(F) id_modif(M)]: F is the grid's folder, which holds the
@@ -906,10 +907,14 @@
         if (!address)
             return;
         var folder = gridFolder(address);
+        // A click on a block before its products are here waits for them.
+        var bound = ZU_libraryBusy();
         ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
             var list = definition && definition.products;
-            if (!list || typeof list.length !== 'number')
+            if (!list || typeof list.length !== 'number') {
+                bound();
                 return;
+            }
             var products = [];
             for (var i = 0; i < list.length; ++i)
                 products.push(new Product(folder, list[i], address));
@@ -918,8 +923,9 @@
                 var blocks = grid.querySelectorAll('.zu-market-prod');
                 for (var b = 0; b < blocks.length && b < products.length; ++b)
                     bindBlock(blocks[b], products[b]);
+                bound();
             });
-        });
+        }, bound);
     }
 
     function bindBlock(block, product) {

@@ -1,0 +1,173 @@
+"""A router of the test's own between the browser and a site's server.
+
+It passes every request on to the server and its answer back, but holds
+back the files a test names until it lets them through, or refuses every
+script as a lost connection or a blocker would:
+
+    gate = ScriptGate('http://127.0.0.1:8123/')
+    gate.hold('jquery.min.js')      # requests for it wait (hold_scripts(): every script)
+    ...                             # the page is read, its scripts are not in
+    gate.release()                  # they go on to the server
+    gate.refuse()                   # every script, held or asked later, is a 404
+
+A held request waits at most HOLD_LIMIT seconds, then goes on. Each answer
+closes its connection."""
+
+import http.client
+import http.server
+import threading
+import time
+import urllib.parse
+
+HOLD_LIMIT = 60
+# What belongs to one connection (or is written by the gate itself), not
+# carried on.
+DROPPED_HEADERS = {'connection', 'keep-alive', 'transfer-encoding', 'content-length', 'date',
+                   'server'}
+
+
+class ScriptGate:
+    def __init__(self, upstream):
+        parsed = urllib.parse.urlsplit(upstream)
+        self.upstream = (parsed.hostname, parsed.port)
+        self._lock = threading.Condition()
+        self._held = set()
+        self._refusing = False
+        # (time, path) of every request, in the order they came.
+        self._seen = []
+        gate = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                gate._answer(self)
+
+            def do_HEAD(self):
+                gate._answer(self)
+
+            def do_POST(self):
+                gate._answer(self)
+
+            def log_message(self, *arguments):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
+        self.server.daemon_threads = True
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def address(self):
+        return 'http://127.0.0.1:%d/' % self.server.server_address[1]
+
+    def close(self):
+        self.release()
+        self.server.shutdown()
+        self.server.server_close()
+
+    # --- what the test asks ------------------------------------------------
+
+    def hold(self, *names):
+        """Requests for files of these names (the path's last part, query
+        aside) wait until release()."""
+        with self._lock:
+            self._held = set(names)
+            self._lock.notify_all()
+
+    def hold_scripts(self):
+        """Every script waits until release()."""
+        with self._lock:
+            self._held = {'*.js'}
+            self._lock.notify_all()
+
+    def release(self):
+        with self._lock:
+            self._held = set()
+            self._refusing = False
+            self._lock.notify_all()
+
+    def refuse(self):
+        """Every script from now on, and every request held, gets a 404."""
+        with self._lock:
+            self._refusing = True
+            self._held = set()
+            self._lock.notify_all()
+
+    def forget(self):
+        with self._lock:
+            self._seen = []
+
+    def seen(self, name):
+        """When a request for a file of that name first came; None before."""
+        with self._lock:
+            for moment, path in self._seen:
+                if self._name(path) == name:
+                    return moment
+        return None
+
+    def count(self, name):
+        """How many requests for files of that name came."""
+        with self._lock:
+            return sum(1 for _, path in self._seen if self._name(path) == name)
+
+    def wait_for(self, name, timeout):
+        """Waits until a request for that file came; when it did."""
+        end = time.time() + timeout
+        with self._lock:
+            while True:
+                for moment, path in self._seen:
+                    if self._name(path) == name:
+                        return moment
+                left = end - time.time()
+                if left <= 0:
+                    raise AssertionError('no request for %s within %ss' % (name, timeout))
+                self._lock.wait(left)
+
+    # --- the requests ------------------------------------------------------
+
+    @staticmethod
+    def _name(path):
+        return urllib.parse.urlsplit(path).path.rsplit('/', 1)[-1]
+
+    def _holds(self, name):
+        return name in self._held or ('*.js' in self._held and name.endswith('.js'))
+
+    def _refused(self, path):
+        return self._refusing and self._name(path).endswith('.js')
+
+    def _answer(self, handler):
+        path = handler.path
+        name = self._name(path)
+        with self._lock:
+            self._seen.append((time.time(), path))
+            self._lock.notify_all()
+            end = time.time() + HOLD_LIMIT
+            while self._holds(name) and time.time() < end:
+                self._lock.wait(end - time.time())
+            refused = self._refused(path)
+        length = int(handler.headers.get('Content-Length') or 0)
+        body = handler.rfile.read(length) if length else None
+        try:
+            if refused:
+                handler.send_response(404)
+                handler.send_header('Content-Length', '0')
+                handler.end_headers()
+                return
+            headers = {key: value for key, value in handler.headers.items()
+                       if key.lower() not in DROPPED_HEADERS}
+            connection = http.client.HTTPConnection(*self.upstream, timeout=HOLD_LIMIT)
+            try:
+                connection.request(handler.command, path, body=body, headers=headers)
+                answer = connection.getresponse()
+                content = answer.read()
+                handler.send_response(answer.status, answer.reason)
+                for key, value in answer.getheaders():
+                    if key.lower() not in DROPPED_HEADERS:
+                        handler.send_header(key, value)
+                handler.send_header('Content-Length', str(len(content)))
+                handler.end_headers()
+                if handler.command != 'HEAD':
+                    handler.wfile.write(content)
+            finally:
+                connection.close()
+        except (BrokenPipeError, ConnectionResetError):
+            # The browser gave up on it (it left the page).
+            pass

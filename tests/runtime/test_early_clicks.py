@@ -1,0 +1,351 @@
+"""What a visitor does on a page whose scripts are still on their way.
+
+The published every-kind site is served by php-cli behind a router of the
+test's own (scriptgate.ScriptGate). It holds back the first script a waiting
+page fetches, jQuery: the page's other scripts run after it, in their
+order, so none of them runs while it is held. Every control of the site is
+then used with a real pointer (at a point of its box, as a mouse clicks),
+with Enter where the keyboard reaches it and with a finger's tap, once while
+the scripts are held and once after they are in: the action must do the
+same, once. A control that leads to a plain address is followed while the
+scripts are still held; any other does its work once they are in.
+
+With every script refused (a lost connection, a blocker), plain links still
+work and the page goes on answering. Nothing of a page moves when its
+scripts arrive."""
+
+import collections
+import os
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from scriptgate import ScriptGate
+
+# The first script a waiting page fetches.
+FIRST_SCRIPT = 'jquery.min.js'
+
+RUNTIME_IN = ('return typeof initializeZU_JQuery === "function" && ZU_started === true')
+
+# Where a point of an element's box is, as the offset from its centre that
+# Selenium's pointer moves take: the middle, or (for a menu entry's cell) a
+# point of the cell beside its text.
+MIDDLE = 'return [0, 0];'
+BESIDE_TEXT = ('var cell = arguments[0].getBoundingClientRect();'
+               'var text = arguments[0].querySelector("a").getBoundingClientRect();'
+               'var x = (text.right + cell.right) / 2;'
+               'if (cell.right - text.right < 4) x = (cell.left + text.left) / 2;'
+               'return [Math.round(x - (cell.left + cell.width / 2)), 0];')
+
+# What the page shows once an action is done: where it is, the dialog over
+# it, the cart, the open sub-menus, the lightbox and the counts the
+# author's and the visitor's scripts keep.
+STATE = ('var shown = function (e) { return !!e && e.getClientRects().length > 0; };'
+         'var title = document.getElementById("zu-dialog-title-inner");'
+         'var subs = document.querySelectorAll("#dynmenu-container .zuDynmenu-sub");'
+         'var open = 0;'
+         'for (var i = 0; i < subs.length; ++i) if (shown(subs[i])) ++open;'
+         'var market = window.quilloraMarket;'
+         'return {where: location.pathname + location.hash,'
+         ' dialog: shown(document.getElementById("zu-dialog-main")) && title'
+         '   ? [title.textContent, document.getElementById("zu-dialog-main").textContent] : null,'
+         ' cart: market ? market.cart.lines().map(function (l) { return l.qty; }) : null,'
+         ' subMenus: open,'
+         ' lightbox: shown(document.getElementById("zu-fancybox-wrap")),'
+         ' counted: document.body.getAttribute("data-counted")};')
+
+DIALOG_READY = ('var t = document.getElementById("zu-dialog-title-inner");'
+                'var d = document.getElementById("zu-dialog-main");'
+                'return !!t && !!d && d.getClientRects().length > 0 && t.textContent.length > 0')
+# A message over the page, with a title or without.
+MESSAGE_SHOWN = ('var d = document.getElementById("zu-dialog-main");'
+                 'return !!d && d.getClientRects().length > 0 && d.textContent.length > 0')
+
+# page, what is acted on, where the pointer and the finger go, how it is
+# acted on (the pointer, Enter, a tap: Enter only where the keyboard reaches
+# it before the scripts), the page it leads to (None: it acts on the page
+# itself) and, for those, what shows that it is done; what is typed first,
+# and where.
+Control = collections.namedtuple('Control', 'page selector point ways leads_to done typed',
+                                 defaults=(None,))
+SEARCHED = ('.zu-search-engine input', 'chairs')
+ALL = ('pointer', 'enter', 'tap')
+NO_KEYBOARD = ('pointer', 'tap')
+
+CONTROLS = {
+    'styled button': Control('index_en.html', 'a.zu-button[href="trelm_contact_en.html"]',
+                             MIDDLE, ALL, '/trelm_contact_en.html', None),
+    'pictogram button': Control('trelm_chairs_en.html', 'a.zu-button[href="trelm_shop_en.html"]',
+                                MIDDLE, ALL, '/trelm_shop_en.html', None),
+    'anchor button': Control('trelm_chairs_en.html',
+                             'a.zu-button[href="trelm_chairs_en.html#anchor-end"]', MIDDLE,
+                             ALL, '/trelm_chairs_en.html#anchor-end', None),
+    'menu entry beside its text': Control(
+        'index_en.html', '.zu-dynmenu td.zuDynmenu-root[onclick*="trelm_contact_en.html"]',
+        BESIDE_TEXT, NO_KEYBOARD, '/trelm_contact_en.html', None),
+    'menu entry': Control('index_en.html', '.zu-dynmenu a[href="trelm_contact_en.html"]',
+                          MIDDLE, ALL, '/trelm_contact_en.html', None),
+    'frame\'s button': Control('trelm_products_en.html',
+                               'a.zu-button[href="trelm_chairs_en.html"]', MIDDLE, ALL,
+                               '/trelm_chairs_en.html', None),
+    'sub-menu parent': Control('index_en.html', '.zu-dynmenu a[role="button"]', MIDDLE, ALL,
+                               None, 'return document.querySelectorAll('
+                               '"#dynmenu-container .zuDynmenu-sub").length > 0'),
+    'add to cart': Control('trelm_shop_en.html', '.zu-market-prod .zu-market-prod-add', MIDDLE,
+                           NO_KEYBOARD, None, DIALOG_READY),
+    'product': Control('trelm_shop_en.html', '.zu-market-prod .zu-market-prod-title', MIDDLE,
+                       NO_KEYBOARD, None, DIALOG_READY),
+    'cart': Control('trelm_shop_en.html', '.zu-button-link.zu-market-link .zu-button', MIDDLE,
+                    ALL, None, DIALOG_READY),
+    'blog button': Control('trelm_chairs_en.html', '.zu-blog.zu-js-action .zu-button', MIDDLE,
+                           ALL, None, 'return !!document.querySelector('
+                           '"#zu-dialog-main .zu-blog-form textarea")'
+                           ' && !!document.querySelector("#zu-dialog-main .zu-blog-count")'),
+    'lightbox picture': Control('trelm_chairs_en.html', 'a.fancybox img', MIDDLE, ALL, None,
+                                'var w = zuJSQuery("#zu-fancybox-wrap");'
+                                ' return w.is(":visible") && !w.is(":animated")'
+                                ' && zuJSQuery("#zu-fancybox-content img").length > 0'),
+    'search button': Control('index_en.html', '.zu-search-engine .zu-button', MIDDLE, ALL, None,
+                             MESSAGE_SHOWN, SEARCHED),
+    'search field': Control('index_en.html', '.zu-search-engine input', MIDDLE, ('enter',),
+                            None, MESSAGE_SHOWN, SEARCHED),
+    # With JavaScript, the form is sent by its script and the page stays.
+    'form\'s send button': Control('trelm_form_en.html', '.zu-form-button-submit .zu-button',
+                                  MIDDLE, ALL, None, MESSAGE_SHOWN),
+    'author\'s script': Control('trelm_chairs_en.html',
+                                'div[onclick*="data-counted"] .zu-button', MIDDLE, ALL, None,
+                                'return document.body.getAttribute("data-counted") !== null'),
+}
+
+# What is waited for on a page before it is acted on once its scripts are
+# in: the shop's products act once they are bound.
+READY = {'trelm_shop_en.html': 'return document.querySelectorAll('
+                               '".zu-market-prod.zu-market-ready").length > 0'}
+
+
+class EarlyClicks(browser.BrowserTestCase):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+    page_load = 'eager'
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.gate = ScriptGate(cls.base)
+        cls.base = cls.gate.address()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.gate.close()
+        super().tearDownClass()
+
+    def setUp(self):
+        super().setUp()
+        self.new_visitor()
+
+    def tearDown(self):
+        self.gate.release()
+        super().tearDown()
+
+    def new_visitor(self):
+        """No page of the site shown, nothing held, no cart."""
+        self.gate.release()
+        self.driver.get('about:blank')
+        self.gate.forget()
+        self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
+
+    # --- the visitor's actions ---------------------------------------------
+
+    def act(self, how, element, point=MIDDLE):
+        dx, dy = self.js(point, element)
+        if how == 'pointer':
+            ActionChains(self.driver).move_to_element_with_offset(element, dx, dy).click().perform()
+        elif how == 'enter':
+            # What the keyboard reaches: the element or the control it is in.
+            self.js('(arguments[0].closest("a[href], button, input, [tabindex]")'
+                    ' || arguments[0]).focus();', element)
+            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        else:
+            finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+            actions = ActionBuilder(self.driver, mouse=finger)
+            actions.pointer_action.move_to(element, dx, dy).pointer_down().pointer_up()
+            actions.perform()
+
+    def typed_in(self, control):
+        """The control, once the visitor has typed what it takes."""
+        if control.typed:
+            self.element(control.typed[0]).send_keys(control.typed[1])
+        return self.element(control.selector)
+
+    # --- pages -------------------------------------------------------------
+
+    def open_waiting(self, page):
+        """Opens page with its scripts held, once it is read and its loader
+        has asked for them."""
+        self.gate.hold(FIRST_SCRIPT)
+        self.driver.get(self.url(page))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.assertFalse(self.js(RUNTIME_IN), 'the scripts are in already')
+
+    def open_ready(self, page):
+        self.driver.get(self.url(page))
+        self.wait_for(RUNTIME_IN)
+        if page in READY:
+            self.wait_for(READY[page])
+
+    def followed(self, control):
+        """Waits until the page the control leads to is shown; that page,
+        and how often it was asked for."""
+        self.wait_for('return location.pathname + location.hash === arguments[0]',
+                      browser.LOAD_TIMEOUT, control.leads_to)
+        name = control.leads_to.split('#')[0].lstrip('/')
+        return control.leads_to, self.gate.count(name)
+
+    def anchor_top(self):
+        """Where the anchor the page was scrolled to is, once its scripts
+        are in: 0 at the window's top."""
+        self.wait_for(RUNTIME_IN)
+        return self.js('return Math.round(document.getElementById(location.hash.substring(1))'
+                       '.getBoundingClientRect().top);')
+
+    def done(self, control):
+        """Waits until the action's work on the page is done; what the page
+        shows then."""
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(control.done)
+        return self.js(STATE)
+
+    def after_the_scripts(self, control, how):
+        self.open_ready(control.page)
+        self.act(how, self.typed_in(control), control.point)
+        if not control.leads_to:
+            return self.done(control)
+        where = self.followed(control)
+        return where + (self.anchor_top(),) if '#' in control.leads_to else where
+
+    def before_the_scripts(self, control, how):
+        self.open_waiting(control.page)
+        self.act(how, self.typed_in(control), control.point)
+        if not control.leads_to:
+            self.assertFalse(self.js(RUNTIME_IN))
+            self.gate.release()
+            return self.done(control)
+        # Followed at once: the scripts are still held.
+        where = self.followed(control)
+        self.gate.release()
+        return where + (self.anchor_top(),) if '#' in control.leads_to else where
+
+    # --- the tests ---------------------------------------------------------
+
+    def test_every_control_does_before_the_scripts_what_it_does_after(self):
+        for name, control in CONTROLS.items():
+            for how in control.ways:
+                with self.subTest(control=name, how=how):
+                    try:
+                        later = self.after_the_scripts(control, how)
+                        self.new_visitor()
+                        early = self.before_the_scripts(control, how)
+                    finally:
+                        self.new_visitor()
+                    self.assertEqual(early, later)
+                    if control.leads_to:
+                        # Asked for once, and the anchor on target.
+                        self.assertEqual(early[1], 1)
+                        if len(early) > 2:
+                            self.assertEqual(early[2], 0)
+
+    def test_scripts_are_fetched_once_the_page_is_read(self):
+        # The home page's largest picture does not come while this runs:
+        # the page is read, never loaded.
+        self.gate.hold(FIRST_SCRIPT, 'garden.png')
+        self.driver.get(self.url('index_en.html'))
+        asked = self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        read = self.js('return performance.timing.domContentLoadedEventStart;') / 1000
+        self.assertNotEqual(self.js('return document.readyState;'), 'complete')
+        self.assertIsNotNone(self.gate.seen('garden.png'))
+        # Asked for as the page is read, not seconds later.
+        self.assertLess(asked - read, 1.5)
+
+    def test_nothing_moves_when_the_scripts_arrive(self):
+        # Every shift of the page's layout a visitor did not cause, from
+        # the moment it is read.
+        watch = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.zuShifts = 0; new PerformanceObserver(function (list) {'
+                      ' list.getEntries().forEach(function (e) {'
+                      '  if (!e.hadRecentInput) window.zuShifts += e.value; }); })'
+                      '.observe({type: "layout-shift", buffered: true});'})
+        try:
+            pages = sorted(name for name in os.listdir(self.site.output)
+                           if name.endswith('_en.html'))
+            for page in pages:
+                with open(os.path.join(self.site.output, page), encoding='utf-8') as text:
+                    if 'ZU_pageLater' not in text.read():
+                        continue
+                with self.subTest(page=page):
+                    self.open_waiting(page)
+                    self.gate.release()
+                    self.wait_for('return document.readyState === "complete"')
+                    self.wait_for(RUNTIME_IN)
+                    # Two frames later, what the scripts changed is laid out.
+                    shifted = self.driver.execute_async_script(
+                        'var done = arguments[arguments.length - 1];'
+                        'requestAnimationFrame(function () { requestAnimationFrame(function () {'
+                        ' setTimeout(function () { done(window.zuShifts); }, 0); }); });')
+                    self.assertEqual(shifted, 0)
+                    self.new_visitor()
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', watch)
+
+    def test_back_to_a_page_left_before_its_scripts(self):
+        control = CONTROLS['styled button']
+        self.open_waiting(control.page)
+        self.act('pointer', self.element(control.selector))
+        self.followed(control)
+        self.gate.release()
+        self.driver.back()
+        self.wait_for('return location.pathname === "/" + arguments[0]', browser.LOAD_TIMEOUT,
+                      control.page)
+        self.wait_for(RUNTIME_IN)
+        # It works as any page does.
+        self.act('pointer', self.element(control.selector))
+        self.followed(control)
+
+    def test_plain_links_work_and_nothing_loops_when_the_scripts_fail(self):
+        # Every script held, so that none runs before it is refused.
+        self.gate.hold_scripts()
+        self.driver.get(self.url('trelm_chairs_en.html'))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        # A click that waits for the scripts, which never come.
+        self.act('pointer', self.element(CONTROLS['author\'s script'].selector))
+        self.gate.refuse()
+        # Given back as the page without its scripts does it: the author's
+        # script runs, once; and the page answers.
+        self.wait_for('return document.body.getAttribute("data-counted") === "1"')
+        self.act('pointer', self.element(CONTROLS['author\'s script'].selector))
+        self.wait_for('return document.body.getAttribute("data-counted") === "2"')
+        # A control that needs the scripts does nothing; links still lead.
+        self.act('pointer', self.element(CONTROLS['blog button'].selector))
+        self.assertEqual(self.js('return location.pathname;'), '/trelm_chairs_en.html')
+        self.act('pointer', self.element(CONTROLS['pictogram button'].selector))
+        self.followed(CONTROLS['pictogram button'])
+        # The scripts refused, on the page left and on the page reached.
+        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_the_visitors_own_code_keeps_the_old_order(self):
+        for how in ('pointer', 'enter', 'tap'):
+            with self.subTest(how=how):
+                # Acted on as soon as it is read.
+                self.driver.get(self.url('trelm_notes_en.html'))
+                self.act(how, self.element('#notes-count'))
+                self.wait_for('return document.getElementById("notes-count")'
+                              '.getAttribute("data-clicks") === "1"')
+                self.assertTrue(self.js('return window.ZU_pageLater === undefined;'))
+                self.assertEqual(self.js('return document.getElementById("notes-picture")'
+                                         '.getAttribute("data-seen");'), 'yes')
+            self.new_visitor()
