@@ -72,6 +72,11 @@ PublishedTexts::PublishedTexts(WysiwygDataGeneric *component, const QString &lan
             sources << QString();
     }
     for (const QString &source : qAsConst(sources)) {
+        // The texts kept without a language stand in only for a component
+        // that has none in the site's languages: a text the user emptied in
+        // every language stays empty (a button that shows a pictogram only).
+        if (source.isEmpty() && !language.isEmpty() && m_record)
+            break;
         const TrelmLanguageDataGeneric *found = recordOf(component, source, className);
         if (!found)
             continue;
@@ -109,6 +114,7 @@ QStringList PublishedTexts::languagesMissingTexts(WysiwygDataGeneric *component,
         }
         for (const TrelmLanguageDataGeneric *source : qAsConst(records)) {
             if (source == own || source->lang == language
+                || (own && source->lang.isEmpty())
                 || (own && own->className() != source->className()))
                 continue;
             std::unique_ptr<TrelmLanguageDataGeneric> test =

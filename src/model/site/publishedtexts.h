@@ -14,9 +14,9 @@ class WysiwygDataGeneric;
 
 // The texts a component publishes in one language: a copy of its record of
 // that language in which every text left empty is taken from the site's
-// first language, then from the texts kept without a language, so that no
-// menu entry, button, text or picture of a page in a second language is
-// published blank. The stored records stay as they are. The editor's own
+// first language, so that no menu entry, button, text or picture of a page
+// in a second language is published blank. The texts kept without a language
+// stand in only for a component that has no record in the site's languages. The stored records stay as they are. The editor's own
 // rendering shows the language's record alone, as it was typed.
 class PublishedTexts
 {

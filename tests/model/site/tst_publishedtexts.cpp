@@ -161,6 +161,11 @@ void tst_PublishedTexts::textsOfALanguage_data()
             << kind << Texts{{"fr", "Chambres"}, {"en", ""}} << "en" << false << "Chambres" << "";
         QTest::newRow(name + ", kept without language")
             << kind << Texts{{"", "Rooms"}} << "en" << false << "Rooms" << "";
+        // A text emptied in every language stays empty, whatever the
+        // component kept from before its page took part in the languages.
+        QTest::newRow(name + ", emptied in every language")
+            << kind << Texts{{"", "Rooms"}, {"fr", ""}, {"en", ""}} << "en" << false << ""
+            << "Rooms";
         QTest::newRow(name + ", the first language's own")
             << kind << Texts{{"fr", "Chambres"}, {"en", "Rooms"}} << "fr" << false << "Chambres"
             << "Rooms";
@@ -257,6 +262,8 @@ void tst_PublishedTexts::languagesMissingTexts_data()
                                            << QStringList{"fr"};
     QTest::newRow("kept without language") << "picture" << Texts{{"", "Garden"}} << both;
     QTest::newRow("no text at all") << "button" << Texts{{"fr", ""}} << QStringList();
+    QTest::newRow("emptied in every language")
+        << "button" << Texts{{"", "Book"}, {"fr", ""}, {"en", ""}} << QStringList();
 }
 
 void tst_PublishedTexts::languagesMissingTexts()
