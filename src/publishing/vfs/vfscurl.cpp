@@ -242,6 +242,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_readableByDefault.clear();
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
+    m_tls.startSession();
 
     switch (info.protocol) {
     case 0:
