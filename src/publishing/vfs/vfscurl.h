@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
@@ -104,7 +105,6 @@ private:
     bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
     // After a failed upload, unless nothing reached the server.
     void removePartFile(const QString &partFile, int code);
-    QString hostKeyChangedMessage(const QString &fingerprint) const;
     QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
     // Runs the handle's transfer to its end; libcurl's result code.
@@ -149,9 +149,9 @@ private:
     SftpRenameSession m_renameSession;
     // Over SFTP, the ways of logging in and what the last login tried.
     SshLoginSetup m_sshLogin;
-    // Set when the last request was refused for a changed SSH host key.
-    bool m_hostKeyChanged = false;
-    QString m_refusedKeyFingerprint;
+    // What is trusted of the server, and why the last request was refused
+    // for its certificate or host key.
+    ServerTrust m_trust;
     // The last request: the server's last reply line and code (FTP), and
     // libcurl's own text about its failure.
     QString m_lastReply;
@@ -162,8 +162,6 @@ private:
     QString m_answerTooLong;
     // The last failure was the connection's: refused, lost or never made.
     bool m_connectionFailed = false;
-    // That failure was the refusal of the certificate the server showed.
-    bool m_certificateRefused = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // Over SFTP, whether the session of a failed upload had survived, as
