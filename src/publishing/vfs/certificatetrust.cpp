@@ -2,19 +2,12 @@
 
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
+#include "publishing/vfs/trustrecordfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
-
-namespace {
-
-// A web space meets a few servers: a file far larger is no file of ours.
-constexpr qint64 MaximumFileSize = 64 * 1024;
-
-} // namespace
 
 CertificateTrust::CertificateTrust(const QString &file)
     : m_file(file)
@@ -40,23 +33,9 @@ QString CertificateTrust::serverOf(const QString &host, quint16 port)
 bool CertificateTrust::readLines(QList<QByteArray> *lines) const
 {
     m_error.clear();
-    QFile file(m_file);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QCoreApplication::translate("CertificateTrust", "Cannot read %1: %2")
-                      .arg(m_file, file.errorString());
+    QByteArray content;
+    if (!TrustRecordFile::read(m_file, &content, &m_error))
         return false;
-    }
-    // The size is read as the bytes come: the file may grow meanwhile.
-    const QByteArray content = file.read(MaximumFileSize + 1);
-    if (content.size() > MaximumFileSize) {
-        m_error = QCoreApplication::translate("CertificateTrust",
-                                              "%1 is larger than %2 bytes: it is not read.")
-                      .arg(m_file)
-                      .arg(MaximumFileSize);
-        return false;
-    }
     *lines = content.split('\n');
     return true;
 }

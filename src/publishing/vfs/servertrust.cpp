@@ -2,19 +2,27 @@
 
 #include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/trustrecordfile.h"
 
 #include <curl/curl.h>
 
-void ServerTrust::startSession(const VFSConnectionInfo &info)
+bool ServerTrust::startSession(const VFSConnectionInfo &info)
 {
     m_info = info;
     m_accepted.clear();
+    m_error.clear();
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
     m_certificateRefused = false;
-    if (info.protocol == 2 || info.protocol == 3)
-        m_accepted = CertificateTrust(info.acceptedCertificatesFile)
-                         .acceptedFingerprint(info.host, certificateServerPort(info));
+    if (info.protocol == 2 || info.protocol == 3) {
+        const CertificateTrust trust(info.acceptedCertificatesFile);
+        m_accepted = trust.acceptedFingerprint(info.host, certificateServerPort(info));
+        m_error = trust.errorString();
+    } else if (info.protocol == 4) {
+        // libcurl reads the host keys itself, from the file's name.
+        TrustRecordFile::check(info.knownHostsFile, &m_error);
+    }
+    return m_error.isEmpty();
 }
 
 void ServerTrust::setHostKeyChanged(bool changed, const QString &fingerprint)

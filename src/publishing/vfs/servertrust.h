@@ -19,8 +19,11 @@ class ServerTrust
 
 public:
     // Reads what the user accepted for the server of info; called as a
-    // session starts.
-    void startSession(const VFSConnectionInfo &info);
+    // session starts. False when a record of the web space cannot be taken
+    // (see TrustRecordFile), with the reason in errorString(): nothing may
+    // then be sent.
+    bool startSession(const VFSConnectionInfo &info);
+    QString errorString() const { return m_error; }
     // The certificate's fingerprint accepted for the server, empty when none was.
     QString acceptedFingerprint() const { return m_accepted; }
 
@@ -54,6 +57,7 @@ private:
 
     VFSConnectionInfo m_info{QString(), QString()};
     QString m_accepted;
+    QString m_error;
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
     bool m_certificateRefused = false;

@@ -241,7 +241,6 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
-    m_trust.startSession(info);
 
     switch (info.protocol) {
     case 0:
@@ -259,6 +258,11 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         break;
     default:
         setError(1, tr("Unknown transfer protocol: %1").arg(info.protocol), QString());
+        return false;
+    }
+    // What the user trusts is read before anything is sent.
+    if (!m_trust.startSession(info)) {
+        setError(1, m_trust.errorString(), QString());
         return false;
     }
 
