@@ -13,17 +13,23 @@ bool CertificateTrustQuestion::ask(QWidget *parent, const QString &webSpaceName,
     const QString file = Publisher::acceptedCertificatesFile(webSpaceName);
     if (file.isEmpty())
         return false;
+    // The names are the certificate maker's choice: each is quoted, so that
+    // what one holds cannot read as the question's own words, and the
+    // fingerprint stands on a line of its own.
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QStringLiteral("\u201c%1\u201d").arg(name);
     const QString shown =
         names.isEmpty()
-            ? tr("This computer does not trust the certificate of %1. Its SHA-256 fingerprint is "
-                 "%2.")
-                  .arg(host, fingerprint)
+            ? tr("This computer does not trust the certificate of %1. Its SHA-256 fingerprint "
+                 "is:")
+                  .arg(host)
             : tr("The certificate of %1 is made out to %2, not to %1. Its SHA-256 fingerprint "
-                 "is %3.")
-                  .arg(host, names.join(QStringLiteral(", ")), fingerprint);
-    const int answer = StylizedMessageBox::warning(
+                 "is:")
+                  .arg(host, quoted.join(QStringLiteral(", ")));
+    const int answer = StylizedMessageBox::warningWithFixedWidthLine(
         parent, tr("Untrusted certificate"), tr("Trust this certificate for this web space?"),
-        shown,
+        shown, fingerprint,
         tr("Trust it only if your provider gives this very fingerprint for your server. It is "
            "then accepted for this web space alone, and a different certificate is refused."),
         QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);

@@ -88,11 +88,14 @@ UIPublisher::~UIPublisher()
 
 void UIPublisher::appendLog(const QString &text, bool newParagraph)
 {
-    ui->teConsole->moveCursor(QTextCursor::End);
-    if (newParagraph)
-        ui->teConsole->append(text);
-    else
-        ui->teConsole->insertPlainText(text);
+    // The log quotes servers (their replies, their names): what it says is
+    // shown as plain text, never read as markup.
+    QTextCursor cursor(ui->teConsole->document());
+    cursor.movePosition(QTextCursor::End);
+    if (newParagraph && !ui->teConsole->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
+    ui->teConsole->setTextCursor(cursor);
 }
 
 void UIPublisher::reject()

@@ -69,8 +69,12 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsGeneral::showRemoteFolderMeaning);
     connect(ui->pbGeneralManualSshKeyFileBrowse, &QPushButton::clicked, this,
             &PublicationSettingsGeneral::browseSshKeyFile);
-    connect(connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest,
-            &QLabel::setText);
+    // A failure may quote the server (its reply, its certificate's names):
+    // the label, which shows markup of its own, shows it as it stands.
+    ui->lGeneralManualConnectionTest->setTextFormat(Qt::RichText);
+    connect(connectionTest, &AsyncConnectionTest::error, this, [this](const QString &text) {
+        ui->lGeneralManualConnectionTest->setText(text.toHtmlEscaped());
+    });
     connect(connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest,
             &QLabel::clear);
     connect(connectionTest, &AsyncConnectionTest::setMovieLabel, ui->lGeneralManualConnectionTest,

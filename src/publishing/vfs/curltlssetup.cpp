@@ -1,5 +1,7 @@
 #include "publishing/vfs/curltlssetup.h"
 
+#include "publishing/vfs/servertext.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +25,6 @@ namespace {
 
 // Enough names to recognise the server a certificate was made for.
 constexpr int MaximumNames = 5;
-constexpr int MaximumNameLength = 253;
 
 // The slot of a TLS context that points to its CurlTlsSetup.
 int setupIndex()
@@ -42,12 +43,19 @@ QString fingerprintOf(X509 *certificate)
     return QString::fromLatin1(bytes.toHex(':').toUpper());
 }
 
+// A name as the certificate writes it, made fit to show: whoever made the
+// certificate chose it, markup and controls included.
 QString textOf(const ASN1_STRING *text)
 {
     const int length = ASN1_STRING_length(text);
-    if (length <= 0 || length > MaximumNameLength)
+    if (length <= 0)
         return QString();
-    return QString::fromUtf8(reinterpret_cast<const char *>(ASN1_STRING_get0_data(text)), length);
+    // Enough bytes for the longest name shown, in any encoding, and for
+    // knowing that it goes on.
+    const int read = qMin(length, 4 * (ServerText::MaximumNameLength + 1));
+    return ServerText::shown(
+        QString::fromUtf8(reinterpret_cast<const char *>(ASN1_STRING_get0_data(text)), read),
+        ServerText::MaximumNameLength);
 }
 
 // The host names and addresses the certificate is made out to: its

@@ -88,7 +88,8 @@ public:
     // The server certificate the last handshake was shown: SHA-256
     // fingerprint as colon-separated hex pairs, empty when none was shown.
     QString peerFingerprint() const { return m_fingerprint; }
-    // The host names and addresses the certificate names (at most a few).
+    // The host names and addresses the certificate names (at most a few),
+    // each fit to show (see ServerText).
     QStringList peerNames() const { return m_names; }
     // Whether that certificate is made out to the host (see setHost()).
     bool peerMadeOutToHost() const { return m_madeOutToHost; }

@@ -891,7 +891,7 @@ void TestPublishingRun::untrustedCertificateIsAskedAbout()
     QCOMPARE(answerer.boxes().constFirst(),
              QStringLiteral("Untrusted certificate|Trust this certificate for this web space?|"
                             "This computer does not trust the certificate of 127.0.0.1. Its "
-                            "SHA-256 fingerprint is %1.")
+                            "SHA-256 fingerprint is:|%1")
                  .arg(fingerprint));
     QPushButton *close = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
     auto *shown = dialog.findChild<QLabel *>("lInformations");
