@@ -5,7 +5,7 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/certificatetrustquestion.h"
+#include "publishing/publisher/servertrustquestion.h"
 #include "publishing/publisher/publisher.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
@@ -179,7 +179,7 @@ void UIPublisher::offerCertificateTrust()
     if (fingerprint.isEmpty())
         return;
     QString error;
-    if (!CertificateTrustQuestion::ask(this, mInformations->User, publisher->connectionInfo().host,
+    if (!ServerTrustQuestion::ask(this, mInformations->User, publisher->connectionInfo().host,
                                        publisher->certificateServerPort(), fingerprint,
                                        publisher->untrustedCertificateNames(), &error)) {
         if (!error.isEmpty()) {

@@ -4,7 +4,7 @@
 #include "publishing/hosting/uichoosevfsfolder.h"
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 #include "model/publication/customconnexionsettings.h"
-#include "publishing/publisher/certificatetrustquestion.h"
+#include "publishing/publisher/servertrustquestion.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -476,7 +476,7 @@ void PublicationSettingsGeneral::offerCertificateTrust(const QString &host, int 
                                                        const QStringList &names)
 {
     QString error;
-    if (!CertificateTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint, names,
+    if (!ServerTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint, names,
                                        &error)) {
         if (!error.isEmpty())
             warn(error);

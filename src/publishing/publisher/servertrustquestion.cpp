@@ -1,10 +1,10 @@
-#include "publishing/publisher/certificatetrustquestion.h"
+#include "publishing/publisher/servertrustquestion.h"
 
 #include "publishing/publisher/publisher.h"
 #include "publishing/vfs/certificatetrust.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
-bool CertificateTrustQuestion::ask(QWidget *parent, const QString &webSpaceName,
+bool ServerTrustQuestion::ask(QWidget *parent, const QString &webSpaceName,
                                    const QString &host, quint16 port, const QString &fingerprint,
                                    const QStringList &names, QString *error)
 {

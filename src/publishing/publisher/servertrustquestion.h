@@ -10,9 +10,9 @@ class QWidget;
 // this computer does not trust, or that is made out to other names than the
 // host, showing its SHA-256 fingerprint and those names; yes records it for
 // the web space (see CertificateTrust), owner-only.
-class CertificateTrustQuestion
+class ServerTrustQuestion
 {
-    Q_DECLARE_TR_FUNCTIONS(CertificateTrustQuestion)
+    Q_DECLARE_TR_FUNCTIONS(ServerTrustQuestion)
 
 public:
     // True once the user said yes and the certificate is recorded. False
