@@ -72,7 +72,9 @@ struct Servers
         if (!account.create() || !certificates.create()
             || !trusted.install(certificates.caFile()) || !ftp.start(account)
             || !ftps.start(account, VsftpdServer::Security::ExplicitTls, &certificates)
-            || !ssh.start(account)) {
+            || !ssh.start(account)
+            // The user accepted the SSH server's key.
+            || !ssh.recordHostKey(dir.filePath(QStringLiteral("known_hosts")))) {
             error = QStringLiteral("the servers could not be started: %1 %2 %3 %4")
                         .arg(account.errorString(), certificates.errorString(),
                              ftp.errorString(), ssh.errorString());

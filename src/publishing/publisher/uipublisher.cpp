@@ -166,22 +166,18 @@ void UIPublisher::internal_publisherFinished(bool)
     // The failure is shown before the question, and stays when the answer
     // is no.
     if (status == Publisher::Failed)
-        QMetaObject::invokeMethod(this, &UIPublisher::offerCertificateTrust,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &UIPublisher::offerServerTrust, Qt::QueuedConnection);
 }
 
-void UIPublisher::offerCertificateTrust()
+void UIPublisher::offerServerTrust()
 {
     if (!mThread || !mInformations)
         return;
-    const Publisher *publisher = mThread->publisher();
-    const QString fingerprint = publisher->untrustedCertificateFingerprint();
-    if (fingerprint.isEmpty())
+    const UntrustedServer server = mThread->publisher()->untrustedServer();
+    if (!server.isValid())
         return;
     QString error;
-    if (!ServerTrustQuestion::ask(this, mInformations->User, publisher->connectionInfo().host,
-                                       publisher->certificateServerPort(), fingerprint,
-                                       publisher->untrustedCertificateNames(), &error)) {
+    if (!ServerTrustQuestion::ask(this, mInformations->User, server, &error)) {
         if (!error.isEmpty()) {
             appendLog(error);
             ui->lInformations->setText(QStringLiteral("<center>") + error.toHtmlEscaped()

@@ -85,8 +85,8 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             ui->pbGeneralManualConnectionTest, &QPushButton::setChecked);
     connect(connectionTest, &AsyncConnectionTest::setTextButton, this,
             &PublicationSettingsGeneral::setTextButton);
-    connect(connectionTest, &AsyncConnectionTest::untrustedCertificate, this,
-            &PublicationSettingsGeneral::offerCertificateTrust);
+    connect(connectionTest, &AsyncConnectionTest::untrustedServer, this,
+            &PublicationSettingsGeneral::offerServerTrust);
 
     defaultLogo = ui->lGeneralLogo->pixmap(Qt::ReturnByValue).copy();
     defaultInformations = ui->lGeneralInformations->text();
@@ -471,13 +471,10 @@ void PublicationSettingsGeneral::testConnection(bool checked)
     connectionTest->start(siteName(), *dialogSettings());
 }
 
-void PublicationSettingsGeneral::offerCertificateTrust(const QString &host, int port,
-                                                       const QString &fingerprint,
-                                                       const QStringList &names)
+void PublicationSettingsGeneral::offerServerTrust(const UntrustedServer &server)
 {
     QString error;
-    if (!ServerTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint, names,
-                                       &error)) {
+    if (!ServerTrustQuestion::ask(this, siteName(), server, &error)) {
         if (!error.isEmpty())
             warn(error);
         return;

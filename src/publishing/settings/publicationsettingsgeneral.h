@@ -8,6 +8,7 @@
 #include <memory>
 
 class AsyncConnectionTest;
+struct UntrustedServer;
 
 namespace Ui {
 class PublicationSettingsGeneral;
@@ -62,10 +63,9 @@ private slots:
     void testConnection(bool checked);
     void setTextButton(const QString &text);
     void onConnexionTestFinished(bool connected, bool written, const QString &details);
-    // Asks whether to trust the certificate the test met; yes records it
-    // for the web space and tests again.
-    void offerCertificateTrust(const QString &host, int port, const QString &fingerprint,
-                               const QStringList &names);
+    // Asks whether to trust the certificate or host key the test met; yes
+    // records it for the web space and tests again.
+    void offerServerTrust(const UntrustedServer &server);
     // Tells under the remote folder which folder of the server it names.
     void showRemoteFolderMeaning();
     // Chooses the SSH private key file of the web space.

@@ -1,11 +1,8 @@
 #include "publishing/vfs/certificatetrust.h"
 
-#include "core/foundation/filesystemutil.h"
-#include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/trustrecordfile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 
@@ -79,25 +76,8 @@ bool CertificateTrust::accept(const QString &host, quint16 port, const QString &
     }
     content += server + ' ' + normalized.toLatin1() + '\n';
 
-    // A web space whose settings were never stored has no folder yet; it
-    // is made as the settings make it.
-    const QString folder = QFileInfo(m_file).path();
-    if (!QFileInfo::exists(folder))
-        FileSystemUtil::createOwnerOnlyFolder(folder);
-    StoredFileWriter writer(m_file);
-    // Whoever may change the file may choose the servers that are trusted.
-    if (!writer.restrictToOwner()) {
-        m_error = QCoreApplication::translate(
-                      "CertificateTrust",
-                      "%1 cannot be made readable by its owner alone: the certificate is not "
-                      "recorded.")
-                      .arg(m_file);
+    if (!TrustRecordFile::write(m_file, content, &m_error))
         return false;
-    }
-    if (!writer.open() || writer.write(content) != content.size() || !writer.commit()) {
-        m_error = writer.errorString();
-        return false;
-    }
     m_error.clear();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/knownhosts.h"
 #include "publishing/vfs/trustrecordfile.h"
 
 #include <curl/curl.h>
@@ -11,12 +12,11 @@ bool ServerTrust::startSession(const VFSConnectionInfo &info)
     m_info = info;
     m_accepted.clear();
     m_error.clear();
-    m_hostKeyChanged = false;
-    m_refusedKeyFingerprint.clear();
+    m_refusedHostKey = UntrustedServer();
     m_certificateRefused = false;
     if (info.protocol == 2 || info.protocol == 3) {
         const CertificateTrust trust(info.acceptedCertificatesFile);
-        m_accepted = trust.acceptedFingerprint(info.host, certificateServerPort(info));
+        m_accepted = trust.acceptedFingerprint(info.host, serverPort(info));
         m_error = trust.errorString();
     } else if (info.protocol == 4) {
         // libcurl reads the host keys itself, from the file's name.
@@ -25,24 +25,34 @@ bool ServerTrust::startSession(const VFSConnectionInfo &info)
     return m_error.isEmpty();
 }
 
-void ServerTrust::setHostKeyChanged(bool changed, const QString &fingerprint)
-{
-    m_hostKeyChanged = changed;
-    m_refusedKeyFingerprint = fingerprint;
-}
-
 QString ServerTrust::hostKeyChangedMessage(const QString &fingerprint) const
 {
-    return tr("The host key of %1 changed: the server now shows the key %2. If the server was "
-              "reinstalled, remove the line of %1 from %3 and publish again; otherwise do not "
-              "publish: another machine may be answering in its place.")
-        .arg(m_info.host, fingerprint, m_info.knownHostsFile);
+    return tr("The host key of %1 changed: the server now shows the key %2. Do not publish "
+              "unless your provider confirms that the server's key changed: another machine "
+              "may be answering in its place.")
+        .arg(m_info.host, fingerprint);
+}
+
+QString ServerTrust::hostKeyRefusal() const
+{
+    const UntrustedServer &key = m_refusedHostKey;
+    if (key.hasChanged()) {
+        return tr("The host key of %1 has changed: it was accepted with the fingerprint %2, "
+                  "the server now shows %3. Accept the new key only if your provider gives "
+                  "this very fingerprint for your server; otherwise do not publish: another "
+                  "machine may be answering in its place.")
+            .arg(m_info.host, key.acceptedFingerprint, key.fingerprint);
+    }
+    return tr("The SSH server %1 is not known yet: its host key has the fingerprint %2. "
+              "Accept it only if your provider gives this very fingerprint for your server; "
+              "otherwise do not publish: another machine may be answering in its place.")
+        .arg(m_info.host, key.fingerprint);
 }
 
 QString ServerTrust::refusal(int code, const CurlTlsSetup &tls, const QString &failureText)
 {
-    if (m_hostKeyChanged)
-        return hostKeyChangedMessage(m_refusedKeyFingerprint);
+    if (m_refusedHostKey.isValid())
+        return hostKeyRefusal();
     if (code != CURLE_PEER_FAILED_VERIFICATION || isSftp())
         return QString();
     const QString &host = m_info.host;
@@ -50,12 +60,11 @@ QString ServerTrust::refusal(int code, const CurlTlsSetup &tls, const QString &f
     const QString accepted = tls.acceptedFingerprint();
     m_certificateRefused = !fingerprint.isEmpty();
     if (!accepted.isEmpty() && !fingerprint.isEmpty() && fingerprint != accepted) {
-        return tr("The certificate of %1 has changed: it was accepted with the "
-                  "fingerprint %2, the server now shows %3. If the server's "
-                  "certificate was renewed, remove the line of %1 from %4 and "
-                  "publish again; otherwise do not publish: another machine may be "
-                  "answering in its place.")
-            .arg(host, accepted, fingerprint, m_info.acceptedCertificatesFile);
+        return tr("The certificate of %1 has changed: it was accepted with the fingerprint %2, "
+                  "the server now shows %3. Accept the new one only if your provider gives "
+                  "this very fingerprint for your server; otherwise do not publish: another "
+                  "machine may be answering in its place.")
+            .arg(host, accepted, fingerprint);
     }
     if (!tls.chainProblem().isEmpty() || fingerprint.isEmpty()) {
         const QString problem = tls.chainProblem().isEmpty() ? failureText : tls.chainProblem();
@@ -64,11 +73,10 @@ QString ServerTrust::refusal(int code, const CurlTlsSetup &tls, const QString &f
                       "this computer trusts it.")
                 .arg(host, problem);
         }
-        return tr("The certificate of %1 is not trusted (%2). Its SHA-256 "
-                  "fingerprint is %3. If it is your server's certificate, add it, or "
-                  "the authority that signed it, to the certificates this computer "
-                  "trusts and publish again; otherwise do not publish: another "
-                  "machine may be answering in its place.")
+        return tr("The certificate of %1 is not trusted (%2). Its SHA-256 fingerprint is %3. "
+                  "Trust it for this web space only if your provider gives this very "
+                  "fingerprint for your server; otherwise do not publish: another machine may "
+                  "be answering in its place.")
             .arg(host, problem, fingerprint);
     }
     const QStringList names = tls.peerNames();
@@ -80,24 +88,32 @@ QString ServerTrust::refusal(int code, const CurlTlsSetup &tls, const QString &f
              fingerprint);
 }
 
-QString ServerTrust::untrustedCertificateFingerprint(const CurlTlsSetup &tls) const
+UntrustedServer ServerTrust::untrusted(const CurlTlsSetup &tls) const
 {
-    // A certificate accepted once is not replaced from here: a changed one
-    // is refused.
-    if (isSftp() || !m_certificateRefused || !tls.acceptedFingerprint().isEmpty()
-        || m_info.acceptedCertificatesFile.isEmpty())
-        return QString();
-    return tls.peerFingerprint();
+    UntrustedServer server;
+    if (isSftp()) {
+        if (!m_refusedHostKey.isValid() || m_info.knownHostsFile.isEmpty())
+            return UntrustedServer();
+        server = m_refusedHostKey;
+    } else {
+        const QString fingerprint = tls.peerFingerprint();
+        const QString accepted = tls.acceptedFingerprint();
+        // The accepted certificate itself was refused for another reason.
+        if (!m_certificateRefused || m_info.acceptedCertificatesFile.isEmpty()
+            || fingerprint == accepted)
+            return UntrustedServer();
+        server.kind = UntrustedServer::Kind::Certificate;
+        server.fingerprint = fingerprint;
+        server.acceptedFingerprint = accepted;
+        if (!tls.peerMadeOutToHost())
+            server.names = tls.peerNames();
+    }
+    server.host = m_info.host;
+    server.port = serverPort(m_info);
+    return server;
 }
 
-QStringList ServerTrust::untrustedCertificateNames(const CurlTlsSetup &tls) const
-{
-    if (untrustedCertificateFingerprint(tls).isEmpty() || tls.peerMadeOutToHost())
-        return QStringList();
-    return tls.peerNames();
-}
-
-quint16 ServerTrust::certificateServerPort(const VFSConnectionInfo &info)
+quint16 ServerTrust::serverPort(const VFSConnectionInfo &info)
 {
     return info.port != 0 ? info.port : VFSConnectionInfo::defaultPort(info.protocol);
 }

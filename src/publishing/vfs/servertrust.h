@@ -1,18 +1,19 @@
 #pragma once
 
+#include "publishing/vfs/untrustedserver.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 
 class CurlTlsSetup;
 
 // What the libcurl transport knows of the trust it gives one server: the
 // certificate the user accepted for it, why a request was refused for the
-// server's TLS certificate or SSH host key, in the user's words, and which
-// certificate the user may then be asked to accept for the web space (see
-// CertificateTrust).
+// server's TLS certificate or SSH host key, in the user's words, and what
+// the user may then be asked to accept for the web space (see
+// CertificateTrust and KnownHosts): a certificate or host key met for the
+// first time, or one that changed since another was accepted.
 class ServerTrust
 {
     Q_DECLARE_TR_FUNCTIONS(ServerTrust)
@@ -27,10 +28,12 @@ public:
     // The certificate's fingerprint accepted for the server, empty when none was.
     QString acceptedFingerprint() const { return m_accepted; }
 
-    // What the host key check of the last request met: the key the server
-    // showed differs from the one recorded, and its fingerprint.
-    void setHostKeyChanged(bool changed, const QString &fingerprint);
-    bool hostKeyChanged() const { return m_hostKeyChanged; }
+    // The host key the last request refused (see VFSCurlRequest); of no
+    // kind when it refused none.
+    void setRefusedHostKey(const UntrustedServer &refused) { m_refusedHostKey = refused; }
+    bool refusedHostKey() const { return m_refusedHostKey.isValid(); }
+    // A host key that differs from the one recorded, met by a session of
+    // its own (the replacing rename's), for the user.
     QString hostKeyChangedMessage(const QString &fingerprint) const;
 
     // After a request that failed with the libcurl code: why the server was
@@ -40,25 +43,20 @@ public:
     // Forgets the last refusal of a certificate; called with each request's outcome.
     void clearRefusal() { m_certificateRefused = false; }
 
-    // After a refusal of a certificate this computer does not trust, or
-    // made out to another name than the host, when none was accepted for
-    // the server: the certificate's SHA-256 fingerprint, which the user may
-    // accept for the web space. Empty otherwise, and when the connection has
-    // no file to record it in.
-    QString untrustedCertificateFingerprint(const CurlTlsSetup &tls) const;
-    // The names that certificate is made out to when the host is not one of
-    // them; empty otherwise.
-    QStringList untrustedCertificateNames(const CurlTlsSetup &tls) const;
+    // After such a refusal: what the user may be asked to accept for the
+    // web space; of no kind when there is nothing to ask (a certificate the
+    // hooks could not see, no file to record it in).
+    UntrustedServer untrusted(const CurlTlsSetup &tls) const;
     // The port a certificate is accepted for: the one given, or the protocol's.
-    static quint16 certificateServerPort(const VFSConnectionInfo &info);
+    static quint16 serverPort(const VFSConnectionInfo &info);
 
 private:
     bool isSftp() const { return m_info.protocol == 4; }
+    QString hostKeyRefusal() const;
 
     VFSConnectionInfo m_info{QString(), QString()};
     QString m_accepted;
     QString m_error;
-    bool m_hostKeyChanged = false;
-    QString m_refusedKeyFingerprint;
+    UntrustedServer m_refusedHostKey;
     bool m_certificateRefused = false;
 };

@@ -1,7 +1,11 @@
 #include "publishing/vfs/trustrecordfile.h"
 
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilewriter.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -125,5 +129,23 @@ bool TrustRecordFile::read(const QString &path, QByteArray *content, QString *pr
     }
     bytes.truncate(int(total));
     *content = bytes;
+    return true;
+}
+
+bool TrustRecordFile::write(const QString &path, const QByteArray &content, QString *problem)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QFileInfo::exists(folder))
+        FileSystemUtil::createOwnerOnlyFolder(folder);
+    StoredFileWriter writer(path);
+    if (!writer.restrictToOwner()) {
+        *problem = tr("%1 cannot be made readable by its owner alone: nothing is recorded in it.")
+                       .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (!writer.open() || writer.write(content) != content.size() || !writer.commit()) {
+        *problem = writer.errorString();
+        return false;
+    }
     return true;
 }

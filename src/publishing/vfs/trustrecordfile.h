@@ -25,6 +25,11 @@ public:
     // Whether the file may be read (or written in place of), as read()
     // would take it, without reading it.
     static bool check(const QString &path, QString *problem);
+    // Replaces the file whole with content, readable and writable by its
+    // owner alone: whoever may change it may choose the servers trusted.
+    // The web space's folder is made as its settings make it when it has
+    // none yet. False, with the reason in problem, when it was not written.
+    static bool write(const QString &path, const QByteArray &content, QString *problem);
 
 private:
     static bool open(const QString &path, int *descriptor, QString *problem);

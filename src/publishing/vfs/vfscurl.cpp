@@ -404,7 +404,7 @@ QUrl VFSCurl::buildUrl(const QString &path) const
 
 int VFSCurl::runRequest(VFSCurlRequest &request)
 {
-    m_trust.setHostKeyChanged(false, QString());
+    m_trust.setRefusedHostKey(UntrustedServer());
     m_lastReply.clear();
     m_replyCode = 0;
     m_failureText.clear();
@@ -450,7 +450,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
-    m_trust.setHostKeyChanged(request.hostKeyChanged, request.refusedKeyFingerprint);
+    m_trust.setRefusedHostKey(request.refusedHostKey);
     m_lastReply = QString::fromUtf8(request.lastReply);
     m_failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
@@ -589,7 +589,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     const bool cut = mayHaveLostConnection(code)
                      && (isSftp() || m_replyCode == 125 || m_replyCode == 150);
     const bool failedWrite = !isSftp() && m_replyCode == 451;
-    if ((!cut && !failedWrite) || m_trust.hostKeyChanged() || !m_answerTooLong.isEmpty())
+    if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_answerTooLong.isEmpty())
         return false;
 
     const QString reply = m_lastReply;
@@ -650,7 +650,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         m_replyCode = replyCode;
         m_failureText = failure;
         m_answerTooLong.clear();
-        m_trust.setHostKeyChanged(false, QString());
+        m_trust.setRefusedHostKey(UntrustedServer());
         return false;
     }
     m_connectionFailed = false;
@@ -801,19 +801,9 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     return fail(1, TransportMessages::connectionLost(info.host, underWay));
 }
 
-QString VFSCurl::untrustedCertificateFingerprint() const
+UntrustedServer VFSCurl::untrustedServer() const
 {
-    return m_connectionFailed ? m_trust.untrustedCertificateFingerprint(m_tls) : QString();
-}
-
-QStringList VFSCurl::untrustedCertificateNames() const
-{
-    return m_connectionFailed ? m_trust.untrustedCertificateNames(m_tls) : QStringList();
-}
-
-quint16 VFSCurl::certificateServerPort(const VFSConnectionInfo &info)
-{
-    return ServerTrust::certificateServerPort(info);
+    return m_connectionFailed ? m_trust.untrusted(m_tls) : UntrustedServer();
 }
 
 bool VFSCurl::setRefusal(int code, Action action, const QString &object)

@@ -33,8 +33,9 @@ struct VFSCurlRequest;
 // certificate the user accepted for the server (see CertificateTrust); every
 // data connection resumes the TLS session of the control connection. SFTP
 // servers are checked against the host keys recorded in the record's known
-// hosts file: a server met for the first time is recorded, a server whose key
-// changed is refused before the password is sent.
+// hosts file: a server met for the first time, or whose key changed, is
+// refused before anything is sent, and the user may accept its key (see
+// untrustedServer()).
 //
 // An upload replaces its target in one step, over SFTP with OpenSSH's
 // replacing rename, sent over a session of its own (libcurl sends none).
@@ -67,18 +68,11 @@ public:
     bool removeEmptyFolder(const QString &path) override;
     void abort() override;
 
-    // After a request that failed because the server's certificate is not
-    // trusted, or is made out to another name than the host, and none was
-    // accepted for the server: the certificate's
-    // SHA-256 fingerprint, which the user may accept for the web space (see
-    // CertificateTrust). Empty otherwise, and when the connection has no
-    // file to record it in.
-    QString untrustedCertificateFingerprint() const;
-    // The names that certificate is made out to when the host is not one of
-    // them; empty otherwise.
-    QStringList untrustedCertificateNames() const;
-    // The port a certificate is accepted for: the one given, or the protocol's.
-    static quint16 certificateServerPort(const VFSConnectionInfo &info);
+    // After a request that failed because the server's certificate or SSH
+    // host key is not trusted, met for the first time or changed since
+    // another was accepted: what the user may accept for the web space
+    // (see ServerTrust). Of no kind otherwise.
+    UntrustedServer untrustedServer() const;
 
     // Creates the folder and every missing parent.
     virtual bool createDirectory(const QString &path);

@@ -10,6 +10,7 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/hosting/asyncconnectiontest.h"
+#include "publishing/publisher/publisher.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
 #include "model/publication/customconnexionsettings.h"
 #include "publishing/settings/publicationsettingsgeneral.h"
@@ -89,6 +90,8 @@ void TestAsyncConnectionTest::initTestCase()
     QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
              qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key for the web space.
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
 }
 
 void TestAsyncConnectionTest::cleanupTestCase()

@@ -175,9 +175,13 @@ void TestCertificateTrust::refusedUntilAccepted()
                                 "issuer certificate). Its SHA-256 fingerprint is %1.")
                      .arg(fingerprint)),
              qPrintable(first.errorString()));
-    QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
+    const UntrustedServer asked = first.untrustedServer();
+    QCOMPARE(int(asked.kind), int(UntrustedServer::Kind::Certificate));
+    QCOMPARE(asked.fingerprint, fingerprint);
+    QCOMPARE(asked.port, server.port());
+    QVERIFY(!asked.hasChanged());
     // Made out to the host: no names to show.
-    QCOMPARE(first.untrustedCertificateNames(), QStringList());
+    QCOMPARE(asked.names, QStringList());
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
@@ -190,7 +194,8 @@ void TestCertificateTrust::refusedUntilAccepted()
     VFSCurl otherPort;
     QVERIFY(otherPort.connectTo(info));
     QVERIFY(!otherPort.putData("x", QStringLiteral("site/x.txt"), true));
-    QCOMPARE(otherPort.untrustedCertificateFingerprint(), fingerprint);
+    QCOMPARE(otherPort.untrustedServer().fingerprint, fingerprint);
+    QVERIFY(!otherPort.untrustedServer().hasChanged());
 
     // Once accepted for this server, a publication goes through, over
     // every data connection it opens.
@@ -209,7 +214,7 @@ void TestCertificateTrust::refusedUntilAccepted()
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("a/page.html"))),
              QByteArray("<p>accepted</p>"));
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("y.txt"))), QByteArray("y"));
-    QVERIFY(accepted.untrustedCertificateFingerprint().isEmpty());
+    QVERIFY(!accepted.untrustedServer().isValid());
     // The log shows logins: the first refusal's was no blind spot of it.
     QVERIFY(loggedIn(server.loggedCommands()));
 }
@@ -245,13 +250,17 @@ void TestCertificateTrust::changedCertificateRefused()
     QVERIFY(vfs.hasConnectionError());
     QCOMPARE(vfs.errorString(),
              QStringLiteral("The certificate of 127.0.0.1 has changed: it was accepted with the "
-                            "fingerprint %1, the server now shows %2. If the server's certificate "
-                            "was renewed, remove the line of 127.0.0.1 from %3 and publish again; "
-                            "otherwise do not publish: another machine may be answering in its "
-                            "place.")
-                 .arg(accepted, shown, m_acceptedFile));
-    // Nothing to accept in its place, nothing sent, the record kept.
-    QVERIFY(vfs.untrustedCertificateFingerprint().isEmpty());
+                            "fingerprint %1, the server now shows %2. Accept the new one only if "
+                            "your provider gives this very fingerprint for your server; otherwise "
+                            "do not publish: another machine may be answering in its place.")
+                 .arg(accepted, shown));
+    // The user may be asked about the new one, with both fingerprints;
+    // nothing was sent, the record is kept.
+    const UntrustedServer asked = vfs.untrustedServer();
+    QCOMPARE(int(asked.kind), int(UntrustedServer::Kind::Certificate));
+    QCOMPARE(asked.fingerprint, shown);
+    QCOMPARE(asked.acceptedFingerprint, accepted);
+    QCOMPARE(asked.port, server.port());
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
@@ -304,8 +313,8 @@ void TestCertificateTrust::acceptedForAnotherName()
     QVERIFY2(first.errorString().startsWith(refusal.arg(fingerprint)),
              qPrintable(first.errorString()));
     QVERIFY2(first.errorString().contains(fingerprint), qPrintable(first.errorString()));
-    QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
-    QCOMPARE(first.untrustedCertificateNames(), QStringList{QStringLiteral("other.example")});
+    QCOMPARE(first.untrustedServer().fingerprint, fingerprint);
+    QCOMPARE(first.untrustedServer().names, QStringList{QStringLiteral("other.example")});
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
 
@@ -324,7 +333,7 @@ void TestCertificateTrust::acceptedForAnotherName()
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("b/named.html"))),
              QByteArray("<p>named</p>"));
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("z.txt"))), QByteArray("z"));
-    QVERIFY(accepted.untrustedCertificateFingerprint().isEmpty());
+    QVERIFY(!accepted.untrustedServer().isValid());
 }
 
 void TestCertificateTrust::otherCertificateNeedsTheName_data()
@@ -370,8 +379,8 @@ void TestCertificateTrust::otherCertificateNeedsTheName()
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(connectionFor(protocol, server)));
     const bool sent = vfs.putData("x", QStringLiteral("site/x.txt"), true);
-    QVERIFY(vfs.untrustedCertificateFingerprint().isEmpty());
     if (published) {
+        QVERIFY(!vfs.untrustedServer().isValid());
         QVERIFY2(sent, qPrintable(vfs.errorString()));
         QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("x.txt"))), QByteArray("x"));
         return;
@@ -380,11 +389,12 @@ void TestCertificateTrust::otherCertificateNeedsTheName()
     QVERIFY(vfs.hasConnectionError());
     QCOMPARE(vfs.errorString(),
              QStringLiteral("The certificate of 127.0.0.1 has changed: it was accepted with the "
-                            "fingerprint %1, the server now shows %2. If the server's certificate "
-                            "was renewed, remove the line of 127.0.0.1 from %3 and publish again; "
-                            "otherwise do not publish: another machine may be answering in its "
-                            "place.")
-                 .arg(accepted, showing.serverFingerprint(), m_acceptedFile));
+                            "fingerprint %1, the server now shows %2. Accept the new one only if "
+                            "your provider gives this very fingerprint for your server; otherwise "
+                            "do not publish: another machine may be answering in its place.")
+                 .arg(accepted, showing.serverFingerprint()));
+    QCOMPARE(vfs.untrustedServer().fingerprint, showing.serverFingerprint());
+    QCOMPARE(vfs.untrustedServer().acceptedFingerprint, accepted);
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
