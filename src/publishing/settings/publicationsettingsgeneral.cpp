@@ -1,5 +1,7 @@
 #include "publishing/settings/publicationsettingsgeneral.h"
 
+#include "publishing/settings/acceptedkeyscontrol.h"
+
 #include "publishing/hosting/asyncconnectiontest.h"
 #include "publishing/hosting/uichoosevfsfolder.h"
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
@@ -87,6 +89,11 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsGeneral::setTextButton);
     connect(connectionTest, &AsyncConnectionTest::untrustedServer, this,
             &PublicationSettingsGeneral::offerServerTrust);
+
+    // Below the connection's fields, what was accepted of its servers.
+    acceptedKeys = new AcceptedKeysControl(this);
+    ui->verticalLayout_2->insertWidget(ui->verticalLayout_2->indexOf(ui->swGeneral) + 1,
+                                       acceptedKeys);
 
     defaultLogo = ui->lGeneralLogo->pixmap(Qt::ReturnByValue).copy();
     defaultInformations = ui->lGeneralInformations->text();
@@ -240,6 +247,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
 {
     typePublication = settings->typePublication();
     localPath = settings->localPath();
+    acceptedKeys->setWebSpace(siteName());
 
     // The transport code 1 never comes out of a record: the connection form
     // is the page's only form.
@@ -474,7 +482,9 @@ void PublicationSettingsGeneral::testConnection(bool checked)
 void PublicationSettingsGeneral::offerServerTrust(const UntrustedServer &server)
 {
     QString error;
-    if (!ServerTrustQuestion::ask(this, siteName(), server, &error)) {
+    const bool accepted = ServerTrustQuestion::ask(this, siteName(), server, &error);
+    acceptedKeys->refresh();
+    if (!accepted) {
         if (!error.isEmpty())
             warn(error);
         return;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AcceptedKeysControl;
 class AsyncConnectionTest;
 struct UntrustedServer;
 
@@ -78,6 +79,7 @@ private:
 
     std::unique_ptr<Ui::PublicationSettingsGeneral> ui;
     AsyncConnectionTest *connectionTest = nullptr;
+    AcceptedKeysControl *acceptedKeys = nullptr;
     int typePublication = 0;
     QString localPath;
     QString urlPrefix;

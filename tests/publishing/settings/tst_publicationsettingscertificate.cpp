@@ -5,7 +5,10 @@
 #include "publishing/vfs/certificatetrust.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
+#include "model/settings/applicationsettings.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include "support/messageboxanswerer.h"
 #include "support/showntext.h"
@@ -63,11 +67,15 @@ private slots:
     void answer_data();
     void answer();
     void hostileNamesShownAsText();
+    void forgetAccepted_data();
+    void forgetAccepted();
 
 private:
     // The publication settings of the account on server, by explicit FTPS.
     CustomConnexionSettings settingsFor(const VsftpdServer &server) const;
 
+    // The web spaces' settings folders, the test's own.
+    QTemporaryDir m_data;
     TestAccount m_account;
     TestCertificates m_certificates;
     TestCertificates m_otherNameCertificates;
@@ -77,6 +85,8 @@ private:
 
 void TestPublicationSettingsCertificate::initTestCase()
 {
+    QVERIFY(m_data.isValid());
+    ApplicationSettings::instance().setCustomDataFolder(m_data.path());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
@@ -245,6 +255,91 @@ void TestPublicationSettingsCertificate::hostileNamesShownAsText()
              qPrintable(refusal));
     QVERIFY2(refusal.contains(hostile.serverFingerprint()), qPrintable(refusal));
     QVERIFY(!QFileInfo::exists(Publisher::acceptedCertificatesFile(QStringLiteral("Hostile"))));
+}
+
+void TestPublicationSettingsCertificate::forgetAccepted_data()
+{
+    // What stands in the records' place, the answer to "Forget?", what the
+    // row says before and after, and the boxes shown (the question, then
+    // what could not be forgotten).
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<bool>("forget");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("boxes");
+    const QString some = QStringLiteral(
+        "Accepted for this web space: 1 certificate(s), 1 SSH host key(s).");
+    const QString none =
+        QStringLiteral("No certificate or SSH host key was accepted for this web space.");
+    const QString unsound = QStringLiteral("<file> is not read as a record of the servers you "
+                                           "trust: it is a %1. Remove it; the program then asks "
+                                           "again about each server.");
+    QTest::newRow("forgotten") << "accepted" << true << some << none << 1;
+    QTest::newRow("kept") << "accepted" << false << some << some << 1;
+    QTest::newRow("a pipe") << "pipe" << true << unsound.arg("pipe") << none << 1;
+    // A folder may hold the user's files: it is left, and the user told.
+    QTest::newRow("a folder") << "folder" << true << unsound.arg("folder")
+                              << unsound.arg("folder") << 2;
+}
+
+// The General page of a web space tells what was accepted for it and
+// forgets it: the server is then asked about again.
+void TestPublicationSettingsCertificate::forgetAccepted()
+{
+    QFETCH(QString, records);
+    QFETCH(bool, forget);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, boxes);
+    const QString space = QStringLiteral("Forget") + QString::fromLatin1(QTest::currentDataTag())
+                                                         .remove(QLatin1Char(' '));
+    const QString certificates = Publisher::acceptedCertificatesFile(space);
+    const QString hostKeys = Publisher::knownHostsFile(space);
+    QVERIFY(QDir().mkpath(QFileInfo(certificates).path()));
+    if (records == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(certificates).constData(), 0600), 0);
+    } else if (records == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(certificates));
+    } else {
+        QVERIFY(CertificateTrust(certificates)
+                    .accept(QStringLiteral("127.0.0.1"), m_server.port(),
+                            m_certificates.serverFingerprint()));
+        QVERIFY(TestFiles::writeText(hostKeys, "[127.0.0.1]:2222 ssh-ed25519 AAAAC3Nz\n"));
+        QCOMPARE(::chmod(QFile::encodeName(hostKeys).constData(), 0600), 0);
+    }
+    before.replace(QStringLiteral("<file>"), certificates);
+    after.replace(QStringLiteral("<file>"), certificates);
+
+    GeneralPage opened(space, settingsFor(m_server));
+    QVERIFY(opened.page);
+    auto *shown = opened.page->findChild<QLabel *>(QStringLiteral("lAcceptedKeys"));
+    auto *forgetButton = opened.page->findChild<QPushButton *>(QStringLiteral("pbForgetAcceptedKeys"));
+    QVERIFY(shown && forgetButton);
+    QCOMPARE(shown->text(), before);
+    QVERIFY(forgetButton->isEnabled());
+
+    {
+        MessageBoxAnswerer answerer(forget ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+        QTest::mouseClick(forgetButton, Qt::LeftButton);
+        QCOMPARE(answerer.boxes().size(), boxes);
+    }
+    const bool remains = !forget || records == QLatin1String("folder");
+    QCOMPARE(shown->text(), after);
+    QCOMPARE(forgetButton->isEnabled(), remains);
+    QCOMPARE(QFileInfo::exists(certificates), remains);
+    QCOMPARE(QFileInfo::exists(hostKeys), !forget && records == QLatin1String("accepted"));
+    if (!forget || records != QLatin1String("accepted"))
+        return;
+
+    // The server is asked about again, and the row counts the answer.
+    MessageBoxAnswerer answerer(QDialogButtonBox::Yes);
+    opened.button->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, 30000);
+    QVERIFY2(answerer.boxes().constFirst().startsWith(QStringLiteral("Untrusted certificate|")),
+             qPrintable(answerer.boxes().constFirst()));
+    QTRY_VERIFY_WITH_TIMEOUT(!opened.button->isChecked(), 30000);
+    QCOMPARE(shown->text(), QStringLiteral("Accepted for this web space: 1 certificate(s), 0 "
+                                           "SSH host key(s)."));
 }
 
 QUILLORA_TEST_MAIN(TestPublicationSettingsCertificate)
