@@ -69,8 +69,10 @@ QString ServerTrust::refusal(int code, const CurlTlsSetup &tls, const QString &f
     if (!tls.chainProblem().isEmpty() || fingerprint.isEmpty()) {
         const QString problem = tls.chainProblem().isEmpty() ? failureText : tls.chainProblem();
         if (fingerprint.isEmpty()) {
-            return tr("The certificate of %1 is not trusted (%2): publish only once "
-                      "this computer trusts it.")
+            // The hooks saw no certificate: there is none to offer.
+            return tr("The certificate of %1 is not trusted (%2): ask your provider for a "
+                      "certificate this computer trusts; until then do not publish: another "
+                      "machine may be answering in its place.")
                 .arg(host, problem);
         }
         return tr("The certificate of %1 is not trusted (%2). Its SHA-256 fingerprint is %3. "
