@@ -64,9 +64,10 @@ struct Servers
         ApplicationSettings::instance().setCustomDataFolder(dir.filePath("data"));
         ready = account.create() && !account.makeFolder("site").isEmpty()
             && ftp.start(account, VsftpdServer::Security::Plain);
-        // The server keys met are recorded there on first use.
+        // The user accepted the SSH server's key for the web space.
         sshReady = ready && QDir().mkpath(UserSettings::folderPath(QStringLiteral("space")))
-                   && ssh.start(account);
+                   && ssh.start(account)
+                   && ssh.recordHostKey(Publisher::knownHostsFile(QStringLiteral("space")));
     }
 };
 

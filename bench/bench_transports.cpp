@@ -4,11 +4,13 @@
 // BM_SiteBesideLftp/ftp, /ftps, /sftp: 2,011 files in 41 folders sent to an
 // empty folder, one upload after the other as a publication sends them,
 // then "lftp mirror -R" of the same files onto the same server, in runs that
-// alternate. The TLS server's certificate is trusted as a user trusts
-// theirs: through a private copy of the system's store (the system bundle
-// and the test authority) named by SSL_CERT_FILE, for both clients.
+// alternate. The TLS server's certificate is trusted by the program as a
+// user trusts theirs: through a private copy of the system's store (the
+// system bundle and the test authority) named by SSL_CERT_FILE; lftp is
+// given the server's certificate alone as its CA file, its fastest way.
 // Counters: "seconds" and "lftp_seconds" per run, "to_lftp" ours over
-// lftp's.
+// lftp's; "best_seconds" and "lftp_best_seconds" the fastest run of each,
+// "to_lftp_best" our mean over lftp's fastest.
 //
 // BM_OneFolder/ftp, /ftps, /sftp: 1,000 files sent into one folder;
 // "first_ms" and "last_ms" are the mean time of one file over the first and
@@ -70,7 +72,9 @@ struct Servers
         if (!account.create() || !certificates.create()
             || !trusted.install(certificates.caFile()) || !ftp.start(account)
             || !ftps.start(account, VsftpdServer::Security::ExplicitTls, &certificates)
-            || !ssh.start(account)) {
+            || !ssh.start(account)
+            // The user accepted the SSH server's key.
+            || !ssh.recordHostKey(dir.filePath(QStringLiteral("known_hosts")))) {
             error = QStringLiteral("the servers could not be started: %1 %2 %3 %4")
                         .arg(account.errorString(), certificates.errorString(),
                              ftp.errorString(), ssh.errorString());
@@ -150,7 +154,7 @@ double mirrorWithLftp(Transport transport, const QString &folder, const QString 
     if (transport == Transport::Ftps)
         settings += QStringLiteral("set ftp:ssl-force yes; set ftp:ssl-protect-data yes; "
                                    "set ssl:verify-certificate yes; set ssl:ca-file %1; ")
-                        .arg(s.trusted.file());
+                        .arg(s.certificates.certificateFile());
     else
         settings += QStringLiteral("set ftp:ssl-allow no; ");
     const QString script =
@@ -214,6 +218,12 @@ void BM_SiteBesideLftp(benchmark::State &state, Transport transport)
     const QString local = s.dir.filePath(QStringLiteral("site"));
     double ours = 0.0;
     double theirs = 0.0;
+    double oursBest = 0.0;
+    double theirsBest = 0.0;
+    const auto best = [](double *fastest, double seconds) {
+        if (*fastest <= 0.0 || seconds < *fastest)
+            *fastest = seconds;
+    };
     for (auto _ : state) {
         if (!emptyServerFolder(QStringLiteral("site")) || !emptyServerFolder(QStringLiteral("lftp"))) {
             state.SkipWithError("the server folders could not be emptied");
@@ -226,19 +236,25 @@ void BM_SiteBesideLftp(benchmark::State &state, Transport transport)
             state.SkipWithError(qPrintable(QStringLiteral("sending failed: ") + error));
             return;
         }
-        ours += double(timer.nsecsElapsed()) / 1e9;
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        ours += seconds;
+        best(&oursBest, seconds);
         const double lftpSeconds = mirrorWithLftp(transport, local, QStringLiteral("lftp"));
         if (lftpSeconds < 0) {
             state.SkipWithError("lftp mirror -R failed");
             return;
         }
         theirs += lftpSeconds;
+        best(&theirsBest, lftpSeconds);
     }
     const double runs = double(state.iterations());
     state.counters["files"] = double(s.siteFiles.size());
     state.counters["seconds"] = ours / runs;
     state.counters["lftp_seconds"] = theirs / runs;
     state.counters["to_lftp"] = theirs > 0 ? ours / theirs : 0.0;
+    state.counters["best_seconds"] = oursBest;
+    state.counters["lftp_best_seconds"] = theirsBest;
+    state.counters["to_lftp_best"] = theirsBest > 0 ? ours / runs / theirsBest : 0.0;
 }
 
 double meanMilliseconds(std::vector<double>::const_iterator from,

@@ -7,6 +7,7 @@
 #  - reading one page beside the stream parser alone, and opening a saved
 #    site (bench_xmlmapping, bench_siteopening);
 #  - a whole publication beside lftp, by FTP and SFTP (bench_republish);
+#  - the files of a site sent by FTPS beside lftp (bench_transports);
 #  - the preview server beside nginx (bench_previewserver).
 #
 #   bench/compare_all.sh [build folder] [processor to pin]
@@ -38,6 +39,11 @@ load
 echo "== publication beside lftp"
 load
 "$build/bench/bench_republish" --benchmark_filter='BM_FullPublishBesideLftp' 2>/dev/null \
+    | grep -E '^BM_|Benchmark'
+
+echo "== FTPS beside lftp"
+load
+"$build/bench/bench_transports" --benchmark_filter='BM_SiteBesideLftp/ftps' 2>/dev/null \
     | grep -E '^BM_|Benchmark'
 
 echo "== preview server beside nginx"

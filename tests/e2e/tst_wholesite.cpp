@@ -429,6 +429,8 @@ void TestWholeSite::initTestCase()
                          VsftpdServer::ProtocolLog),
              qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the SSH server's key for the web space.
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile(WebSpace)));
     for (Target target : {Target::Ftp, Target::Sftp})
         QVERIFY(!m_account.makeFolder(serverFolder(target).mid(1)).isEmpty());
 

@@ -18,7 +18,13 @@ void MessageBoxAnswerer::answerActiveBox()
     auto *box = qobject_cast<StylizedMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    m_boxes << box->windowTitle() + QLatin1Char('|') + box->title() + QLatin1Char('|') + box->text();
+    QString said = box->windowTitle() + QLatin1Char('|') + box->title() + QLatin1Char('|')
+                   + box->text();
+    if (!box->fixedWidthText().isEmpty())
+        said += QLatin1Char('|') + box->fixedWidthText();
+    m_boxes << said;
+    if (m_beforeAnswer)
+        m_beforeAnswer();
     if (QAbstractButton *button = box->buttonBox()->button(m_answer))
         button->click();
     else

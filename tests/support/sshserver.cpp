@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 bool SshServer::start(const TestAccount &account, Confinement confinement,
@@ -98,7 +99,8 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                                   + "ForceCommand internal-sftp" + sftpOptions + "\n"
                                     "Subsystem sftp internal-sftp" + sftpOptions + "\n"
                                     "UseDNS no\n"
-                                    "LogLevel ERROR\n";
+                                    "LogLevel "
+                                  + QByteArray(m_logged ? "VERBOSE" : "ERROR") + "\n";
         const QString configFile = m_dir.filePath(QStringLiteral("sshd_config"));
         QFile file(configFile);
         if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
@@ -107,13 +109,39 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
         }
         file.close();
         // sshd must be started by its absolute path; -D keeps it in the
-        // foreground and -e sends its log to the test's output.
+        // foreground and -e sends its log to the test's output, -E to a file.
+        const QString logFile = m_dir.filePath(QStringLiteral("sshd.log"));
+        QFile::remove(logFile);
+        const QStringList logTo = m_logged ? QStringList{QStringLiteral("-E"), logFile}
+                                           : QStringList{QStringLiteral("-e")};
         if (m_daemon.start(QStringLiteral("/usr/sbin/sshd"),
-                           {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
-                            configFile},
+                           QStringList{QStringLiteral("-D")} + logTo
+                               + QStringList{QStringLiteral("-f"), configFile},
                            m_port))
             return true;
         m_error = m_daemon.errorString();
     }
     return false;
+}
+
+QByteArray SshServer::knownHostsLine() const
+{
+    return "[127.0.0.1]:" + QByteArray::number(m_port) + ' ' + m_publicHostKey + '\n';
+}
+
+bool SshServer::recordHostKey(const QString &file) const
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile known(file);
+    if (!known.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    known.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray line = knownHostsLine();
+    return known.write(line) == line.size();
+}
+
+QByteArray SshServer::log() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("sshd.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -35,11 +35,22 @@ public:
     // From the next start(): the SFTP server makes files and folders with
     // this umask (as "077"), whatever the client asks for.
     void setUmask(const QByteArray &umask) { m_umask = umask; }
+    // From the next start(): sshd logs every connection and every login
+    // attempt (LogLevel VERBOSE) into a file, which log() reads.
+    void setLogged(bool logged) { m_logged = logged; }
+    QByteArray log() const;
 
     quint16 port() const { return m_port; }
     // The server's public host key as a known_hosts file writes it after the
     // host name: "ssh-ed25519 AAAA...".
     QByteArray publicHostKey() const { return m_publicHostKey; }
+    // The line a known_hosts file records the server with, as OpenSSH
+    // writes it: "[127.0.0.1]:port ssh-ed25519 AAAA...".
+    QByteArray knownHostsLine() const;
+    // Writes file as the known_hosts file of a user who accepted the
+    // server's key: that line alone, readable by its owner only. False
+    // when it could not be written.
+    bool recordHostKey(const QString &file) const;
     QString errorString() const { return m_error; }
 
 private:
@@ -49,5 +60,6 @@ private:
     QByteArray m_publicHostKey;
     QByteArray m_acceptedKeys;
     QByteArray m_umask;
+    bool m_logged = false;
     QString m_error;
 };

@@ -21,6 +21,35 @@ bool TestCertificates::openssl(const QStringList &arguments)
 
 bool TestCertificates::create(const QString &serverName)
 {
+    const QByteArray alternative = QHostAddress(serverName).isNull() ? QByteArray("DNS:")
+                                                                     : QByteArray("IP:");
+    return createSigned(QStringLiteral("/CN=") + serverName,
+                        "subjectAltName=" + alternative + serverName.toLatin1() + "\n",
+                        QByteArray());
+}
+
+bool TestCertificates::createForNames(const QStringList &names)
+{
+    // openssl reads the values of its configuration with quotes, escapes,
+    // variables and comments of its own: each such character is escaped.
+    QByteArray section = "[alternatives]\n";
+    for (int i = 0; i < names.size(); ++i) {
+        QByteArray value;
+        for (const char c : names.at(i).toUtf8()) {
+            if (c == '\\' || c == '"' || c == '\'' || c == '#' || c == '$')
+                value += '\\';
+            value += c;
+        }
+        section += "DNS." + QByteArray::number(i + 1) + " = " + value + "\n";
+    }
+    return createSigned(QStringLiteral("/CN=Quillora test server"),
+                        "subjectAltName=@alternatives\n", section);
+}
+
+bool TestCertificates::createSigned(const QString &subject,
+                                    const QByteArray &alternativeNames,
+                                    const QByteArray &sections)
+{
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("No temporary folder");
         return false;
@@ -30,14 +59,11 @@ bool TestCertificates::create(const QString &serverName)
                             QStringLiteral("-nodes")};
     QFile extensions(m_dir.filePath(QStringLiteral("server.ext")));
     if (!extensions.open(QIODevice::WriteOnly)
-        || extensions.write("subjectAltName="
-                            + (QHostAddress(serverName).isNull() ? QByteArray("DNS:")
-                                                                 : QByteArray("IP:"))
-                            + serverName.toLatin1()
-                            + "\n"
-                              "basicConstraints=CA:FALSE\n"
-                            "keyUsage=digitalSignature\n"
-                            "extendedKeyUsage=serverAuth\n")
+        || extensions.write(alternativeNames
+                            + "basicConstraints=CA:FALSE\n"
+                              "keyUsage=digitalSignature\n"
+                              "extendedKeyUsage=serverAuth\n"
+                            + sections)
                < 0) {
         m_error = QStringLiteral("Cannot write the certificate extensions");
         return false;
@@ -56,7 +82,7 @@ bool TestCertificates::create(const QString &serverName)
            && openssl(QStringList{QStringLiteral("req")} + ecKey
                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
                                     QStringLiteral("-out"), QStringLiteral("server.csr"),
-                                    QStringLiteral("-subj"), QStringLiteral("/CN=") + serverName})
+                                    QStringLiteral("-subj"), subject})
            && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
                        QStringLiteral("server.csr"), QStringLiteral("-CA"),
                        QStringLiteral("ca.pem"), QStringLiteral("-CAkey"),

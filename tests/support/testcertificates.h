@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A certificate authority made for one test program, and a server
@@ -12,6 +13,10 @@ class TestCertificates
 public:
     // False, with the reason in errorString(), when openssl failed.
     bool create(const QString &serverName = QStringLiteral("127.0.0.1"));
+    // A server certificate made out to these host names alone, written into
+    // it as they stand, whatever they hold (markup, controls, any length),
+    // as whoever makes a certificate may write them.
+    bool createForNames(const QStringList &names);
 
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
     QString certificateFile() const { return m_dir.filePath(QStringLiteral("server.pem")); }
@@ -22,6 +27,8 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    bool createSigned(const QString &subject, const QByteArray &alternativeNames,
+                      const QByteArray &sections);
     bool openssl(const QStringList &arguments);
 
     QTemporaryDir m_dir;

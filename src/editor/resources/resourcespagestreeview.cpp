@@ -316,10 +316,8 @@ void ResourcesPagesTreeView::showPageInformation()
     QString published;
     if (WebPageData *page = site->loadPage(name, true))
         published = site->pageHtmlFileName(page, language, false);
-    const QString text =
-        tr("Source file:%1").arg(QStringLiteral("<b> ") + name + QStringLiteral(" </b>"))
-        + QStringLiteral("<br>")
-        + tr("Html file:%1").arg(QStringLiteral("<b> ") + published + QStringLiteral(" </b>"));
+    const QString text = tr("Source file:%1").arg(QLatin1Char(' ') + name) + QLatin1Char('\n')
+                         + tr("Html file:%1").arg(QLatin1Char(' ') + published);
     StylizedMessageBox::warning(window(), QApplication::applicationName(), text, QString(),
                                 QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }

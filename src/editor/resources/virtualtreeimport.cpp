@@ -282,7 +282,7 @@ bool VirtualTreeImport::copyFiles(const QStringList &paths)
     if (!notCopied.isEmpty()) {
         StylizedMessageBox::warning(&m_tree, m_tree.windowTitle(),
                                     VirtualTreeView::tr("These files could not be copied:"),
-                                    notCopied.join(QLatin1String("<br>")), QString(),
+                                    notCopied.join(QLatin1Char('\n')), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     }
     return true;

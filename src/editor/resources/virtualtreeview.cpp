@@ -935,7 +935,7 @@ void VirtualTreeView::removeElements()
     }
 
     if (!confirmed) {
-        QString title = tr("confirm delete this element(s)?:") + QLatin1String("<br>");
+        QString title = tr("confirm delete this element(s)?:") + QLatin1Char('\n');
         const int pathCount = paths.size();
         const int folderCount = folders.size();
         if (pathCount + folderCount >= 2) {
@@ -955,11 +955,10 @@ void VirtualTreeView::removeElements()
                 case Kind::Other:
                     break;
                 }
-                title += QLatin1String("<b>") + count + QLatin1String("</b>");
+                title += count;
             }
             if (folderCount > 0)
-                title += QLatin1String("<br><b>") + tr("%1 folder(s)").arg(folderCount)
-                         + QLatin1String("</b>");
+                title += QLatin1Char('\n') + tr("%1 folder(s)").arg(folderCount);
         }
         // Only Ok deletes: a box closed without answer keeps everything.
         const int answer = StylizedMessageBox::warning(
@@ -992,7 +991,7 @@ void VirtualTreeView::removeElements()
                          .arg(removed)
                          .arg(total);
     if (removed < total)
-        result += QLatin1String("<br />")
+        result += QLatin1Char('\n')
                   + (kept < 2 ? tr("%1 element no removed because used in site")
                               : tr("%1 elements no removed because used in site"))
                         .arg(kept);

@@ -913,7 +913,7 @@ bool WebProject::openPage(const QString &name, bool addToHistory)
         return false;
     if (!isPlainPageName(name)) {
         emit sig_error_reading_page(name);
-        emit sig_error_occured(tr("Error opening page %1<br>%2").arg(name, tr("Invalid page name")));
+        emit sig_error_occured(tr("Error opening page %1\n%2").arg(name, tr("Invalid page name")));
         return false;
     }
 
@@ -927,7 +927,7 @@ bool WebProject::openPage(const QString &name, bool addToHistory)
     m_currentPageName = name;
     if (!page) {
         emit sig_error_reading_page(name);
-        emit sig_error_occured(tr("Error opening page %1<br>%2").arg(name, error));
+        emit sig_error_occured(tr("Error opening page %1\n%2").arg(name, error));
         return false;
     }
     if (addToHistory)

@@ -21,6 +21,7 @@ AsyncConnectionTest::AsyncConnectionTest(QObject *parent)
     : QThread(parent)
 {
     qRegisterMetaType<QMovie *>("QMovie*");
+    qRegisterMetaType<UntrustedServer>();
     animation = new QMovie(this);
     animation->setFileName(QStringLiteral(":/images/actions/loading.gif"));
     animation->start();
@@ -149,11 +150,9 @@ void AsyncConnectionTest::run()
     if (!ok && vfs->hasConnectionError()) {
         emit error(connectionFailure(*vfs));
         if (const auto *curl = qobject_cast<const VFSCurl *>(vfs.get())) {
-            const QString fingerprint = curl->untrustedCertificateFingerprint();
-            const VFSConnectionInfo info = curl->connectionInfo();
-            if (!fingerprint.isEmpty())
-                emit untrustedCertificate(info.host, VFSCurl::certificateServerPort(info),
-                                          fingerprint, curl->untrustedCertificateNames());
+            const UntrustedServer server = curl->untrustedServer();
+            if (server.isValid())
+                emit untrustedServer(server);
         }
         forget();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/publication/customconnexionsettings.h"
+#include "publishing/vfs/untrustedserver.h"
 
 #include <QMovie>
 #include <QMutex>
@@ -40,11 +41,10 @@ signals:
                                const QString &s_error);
     void setCheckedButton(bool checked);
     void setTextButton(const QString &text);
-    // The server's certificate is not trusted by this computer, or made out
-    // to other names (names, empty when not), and none was accepted for the
-    // server: the user may accept this one, fingerprint.
-    void untrustedCertificate(const QString &host, int port, const QString &fingerprint,
-                              const QStringList &names);
+    // The server's certificate or SSH host key is not trusted (met for the
+    // first time, or changed since another was accepted): the user may
+    // accept it for the web space.
+    void untrustedServer(const UntrustedServer &server);
 
 public slots:
     // Tests the settings of the web space called name, unless a test runs.

@@ -249,13 +249,12 @@ void PublicationActions::openBrowser()
 void PublicationActions::showBrowserFailure(const QString &address, const QString &reason)
 {
     // The page is there all the same: the user can open it by hand.
-    QString text = tr("Open this address in a browser: %1")
-                       .arg(QStringLiteral("<b>%1</b>").arg(address.toHtmlEscaped()));
+    QString text = tr("Open this address in a browser: %1").arg(address);
     if (!reason.isEmpty())
-        text += QStringLiteral("<br><br>") + tr("The browser said: %1").arg(reason.toHtmlEscaped());
+        text += QStringLiteral("\n\n") + tr("The browser said: %1").arg(reason);
     const QString refusal = OvBrowserLauncher::userRefusal();
     if (!refusal.isEmpty())
-        text += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+        text += QStringLiteral("\n\n") + refusal;
     StylizedMessageBox::warning(mWindow, QString(), tr("error_launch_navigator"), text,
                                 tr("Try to change settings in the application preferences."),
                                 QDialogButtonBox::Ok, QDialogButtonBox::Ok);

@@ -109,23 +109,10 @@ QString Publisher::acceptedCertificatesFile(const QString &webSpaceName)
     return UserSettings::folderPath(webSpaceName) + QStringLiteral("accepted_certificates");
 }
 
-QString Publisher::untrustedCertificateFingerprint() const
+UntrustedServer Publisher::untrustedServer() const
 {
     const auto *curl = qobject_cast<const VFSCurl *>(m_transport);
-    return curl ? curl->untrustedCertificateFingerprint() : QString();
-}
-
-QStringList Publisher::untrustedCertificateNames() const
-{
-    const auto *curl = qobject_cast<const VFSCurl *>(m_transport);
-    return curl ? curl->untrustedCertificateNames() : QStringList();
-}
-
-quint16 Publisher::certificateServerPort() const
-{
-    return qobject_cast<const VFSCurl *>(m_transport)
-               ? VFSCurl::certificateServerPort(m_connectionInfo)
-               : 0;
+    return curl ? curl->untrustedServer() : UntrustedServer();
 }
 
 bool Publisher::doTraitment_1()

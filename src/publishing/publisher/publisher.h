@@ -2,6 +2,7 @@
 
 #include "publishing/publisher/publishedelementinfo.h"
 #include "model/publication/synchroelement.h"
+#include "publishing/vfs/untrustedserver.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
@@ -54,16 +55,11 @@ public:
     qint64 bytesToSend() const { return m_bytesToSend.load(); }
     ProjectGeneration *generator() const { return m_generator; }
     const VFSConnectionInfo &connectionInfo() const { return m_connectionInfo; }
-    // After a run that failed because the server's certificate is not
-    // trusted by this computer and none was accepted for the server: the
-    // certificate's SHA-256 fingerprint, which the user may accept for the
-    // web space (see CertificateTrust), and the port it would be accepted
-    // for. Empty and 0 otherwise. Read once the run has ended.
-    QString untrustedCertificateFingerprint() const;
-    quint16 certificateServerPort() const;
-    // The names that certificate is made out to when the host is not one of
-    // them; empty otherwise.
-    QStringList untrustedCertificateNames() const;
+    // After a run that failed because the server's certificate or SSH host
+    // key is not trusted, met for the first time or changed since another
+    // was accepted: what the user may accept for the web space (see
+    // ServerTrustQuestion). Of no kind otherwise. Read once the run has ended.
+    UntrustedServer untrustedServer() const;
 
     // The server name of a generated file (a path below the site's root).
     // Publishing to a server renames the Apache access files and the shop's

@@ -5,7 +5,7 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/certificatetrustquestion.h"
+#include "publishing/publisher/servertrustquestion.h"
 #include "publishing/publisher/publisher.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
@@ -89,8 +89,8 @@ UIPublisher::~UIPublisher()
 
 void UIPublisher::appendLog(const QString &text, bool newParagraph)
 {
-    // The log names files and pages as their owners typed them: plain text,
-    // never markup of the log's own.
+    // The log quotes servers (their replies, their names) and names files
+    // and pages as their owners typed them: plain text, never markup.
     QTextCursor cursor(ui->teConsole->document());
     cursor.movePosition(QTextCursor::End);
     if (newParagraph && !ui->teConsole->document()->isEmpty())
@@ -169,22 +169,18 @@ void UIPublisher::internal_publisherFinished(bool)
     // The failure is shown before the question, and stays when the answer
     // is no.
     if (status == Publisher::Failed)
-        QMetaObject::invokeMethod(this, &UIPublisher::offerCertificateTrust,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &UIPublisher::offerServerTrust, Qt::QueuedConnection);
 }
 
-void UIPublisher::offerCertificateTrust()
+void UIPublisher::offerServerTrust()
 {
     if (!mThread || !mInformations)
         return;
-    const Publisher *publisher = mThread->publisher();
-    const QString fingerprint = publisher->untrustedCertificateFingerprint();
-    if (fingerprint.isEmpty())
+    const UntrustedServer server = mThread->publisher()->untrustedServer();
+    if (!server.isValid())
         return;
     QString error;
-    if (!CertificateTrustQuestion::ask(this, mInformations->User, publisher->connectionInfo().host,
-                                       publisher->certificateServerPort(), fingerprint,
-                                       publisher->untrustedCertificateNames(), &error)) {
+    if (!ServerTrustQuestion::ask(this, mInformations->User, server, &error)) {
         if (!error.isEmpty()) {
             appendLog(error);
             ui->lInformations->setText(QStringLiteral("<center>") + error.toHtmlEscaped()

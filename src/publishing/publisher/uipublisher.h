@@ -71,10 +71,10 @@ private:
 
     // Makes the run's thread, follows it and starts it.
     void startRun();
-    // After a run that stopped on a server certificate this computer does
-    // not trust: asks whether to trust it for the web space; yes records it
-    // and publishes again.
-    void offerCertificateTrust();
+    // After a run that stopped on a server certificate or SSH host key not
+    // trusted (met for the first time, or changed): asks whether to trust it
+    // for the web space; yes records it and publishes again.
+    void offerServerTrust();
     void restartRun();
     // Writes the folder line when path lies in another folder than the
     // last one logged; returns the file name of path.

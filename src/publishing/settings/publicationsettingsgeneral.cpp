@@ -1,10 +1,12 @@
 #include "publishing/settings/publicationsettingsgeneral.h"
 
+#include "publishing/settings/acceptedkeyscontrol.h"
+
 #include "publishing/hosting/asyncconnectiontest.h"
 #include "publishing/hosting/uichoosevfsfolder.h"
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 #include "model/publication/customconnexionsettings.h"
-#include "publishing/publisher/certificatetrustquestion.h"
+#include "publishing/publisher/servertrustquestion.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -68,8 +70,12 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsGeneral::showRemoteFolderMeaning);
     connect(ui->pbGeneralManualSshKeyFileBrowse, &QPushButton::clicked, this,
             &PublicationSettingsGeneral::browseSshKeyFile);
-    connect(connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest,
-            &QLabel::setText);
+    // A failure may quote the server (its reply, its certificate's names):
+    // the label, which shows markup of its own, shows it as it stands.
+    ui->lGeneralManualConnectionTest->setTextFormat(Qt::RichText);
+    connect(connectionTest, &AsyncConnectionTest::error, this, [this](const QString &text) {
+        ui->lGeneralManualConnectionTest->setText(text.toHtmlEscaped());
+    });
     connect(connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest,
             &QLabel::clear);
     connect(connectionTest, &AsyncConnectionTest::setMovieLabel, ui->lGeneralManualConnectionTest,
@@ -80,8 +86,13 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             ui->pbGeneralManualConnectionTest, &QPushButton::setChecked);
     connect(connectionTest, &AsyncConnectionTest::setTextButton, this,
             &PublicationSettingsGeneral::setTextButton);
-    connect(connectionTest, &AsyncConnectionTest::untrustedCertificate, this,
-            &PublicationSettingsGeneral::offerCertificateTrust);
+    connect(connectionTest, &AsyncConnectionTest::untrustedServer, this,
+            &PublicationSettingsGeneral::offerServerTrust);
+
+    // Below the connection's fields, what was accepted of its servers.
+    acceptedKeys = new AcceptedKeysControl(this);
+    ui->verticalLayout_2->insertWidget(ui->verticalLayout_2->indexOf(ui->swGeneral) + 1,
+                                       acceptedKeys);
 
     defaultLogo = ui->lGeneralLogo->pixmap(Qt::ReturnByValue).copy();
     defaultInformations = ui->lGeneralInformations->text();
@@ -232,6 +243,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
 {
     typePublication = settings->typePublication();
     localPath = settings->localPath();
+    acceptedKeys->setWebSpace(siteName());
 
     // The transport code 1 never comes out of a record: the connection form
     // is the page's only form.
@@ -466,13 +478,12 @@ void PublicationSettingsGeneral::testConnection(bool checked)
     connectionTest->start(siteName(), *dialogSettings());
 }
 
-void PublicationSettingsGeneral::offerCertificateTrust(const QString &host, int port,
-                                                       const QString &fingerprint,
-                                                       const QStringList &names)
+void PublicationSettingsGeneral::offerServerTrust(const UntrustedServer &server)
 {
     QString error;
-    if (!CertificateTrustQuestion::ask(this, siteName(), host, quint16(port), fingerprint, names,
-                                       &error)) {
+    const bool accepted = ServerTrustQuestion::ask(this, siteName(), server, &error);
+    acceptedKeys->refresh();
+    if (!accepted) {
         if (!error.isEmpty())
             warn(error);
         return;

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+class AcceptedKeysControl;
 class AsyncConnectionTest;
+struct UntrustedServer;
 
 namespace Ui {
 class PublicationSettingsGeneral;
@@ -62,10 +64,9 @@ private slots:
     void testConnection(bool checked);
     void setTextButton(const QString &text);
     void onConnexionTestFinished(bool connected, bool written, const QString &details);
-    // Asks whether to trust the certificate the test met; yes records it
-    // for the web space and tests again.
-    void offerCertificateTrust(const QString &host, int port, const QString &fingerprint,
-                               const QStringList &names);
+    // Asks whether to trust the certificate or host key the test met; yes
+    // records it for the web space and tests again.
+    void offerServerTrust(const UntrustedServer &server);
     // Tells under the remote folder which folder of the server it names.
     void showRemoteFolderMeaning();
     // Chooses the SSH private key file of the web space.
@@ -79,6 +80,7 @@ private:
 
     std::unique_ptr<Ui::PublicationSettingsGeneral> ui;
     AsyncConnectionTest *connectionTest = nullptr;
+    AcceptedKeysControl *acceptedKeys = nullptr;
     int typePublication = 0;
     bool customHost = false;
     QString localPath;

@@ -1,20 +1,10 @@
 #include "publishing/vfs/certificatetrust.h"
 
-#include "core/foundation/filesystemutil.h"
-#include "core/foundation/storedfilewriter.h"
+#include "publishing/vfs/trustrecordfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
-
-namespace {
-
-// A web space meets a few servers: a file far larger is no file of ours.
-constexpr qint64 MaximumFileSize = 64 * 1024;
-
-} // namespace
 
 CertificateTrust::CertificateTrust(const QString &file)
     : m_file(file)
@@ -40,23 +30,9 @@ QString CertificateTrust::serverOf(const QString &host, quint16 port)
 bool CertificateTrust::readLines(QList<QByteArray> *lines) const
 {
     m_error.clear();
-    QFile file(m_file);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QCoreApplication::translate("CertificateTrust", "Cannot read %1: %2")
-                      .arg(m_file, file.errorString());
+    QByteArray content;
+    if (!TrustRecordFile::read(m_file, &content, &m_error))
         return false;
-    }
-    // The size is read as the bytes come: the file may grow meanwhile.
-    const QByteArray content = file.read(MaximumFileSize + 1);
-    if (content.size() > MaximumFileSize) {
-        m_error = QCoreApplication::translate("CertificateTrust",
-                                              "%1 is larger than %2 bytes: it is not read.")
-                      .arg(m_file)
-                      .arg(MaximumFileSize);
-        return false;
-    }
     *lines = content.split('\n');
     return true;
 }
@@ -100,25 +76,8 @@ bool CertificateTrust::accept(const QString &host, quint16 port, const QString &
     }
     content += server + ' ' + normalized.toLatin1() + '\n';
 
-    // A web space whose settings were never stored has no folder yet; it
-    // is made as the settings make it.
-    const QString folder = QFileInfo(m_file).path();
-    if (!QFileInfo::exists(folder))
-        FileSystemUtil::createOwnerOnlyFolder(folder);
-    StoredFileWriter writer(m_file);
-    // Whoever may change the file may choose the servers that are trusted.
-    if (!writer.restrictToOwner()) {
-        m_error = QCoreApplication::translate(
-                      "CertificateTrust",
-                      "%1 cannot be made readable by its owner alone: the certificate is not "
-                      "recorded.")
-                      .arg(m_file);
+    if (!TrustRecordFile::write(m_file, content, &m_error))
         return false;
-    }
-    if (!writer.open() || writer.write(content) != content.size() || !writer.commit()) {
-        m_error = writer.errorString();
-        return false;
-    }
     m_error.clear();
     return true;
 }

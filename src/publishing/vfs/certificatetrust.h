@@ -14,8 +14,8 @@ public:
     QString fileName() const { return m_file; }
 
     // The fingerprint accepted for the server, as colon-separated upper-case
-    // hex pairs; empty when none was, or the file cannot be read (see
-    // errorString()).
+    // hex pairs; empty when none was, or the file cannot be taken as a
+    // record (see errorString()).
     QString acceptedFingerprint(const QString &host, quint16 port) const;
     // Records the fingerprint as the one accepted for the server, in place of
     // any earlier one. False, with the reason in errorString(), when the
@@ -29,7 +29,8 @@ public:
 
 private:
     static QString serverOf(const QString &host, quint16 port);
-    // The file's lines; false when it exists but cannot be read or is too large.
+    // The file's lines; false when it exists but cannot be taken as a
+    // record (see TrustRecordFile).
     bool readLines(QList<QByteArray> *lines) const;
 
     QString m_file;

@@ -1,11 +1,14 @@
 #include "publishing/vfs/curltlssetup.h"
 
+#include "publishing/vfs/servertext.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QList>
 #include <QUrl>
+#include <QVector>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -22,7 +25,6 @@ namespace {
 
 // Enough names to recognise the server a certificate was made for.
 constexpr int MaximumNames = 5;
-constexpr int MaximumNameLength = 253;
 
 // The slot of a TLS context that points to its CurlTlsSetup.
 int setupIndex()
@@ -41,12 +43,19 @@ QString fingerprintOf(X509 *certificate)
     return QString::fromLatin1(bytes.toHex(':').toUpper());
 }
 
+// A name as the certificate writes it, made fit to show: whoever made the
+// certificate chose it, markup and controls included.
 QString textOf(const ASN1_STRING *text)
 {
     const int length = ASN1_STRING_length(text);
-    if (length <= 0 || length > MaximumNameLength)
+    if (length <= 0)
         return QString();
-    return QString::fromUtf8(reinterpret_cast<const char *>(ASN1_STRING_get0_data(text)), length);
+    // Enough bytes for the longest name shown, in any encoding, and for
+    // knowing that it goes on.
+    const int read = qMin(length, 4 * (ServerText::MaximumNameLength + 1));
+    return ServerText::shown(
+        QString::fromUtf8(reinterpret_cast<const char *>(ASN1_STRING_get0_data(text)), read),
+        ServerText::MaximumNameLength);
 }
 
 // The host names and addresses the certificate is made out to: its
@@ -113,6 +122,50 @@ bool isMadeOutTo(X509 *certificate, const QString &host)
                   == 1;
 }
 
+// The groups (their TLS numbers) a ClientHello message offers in its
+// supported groups extension, in its order; none when the message is not
+// one or holds none.
+QVector<quint16> helloGroups(const unsigned char *message, size_t length)
+{
+    size_t at = 0;
+    const auto skip = [&](size_t bytes) {
+        at += bytes;
+        return at <= length;
+    };
+    const auto number = [&](size_t bytes) {
+        size_t value = 0;
+        for (size_t i = 0; i < bytes && at < length; ++i)
+            value = value << 8 | message[at++];
+        return value;
+    };
+    // Type and length, version and random, then the session, the cipher
+    // suites and the compression methods, each after its length.
+    if (length < 4 || message[0] != SSL3_MT_CLIENT_HELLO || !skip(4 + 2 + 32))
+        return {};
+    if (!skip(number(1)) || !skip(number(2)) || !skip(number(1)) || at + 2 > length)
+        return {};
+    const size_t extensionsSize = number(2);
+    const size_t extensionsEnd = qMin(length, at + extensionsSize);
+    while (at + 4 <= extensionsEnd) {
+        const size_t type = number(2);
+        const size_t size = number(2);
+        if (at + size > extensionsEnd)
+            return {};
+        if (type != TLSEXT_TYPE_supported_groups) {
+            at += size;
+            continue;
+        }
+        const size_t end = at + size;
+        const size_t listSize = number(2);
+        const size_t listEnd = qMin(end, at + listSize);
+        QVector<quint16> groups;
+        while (at + 2 <= listEnd)
+            groups << quint16(number(2));
+        return groups;
+    }
+    return {};
+}
+
 } // namespace
 
 // The OpenSSL callbacks, with access to the setup's record.
@@ -170,17 +223,77 @@ struct CurlTlsHooks
         return 1;
     }
 
+    // Keeps the key exchange group the server took, for the connections
+    // that follow.
+    static void recordKeyGroup(SSL *ssl)
+    {
+        CurlTlsSetup *setup = setupOf(ssl);
+        const char *group = SSL_group_to_name(ssl, int(SSL_get_negotiated_group(ssl)));
+        if (setup && group)
+            setup->m_keyGroup = QByteArray(group);
+    }
+
+    static void followHandshake(const SSL *ssl, int where, int)
+    {
+        if (where & SSL_CB_HANDSHAKE_DONE)
+            recordKeyGroup(const_cast<SSL *>(ssl));
+    }
+
     // The client cache takes no part in the handshake itself: OpenSSL would
     // then mark the TLS 1.3 session it resumes as used up. It is back for
     // the session tickets the server sends afterwards, which libcurl keeps.
-    static void followHandshake(const SSL *ssl, int where, int)
+    static void followResumingHandshake(const SSL *ssl, int where, int)
     {
         SSL_CTX *context = SSL_get_SSL_CTX(ssl);
         const long mode = SSL_CTX_get_session_cache_mode(context);
-        if (where & SSL_CB_HANDSHAKE_START)
+        if (where & SSL_CB_HANDSHAKE_START) {
             SSL_CTX_set_session_cache_mode(context, mode & ~long(SSL_SESS_CACHE_CLIENT));
-        else if (where & SSL_CB_HANDSHAKE_DONE)
+        } else if (where & SSL_CB_HANDSHAKE_DONE) {
             SSL_CTX_set_session_cache_mode(context, mode | SSL_SESS_CACHE_CLIENT);
+            recordKeyGroup(const_cast<SSL *>(ssl));
+        }
+    }
+
+    // Reads the groups the client's first hello offers, in its order: the
+    // groups this computer's configuration allows.
+    static void readOwnHello(int written, int, int contentType, const void *buffer,
+                             size_t length, SSL *ssl, void *)
+    {
+        CurlTlsSetup *setup = setupOf(ssl);
+        if (!written || contentType != SSL3_RT_HANDSHAKE || !setup
+            || !setup->m_offeredGroups.isEmpty())
+            return;
+        const QVector<quint16> groups =
+            helloGroups(static_cast<const unsigned char *>(buffer), length);
+        QList<QByteArray> names;
+        for (const quint16 group : groups) {
+            const char *name = SSL_group_to_name(ssl, int(TLSEXT_nid_unknown | group));
+            // A group this program cannot name again is left to the library.
+            if (!name)
+                return;
+            names << QByteArray(name);
+        }
+        setup->m_offeredGroups = names;
+    }
+
+    // A TLS 1.3 client sends a key for the first group it offers; a server
+    // that takes another one (vsftpd takes P-256 only) asks again for a key
+    // of its own group, which costs every connection a round trip and a
+    // key made for nothing. Once a handshake showed the server's group, the
+    // connections that follow (each FTPS data connection) offer it first,
+    // among the same groups in the same order otherwise.
+    static void offerKeyGroupFirst(SSL_CTX *context, const CurlTlsSetup &setup)
+    {
+        const QList<QByteArray> &offered = setup.m_offeredGroups;
+        const QByteArray &group = setup.m_keyGroup;
+        if (group.isEmpty() || offered.value(0) == group || !offered.contains(group))
+            return;
+        QList<QByteArray> groups{group};
+        for (const QByteArray &other : offered) {
+            if (other != group)
+                groups << other;
+        }
+        SSL_CTX_set1_groups_list(context, groups.join(':').constData());
     }
 };
 
@@ -245,8 +358,16 @@ int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
     else
         return undecided;
     const bool caches = SSL_CTX_get_session_cache_mode(context) & SSL_SESS_CACHE_CLIENT;
-    if (caches && !SSL_CTX_get_info_callback(context))
-        SSL_CTX_set_info_callback(context, CurlTlsHooks::followHandshake);
+    if (!SSL_CTX_get_info_callback(context))
+        SSL_CTX_set_info_callback(context, caches ? CurlTlsHooks::followResumingHandshake
+                                                  : CurlTlsHooks::followHandshake);
+    // The first connection's hello shows what the configuration offers.
+    // (libcurl traces its messages here only when verbose, which the FTPS
+    // transport never is.)
+    if (setup->m_offeredGroups.isEmpty())
+        SSL_CTX_set_msg_callback(context, CurlTlsHooks::readOwnHello);
+    else
+        CurlTlsHooks::offerKeyGroupFirst(context, *setup);
     return CURLE_OK;
 }
 
@@ -267,6 +388,13 @@ int CurlTlsSetup::closeSocket(void *data, int socket)
         }
     }
     return ::close(socket);
+}
+
+void CurlTlsSetup::startSession()
+{
+    m_keyGroup.clear();
+    m_offeredGroups.clear();
+    clearPeer();
 }
 
 void CurlTlsSetup::clearPeer()

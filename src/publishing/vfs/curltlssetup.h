@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@
 // the session up and every later one would be refused ("522 SSL connection
 // failed: session reuse required"). The context keeps the session
 // resumable, so that every data connection resumes it.
+//
+// libcurl makes a context of its own for every connection and keeps none
+// (7.88 offers no way to): what a data connection costs beyond that is cut
+// here. Once a handshake showed the key exchange group the server takes,
+// later connections send a key of that group at once (see keyGroup()).
 //
 // Installed through CURLOPT_SSL_CTX_FUNCTION with the object as its data,
 // when libcurl speaks TLS through the OpenSSL this program is built with.
@@ -54,8 +60,16 @@ public:
     // Set while an upload runs; any thread may clear it, to close at once.
     void setClosingGracefully(bool enabled) { m_closingGracefully = enabled; }
 
-    // Forgets what earlier handshakes showed; called before each request.
+    // Forgets what the handshakes of another server or session showed;
+    // called as a session starts.
+    void startSession();
+    // Forgets what earlier handshakes showed of the server's certificate;
+    // called before each request.
     void clearPeer();
+    // The key exchange group of the last handshake, as OpenSSL names it
+    // ("secp256r1"), empty before the first; the connections made after it
+    // offer it first.
+    QByteArray keyGroup() const { return m_keyGroup; }
 
     // The fingerprint of the certificate the user accepted for this server
     // although the computer does not trust it, or trusts it but for another
@@ -74,7 +88,8 @@ public:
     // The server certificate the last handshake was shown: SHA-256
     // fingerprint as colon-separated hex pairs, empty when none was shown.
     QString peerFingerprint() const { return m_fingerprint; }
-    // The host names and addresses the certificate names (at most a few).
+    // The host names and addresses the certificate names (at most a few),
+    // each fit to show (see ServerText).
     QStringList peerNames() const { return m_names; }
     // Whether that certificate is made out to the host (see setHost()).
     bool peerMadeOutToHost() const { return m_madeOutToHost; }
@@ -92,4 +107,7 @@ private:
     QString m_accepted;
     QString m_host;
     std::atomic<bool> m_closingGracefully{false};
+    QByteArray m_keyGroup;
+    // The groups the session's first hello offered, as OpenSSL names them.
+    QList<QByteArray> m_offeredGroups;
 };

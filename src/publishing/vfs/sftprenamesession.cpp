@@ -2,9 +2,11 @@
 
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/sshloginsetup.h"
+#include "publishing/vfs/trustrecordfile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QUrl>
 #include <QtDebug>
@@ -373,7 +375,9 @@ bool SftpRenameSession::open()
     m_broken = false;
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
-    if (m_info.knownHostsFile.isEmpty() || !QFile::exists(m_info.knownHostsFile)) {
+    if (!m_info.knownHostsFile.isEmpty() && !TrustRecordFile::check(m_info.knownHostsFile, &m_error))
+        return false;
+    if (m_info.knownHostsFile.isEmpty() || !QFileInfo(m_info.knownHostsFile).isFile()) {
         m_error = QStringLiteral("No host key is recorded for %1").arg(m_info.host);
         return false;
     }

@@ -1,7 +1,6 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include "core/foundation/storedfilewriter.h"
-#include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/ftpreplymeaning.h"
@@ -234,12 +233,12 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     setConnected(false);
     m_reachedServer = false;
     m_connectionFailed = false;
-    m_certificateRefused = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
     m_readableByDefault.clear();
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
+    m_tls.startSession();
 
     switch (info.protocol) {
     case 0:
@@ -257,6 +256,11 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         break;
     default:
         setError(1, tr("Unknown transfer protocol: %1").arg(info.protocol), QString());
+        return false;
+    }
+    // What the user trusts is read before anything is sent.
+    if (!m_trust.startSession(info)) {
+        setError(1, m_trust.errorString(), QString());
         return false;
     }
 
@@ -291,9 +295,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
                          caFolder.isEmpty() ? nullptr : caFolder.constData());
         // Without the hooks no certificate can be taken as accepted: the
         // library's own check then decides alone.
-        m_tls.setAcceptedFingerprint(
-            CertificateTrust(info.acceptedCertificatesFile)
-                .acceptedFingerprint(info.host, certificateServerPort(info)));
+        m_tls.setAcceptedFingerprint(m_trust.acceptedFingerprint());
         m_tls.setHost(info.host);
         if (CurlTlsSetup::isAvailable()) {
             curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
@@ -400,7 +402,7 @@ QUrl VFSCurl::buildUrl(const QString &path) const
 
 int VFSCurl::runRequest(VFSCurlRequest &request)
 {
-    m_hostKeyChanged = false;
+    m_trust.setRefusedHostKey(UntrustedServer());
     m_lastReply.clear();
     m_replyCode = 0;
     m_failureText.clear();
@@ -446,8 +448,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
-    m_hostKeyChanged = request.hostKeyChanged;
-    m_refusedKeyFingerprint = request.refusedKeyFingerprint;
+    m_trust.setRefusedHostKey(request.refusedHostKey);
     m_lastReply = QString::fromUtf8(request.lastReply);
     m_failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
@@ -540,7 +541,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     const bool cut = mayHaveLostConnection(code)
                      && (isSftp() || m_replyCode == 125 || m_replyCode == 150);
     const bool failedWrite = !isSftp() && m_replyCode == 451;
-    if ((!cut && !failedWrite) || m_hostKeyChanged || !m_answerTooLong.isEmpty())
+    if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_answerTooLong.isEmpty())
         return false;
 
     const QString reply = m_lastReply;
@@ -600,7 +601,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         m_replyCode = replyCode;
         m_failureText = failure;
         m_answerTooLong.clear();
-        m_hostKeyChanged = false;
+        m_trust.setRefusedHostKey(UntrustedServer());
         return false;
     }
     m_connectionFailed = false;
@@ -656,7 +657,7 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
 bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
 {
     m_connectionFailed = false;
-    m_certificateRefused = false;
+    m_trust.clearRefusal();
     if (code == CURLE_OK) {
         clearError();
         m_reachedServer = true;
@@ -688,8 +689,9 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         return true;
     };
 
-    if (m_hostKeyChanged)
-        return fail(1, hostKeyChangedMessage(m_refusedKeyFingerprint));
+    const QString refusal = m_trust.refusal(code, m_tls, m_failureText);
+    if (!refusal.isEmpty())
+        return fail(1, refusal);
     if (code == CURLE_LOGIN_DENIED && isSftp()) {
         QString message = TransportMessages::sshLoginRefused(
             info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());
@@ -711,45 +713,7 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         return fail(1, TransportMessages::cannotConnect(info.host, m_lastReply));
     }
     if (!m_reachedServer && code == CURLE_OPERATION_TIMEDOUT)
-        return fail(1, TransportMessages::noAnswer(info.host, certificateServerPort(info)));
-    if (code == CURLE_PEER_FAILED_VERIFICATION && !isSftp()) {
-        const QString fingerprint = m_tls.peerFingerprint();
-        const QString accepted = m_tls.acceptedFingerprint();
-        m_certificateRefused = !fingerprint.isEmpty();
-        if (!accepted.isEmpty() && !fingerprint.isEmpty() && fingerprint != accepted) {
-            return fail(1, tr("The certificate of %1 has changed: it was accepted with the "
-                              "fingerprint %2, the server now shows %3. If the server's "
-                              "certificate was renewed, remove the line of %1 from %4 and "
-                              "publish again; otherwise do not publish: another machine may be "
-                              "answering in its place.")
-                               .arg(info.host, accepted, fingerprint,
-                                    info.acceptedCertificatesFile));
-        }
-        if (!m_tls.chainProblem().isEmpty() || fingerprint.isEmpty()) {
-            const QString problem = m_tls.chainProblem().isEmpty() ? m_failureText
-                                                                   : m_tls.chainProblem();
-            if (fingerprint.isEmpty()) {
-                return fail(1, tr("The certificate of %1 is not trusted (%2): publish only once "
-                                  "this computer trusts it.")
-                                   .arg(info.host, problem));
-            }
-            return fail(1, tr("The certificate of %1 is not trusted (%2). Its SHA-256 "
-                              "fingerprint is %3. If it is your server's certificate, add it, or "
-                              "the authority that signed it, to the certificates this computer "
-                              "trusts and publish again; otherwise do not publish: another "
-                              "machine may be answering in its place.")
-                               .arg(info.host, problem, fingerprint));
-        }
-        const QStringList names = m_tls.peerNames();
-        return fail(1, tr("The certificate of %1 is made out to %2, not to %1. Type the host "
-                          "name the certificate names in the publication settings, or ask your "
-                          "provider which one to use; otherwise do not publish: another machine "
-                          "may be answering in its place. Its SHA-256 fingerprint is %3.")
-                           .arg(info.host,
-                                names.isEmpty() ? tr("another name")
-                                                : names.join(QStringLiteral(", ")),
-                                fingerprint));
-    }
+        return fail(1, TransportMessages::noAnswer(info.host, ServerTrust::serverPort(info)));
     if (!m_reachedServer
         && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST
             || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_OPERATION_TIMEDOUT)) {
@@ -812,36 +776,9 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     return fail(1, TransportMessages::connectionLost(info.host, underWay));
 }
 
-QString VFSCurl::untrustedCertificateFingerprint() const
+UntrustedServer VFSCurl::untrustedServer() const
 {
-    // A certificate accepted once is not replaced from here: a changed one
-    // is refused.
-    if (!m_connectionFailed || isSftp() || !m_certificateRefused
-        || !m_tls.acceptedFingerprint().isEmpty()
-        || connectionInfo().acceptedCertificatesFile.isEmpty())
-        return QString();
-    return m_tls.peerFingerprint();
-}
-
-QStringList VFSCurl::untrustedCertificateNames() const
-{
-    if (untrustedCertificateFingerprint().isEmpty() || m_tls.peerMadeOutToHost())
-        return QStringList();
-    return m_tls.peerNames();
-}
-
-quint16 VFSCurl::certificateServerPort(const VFSConnectionInfo &info)
-{
-    return info.port != 0 ? info.port : VFSConnectionInfo::defaultPort(info.protocol);
-}
-
-QString VFSCurl::hostKeyChangedMessage(const QString &fingerprint) const
-{
-    const VFSConnectionInfo info = connectionInfo();
-    return tr("The host key of %1 changed: the server now shows the key %2. If the server was "
-              "reinstalled, remove the line of %1 from %3 and publish again; otherwise do not "
-              "publish: another machine may be answering in its place.")
-        .arg(info.host, fingerprint, info.knownHostsFile);
+    return m_connectionFailed ? m_trust.untrusted(m_tls) : UntrustedServer();
 }
 
 bool VFSCurl::setRefusal(int code, Action action, const QString &object)
@@ -1141,7 +1078,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     case SftpRenameSession::Outcome::NotOffered:
         if (m_renameSession.hostKeyChanged()) {
             m_connectionFailed = true;
-            setError(1, hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
+            setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
                      m_renameSession.errorString());
             return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
@@ -32,8 +33,9 @@ struct VFSCurlRequest;
 // certificate the user accepted for the server (see CertificateTrust); every
 // data connection resumes the TLS session of the control connection. SFTP
 // servers are checked against the host keys recorded in the record's known
-// hosts file: a server met for the first time is recorded, a server whose key
-// changed is refused before the password is sent.
+// hosts file: a server met for the first time, or whose key changed, is
+// refused before anything is sent, and the user may accept its key (see
+// untrustedServer()).
 //
 // An upload replaces its target in one step, over SFTP with OpenSSH's
 // replacing rename, sent over a session of its own (libcurl sends none).
@@ -67,18 +69,11 @@ public:
     bool setPublishedMode(const QString &path) override;
     void abort() override;
 
-    // After a request that failed because the server's certificate is not
-    // trusted, or is made out to another name than the host, and none was
-    // accepted for the server: the certificate's
-    // SHA-256 fingerprint, which the user may accept for the web space (see
-    // CertificateTrust). Empty otherwise, and when the connection has no
-    // file to record it in.
-    QString untrustedCertificateFingerprint() const;
-    // The names that certificate is made out to when the host is not one of
-    // them; empty otherwise.
-    QStringList untrustedCertificateNames() const;
-    // The port a certificate is accepted for: the one given, or the protocol's.
-    static quint16 certificateServerPort(const VFSConnectionInfo &info);
+    // After a request that failed because the server's certificate or SSH
+    // host key is not trusted, met for the first time or changed since
+    // another was accepted: what the user may accept for the web space
+    // (see ServerTrust). Of no kind otherwise.
+    UntrustedServer untrustedServer() const;
 
     // Creates the folder and every missing parent.
     virtual bool createDirectory(const QString &path);
@@ -105,7 +100,6 @@ private:
     bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
     // After a failed upload, unless nothing reached the server.
     void removePartFile(const QString &partFile, int code);
-    QString hostKeyChangedMessage(const QString &fingerprint) const;
     QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
     // Runs the handle's transfer to its end; libcurl's result code.
@@ -150,9 +144,9 @@ private:
     SftpRenameSession m_renameSession;
     // Over SFTP, the ways of logging in and what the last login tried.
     SshLoginSetup m_sshLogin;
-    // Set when the last request was refused for a changed SSH host key.
-    bool m_hostKeyChanged = false;
-    QString m_refusedKeyFingerprint;
+    // What is trusted of the server, and why the last request was refused
+    // for its certificate or host key.
+    ServerTrust m_trust;
     // The last request: the server's last reply line and code (FTP), and
     // libcurl's own text about its failure.
     QString m_lastReply;
@@ -163,8 +157,6 @@ private:
     QString m_answerTooLong;
     // The last failure was the connection's: refused, lost or never made.
     bool m_connectionFailed = false;
-    // That failure was the refusal of the certificate the server showed.
-    bool m_certificateRefused = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // Over SFTP, whether the session of a failed upload had survived, as

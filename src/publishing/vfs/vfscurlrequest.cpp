@@ -1,11 +1,11 @@
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include "publishing/vfs/ftpclient.h"
+#include "publishing/vfs/knownhosts.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurl.h"
 
-#include <QCryptographicHash>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -143,39 +143,42 @@ int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTo
     return request->owner->isAborted() ? 1 : 0;
 }
 
-QString fingerprint(const curl_khkey *key)
+// The bytes of a key as libcurl hands it over: raw, or in base 64 when it
+// gives no length.
+QByteArray keyOf(const curl_khkey *key)
 {
     if (!key || !key->key)
-        return QString();
-    const QByteArray blob = key->len == 0 ? QByteArray::fromBase64(QByteArray(key->key))
-                                          : QByteArray(key->key, int(key->len));
-    const QByteArray digest = QCryptographicHash::hash(blob, QCryptographicHash::Sha256);
-    return QStringLiteral("SHA256:")
-           + QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));
+        return QByteArray();
+    return key->len == 0 ? QByteArray::fromBase64(QByteArray(key->key))
+                         : QByteArray(key->key, int(key->len));
 }
 
-// A host met for the first time is recorded (trust on first use); a host
-// whose key differs from the recorded one is refused.
-int hostKeyCallback(CURL *, const curl_khkey *, const curl_khkey *foundKey,
+// A server whose key is not the one recorded for it, or that has none
+// recorded, is refused before anything is sent: the user is asked whether
+// to accept the key it showed, which is kept in the request.
+int hostKeyCallback(CURL *, const curl_khkey *knownKey, const curl_khkey *foundKey,
                     enum curl_khmatch match, void *userData)
 {
-    auto *request = static_cast<VFSCurlRequest *>(userData);
-    const QString host = request ? request->owner->connectionInfo().host : QString();
-    switch (match) {
-    case CURLKHMATCH_OK:
+    if (match == CURLKHMATCH_OK)
         return CURLKHSTAT_FINE;
-    case CURLKHMATCH_MISSING:
-        qInfo().noquote() << "Recording the SSH host key of" << host << fingerprint(foundKey);
-        return CURLKHSTAT_FINE_ADD_TO_FILE;
-    default:
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    const QByteArray key = keyOf(foundKey);
+    UntrustedServer refused;
+    refused.kind = UntrustedServer::Kind::HostKey;
+    refused.fingerprint = KnownHosts::fingerprintOf(key);
+    refused.hostKey = KnownHosts::typeOf(key) + ' ' + key.toBase64();
+    const QString host = request ? request->owner->connectionInfo().host : QString();
+    if (match == CURLKHMATCH_MISMATCH) {
+        refused.acceptedFingerprint = KnownHosts::fingerprintOf(keyOf(knownKey));
         qWarning().noquote() << "The SSH host key of" << host << "changed; refusing"
-                             << fingerprint(foundKey);
-        if (request) {
-            request->hostKeyChanged = true;
-            request->refusedKeyFingerprint = fingerprint(foundKey);
-        }
-        return CURLKHSTAT_REJECT;
+                             << refused.fingerprint;
+    } else {
+        qInfo().noquote() << "The SSH host key of" << host << "is not recorded; refusing"
+                          << refused.fingerprint;
     }
+    if (request)
+        request->refusedHostKey = refused;
+    return CURLKHSTAT_REJECT;
 }
 
 } // namespace

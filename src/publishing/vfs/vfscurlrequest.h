@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publishing/vfs/untrustedserver.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -34,9 +36,9 @@ struct VFSCurlRequest
     QElapsedTimer timer; // paces the progress reports
     QString remotePath;
     QString progressPath; // the file that progress reports name
-    bool hostKeyChanged = false;
-    // The SHA256 fingerprint of the key a refused server showed.
-    QString refusedKeyFingerprint;
+    // The SSH host key of a server refused for it: met for the first time,
+    // or another than the one recorded; of no kind while none was refused.
+    UntrustedServer refusedHostKey;
     // The last line the server answered (FTP), cut to a bounded length.
     QByteArray lastReply;
     // What the server sent: the lines of the reply under way (FTP), the
@@ -66,7 +68,7 @@ struct VFSCurlRequest
     // data.
     static void installCallbacks(void *handle);
     // Gives handle the check of an SFTP server's host key against the known
-    // hosts file: a host met for the first time is recorded, a changed key
-    // refused.
+    // hosts file: a host met for the first time and a changed key are
+    // refused, the key kept in the request.
     static void installHostKeyCheck(void *handle);
 };

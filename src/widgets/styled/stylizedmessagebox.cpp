@@ -1,8 +1,10 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -10,10 +12,26 @@ QLabel *makeLabel(QWidget *parent, QSizePolicy::Policy horizontal, QSizePolicy::
                   bool wordWrap, const QString &styleSheet)
 {
     auto *label = new QLabel(parent);
+    // What a box says often quotes others (a file's name, a server's reply
+    // or certificate): it is shown as it stands, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(horizontal, vertical);
     label->setWordWrap(wordWrap);
     label->setStyleSheet(styleSheet);
     return label;
+}
+
+// The desktop's fixed-width face, or any the system has where the desktop
+// names none (a desktop without a theme gives its ordinary face).
+QFont fixedWidthFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) {
+        font.setFamily(QStringLiteral("monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    return font;
 }
 
 } // namespace
@@ -30,6 +48,13 @@ StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &pixmap,
                             QStringLiteral("*{font-size:11px}"));
     m_informativeLabel = makeLabel(this, QSizePolicy::Preferred, QSizePolicy::Expanding, true,
                                    QStringLiteral("*{font-size:13px}"));
+    // Never wrapped: what must be compared character by character is shown
+    // whole.
+    m_fixedWidthLabel = makeLabel(this, QSizePolicy::Preferred, QSizePolicy::Maximum, false,
+                                  QStringLiteral("*{font-size:12px}"));
+    m_fixedWidthLabel->setFont(fixedWidthFont());
+    m_fixedWidthLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_fixedWidthLabel->setObjectName(QStringLiteral("fixedWidthText"));
     m_buttonBox = new QDialogButtonBox(this);
     mGridLayout = new QGridLayout(this);
 
@@ -38,10 +63,15 @@ StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &pixmap,
     m_titleLabel->setAlignment(topLeft);
     m_textLabel->setAlignment(topLeft);
     m_informativeLabel->setAlignment(topLeft);
+    m_fixedWidthLabel->setAlignment(topLeft);
+    m_fixedWidthLabel->hide();
 
     mGridLayout->addWidget(m_iconLabel, 0, 0, 2, 1);
     mGridLayout->addWidget(m_titleLabel, 0, 1, 1, 1);
-    mGridLayout->addWidget(m_textLabel, 1, 1, 1, 1);
+    auto *textLayout = new QVBoxLayout;
+    textLayout->addWidget(m_textLabel);
+    textLayout->addWidget(m_fixedWidthLabel);
+    mGridLayout->addLayout(textLayout, 1, 1, 1, 1);
     mGridLayout->addWidget(m_informativeLabel, 2, 0, 1, 2);
     // Row 3 is the callers'.
     mGridLayout->addWidget(m_buttonBox, 4, 0, 1, 2);
@@ -77,6 +107,17 @@ void StylizedMessageBox::setText(const QString &text)
 void StylizedMessageBox::setInformativeText(const QString &text)
 {
     m_informativeLabel->setText(text);
+}
+
+void StylizedMessageBox::setFixedWidthText(const QString &text)
+{
+    m_fixedWidthLabel->setText(text);
+    m_fixedWidthLabel->setVisible(!text.isEmpty());
+}
+
+QString StylizedMessageBox::fixedWidthText() const
+{
+    return m_fixedWidthLabel->text();
 }
 
 QString StylizedMessageBox::title() const
@@ -140,8 +181,19 @@ int StylizedMessageBox::warning(QWidget *parent, const QString &windowTitle, con
                                 QDialogButtonBox::StandardButtons buttons,
                                 QDialogButtonBox::StandardButton defaultButton)
 {
-    return run(parent, QStringLiteral(":/images/about.png"), windowTitle, title, text,
+    return run(parent, QStringLiteral(":/images/about.png"), windowTitle, title, text, QString(),
                informativeText, buttons, defaultButton);
+}
+
+int StylizedMessageBox::warningWithFixedWidthLine(QWidget *parent, const QString &windowTitle,
+                                                  const QString &title, const QString &text,
+                                                  const QString &fixedWidthText,
+                                                  const QString &informativeText,
+                                                  QDialogButtonBox::StandardButtons buttons,
+                                                  QDialogButtonBox::StandardButton defaultButton)
+{
+    return run(parent, QStringLiteral(":/images/about.png"), windowTitle, title, text,
+               fixedWidthText, informativeText, buttons, defaultButton);
 }
 
 int StylizedMessageBox::information(QWidget *parent, const QString &windowTitle,
@@ -150,13 +202,13 @@ int StylizedMessageBox::information(QWidget *parent, const QString &windowTitle,
                                     QDialogButtonBox::StandardButtons buttons,
                                     QDialogButtonBox::StandardButton defaultButton)
 {
-    return run(parent, QStringLiteral(":/images/infos.png"), windowTitle, title, text,
+    return run(parent, QStringLiteral(":/images/infos.png"), windowTitle, title, text, QString(),
                informativeText, buttons, defaultButton);
 }
 
 int StylizedMessageBox::run(QWidget *parent, const QString &iconPath, const QString &windowTitle,
                             const QString &title, const QString &text,
-                            const QString &informativeText,
+                            const QString &fixedWidthText, const QString &informativeText,
                             QDialogButtonBox::StandardButtons buttons,
                             QDialogButtonBox::StandardButton defaultButton)
 {
@@ -165,6 +217,7 @@ int StylizedMessageBox::run(QWidget *parent, const QString &iconPath, const QStr
     box.setPixmap(QPixmap(iconPath));
     box.setTitle(title);
     box.setText(text);
+    box.setFixedWidthText(fixedWidthText);
     box.setInformativeText(informativeText);
     box.setStandardButtons(buttons);
     box.setDefaultButton(defaultButton);

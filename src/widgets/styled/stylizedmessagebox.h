@@ -11,10 +11,12 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-// The application's modal message box: an icon, a bold title, the message
-// and an optional informative text above a row of standard buttons. The
-// warning() and information() forms run a box and answer the standard button
-// that was clicked last (NoButton when the box was closed otherwise).
+// The application's modal message box: an icon, a bold title, the message,
+// an optional line in a fixed-width face (a fingerprint to compare) and an
+// optional informative text above a row of standard buttons. Every text is
+// shown as plain text, whatever it holds. The warning() and information()
+// forms run a box and answer the standard button that was clicked last
+// (NoButton when the box was closed otherwise).
 class StylizedMessageBox : public QDialog
 {
     Q_OBJECT
@@ -28,9 +30,13 @@ public:
     void setTitle(const QString &title);
     void setText(const QString &text);
     void setInformativeText(const QString &text);
+    // Shown below the message, unwrapped, in a fixed-width face; hidden
+    // while empty.
+    void setFixedWidthText(const QString &text);
     QString title() const;
     QString text() const;
     QString informativeText() const;
+    QString fixedWidthText() const;
     QDialogButtonBox *buttonBox() const { return m_buttonBox; }
 
     void setStandardButtons(QDialogButtonBox::StandardButtons buttons);
@@ -47,6 +53,13 @@ public:
                            const QString &text, const QString &informativeText,
                            QDialogButtonBox::StandardButtons buttons,
                            QDialogButtonBox::StandardButton defaultButton);
+    // A warning whose message is followed by the fixed-width line.
+    static int warningWithFixedWidthLine(QWidget *parent, const QString &windowTitle,
+                                         const QString &title, const QString &text,
+                                         const QString &fixedWidthText,
+                                         const QString &informativeText,
+                                         QDialogButtonBox::StandardButtons buttons,
+                                         QDialogButtonBox::StandardButton defaultButton);
 
     // Row 3 of the layout is left free for a caller's own widgets.
     QGridLayout *mGridLayout = nullptr;
@@ -64,7 +77,8 @@ public slots:
 
 private:
     static int run(QWidget *parent, const QString &iconPath, const QString &windowTitle,
-                   const QString &title, const QString &text, const QString &informativeText,
+                   const QString &title, const QString &text, const QString &fixedWidthText,
+                   const QString &informativeText,
                    QDialogButtonBox::StandardButtons buttons,
                    QDialogButtonBox::StandardButton defaultButton);
 
@@ -72,6 +86,7 @@ private:
     QLabel *m_titleLabel = nullptr;
     QLabel *m_textLabel = nullptr;
     QLabel *m_informativeLabel = nullptr;
+    QLabel *m_fixedWidthLabel = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;
     QPointer<QPushButton> m_clickedButton;
 };

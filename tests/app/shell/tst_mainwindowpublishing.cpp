@@ -693,12 +693,12 @@ void tst_MainWindowPublishing::previewWithARefusingBrowserShowsTheAddress()
     // browser shows it.
     QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 20000);
     const QString box = driver.boxes.first();
-    QVERIFY2(box.contains(QLatin1String("Open this address in a browser: <b>http://127.0.0.1:")),
+    QVERIFY2(box.contains(QLatin1String("Open this address in a browser: http://127.0.0.1:")),
              qPrintable(box));
-    QVERIFY2(box.contains(QLatin1String("The browser said: ")) && box.contains(said.toHtmlEscaped()),
+    QVERIFY2(box.contains(QLatin1String("The browser said: ")) && box.contains(said),
              qPrintable(box));
     QCOMPARE(box.contains(QLatin1String("(root)")), ::geteuid() == 0);
-    const QRegularExpression served(QStringLiteral("<b>(http://127\\.0\\.0\\.1:[^<]+)</b>"));
+    const QRegularExpression served(QStringLiteral("(http://127\\.0\\.0\\.1:\\S+)"));
     const QString address = served.match(box).captured(1);
     QNetworkAccessManager network;
     QNetworkReply *reply = network.get(QNetworkRequest(QUrl(address)));

@@ -378,7 +378,7 @@ void tst_ResourcesPagesTreeView::pageInformationAndToolTip()
     pages->showPageInformation();
     QCOMPARE(mAnswerer->boxes().size(), 1);
     QVERIFY2(mAnswerer->boxes().first().contains(
-                 "Source file:<b> contact.wpml </b><br>Html file:<b> " + published + " </b>"),
+                 "Source file: contact.wpml\nHtml file: " + published),
              qPrintable(mAnswerer->boxes().first()));
     QCOMPARE(itemOf(pages, "contact.wpml")->data(0, Qt::ToolTipRole).toString(),
              published + "\ncontact.wpml");
@@ -387,7 +387,7 @@ void tst_ResourcesPagesTreeView::pageInformationAndToolTip()
     pages->setCurrentItem(itemOf(pages, "old.wpml"));
     mAnswerer->clear();
     pages->showPageInformation();
-    QVERIFY(mAnswerer->boxes().value(0).contains("Source file:<b> old.wpml </b><br>Html file:<b>  </b>"));
+    QVERIFY(mAnswerer->boxes().value(0).contains("Source file: old.wpml\nHtml file: |"));
     QCOMPARE(itemOf(pages, "old.wpml")->data(0, Qt::ToolTipRole).toString(), QStringLiteral("old.wpml"));
 
     ResourcesPagesTreeView *templates = pagesTree(true);

@@ -150,7 +150,7 @@ QStringList outline(const QTreeWidgetItem *parent, const QString &indent = QStri
 
 const QString Viewer =
     QStringLiteral("ResourcesReferenceViewerDialog: Website resources localisation");
-const QString ConfirmTitle = QStringLiteral("confirm delete this element(s)?:<br>");
+const QString ConfirmTitle = QStringLiteral("confirm delete this element(s)?:\n");
 
 } // namespace
 
@@ -287,8 +287,8 @@ void tst_ResourceTreeOperations::removeElements_data()
     QTest::newRow("five images, two used")
         << "images" << QStringList{"used.png", "a.png", "b.png", "c.png", "unused.png"}
         << QStringList{"Ok", "Ok"}
-        << QStringList{box(ConfirmTitle + "<b>5 image(s)</b>"),
-                       box("3/5 elements was removed<br />"
+        << QStringList{box(ConfirmTitle + "5 image(s)"),
+                       box("3/5 elements was removed\n"
                            "2 elements no removed because used in site")}
         << QStringList{"b.png", "c.png", "unused.png"} << QStringList{"used.png", "a.png"};
     QTest::newRow("one used image, viewer accepted")
@@ -303,39 +303,39 @@ void tst_ResourceTreeOperations::removeElements_data()
         << QStringList{} << QStringList{"used.png"};
     QTest::newRow("confirmation cancelled")
         << "images" << QStringList{"b.png", "c.png"} << QStringList{"Cancel"}
-        << QStringList{box(ConfirmTitle + "<b>2 image(s)</b>")} << QStringList{}
+        << QStringList{box(ConfirmTitle + "2 image(s)")} << QStringList{}
         << QStringList{"b.png", "c.png"};
     QTest::newRow("confirmation closed without answer")
         << "images" << QStringList{"b.png"} << QStringList{"close"}
         << QStringList{box(ConfirmTitle)} << QStringList{} << QStringList{"b.png"};
     QTest::newRow("folder with a sub-folder, nothing used")
         << "files" << QStringList{"Docs/"} << QStringList{"Ok", "Ok"}
-        << QStringList{box(ConfirmTitle + "<b>4 file(s)</b><br><b>1 folder(s)</b>"),
+        << QStringList{box(ConfirmTitle + "4 file(s)\n1 folder(s)"),
                        box("5/5 elements was removed")}
         << QStringList{"notes.txt", "price.txt", "extra.txt", "deep.txt"}
         << QStringList{"plan.pdf"};
     QTest::newRow("file selected with its folder counts once")
         << "files" << QStringList{"Docs/", "notes.txt"} << QStringList{"Ok", "Ok"}
-        << QStringList{box(ConfirmTitle + "<b>4 file(s)</b><br><b>1 folder(s)</b>"),
+        << QStringList{box(ConfirmTitle + "4 file(s)\n1 folder(s)"),
                        box("5/5 elements was removed")}
         << QStringList{"notes.txt", "price.txt", "extra.txt", "deep.txt"}
         << QStringList{"plan.pdf"};
     QTest::newRow("sub-folder selected with its folder")
         << "files" << QStringList{"Docs/Old/", "Docs/"} << QStringList{"Ok", "Ok"}
-        << QStringList{box(ConfirmTitle + "<b>4 file(s)</b><br><b>2 folder(s)</b>"),
+        << QStringList{box(ConfirmTitle + "4 file(s)\n2 folder(s)"),
                        box("6/6 elements was removed")}
         << QStringList{"notes.txt", "price.txt", "extra.txt", "deep.txt"}
         << QStringList{"plan.pdf"};
     QTest::newRow("folder holding only a folder of an empty folder")
         << "files" << QStringList{"Shell/"} << QStringList{"Ok", "Ok"}
         << QStringList{box(ConfirmTitle),
-                       box("0/1 element was removed<br />"
+                       box("0/1 element was removed\n"
                            "1 element no removed because used in site")}
         << QStringList{} << QStringList{"plan.pdf"};
     QTest::newRow("used file among others")
         << "files" << QStringList{"plan.pdf", "Docs/Old/"} << QStringList{"Ok", "Ok"}
-        << QStringList{box(ConfirmTitle + "<b>2 file(s)</b><br><b>1 folder(s)</b>"),
-                       box("2/3 elements was removed<br />"
+        << QStringList{box(ConfirmTitle + "2 file(s)\n1 folder(s)"),
+                       box("2/3 elements was removed\n"
                            "1 element no removed because used in site")}
         << QStringList{"deep.txt"} << QStringList{"plan.pdf", "notes.txt"};
 }
@@ -589,7 +589,7 @@ void tst_ResourceTreeOperations::hostileRowsStay()
         select({"Hostile/"});
         tree->removeElements();
         QCOMPARE(dialogs.seen().value(1),
-                 box("0/4 element was removed<br />"
+                 box("0/4 element was removed\n"
                      "4 elements no removed because used in site"));
     }
 

@@ -514,7 +514,7 @@ void tst_PageOperations::openPageThatFailsToLoad()
 
     QCOMPARE(recorder.events.size(), 2);
     QCOMPARE(recorder.events.at(0), QStringLiteral("error reading missing.wpml"));
-    QVERIFY2(recorder.events.at(1).startsWith(QStringLiteral("error Error opening page missing.wpml<br>")),
+    QVERIFY2(recorder.events.at(1).startsWith(QStringLiteral("error Error opening page missing.wpml\n")),
              qPrintable(recorder.events.at(1)));
     QVERIFY(m_project->history()->entries().isEmpty());
     QCOMPARE(m_project->currentPageName(), QStringLiteral("missing.wpml"));

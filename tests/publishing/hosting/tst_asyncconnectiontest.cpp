@@ -5,11 +5,13 @@
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include "model/settings/usersettings.h"
 #include "publishing/hosting/asyncconnectiontest.h"
+#include "publishing/publisher/publisher.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
 #include "model/publication/customconnexionsettings.h"
 #include "publishing/settings/publicationsettingsgeneral.h"
@@ -44,8 +46,8 @@ private slots:
     void success();
     void readOnlyFolder_data();
     void readOnlyFolder();
-    void untrustedCertificate_data();
-    void untrustedCertificate();
+    void untrustedServerOffered_data();
+    void untrustedServerOffered();
     void connectionFailureShown_data();
     void connectionFailureShown();
     void startWhileRunningChangesNothing();
@@ -90,6 +92,8 @@ void TestAsyncConnectionTest::initTestCase()
     QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
              qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key for the web space.
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
 }
 
 void TestAsyncConnectionTest::cleanupTestCase()
@@ -257,31 +261,56 @@ void TestAsyncConnectionTest::readOnlyFolder()
     QVERIFY2(!details.contains(QStringLiteral("libcurl")), qPrintable(details));
 }
 
-void TestAsyncConnectionTest::untrustedCertificate_data()
+void TestAsyncConnectionTest::untrustedServerOffered_data()
 {
     QTest::addColumn<int>("variant");
-    QTest::newRow("explicit FTPS") << 2;
-    QTest::newRow("implicit FTPS") << 3;
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("kind");
+    const QString certificate = QStringLiteral(
+        "^error The certificate of 127\\.0\\.0\\.1 is not trusted \\(.+\\)\\. Its SHA-256 "
+        "fingerprint is ([0-9A-F]{2}:){31}[0-9A-F]{2}\\. ");
+    QTest::newRow("explicit FTPS") << 2 << certificate << int(UntrustedServer::Kind::Certificate);
+    QTest::newRow("implicit FTPS") << 3 << certificate << int(UntrustedServer::Kind::Certificate);
+    QTest::newRow("SFTP, host key not recorded")
+        << 4
+        << QStringLiteral("^error The SSH server 127\\.0\\.0\\.1 is not known yet: its host key "
+                          "has the fingerprint SHA256:[A-Za-z0-9+/]{43}\\. ")
+        << int(UntrustedServer::Kind::HostKey);
 }
 
-void TestAsyncConnectionTest::untrustedCertificate()
+void TestAsyncConnectionTest::untrustedServerOffered()
 {
-    // The test servers' certificate authority is no system one: nothing
-    // may be written through a connection whose server is not the host's.
+    // The test servers' certificate authority is no system one, and the
+    // SSH server's key is not recorded for the web space: nothing may be
+    // written through a connection to a server not known to be the host.
     QFETCH(int, variant);
+    QFETCH(QString, refusal);
+    QFETCH(int, kind);
+    const QString knownHosts = Publisher::knownHostsFile("space");
+    const QByteArray recorded = TestFiles::readText(knownHosts);
+    QFile::remove(knownHosts);
+    const auto restore = qScopeGuard([&] {
+        QVERIFY(TestFiles::writeText(knownHosts, recorded));
+        QFile::setPermissions(knownHosts, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+    if (variant == 4)
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("SSH host key .* is not recorded"));
     AsyncConnectionTest test;
+    QSignalSpy offered(&test, &AsyncConnectionTest::untrustedServer);
     const QStringList events = run(test, settings(variant, "/www"));
     QVERIFY2(!events.contains("finished 1 1 -"), qPrintable(events.join('|')));
     QVERIFY(!events.contains("timeout"));
-    // The transport's own words show, with the certificate's fingerprint.
+    // The transport's own words show, with the fingerprint, and the page
+    // is offered what it may ask about.
     const QStringList shown = events.filter(QRegularExpression("^(error|finished)"));
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^error The certificate of 127\\.0\\.0\\.1 is not "
-                                               "trusted \\(.+\\)\\. Its SHA-256 fingerprint is "
-                                               "([0-9A-F]{2}:){31}[0-9A-F]{2}\\. "))
-                 .match(shown.constFirst())
-                 .hasMatch(),
+    QVERIFY2(QRegularExpression(refusal).match(shown.constFirst()).hasMatch(),
              qPrintable(shown.constFirst()));
+    QCOMPARE(offered.count(), 1);
+    const auto server = offered.constFirst().constFirst().value<UntrustedServer>();
+    QCOMPARE(int(server.kind), kind);
+    QVERIFY(shown.constFirst().contains(server.fingerprint));
+    QVERIFY(!QFileInfo::exists(knownHosts));
     QCOMPARE(QDir(sitePath("www")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList());
 }

@@ -182,7 +182,8 @@ bool TestCutPublication::startServer(PublishSite::Target target)
         qWarning("%s", qPrintable(m_ftps.errorString()));
         return false;
     default:
-        if (m_ssh.start(m_account))
+        // A new SSH server has a new host key, which its owner accepts.
+        if (m_ssh.start(m_account) && m_ssh.recordHostKey(Publisher::knownHostsFile("space")))
             return true;
         qWarning("%s", qPrintable(m_ssh.errorString()));
         return false;
@@ -433,9 +434,6 @@ void TestCutPublication::cutPublicationKeepsTheLiveSite()
             case CutMoment::ServerGone:
                 cut = publish(target, CutPlace(), 1 + random.bounded(measured.removals - 1), true);
                 QVERIFY(startServer(target));
-                // A new SSH server has a new host key, which its owner accepts.
-                if (target == PublishSite::Target::Sftp)
-                    QFile::remove(QDir(UserSettings::folderPath("space")).filePath("known_hosts"));
                 if (cut.published) {
                     tally.problems << label
                                           + QStringLiteral(": published with the server gone");

@@ -59,6 +59,8 @@ void TestHostilePublicationRecords::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key for the web space.
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
 }
 
 void TestHostilePublicationRecords::cleanupTestCase()

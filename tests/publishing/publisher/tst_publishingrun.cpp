@@ -316,6 +316,8 @@ void TestPublishingRun::initTestCase()
                                  VsftpdServer::ProtocolLog),
              qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key for the web space.
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
 }
 
 void TestPublishingRun::cleanupTestCase()
@@ -598,7 +600,7 @@ void TestPublishingRun::failureNamesItsCause_data()
 {
     // Each failure met for real, and the message the user sees: what
     // happened, what to do, and the server's own answer where it gave one.
-    // <login>, <key>, <known hosts>, <fingerprint> stand for the test's
+    // <login>, <key>, <accepted>, <known hosts>, <fingerprint> stand for the test's
     // values; <under way> for the file being sent when the connection
     // went, <first> for the run's first file.
     QTest::addColumn<Target>("target");
@@ -624,16 +626,17 @@ void TestPublishingRun::failureNamesItsCause_data()
 
     QTest::newRow("host key changed, sftp")
         << Target::Sftp << "host key"
-        << "The host key of 127.0.0.1 changed: the server now shows the key <key>. If the server "
-           "was reinstalled, remove the line of 127.0.0.1 from <known hosts> and publish again; "
-           "otherwise do not publish: another machine may be answering in its place."
+        << "The host key of 127.0.0.1 has changed: it was accepted with the fingerprint "
+           "<accepted>, the server now shows <key>. Accept the new key only if your provider gives "
+           "this very fingerprint for your server; otherwise do not publish: another machine may "
+           "be answering in its place."
         << true;
 
     const QString untrusted =
         "The certificate of 127.0.0.1 is not trusted (unable to get local issuer certificate). "
-        "Its SHA-256 fingerprint is <fingerprint>. If it is your server's certificate, add it, or "
-        "the authority that signed it, to the certificates this computer trusts and publish "
-        "again; otherwise do not publish: another machine may be answering in its place.";
+        "Its SHA-256 fingerprint is <fingerprint>. Trust it for this web space only if your "
+        "provider gives this very fingerprint for your server; otherwise do not publish: another "
+        "machine may be answering in its place.";
     QTest::newRow("untrusted certificate, ftps explicit")
         << Target::FtpsExplicit << "untrusted" << untrusted << true;
     QTest::newRow("untrusted certificate, ftps implicit")
@@ -734,13 +737,14 @@ void TestPublishingRun::failureNamesItsCause()
         blob.writeBytes(QByteArray(32, '\x2a').constData(), 32);
         QVERIFY(TestFiles::writeText(knownHosts,
                                      "127.0.0.1 ssh-ed25519 " + otherKey.toBase64() + '\n'));
-        const QByteArray serverKey =
-            QByteArray::fromBase64(m_ssh.publicHostKey().split(' ').value(1));
-        message.replace("<key>",
-                        "SHA256:"
-                            + QString::fromLatin1(
-                                QCryptographicHash::hash(serverKey, QCryptographicHash::Sha256)
-                                    .toBase64(QByteArray::OmitTrailingEquals)));
+        const auto fingerprintOf = [](const QByteArray &key) {
+            return "SHA256:"
+                   + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256)
+                                             .toBase64(QByteArray::OmitTrailingEquals));
+        };
+        message.replace("<key>", fingerprintOf(QByteArray::fromBase64(
+                                     m_ssh.publicHostKey().split(' ').value(1))));
+        message.replace("<accepted>", fingerprintOf(otherKey));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
     } else if (failure == "untrusted") {
         // Only the system's authorities, none of which signed the certificate,
@@ -892,7 +896,7 @@ void TestPublishingRun::untrustedCertificateIsAskedAbout()
     QCOMPARE(answerer.boxes().constFirst(),
              QStringLiteral("Untrusted certificate|Trust this certificate for this web space?|"
                             "This computer does not trust the certificate of 127.0.0.1. Its "
-                            "SHA-256 fingerprint is %1.")
+                            "SHA-256 fingerprint is:|%1")
                  .arg(fingerprint));
     QPushButton *close = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
     auto *shown = dialog.findChild<QLabel *>("lInformations");

@@ -87,6 +87,8 @@ void TestRemoteFolder::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::NotConfined),
              qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key for the web space.
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
 }
 
 void TestRemoteFolder::cleanupTestCase()

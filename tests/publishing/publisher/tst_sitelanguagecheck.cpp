@@ -7,6 +7,7 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "model/values/languagedependantdatapage.h"
+#include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/sitelanguagecheck.h"
 #include "publishing/publisher/uipublisher.h"

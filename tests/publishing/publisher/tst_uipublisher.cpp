@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/scriptedftpserver.h"
 #include "support/testprogram.h"
 #include "publishing/publishsitefixture.h"
 
@@ -75,6 +76,8 @@ private slots:
     void stopDuringTheRun();
     void publicationOutcome();
     void failureShowsItsReason();
+    void consoleQuotesTheServerAsText_data();
+    void consoleQuotesTheServerAsText();
     void destroyedDuringTheRun();
 
 private:
@@ -265,6 +268,34 @@ void TestUIPublisher::failureShowsItsReason()
     QVERIFY(label->text().startsWith("<center>Can't write the synchronisation file "));
     QVERIFY(logLines(dialog).filter("synchro_finished").isEmpty());
     QVERIFY(!QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
+}
+
+void TestUIPublisher::consoleQuotesTheServerAsText_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized;
+}
+
+// A server's refusal that holds markup (a password field drawn into the
+// log, a link) is logged as the text it is.
+void TestUIPublisher::consoleQuotesTheServerAsText()
+{
+    QFETCH(PublishSite::Target, target);
+    const QByteArray reply = "553 <b>Type your password here:</b> <a "
+                             "href=\"http://example.test/\">log in</a>";
+    ScriptedFtpServer server;
+    server.setAnswers("STOR", {reply});
+    QVERIFY(server.listen());
+    PublishSite site;
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), "user", "secret");
+    UIPublisher dialog(nullptr, &info);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(dialog), 60000);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Failed));
+    const QString log = logLines(dialog).join('\n');
+    QVERIFY2(log.contains(QString::fromLatin1(reply.mid(4))), qPrintable(log));
 }
 
 void TestUIPublisher::destroyedDuringTheRun()

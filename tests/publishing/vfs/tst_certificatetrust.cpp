@@ -7,7 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
@@ -39,6 +45,8 @@ private slots:
     void recordsOneCertificatePerServer_data();
     void recordsOneCertificatePerServer();
     void oversizedFileIsNotRead();
+    void unsoundRecordIsRefused_data();
+    void unsoundRecordIsRefused();
 
 private:
     static void addTlsRows();
@@ -167,9 +175,13 @@ void TestCertificateTrust::refusedUntilAccepted()
                                 "issuer certificate). Its SHA-256 fingerprint is %1.")
                      .arg(fingerprint)),
              qPrintable(first.errorString()));
-    QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
+    const UntrustedServer asked = first.untrustedServer();
+    QCOMPARE(int(asked.kind), int(UntrustedServer::Kind::Certificate));
+    QCOMPARE(asked.fingerprint, fingerprint);
+    QCOMPARE(asked.port, server.port());
+    QVERIFY(!asked.hasChanged());
     // Made out to the host: no names to show.
-    QCOMPARE(first.untrustedCertificateNames(), QStringList());
+    QCOMPARE(asked.names, QStringList());
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
@@ -182,7 +194,8 @@ void TestCertificateTrust::refusedUntilAccepted()
     VFSCurl otherPort;
     QVERIFY(otherPort.connectTo(info));
     QVERIFY(!otherPort.putData("x", QStringLiteral("site/x.txt"), true));
-    QCOMPARE(otherPort.untrustedCertificateFingerprint(), fingerprint);
+    QCOMPARE(otherPort.untrustedServer().fingerprint, fingerprint);
+    QVERIFY(!otherPort.untrustedServer().hasChanged());
 
     // Once accepted for this server, a publication goes through, over
     // every data connection it opens.
@@ -201,7 +214,7 @@ void TestCertificateTrust::refusedUntilAccepted()
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("a/page.html"))),
              QByteArray("<p>accepted</p>"));
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("y.txt"))), QByteArray("y"));
-    QVERIFY(accepted.untrustedCertificateFingerprint().isEmpty());
+    QVERIFY(!accepted.untrustedServer().isValid());
     // The log shows logins: the first refusal's was no blind spot of it.
     QVERIFY(loggedIn(server.loggedCommands()));
 }
@@ -237,13 +250,17 @@ void TestCertificateTrust::changedCertificateRefused()
     QVERIFY(vfs.hasConnectionError());
     QCOMPARE(vfs.errorString(),
              QStringLiteral("The certificate of 127.0.0.1 has changed: it was accepted with the "
-                            "fingerprint %1, the server now shows %2. If the server's certificate "
-                            "was renewed, remove the line of 127.0.0.1 from %3 and publish again; "
-                            "otherwise do not publish: another machine may be answering in its "
-                            "place.")
-                 .arg(accepted, shown, m_acceptedFile));
-    // Nothing to accept in its place, nothing sent, the record kept.
-    QVERIFY(vfs.untrustedCertificateFingerprint().isEmpty());
+                            "fingerprint %1, the server now shows %2. Accept the new one only if "
+                            "your provider gives this very fingerprint for your server; otherwise "
+                            "do not publish: another machine may be answering in its place.")
+                 .arg(accepted, shown));
+    // The user may be asked about the new one, with both fingerprints;
+    // nothing was sent, the record is kept.
+    const UntrustedServer asked = vfs.untrustedServer();
+    QCOMPARE(int(asked.kind), int(UntrustedServer::Kind::Certificate));
+    QCOMPARE(asked.fingerprint, shown);
+    QCOMPARE(asked.acceptedFingerprint, accepted);
+    QCOMPARE(asked.port, server.port());
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
@@ -296,8 +313,8 @@ void TestCertificateTrust::acceptedForAnotherName()
     QVERIFY2(first.errorString().startsWith(refusal.arg(fingerprint)),
              qPrintable(first.errorString()));
     QVERIFY2(first.errorString().contains(fingerprint), qPrintable(first.errorString()));
-    QCOMPARE(first.untrustedCertificateFingerprint(), fingerprint);
-    QCOMPARE(first.untrustedCertificateNames(), QStringList{QStringLiteral("other.example")});
+    QCOMPARE(first.untrustedServer().fingerprint, fingerprint);
+    QCOMPARE(first.untrustedServer().names, QStringList{QStringLiteral("other.example")});
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
 
@@ -316,7 +333,7 @@ void TestCertificateTrust::acceptedForAnotherName()
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("b/named.html"))),
              QByteArray("<p>named</p>"));
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("z.txt"))), QByteArray("z"));
-    QVERIFY(accepted.untrustedCertificateFingerprint().isEmpty());
+    QVERIFY(!accepted.untrustedServer().isValid());
 }
 
 void TestCertificateTrust::otherCertificateNeedsTheName_data()
@@ -362,8 +379,8 @@ void TestCertificateTrust::otherCertificateNeedsTheName()
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(connectionFor(protocol, server)));
     const bool sent = vfs.putData("x", QStringLiteral("site/x.txt"), true);
-    QVERIFY(vfs.untrustedCertificateFingerprint().isEmpty());
     if (published) {
+        QVERIFY(!vfs.untrustedServer().isValid());
         QVERIFY2(sent, qPrintable(vfs.errorString()));
         QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("x.txt"))), QByteArray("x"));
         return;
@@ -372,11 +389,12 @@ void TestCertificateTrust::otherCertificateNeedsTheName()
     QVERIFY(vfs.hasConnectionError());
     QCOMPARE(vfs.errorString(),
              QStringLiteral("The certificate of 127.0.0.1 has changed: it was accepted with the "
-                            "fingerprint %1, the server now shows %2. If the server's certificate "
-                            "was renewed, remove the line of 127.0.0.1 from %3 and publish again; "
-                            "otherwise do not publish: another machine may be answering in its "
-                            "place.")
-                 .arg(accepted, showing.serverFingerprint(), m_acceptedFile));
+                            "fingerprint %1, the server now shows %2. Accept the new one only if "
+                            "your provider gives this very fingerprint for your server; otherwise "
+                            "do not publish: another machine may be answering in its place.")
+                 .arg(accepted, showing.serverFingerprint()));
+    QCOMPARE(vfs.untrustedServer().fingerprint, showing.serverFingerprint());
+    QCOMPARE(vfs.untrustedServer().acceptedFingerprint, accepted);
     QVERIFY2(!loggedIn(server.loggedCommands()),
              qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
@@ -439,6 +457,140 @@ void TestCertificateTrust::oversizedFileIsNotRead()
     // Nor is it replaced by a file without what it held.
     QVERIFY(!trust.accept(QStringLiteral("other.example.org"), 21, a));
     QVERIFY(TestFiles::readText(m_acceptedFile).startsWith(line));
+}
+
+namespace {
+
+// Runs work in a thread of its own and waits ten seconds at most for it; false
+// when it did not end then. A reader blocked on the pipe at path is then let
+// go, so that the thread can be joined.
+bool endsInTime(const std::function<void()> &work, const QString &path)
+{
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        work();
+        done = true;
+    });
+    const bool inTime = QTest::qWaitFor([&done] { return done.load(); }, 10000);
+    if (!inTime) {
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    worker.join();
+    return inTime;
+}
+
+} // namespace
+
+void TestCertificateTrust::unsoundRecordIsRefused_data()
+{
+    // Which record the row spoils (the accepted certificates or the host
+    // keys), into what, and what the refusal says of it.
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QStringList records{QStringLiteral("certificates"), QStringLiteral("host keys")};
+    for (const QString &record : records) {
+        const auto row = [&record](const char *kind, const char *reason) {
+            QTest::addRow("%s, %s", qPrintable(record), kind)
+                << record << QString::fromLatin1(kind) << QString::fromLatin1(reason);
+        };
+        row("pipe", "it is a pipe");
+        row("link", "it is a link to another file");
+        row("too large", "it is larger than 65536 bytes");
+        row("folder", "it is a folder");
+        row("group-writable", "other users may change it (its mode is 620)");
+        row("another user's", "it belongs to another user");
+    }
+}
+
+void TestCertificateTrust::unsoundRecordIsRefused()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const bool certificates = record == QLatin1String("certificates");
+    const QString file = certificates ? m_acceptedFile : m_acceptedFile + QStringLiteral(".known_hosts");
+    const QByteArray name = QFile::encodeName(file);
+    const QString fingerprint = m_certificates.serverFingerprint();
+    const QByteArray line = certificates ? "127.0.0.1:21 " + fingerprint.toLatin1() + '\n'
+                                         : QByteArray("127.0.0.1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIH\n");
+    const QString target = file + QStringLiteral(".target");
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(TestFiles::writeText(target, line));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+        QVERIFY(QFile::link(target, file));
+    } else if (kind == QLatin1String("too large")) {
+        QVERIFY(TestFiles::writeText(file, line + QByteArray(70 * 1024, '#')));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        QVERIFY(TestFiles::writeText(file, line));
+        QCOMPARE(::chmod(name.constData(), kind == QLatin1String("group-writable") ? 0620 : 0600), 0);
+        // Nobody's: an owner other than the user running the program.
+        if (kind == QLatin1String("another user's") && ::chown(name.constData(), 65534, 65534) != 0)
+            QSKIP("Only root gives a file to another user");
+    }
+    const QString expected = QStringLiteral("%1 is not read as a record of the servers you trust: "
+                                            "%2. Remove it; the program then asks again about "
+                                            "each server.")
+                                 .arg(file, reason);
+
+    // Looking the server up neither hangs nor takes what the file holds.
+    if (certificates) {
+        QString accepted;
+        QString error;
+        QVERIFY2(endsInTime(
+                     [&] {
+                         const CertificateTrust trust(file);
+                         accepted = trust.acceptedFingerprint(QStringLiteral("127.0.0.1"), 21);
+                         error = trust.errorString();
+                     },
+                     file),
+                 "reading the record hangs");
+        QCOMPARE(accepted, QString());
+        QCOMPARE(error, expected);
+        // Nor does accepting a certificate write into it, or through it.
+        CertificateTrust trust(file);
+        QVERIFY(!trust.accept(QStringLiteral("127.0.0.1"), 21, fingerprint));
+        QCOMPARE(trust.errorString(), expected);
+    }
+    // The transport says why before it sends anything.
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(certificates ? 2 : 4);
+    info.setHost(QStringLiteral("127.0.0.1"), 21);
+    info.setAcceptedCertificatesFile(certificates ? file : m_acceptedFile);
+    info.setKnownHostsFile(certificates ? m_local.filePath(QStringLiteral("known_hosts")) : file);
+    bool connected = true;
+    QString error;
+    QVERIFY2(endsInTime(
+                 [&] {
+                     VFSCurl vfs;
+                     connected = vfs.connectTo(info);
+                     error = vfs.errorString();
+                 },
+                 file),
+             "connecting hangs");
+    QVERIFY(!connected);
+    QCOMPARE(error, expected);
+
+    // What was there stays as it was.
+    const QFileInfo after(file);
+    if (kind == QLatin1String("pipe")) {
+        struct stat status {};
+        QCOMPARE(::lstat(name.constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(after.isSymLink());
+        QCOMPARE(TestFiles::readText(target), line);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(after.isDir());
+    } else {
+        QVERIFY(TestFiles::readText(file).startsWith(line));
+    }
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestCertificateTrust)

@@ -1,5 +1,6 @@
 #include "publishing/vfs/curltlssetup.h"
 
+#include "support/testcertificates.h"
 #include "support/testprogram.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <openssl/ssl.h>
 
 namespace {
 
@@ -51,12 +54,67 @@ private:
     QByteArray m_previous;
 };
 
+// The key exchange groups a TLS server saw in the ClientHellos of one
+// connection: how many hellos the client sent (two when the server had to
+// ask for a key of another group), the group of the first key it sent and
+// the groups it offered.
+struct SeenHellos
+{
+    int hellos = 0;
+    int firstKeyGroup = 0;
+    QList<int> offered;
+};
+
+int readHello(SSL *ssl, int *, void *data)
+{
+    auto *seen = static_cast<SeenHellos *>(data);
+    ++seen->hellos;
+    const unsigned char *bytes = nullptr;
+    size_t length = 0;
+    // A list of (group, key length, key): the first group is what counts.
+    if (seen->hellos == 1 && SSL_client_hello_get0_ext(ssl, TLSEXT_TYPE_key_share, &bytes, &length)
+        && length >= 4)
+        seen->firstKeyGroup = bytes[2] << 8 | bytes[3];
+    if (seen->hellos == 1
+        && SSL_client_hello_get0_ext(ssl, TLSEXT_TYPE_supported_groups, &bytes, &length)) {
+        for (size_t i = 2; i + 1 < length; i += 2)
+            seen->offered << (bytes[i] << 8 | bytes[i + 1]);
+    }
+    return SSL_CLIENT_HELLO_SUCCESS;
+}
+
+// Runs one TLS handshake in memory between a client context and a server
+// context; false when it did not complete.
+bool handshake(SSL_CTX *clientContext, SSL_CTX *serverContext, SeenHellos *seen)
+{
+    SSL_CTX_set_client_hello_cb(serverContext, readHello, seen);
+    SSL *client = SSL_new(clientContext);
+    SSL *server = SSL_new(serverContext);
+    BIO *clientEnd = nullptr;
+    BIO *serverEnd = nullptr;
+    BIO_new_bio_pair(&clientEnd, 0, &serverEnd, 0);
+    SSL_set_bio(client, clientEnd, clientEnd);
+    SSL_set_bio(server, serverEnd, serverEnd);
+    SSL_set_connect_state(client);
+    SSL_set_accept_state(server);
+    bool clientDone = false;
+    bool serverDone = false;
+    for (int step = 0; step < 50 && !(clientDone && serverDone); ++step) {
+        clientDone = clientDone || SSL_do_handshake(client) == 1;
+        serverDone = serverDone || SSL_do_handshake(server) == 1;
+    }
+    SSL_free(client);
+    SSL_free(server);
+    return clientDone && serverDone;
+}
+
 } // namespace
 
 // Which store of certificate authorities the TLS transports hand to libcurl,
 // from the variables a user may set. The system's folder is dropped while
 // there is a bundle: libcurl parses the bundle again for every connection
-// (each FTPS data connection) as long as it also has a folder.
+// (each FTPS data connection) as long as it also has a folder. And the key
+// exchange group later connections offer first: the one the server took.
 class TestCurlTlsSetup : public QObject
 {
     Q_OBJECT
@@ -65,6 +123,7 @@ private slots:
     void initTestCase();
     void storeFromVariables_data();
     void storeFromVariables();
+    void laterConnectionsOfferTheServersGroupFirst();
 
 private:
     QTemporaryDir m_dir;
@@ -125,6 +184,56 @@ void TestCurlTlsSetup::storeFromVariables()
     const ScopedVariable folder("SSL_CERT_DIR", filled(certDir));
     QCOMPARE(CurlTlsSetup::trustedCaFile(), filled(expectedFile));
     QCOMPARE(CurlTlsSetup::trustedCaFolder(), filled(expectedFolder));
+}
+
+void TestCurlTlsSetup::laterConnectionsOfferTheServersGroupFirst()
+{
+    // A server that takes P-256 keys alone, as vsftpd does; the client's
+    // contexts are made as libcurl makes them, one per connection, and
+    // prepared by the hook.
+    TestCertificates certificates;
+    QVERIFY2(certificates.create(), qPrintable(certificates.errorString()));
+    SSL_CTX *serverContext = SSL_CTX_new(TLS_server_method());
+    QVERIFY(serverContext);
+    const auto freeServer = qScopeGuard([serverContext] { SSL_CTX_free(serverContext); });
+    QVERIFY(SSL_CTX_use_certificate_file(serverContext,
+                                         QFile::encodeName(certificates.certificateFile()),
+                                         SSL_FILETYPE_PEM)
+            == 1);
+    QVERIFY(SSL_CTX_use_PrivateKey_file(serverContext, QFile::encodeName(certificates.keyFile()),
+                                        SSL_FILETYPE_PEM)
+            == 1);
+    QVERIFY(SSL_CTX_set1_groups_list(serverContext, "P-256") == 1);
+
+    CurlTlsSetup setup;
+    setup.setHost(QStringLiteral("127.0.0.1"));
+    constexpr int P256 = 23;
+    QList<int> firstOffer;
+    for (int connection = 0; connection < 3; ++connection) {
+        SSL_CTX *clientContext = SSL_CTX_new(TLS_client_method());
+        QVERIFY(clientContext);
+        const auto freeClient = qScopeGuard([clientContext] { SSL_CTX_free(clientContext); });
+        QCOMPARE(CurlTlsSetup::prepareContext(nullptr, clientContext, &setup), 0);
+        SeenHellos seen;
+        QVERIFY(handshake(clientContext, serverContext, &seen));
+        QCOMPARE(setup.keyGroup(), QByteArray("secp256r1"));
+        if (connection == 0) {
+            // Nothing told the first connection which group the server takes.
+            firstOffer = seen.offered;
+            continue;
+        }
+        // A key of the server's group at once, among the same groups in
+        // the same order otherwise.
+        QCOMPARE(seen.hellos, 1);
+        QCOMPARE(seen.firstKeyGroup, P256);
+        QList<int> before = firstOffer;
+        before.removeOne(P256);
+        before.prepend(P256);
+        QCOMPARE(seen.offered, before);
+    }
+    // Another session starts from the library's own order again.
+    setup.startSession();
+    QCOMPARE(setup.keyGroup(), QByteArray());
 }
 
 QUILLORA_TEST_APPLESS_MAIN(TestCurlTlsSetup)

@@ -91,7 +91,9 @@ private slots:
     void wrongPassword();
     void unknownCertificateAuthority_data();
     void unknownCertificateAuthority();
-    void sftpRecordsHostKeyOnFirstUse();
+    void sftpRefusesUnknownHostKey();
+    void sftpReadsEitherRecordForm_data();
+    void sftpReadsEitherRecordForm();
     void sftpRefusesChangedHostKey();
     void sftpNeedsKnownHostsFile();
     void unknownProtocolRefused();
@@ -126,6 +128,20 @@ private:
     SshServer m_ssh;
     QTemporaryDir m_local;
 };
+
+namespace {
+
+// The fingerprint of a public key ("ssh-ed25519 AAAA...") as ssh-keygen -l
+// shows it.
+QString sshFingerprint(const QByteArray &publicKey)
+{
+    const QByteArray key = QByteArray::fromBase64(publicKey.split(' ').value(1));
+    return QStringLiteral("SHA256:")
+           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256)
+                                     .toBase64(QByteArray::OmitTrailingEquals));
+}
+
+} // namespace
 
 namespace {
 
@@ -202,6 +218,8 @@ void TestVfsCurl::initTestCase()
     QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
              qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key.
+    QVERIFY(m_ssh.recordHostKey(m_local.filePath(QStringLiteral("known_hosts"))));
 }
 
 void TestVfsCurl::cleanupTestCase()
@@ -412,6 +430,7 @@ void TestVfsCurl::sftpReplacementKeepsTheTarget()
     VFSConnectionInfo info = connectionFor(4);
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts_") + QTest::currentDataTag()));
+    QVERIFY(server.recordHostKey(info.knownHostsFile));
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
 
@@ -714,6 +733,8 @@ void TestVfsCurl::publishedFilesAreReadableByOthers()
     // The server of the row has a host key of its own.
     const QString knownHosts = local(QStringLiteral("modes_known_hosts"));
     QFile::remove(knownHosts);
+    if (protocol == 4)
+        QVERIFY(ssh.recordHostKey(knownHosts));
     info.setKnownHostsFile(knownHosts);
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
@@ -974,7 +995,7 @@ void TestVfsCurl::unknownCertificateAuthority()
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
 }
 
-void TestVfsCurl::sftpRecordsHostKeyOnFirstUse()
+void TestVfsCurl::sftpRefusesUnknownHostKey()
 {
     VFSConnectionInfo info = connectionFor(4);
     const QString knownHosts = local(QStringLiteral("first-use/known_hosts"));
@@ -983,14 +1004,50 @@ void TestVfsCurl::sftpRecordsHostKeyOnFirstUse()
 
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
-    QVERIFY2(vfs.putData("x", remote("x.txt"), true), qPrintable(vfs.errorString()));
-    const QByteArray recorded = TestFiles::readText(knownHosts);
-    QVERIFY2(recorded.contains(m_ssh.publicHostKey()), recorded.constData());
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("SSH host key .* is not recorded"));
+    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
+    QVERIFY(vfs.hasConnectionError());
+    // The key's fingerprint as ssh-keygen -l shows it, for the user to
+    // compare; nothing recorded, nothing sent.
+    const QString fingerprint = sshFingerprint(m_ssh.publicHostKey());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The SSH server 127.0.0.1 is not known yet: its host key has the "
+                            "fingerprint %1. Accept it only if your provider gives this very "
+                            "fingerprint for your server; otherwise do not publish: another "
+                            "machine may be answering in its place.")
+                 .arg(fingerprint));
+    const UntrustedServer asked = vfs.untrustedServer();
+    QCOMPARE(int(asked.kind), int(UntrustedServer::Kind::HostKey));
+    QCOMPARE(asked.fingerprint, fingerprint);
+    QVERIFY(!asked.hasChanged());
+    QCOMPARE(asked.hostKey, m_ssh.publicHostKey());
+    QCOMPARE(asked.port, m_ssh.port());
+    QVERIFY(!QFileInfo::exists(knownHosts));
+    QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
+}
 
-    // The recorded key is the one met again.
-    VFSCurl again;
-    QVERIFY(again.connectTo(info));
-    QVERIFY2(again.putData("y", remote("y.txt"), true), qPrintable(again.errorString()));
+void TestVfsCurl::sftpReadsEitherRecordForm_data()
+{
+    // How the server's key is recorded: with its port as OpenSSH writes it
+    // for a port other than 22, or with its address alone, as earlier
+    // versions of the program wrote it.
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("with the port") << QByteArray("[127.0.0.1]:<port>");
+    QTest::newRow("without the port") << QByteArray("127.0.0.1");
+}
+
+void TestVfsCurl::sftpReadsEitherRecordForm()
+{
+    QFETCH(QByteArray, name);
+    name.replace("<port>", QByteArray::number(m_ssh.port()));
+    VFSConnectionInfo info = connectionFor(4);
+    info.setKnownHostsFile(local(QStringLiteral("forms/") + QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(local(QStringLiteral("forms"))));
+    QVERIFY(TestFiles::writeText(info.knownHostsFile, name + ' ' + m_ssh.publicHostKey() + '\n'));
+    QCOMPARE(::chmod(QFile::encodeName(info.knownHostsFile).constData(), 0644), 0);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("y", remote("y.txt"), true), qPrintable(vfs.errorString()));
     QCOMPARE(TestFiles::readText(sitePath("y.txt")), QByteArray("y"));
 }
 
@@ -1013,18 +1070,20 @@ void TestVfsCurl::sftpRefusesChangedHostKey()
     QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     QCOMPARE(vfs.errorCode(), 1);
     QVERIFY(vfs.hasConnectionError());
-    // The new key's fingerprint, as ssh-keygen -l shows it, and the file to
-    // edit when the server was reinstalled.
-    const QByteArray serverBlob = QByteArray::fromBase64(m_ssh.publicHostKey().split(' ').value(1));
-    const QString fingerprint = QStringLiteral("SHA256:")
-        + QString::fromLatin1(QCryptographicHash::hash(serverBlob, QCryptographicHash::Sha256)
-                                  .toBase64(QByteArray::OmitTrailingEquals));
+    // Both fingerprints, as ssh-keygen -l shows them: the one accepted, and
+    // the server's.
+    const QString accepted = sshFingerprint("ssh-ed25519 " + otherKey.toBase64());
+    const QString fingerprint = sshFingerprint(m_ssh.publicHostKey());
     QCOMPARE(vfs.errorString(),
-             QStringLiteral("The host key of 127.0.0.1 changed: the server now shows the key %1. "
-                            "If the server was reinstalled, remove the line of 127.0.0.1 from %2 "
-                            "and publish again; otherwise do not publish: another machine may be "
-                            "answering in its place.")
-                 .arg(fingerprint, knownHosts));
+             QStringLiteral("The host key of 127.0.0.1 has changed: it was accepted with the "
+                            "fingerprint %1, the server now shows %2. Accept the new key only if "
+                            "your provider gives this very fingerprint for your server; otherwise "
+                            "do not publish: another machine may be answering in its place.")
+                 .arg(accepted, fingerprint));
+    const UntrustedServer asked = vfs.untrustedServer();
+    QCOMPARE(asked.fingerprint, fingerprint);
+    QCOMPARE(asked.acceptedFingerprint, accepted);
+    QCOMPARE(asked.hostKey, m_ssh.publicHostKey());
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
     QVERIFY(partFiles().isEmpty());
     // The record is not replaced by the new key.

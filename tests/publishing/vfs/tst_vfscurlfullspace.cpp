@@ -73,6 +73,8 @@ void TestVfsCurlFullSpace::initTestCase()
     QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
              qPrintable(m_explicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key.
+    QVERIFY(m_ssh.recordHostKey(m_local.filePath(QStringLiteral("known_hosts"))));
 }
 
 void TestVfsCurlFullSpace::cleanupTestCase()

@@ -93,6 +93,8 @@ void TestVfsCurlSshLogin::initTestCase()
     QVERIFY(!makeKey(QStringLiteral("other"), QStringLiteral("ed25519")).isEmpty());
     m_ssh.setAcceptedKeys(accepted);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key.
+    QVERIFY(m_ssh.recordHostKey(m_local.filePath(QStringLiteral("known_hosts"))));
     m_savedHome = qgetenv("HOME");
     m_hadAgent = qEnvironmentVariableIsSet("SSH_AUTH_SOCK");
     m_savedAgent = qgetenv("SSH_AUTH_SOCK");

@@ -79,6 +79,8 @@ void tst_RemoteFileHandler::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    // The user accepted the server's key.
+    QVERIFY(m_ssh.recordHostKey(m_local.filePath("known_hosts")));
     QVERIFY(writeHandlerLocal(m_local.filePath("inst/index.php"), "<?php echo 1;"));
     QVERIFY(writeHandlerLocal(m_local.filePath("inst/zu-tools.php"), "<?php // tools"));
     QVERIFY(writeHandlerLocal(m_local.filePath("inst/zu/helper.php"), "<?php // helper"));

@@ -1,6 +1,7 @@
 #include "widgets/styled/stylizedlabel.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
+#include "support/showntext.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ private slots:
     void defaultButtonClearsEveryOther();
     void sizeHintIsFixed();
     void labelTextIsEngraved();
+    void textsAreShownAsTheyStand_data();
+    void textsAreShownAsTheyStand();
 };
 
 void tst_StylizedMessageBox::answerIsTheLastClickedButton_data()
@@ -261,6 +264,44 @@ void tst_StylizedMessageBox::labelTextIsEngraved()
     QCOMPARE(QColor(styled.pixel(59, 29)), QColor(Qt::gray));
     QCOMPARE(QColor(styled.pixel(30, 2)), QColor(0xf6, 0xf7, 0xfa));
     QVERIFY(qRed(styled.pixel(58, 28)) < 0xa0);
+}
+
+void tst_StylizedMessageBox::textsAreShownAsTheyStand_data()
+{
+    // What a box may quote of others: a server's reply, a certificate's
+    // names, a file's name.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << QStringLiteral(
+        "127.0.0.1 as expected.<br><br>Its fingerprint is <b>88:66</b>."
+        "<span style=\"font-size:1px;color:transparent\">");
+    QTest::newRow("link") << QStringLiteral("<a href=\"https://example.test/\">log in here</a>");
+    QTest::newRow("entities") << QStringLiteral("a &amp; b &lt;c&gt;");
+    QTest::newRow("line breaks") << QStringLiteral("first\nsecond");
+}
+
+void tst_StylizedMessageBox::textsAreShownAsTheyStand()
+{
+    QFETCH(QString, text);
+    const QString title = QStringLiteral("Title ") + text;
+    const QString message = QStringLiteral("Text ") + text;
+    const QString informative = QStringLiteral("More ") + text;
+    const QString fixed = QStringLiteral("Fixed ") + text;
+    QStringList shown;
+    bool fixedPitch = false;
+    whenModal([&](StylizedMessageBox *box) {
+        for (const QString &written : {title, message, informative, fixed}) {
+            const QLabel *label = labelWithText(box, written);
+            shown << (label && label->isVisible() ? shownText(label) : QString());
+        }
+        if (const QLabel *label = labelWithText(box, fixed))
+            fixedPitch = QFontInfo(label->font()).fixedPitch();
+        box->reject();
+    });
+    StylizedMessageBox::warningWithFixedWidthLine(nullptr, QString(), title, message, fixed,
+                                                  informative, QDialogButtonBox::Ok,
+                                                  QDialogButtonBox::Ok);
+    QCOMPARE(shown, (QStringList{title, message, informative, fixed}));
+    QVERIFY(fixedPitch);
 }
 
 QUILLORA_TEST_MAIN(tst_StylizedMessageBox)
