@@ -6,8 +6,10 @@
 #   resources/translations/<name>_<lang>/*.ts are built by lrelease into
 #   <build>/datas/languages/<name>_<lang>.qm at build time.
 # - resources/datas/ is the installation data; it is copied next to the
-#   executable as "datas/".
+#   executable as "datas/" (QuilloraDataCopy.cmake: what it no longer holds
+#   leaves the copy too).
 find_package(Qt5LinguistTools 5.15 REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/QuilloraDataCopy.cmake)
 
 set(QUILLORA_DATAS_DIR ${CMAKE_BINARY_DIR}/datas)
 
@@ -104,22 +106,14 @@ function(quillora_add_translations)
 endfunction()
 
 function(quillora_add_installation_data)
-    file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/datas/*)
     # Generated sites load jQuery from the installation's library folder,
     # the minified one that published pages load beside the readable one
     # the program's own views use; both come from Debian's libjs-jquery.
     find_file(QUILLORA_JQUERY_JS jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
     find_file(QUILLORA_JQUERY_MIN_JS jquery.min.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
-    set(stamp ${CMAKE_BINARY_DIR}/datas.stamp)
-    add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources/datas ${QUILLORA_DATAS_DIR}
-        COMMAND ${CMAKE_COMMAND} -E copy ${QUILLORA_JQUERY_JS}
-                ${QUILLORA_DATAS_DIR}/resources_project/file_resources/jquery.js
-        COMMAND ${CMAKE_COMMAND} -E copy ${QUILLORA_JQUERY_MIN_JS}
-                ${QUILLORA_DATAS_DIR}/resources_project/file_resources/jquery.min.js
-        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${data_files} ${QUILLORA_JQUERY_JS} ${QUILLORA_JQUERY_MIN_JS}
-        COMMENT "Copying the installation data"
-        VERBATIM)
-    add_custom_target(quillora_datas ALL DEPENDS ${stamp})
+    set(libraries resources_project/file_resources)
+    quillora_copy_data(quillora_datas ${QUILLORA_DATAS_DIR}
+        TREES "${CMAKE_SOURCE_DIR}/resources/datas=."
+        FILES "${QUILLORA_JQUERY_JS}=${libraries}/jquery.js"
+              "${QUILLORA_JQUERY_MIN_JS}=${libraries}/jquery.min.js")
 endfunction()
