@@ -99,6 +99,11 @@ if(NOT output MATCHES "no work to do")
     message(FATAL_ERROR "an unchanged tree was copied again:\n${output}")
 endif()
 
+# The folder of a family named without "*", made after the configuration.
+write(shop/pageicons/shop.png "shop")
+build(succeeds)
+expect_file(icons/shop.png "shop")
+
 # A family gone with its folder.
 file(REMOVE_RECURSE ${src}/families/three)
 build(succeeds)
