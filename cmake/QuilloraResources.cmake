@@ -6,13 +6,30 @@
 #   resources/translations/<name>_<lang>/*.ts are built by lrelease into
 #   <build>/datas/languages/<name>_<lang>.qm at build time.
 # - resources/datas/ is the installation data; it is copied next to the
-#   executable as "datas/".
+#   executable as "datas/" (QuilloraDataCopy.cmake: what it no longer holds
+#   leaves the copy too).
+# - A component family's folder carries the family's own files: its
+#   insertion icons, icons/<data class>.png, compiled in as
+#   ":/icones_components/<data class>.png", and the sub-folders that
+#   QUILLORA_FAMILY_DATA names, copied into the installation data.
 find_package(Qt5LinguistTools 5.15 REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/QuilloraDataCopy.cmake)
 
 set(QUILLORA_DATAS_DIR ${CMAKE_BINARY_DIR}/datas)
 
+# The folders of the component families ("*": each folder of components/).
+set(QUILLORA_FAMILY_FOLDERS
+    ${CMAKE_SOURCE_DIR}/src/components/*
+    ${CMAKE_SOURCE_DIR}/src/shop/components)
+# What a family's folder carries into the installation data: each
+# sub-folder named, with what it holds, into the data folder after "=".
+set(QUILLORA_FAMILY_DATA
+    "pageicons=skins/default/images/wysiwyg")
+
 function(quillora_add_resources floor)
     file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
+    quillora_family_icons(family_icons)
+    list(APPEND qrc_files ${family_icons})
     if(NOT qrc_files)
         return()
     endif()
@@ -20,6 +37,39 @@ function(quillora_add_resources floor)
     target_link_libraries(quillora_resources PUBLIC Qt5::Core)
     quillora_add_shop_installer_data(quillora_resources)
     target_sources(${floor} PRIVATE $<TARGET_OBJECTS:quillora_resources>)
+endfunction()
+
+# Sets out to the resource list of the families' insertion icons, or to
+# nothing while no family carries one. Two families' icons of one name stop
+# the configuration, naming both.
+function(quillora_family_icons out)
+    set(icons)
+    foreach(folder IN LISTS QUILLORA_FAMILY_FOLDERS)
+        file(GLOB found CONFIGURE_DEPENDS ${folder}/icons/*.png)
+        list(APPEND icons ${found})
+    endforeach()
+    list(SORT icons)
+    set(names)
+    set(entries)
+    foreach(icon IN LISTS icons)
+        get_filename_component(name ${icon} NAME)
+        list(FIND names ${name} taken)
+        if(NOT taken EQUAL -1)
+            list(GET icons ${taken} first)
+            message(FATAL_ERROR "Two insertion icons named ${name}: ${first} and ${icon}")
+        endif()
+        list(APPEND names ${name})
+        string(APPEND entries "        <file alias=\"${name}\">${icon}</file>\n")
+    endforeach()
+    if(NOT icons)
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+    set(qrc ${CMAKE_BINARY_DIR}/family_icons/family_icons.qrc)
+    file(WRITE ${qrc}.in "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
+        "    <qresource prefix=\"/icones_components\">\n${entries}    </qresource>\n</RCC>\n")
+    configure_file(${qrc}.in ${qrc} COPYONLY)
+    set(${out} ${qrc} PARENT_SCOPE)
 endfunction()
 
 # The shop installer's reference lists (countries, time zones, the country
@@ -104,22 +154,20 @@ function(quillora_add_translations)
 endfunction()
 
 function(quillora_add_installation_data)
-    file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/datas/*)
     # Generated sites load jQuery from the installation's library folder,
     # the minified one that published pages load beside the readable one
     # the program's own views use; both come from Debian's libjs-jquery.
     find_file(QUILLORA_JQUERY_JS jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
     find_file(QUILLORA_JQUERY_MIN_JS jquery.min.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
-    set(stamp ${CMAKE_BINARY_DIR}/datas.stamp)
-    add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources/datas ${QUILLORA_DATAS_DIR}
-        COMMAND ${CMAKE_COMMAND} -E copy ${QUILLORA_JQUERY_JS}
-                ${QUILLORA_DATAS_DIR}/resources_project/file_resources/jquery.js
-        COMMAND ${CMAKE_COMMAND} -E copy ${QUILLORA_JQUERY_MIN_JS}
-                ${QUILLORA_DATAS_DIR}/resources_project/file_resources/jquery.min.js
-        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${data_files} ${QUILLORA_JQUERY_JS} ${QUILLORA_JQUERY_MIN_JS}
-        COMMENT "Copying the installation data"
-        VERBATIM)
-    add_custom_target(quillora_datas ALL DEPENDS ${stamp})
+    set(libraries resources_project/file_resources)
+    set(trees "${CMAKE_SOURCE_DIR}/resources/datas=.")
+    foreach(folder IN LISTS QUILLORA_FAMILY_FOLDERS)
+        foreach(carried IN LISTS QUILLORA_FAMILY_DATA)
+            list(APPEND trees "${folder}/${carried}")
+        endforeach()
+    endforeach()
+    quillora_copy_data(quillora_datas ${QUILLORA_DATAS_DIR}
+        TREES ${trees}
+        FILES "${QUILLORA_JQUERY_JS}=${libraries}/jquery.js"
+              "${QUILLORA_JQUERY_MIN_JS}=${libraries}/jquery.min.js")
 endfunction()

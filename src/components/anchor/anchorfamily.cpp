@@ -37,7 +37,7 @@ ComponentFamily AnchorFamily::declaration()
     family.olderRecords.append(WebCompAnchorData::registeredName);
 
     ComponentRegistry::Kind anchor = ComponentRegistry::kindOf<TrelmDataAnchor, TrelmModuleAnchor>(
-        ComponentRegistry::entry(4, 1),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Markup, 1),
         {ComponentRegistry::page<InspectorAnchor_general>(),
          ComponentRegistry::page<InspectorGeometry>()});
     anchor.anchor = &anchorNameOf;

@@ -81,7 +81,7 @@ ComponentFamily ButtonFamily::declaration()
 
     ComponentRegistry::Kind colorZone
         = ComponentRegistry::kindOf<TrelmDataColorZone, TrelmModuleColorZone>(
-            ComponentRegistry::entry(0, 3),
+            ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 3),
             {ComponentRegistry::page<InspectorBackground>(),
              ComponentRegistry::page<InspectorHyperlink>(),
              ComponentRegistry::page<InspectorGeometry>()});
@@ -90,7 +90,7 @@ ComponentFamily ButtonFamily::declaration()
     family.kinds.append(colorZone);
 
     ComponentRegistry::Kind button = ComponentRegistry::kindOf<TrelmDataButton, TrelmModuleButton>(
-        ComponentRegistry::entry(0, 4),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 4),
         {ComponentRegistry::page<InspectorButton_general>(),
          ComponentRegistry::page<InspectorButton_text>(),
          ComponentRegistry::page<InspectorHyperlink>(),

@@ -2,15 +2,12 @@
 
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "widgets/colors/colorcontrolpicker.h"
-#include "components/button/trelmdatabutton.h"
-#include "components/embedded/trelmdatasearchengine.h"
-#include "components/forms/trelmdatacontactform.h"
-#include "components/forms/trelmdataform.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/inspector/inspectorhyperlink.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "model/legacy/buttongraphicproperties.h"
+#include "model/legacy/buttonlookholder.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
@@ -359,61 +356,28 @@ void InspectorButton_general::initMapProperties(WysiwygDataGeneric *data,
     if (!module)
         return;
 
-    // Component kinds are told by class name; each kind that embeds a
-    // button look adds its branch.
-    ButtonGraphicProperties *look = nullptr;
-    if (module->inherits("TrelmModuleButton")) {
-        auto *button = dynamic_cast<TrelmDataButton *>(data);
-        if (!button)
-            return;
+    auto *holder = dynamic_cast<ButtonLookHolder *>(data);
+    if (!holder)
+        return;
+    const int parts = holder->buttonLookParts();
+    if (parts & ButtonLookHolder::Link) {
         if (WysiwygInspector *window = inspector()) {
             if (auto *links = qobject_cast<InspectorHyperlink *>(
                     window->sheetByClassName(QStringLiteral("InspectorHyperlink"))))
                 links->setLinkOption(ButtonLinkOptions);
         }
-        look = &button->graphic_props;
-        for (int index = 0; index < 2; ++index) {
-            m_states[index].backgroundImage->show();
-            m_states[index].pictoGroup->show();
-        }
-        if (tab_button->indexOf(tab_3) < 0)
-            tab_button->addTab(tab_3, tab_3->windowTitle());
-    } else if (module->inherits("TrelmModuleSearchEngine")) {
-        auto *search = dynamic_cast<TrelmDataSearchEngine *>(data);
-        if (!search)
-            return;
-        look = &search->button_graphics;
-        // The search button leads nowhere and is never active.
-        for (int index = 0; index < 2; ++index) {
-            m_states[index].backgroundImage->hide();
-            m_states[index].pictoGroup->show();
-        }
-        const int activeTab = tab_button->indexOf(tab_3);
-        if (activeTab >= 0)
-            tab_button->removeTab(activeTab);
     }
-    if (module->inherits("TrelmModuleForm") || module->inherits("TrelmModuleFormV3")) {
-        // The contact form and the form component keep their buttons' look
-        // under the same name.
-        if (auto *contactForm = dynamic_cast<TrelmDataContactForm *>(data))
-            look = &contactForm->form_button_props;
-        else if (auto *form = dynamic_cast<TrelmDataForm *>(data))
-            look = &form->form_button_props;
-        if (!look)
-            return;
-        // A form's reset and submit buttons have neither images nor a
-        // pressed look of their own.
-        for (int index = 0; index < 2; ++index) {
-            m_states[index].backgroundImage->hide();
-            m_states[index].pictoGroup->hide();
-        }
-        const int active = tab_button->indexOf(tab_3);
-        if (active >= 0)
-            tab_button->removeTab(active);
+    for (int index = 0; index < 2; ++index) {
+        m_states[index].backgroundImage->setVisible(parts & ButtonLookHolder::BackgroundImages);
+        m_states[index].pictoGroup->setVisible(parts & ButtonLookHolder::Pictograms);
     }
-    if (!look)
-        return;
+    const int activeTab = tab_button->indexOf(tab_3);
+    if ((parts & ButtonLookHolder::PressedState) && activeTab < 0)
+        tab_button->addTab(tab_3, tab_3->windowTitle());
+    else if (!(parts & ButtonLookHolder::PressedState) && activeTab >= 0)
+        tab_button->removeTab(activeTab);
 
+    ButtonGraphicProperties *look = &holder->buttonLook();
     m_graphicProperties = look;
     WysiwygPropertiesManager *manager = propertiesManager();
     manager->bindXmlValue(widget_drop_shadow, &look->shadow());

@@ -1,9 +1,5 @@
 #include "components/button/inspectorbutton_text.h"
 
-#include "components/button/trelmdatabutton.h"
-#include "components/button/trelmlanguagedatabutton.h"
-#include "components/embedded/trelmdatasearchengine.h"
-#include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
@@ -158,8 +154,8 @@ void InspectorButton_text::initMapProperties(WysiwygDataGeneric *data,
 
     edit_button_label->setEnabled(true);
     edit_tooltip->setEnabled(true);
-    showCommonText(edit_button_label, Label);
-    showCommonText(edit_tooltip, Tooltip);
+    showCommonText(edit_button_label, ButtonLookHolder::Label);
+    showCommonText(edit_tooltip, ButtonLookHolder::Tooltip);
 
     RichTextStyle &style = look->textStyle();
     WysiwygPropertiesManager *manager = propertiesManager();
@@ -174,47 +170,30 @@ ButtonGraphicProperties *InspectorButton_text::boundLook(WysiwygDataGeneric *dat
                                                          WysiwygModuleGeneric *module,
                                                          bool create) const
 {
-    if (!module)
+    auto *holder = module ? dynamic_cast<ButtonLookHolder *>(data) : nullptr;
+    if (!holder || !(holder->buttonLookParts() & ButtonLookHolder::Texts)
+        || !holder->buttonText(m_langCode, ButtonLookHolder::Label, create))
         return nullptr;
-    if (module->inherits("TrelmModuleButton")) {
-        auto *button = dynamic_cast<TrelmDataButton *>(data);
-        if (!button || !button->languageData(m_langCode, create))
-            return nullptr;
-        return &button->graphic_props;
-    }
-    if (module->inherits("TrelmModuleSearchEngine")) {
-        auto *search = dynamic_cast<TrelmDataSearchEngine *>(data);
-        if (!search || !search->languageData(m_langCode, create))
-            return nullptr;
-        return &search->button_graphics;
-    }
-    return nullptr;
+    return &holder->buttonLook();
 }
 
-QString *InspectorButton_text::textOf(WysiwygModuleGeneric *module, TextField field,
+QString *InspectorButton_text::textOf(WysiwygModuleGeneric *module, ButtonLookHolder::Text field,
                                       bool create) const
 {
     WysiwygDataGeneric *data = module->referenceData();
     if (!boundLook(data, module, create))
         return nullptr;
-    if (auto *button = dynamic_cast<TrelmDataButton *>(data)) {
-        TrelmLanguageDataButton *record = button->languageData(m_langCode, false);
-        return field == Label ? &record->label : &record->tooltip;
-    }
-    if (auto *search = dynamic_cast<TrelmDataSearchEngine *>(data)) {
-        TrelmLanguageDataSearchEngine *record = search->languageData(m_langCode, false);
-        return field == Label ? &record->label : &record->tooltip;
-    }
-    return nullptr;
+    return dynamic_cast<ButtonLookHolder *>(data)->buttonText(m_langCode, field, false);
 }
 
-void InspectorButton_text::showCommonText(QLineEdit *edit, TextField field)
+void InspectorButton_text::showCommonText(QLineEdit *edit, ButtonLookHolder::Text field)
 {
     QString shown;
     bool first = true;
     const QList<WysiwygModuleGeneric *> edited = propertiesManager()->modules();
     for (WysiwygModuleGeneric *module : edited) {
-        if (!module->inherits("TrelmModuleButton") && !module->inherits("TrelmModuleSearchEngine"))
+        const auto *holder = dynamic_cast<const ButtonLookHolder *>(module->referenceData());
+        if (!holder || !(holder->buttonLookParts() & ButtonLookHolder::Texts))
             continue;
         const QString *text = textOf(module, field, false);
         const QString value = text ? *text : QString();
@@ -230,7 +209,7 @@ void InspectorButton_text::showCommonText(QLineEdit *edit, TextField field)
     edit->setText(shown);
 }
 
-void InspectorButton_text::writeText(TextField field, const QString &text)
+void InspectorButton_text::writeText(ButtonLookHolder::Text field, const QString &text)
 {
     bool written = false;
     const QList<WysiwygModuleGeneric *> edited = propertiesManager()->modules();
@@ -249,10 +228,10 @@ void InspectorButton_text::writeText(TextField field, const QString &text)
 
 void InspectorButton_text::onLabelChanged(const QString &text)
 {
-    writeText(Label, text);
+    writeText(ButtonLookHolder::Label, text);
 }
 
 void InspectorButton_text::onTooltipChanged(const QString &text)
 {
-    writeText(Tooltip, text);
+    writeText(ButtonLookHolder::Tooltip, text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/inspector/wysiwyginspectorsheet.h"
+#include "model/legacy/buttonlookholder.h"
 
 #include <QList>
 #include <QString>
@@ -41,19 +42,19 @@ public slots:
 
 private:
     void setupForm();
-    enum TextField { Label, Tooltip };
 
-    // The look of data when module is of a kind whose label this page
-    // edits; with create the edited language's record is made when missing.
+    // The look of data when its button has texts of its own, which this
+    // page edits; with create the edited language's record is made when
+    // missing.
     ButtonGraphicProperties *boundLook(WysiwygDataGeneric *data, WysiwygModuleGeneric *module,
                                        bool create) const;
     // The field of the edited language in the reference data of module;
     // null when the record is missing and create is false.
-    QString *textOf(WysiwygModuleGeneric *module, TextField field, bool create) const;
+    QString *textOf(WysiwygModuleGeneric *module, ButtonLookHolder::Text field, bool create) const;
     // Shows in edit the text that every bound component has in the edited
     // language, or nothing when they differ.
-    void showCommonText(QLineEdit *edit, TextField field);
-    void writeText(TextField field, const QString &text);
+    void showCommonText(QLineEdit *edit, ButtonLookHolder::Text field);
+    void writeText(ButtonLookHolder::Text field, const QString &text);
 
     QGroupBox *groupBox_2 = nullptr;
     QLabel *label = nullptr;

@@ -96,6 +96,24 @@ TrelmLanguageDataButton *TrelmDataButton::languageData(const QString &language, 
         language, create, TrelmLanguageDataButton::registeredName));
 }
 
+ButtonGraphicProperties &TrelmDataButton::buttonLook()
+{
+    return graphic_props;
+}
+
+int TrelmDataButton::buttonLookParts() const
+{
+    return AllParts;
+}
+
+QString *TrelmDataButton::buttonText(const QString &language, Text text, bool create)
+{
+    TrelmLanguageDataButton *record = languageData(language, create);
+    if (!record)
+        return nullptr;
+    return text == Label ? &record->label : &record->tooltip;
+}
+
 QStringList TrelmDataButton::libraryGroups() const
 {
     if (graphic_props.link.isMarketCardLink())

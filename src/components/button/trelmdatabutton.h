@@ -2,13 +2,14 @@
 
 #include "model/site/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
+#include "model/legacy/buttonlookholder.h"
 
 class QSize;
 class TrelmLanguageDataButton;
 
 // The data of the button component: its look and its link, and per
 // language its label and tooltip.
-class TrelmDataButton : public TrelmDataGeneric
+class TrelmDataButton : public TrelmDataGeneric, public ButtonLookHolder
 {
     QUILLORA_XML_CLASS
 
@@ -30,6 +31,11 @@ public:
 
     // The record of a language; with create a missing one is made.
     TrelmLanguageDataButton *languageData(const QString &language, bool create = true);
+
+    // The button's look, every part of it, its texts per language.
+    ButtonGraphicProperties &buttonLook() override;
+    int buttonLookParts() const override;
+    QString *buttonText(const QString &language, Text text, bool create) override;
 
     // The markup of one styled button of size, drawn from properties; the
     // shared writer of buttons, forms, the search box and the colours

@@ -53,12 +53,12 @@ ComponentFamily EmbeddedFamily::declaration()
     family.olderRecords.append(WebCompHTMLData::registeredName);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataTemplateFrame, TrelmModuleTemplateFrame>(
-        ComponentRegistry::entry(0, 7),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 7),
         {ComponentRegistry::page<InspectorTemplateFrame_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataSearchEngine, TrelmModuleSearchEngine>(
-        ComponentRegistry::entry(1, 1),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Interactive, 1),
         {ComponentRegistry::page<InspectorButton_general>(),
          ComponentRegistry::page<InspectorButton_text>(),
          ComponentRegistry::page<InspectorSearchEngine_general>(),
@@ -66,7 +66,7 @@ ComponentFamily EmbeddedFamily::declaration()
          ComponentRegistry::page<InspectorGeometry>()}));
 
     ComponentRegistry::Kind map = ComponentRegistry::kindOf<TrelmDataGoogleMap, TrelmModuleGoogleMap>(
-        ComponentRegistry::entry(1, 5),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Interactive, 5),
         {ComponentRegistry::page<InspectorGoogleMap_general>(),
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()});
@@ -75,7 +75,7 @@ ComponentFamily EmbeddedFamily::declaration()
     family.kinds.append(map);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataHtml, TrelmModuleHtml>(
-        ComponentRegistry::entry(4, 3),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Markup, 3),
         {ComponentRegistry::page<InspectorHtml_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 

@@ -68,6 +68,25 @@ bool TrelmDataSearchEngine::hasBackground() const
     return false;
 }
 
+ButtonGraphicProperties &TrelmDataSearchEngine::buttonLook()
+{
+    return button_graphics;
+}
+
+int TrelmDataSearchEngine::buttonLookParts() const
+{
+    // The search button leads nowhere and is never active.
+    return Pictograms | Texts;
+}
+
+QString *TrelmDataSearchEngine::buttonText(const QString &language, Text text, bool create)
+{
+    TrelmLanguageDataSearchEngine *record = languageData(language, create);
+    if (!record)
+        return nullptr;
+    return text == Label ? &record->label : &record->tooltip;
+}
+
 TrelmLanguageDataSearchEngine *TrelmDataSearchEngine::languageData(const QString &language,
                                                                    bool create)
 {

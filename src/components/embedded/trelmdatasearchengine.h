@@ -2,12 +2,13 @@
 
 #include "model/site/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
+#include "model/legacy/buttonlookholder.h"
 
 class TrelmLanguageDataSearchEngine;
 
 // The data of the site search box: a text field and a styled button at its
 // right end, the button's label and tooltip kept per language.
-class TrelmDataSearchEngine : public TrelmDataGeneric
+class TrelmDataSearchEngine : public TrelmDataGeneric, public ButtonLookHolder
 {
     QUILLORA_XML_CLASS
 
@@ -31,6 +32,12 @@ public:
 
     // The record of a language; with create a missing one is made.
     TrelmLanguageDataSearchEngine *languageData(const QString &language, bool create = true);
+
+    // The search button's look: pictograms, no background images, no
+    // pressed look and no link; its texts per language.
+    ButtonGraphicProperties &buttonLook() override;
+    int buttonLookParts() const override;
+    QString *buttonText(const QString &language, Text text, bool create) override;
 
     int button_width = 80;
     ButtonGraphicProperties button_graphics;

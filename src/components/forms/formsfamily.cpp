@@ -52,7 +52,7 @@ ComponentFamily FormsFamily::declaration()
                                 TrelmLanguageDataForm::registeredName}};
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm, TrelmModuleForm>(
-        ComponentRegistry::entry(1, 3),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Interactive, 3),
         {ComponentRegistry::page<InspectorForm_general>(),
          ComponentRegistry::page<InspectorForm_text_design>(),
          ComponentRegistry::page<InspectorButton_general>(),
@@ -60,7 +60,7 @@ ComponentFamily FormsFamily::declaration()
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm5, TrelmModuleForm5>(
-        ComponentRegistry::developmentEntry(1, 4),
+        ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection::Interactive, 4),
         {ComponentRegistry::developmentPage<InspectorForm5_general>(),
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()}));

@@ -145,6 +145,16 @@ bool TrelmDataContactForm::hasFormEmail() const
     return !form_email.isEmpty();
 }
 
+ButtonGraphicProperties &TrelmDataContactForm::buttonLook()
+{
+    return form_button_props;
+}
+
+int TrelmDataContactForm::buttonLookParts() const
+{
+    return 0;
+}
+
 TrelmLanguageDataContactForm *TrelmDataContactForm::languageData(const QString &language)
 {
     return dynamic_cast<TrelmLanguageDataContactForm *>(WysiwygDataGeneric::languageData(

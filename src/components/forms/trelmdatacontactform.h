@@ -6,6 +6,7 @@
 #include "core/values/trelmcolor.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
+#include "model/legacy/buttonlookholder.h"
 #include "model/legacy/contactformfieldrecord.h"
 
 class ContactFormFieldContext;
@@ -15,7 +16,7 @@ class TrelmLanguageDataContactForm;
 // language in TrelmLanguageDataContactForm), the look of its texts, inputs
 // and buttons, the address, subject and reply-to choice of the mail a
 // submission sends, and the record of the form's own PHP mail script.
-class TrelmDataContactForm : public TrelmDataGeneric
+class TrelmDataContactForm : public TrelmDataGeneric, public ButtonLookHolder
 {
     QUILLORA_XML_CLASS
 
@@ -58,6 +59,12 @@ public:
     bool hasFormEmail() const;
     // The record of language, created when missing; never null.
     TrelmLanguageDataContactForm *languageData(const QString &language);
+
+    // The look of the form's reset and submit buttons, which have neither
+    // images nor a pressed look nor a link of their own; their texts are
+    // the form's.
+    ButtonGraphicProperties &buttonLook() override;
+    int buttonLookParts() const override;
     // The record of language, or null; nothing is created or converted, so
     // site generation may call it while the editor works on the form.
     const TrelmLanguageDataContactForm *existingLanguageData(const QString &language) const;

@@ -86,6 +86,16 @@ bool TrelmDataForm::hasBackground() const
     return true;
 }
 
+ButtonGraphicProperties &TrelmDataForm::buttonLook()
+{
+    return form_button_props;
+}
+
+int TrelmDataForm::buttonLookParts() const
+{
+    return 0;
+}
+
 TrelmLanguageDataForm *TrelmDataForm::languageData(const QString &language, bool create)
 {
     return dynamic_cast<TrelmLanguageDataForm *>(WysiwygDataGeneric::languageData(

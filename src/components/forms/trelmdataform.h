@@ -7,13 +7,14 @@
 #include "core/values/trelmcolor.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
+#include "model/legacy/buttonlookholder.h"
 
 class TrelmLanguageDataForm;
 
 // The stored data of a mail form: its fields (texts per language in
 // TrelmLanguageDataForm), the look of its fields and buttons, the subject
 // and address of its mails, and the record of its own PHP mail script.
-class TrelmDataForm : public TrelmDataGeneric
+class TrelmDataForm : public TrelmDataGeneric, public ButtonLookHolder
 {
     QUILLORA_XML_CLASS
 
@@ -38,6 +39,12 @@ public:
 
     // create: whether a missing record is made (only the editor makes them).
     TrelmLanguageDataForm *languageData(const QString &language, bool create = true);
+
+    // The look of the form's reset and submit buttons, which have neither
+    // images nor a pressed look nor a link of their own; their texts are
+    // the form's.
+    ButtonGraphicProperties &buttonLook() override;
+    int buttonLookParts() const override;
     bool hasEmail() const;
     QString resetButtonText(const QString &language) const;
     QString validateButtonText(const QString &language) const;

@@ -37,7 +37,7 @@ ComponentFamily FrameFamily::declaration()
     family.olderRecords.append(WebCompFrameData::registeredName);
 
     ComponentRegistry::Kind frame = ComponentRegistry::kindOf<TrelmDataFrame, TrelmModuleFrame>(
-        ComponentRegistry::entry(4, 2),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Markup, 2),
         {ComponentRegistry::page<InspectorFrame_general>(),
          ComponentRegistry::page<InspectorGeometry>()});
     frame.frameTarget = &frameTargetName;

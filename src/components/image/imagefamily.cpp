@@ -63,7 +63,7 @@ ComponentFamily ImageFamily::declaration()
     family.olderRecords.append(WebCompImageData::registeredName);
 
     ComponentRegistry::Kind image = ComponentRegistry::kindOf<TrelmDataImage, TrelmModuleImage>(
-        ComponentRegistry::entry(0, 1),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 1),
         {ComponentRegistry::page<InspectorImage_general>(),
          ComponentRegistry::page<InspectorImage_fancybox>(),
          ComponentRegistry::page<InspectorHyperlink>(),

@@ -39,7 +39,7 @@ ComponentFamily MarketPlaceFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataMarketPlace, TrelmModuleMarketPlace>(
-        ComponentRegistry::entry(1, 2),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Interactive, 2),
         {ComponentRegistry::page<InspectorMarketPlace_general>(),
          ComponentRegistry::page<InspectorMarketPlace_design>(),
          ComponentRegistry::page<InspectorDialogCustomization>(),

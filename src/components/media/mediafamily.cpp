@@ -54,18 +54,18 @@ ComponentFamily MediaFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataSound, TrelmModuleSound>(
-        ComponentRegistry::entry(3, 1),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Media, 1),
         {ComponentRegistry::page<InspectorSound_general>(),
          ComponentRegistry::page<InspectorSound_design>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataVideoV4, TrelmModuleVideo>(
-        ComponentRegistry::entry(3, 2),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Media, 2),
         {ComponentRegistry::page<InspectorVideo_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataFlash, TrelmModuleFlash>(
-        ComponentRegistry::entry(3, 3),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Media, 3),
         {ComponentRegistry::page<InspectorFlash_general>(),
          ComponentRegistry::page<InspectorFlash_variables>(),
          ComponentRegistry::page<InspectorGeometry>()}));

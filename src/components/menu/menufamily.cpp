@@ -28,7 +28,7 @@ ComponentFamily MenuFamily::declaration()
     family.olderRecords.append(WebCompDynamicMenuData::registeredName);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataDynMenu, TrelmModuleDynMenu>(
-        ComponentRegistry::entry(0, 6),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 6),
         {ComponentRegistry::page<InspectorDynMenu_general>(),
          ComponentRegistry::page<InspectorDynMenu_design>(),
          ComponentRegistry::page<InspectorGeometry>()}));

@@ -40,7 +40,7 @@ ComponentFamily PhotoAlbumFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataPhotoAlbum, TrelmModulePhotoAlbum>(
-        ComponentRegistry::entry(0, 5),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 5),
         {ComponentRegistry::page<InspectorPhotoAlbum_general>(),
          ComponentRegistry::page<InspectorPhotoAlbum_settings1>(),
          ComponentRegistry::page<InspectorPhotoAlbum_diaporama>(),

@@ -74,7 +74,7 @@ ComponentFamily TextFamily::declaration()
     };
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataRichText, TrelmModuleText>(
-        ComponentRegistry::entry(0, 2),
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 2),
         {ComponentRegistry::page<InspectorText_general>(),
          ComponentRegistry::inPlaceEditingPage<InspectorRichText>(),
          ComponentRegistry::page<InspectorBackground>(),

@@ -220,7 +220,7 @@ bool sameName(const ComponentRegistry::Insertion &a, const ComponentRegistry::In
 QString placeName(const ComponentRegistry::Insertion &entry)
 {
     return entry.older ? QStringLiteral("rank %1 of the older components").arg(entry.rank)
-                       : QStringLiteral("section %1, rank %2").arg(entry.section).arg(entry.rank);
+                       : QStringLiteral("section %1, rank %2").arg(int(entry.section)).arg(entry.rank);
 }
 
 } // namespace

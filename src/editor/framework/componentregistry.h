@@ -30,12 +30,29 @@ struct ComponentFamily;
 class ComponentRegistry
 {
 public:
+    // The sections of the insertion menu, in the menu's order; a separator
+    // follows each one that shows an entry.
+    enum class InsertionSection {
+        // The page's own content: pictures, texts, colour zones, buttons,
+        // photo albums, menus, template frames.
+        Content = 0,
+        // What visitors work with: the site search, the market place, the
+        // contact forms, maps.
+        Interactive = 1,
+        // The pages of the shop (offered in the development layout).
+        Shop = 2,
+        // Sounds, videos and Flash movies.
+        Media = 3,
+        // Pieces of bare markup: anchors, frames showing other pages, HTML
+        // code.
+        Markup = 4,
+    };
+
     // A kind's entry in the insertion menu.
     struct Insertion
     {
-        // Sections follow each other in ascending order, a separator after
-        // each one that shows an entry; entries by ascending rank within one.
-        int section = 0;
+        // Entries by ascending rank within their section.
+        InsertionSection section = InsertionSection::Content;
         int rank = 0;
         // Offered only in the development layout.
         bool developmentOnly = false;
@@ -61,7 +78,7 @@ public:
     };
 
     // An entry of section, at rank within it.
-    static Insertion entry(int section, int rank)
+    static Insertion entry(InsertionSection section, int rank)
     {
         Insertion insertion;
         insertion.section = section;
@@ -69,7 +86,7 @@ public:
         return insertion;
     }
     // The same, offered only in the development layout.
-    static Insertion developmentEntry(int section, int rank)
+    static Insertion developmentEntry(InsertionSection section, int rank)
     {
         Insertion insertion = entry(section, rank);
         insertion.developmentOnly = true;

@@ -119,6 +119,7 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
 
     ListLayerWidget *list = scrollArea->listLayerWidget();
     list->factory = factory;
+    list->setLayerModel(scene ? scene->layerModel() : nullptr);
 
     connect(list, &ListLayerWidget::modified, this, qOverload<>(&LayerManagerWidget::setModified));
     if (scene) {
@@ -126,8 +127,6 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
                 &LayerManagerWidget::onSceneSelectionHasChanged);
         connect(scene, &WysiwygScene::requireLayerWidgetUpdate, list,
                 qOverload<>(&QWidget::update));
-        connect(scene->layerModel(), &LayerModel::contentChanged, list,
-                &ListLayerWidget::updateItem);
     }
     connect(list, &ListLayerWidget::selectionChanged, this, &LayerManagerWidget::selectionChanged);
     connect(list, &ListLayerWidget::rowsStacked, this, &LayerManagerWidget::updateEmptyNote);
@@ -522,14 +521,8 @@ void LayerManagerWidget::saveLayers(LayerListData *layers) const
     if (!layers)
         return;
     layers->clear();
-    ListLayerWidget *list = listLayerWidget();
-    if (!list)
-        return;
-    for (int i = 0; i < list->topLevelCount(); ++i) {
-        const ListLayerWidgetItem *row = list->topLevelItem(i);
-        layers->items.append(row->itemData());
-        row->appendSubtreeTo(layers);
-    }
+    if (ListLayerWidget *list = listLayerWidget())
+        list->layerModel()->save(layers);
 }
 
 void LayerManagerWidget::loadLayers(const LayerListData *layers)

@@ -47,7 +47,7 @@ public:
     QAction *action(int kind);
     // Puts the components on the layer as one undo step.
     void moveComponentsToLayer(const QList<WysiwygComponent *> &components, int layerId);
-    // Writes the rows into layers, in display order.
+    // Writes the page's layer tree into layers, in display order.
     void saveLayers(LayerListData *layers) const;
     // Shows the layer tree of a page.
     void loadLayers(const LayerListData *layers);

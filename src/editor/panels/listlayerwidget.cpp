@@ -17,6 +17,8 @@
 #include <QGraphicsItem>
 #include <QMap>
 
+#include <algorithm>
+
 namespace {
 
 // Ids and association numbers are taken from 0 through this bound.
@@ -42,116 +44,145 @@ LayerItemData entryFromXml(const QString &itemXml)
 
 ListLayerWidget::ListLayerWidget(QWidget *parent)
     : QWidget(parent)
+    , m_ownModel(new LayerModel(this))
 {
     setAcceptDrops(true);
     connect(this, &ListLayerWidget::selectionChanged, this, &ListLayerWidget::publishSelection);
+    setLayerModel(nullptr);
 }
 
-ListLayerWidget::~ListLayerWidget() = default;
+ListLayerWidget::~ListLayerWidget()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_modelConnections))
+        disconnect(connection);
+}
+
+void ListLayerWidget::setLayerModel(LayerModel *model)
+{
+    LayerModel *shown = model ? model : m_ownModel;
+    if (shown == m_model)
+        return;
+    for (const QMetaObject::Connection &connection : qAsConst(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+    // The keys of one model name nothing in another.
+    dropRows({});
+    m_model = shown;
+    m_modelConnections << connect(shown, &LayerModel::treeChanged, this, &ListLayerWidget::showTree)
+                       << connect(shown, &LayerModel::statesEdited, this,
+                                  &ListLayerWidget::followStates)
+                       << connect(shown, &LayerModel::contentChanged, this,
+                                  &ListLayerWidget::updateItem)
+                       // A model that goes leaves the list its own.
+                       << connect(shown, &QObject::destroyed, this,
+                                  [this] { setLayerModel(nullptr); });
+    showTree();
+}
+
+LayerModel *ListLayerWidget::layerModel() const
+{
+    return m_model ? m_model.data() : m_ownModel;
+}
 
 void ListLayerWidget::setModified()
 {
     emit modified();
 }
 
-void ListLayerWidget::deleteAllRows()
+void ListLayerWidget::dropRows(const QSet<int> &kept)
 {
-    for (ListLayerWidgetItem *row : qAsConst(topLevelItems)) {
-        row->deleteDescendants();
-        delete row;
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if (kept.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        ListLayerWidgetItem *row = it.value();
+        it = m_rows.erase(it);
+        if (m_currentItem == row)
+            m_currentItem = nullptr;
+        if (m_dropTarget == row)
+            m_dropTarget = nullptr;
+        row->hide();
+        // Later: the row may be handling the event that removed its entry.
+        row->deleteLater();
     }
-    topLevelItems.clear();
+}
+
+void ListLayerWidget::showTree()
+{
+    const QList<int> keys = layerModel()->keys();
+    dropRows(QSet<int>(keys.cbegin(), keys.cend()));
+    for (ListLayerWidgetItem *row : qAsConst(m_rows))
+        row->update();
+    for (const int key : keys) {
+        if (!m_rows.contains(key))
+            m_rows.insert(key, new ListLayerWidgetItem(this, key));
+    }
+    rebuildSelectedAssociations();
+    updateLayout();
+    publishSelection();
+}
+
+void ListLayerWidget::followStates(const QList<int> &ids)
+{
+    WysiwygScene *scene = pageScene();
+    if (!scene || scene->layerModel() != layerModel())
+        return;
+    const QList<WysiwygComponent *> concerned =
+        scene->componentsWithIds(QSet<int>(ids.cbegin(), ids.cend()));
+    for (WysiwygComponent *component : concerned)
+        component->setSelected(false);
+    scene->update();
+    if (auto *view = qobject_cast<WysiwygTrelmaticView *>(scene->view()))
+        view->applyLanguageVisibility();
 }
 
 void ListLayerWidget::loadLayers(const LayerListData *layers)
 {
-    deleteAllRows();
-    m_currentItem = nullptr;
-    m_dropTarget = nullptr;
-
-    if (layers) {
-        const int count = layers->items.size();
-        int index = 0;
-        while (index < count) {
-            auto *row = new ListLayerWidgetItem(this);
-            row->setItemData(layers->items.at(index));
-            topLevelItems.append(row);
-            ++index;
-            if (row->isFolder())
-                index = row->buildChildren(layers, index);
-        }
-    }
-    updateLayout();
+    layerModel()->load(layers ? *layers : LayerListData());
 }
 
 void ListLayerWidget::updateLayout()
 {
     setDropIndicator(nullptr, 0);
-    for (ListLayerWidgetItem *row : qAsConst(topLevelItems)) {
-        row->propagateVisible(true);
-        row->propagateUnlocked(true);
-        row->propagateAssociation(-1);
-    }
     int height = 0;
-    for (ListLayerWidgetItem *row : qAsConst(topLevelItems)) {
-        row->setDepth(0);
-        row->setGeometry(0, height, width(), ListLayerWidgetItem::RowHeight);
-        row->show();
-        height += ListLayerWidgetItem::RowHeight;
-        row->layoutRow(&height);
-    }
+    stackRows(layerModel()->topLevelKeys(), 0, &height);
     resize(width(), height);
-    publishLayers();
     emit rowsStacked();
 }
 
-void ListLayerWidget::publishLayers()
+void ListLayerWidget::stackRows(const QList<int> &keys, int depth, int *offset)
 {
-    LayerModel *model = layerModel();
-    if (!model)
-        return;
-    QList<LayerModel::Layer> layers;
-    const QList<ListLayerWidgetItem *> rows = allItems();
-    for (const ListLayerWidgetItem *row : rows) {
-        LayerModel::Layer layer;
-        layer.id = row->id();
-        layer.folder = row->isFolder();
-        layer.hidden = row->isHiddenInTree();
-        layer.locked = row->isLockedInTree();
-        layer.ownAssociation = row->itemData().associated_layer;
-        layer.association = row->associationNumber();
-        layers.append(layer);
+    // A row hidden by the eye still lists its rows; only a closed or
+    // unlisted folder hides them.
+    for (const int key : keys) {
+        ListLayerWidgetItem *row = m_rows.value(key);
+        if (!row)
+            continue;
+        row->setDepth(depth);
+        if (offset) {
+            row->setGeometry(0, *offset, width(), ListLayerWidgetItem::RowHeight);
+            row->show();
+            *offset += ListLayerWidgetItem::RowHeight;
+        } else {
+            row->setGeometry(0, row->y(), width(), ListLayerWidgetItem::RowHeight);
+            row->hide();
+        }
+        row->layoutAreas();
+        stackRows(layerModel()->childKeys(key), depth + 1,
+                  offset && row->isOpened() ? offset : nullptr);
     }
-    model->setLayers(layers);
-    publishSelection();
 }
 
 void ListLayerWidget::publishSelection()
 {
-    if (LayerModel *model = layerModel())
-        model->setSelectedLayers(selectedLayerIds());
-}
-
-void ListLayerWidget::insertTopLevelItem(int index, ListLayerWidgetItem *row)
-{
-    if (index < 0 || index > topLevelItems.size())
-        topLevelItems.append(row);
-    else
-        topLevelItems.insert(index, row);
-    updateLayout();
+    layerModel()->setSelectedLayers(selectedLayerIds());
 }
 
 bool ListLayerWidget::insertItem(const QString &itemXml, int index)
 {
     setDropIndicator(nullptr, 0);
-    auto *row = new ListLayerWidgetItem(this);
-    row->setItemData(entryFromXml(itemXml));
-    if (ListLayerWidgetItem *parentRow = itemById(row->itemData().id_parent);
-        parentRow && parentRow != row)
-        parentRow->insertChild(index, row);
-    else
-        insertTopLevelItem(index, row);
-    updateLayout();
+    layerModel()->insertEntry(entryFromXml(itemXml), index);
     emit modified();
     return true;
 }
@@ -159,8 +190,7 @@ bool ListLayerWidget::insertItem(const QString &itemXml, int index)
 bool ListLayerWidget::removeItem(int id)
 {
     setDropIndicator(nullptr, 0);
-    ListLayerWidgetItem *row = itemById(id);
-    if (!row)
+    if (layerModel()->keyOf(id) == -1)
         return true;
     if (WysiwygScene *scene = pageScene(); scene && scene->activeLayerId() == id) {
         if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene))
@@ -168,18 +198,7 @@ bool ListLayerWidget::removeItem(int id)
         else
             scene->setActiveLayerId(-1);
     }
-    ListLayerWidgetItem *parentRow = itemById(row->itemData().id_parent);
-    if (parentRow && parentRow != row) {
-        const int index = parentRow->indexOfChild(row);
-        if (index >= 0)
-            parentRow->takeChild(index);
-    } else {
-        topLevelItems.removeAll(row);
-    }
-    row->hide();
-    row->deleteDescendants();
-    delete row;
-    updateLayout();
+    layerModel()->removeEntry(id);
     emit modified();
     return true;
 }
@@ -187,132 +206,75 @@ bool ListLayerWidget::removeItem(int id)
 bool ListLayerWidget::moveItem(int id, int targetId, int dropPosition)
 {
     setDropIndicator(nullptr, 0);
-    ListLayerWidgetItem *row = itemById(id);
-    if (!row)
-        return false;
     qDebug() << "moveItem " << id << " to " << targetId << " drop_pos=" << dropPosition;
-
-    ListLayerWidgetItem *target = itemById(targetId);
-    if (!target || target == row || row->findDescendant(targetId))
+    if (!layerModel()->moveEntry(id, targetId, LayerModel::Place(qBound(0, dropPosition, 2))))
         return false;
-
-    // Where the row stands now.
-    ListLayerWidgetItem *oldParent = itemById(row->itemData().id_parent);
-    if (oldParent == row)
-        oldParent = nullptr;
-    if (oldParent) {
-        const int index = oldParent->indexOfChild(row);
-        if (index < 0)
-            return false;
-        oldParent->takeChild(index);
-    } else {
-        const int index = topLevelItems.indexOf(row);
-        if (index < 0)
-            return false;
-        topLevelItems.removeAt(index);
-    }
-
-    LayerItemData moved = row->itemData();
-    if (target->isFolder() && dropPosition != 0) {
-        moved.id_parent = target->id();
-        row->setItemData(moved);
-        target->insertChild(0, row);
-    } else {
-        ListLayerWidgetItem *targetParent = itemById(target->itemData().id_parent);
-        if (targetParent == target)
-            targetParent = nullptr;
-        int index = targetParent ? targetParent->indexOfChild(target)
-                                 : topLevelItems.indexOf(target);
-        if (!target->isFolder() && dropPosition == 2)
-            ++index;
-        moved.id_parent = targetParent ? targetParent->id() : -1;
-        row->setItemData(moved);
-        if (targetParent)
-            targetParent->insertChild(index, row);
-        else
-            topLevelItems.insert(index, row);
-    }
-    updateLayout();
     emit modified();
     return true;
 }
 
 void ListLayerWidget::setItemData(int id, const QString &itemXml)
 {
-    ListLayerWidgetItem *row = itemById(id);
+    if (ListLayerWidgetItem *row = itemById(id))
+        changeEntry(row, entryFromXml(itemXml));
+}
+
+void ListLayerWidget::changeEntry(const ListLayerWidgetItem *row, const LayerItemData &entry)
+{
     if (!row)
         return;
-    const LayerItemData changed = entryFromXml(itemXml);
-    const LayerItemData &current = row->itemData();
-    WysiwygScene *scene = pageScene();
-    if (scene
-        && (changed.hidden != current.hidden || changed.blocked != current.blocked
-            || changed.associated_layer != current.associated_layer)) {
-        QSet<int> ids{row->id()};
-        row->collectDescendantIdSet(ids);
-        const QList<WysiwygComponent *> concerned = scene->componentsWithIds(ids);
-        for (WysiwygComponent *component : concerned)
-            component->setSelected(false);
-    }
-    row->setItemData(changed);
-    row->update();
-    updateLayout();
+    layerModel()->setEntry(row->key(), entry);
     emit modified();
-    if (scene) {
-        scene->update();
-        if (auto *view = qobject_cast<WysiwygTrelmaticView *>(scene->view()))
-            view->applyLanguageVisibility();
-    }
 }
 
 void ListLayerWidget::editItemProperties(ListLayerWidgetItem *row)
 {
     if (!row)
         return;
+    const QPointer<ListLayerWidgetItem> edited(row);
     LayerProprertyDialog dialog(this, row->itemData());
-    if (dialog.exec() == QDialog::Accepted) {
-        row->setItemData(dialog.itemData());
-        row->update();
-        // A new title is a change of the page like any other.
-        emit modified();
-    }
+    // A new title is a change of the page like any other.
+    if (dialog.exec() == QDialog::Accepted && edited)
+        changeEntry(edited, dialog.itemData());
 }
 
 void ListLayerWidget::clear()
 {
     m_selectedAssociations.clear();
-    deleteAllRows();
-    updateLayout();
+    layerModel()->clear();
 }
 
-QList<ListLayerWidgetItem *> ListLayerWidget::allItems() const
+QList<ListLayerWidgetItem *> ListLayerWidget::rowsOf(const QList<int> &keys) const
 {
     QList<ListLayerWidgetItem *> rows;
-    for (ListLayerWidgetItem *row : topLevelItems) {
-        rows.append(row);
-        row->collectDescendants(rows);
+    for (const int key : keys) {
+        if (ListLayerWidgetItem *row = m_rows.value(key))
+            rows.append(row);
     }
     return rows;
 }
 
+QList<ListLayerWidgetItem *> ListLayerWidget::allItems() const
+{
+    return rowsOf(layerModel()->keys());
+}
+
 ListLayerWidgetItem *ListLayerWidget::itemById(int id) const
 {
-    for (ListLayerWidgetItem *row : topLevelItems) {
-        if (row->id() == id)
-            return row;
-        if (ListLayerWidgetItem *inside = row->findDescendant(id))
-            return inside;
-    }
-    return nullptr;
+    return itemByKey(layerModel()->keyOf(id));
+}
+
+ListLayerWidgetItem *ListLayerWidget::itemByKey(int key) const
+{
+    return m_rows.value(key);
 }
 
 ListLayerWidgetItem *ListLayerWidget::itemAt(const QPoint &point) const
 {
-    for (ListLayerWidgetItem *row : topLevelItems) {
+    const QList<ListLayerWidgetItem *> rows = allItems();
+    for (ListLayerWidgetItem *row : rows) {
         if (!row->isHidden() && row->geometry().contains(point))
             return row;
-        if (ListLayerWidgetItem *inside = row->descendantAt(point))
-            return inside;
     }
     return nullptr;
 }
@@ -324,17 +286,17 @@ ListLayerWidgetItem *ListLayerWidget::itemUnderCursor() const
 
 int ListLayerWidget::topLevelCount() const
 {
-    return topLevelItems.size();
+    return layerModel()->topLevelKeys().size();
 }
 
 ListLayerWidgetItem *ListLayerWidget::topLevelItem(int index) const
 {
-    return topLevelItems.value(index);
+    return itemByKey(layerModel()->topLevelKeys().value(index, -1));
 }
 
 int ListLayerWidget::indexOfTopLevelItem(const ListLayerWidgetItem *row) const
 {
-    return topLevelItems.indexOf(const_cast<ListLayerWidgetItem *>(row));
+    return row ? layerModel()->topLevelKeys().indexOf(row->key()) : -1;
 }
 
 void ListLayerWidget::updateItem(int id)
@@ -352,12 +314,6 @@ WysiwygScene *ListLayerWidget::pageScene() const
 {
     LayerManagerWidget *dock = layerManager();
     return dock ? dock->pageScene() : nullptr;
-}
-
-LayerModel *ListLayerWidget::layerModel() const
-{
-    WysiwygScene *scene = pageScene();
-    return scene ? scene->layerModel() : nullptr;
 }
 
 bool ListLayerWidget::hasDropIndicator() const
@@ -387,25 +343,40 @@ void ListLayerWidget::setDropIndicator(ListLayerWidgetItem *row, int position)
 
 void ListLayerWidget::collectIds(const QList<int> &ids, QList<int> &out, bool withDescendants) const
 {
-    for (const ListLayerWidgetItem *row : topLevelItems) {
-        if (ids.contains(row->id())) {
-            out.append(row->id());
+    collectIdsIn(layerModel()->topLevelKeys(), ids, out, withDescendants);
+}
+
+void ListLayerWidget::collectIdsIn(const QList<int> &keys, const QList<int> &ids, QList<int> &out,
+                                   bool withDescendants) const
+{
+    const LayerModel *model = layerModel();
+    for (const int key : keys) {
+        const LayerItemData entry = model->entry(key);
+        if (ids.contains(entry.id)) {
+            out.append(entry.id);
             if (withDescendants)
-                row->collectDescendantIds(out);
-        } else if (row->isFolder()) {
-            row->collectMatchingIds(ids, out, withDescendants);
+                appendIdsBelow(key, out);
+        } else if (entry.folder) {
+            collectIdsIn(model->childKeys(key), ids, out, withDescendants);
         }
+    }
+}
+
+void ListLayerWidget::appendIdsBelow(int key, QList<int> &out) const
+{
+    const LayerModel *model = layerModel();
+    for (const int child : model->childKeys(key)) {
+        out.append(model->entry(child).id);
+        appendIdsBelow(child, out);
     }
 }
 
 QList<ListLayerWidgetItem *> ListLayerWidget::selectedItems() const
 {
-    QList<ListLayerWidgetItem *> rows;
-    for (ListLayerWidgetItem *row : topLevelItems) {
-        if (row->isSelected())
-            rows.append(row);
-        row->selectedDescendants(rows);
-    }
+    QList<ListLayerWidgetItem *> rows = allItems();
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [](const ListLayerWidgetItem *row) { return !row->isSelected(); }),
+               rows.end());
     return rows;
 }
 
@@ -414,22 +385,25 @@ QList<int> ListLayerWidget::selectedLayerIds() const
     QSet<int> ids;
     const QList<ListLayerWidgetItem *> rows = selectedItems();
     for (const ListLayerWidgetItem *row : rows) {
-        if (row->isFolder())
-            row->collectDescendantIdSet(ids);
-        else
+        if (row->isFolder()) {
+            QList<int> below;
+            appendIdsBelow(row->key(), below);
+            ids.unite(QSet<int>(below.cbegin(), below.cend()));
+        } else {
             ids.insert(row->id());
+        }
     }
     return QList<int>(ids.cbegin(), ids.cend());
 }
 
 QList<ListLayerWidgetItem *> ListLayerWidget::itemsWithAssociations(const QSet<int> &associations) const
 {
-    QList<ListLayerWidgetItem *> rows;
-    for (ListLayerWidgetItem *row : topLevelItems) {
-        if (associations.contains(row->itemData().associated_layer))
-            rows.append(row);
-        row->collectRowsAssociatedWith(associations, rows);
-    }
+    QList<ListLayerWidgetItem *> rows = allItems();
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&associations](const ListLayerWidgetItem *row) {
+                                  return !associations.contains(row->itemData().associated_layer);
+                              }),
+               rows.end());
     return rows;
 }
 

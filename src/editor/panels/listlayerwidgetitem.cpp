@@ -1,10 +1,10 @@
 #include "editor/panels/listlayerwidgetitem.h"
 
 #include "editor/panels/layerdragdata.h"
-#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/framework/wysiwygcomponent.h"
+#include "editor/scene/layermodel.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QApplication>
@@ -45,9 +45,10 @@ QColor withAlpha(const char *name, qreal alpha)
 
 } // namespace
 
-ListLayerWidgetItem::ListLayerWidgetItem(ListLayerWidget *list)
+ListLayerWidgetItem::ListLayerWidgetItem(ListLayerWidget *list, int key)
     : QWidget(list)
     , m_listWidget(list)
+    , m_key(key)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -65,39 +66,34 @@ ListLayerWidget *ListLayerWidgetItem::listWidget() const
     return m_listWidget;
 }
 
-const LayerItemData &ListLayerWidgetItem::itemData() const
+int ListLayerWidgetItem::key() const
 {
-    return m_data;
+    return m_key;
 }
 
-void ListLayerWidgetItem::setItemData(const LayerItemData &data)
+LayerItemData ListLayerWidgetItem::itemData() const
 {
-    m_data.copyFrom(&data);
+    return m_listWidget->layerModel()->entry(m_key);
 }
 
 int ListLayerWidgetItem::id() const
 {
-    return m_data.id;
+    return itemData().id;
 }
 
 QString ListLayerWidgetItem::title() const
 {
-    return m_data.title;
+    return itemData().title;
 }
 
 bool ListLayerWidgetItem::isFolder() const
 {
-    return m_data.folder;
+    return itemData().folder;
 }
 
 bool ListLayerWidgetItem::isOpened() const
 {
-    return m_data.opened;
-}
-
-void ListLayerWidgetItem::setOpened(bool opened)
-{
-    m_data.opened = opened;
+    return itemData().opened;
 }
 
 int ListLayerWidgetItem::depth() const
@@ -112,32 +108,37 @@ void ListLayerWidgetItem::setDepth(int depth)
 
 int ListLayerWidgetItem::childCount() const
 {
-    return m_children.size();
+    return m_listWidget->layerModel()->childKeys(m_key).size();
 }
 
 ListLayerWidgetItem *ListLayerWidgetItem::child(int index) const
 {
-    return m_children.value(index);
+    return m_listWidget->itemByKey(m_listWidget->layerModel()->childKeys(m_key).value(index, -1));
+}
+
+int ListLayerWidgetItem::indexOfChild(const ListLayerWidgetItem *row) const
+{
+    return row ? m_listWidget->layerModel()->childKeys(m_key).indexOf(row->key()) : -1;
 }
 
 bool ListLayerWidgetItem::isHiddenInTree() const
 {
-    return !m_visibleInTree;
+    return m_listWidget->layerModel()->state(m_key).hidden;
 }
 
 bool ListLayerWidgetItem::isLockedInTree() const
 {
-    return !m_unlockedInTree;
+    return m_listWidget->layerModel()->state(m_key).locked;
 }
 
 int ListLayerWidgetItem::associationNumber() const
 {
-    return m_associationNumber;
+    return m_listWidget->layerModel()->state(m_key).association;
 }
 
 bool ListLayerWidgetItem::isAssociated() const
 {
-    return m_associationNumber != -1;
+    return associationNumber() != -1;
 }
 
 bool ListLayerWidgetItem::isSelected() const
@@ -156,202 +157,45 @@ void ListLayerWidgetItem::setSelected(bool selected)
 
 bool ListLayerWidgetItem::isCurrent() const
 {
-    return m_listWidget && m_listWidget->currentItem() == this;
+    return m_listWidget->currentItem() == this;
 }
 
 void ListLayerWidgetItem::commit(const LayerItemData &changed)
 {
-    if (m_listWidget)
-        m_listWidget->setItemData(id(), changed.toXmlString(QStringLiteral("dump"), true));
+    m_listWidget->changeEntry(this, changed);
 }
 
 void ListLayerWidgetItem::setLayerVisible(bool visible)
 {
-    LayerItemData changed = m_data;
+    LayerItemData changed = itemData();
     changed.hidden = !visible;
     commit(changed);
 }
 
 void ListLayerWidgetItem::setBlocked(bool blocked)
 {
-    LayerItemData changed = m_data;
+    LayerItemData changed = itemData();
     changed.blocked = blocked;
     commit(changed);
 }
 
 void ListLayerWidgetItem::setAssociatedLayer(int association)
 {
-    if (association == m_data.associated_layer)
+    LayerItemData changed = itemData();
+    if (association == changed.associated_layer)
         return;
-    LayerItemData changed = m_data;
     changed.associated_layer = association;
     commit(changed);
 }
 
-void ListLayerWidgetItem::relayoutList()
+void ListLayerWidgetItem::setOpened(bool opened)
 {
-    if (m_listWidget)
-        m_listWidget->updateLayout();
+    LayerItemData changed = itemData();
+    changed.opened = opened;
+    commit(changed);
 }
 
-void ListLayerWidgetItem::insertChild(int index, ListLayerWidgetItem *row)
-{
-    if (index < 0 || index > m_children.size())
-        m_children.append(row);
-    else
-        m_children.insert(index, row);
-    relayoutList();
-}
-
-int ListLayerWidgetItem::indexOfChild(const ListLayerWidgetItem *row) const
-{
-    return m_children.indexOf(const_cast<ListLayerWidgetItem *>(row));
-}
-
-ListLayerWidgetItem *ListLayerWidgetItem::takeChild(int index)
-{
-    if (index < 0 || index >= m_children.size())
-        return nullptr;
-    return m_children.takeAt(index);
-}
-
-int ListLayerWidgetItem::indexInParent() const
-{
-    if (!m_listWidget)
-        return -1;
-    const ListLayerWidgetItem *parentRow = m_listWidget->itemById(m_data.id_parent);
-    if (parentRow && parentRow != this)
-        return parentRow->indexOfChild(this);
-    return m_listWidget->indexOfTopLevelItem(this);
-}
-
-ListLayerWidgetItem *ListLayerWidgetItem::findDescendant(int id) const
-{
-    for (ListLayerWidgetItem *child : m_children) {
-        if (child->id() == id)
-            return child;
-        if (ListLayerWidgetItem *inside = child->findDescendant(id))
-            return inside;
-    }
-    return nullptr;
-}
-
-ListLayerWidgetItem *ListLayerWidgetItem::descendantAt(const QPoint &point) const
-{
-    for (ListLayerWidgetItem *child : m_children) {
-        if (!child->isHidden() && child->geometry().contains(point))
-            return child;
-        if (ListLayerWidgetItem *inside = child->descendantAt(point))
-            return inside;
-    }
-    return nullptr;
-}
-
-void ListLayerWidgetItem::selectedDescendants(QList<ListLayerWidgetItem *> &rows) const
-{
-    for (ListLayerWidgetItem *child : m_children) {
-        if (child->m_selected)
-            rows.append(child);
-        child->selectedDescendants(rows);
-    }
-}
-
-void ListLayerWidgetItem::deselectDescendantsExcept(ListLayerWidgetItem *row)
-{
-    for (ListLayerWidgetItem *child : qAsConst(m_children)) {
-        if (child != row && m_listWidget)
-            m_listWidget->setItemSelected(child, false);
-        child->deselectDescendantsExcept(row);
-    }
-}
-
-void ListLayerWidgetItem::collectDescendantIds(QList<int> &ids) const
-{
-    for (const ListLayerWidgetItem *child : m_children) {
-        ids.append(child->id());
-        child->collectDescendantIds(ids);
-    }
-}
-
-void ListLayerWidgetItem::collectMatchingIds(const QList<int> &ids, QList<int> &out,
-                                             bool withDescendants) const
-{
-    for (const ListLayerWidgetItem *child : m_children) {
-        if (ids.contains(child->id())) {
-            out.append(child->id());
-            if (withDescendants)
-                child->collectDescendantIds(out);
-        } else if (child->isFolder()) {
-            child->collectMatchingIds(ids, out, withDescendants);
-        }
-    }
-}
-
-void ListLayerWidgetItem::collectDescendantIdSet(QSet<int> &ids) const
-{
-    for (const ListLayerWidgetItem *child : m_children) {
-        ids.insert(child->id());
-        child->collectDescendantIdSet(ids);
-    }
-}
-
-void ListLayerWidgetItem::collectAssociationNumbers(QSet<int> &numbers) const
-{
-    for (const ListLayerWidgetItem *child : m_children) {
-        numbers.insert(child->m_data.associated_layer);
-        child->collectAssociationNumbers(numbers);
-    }
-}
-
-void ListLayerWidgetItem::collectRowsAssociatedWith(const QSet<int> &associations,
-                                                    QList<ListLayerWidgetItem *> &rows) const
-{
-    for (ListLayerWidgetItem *child : m_children) {
-        if (associations.contains(child->m_data.associated_layer))
-            rows.append(child);
-        child->collectRowsAssociatedWith(associations, rows);
-    }
-}
-
-void ListLayerWidgetItem::collectDescendants(QList<ListLayerWidgetItem *> &rows) const
-{
-    for (ListLayerWidgetItem *child : m_children) {
-        rows.append(child);
-        child->collectDescendants(rows);
-    }
-}
-
-int ListLayerWidgetItem::buildChildren(const LayerListData *layers, int start)
-{
-    int index = start;
-    while (index < layers->items.size() && layers->items.at(index).id_parent == m_data.id) {
-        auto *child = new ListLayerWidgetItem(m_listWidget);
-        child->setItemData(layers->items.at(index));
-        m_children.append(child);
-        ++index;
-        if (child->isFolder())
-            index = child->buildChildren(layers, index);
-    }
-    return index;
-}
-
-void ListLayerWidgetItem::appendSubtreeTo(LayerListData *layers) const
-{
-    for (const ListLayerWidgetItem *child : m_children) {
-        layers->items.append(child->m_data);
-        child->appendSubtreeTo(layers);
-    }
-}
-
-void ListLayerWidgetItem::deleteDescendants()
-{
-    for (ListLayerWidgetItem *child : qAsConst(m_children))
-        child->deleteDescendants();
-    qDeleteAll(m_children);
-    m_children.clear();
-}
-
-void ListLayerWidgetItem::layoutRow(int *offset)
+void ListLayerWidgetItem::layoutAreas()
 {
     const int right = width() - 1;
     const int bottom = RowHeight - 1;
@@ -369,63 +213,12 @@ void ListLayerWidgetItem::layoutRow(int *offset)
     const QRect lockColumn(QPoint(right - 25, 0), QPoint(right, bottom));
     m_lockRect = QRect(0, 0, 14, 15);
     m_lockRect.moveCenter(lockColumn.center());
-
-    if (m_data.hidden)
-        propagateVisible(false);
-    if (m_data.blocked)
-        propagateUnlocked(false);
-    if (m_data.associated_layer != -1)
-        propagateAssociation(m_data.associated_layer);
-
-    // A row hidden by the eye still lists its rows; only a closed or
-    // unlisted folder hides them.
-    const bool stacked = offset && m_data.opened;
-    for (ListLayerWidgetItem *child : qAsConst(m_children)) {
-        child->m_depth = m_depth + 1;
-        if (stacked) {
-            child->setGeometry(0, *offset, width(), RowHeight);
-            child->show();
-            *offset += RowHeight;
-            child->layoutRow(offset);
-        } else {
-            child->hide();
-            child->layoutRow(nullptr);
-        }
-    }
-}
-
-void ListLayerWidgetItem::propagateVisible(bool visible)
-{
-    if (m_visibleInTree != visible) {
-        m_visibleInTree = visible;
-        update();
-    }
-    for (ListLayerWidgetItem *child : qAsConst(m_children))
-        child->propagateVisible(visible);
-}
-
-void ListLayerWidgetItem::propagateUnlocked(bool unlocked)
-{
-    if (m_unlockedInTree != unlocked) {
-        m_unlockedInTree = unlocked;
-        update();
-    }
-    for (ListLayerWidgetItem *child : qAsConst(m_children))
-        child->propagateUnlocked(unlocked);
-}
-
-void ListLayerWidgetItem::propagateAssociation(int association)
-{
-    if (m_associationNumber != association) {
-        m_associationNumber = association;
-        update();
-    }
-    for (ListLayerWidgetItem *child : qAsConst(m_children))
-        child->propagateAssociation(association);
 }
 
 void ListLayerWidgetItem::paintEvent(QPaintEvent *)
 {
+    const LayerItemData entry = itemData();
+    const LayerModel::Layer states = m_listWidget->layerModel()->state(m_key);
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
@@ -440,19 +233,19 @@ void ListLayerWidgetItem::paintEvent(QPaintEvent *)
     painter.setBrush(withAlpha("#2a2e2f", 0.1));
     painter.drawRect(m_eyeRect);
     painter.setBrush(Qt::NoBrush);
-    if (!m_data.hidden) {
-        painter.setOpacity(m_visibleInTree ? 1.0 : 0.2);
+    if (!entry.hidden) {
+        painter.setOpacity(states.hidden ? 0.2 : 1.0);
         painter.drawPixmap(m_eyeRect, cachedPixmap(QStringLiteral("layer_eye"),
                                                    QStringLiteral(":/layers/eye.png")));
         painter.setOpacity(1.0);
     }
 
     if (isFolder()) {
-        if (!m_children.isEmpty()) {
+        if (childCount() > 0) {
             const int x2 = m_expanderRect.right();
             const int cy = (RowHeight - 1) / 2;
             QPolygon triangle;
-            if (m_data.opened)
+            if (entry.opened)
                 triangle << QPoint(x2 - 10, cy + 2) << QPoint(x2, cy + 2) << QPoint(x2 - 5, cy + 7);
             else
                 triangle << QPoint(x2 - 7, cy - 3) << QPoint(x2 - 2, cy + 2) << QPoint(x2 - 7, cy + 7);
@@ -476,31 +269,31 @@ void ListLayerWidgetItem::paintEvent(QPaintEvent *)
     painter.setPen(Qt::white);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.drawText(m_titleRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     m_data.title);
+                     entry.title);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
-    if (!m_unlockedInTree) {
+    if (states.locked) {
         const QPixmap lock = cachedPixmap(QStringLiteral("layer_lock"),
                                           QStringLiteral(":/layers/lock.png"));
         QRect place(QPoint(0, 0), lock.size());
         place.moveCenter(m_lockRect.center());
-        painter.setOpacity(m_data.blocked ? 1.0 : 0.4);
+        painter.setOpacity(entry.blocked ? 1.0 : 0.4);
         painter.drawPixmap(place, lock);
         painter.setOpacity(1.0);
     }
 
-    if (m_associationNumber != -1 && m_listWidget
-        && m_listWidget->selectedAssociations().contains(m_associationNumber)) {
+    if (states.association != -1
+        && m_listWidget->selectedAssociations().contains(states.association)) {
         const QPixmap link = cachedPixmap(QStringLiteral("layer_associate"),
                                           QStringLiteral(":/layers/button-link-vertical.png"));
         QRect place(QPoint(0, 0), link.size());
         place.moveCenter(m_associationRect.center());
-        painter.setOpacity(m_data.associated_layer != -1 ? 1.0 : 0.4);
+        painter.setOpacity(entry.associated_layer != -1 ? 1.0 : 0.4);
         painter.drawPixmap(place, link);
         painter.setOpacity(1.0);
     }
 
-    if (m_listWidget && m_listWidget->dropTarget() == this) {
+    if (m_listWidget->dropTarget() == this) {
         const QRect mark = m_iconRect.united(m_titleRect);
         painter.setPen(Qt::red);
         painter.setBrush(Qt::NoBrush);
@@ -606,14 +399,11 @@ void ListLayerWidgetItem::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     if (m_eyeRect.contains(event->pos())) {
-        setLayerVisible(m_data.hidden);
+        setLayerVisible(itemData().hidden);
         return;
     }
     if (m_expanderRect.contains(event->pos())) {
-        m_data.opened = !m_data.opened;
-        relayoutList();
-        if (m_listWidget)
-            m_listWidget->setModified();
+        setOpened(!isOpened());
         return;
     }
     if (event->button() == Qt::LeftButton) {

@@ -5,17 +5,16 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QSet>
 #include <QWidget>
 
-class LayerListData;
 class ListLayerWidget;
 class QMimeData;
 
-// One row of the layer list: a layer or a folder of the page's layer tree,
-// with the rows inside it. Besides its own entry it knows the states it
-// inherits from the folders above it, worked out at every layout. It draws
-// itself and turns the pointer into layer operations of its list.
+// One row of the layer list: it shows one entry (a layer or a folder) of
+// the list's layer model, with the states the entry inherits from the
+// folders above it, reads all of it from the model, draws itself and turns
+// the pointer into layer operations of its list. Only whether it is
+// selected, its depth and its areas are its own.
 class ListLayerWidgetItem : public QWidget
 {
     Q_OBJECT
@@ -26,23 +25,24 @@ public:
     // The MIME type of a drag of rows.
     static const QString MimeType;
 
-    // A row of list (also its parent widget), shown at once.
-    explicit ListLayerWidgetItem(ListLayerWidget *list);
+    // The row of the model entry of key in list (also its parent widget),
+    // shown at once.
+    ListLayerWidgetItem(ListLayerWidget *list, int key);
     ~ListLayerWidgetItem() override;
 
     ListLayerWidget *listWidget() const;
-    const LayerItemData &itemData() const;
-    // Replaces all eight fields of the entry; no relayout, no signal.
-    void setItemData(const LayerItemData &data);
+    int key() const;
+    LayerItemData itemData() const;
     int id() const;
     QString title() const;
     bool isFolder() const;
     bool isOpened() const;
-    void setOpened(bool opened);
     int depth() const;
     void setDepth(int depth);
+    // The rows of the entries directly inside this one.
     int childCount() const;
     ListLayerWidgetItem *child(int index) const;
+    int indexOfChild(const ListLayerWidgetItem *row) const;
 
     // The entry or a folder above it is hidden / locked.
     bool isHiddenInTree() const;
@@ -56,12 +56,12 @@ public:
     void setSelected(bool selected);
     bool isCurrent() const;
 
-    // Changes of the entry committed through the list (deselecting the
-    // components concerned, relayout, modified()).
+    // Changes of the entry made through the list (the model, then
+    // modified()).
     void setLayerVisible(bool visible);
     void setBlocked(bool blocked);
     void setAssociatedLayer(int association);
-    void relayoutList();
+    void setOpened(bool opened);
 
     // Areas of the row, in row coordinates, as of the last layout.
     QRect eyeRect() const { return m_eyeRect; }
@@ -70,43 +70,8 @@ public:
     QRect titleRect() const { return m_titleRect; }
     QRect lockRect() const { return m_lockRect; }
     QRect associationRect() const { return m_associationRect; }
-
-    // Tree operations; descendants are walked depth first, a folder before
-    // its contents.
-    void insertChild(int index, ListLayerWidgetItem *row);
-    int indexOfChild(const ListLayerWidgetItem *row) const;
-    ListLayerWidgetItem *takeChild(int index);
-    // Position among the rows of the folder id_parent names, or among the
-    // top-level rows when no row has that id.
-    int indexInParent() const;
-    ListLayerWidgetItem *findDescendant(int id) const;
-    // The first shown descendant whose geometry holds point (list
-    // coordinates).
-    ListLayerWidgetItem *descendantAt(const QPoint &point) const;
-    void selectedDescendants(QList<ListLayerWidgetItem *> &rows) const;
-    void deselectDescendantsExcept(ListLayerWidgetItem *row);
-    void collectDescendantIds(QList<int> &ids) const;
-    // For each child: its id (and with descendants the ids below it) when
-    // ids names it; otherwise the same inside a folder child.
-    void collectMatchingIds(const QList<int> &ids, QList<int> &out, bool withDescendants) const;
-    void collectDescendantIdSet(QSet<int> &ids) const;
-    void collectAssociationNumbers(QSet<int> &numbers) const;
-    // Appends every descendant whose own association number is in the set.
-    void collectRowsAssociatedWith(const QSet<int> &associations,
-                                   QList<ListLayerWidgetItem *> &rows) const;
-    void collectDescendants(QList<ListLayerWidgetItem *> &rows) const;
-    // Makes rows of the entries from start on that lie directly in this
-    // folder (with theirs, depth first); returns the first entry left.
-    int buildChildren(const LayerListData *layers, int start);
-    void appendSubtreeTo(LayerListData *layers) const;
-    void deleteDescendants();
-    // Computes the row's areas, pushes the entry's states down to its
-    // descendants and, with an offset while shown and open, stacks them
-    // below it from there.
-    void layoutRow(int *offset);
-    void propagateVisible(bool visible);
-    void propagateUnlocked(bool unlocked);
-    void propagateAssociation(int association);
+    // Works the areas out for the row's width and depth.
+    void layoutAreas();
 
     // The id of the shown row under point (row coordinates), -1 for none;
     // position receives 0 above, 1 into, 2 below.
@@ -137,9 +102,9 @@ private:
     void paintThumbnail(QPainter *painter);
 
     ListLayerWidget *m_listWidget;
+    int m_key;
     bool m_selected = false;
     int m_depth = 0;
-    QList<ListLayerWidgetItem *> m_children;
     QRect m_eyeRect;
     QRect m_expanderRect;
     QRect m_iconRect;
@@ -147,8 +112,4 @@ private:
     QRect m_lockRect;
     QRect m_associationRect;
     QPoint m_pressPosition;
-    bool m_visibleInTree = true;
-    bool m_unlockedInTree = true;
-    int m_associationNumber = -1;
-    LayerItemData m_data;
 };

@@ -62,8 +62,8 @@ public:
     // The page view that shows the scene, or null.
     WysiwygView *view() const;
     void setView(WysiwygView *view);
-    // The states of the page's layers, which the layers dock keeps up to
-    // date and the components follow; owned by the scene.
+    // The page's layer tree with the states of its layers, which the layers
+    // dock shows and changes and the components follow; owned by the scene.
     LayerModel *layerModel() const;
     // The main window's layer panel service, through which the scene's
     // menus reach the layers dock; null for none. Not owned.

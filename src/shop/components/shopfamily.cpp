@@ -45,7 +45,7 @@ bool connectShopRendering(const QString &dataClass, QWebPage *page)
 ComponentRegistry::Insertion shopInsertion(int rank)
 {
     ComponentRegistry::Insertion entry;
-    entry.section = 2;
+    entry.section = ComponentRegistry::InsertionSection::Shop;
     entry.rank = rank;
     entry.developmentOnly = true;
     entry.shopMenu = true;

@@ -5,7 +5,9 @@
 #include "components/button/inspectorbutton_text.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/embedded/trelmdatasearchengine.h"
 #include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmdataform.h"
 #include "core/values/richtextstyle.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/scene/wysiwygtrelmscene.h"
@@ -118,6 +120,8 @@ private slots:
     void generalEntries();
     void boundValuesAreShown();
     void formButtonsHaveNoImagesNorActiveTab();
+    void everyHolderShowsWhatItsButtonHas_data();
+    void everyHolderShowsWhatItsButtonHas();
     void gradientColoursFollowTheStyle();
     void chainedBackgroundColour_data();
     void chainedBackgroundColour();
@@ -399,6 +403,70 @@ void tst_ButtonInspectorPages::formButtonsHaveNoImagesNorActiveTab()
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tab_3"));
     QVERIFY(imagesShown(true));
+}
+
+void tst_ButtonInspectorPages::everyHolderShowsWhatItsButtonHas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("images");
+    QTest::addColumn<bool>("pictograms");
+    QTest::addColumn<bool>("texts");
+
+    QTest::newRow("button") << "TrelmDataButton" << 3 << true << true << true;
+    QTest::newRow("search box") << "TrelmDataSearchEngine" << 2 << false << true << true;
+    QTest::newRow("contact form") << "TrelmDataContactForm" << 2 << false << false << false;
+    QTest::newRow("older form") << "TrelmDataForm" << 2 << false << false << false;
+}
+
+// Each kind that holds a button look gets the look page bound to its own
+// look, showing the parts its button has, and the text page where its button
+// has texts of its own; after another kind the page shows what this one
+// has again.
+void tst_ButtonInspectorPages::everyHolderShowsWhatItsButtonHas()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, tabs);
+    QFETCH(bool, images);
+    QFETCH(bool, pictograms);
+    QFETCH(bool, texts);
+
+    const auto ownLook = [](WysiwygDataGeneric *data) -> ButtonGraphicProperties * {
+        if (auto *button = dynamic_cast<TrelmDataButton *>(data))
+            return &button->graphic_props;
+        if (auto *search = dynamic_cast<TrelmDataSearchEngine *>(data))
+            return &search->button_graphics;
+        if (auto *contact = dynamic_cast<TrelmDataContactForm *>(data))
+            return &contact->form_button_props;
+        if (auto *form = dynamic_cast<TrelmDataForm *>(data))
+            return &form->form_button_props;
+        return nullptr;
+    };
+    // Another kind first, so that the page changes to this one.
+    QVERIFY(place(kind == QLatin1String("TrelmDataButton") ? QStringLiteral("TrelmDataContactForm")
+                                                           : QStringLiteral("TrelmDataButton")));
+    WysiwygComponent *item = place(kind);
+    QVERIFY(item);
+    QStringList offered;
+    for (QWidget *page : inspector()->toolBar()->offeredWidgets())
+        offered << QLatin1String(page->metaObject()->className());
+    QVERIFY(offered.contains(QStringLiteral("InspectorButton_general")));
+    QCOMPARE(offered.contains(QStringLiteral("InspectorButton_text")), texts);
+
+    QCOMPARE(general<QTabWidget>("tab_button")->count(), tabs);
+    for (const char *name : {"state_normal_bt_bg_img", "state_over_bt_bg_img"})
+        QCOMPARE(!general<QWidget>(name)->isHidden(), images);
+    for (const char *name : {"groupBox_normal_picto", "state_over_picto_personalized"})
+        QCOMPARE(!general<QWidget>(name)->isHidden(), pictograms);
+    choose(general<QComboBox>("cb_corner_button"), 20);
+    QCOMPARE(ownLook(item->componentData())->corner, 20);
+    if (!texts)
+        return;
+    text<QLineEdit>("edit_button_label")->setText(QStringLiteral("Go"));
+    choose(text<QComboBox>("comboSize"), 20);
+    QCOMPARE(int(ownLook(item->componentData())->textStyle().fontSize()), 20);
+    selectOnly({item});
+    QCOMPARE(text<QLineEdit>("edit_button_label")->text(), QStringLiteral("Go"));
 }
 
 void tst_ButtonInspectorPages::gradientColoursFollowTheStyle()

@@ -72,7 +72,7 @@ ComponentFamily sampleBadgeFamily(const QString &icon)
     family.storedClasses = {XmlMapping::kind<TrelmDataSampleBadge>()};
     ComponentRegistry::Kind badge =
         ComponentRegistry::kindOf<TrelmDataSampleBadge, TrelmModuleSampleBadge>(
-            ComponentRegistry::entry(0, 90), {ComponentRegistry::page<InspectorGeometry>()});
+            ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 90), {ComponentRegistry::page<InspectorGeometry>()});
     badge.insertion.icon = icon;
     badge.insertion.nameContext = "SampleBadge";
     badge.insertion.nameSource = "Sample badge";

@@ -87,7 +87,7 @@ ComponentFamily probeFamily(const QString &family, const QString &name)
     ComponentRegistry::Kind kind;
     kind.dataClass = name;
     kind.module = &WysiwygModuleGeneric::staticMetaObject;
-    kind.insertion = ComponentRegistry::entry(9, 1);
+    kind.insertion = ComponentRegistry::entry(ComponentRegistry::InsertionSection(9), 1);
     kind.pages = {ComponentRegistry::page<InspectorGeometry>()};
     probe.kinds.append(kind);
     return probe;
@@ -101,7 +101,7 @@ void tst_ComponentRegistry::insertionMenu()
     // older components last.
     QStringList entries;
     for (const ComponentRegistry::Insertion &entry : ComponentRegistry::instance().insertions()) {
-        QString text = entry.older ? QStringLiteral("older") : QString::number(entry.section);
+        QString text = entry.older ? QStringLiteral("older") : QString::number(int(entry.section));
         text += QLatin1Char(' ') + entry.dataClass;
         if (entry.developmentOnly)
             text += QStringLiteral(" development");
@@ -327,7 +327,7 @@ void tst_ComponentRegistry::refusedFamilies()
     ComponentFamily family = probeFamily(QStringLiteral("broken"), QStringLiteral("BrokenRecord"));
     ComponentRegistry::Kind &kind = family.kinds.first();
     // A place of its own: the probes registered before hold theirs.
-    kind.insertion = ComponentRegistry::entry(9, 2);
+    kind.insertion = ComponentRegistry::entry(ComponentRegistry::InsertionSection(9), 2);
     if (fault == QLatin1String("stored class taken"))
         family.storedClasses.append({QStringLiteral("TrelmDataImage"),
                                      &XmlMapping::createInstance<ProbeRecord>});
@@ -351,7 +351,7 @@ void tst_ComponentRegistry::refusedFamilies()
         family.upgrades.append({QStringLiteral("TrelmDataText"),
                                 ComponentKinds::upgrader(QStringLiteral("TrelmDataText"))});
     else if (fault == QLatin1String("menu place taken"))
-        kind.insertion = ComponentRegistry::entry(0, 2);
+        kind.insertion = ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 2);
     else if (fault == QLatin1String("menu name taken")) {
         kind.insertion.nameContext = "TrelmModuleImage";
         kind.insertion.nameSource = "Component Name";

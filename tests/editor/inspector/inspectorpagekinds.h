@@ -99,11 +99,11 @@ inline void registerPageKinds()
         ComponentFamily family;
         family.name = QStringLiteral("inspector page kinds");
         ComponentRegistry::Kind zone = ComponentRegistry::kindOf<PageColorZoneData, ZoneModule>(
-            ComponentRegistry::developmentEntry(90, 1), {});
+            ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection(90), 1), {});
         zone.background.opacity = true;
         zone.link = &zoneLink;
         ComponentRegistry::Kind map = ComponentRegistry::kindOf<PageMapData, MapModule>(
-            ComponentRegistry::developmentEntry(90, 2), {});
+            ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection(90), 2), {});
         map.background.fill = false;
         family.kinds = {zone, map};
         QString error;

@@ -2,6 +2,7 @@
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
+#include "editor/framework/componentregistry.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QTranslator>
 #include <QtTest>
 
@@ -40,6 +42,7 @@ private slots:
     void onlySelectedKindsPagesAreMade();
     void openedPageKindsPagesAreMadeAhead_data();
     void openedPageKindsPagesAreMadeAhead();
+    void everyPageHasItsIconInstalled();
 
 private:
     // A page editor over a real site with its home page open.
@@ -261,6 +264,25 @@ void tst_KindPages::onlySelectedKindsPagesAreMade()
     QVERIFY(view->insertComponent(QStringLiteral("TrelmDataButton"), QString()));
     QCOMPARE(toolBar->widgets().size(), 6);
     QCOMPARE(offered(), button);
+}
+
+// The icon of each page of every kind, which its family's folder or the
+// shared data carries, lies where the inspector reads it.
+void tst_KindPages::everyPageHasItsIconInstalled()
+{
+    const QString folder = QLatin1String(TestPaths::DatasDir)
+                           + QStringLiteral("/skins/default/images/wysiwyg/");
+    QStringList missing;
+    for (const ComponentRegistry::Kind &kind : ComponentRegistry::instance().kinds()) {
+        for (const ComponentRegistry::InspectorPage &page :
+             ComponentRegistry::instance().inspectorPages(kind.dataClass, true)) {
+            const std::unique_ptr<WysiwygInspectorSheet> sheet(page.create(nullptr));
+            if (QPixmap(folder + sheet->iconName()).isNull())
+                missing << page.className() + QStringLiteral(": ") + sheet->iconName();
+        }
+    }
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void tst_KindPages::openedPageKindsPagesAreMadeAhead_data()

@@ -3,6 +3,7 @@
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scenetestkinds.h"
 
@@ -83,6 +84,27 @@ private slots:
         QCOMPARE(factory.isLayerLocked(layer), locked);
         const ListLayerWidgetItem *row = dock.listLayerWidget()->itemById(layer);
         QCOMPARE(row ? row->associationNumber() : -2, association);
+    }
+
+    // An older entry without an id reads -1, which stands for no layer: a
+    // hidden and locked one leaves the components on no layer alone.
+    void entryWithoutIdIsNoLayer()
+    {
+        WysiwygScene scene;
+        LayerCompFactory factory;
+        LayerManagerWidget dock(nullptr, &factory, &scene);
+        LayerListData layers;
+        layers.items.append(entry(-1, -1, -1, false, true, true));
+        layers.items.append(entry(1, -1));
+        dock.loadLayers(&layers);
+        scene.setLayerPanel(&factory);
+        WysiwygComponent *free = scene.componentById(scene.createComponent(
+            QStringLiteral("TestsDataButton"), buttonDump(QStringLiteral("x"), {}, {10, 10}, 0, -1),
+            true, QString(), false));
+        QVERIFY(!factory.isLayerHidden(-1));
+        QVERIFY(!factory.isLayerLocked(-1));
+        QVERIFY(free->isShownByLayers());
+        QVERIFY(free->isEditable());
     }
 
     void withoutDockNothingIsHiddenOrLocked()

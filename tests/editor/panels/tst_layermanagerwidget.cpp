@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTranslator>
 #include <QtTest>
 
@@ -475,6 +478,164 @@ private slots:
         QCOMPARE(shown, entries);
         QVERIFY(!iconsShown);
         QCOMPARE(list->currentItem() ? list->currentItem()->id() : -1, current);
+    }
+
+    void dockActionsChangeTheModel_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("states");
+
+        // Start: folder 1 {2}, 3, 4; a component on 2 and one on 3, both
+        // selected.
+        QTest::newRow("eye of the folder clicked") << "eye 1" << "1h{2h},3,4";
+        QTest::newRow("Lock of a selected layer") << "lock 3" << "1{2},3l,4";
+        QTest::newRow("Associate of two selected layers") << "associate 3 4" << "1{2},3a0,4a0";
+        QTest::newRow("a layer dropped into the folder") << "drop 4 1" << "1{4,2},3";
+        QTest::newRow("expander of the folder clicked") << "expander 1" << "1c{2},3,4";
+    }
+
+    // What the user does in the dock changes the page's layer model, which
+    // the components read; the rows show what the model holds.
+    void dockActionsChangeTheModel()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, states);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1, true), layerEntry(2, 1), layerEntry(3, -1), layerEntry(4, -1)});
+        fixture.dock.resize(240, 300);
+        fixture.dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.dock));
+        WysiwygComponent *inFolder = fixture.addComponent(QStringLiteral("in 2"), 2);
+        WysiwygComponent *onThree = fixture.addComponent(QStringLiteral("on 3"), 3, QPoint(200, 0));
+        fixture.scene.setLayerExtensionSuspended(true);
+        inFolder->setSelected(true);
+        onThree->setSelected(true);
+        const LayerModel &model = *fixture.scene.layerModel();
+        QSignalSpy modified(&fixture.dock, &LayerManagerWidget::modified);
+
+        const QStringList words = action.split(QLatin1Char(' '));
+        ListLayerWidgetItem *row = fixture.row(words.at(1).toInt());
+        if (words.first() == QLatin1String("eye")) {
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->eyeRect().center());
+        } else if (words.first() == QLatin1String("expander")) {
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->expanderRect().center());
+        } else if (words.first() == QLatin1String("drop")) {
+            ListLayerWidgetItem *target = fixture.row(words.at(2).toInt());
+            QMimeData mimeData;
+            mimeData.setData(QStringLiteral("layer"),
+                             QStringLiteral("<dump><list_layers val=\"%1\"/></dump>")
+                                 .arg(words.at(1))
+                                 .toUtf8());
+            const QPoint into(50, target->height() / 2);
+            QDragEnterEvent enter(into, Qt::MoveAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDropEvent drop(into, Qt::MoveAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+        } else {
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->titleRect().center());
+            for (const QString &other : words.mid(2)) {
+                ListLayerWidgetItem *also = fixture.row(other.toInt());
+                QTest::mouseClick(also, Qt::LeftButton, Qt::ControlModifier,
+                                  also->titleRect().center());
+            }
+            fixture.dock.action(words.first() == QLatin1String("lock") ? LayerManagerWidget::Lock
+                                                                       : LayerManagerWidget::Associate)
+                ->trigger();
+        }
+
+        QCOMPARE(modelStates(model), states);
+        QCOMPARE(rowStates(fixture.list()), states);
+        QVERIFY(modified.count() >= 1);
+        // What the model holds is what the page stores.
+        LayerListData saved;
+        fixture.dock.saveLayers(&saved);
+        LayerListData fromModel;
+        model.save(&fromModel);
+        QVERIFY(saved == fromModel);
+        // A component whose layer changed state left the selection; the
+        // layers follow the model.
+        QCOMPARE(inFolder->isSelected(), !states.startsWith(QLatin1String("1h")));
+        QCOMPARE(onThree->isSelected(), !states.contains(QLatin1String("3l"))
+                                            && !states.contains(QLatin1String("3a")));
+        QCOMPARE(inFolder->isLockedByLayer(), model.isHidden(2) || model.isLocked(2));
+        QCOMPARE(onThree->isLockedByLayer(), model.isLocked(3));
+    }
+
+    void modelChangesShowInTheDock_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<int>("shownRows");
+
+        // Start: folder 1 {2, folder 5 {6}}, 3 (group 0), 4; row 6 current and
+        // selected; a component on 2 selected.
+        QTest::newRow("folder hidden") << "hide 1" << "1h{2h,5h{6h}},3a0,4" << 6;
+        QTest::newRow("folder closed") << "close 1" << "1c{2,5{6}},3a0,4" << 3;
+        QTest::newRow("layer moved into the folder") << "move 4 1" << "1{4,2,5{6}},3a0" << 6;
+        QTest::newRow("layer of the group locked") << "lock 3" << "1{2,5{6}},3la0,4" << 6;
+        QTest::newRow("folder removed with its rows") << "remove 1" << "3a0,4" << 2;
+        QTest::newRow("entry added in the inner folder") << "insert 7 5" << "1{2,5{6,7}},3a0,4" << 7;
+        QTest::newRow("another tree loaded") << "load" << "8,9{10}" << 3;
+    }
+
+    // A change made to the model itself, as an undo step would make it,
+    // shows in the dock's rows and reaches the page's components, as the
+    // dock's own changes do.
+    void modelChangesShowInTheDock()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, states);
+        QFETCH(int, shownRows);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1, true), layerEntry(2, 1), layerEntry(5, 1, true),
+                      layerEntry(6, 5), layerEntry(3, -1, false, false, false, 0), layerEntry(4, -1)});
+        WysiwygComponent *onTwo = fixture.addComponent(QStringLiteral("on 2"), 2);
+        fixture.scene.setLayerExtensionSuspended(true);
+        onTwo->setSelected(true);
+        fixture.list()->setCurrentItem(fixture.row(6));
+        LayerModel &model = *fixture.scene.layerModel();
+        QCOMPARE(model.selectedLayers(), QList<int>{6});
+
+        const QStringList words = change.split(QLatin1Char(' '));
+        const int id = words.value(1).toInt();
+        LayerItemData changed = model.entry(model.keyOf(id));
+        if (words.first() == QLatin1String("hide")) {
+            changed.hidden = true;
+            model.setEntry(model.keyOf(id), changed);
+        } else if (words.first() == QLatin1String("close")) {
+            changed.opened = false;
+            model.setEntry(model.keyOf(id), changed);
+        } else if (words.first() == QLatin1String("lock")) {
+            changed.blocked = true;
+            model.setEntry(model.keyOf(id), changed);
+        } else if (words.first() == QLatin1String("move")) {
+            QVERIFY(model.moveEntry(id, words.at(2).toInt(), LayerModel::Place::Into));
+        } else if (words.first() == QLatin1String("remove")) {
+            QVERIFY(model.removeEntry(id));
+        } else if (words.first() == QLatin1String("insert")) {
+            model.insertEntry(layerEntry(id, words.at(2).toInt()), -1);
+        } else {
+            model.load(layerTree({layerEntry(8, -1), layerEntry(9, -1, true), layerEntry(10, 9)}));
+        }
+
+        QCOMPARE(rowStates(fixture.list()), states);
+        QCOMPARE(fixture.list()->height(), ListLayerWidgetItem::RowHeight * shownRows);
+        int shown = 0;
+        for (const int key : model.keys()) {
+            ListLayerWidgetItem *row = fixture.list()->itemByKey(key);
+            QVERIFY(row);
+            shown += row->isHidden() ? 0 : 1;
+        }
+        QCOMPARE(shown, shownRows);
+        // The current row goes with its entry, and so does the selection.
+        const bool sixKept = model.keyOf(6) != -1 && words.first() != QLatin1String("load");
+        QCOMPARE(fixture.list()->currentItem(), sixKept ? fixture.row(6) : nullptr);
+        QCOMPARE(model.selectedLayers(), sixKept ? QList<int>{6} : QList<int>());
+        // The component on a layer the change hid left the selection.
+        QCOMPARE(onTwo->isSelected(), !model.isHidden(2));
+        QCOMPARE(onTwo->isLockedByLayer(), model.isHidden(2));
     }
 
     void projectCloseEmptiesTheList()

@@ -58,6 +58,38 @@ private slots:
         QCOMPARE(fixture.row(2)->itemData().id_parent, 1);
     }
 
+    void entryBeforeItsFolder_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("shape");
+
+        QTest::newRow("removed") << "remove" << QStringLiteral("1{3}");
+        QTest::newRow("moved into the folder") << "move" << QStringLiteral("1{2,3}");
+        QTest::newRow("its folder removed") << "remove folder" << QStringLiteral("2");
+    }
+
+    // An entry that names a folder stored after it lies at the top level:
+    // it is removed and moved from there, and stays when the folder goes.
+    void entryBeforeItsFolder()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, shape);
+        LayerFixture fixture;
+        fixture.load({layerEntry(2, 1), layerEntry(1, -1, true), layerEntry(3, 1)});
+        QCOMPARE(treeShape(fixture.list()), QStringLiteral("2,1{3}"));
+        if (edit == QLatin1String("remove"))
+            QVERIFY(fixture.list()->removeItem(2));
+        else if (edit == QLatin1String("move"))
+            QVERIFY(fixture.list()->moveItem(2, 1, 1));
+        else
+            QVERIFY(fixture.list()->removeItem(1));
+        QCOMPARE(treeShape(fixture.list()), shape);
+        QCOMPARE(fixture.list()->height(), 30 * (shape.count(QLatin1Char(',')) + 1 + shape.count(QLatin1Char('{'))));
+        LayerListData written;
+        fixture.dock.saveLayers(&written);
+        QCOMPARE(written.items.size(), shape.count(QLatin1Char(',')) + 1 + shape.count(QLatin1Char('{')));
+    }
+
     void closedFolderHidesItsRows_data()
     {
         QTest::addColumn<int>("closed");

@@ -6,6 +6,7 @@
 #include "editor/panels/listlayerwidgetitem.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
+#include "editor/layerentries.h"
 #include "editor/scenetestkinds.h"
 
 #include "support/inlineregistration.h"
@@ -62,15 +63,6 @@ class NamedCommand : public QUndoCommand
 public:
     explicit NamedCommand(const QString &text) { setText(text); }
 };
-
-LayerItemData layerEntry(int id, int parent = -1, bool folder = false)
-{
-    LayerItemData data;
-    data.id = id;
-    data.id_parent = parent;
-    data.folder = folder;
-    return data;
-}
 
 // The scene's selection handling, its actions and the moves and resizes of
 // the selection that do not need the pointer.

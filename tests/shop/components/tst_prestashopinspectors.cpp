@@ -13,6 +13,7 @@
 #include "widgets/styled/stylizedbuttonv2.h"
 
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -144,7 +145,10 @@ private slots:
         QCOMPARE(page->styleSheet(), QStringLiteral("*{font-size:11px;}"));
         QVERIFY(page->findChild<PSCacheCleanerWidget *>() || multiple);
         // The icon is one of the inspector's skin images.
-        QVERIFY(QFile::exists(QFINDTESTDATA("../../../resources/datas/skins/default/images/wysiwyg/" + icon)));
+        // Installed where the inspector reads its pages' icons.
+        QVERIFY2(QFile::exists(QLatin1String(TestPaths::DatasDir)
+                               + QStringLiteral("/skins/default/images/wysiwyg/") + icon),
+                 qPrintable(icon));
     }
 
     // The Designer forms name only an unnamed page.

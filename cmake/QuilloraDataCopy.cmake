@@ -1,0 +1,85 @@
+# The copy of data files into a folder of the build, kept whole across
+# incremental builds.
+#
+# quillora_copy_data(<target> <destination>
+#                    [TREES <source folder>=<folder in destination>...]
+#                    [FILES <source file>=<path in destination>...])
+#
+# makes <target> (built by default) copy every file below each source
+# folder into its folder in destination ("." for destination itself), at
+# its path below the source folder, and each named file to its path. A
+# source folder may name a "*" for one folder name
+# ("src/components/*/pageicons"): every folder it matches is a source
+# folder. The files are found again at each build, so that a file added,
+# renamed or removed in the sources is copied or removed without a new
+# configuration by hand; a file only is copied when it differs. What an
+# earlier build copied and this one no longer does is removed from
+# destination, with the folders it leaves empty; files that other steps
+# write into destination stay. Two sources for one path in destination
+# stop the configuration, naming both.
+set(QUILLORA_COPY_DATA_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CopyDataFiles.cmake)
+
+function(quillora_copy_data target destination)
+    cmake_parse_arguments(PARSE_ARGV 2 copy "" "" "TREES;FILES")
+    set(paths)
+    set(sources)
+    set(lines)
+    # Adds one file; path is relative to destination.
+    macro(quillora_copy_data_add path source)
+        list(FIND paths "${path}" taken)
+        if(NOT taken EQUAL -1)
+            list(GET sources ${taken} first)
+            message(FATAL_ERROR "${target}: \"${path}\" comes from both ${first} and ${source}")
+        endif()
+        list(APPEND paths "${path}")
+        list(APPEND sources "${source}")
+        string(APPEND lines "${path}|${source}\n")
+    endmacro()
+
+    foreach(tree IN LISTS copy_TREES)
+        string(FIND "${tree}" "=" at REVERSE)
+        string(SUBSTRING "${tree}" 0 ${at} pattern)
+        math(EXPR after "${at} + 1")
+        string(SUBSTRING "${tree}" ${after} -1 into)
+        # Found again at each build too, so that a folder that comes or goes
+        # is followed.
+        file(GLOB roots LIST_DIRECTORIES true CONFIGURE_DEPENDS "${pattern}")
+        foreach(root IN LISTS roots)
+            if(NOT IS_DIRECTORY "${root}")
+                continue()
+            endif()
+            file(GLOB_RECURSE files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${root}/*")
+            list(SORT files)
+            foreach(file IN LISTS files)
+                file(RELATIVE_PATH relative "${root}" "${file}")
+                if(into STREQUAL ".")
+                    quillora_copy_data_add("${relative}" "${file}")
+                else()
+                    quillora_copy_data_add("${into}/${relative}" "${file}")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    foreach(named IN LISTS copy_FILES)
+        string(FIND "${named}" "=" at REVERSE)
+        string(SUBSTRING "${named}" 0 ${at} file)
+        math(EXPR after "${at} + 1")
+        string(SUBSTRING "${named}" ${after} -1 path)
+        quillora_copy_data_add("${path}" "${file}")
+    endforeach()
+
+    # The listing changes only when the files do, so that the copy runs
+    # again then and not at every configuration.
+    set(listing ${CMAKE_BINARY_DIR}/${target}.files)
+    file(WRITE ${listing}.new "${lines}")
+    configure_file(${listing}.new ${listing} COPYONLY)
+    set(stamp ${CMAKE_BINARY_DIR}/${target}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DLISTING=${listing} -DDESTINATION=${destination}
+                -DMANIFEST=${CMAKE_BINARY_DIR}/${target}.copied -P ${QUILLORA_COPY_DATA_SCRIPT}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${listing} ${sources} ${QUILLORA_COPY_DATA_SCRIPT}
+        COMMENT "Copying ${target}"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()

@@ -1,0 +1,119 @@
+# The build's copy of data files across incremental builds: files added,
+# renamed, changed and removed in the sources, and folders of families that
+# come and go, are followed by the next build without a configuration by
+# hand; what the copy no longer holds leaves the destination, and what
+# another step wrote there stays.
+#   cmake -DSOURCE_DIR=<top of the sources> -DWORK_DIR=<scratch folder>
+#         -DGENERATOR=<CMake generator> -P datacopy.cmake
+set(src ${WORK_DIR}/src)
+set(build ${WORK_DIR}/build)
+set(out ${build}/out)
+file(REMOVE_RECURSE ${WORK_DIR})
+
+function(write path text)
+    file(WRITE ${src}/${path} "${text}")
+endfunction()
+
+function(build expect)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
+                    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(expect STREQUAL "fails")
+        if(NOT failed)
+            message(FATAL_ERROR "the build succeeded:\n${output}")
+        endif()
+    elseif(failed)
+        message(FATAL_ERROR "the build failed:\n${output}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_file path text)
+    if(NOT EXISTS ${out}/${path})
+        message(FATAL_ERROR "${path} was not copied")
+    endif()
+    file(READ ${out}/${path} found)
+    if(NOT found STREQUAL text)
+        message(FATAL_ERROR "${path} holds \"${found}\", not \"${text}\"")
+    endif()
+endfunction()
+
+function(expect_gone path)
+    if(EXISTS ${out}/${path})
+        message(FATAL_ERROR "${path} is still in the copy")
+    endif()
+endfunction()
+
+# The names users bring: spaces, accents, "+" and "'".
+set(odd "pages/é t'+.txt")
+write(datas/a.txt "a")
+write(datas/sub/b.txt "b")
+write(datas/sub/deep/c.txt "c")
+write("datas/${odd}" "odd")
+write(families/one/pageicons/one.png "one")
+write(families/two/pageicons/two.png "two")
+write(extra.js "extra")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/cmake/datacopy -B ${build}
+                        -G ${GENERATOR} -DQUILLORA_CMAKE_DIR=${SOURCE_DIR}/cmake
+                        -DDATA_SOURCES=${src}
+                RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(failed)
+    message(FATAL_ERROR "the configuration failed:\n${output}")
+endif()
+
+build(succeeds)
+expect_file(a.txt "a")
+expect_file(sub/b.txt "b")
+expect_file(sub/deep/c.txt "c")
+expect_file("${odd}" "odd")
+expect_file(icons/one.png "one")
+expect_file(icons/two.png "two")
+expect_file(lib/extra.js "extra")
+# What another step of the build writes beside the copy.
+file(WRITE ${out}/languages/app_en.qm "qm")
+file(WRITE ${out}/sub/written.txt "written")
+
+# Renamed, removed, changed, and a family's file renamed, one added.
+file(RENAME ${src}/datas/a.txt ${src}/datas/renamed.txt)
+file(REMOVE_RECURSE ${src}/datas/sub/deep)
+file(REMOVE "${src}/datas/${odd}")
+write(datas/sub/b.txt "b again")
+file(RENAME ${src}/families/two/pageicons/two.png ${src}/families/two/pageicons/deux.png)
+write(families/three/pageicons/three.png "three")
+build(succeeds)
+expect_gone(a.txt)
+expect_file(renamed.txt "a")
+expect_gone(sub/deep)
+expect_gone("${odd}")
+expect_gone(pages)
+expect_file(sub/b.txt "b again")
+expect_gone(icons/two.png)
+expect_file(icons/deux.png "two")
+expect_file(icons/three.png "three")
+expect_file(icons/one.png "one")
+expect_file(languages/app_en.qm "qm")
+expect_file(sub/written.txt "written")
+
+# Nothing changed: nothing to do.
+build(succeeds)
+if(NOT output MATCHES "no work to do")
+    message(FATAL_ERROR "an unchanged tree was copied again:\n${output}")
+endif()
+
+# The folder of a family named without "*", made after the configuration.
+write(shop/pageicons/shop.png "shop")
+build(succeeds)
+expect_file(icons/shop.png "shop")
+
+# A family gone with its folder.
+file(REMOVE_RECURSE ${src}/families/three)
+build(succeeds)
+expect_gone(icons/three.png)
+expect_file(icons/one.png "one")
+
+# Two files for one place: the build says which.
+write(datas/icons/one.png "clash")
+build(fails)
+if(NOT output MATCHES "icons/one.png\" comes from both")
+    message(FATAL_ERROR "the clash was not named:\n${output}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
