@@ -96,7 +96,7 @@ ComponentFamily ShopFamily::declaration()
     for (int index = 1; index < family.kinds.size(); ++index)
         family.kinds[index].onePerPage = true;
 
-    family.scriptGroups.append({QStringLiteral("PRESTASHOP"), {}, {}});
+    family.scriptGroups.append(ComponentKinds::ScriptGroup(QStringLiteral("PRESTASHOP")));
     for (const ComponentRegistry::Kind &kind : qAsConst(family.kinds))
         family.kindScripts.append({kind.dataClass, {QStringLiteral("PRESTASHOP")}, nullptr});
 
