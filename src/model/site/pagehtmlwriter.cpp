@@ -11,7 +11,6 @@
 #include "model/output/projectgeneration.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/resources/generationresource.h"
-#include "model/resources/currentwebspace.h"
 #include "model/resources/librariesresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
@@ -740,29 +739,6 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
                                  + pageLayoutCss(settings, pageSize)
                                  + m_context->pageCss + QStringLiteral("</style>\n"));
 
-    QString head;
-    if (developmentDataFolder() && m_context->hasLibraryGroup(QStringLiteral("PRESTASHOP"))) {
-        const QString shopBase = CurrentWebSpace::instance().addressWithLogin()
-            + (site ? site->shopInstallName() : QString());
-        m_context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
-        m_context->append(ScriptOpening);
-        m_context->append(QStringLiteral("var $ = zuJSQuery;\n"));
-        m_context->append(QStringLiteral("var prestaBase = '%1';")
-                            .arg(HtmlCssHelpers::escapeJavaScriptString(shopBase)));
-        m_context->append(QStringLiteral("</script>\n"));
-        for (const QString &path :
-             {shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.css"),
-              shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.js"),
-              QStringLiteral("zu-ps-style-customization.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntTools.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntProduct.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntOrac.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.css"),
-              shopBase + QStringLiteral("/zu/wrapper/zuSlider/jquery.easing.1.3.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
-            head += HtmlCssHelpers::versionedIncludeTag(path);
-    }
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
     // jQuery first, named zuJSQuery, then the runtime and the site's
     // settings. Only the libraries read the settings, and those run once
@@ -845,7 +821,7 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     start += QStringLiteral("</script>\n");
 
     m_context->fillPlaceholder(RuntimePlaceholder, runtime);
-    m_context->fillPlaceholder(HeadPlaceholder, head + pageLibraries.head());
+    m_context->fillPlaceholder(HeadPlaceholder, pageLibraries.head());
     // After the head declarations, which may sit at the same place.
     m_context->fillPlaceholder(StartPlaceholder, start);
 
