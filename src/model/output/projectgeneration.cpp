@@ -616,7 +616,7 @@ bool ProjectGeneration::commitPageFile(GeneratedFile &file) const
         file.cancel();
         return false;
     }
-    return file.commit();
+    return file.commit(m_replacedFiles.get());
 }
 
 bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes) const
@@ -942,6 +942,11 @@ bool ProjectGeneration::generate_2()
     m_generatedSize = 0;
     GlobalHTMLGenerationContext global(site, this);
     GenerationContextSlot contextSlot(m_info, &global);
+    // However the run ends, no page it replaced is left behind it.
+    const struct ReleasedAtEnd {
+        ReplacedFileReleaser &releaser;
+        ~ReleasedAtEnd() { releaser.finish(); }
+    } releasedAtEnd{*m_replacedFiles};
 
     writeScreenshot();
     if (site->generalSettings()->sitemapEnabled())
@@ -982,6 +987,8 @@ bool ProjectGeneration::generate_2()
     protectFiles(protectedFiles);
     writeProtectedPagesGate();
 
+    // The clean-up finds no old page still waiting for its removal.
+    m_replacedFiles->finish();
     removeStrayFiles(countGeneratedFiles());
     keepSecretsToOwner();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")

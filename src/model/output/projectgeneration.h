@@ -5,6 +5,7 @@
 
 #include "model/output/pagegenerationjournal.h"
 #include "model/output/protectedpagesgate.h"
+#include "model/output/replacedfilereleaser.h"
 
 #include <QHash>
 #include <QMutex>
@@ -16,6 +17,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 
 class CustomConnexionSettings;
 class GeneratedFile;
@@ -162,7 +164,9 @@ public:
     bool isStopRequested() const { return m_stopRequested.load(); }
     // Puts a file of a page in place, unless a stop was asked for: a page
     // being written when the run stops is dropped (false), and the output
-    // keeps its older file whole, as if the run had stopped before it.
+    // keeps its older file whole, as if the run had stopped before it. The
+    // file it replaces is removed off the page threads, before the run's
+    // clean-up.
     bool commitPageFile(GeneratedFile &file) const;
     // Writes bytes as the whole file of a page at path, creating its folder;
     // see commitPageFile().
@@ -284,4 +288,8 @@ private:
     QThreadStorage<JournalSlot> m_pageJournals;
     // Guards the synchronisation status while pages are written.
     QMutex m_statusMutex;
+    // Removes the files the pages replace; made once, used from every page
+    // thread.
+    const std::unique_ptr<ReplacedFileReleaser> m_replacedFiles =
+        std::make_unique<ReplacedFileReleaser>();
 };
