@@ -540,10 +540,12 @@ void ProjectGeneration::writeBlogList()
             const QString &path = paths.at(index);
             if (QFileInfo(path).size() > largestPage)
                 continue;
-            const QString text = QString::fromUtf8(fileBytes(path));
-            if (!text.contains(QLatin1String("blog_id(")))
+            // Most pages link to no blog: their bytes are searched as they
+            // stand, and only a page with a mark is read as text.
+            const QByteArray bytes = fileBytes(path);
+            if (!bytes.contains("blog_id("))
                 continue;
-            QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
+            QRegularExpressionMatchIterator matches = pattern.globalMatch(QString::fromUtf8(bytes));
             while (matches.hasNext())
                 found.insert(matches.next().captured(1));
         }
