@@ -762,6 +762,8 @@ bool ProjectGeneration::generate_1()
     m_otherFiles.clear();
     endPageFiles();
     m_failedFiles.clear();
+    const QMutexLocker lock(&m_pageDocumentsMutex);
+    m_pageDocuments.clear();
     return true;
 }
 
@@ -815,7 +817,18 @@ void ProjectGeneration::writePage(GlobalHTMLGenerationContext *context, WebPageD
             variant.setLanguage(QString(), language);
         }
         page->generate(&variant);
+        const QString document = page->publishedFileName(&variant);
+        const QMutexLocker lock(&m_pageDocumentsMutex);
+        m_pageDocuments.insert(document);
+        if (page->isGated(&variant))
+            m_pageDocuments.insert(ProtectedPagesGate::contentFileName(document));
     }
+}
+
+bool ProjectGeneration::isPageDocument(const QString &name) const
+{
+    const QMutexLocker lock(&m_pageDocumentsMutex);
+    return m_pageDocuments.contains(name);
 }
 
 bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const QStringList &pages,

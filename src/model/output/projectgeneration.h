@@ -83,6 +83,11 @@ public:
     qint64 generatedSize() const { return m_generatedSize; }
     // Files that could not be written; the next run writes them again.
     QStringList failedFiles() const { return m_failedFiles; }
+    // Whether the generated file name is a page's document: the file a page
+    // or template is written to in one of its languages, or what the gate
+    // keeps of a protected one. Such a file names the site's other files;
+    // the publication sends it after them.
+    bool isPageDocument(const QString &name) const;
     // The images queued for building, in the order they were offered.
     QVector<ImageBuildTask> imageTasks() const { return m_imageTasks; }
 
@@ -288,6 +293,8 @@ private:
     QThreadStorage<JournalSlot> m_pageJournals;
     // Guards the synchronisation status while pages are written.
     QMutex m_statusMutex;
+    QSet<QString> m_pageDocuments;
+    mutable QMutex m_pageDocumentsMutex;
     // Removes the files the pages replace; made once, used from every page
     // thread.
     const std::unique_ptr<ReplacedFileReleaser> m_replacedFiles =

@@ -278,6 +278,12 @@ void Publisher::queueWork()
     // sent before anything is removed. Only a file standing where a folder
     // of the new files goes is removed first. A removal whose server file a
     // transfer replaces is left to the transfer.
+    //
+    // Nor does a page on the server ever name a file the server lacks, at
+    // whatever file a run stops: what pages name (scripts, styles, pictures,
+    // files) goes before every page; then the pages the server lacks, which
+    // the pages it holds may come to link to; then the pages it holds in an
+    // older version; and the files no page names any more are removed last.
     QSet<QString> targets;
     for (const SynchroElement &transfer : qAsConst(m_transfers))
         targets.insert(transfer.remotePath());
@@ -300,9 +306,20 @@ void Publisher::queueWork()
         (blocksAFolder(removal.remotePath()) ? first : last).append(element);
     }
     m_queue = first;
-    for (const SynchroElement &transfer : qAsConst(m_transfers))
-        m_queue.append({transfer.localPath(), transfer.remotePath(), transfer.name(),
-                        transfer.id(), false, 1});
+    QList<PublishedElementInfo> newPages;
+    QList<PublishedElementInfo> replacedPages;
+    for (const SynchroElement &transfer : qAsConst(m_transfers)) {
+        const PublishedElementInfo element{transfer.localPath(), transfer.remotePath(),
+                                           transfer.name(), transfer.id(), false, 1};
+        if (!m_generator->isPageDocument(transfer.name()))
+            m_queue.append(element);
+        else if (m_remoteStatus.contains(transfer.name()))
+            replacedPages.append(element);
+        else
+            newPages.append(element);
+    }
+    m_queue.append(newPages);
+    m_queue.append(replacedPages);
     m_queue.append(last);
 }
 

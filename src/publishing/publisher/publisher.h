@@ -90,7 +90,8 @@ public:
     // The removals (in the copy's name order) and the transfers (deepest
     // folders first, then by size) that bring the web space up to date
     // with the local status, and their weight in bytesToSend(); then the
-    // queue, which sends the transfers before the removals.
+    // queue, which sends the transfers before the removals, and the files
+    // pages name before the pages.
     bool planTransfers();
     // Writes the published status as the new synchronisation copy, whole or
     // not at all. False when it could not be written.
