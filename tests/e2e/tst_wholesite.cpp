@@ -275,19 +275,8 @@ void TestWholeSite::initTestCase()
 {
     m_clock.start();
     QVERIFY(m_dir.isValid());
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    m_previousFolder = QDir::currentPath();
-    // The page libraries and the hosting catalogue of this build.
-    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
-    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath(QStringLiteral("data")));
-    QVERIFY(QDir().mkpath(UserSettings::folderPath(WebSpace)));
-    // The pages' messages: the installed English and French texts.
-    QVERIFY(LanguageSupport::loadTranslators(
-        QStringLiteral("web_"), {QStringLiteral("fr")},
-        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
-    QVERIFY(LanguageSupport::loadTranslators(
-        QStringLiteral("app_"), {QStringLiteral("en")},
-        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
+    m_previousFolder = WholeSite::enterInstallation(m_dir.path(), WebSpace);
+    QVERIFY(!m_previousFolder.isNull());
 
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
