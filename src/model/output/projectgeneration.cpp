@@ -8,6 +8,7 @@
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
+#include "model/output/generatorstamp.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/passworddigest.h"
@@ -602,31 +603,65 @@ bool ProjectGeneration::isElementUnchanged(const QString *language,
         return false;
     if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
         return false;
+    // What a page writes, pictures aside, follows the program that writes it.
+    const int generator = language && !element->isImageKind() ? GeneratorStamp::Current : 0;
     const QMutexLocker lock(&m_statusMutex);
     // An image or a file shared by every language is one element whatever
     // page or language asks for it.
     if (element->isLanguageDependent() && language)
         return m_status->checkReferenceElement(QString(), element, project(), m_siteId,
-                                               *language, name);
+                                               *language, name, generator);
     return m_status->checkReferenceElement(QString(), element, project(), QString(), QString(),
-                                           name);
+                                           name, generator);
 }
 
-bool ProjectGeneration::commitPageFile(GeneratedFile &file) const
+bool ProjectGeneration::registerPageFile(const QString &name, const QString &id)
+{
+    addGeneratedFile(name);
+    if (!m_status || id.isEmpty())
+        return false;
+    const QMutexLocker lock(&m_statusMutex);
+    return m_status->checkGeneratedElement(name, id, GeneratorStamp::Current);
+}
+
+bool ProjectGeneration::keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes)
+{
+    const QString folder = outputFolder();
+    if (!m_status || !path.startsWith(folder))
+        return false;
+    const QString name = path.mid(folder.size());
+    {
+        const QMutexLocker lock(&m_statusMutex);
+        if (!m_status->isRewrittenForGenerator(name))
+            return false;
+    }
+    QFile kept(path);
+    if (!kept.open(QIODevice::ReadOnly) || kept.size() > 4 * bytes.size() + 4096
+        || !GeneratorStamp::sameOutput(kept.readAll(), bytes))
+        return false;
+    const QMutexLocker lock(&m_statusMutex);
+    return m_status->keepOutputOfOtherGenerator(name);
+}
+
+bool ProjectGeneration::commitPageFile(GeneratedFile &file, const QByteArray &bytes)
 {
     if (isStopRequested()) {
         file.cancel();
         return false;
     }
+    if (keepsOutputOfOtherGenerator(file.path(), bytes)) {
+        file.cancel();
+        return true;
+    }
     return file.commit(m_replacedFiles.get());
 }
 
-bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes) const
+bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes)
 {
     if (!FileSystemUtil::createPathForFile(path))
         return false;
     GeneratedFile file(path);
-    return file.open() && file.write(bytes) && commitPageFile(file);
+    return file.open() && file.write(bytes) && commitPageFile(file, bytes);
 }
 
 void ProjectGeneration::reportFailedElement(const QString &name)

@@ -118,6 +118,10 @@ public:
     // without a synchronisation status or an element.
     bool isElementUnchanged(const HTMLGenerationContext *context, const ResourceReference *element,
                             const QString &name = QString());
+    // registerFile() for a file a page writes from a record of id: found
+    // unchanged only when written from that record by a program of this
+    // GeneratorStamp (see WebSiteSynchronizationStatus::checkGeneratedElement()).
+    bool registerPageFile(const QString &name, const QString &id);
     // A file that could not be written: reported on the console, listed as
     // failed, and what the last check recorded for it is taken back so that
     // the next run writes it again. Once a stop was asked for, only the
@@ -167,15 +171,17 @@ public:
                       bool allLanguages);
 
     bool isStopRequested() const { return m_stopRequested.load(); }
-    // Puts a file of a page in place, unless a stop was asked for: a page
-    // being written when the run stops is dropped (false), and the output
-    // keeps its older file whole, as if the run had stopped before it. The
-    // file it replaces is removed off the page threads, before the run's
-    // clean-up.
-    bool commitPageFile(GeneratedFile &file) const;
+    // Puts a file of a page, written with bytes, in place, unless a stop was
+    // asked for: a page being written when the run stops is dropped
+    // (false), and the output keeps its older file whole, as if the run had
+    // stopped before it. The file it replaces is removed off the page
+    // threads, before the run's clean-up. A file written again only because
+    // an earlier program wrote it, which this one writes alike (beside its
+    // date), keeps the older file and its record: it is not published again.
+    bool commitPageFile(GeneratedFile &file, const QByteArray &bytes);
     // Writes bytes as the whole file of a page at path, creating its folder;
     // see commitPageFile().
-    bool writePageFile(const QString &path, const QByteArray &bytes) const;
+    bool writePageFile(const QString &path, const QByteArray &bytes);
 
     // How many pages are written at once: by default as many as the
     // processors the program may run on; 1 writes them one after the other
@@ -210,6 +216,10 @@ private:
     // isElementUnchanged() with the page's language (null without page).
     bool isElementUnchanged(const QString *language, const ResourceReference *element,
                             const QString &name);
+    // Whether the file at path, which this run writes with bytes only
+    // because an earlier program wrote it, holds what it would get; its
+    // record is then kept (see commitPageFile()).
+    bool keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes);
     void queueImage(const PageGenerationJournal::OfferedImage &image);
     // Lists the files the page links to (published from the site's
     // resources) with the run, or in journal when given.
