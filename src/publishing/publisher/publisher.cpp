@@ -4,6 +4,7 @@
 #include "model/resources/resourcefileinfolist.h"
 #include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
+#include "model/output/generatorstamp.h"
 #include "model/output/projectgeneration.h"
 #include "model/market/marketoptions.h"
 #include "model/site/webproject.h"
@@ -375,6 +376,7 @@ bool Publisher::planTransfers()
     if (difference.toSend.isEmpty() && difference.toRemove.isEmpty())
         return false;
     m_elementsToSend = difference.toSend;
+    tellFilesRewrittenByThisVersion();
 
     const int kind = m_transport ? m_transport->kind() : -1;
     // Every server transport takes the remote folder as part of the paths.
@@ -423,6 +425,25 @@ bool Publisher::planTransfers()
     m_bytesToSend = bytes;
     queueWork();
     return true;
+}
+
+void Publisher::tellFilesRewrittenByThisVersion()
+{
+    // A file the server holds from the same record, which another version of
+    // the program wrote: this one writes it otherwise.
+    int rewritten = 0;
+    for (const SynchroElement &element : qAsConst(m_elementsToSend)) {
+        SynchroElement held;
+        if (m_remoteStatus.lookupElement(element.name(), held) && held.id() != element.id()
+            && GeneratorStamp::recordIdOf(held.id()) == GeneratorStamp::recordIdOf(element.id()))
+            ++rewritten;
+    }
+    if (rewritten > 0)
+        emit consoleInformations(
+            tr("This version of Quillora writes %n file(s) of your pages otherwise than the "
+               "version that published them: they are sent again, though you did not change "
+               "them.",
+               "", rewritten));
 }
 
 bool Publisher::saveSynchronizationCopy()

@@ -163,6 +163,10 @@ private:
     void markFailed(const QString &error);
     // Fills the queue from the plan.
     void queueWork();
+    // Tells on the console how many of the files to send go only because
+    // this version of the program writes them otherwise than the one that
+    // sent them.
+    void tellFilesRewrittenByThisVersion();
     void removeEmptiedFolders();
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
