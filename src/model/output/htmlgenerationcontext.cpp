@@ -102,10 +102,9 @@ bool HTMLGenerationContext::closeOutputFile()
     const std::unique_ptr<GeneratedFile> file = std::move(m_outputFile);
     // Line feeds are written as they stand, on every platform.
     const QByteArray bytes = m_output.toUtf8();
-    if (!file->write(bytes))
-        return false;
-    ProjectGeneration *run = generation();
-    return run ? run->commitPageFile(*file, bytes) : file->commit();
+    if (ProjectGeneration *run = generation())
+        return run->writePageFile(*file, bytes);
+    return file->write(bytes) && file->commit();
 }
 
 void HTMLGenerationContext::addLibraryGroup(const QString &name)

@@ -643,15 +643,18 @@ bool ProjectGeneration::keepsOutputOfOtherGenerator(const QString &path, const Q
     return m_status->keepOutputOfOtherGenerator(name);
 }
 
-bool ProjectGeneration::commitPageFile(GeneratedFile &file, const QByteArray &bytes)
+bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &bytes)
 {
-    if (isStopRequested()) {
-        file.cancel();
-        return false;
-    }
+    // Dropped before a byte is written, the new file frees nothing.
     if (keepsOutputOfOtherGenerator(file.path(), bytes)) {
         file.cancel();
         return true;
+    }
+    if (!file.write(bytes))
+        return false;
+    if (isStopRequested()) {
+        file.cancel();
+        return false;
     }
     return file.commit(m_replacedFiles.get());
 }
@@ -661,7 +664,7 @@ bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &byt
     if (!FileSystemUtil::createPathForFile(path))
         return false;
     GeneratedFile file(path);
-    return file.open() && file.write(bytes) && commitPageFile(file, bytes);
+    return file.open() && writePageFile(file, bytes);
 }
 
 void ProjectGeneration::reportFailedElement(const QString &name)

@@ -171,16 +171,16 @@ public:
                       bool allLanguages);
 
     bool isStopRequested() const { return m_stopRequested.load(); }
-    // Puts a file of a page, written with bytes, in place, unless a stop was
-    // asked for: a page being written when the run stops is dropped
-    // (false), and the output keeps its older file whole, as if the run had
-    // stopped before it. The file it replaces is removed off the page
-    // threads, before the run's clean-up. A file written again only because
-    // an earlier program wrote it, which this one writes alike (beside its
-    // date), keeps the older file and its record: it is not published again.
-    bool commitPageFile(GeneratedFile &file, const QByteArray &bytes);
-    // Writes bytes as the whole file of a page at path, creating its folder;
-    // see commitPageFile().
+    // Writes bytes as the whole file of a page into the open file and puts
+    // it in place, unless a stop was asked for: a page being written when
+    // the run stops is dropped (false), and the output keeps its older file
+    // whole, as if the run had stopped before it. The file it replaces is
+    // removed off the page threads, before the run's clean-up. A file
+    // written again only because an earlier program wrote it, which this one
+    // writes alike (beside its date), keeps the older file and its record:
+    // nothing is written, and it is not published again.
+    bool writePageFile(GeneratedFile &file, const QByteArray &bytes);
+    // The same at path, creating its folder.
     bool writePageFile(const QString &path, const QByteArray &bytes);
 
     // How many pages are written at once: by default as many as the
@@ -218,7 +218,7 @@ private:
                             const QString &name);
     // Whether the file at path, which this run writes with bytes only
     // because an earlier program wrote it, holds what it would get; its
-    // record is then kept (see commitPageFile()).
+    // record is then kept (see writePageFile()).
     bool keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes);
     void queueImage(const PageGenerationJournal::OfferedImage &image);
     // Lists the files the page links to (published from the site's
