@@ -161,12 +161,12 @@ private:
     // Sets the outcome to failed unless an abort or a failure already
     // decided it.
     void markFailed(const QString &error);
-    // Fills the queue from the plan.
-    void queueWork();
     // Tells on the console how many of the files to send go only because
     // this version of the program writes them otherwise than the one that
     // sent them.
     void tellFilesRewrittenByThisVersion();
+    // Fills the queue from the plan.
+    void queueWork();
     void removeEmptiedFolders();
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
