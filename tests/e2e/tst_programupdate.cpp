@@ -58,9 +58,19 @@ bool isComponentFileOfAPage(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+// A file of a page as the program compares it: without its date comment.
 QByteArray readMasked(const QString &path)
 {
     return GeneratorStamp::withoutDateComment(TestFiles::readText(path));
+}
+
+// The same, and without the versions of the site-wide files it names
+// ("zu_common_messages_fr.js?v=<id>"): ids of a site's records, made anew
+// when a record is, which two sites made apart do not share.
+QByteArray readComparable(const QString &path)
+{
+    static const QRegularExpression version(QStringLiteral("\\?v=[A-Za-z0-9_-]+"));
+    return QString::fromUtf8(readMasked(path)).replace(version, QStringLiteral("?v=")).toUtf8();
 }
 
 } // namespace
@@ -198,7 +208,8 @@ void TestProgramUpdate::pagesAreRecordedWithTheStamp()
     QStringList lines;
     for (const QString &name : made.pageFiles) {
         lines << QString::fromLatin1(
-                     QCryptographicHash::hash(readMasked(target + name), QCryptographicHash::Sha1)
+                     QCryptographicHash::hash(readComparable(target + name),
+                                              QCryptographicHash::Sha1)
                          .toHex())
                      + QLatin1Char(' ') + name;
     }
@@ -309,7 +320,8 @@ void TestProgramUpdate::releaseSiteRepublishedGetsTheNewPages()
     QVERIFY2(fresh.published, qPrintable(fresh.error));
     QCOMPARE(fresh.pageFiles, update.pageFiles);
     for (const QString &name : fresh.pageFiles)
-        QVERIFY2(readMasked(target + name) == readMasked(freshTarget + name), qPrintable(name));
+        QVERIFY2(readComparable(target + name) == readComparable(freshTarget + name),
+                 qPrintable(name));
 }
 
 QUILLORA_TEST_MAIN(TestProgramUpdate)
