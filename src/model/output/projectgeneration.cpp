@@ -541,12 +541,10 @@ void ProjectGeneration::writeBlogList()
             const QString &path = paths.at(index);
             if (QFileInfo(path).size() > largestPage)
                 continue;
-            // Most pages link to no blog: their bytes are searched as they
-            // stand, and only a page with a mark is read as text.
-            const QByteArray bytes = fileBytes(path);
-            if (!bytes.contains("blog_id("))
+            const QString text = QString::fromUtf8(fileBytes(path));
+            if (!text.contains(QLatin1String("blog_id(")))
                 continue;
-            QRegularExpressionMatchIterator matches = pattern.globalMatch(QString::fromUtf8(bytes));
+            QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
             while (matches.hasNext())
                 found.insert(matches.next().captured(1));
         }
