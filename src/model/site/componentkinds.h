@@ -21,8 +21,7 @@ class XmlMapping;
 // each group publishes, where a page's head reads them and whether they
 // wait for its first paint, what a kind's components give the site search,
 // and which older records a page converts. Each component family declares
-// what it
-// answers (see ComponentFamily), and the program's list of families
+// what it answers (see ComponentFamily), and the program's list of families
 // registers it when the program starts; afterwards the tables are only read.
 class ComponentKinds
 {
