@@ -127,10 +127,9 @@ READY = {'trelm_shop_en.html': 'return document.querySelectorAll('
                                '".zu-market-prod.zu-market-ready").length > 0'}
 
 
-class EarlyClicks(browser.BrowserTestCase):
-    fixture = 'every_kind'
-    publish = True
-    server = 'php'
+class WaitingPages(browser.BrowserTestCase):
+    """A fixture's pages visited through the gate; what a visitor does on
+    them, early or late."""
     page_load = 'eager'
 
     @classmethod
@@ -240,10 +239,10 @@ class EarlyClicks(browser.BrowserTestCase):
         self.gate.release()
         return where + (self.anchor_top(),) if '#' in control.leads_to else where
 
-    # --- the tests ---------------------------------------------------------
-
-    def test_every_control_does_before_the_scripts_what_it_does_after(self):
-        for name, control in CONTROLS.items():
+    def same_before_and_after(self, controls):
+        """Each control, each way, does before the scripts what it does
+        after them, once."""
+        for name, control in controls.items():
             for how in control.ways:
                 with self.subTest(control=name, how=how):
                     try:
@@ -258,6 +257,15 @@ class EarlyClicks(browser.BrowserTestCase):
                         self.assertEqual(early[1], 1)
                         if len(early) > 2:
                             self.assertEqual(early[2], 0)
+
+
+class EarlyClicks(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def test_every_control_does_before_the_scripts_what_it_does_after(self):
+        self.same_before_and_after(CONTROLS)
 
     def test_scripts_are_fetched_once_the_page_is_read(self):
         # The home page's largest picture does not come while this runs:
