@@ -226,8 +226,10 @@ void PublicationSettingsPrestaShop::setStep(Page page, Step step, const QString 
 {
     ui->swHome->setCurrentIndex(page);
     mStep = step;
+    // Messages name files and quote servers and transfers: shown as text,
+    // so that no reply can format the page or put a link into it.
     if (!message.isNull())
-        ui->wMessage->setText(message);
+        ui->wMessage->setPlainText(message);
     if (step == PrestaShopStepPage::StepIdle) {
         mUpdatingApi = false;
         mClearDatabase = false;

@@ -11,6 +11,7 @@
 
 #include "support/phpwebserver.h"
 #include "support/messageboxanswerer.h"
+#include "support/showntext.h"
 #include "support/testprogram.h"
 
 #include <QComboBox>
@@ -73,6 +74,8 @@ private slots:
     void progressText_data();
     void progressText();
     void messageText();
+    void serverTextShownAsText_data();
+    void serverTextShownAsText();
     void repairClearsDatabaseUntilIdle();
     void requestParameters();
     void autotestsConnection_data();
@@ -301,6 +304,46 @@ void tst_PublicationSettingsPrestaShop::messageText()
     m_page->setStep(PrestaShopStepPage::PageMessage, PrestaShopStepPage::StepIdle,
                     QLatin1String(""));
     QCOMPARE(shownMessage(), QString());
+}
+
+void tst_PublicationSettingsPrestaShop::serverTextShownAsText_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("shown");
+    const QString failure = QStringLiteral(R"({"success":false,"message":"%1"})");
+    const QString bold = QStringLiteral("Install <b>failed</b>: type your password below");
+    const QString link = QStringLiteral("<a href='https://evil.example/login'>Log in again</a>");
+    const QString picture = QStringLiteral("<img src='file:///etc/passwd' width='400'> gone");
+    QTest::newRow("failure with bold text")
+        << "execute_autotests" << failure.arg(bold) << bold;
+    QTest::newRow("failure with a link") << "execute_autotests" << failure.arg(link) << link;
+    QTest::newRow("failure with a picture")
+        << "execute_autotests" << failure.arg(picture) << picture;
+    QTest::newRow("test report")
+        << "execute_autotests"
+        << R"({"success":true,"failRequired":true,"testsRequired":{"phpversion":"<b>fail</b>"}})"
+        << "Required (<b>fail</b> - phpversion): Update your PHP version";
+    // The importer quotes the reply in a text of its own.
+    QTest::newRow("importer's failure") << "import_shop" << failure.arg(link) << link;
+}
+
+void tst_PublicationSettingsPrestaShop::serverTextShownAsText()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, answer);
+    QFETCH(QString, shown);
+    openDialog(record());
+    setAnswer(service, answer.toUtf8());
+    if (service == QLatin1String("import_shop"))
+        child<PrestaShopStepImporter>("wImporter")->importShop(QStringLiteral("corner"));
+    else
+        m_page->executeAutotests();
+    auto *label = child<QWidget>("wMessage")->findChild<QLabel *>("lInformations");
+    // What the server wrote, as it wrote it: no formatting, no link.
+    QTRY_VERIFY2(shownText(label).contains(shown), qPrintable(shownText(label)));
+    QCOMPARE(m_page->currentPage(), int(PrestaShopStepPage::PageMessage));
+    QCOMPARE(int(m_page->currentStep()), int(PrestaShopStepPage::StepIdle));
 }
 
 void tst_PublicationSettingsPrestaShop::repairClearsDatabaseUntilIdle()
