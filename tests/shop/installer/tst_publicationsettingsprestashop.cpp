@@ -86,6 +86,7 @@ private slots:
     void cleanUpWithoutNameKeepsProjectName();
     void installState_data();
     void installState();
+    void serverVersionsShownAsText();
     void sqliteRefused();
     void validationRules_data();
     void validationRules();
@@ -579,6 +580,31 @@ void tst_PublicationSettingsPrestaShop::installState()
     QCOMPARE(offers.contains("update_api"), apiOffer);
     QCOMPARE(!child<QGroupBox>("gbUpdate")->isHidden(), boxShown);
     QCOMPARE(m_page->currentPage(), int(PrestaShopStepPage::PageInstalled));
+}
+
+void tst_PublicationSettingsPrestaShop::serverVersionsShownAsText()
+{
+    openDialog(record());
+    // Versions as a hostile shop module might name them, beside the
+    // program's own links.
+    const QString shopVersion = QStringLiteral("1.0<img src='file:///etc/passwd'>");
+    const QString apiVersion = QStringLiteral("<a href='https://evil.example/'>0.9</a>");
+    QVariantMap data;
+    data.insert("installedVersions", QStringList{"prestashop_1.0"});
+    data.insert("tokenFileAvailable", false);
+    data.insert("prestaVersion", shopVersion);
+    data.insert("apiVersion", apiVersion);
+    m_page->handleCheckInstallation({{"data", data}});
+    const QLabel *offers = child<QLabel>("lUpdateInformations");
+    QVERIFY2(shownText(offers).contains(QStringLiteral("for your shop (%1)").arg(shopVersion)),
+             qPrintable(shownText(offers)));
+    QCOMPARE(shownLinks(offers), QStringList({"update_prestashop", "update_api"}));
+    const QLabel *installed = child<QLabel>("lLoadingInformation");
+    QVERIFY2(shownText(installed).startsWith(
+                 QStringLiteral("Your shop (%1) with api (%2) is already installed")
+                     .arg(shopVersion, apiVersion)),
+             qPrintable(shownText(installed)));
+    QCOMPARE(shownLinks(installed), QStringList{"backoffice"});
 }
 
 void tst_PublicationSettingsPrestaShop::sqliteRefused()
