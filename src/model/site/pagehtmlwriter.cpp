@@ -241,7 +241,7 @@ bool PageHtmlWriter::generate(bool *unchanged)
         // The page's document lives behind the gate; both files follow the
         // page's own changes.
         const QString content = ProtectedPagesGate::contentFileName(fileName);
-        const bool contentUpToDate = run->registerFile(content, m_page.modificationId());
+        const bool contentUpToDate = run->registerPageFile(content, m_page.modificationId());
         run->addProtectedPage(fileName);
         upToDate = upToDate && contentUpToDate;
     }
