@@ -376,16 +376,18 @@ class EarlyClicks(WaitingPages):
         control = CONTROLS['album thumbnail']
         for how in control.ways:
             with self.subTest(how=how):
-                self.gate.hold_scripts()
-                self.driver.get(self.url(control.page))
-                self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
-                self.act(how, self.element(control.selector))
-                self.gate.refuse()
-                # As a plain link: the large picture, once.
-                self.wait_for('return /^\\/zu_album_p\\/[^\\/]+\\/big_sea\\.png$/'
-                              '.test(location.pathname)', browser.LOAD_TIMEOUT)
-                self.assertEqual(self.gate.count('big_sea.png'), 1)
-                self.new_visitor()
+                try:
+                    self.gate.hold_scripts()
+                    self.driver.get(self.url(control.page))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    self.act(how, self.element(control.selector))
+                    self.gate.refuse()
+                    # As a plain link: the large picture, once.
+                    self.wait_for('return /^\\/zu_album_p\\/[^\\/]+\\/big_sea\\.png$/'
+                                  '.test(location.pathname)', browser.LOAD_TIMEOUT)
+                    self.assertEqual(self.gate.count('big_sea.png'), 1)
+                finally:
+                    self.new_visitor()
         self.forget_entries('status of 404')
 
     def test_the_visitors_own_code_keeps_the_old_order(self):
