@@ -237,16 +237,22 @@ def component_classes(src):
     return names
 
 
-def named_classes(path, classes):
-    """(line number, class) of every component class a file names outside
-    its comments."""
+def code_lines(path):
+    """(line number, text) of each line of a file, its comments blanked
+    out (a form has none)."""
     with open(path, encoding="utf-8", errors="replace") as text:
         content = text.read()
     if not path.endswith(".ui"):
         # Comments keep their line breaks, so that the lines stay counted.
         content = COMMENT.sub(lambda comment: "\n" * comment.group(0).count("\n"), content)
+    return enumerate(content.split("\n"), 1)
+
+
+def named_classes(path, classes):
+    """(line number, class) of every component class a file names outside
+    its comments."""
     found = []
-    for number, line in enumerate(content.split("\n"), 1):
+    for number, line in code_lines(path):
         for word in IDENTIFIER.findall(line):
             if word in classes:
                 found.append((number, word))
@@ -300,12 +306,8 @@ def named_scripts(path, files, groups):
     """(line number, kind, name) of every family script file (found by
     files, a script_file_pattern()) or group a file names outside its
     comments."""
-    with open(path, encoding="utf-8", errors="replace") as text:
-        content = text.read()
-    if not path.endswith(".ui"):
-        content = COMMENT.sub(lambda comment: "\n" * comment.group(0).count("\n"), content)
     found = []
-    for number, line in enumerate(content.split("\n"), 1):
+    for number, line in code_lines(path):
         if files:
             for match in files.finditer(line):
                 found.append((number, "script file", match.group(1)))

@@ -56,6 +56,19 @@ class CheckFloorsTest(unittest.TestCase):
         with open(path, "w", encoding="utf-8") as file:
             file.write(text)
 
+    def check_planted(self, rows):
+        """Each row (name, file, text, fault) plants text in file, which the
+        check refuses with fault alone; a row without a file holds as the
+        tree stands."""
+        for name, relative, text, fault in rows:
+            with self.subTest(name):
+                if relative:
+                    self.write(relative, text)
+                    self.assertEqual(self.run_check(), (1, [fault]))
+                    os.remove(os.path.join(self.root, relative))
+                else:
+                    self.assertEqual(self.run_check(), (0, []))
+
     def run_check(self, *options):
         result = subprocess.run([sys.executable, SCRIPT, "--root", self.root] + list(options),
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
@@ -222,14 +235,7 @@ class CheckFloorsTest(unittest.TestCase):
              "src/core/values/value.ui:1: names the component class TrelmDataGallery, "
              "below the floor of components"),
         ]
-        for name, relative, text, fault in rows:
-            with self.subTest(name):
-                if relative:
-                    self.write(relative, text)
-                    self.assertEqual(self.run_check(), (1, [fault]))
-                    os.remove(os.path.join(self.root, relative))
-                else:
-                    self.assertEqual(self.run_check(), (0, []))
+        self.check_planted(rows)
 
     def test_lower_floors_name_no_family_script(self):
         # A family folder with its scripts and its declaration, on a
@@ -283,14 +289,7 @@ class CheckFloorsTest(unittest.TestCase):
              "src/model/output/groups.cpp:1: names the script group SLIDES of a component "
              "family, below the floor of components"),
         ]
-        for name, relative, text, fault in rows:
-            with self.subTest(name):
-                if relative:
-                    self.write(relative, text)
-                    self.assertEqual(self.run_check(), (1, [fault]))
-                    os.remove(os.path.join(self.root, relative))
-                else:
-                    self.assertEqual(self.run_check(), (0, []))
+        self.check_planted(rows)
 
     def test_circles_report(self):
         # model/site and model/output include each other (three file pairs,
