@@ -403,10 +403,10 @@ QUrl VFSCurl::buildUrl(const QString &path) const
 int VFSCurl::runRequest(VFSCurlRequest &request)
 {
     m_trust.setRefusedHostKey(UntrustedServer());
-    m_lastReply.clear();
-    m_replyCode = 0;
-    m_failureText.clear();
-    m_answerTooLong.clear();
+    m_reply.lastLine.clear();
+    m_reply.code = 0;
+    m_reply.failureText.clear();
+    m_reply.answerTooLong.clear();
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -449,14 +449,15 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
     m_trust.setRefusedHostKey(request.refusedHostKey);
-    m_lastReply = QString::fromUtf8(request.lastReply);
-    m_failureText = QString::fromUtf8(request.errorBuffer,
+    m_reply.lastLine = QString::fromUtf8(request.lastReply);
+    m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
-    m_answerTooLong = request.tooLong;
+    m_reply.answerTooLong = request.tooLong;
     // The library's own bound on a reply, met by a line that never ends.
-    if (code == CURLE_RECV_ERROR && m_failureText.startsWith(QLatin1String("Too large response")))
-        m_answerTooLong = TransportMessages::replyWithoutEnd();
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_replyCode);
+    if (code == CURLE_RECV_ERROR
+        && m_reply.failureText.startsWith(QLatin1String("Too large response")))
+        m_reply.answerTooLong = TransportMessages::replyWithoutEnd();
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_reply.code);
     if (code == CURLE_OK) {
         char *entryPath = nullptr;
         if (curl_easy_getinfo(handle, CURLINFO_FTP_ENTRY_PATH, &entryPath) == CURLE_OK
@@ -489,10 +490,10 @@ QString VFSCurl::serverAnswer(int code) const
 {
     // An FTP server's own reply line; over SFTP the status it sent, as the
     // library words it, without the library's numbers.
-    if (!isSftp() && !m_lastReply.isEmpty())
-        return m_lastReply;
+    if (!isSftp() && !m_reply.lastLine.isEmpty())
+        return m_reply.lastLine;
     static const QRegularExpression numbers(QStringLiteral("\\s*\\(-?\\d+/-?\\d+\\)$"));
-    QString text = m_failureText;
+    QString text = m_reply.failureText;
     text.remove(numbers);
     return text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code))) : text;
 }
@@ -501,10 +502,10 @@ QString VFSCurl::failureDetails(int code) const
 {
     // What the log keeps: the library's own account and the server's last word.
     QString details = QStringLiteral("libcurl #%1: %2").arg(code).arg(
-        m_failureText.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code)))
-                                : m_failureText);
-    if (!m_lastReply.isEmpty())
-        details += QStringLiteral("; last reply: ") + m_lastReply;
+        m_reply.failureText.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code)))
+                                : m_reply.failureText);
+    if (!m_reply.lastLine.isEmpty())
+        details += QStringLiteral("; last reply: ") + m_reply.lastLine;
     if (code == CURLE_LOGIN_DENIED && !m_sshLogin.keyFailures().isEmpty())
         details += QStringLiteral("; ") + m_sshLogin.keyFailures();
     return details;
@@ -517,17 +518,17 @@ bool VFSCurl::sessionSurvived()
     if (m_sessionSurvivedUpload >= 0)
         return m_sessionSurvivedUpload == 1;
     // A session the server ended is opened again by the next request.
-    const QString reply = m_lastReply;
-    const long replyCode = m_replyCode;
-    const QString failure = m_failureText;
+    const QString reply = m_reply.lastLine;
+    const long replyCode = m_reply.code;
+    const QString failure = m_reply.failureText;
     VFSCurlRequest probe(VFSCurlRequest::Exists, this, nullptr, QStringLiteral("/"));
     const int code = runRequest(probe);
     long connections = 0;
     if (CURL *handle = easy(m_handle.load()))
         curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
-    m_lastReply = reply;
-    m_replyCode = replyCode;
-    m_failureText = failure;
+    m_reply.lastLine = reply;
+    m_reply.code = replyCode;
+    m_reply.failureText = failure;
     return code == CURLE_OK && connections == 0;
 }
 
@@ -539,14 +540,14 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     // arrived, vsftpd's and proftpd's 451 names a write that failed, for
     // whatever reason; other answers are refusals of their own.
     const bool cut = mayHaveLostConnection(code)
-                     && (isSftp() || m_replyCode == 125 || m_replyCode == 150);
-    const bool failedWrite = !isSftp() && m_replyCode == 451;
-    if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_answerTooLong.isEmpty())
+                     && (isSftp() || m_reply.code == 125 || m_reply.code == 150);
+    const bool failedWrite = !isSftp() && m_reply.code == 451;
+    if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_reply.answerTooLong.isEmpty())
         return false;
 
-    const QString reply = m_lastReply;
-    const long replyCode = m_replyCode;
-    const QString failure = m_failureText;
+    const QString reply = m_reply.lastLine;
+    const long replyCode = m_reply.code;
+    const QString failure = m_reply.failureText;
     const QString host = connectionInfo().host;
     const QString details = failureDetails(code);
     QString message;
@@ -581,8 +582,8 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         const int probed = runRequest(probe);
         curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
         curl_slist_free_all(after);
-        const long probeCode = m_replyCode;
-        const QString probeReply = m_lastReply;
+        const long probeCode = m_reply.code;
+        const QString probeReply = m_reply.lastLine;
         // What a refused byte left, an empty file on some servers, goes too.
         if (probed != CURLE_OK)
             removePartFile(probeFile, probed);
@@ -597,10 +598,10 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     }
     if (message.isEmpty()) {
         // The upload's own failure, as it came.
-        m_lastReply = reply;
-        m_replyCode = replyCode;
-        m_failureText = failure;
-        m_answerTooLong.clear();
+        m_reply.lastLine = reply;
+        m_reply.code = replyCode;
+        m_reply.failureText = failure;
+        m_reply.answerTooLong.clear();
         m_trust.setRefusedHostKey(UntrustedServer());
         return false;
     }
@@ -663,10 +664,10 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
         m_reachedServer = true;
         return true;
     }
-    if (!m_answerTooLong.isEmpty()) {
+    if (!m_reply.answerTooLong.isEmpty()) {
         // The library closes a connection whose request failed on the way.
         m_connectionFailed = true;
-        setError(1, TransportMessages::answerTooLong(connectionInfo().host, m_answerTooLong),
+        setError(1, TransportMessages::answerTooLong(connectionInfo().host, m_reply.answerTooLong),
                  failureDetails(code));
         return false;
     }
@@ -674,7 +675,7 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
         return false;
     const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
     setError(1, tr("Error #%1: %2 (%3)").arg(code).arg(context, description),
-             m_failureText.isEmpty() ? description : m_failureText);
+             m_reply.failureText.isEmpty() ? description : m_reply.failureText);
     return false;
 }
 
@@ -689,7 +690,7 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         return true;
     };
 
-    const QString refusal = m_trust.refusal(code, m_tls, m_failureText);
+    const QString refusal = m_trust.refusal(code, m_tls, m_reply.failureText);
     if (!refusal.isEmpty())
         return fail(1, refusal);
     if (code == CURLE_LOGIN_DENIED && isSftp()) {
@@ -703,14 +704,15 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     }
     const bool encrypted = info.protocol == 2 || info.protocol == 3;
     if (code == CURLE_LOGIN_DENIED)
-        return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_lastReply, encrypted));
+        return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
+                                                     encrypted));
     // The library reads a 421 as a time-out: the server refused the session.
-    if (!m_reachedServer && !isSftp() && m_replyCode == 421) {
-        if (!encrypted && FtpReplyMeaning::asksForEncryption(m_lastReply)) {
+    if (!m_reachedServer && !isSftp() && m_reply.code == 421) {
+        if (!encrypted && FtpReplyMeaning::asksForEncryption(m_reply.lastLine)) {
             return fail(1, TransportMessages::encryptionRequired(info.host,
-                                                                 m_lastReply.simplified()));
+                                                                 m_reply.lastLine.simplified()));
         }
-        return fail(1, TransportMessages::cannotConnect(info.host, m_lastReply));
+        return fail(1, TransportMessages::cannotConnect(info.host, m_reply.lastLine));
     }
     if (!m_reachedServer && code == CURLE_OPERATION_TIMEDOUT)
         return fail(1, TransportMessages::noAnswer(info.host, ServerTrust::serverPort(info)));
@@ -722,8 +724,8 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     if (!m_reachedServer && (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_USE_SSL_FAILED)) {
         return fail(1, tr("No secure connection could be made with %1 (%2): check the protocol "
                           "and the port in the publication settings.")
-                           .arg(info.host, m_failureText.isEmpty() ? description
-                                                                   : m_failureText));
+                           .arg(info.host, m_reply.failureText.isEmpty() ? description
+                                                                   : m_reply.failureText));
     }
     // In active mode the server opens the data connection towards this
     // computer, which a firewall, or the library itself (7.88 accepting one
@@ -734,14 +736,14 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
             || code == CURLE_FTP_PORT_FAILED
             || (mayHaveLostConnection(code)
-                && (m_lastReply.startsWith(QLatin1String("150 "))
-                    || m_lastReply.startsWith(QLatin1String("125 "))))))
+                && (m_reply.lastLine.startsWith(QLatin1String("150 "))
+                    || m_reply.lastLine.startsWith(QLatin1String("125 "))))))
         return fail(1, TransportMessages::activeModeFailed(info.host, subject));
     if (!mayHaveLostConnection(code))
         return false;
     // An FTP server that answered with a refusal is still there; over SFTP
     // the session tells.
-    if (!isSftp() && m_replyCode >= 400)
+    if (!isSftp() && m_reply.code >= 400)
         return false;
     if (isSftp() && sessionSurvived())
         return false;
@@ -792,7 +794,7 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
                                 || code == CURLE_REMOTE_FILE_NOT_FOUND
                                 || code == CURLE_REMOTE_DISK_FULL || code == CURLE_QUOTE_ERROR
                                 || code == CURLE_REMOTE_FILE_EXISTS || mayHaveLostConnection(code))
-                             : m_replyCode >= 400;
+                             : m_reply.code >= 400;
     if (!refused)
         return false;
 
@@ -800,16 +802,17 @@ bool VFSCurl::setRefusal(int code, Action action, const QString &object)
     const QString answer = serverAnswer(code);
     // Replies 452 and 552: no room left on the server, or none left for the account.
     const bool full = isSftp() ? code == CURLE_REMOTE_DISK_FULL
-                               : m_replyCode == 452 || m_replyCode == 552;
+                               : m_reply.code == 452 || m_reply.code == 552;
     const QString target = action == Action::Send && !m_sending.isEmpty() ? m_sending : object;
     // Replies 425, 426 and 522: the connection that carries the bytes was
     // refused or broken, the file itself was not.
     const bool dataConnection = !isSftp()
-                                && (m_replyCode == 425 || m_replyCode == 426 || m_replyCode == 522)
+                                && (m_reply.code == 425 || m_reply.code == 426
+                                    || m_reply.code == 522)
                                 && (action == Action::Send || action == Action::Receive
                                     || action == Action::List);
     QString message;
-    if (dataConnection && m_replyCode == 425 && !connectionInfo().passiveMode) {
+    if (dataConnection && m_reply.code == 425 && !connectionInfo().passiveMode) {
         message = TransportMessages::activeModeFailed(host, target);
     } else if (dataConnection) {
         message = TransportMessages::refusedDataConnection(host, target, answer);

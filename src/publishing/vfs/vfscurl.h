@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/curlreply.h"
 #include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
@@ -147,14 +148,8 @@ private:
     // What is trusted of the server, and why the last request was refused
     // for its certificate or host key.
     ServerTrust m_trust;
-    // The last request: the server's last reply line and code (FTP), and
-    // libcurl's own text about its failure.
-    QString m_lastReply;
-    long m_replyCode = 0;
-    QString m_failureText;
-    // Why the last request stopped reading the server's answer (it went
-    // past a bound); empty when it did not.
-    QString m_answerTooLong;
+    // What the server and libcurl said of the last request.
+    CurlReply m_reply;
     // The last failure was the connection's: refused, lost or never made.
     bool m_connectionFailed = false;
     // A request reached the server since the transport was connected.
