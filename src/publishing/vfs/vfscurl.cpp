@@ -1,6 +1,7 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include "core/foundation/storedfilewriter.h"
+#include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/ftpreplymeaning.h"
@@ -60,25 +61,6 @@ QString withoutTrailingSlash(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
 }
 
-// Failures met before any byte could reach the server, or where a further
-// request could only wait as long again.
-bool failedBeforeTransfer(int code)
-{
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_LOGIN_DENIED:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_OPERATION_TIMEDOUT:
-        return true;
-    default:
-        return false;
-    }
-}
-
 
 // A path from "~/" on lies below the login's folder, as in a shell: the
 // part after it is a relative path. (Over SFTP the library would take the
@@ -106,41 +88,6 @@ QString folderOf(const QString &path)
     const QString target = withoutTrailingSlash(path);
     const int slash = target.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : target.left(slash + 1);
-}
-
-// Failures of this side: reading the file to send, writing what came, an abort.
-bool failedHere(int code)
-{
-    switch (code) {
-    case CURLE_READ_ERROR:
-    case CURLE_WRITE_ERROR:
-    case CURLE_ABORTED_BY_CALLBACK:
-    case CURLE_OUT_OF_MEMORY:
-    case CURLE_FILE_COULDNT_READ_FILE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Failures after which the connection may have gone.
-bool mayHaveLostConnection(int code)
-{
-    switch (code) {
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_SSH:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_FTP_ACCEPT_FAILED:
-    case CURLE_FTP_ACCEPT_TIMEOUT:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -539,7 +486,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     // afterwards goes unread, as the library closes the connection. Where it
     // arrived, vsftpd's and proftpd's 451 names a write that failed, for
     // whatever reason; other answers are refusals of their own.
-    const bool cut = mayHaveLostConnection(code)
+    const bool cut = CurlFailureKinds::mayHaveLostConnection(code)
                      && (isSftp() || m_reply.code == 125 || m_reply.code == 150);
     const bool failedWrite = !isSftp() && m_reply.code == 451;
     if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_reply.answerTooLong.isEmpty())
@@ -735,11 +682,11 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     if (!isSftp() && !info.passiveMode
         && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
             || code == CURLE_FTP_PORT_FAILED
-            || (mayHaveLostConnection(code)
+            || (CurlFailureKinds::mayHaveLostConnection(code)
                 && (m_reply.lastLine.startsWith(QLatin1String("150 "))
                     || m_reply.lastLine.startsWith(QLatin1String("125 "))))))
         return fail(1, TransportMessages::activeModeFailed(info.host, subject));
-    if (!mayHaveLostConnection(code))
+    if (!CurlFailureKinds::mayHaveLostConnection(code))
         return false;
     // An FTP server that answered with a refusal is still there; over SFTP
     // the session tells.
@@ -786,14 +733,15 @@ UntrustedServer VFSCurl::untrustedServer() const
 bool VFSCurl::setRefusal(int code, Action action, const QString &object)
 {
     // A server that could not find what was looked for refuses nothing.
-    if (action == Action::LookUp || failedHere(code))
+    if (action == Action::LookUp || CurlFailureKinds::failedHere(code))
         return false;
     // Over SFTP a failure that left the session open is the server's answer.
     const bool refused = isSftp()
                              ? (code == CURLE_REMOTE_ACCESS_DENIED
                                 || code == CURLE_REMOTE_FILE_NOT_FOUND
                                 || code == CURLE_REMOTE_DISK_FULL || code == CURLE_QUOTE_ERROR
-                                || code == CURLE_REMOTE_FILE_EXISTS || mayHaveLostConnection(code))
+                                || code == CURLE_REMOTE_FILE_EXISTS
+                                || CurlFailureKinds::mayHaveLostConnection(code))
                              : m_reply.code >= 400;
     if (!refused)
         return false;
@@ -962,8 +910,10 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
         const int found = runRequest(look);
-        learnsMode = learnsMode && found != CURLE_OK && !mayHaveLostConnection(found)
-                     && !failedBeforeTransfer(found) && !failedHere(found);
+        learnsMode = learnsMode && found != CURLE_OK
+                     && !CurlFailureKinds::mayHaveLostConnection(found)
+                     && !CurlFailureKinds::failedBeforeTransfer(found)
+                     && !CurlFailureKinds::failedHere(found);
     }
 
     // The bytes go to a part file beside the target, which takes the
@@ -1107,7 +1057,7 @@ void VFSCurl::removePartFile(const QString &partFile, int code)
     // An aborted transport sends nothing more, and a server that could not be
     // reached or refused the login got nothing; a stale part file is
     // overwritten by the next upload anyway.
-    if (isAborted() || failedBeforeTransfer(code))
+    if (isAborted() || CurlFailureKinds::failedBeforeTransfer(code))
         return;
     const QString command = isSftp() ? QStringLiteral("rm ") + sftpQuoted(partFile)
                                      : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
