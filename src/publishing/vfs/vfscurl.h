@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/curlfailurereport.h"
 #include "publishing/vfs/curlreply.h"
 #include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/servertrust.h"
@@ -84,7 +85,7 @@ public:
 
 private:
     // What a request was for, as a failure names it.
-    enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive, SetMode };
+    using Action = CurlFailureReport::Action;
 
     bool mkdir(const QString &path);
     // The folder of path as the known folders record it: "~/a/" and "a"
@@ -112,12 +113,8 @@ private:
     // Sets the error of a connection that went wrong; false when the
     // failure is not the connection's.
     bool setConnectionError(int code, Action action, const QString &object);
-    // Sets the error of a request the server refused; false when the
-    // server did not refuse it.
-    bool setRefusal(int code, Action action, const QString &object);
-    // What the server answered to the last request that failed with code,
-    // for the user.
-    QString serverAnswer(int code) const;
+    // What the last request's failure tells, as the transport knows it now.
+    CurlFailureReport failureReport() const;
     // The technical account of the last request's failure, for the log.
     QString failureDetails(int code) const;
     // Whether the SFTP session of the last request is still open.
