@@ -3,6 +3,7 @@
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
@@ -52,41 +53,6 @@ void releaseLibrary()
 CURL *easy(void *handle)
 {
     return static_cast<CURL *>(handle);
-}
-
-
-QString withoutTrailingSlash(const QString &path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
-}
-
-
-// A path from "~/" on lies below the login's folder, as in a shell: the
-// part after it is a relative path. (Over SFTP the library would take the
-// "~" for a folder's name.)
-QString belowLogin(const QString &path)
-{
-    if (path == QLatin1String("~"))
-        return QString();
-    return path.startsWith(QLatin1String("~/")) ? path.mid(2) : path;
-}
-
-// A path inside double quotes, as the library reads the arguments of SFTP commands.
-QString sftpQuoted(const QString &path)
-{
-    QString escaped = belowLogin(path);
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-// The folder a path lies in, ending with "/": "a/b/c" gives "a/b/", "c" the
-// login's folder (empty) and "/c" the root.
-QString folderOf(const QString &path)
-{
-    const QString target = withoutTrailingSlash(path);
-    const int slash = target.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : target.left(slash + 1);
 }
 
 } // namespace
@@ -336,7 +302,7 @@ QUrl VFSCurl::buildUrl(const QString &path) const
     QString urlPath = path;
     while (urlPath.contains(QLatin1String("//")))
         urlPath.replace(QLatin1String("//"), QLatin1String("/"));
-    urlPath = belowLogin(urlPath);
+    urlPath = CurlRemotePath::belowLogin(urlPath);
     const bool absolute = urlPath.startsWith(QLatin1Char('/'));
     if (info.protocol == 4)
         urlPath.prepend(absolute ? QString() : QStringLiteral("/~/"));
@@ -363,7 +329,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // final look at the path fails a command that succeeded.
     const bool isCommand = request.kind == VFSCurlRequest::Remove
                            || request.kind == VFSCurlRequest::MakeDirectory;
-    const QUrl url = buildUrl(isCommand ? folderOf(request.remotePath) : request.remotePath);
+    const QUrl url = buildUrl(isCommand ? CurlRemotePath::folderOf(request.remotePath)
+                                        : request.remotePath);
     const bool isPut = request.kind == VFSCurlRequest::Put;
     const bool receives = request.kind == VFSCurlRequest::Get
                           || request.kind == VFSCurlRequest::List;
@@ -485,7 +452,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     if (isSftp()) {
         // The file system tells how much room is left, where the server
         // offers to say.
-        const qint64 free = sftpFreeSpace(folderOf(target));
+        const qint64 free = sftpFreeSpace(CurlRemotePath::folderOf(target));
         // The look needed a session of its own: the upload's had gone.
         long connections = 0;
         if (CURL *handle = easy(m_handle.load()))
@@ -558,15 +525,14 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
             request->device->write(data, qint64(bytes));
         return bytes;
     };
-    curl_slist *quote = curl_slist_append(
-        nullptr, (QStringLiteral("statvfs ") + sftpQuoted(path.isEmpty() ? QStringLiteral(".")
-                                                                         : path))
-                     .toUtf8()
-                     .constData());
+    const QString folder = path.isEmpty() ? QStringLiteral(".") : path;
+    const QByteArray command = (QStringLiteral("statvfs ") + CurlRemotePath::sftpQuoted(folder)).toUtf8();
+    curl_slist *quote = curl_slist_append(nullptr, command.constData());
     curl_easy_setopt(handle, CURLOPT_QUOTE, quote);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION,
                      static_cast<size_t (*)(char *, size_t, size_t, void *)>(keepLine));
-    VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer, withoutTrailingSlash(path));
+    VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer,
+                           CurlRemotePath::withoutTrailingSlash(path));
     const int code = runRequest(request);
     curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
     VFSCurlRequest::installCallbacks(handle);
@@ -621,7 +587,8 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     const CurlFailureReport report = failureReport();
     CurlFailureReport::Failure failure{1, m_trust.refusal(code, m_tls, m_reply.failureText)};
     if (failure.message.isEmpty())
-        failure = report.connectionFailure(code, action, object, [this] { return sessionSurvived(); });
+        failure = report.connectionFailure(code, action, object,
+                                           [this] { return sessionSurvived(); });
     if (failure.message.isEmpty())
         return false;
     m_connectionFailed = true;
@@ -664,7 +631,7 @@ bool VFSCurl::resourceExists(const QString &path)
     if (!checkResult(code, Action::LookUp, path, tr("Can't resourceExists to %1").arg(path)))
         return false;
     if (path.endsWith(QLatin1Char('/')))
-        m_knownFolders.insert(folderKey(path));
+        m_knownFolders.insert(CurlRemotePath::folderKey(path));
     return true;
 }
 
@@ -724,7 +691,7 @@ bool VFSCurl::putData(const QByteArray &data, const QString &remotePath, bool ov
 
 bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString &context)
 {
-    const QString target = withoutTrailingSlash(remotePath);
+    const QString target = CurlRemotePath::withoutTrailingSlash(remotePath);
     // Named by the failure of a connection lost on the way.
     const QScopedValueRollback<QString> sending(m_sending, target);
     if (!createDirectory(QFileInfo(target).path()))
@@ -737,7 +704,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // folder finds it out and the others go without. A part file that a run
     // cut short left would show its own mode: only a new one tells.
     const QString partName = QFileInfo(partFile).fileName();
-    const QString folder = folderKey(folderOf(target));
+    const QString folder = CurlRemotePath::folderKey(CurlRemotePath::folderOf(target));
     const auto readable = m_readableByDefault.constFind(folder);
     bool learnsMode = !isSftp() && readable == m_readableByDefault.cend()
                       && modeIsListable(partName) && m_reachedServer;
@@ -765,7 +732,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     QStringList renaming;
     if (isSftp()) {
         renaming << QStringLiteral("*chmod %1 ").arg(PublishedFileMode, 0, 8)
-                        + sftpQuoted(partFile);
+                        + CurlRemotePath::sftpQuoted(partFile);
     } else {
         if (learnsMode)
             renaming << QStringLiteral("*STAT ") + partName;
@@ -824,15 +791,18 @@ QStringList VFSCurl::replacementInSteps(const QString &partFile, const QString &
                                        : resourceExists(target);
     if (!fileInTheWay) {
         if (isSftp())
-            return {QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target))};
+            return {QStringLiteral("rename %1 %2").arg(CurlRemotePath::sftpQuoted(partFile),
+                                                        CurlRemotePath::sftpQuoted(target))};
         return {QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
                 QStringLiteral("RNTO ") + QFileInfo(target).fileName()};
     }
     if (isSftp()) {
-        return {QStringLiteral("*rm ") + sftpQuoted(aside),
-                QStringLiteral("*rename %1 %2").arg(sftpQuoted(target), sftpQuoted(aside)),
-                QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target)),
-                QStringLiteral("*rm ") + sftpQuoted(aside)};
+        return {QStringLiteral("*rm ") + CurlRemotePath::sftpQuoted(aside),
+                QStringLiteral("*rename %1 %2").arg(CurlRemotePath::sftpQuoted(target),
+                                                    CurlRemotePath::sftpQuoted(aside)),
+                QStringLiteral("rename %1 %2").arg(CurlRemotePath::sftpQuoted(partFile),
+                                                   CurlRemotePath::sftpQuoted(target)),
+                QStringLiteral("*rm ") + CurlRemotePath::sftpQuoted(aside)};
     }
     const QString asideName = QFileInfo(aside).fileName();
     const QString targetName = QFileInfo(target).fileName();
@@ -853,7 +823,8 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     // of the target replaces it.
     const SftpRenameSession::Outcome renamed =
         isAborted() ? SftpRenameSession::Outcome::Lost
-                    : m_renameSession.rename(belowLogin(partFile), belowLogin(target));
+                    : m_renameSession.rename(CurlRemotePath::belowLogin(partFile),
+                                             CurlRemotePath::belowLogin(target));
     if (isAborted()) {
         checkResult(CURLE_ABORTED_BY_CALLBACK, Action::Send, target, context);
         return false;
@@ -899,34 +870,34 @@ void VFSCurl::removePartFile(const QString &partFile, int code)
     // overwritten by the next upload anyway.
     if (isAborted() || CurlFailureKinds::failedBeforeTransfer(code))
         return;
-    const QString command = isSftp() ? QStringLiteral("rm ") + sftpQuoted(partFile)
+    const QString command = isSftp() ? QStringLiteral("rm ") + CurlRemotePath::sftpQuoted(partFile)
                                      : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
     runCommands(VFSCurlRequest::Remove, partFile, {command});
 }
 
 bool VFSCurl::mkdir(const QString &path)
 {
-    const QString folder = withoutTrailingSlash(path);
+    const QString folder = CurlRemotePath::withoutTrailingSlash(path);
     if (!acceptsCommandPath(folder))
         return false;
     // A server that refuses the mode keeps its own.
     const QStringList commands =
-        isSftp() ? QStringList{QStringLiteral("mkdir ") + sftpQuoted(folder),
+        isSftp() ? QStringList{QStringLiteral("mkdir ") + CurlRemotePath::sftpQuoted(folder),
                                QStringLiteral("*chmod %1 ").arg(PublishedFolderMode, 0, 8)
-                                   + sftpQuoted(folder)}
+                                   + CurlRemotePath::sftpQuoted(folder)}
                  : QStringList{QStringLiteral("MKD ") + QFileInfo(folder).fileName(),
                                QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFolderMode, 0, 8)
                                    + QFileInfo(folder).fileName()};
     const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, commands);
     if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
         return false;
-    m_knownFolders.insert(folderKey(folder));
+    m_knownFolders.insert(CurlRemotePath::folderKey(folder));
     return true;
 }
 
 bool VFSCurl::createDirectory(const QString &path)
 {
-    const QString folder = withoutTrailingSlash(path);
+    const QString folder = CurlRemotePath::withoutTrailingSlash(path);
     if (folder.isEmpty()) {
         if (path == QLatin1String("/"))
             return true;
@@ -934,7 +905,7 @@ bool VFSCurl::createDirectory(const QString &path)
                     tr("createDirectory: directory is empty"));
         return false;
     }
-    if (folder == QLatin1String(".") || folderKey(folder).isEmpty())
+    if (folder == QLatin1String(".") || CurlRemotePath::folderKey(folder).isEmpty())
         return true;
 
     // The deepest folder that exists already, then each missing one below
@@ -945,7 +916,7 @@ bool VFSCurl::createDirectory(const QString &path)
     int existing = depth;
     for (; existing >= 0; --existing) {
         const QString level = folder.section(QLatin1Char('/'), 0, existing);
-        if (m_knownFolders.contains(folderKey(level + QLatin1Char('/'))))
+        if (m_knownFolders.contains(CurlRemotePath::folderKey(level + QLatin1Char('/'))))
             break;
         if (resourceExists(level + QLatin1Char('/')))
             break;
@@ -961,21 +932,11 @@ bool VFSCurl::createDirectory(const QString &path)
     return true;
 }
 
-QString VFSCurl::folderKey(const QString &path)
-{
-    QString key = path;
-    while (key.contains(QLatin1String("//")))
-        key.replace(QLatin1String("//"), QLatin1String("/"));
-    if (key == QLatin1String("/"))
-        return key;
-    return belowLogin(withoutTrailingSlash(key));
-}
-
 void VFSCurl::forgetFolder(const QString &path)
 {
     // Whatever the removal comes to, the folder and those below it are
     // looked at again when needed.
-    const QString key = folderKey(path);
+    const QString key = CurlRemotePath::folderKey(path);
     const QString below = key + QLatin1Char('/');
     for (auto known = m_knownFolders.begin(); known != m_knownFolders.end();) {
         if (*known == key || known->startsWith(below))
@@ -1009,7 +970,7 @@ bool VFSCurl::removeResource(const QString &path)
             // folder being removed.
             QString name = entry.name();
             if (entry.isSymLink())
-                name = withoutTrailingSlash(name);
+                name = CurlRemotePath::withoutTrailingSlash(name);
             else if (entry.isDir() && !name.endsWith(QLatin1Char('/')))
                 name += QLatin1Char('/');
             if (!removeResource(name) || isAborted())
@@ -1017,12 +978,13 @@ bool VFSCurl::removeResource(const QString &path)
         }
     }
 
-    const QString target = withoutTrailingSlash(path);
+    const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (!acceptsCommandPath(target))
         return false;
     QString command;
     if (isSftp())
-        command = (isFolder ? QStringLiteral("rmdir ") : QStringLiteral("rm ")) + sftpQuoted(target);
+        command = (isFolder ? QStringLiteral("rmdir ") : QStringLiteral("rm "))
+                  + CurlRemotePath::sftpQuoted(target);
     else
         command = (isFolder ? QStringLiteral("RMD ") : QStringLiteral("DELE "))
                   + QFileInfo(target).fileName();
@@ -1035,14 +997,14 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
 {
     if (!isConnected())
         return false;
-    const QString target = withoutTrailingSlash(path);
+    const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (target.isEmpty()) {
         setError(1, tr("Resource is empty"), QString());
         return false;
     }
     if (!acceptsCommandPath(target))
         return false;
-    const QString command = isSftp() ? QStringLiteral("rmdir ") + sftpQuoted(target)
+    const QString command = isSftp() ? QStringLiteral("rmdir ") + CurlRemotePath::sftpQuoted(target)
                                      : QStringLiteral("RMD ") + QFileInfo(target).fileName();
     forgetFolder(target);
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
@@ -1054,11 +1016,12 @@ bool VFSCurl::setPublishedMode(const QString &path)
     if (!isConnected())
         return false;
     const bool isFolder = path.endsWith(QLatin1Char('/'));
-    const QString target = withoutTrailingSlash(path);
+    const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (target.isEmpty() || !acceptsCommandPath(target))
         return false;
     const QString mode = QString::number(isFolder ? PublishedFolderMode : PublishedFileMode, 8);
-    const QString command = isSftp() ? QStringLiteral("chmod %1 ").arg(mode) + sftpQuoted(target)
+    const QString command = isSftp() ? QStringLiteral("chmod %1 ").arg(mode)
+                                           + CurlRemotePath::sftpQuoted(target)
                                      : QStringLiteral("SITE CHMOD %1 ").arg(mode)
                                            + QFileInfo(target).fileName();
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
@@ -1109,13 +1072,13 @@ VirtualFileList VFSCurl::list(const QString &path)
         if (isDir && !name.endsWith(QLatin1Char('/')))
             name += QLatin1Char('/');
         if (isDir && !parsed.isLink)
-            m_knownFolders.insert(folderKey(name));
+            m_knownFolders.insert(CurlRemotePath::folderKey(name));
         entries.append(VirtualFile(name, parsed.mode, QStringLiteral("unknown"),
                                    QStringLiteral("unknown"), parsed.size,
                                    QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC), now, isDir,
                                    isFile, parsed.isLink, false, false, false));
     }
-    m_knownFolders.insert(folderKey(path));
+    m_knownFolders.insert(CurlRemotePath::folderKey(path));
     clearError();
     m_connectionFailed = false;
     return entries;

@@ -88,9 +88,6 @@ private:
     using Action = CurlFailureReport::Action;
 
     bool mkdir(const QString &path);
-    // The folder of path as the known folders record it: "~/a/" and "a"
-    // are the same folder, the login's folder is empty and the root "/".
-    static QString folderKey(const QString &path);
     // The folder of path and those below it are no longer known to exist,
     // nor the modes their new files get.
     void forgetFolder(const QString &path);
@@ -160,7 +157,7 @@ private:
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or
-    // listed, less those removed since (see folderKey()).
+    // listed, less those removed since (see CurlRemotePath::folderKey()).
     QSet<QString> m_knownFolders;
     // Over FTP, the folders whose new files the server makes with the mode
     // published files get (true) or another one (false), as the first upload
