@@ -1,6 +1,7 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include "core/foundation/storedfilewriter.h"
+#include "publishing/vfs/curlcommands.h"
 #include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/curlremotepath.h"
@@ -526,7 +527,8 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
         return bytes;
     };
     const QString folder = path.isEmpty() ? QStringLiteral(".") : path;
-    const QByteArray command = (QStringLiteral("statvfs ") + CurlRemotePath::sftpQuoted(folder)).toUtf8();
+    const QByteArray command =
+        (QStringLiteral("statvfs ") + CurlRemotePath::sftpQuoted(folder)).toUtf8();
     curl_slist *quote = curl_slist_append(nullptr, command.constData());
     curl_easy_setopt(handle, CURLOPT_QUOTE, quote);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION,
@@ -729,18 +731,9 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // SFTP the part file takes its place once the upload is over.
     // The part file gets its mode first: the rename keeps it, whichever way
     // the file takes its place. A server that refuses the mode keeps its own.
-    QStringList renaming;
-    if (isSftp()) {
-        renaming << QStringLiteral("*chmod %1 ").arg(PublishedFileMode, 0, 8)
-                        + CurlRemotePath::sftpQuoted(partFile);
-    } else {
-        if (learnsMode)
-            renaming << QStringLiteral("*STAT ") + partName;
-        if (readable == m_readableByDefault.cend() || !readable.value())
-            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFileMode, 0, 8) + partName;
-        renaming << QStringLiteral("RNFR ") + partName
-                 << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
-    }
+    const QStringList renaming = CurlCommands::afterUpload(
+        partFile, target, PublishedFileMode, learnsMode,
+        readable == m_readableByDefault.cend() || !readable.value(), isSftp());
     curl_slist *commands = nullptr;
     for (const QString &command : qAsConst(renaming))
         commands = curl_slist_append(commands, command.toUtf8().constData());
@@ -780,38 +773,13 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 
 QStringList VFSCurl::replacementInSteps(const QString &partFile, const QString &target)
 {
-    // The target keeps its name until the new file is complete, then steps
-    // aside for as long as one rename takes and goes once the new file is
-    // in its place. An old file left aside by a run cut short goes first;
-    // a starred command may fail. Only a file steps aside: a folder in the
-    // way stays where it is, and the rename fails. (An FTP server tells
-    // the size of files only; over SFTP a folder reads as one.)
-    const QString aside = asideFilePath(target);
+    // Only a file steps aside: a folder in the way stays where it is, and
+    // the rename fails. (An FTP server tells the size of files only; over
+    // SFTP a folder reads as one.)
     const bool fileInTheWay = isSftp() ? !resourceExists(target + QLatin1Char('/'))
                                        : resourceExists(target);
-    if (!fileInTheWay) {
-        if (isSftp())
-            return {QStringLiteral("rename %1 %2").arg(CurlRemotePath::sftpQuoted(partFile),
-                                                        CurlRemotePath::sftpQuoted(target))};
-        return {QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
-                QStringLiteral("RNTO ") + QFileInfo(target).fileName()};
-    }
-    if (isSftp()) {
-        return {QStringLiteral("*rm ") + CurlRemotePath::sftpQuoted(aside),
-                QStringLiteral("*rename %1 %2").arg(CurlRemotePath::sftpQuoted(target),
-                                                    CurlRemotePath::sftpQuoted(aside)),
-                QStringLiteral("rename %1 %2").arg(CurlRemotePath::sftpQuoted(partFile),
-                                                   CurlRemotePath::sftpQuoted(target)),
-                QStringLiteral("*rm ") + CurlRemotePath::sftpQuoted(aside)};
-    }
-    const QString asideName = QFileInfo(aside).fileName();
-    const QString targetName = QFileInfo(target).fileName();
-    return {QStringLiteral("*DELE ") + asideName,
-            QStringLiteral("*RNFR ") + targetName,
-            QStringLiteral("*RNTO ") + asideName,
-            QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
-            QStringLiteral("RNTO ") + targetName,
-            QStringLiteral("*DELE ") + asideName};
+    return CurlCommands::replacement(partFile, target, asideFilePath(target), fileInTheWay,
+                                     isSftp());
 }
 
 bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
@@ -870,9 +838,8 @@ void VFSCurl::removePartFile(const QString &partFile, int code)
     // overwritten by the next upload anyway.
     if (isAborted() || CurlFailureKinds::failedBeforeTransfer(code))
         return;
-    const QString command = isSftp() ? QStringLiteral("rm ") + CurlRemotePath::sftpQuoted(partFile)
-                                     : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
-    runCommands(VFSCurlRequest::Remove, partFile, {command});
+    runCommands(VFSCurlRequest::Remove, partFile,
+                {CurlCommands::remove(partFile, false, isSftp())});
 }
 
 bool VFSCurl::mkdir(const QString &path)
@@ -880,15 +847,8 @@ bool VFSCurl::mkdir(const QString &path)
     const QString folder = CurlRemotePath::withoutTrailingSlash(path);
     if (!acceptsCommandPath(folder))
         return false;
-    // A server that refuses the mode keeps its own.
-    const QStringList commands =
-        isSftp() ? QStringList{QStringLiteral("mkdir ") + CurlRemotePath::sftpQuoted(folder),
-                               QStringLiteral("*chmod %1 ").arg(PublishedFolderMode, 0, 8)
-                                   + CurlRemotePath::sftpQuoted(folder)}
-                 : QStringList{QStringLiteral("MKD ") + QFileInfo(folder).fileName(),
-                               QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFolderMode, 0, 8)
-                                   + QFileInfo(folder).fileName()};
-    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, commands);
+    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder,
+                                 CurlCommands::makeFolder(folder, PublishedFolderMode, isSftp()));
     if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
         return false;
     m_knownFolders.insert(CurlRemotePath::folderKey(folder));
@@ -981,15 +941,9 @@ bool VFSCurl::removeResource(const QString &path)
     const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (!acceptsCommandPath(target))
         return false;
-    QString command;
-    if (isSftp())
-        command = (isFolder ? QStringLiteral("rmdir ") : QStringLiteral("rm "))
-                  + CurlRemotePath::sftpQuoted(target);
-    else
-        command = (isFolder ? QStringLiteral("RMD ") : QStringLiteral("DELE "))
-                  + QFileInfo(target).fileName();
     forgetFolder(target);
-    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    const int code = runCommands(VFSCurlRequest::Remove, target,
+                                 {CurlCommands::remove(target, isFolder, isSftp())});
     return checkResult(code, Action::Remove, target, tr("Can't removeResource %1").arg(path));
 }
 
@@ -1004,10 +958,9 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
     }
     if (!acceptsCommandPath(target))
         return false;
-    const QString command = isSftp() ? QStringLiteral("rmdir ") + CurlRemotePath::sftpQuoted(target)
-                                     : QStringLiteral("RMD ") + QFileInfo(target).fileName();
     forgetFolder(target);
-    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    const int code = runCommands(VFSCurlRequest::Remove, target,
+                                 {CurlCommands::remove(target, true, isSftp())});
     return checkResult(code, Action::Remove, target, tr("Can't removeEmptyFolder %1").arg(path));
 }
 
@@ -1019,12 +972,9 @@ bool VFSCurl::setPublishedMode(const QString &path)
     const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (target.isEmpty() || !acceptsCommandPath(target))
         return false;
-    const QString mode = QString::number(isFolder ? PublishedFolderMode : PublishedFileMode, 8);
-    const QString command = isSftp() ? QStringLiteral("chmod %1 ").arg(mode)
-                                           + CurlRemotePath::sftpQuoted(target)
-                                     : QStringLiteral("SITE CHMOD %1 ").arg(mode)
-                                           + QFileInfo(target).fileName();
-    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    const int mode = isFolder ? PublishedFolderMode : PublishedFileMode;
+    const int code = runCommands(VFSCurlRequest::Remove, target,
+                                 {CurlCommands::setMode(target, mode, isSftp())});
     return checkResult(code, Action::SetMode, target, tr("Can't set the mode of %1").arg(path));
 }
 
