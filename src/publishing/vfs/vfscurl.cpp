@@ -148,7 +148,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_connectionFailed = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
-    m_readableByDefault.clear();
+    m_modeLearning.clear();
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
@@ -245,7 +245,7 @@ void VFSCurl::disconnect()
     if (isConnected())
         releaseHandle();
     m_knownFolders.clear();
-    m_readableByDefault.clear();
+    m_modeLearning.clear();
     m_binaryTypeSet = false;
 }
 
@@ -603,14 +603,6 @@ UntrustedServer VFSCurl::untrustedServer() const
     return m_connectionFailed ? m_trust.untrusted(m_tls) : UntrustedServer();
 }
 
-bool VFSCurl::modeIsListable(const QString &name)
-{
-    // A STAT reply lists a name that a server takes for neither an option
-    // (a leading "-"), nor a pattern, nor two words.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.][A-Za-z0-9_.~+=,@-]*$"));
-    return plain.match(name).hasMatch();
-}
-
 bool VFSCurl::acceptsCommandPath(const QString &path)
 {
     // A line break would end an FTP command early and start another one; a
@@ -707,9 +699,8 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // cut short left would show its own mode: only a new one tells.
     const QString partName = QFileInfo(partFile).fileName();
     const QString folder = CurlRemotePath::folderKey(CurlRemotePath::folderOf(target));
-    const auto readable = m_readableByDefault.constFind(folder);
-    bool learnsMode = !isSftp() && readable == m_readableByDefault.cend()
-                      && modeIsListable(partName) && m_reachedServer;
+    bool learnsMode = !isSftp() && m_modeLearning.isUnknown(folder)
+                      && FtpModeLearning::isListable(partName) && m_reachedServer;
     // Over FTP the library sets the binary type of a session's first upload
     // only once its data connection is open, and then leaves the TLS
     // handshake of that connection waiting 200 ms. A look at the part file
@@ -732,8 +723,8 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // The part file gets its mode first: the rename keeps it, whichever way
     // the file takes its place. A server that refuses the mode keeps its own.
     const QStringList renaming = CurlCommands::afterUpload(
-        partFile, target, PublishedFileMode, learnsMode,
-        readable == m_readableByDefault.cend() || !readable.value(), isSftp());
+        partFile, target, PublishedFileMode, learnsMode, m_modeLearning.needsMode(folder),
+        isSftp());
     curl_slist *commands = nullptr;
     for (const QString &command : qAsConst(renaming))
         commands = curl_slist_append(commands, command.toUtf8().constData());
@@ -748,7 +739,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     curl_slist_free_all(commands);
     // A mode the reply did not show is set on every file.
     if (learnsMode && (code == CURLE_OK || !request.listedMode.isEmpty()))
-        m_readableByDefault.insert(folder, request.listedMode == "-rw-r--r--");
+        m_modeLearning.learn(folder, request.listedMode);
     const qint64 size = device->size();
     device->close();
 
@@ -904,12 +895,7 @@ void VFSCurl::forgetFolder(const QString &path)
         else
             ++known;
     }
-    for (auto known = m_readableByDefault.begin(); known != m_readableByDefault.end();) {
-        if (known.key() == key || known.key().startsWith(below))
-            known = m_readableByDefault.erase(known);
-        else
-            ++known;
-    }
+    m_modeLearning.forget(key);
 }
 
 bool VFSCurl::removeResource(const QString &path)

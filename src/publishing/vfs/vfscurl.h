@@ -3,12 +3,12 @@
 #include "publishing/vfs/curlfailurereport.h"
 #include "publishing/vfs/curlreply.h"
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/ftpmodelearning.h"
 #include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -124,8 +124,6 @@ private:
     // path, or -1 when the server does not tell.
     qint64 sftpFreeSpace(const QString &path);
     bool acceptsCommandPath(const QString &path);
-    // Whether an FTP server's STAT reply names the file name as it is.
-    static bool modeIsListable(const QString &name);
     bool isSftp() const;
     void releaseHandle();
 
@@ -160,9 +158,8 @@ private:
     // listed, less those removed since (see CurlRemotePath::folderKey()).
     QSet<QString> m_knownFolders;
     // Over FTP, the folders whose new files the server makes with the mode
-    // published files get (true) or another one (false), as the first upload
-    // into each found; a folder missing here is looked at by its next upload.
-    QHash<QString, bool> m_readableByDefault;
+    // published files get, or another one, as the first upload into each found.
+    FtpModeLearning m_modeLearning;
     // Over FTP, the session's transfers are binary already.
     bool m_binaryTypeSet = false;
 };
