@@ -23,8 +23,6 @@
 
 #include <curl/curl.h>
 
-#include <utility>
-
 namespace {
 
 // The library's process-wide set-up is taken by the first transport and given
@@ -88,53 +86,7 @@ void VFSCurl::releaseHandle()
         curl_easy_reset(handle);
         curl_easy_cleanup(handle);
     }
-    if (void *multi = std::exchange(m_multi, nullptr))
-        curl_multi_cleanup(static_cast<CURLM *>(multi));
-}
-
-int VFSCurl::perform(void *handle)
-{
-    // The library's own loop (curl_easy_perform) sometimes leaves an FTP
-    // transfer with no socket to watch after the passive reply, and goes on
-    // only when its wait of a second ends: this one looks again within a
-    // millisecond, then less and less often while nothing comes (one file
-    // in fifty met that wait, of ten milliseconds, where a small file takes
-    // one). The multi handle lives as long as the session: it keeps the
-    // connection and the parsed certificate authorities.
-    constexpr int ShortestWait = 1;
-    constexpr int LongestWait = 10;
-    if (!m_multi)
-        m_multi = curl_multi_init();
-    auto *multi = static_cast<CURLM *>(m_multi);
-    if (!multi || curl_multi_add_handle(multi, easy(handle)) != CURLM_OK)
-        return curl_easy_perform(easy(handle));
-    CURLcode code = CURLE_OK;
-    int running = 1;
-    int idleWait = ShortestWait;
-    while (running > 0) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            code = CURLE_OUT_OF_MEMORY;
-            break;
-        }
-        if (running == 0)
-            break;
-        long timeout = -1;
-        curl_multi_timeout(multi, &timeout);
-        const int wait = timeout < 0 || timeout > idleWait ? idleWait : int(timeout);
-        int events = 0;
-        if (curl_multi_poll(multi, nullptr, 0, wait, &events) != CURLM_OK) {
-            code = CURLE_OUT_OF_MEMORY;
-            break;
-        }
-        idleWait = events > 0 ? ShortestWait : qMin(2 * idleWait, LongestWait);
-    }
-    int left = 0;
-    while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
-        if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
-            code = message->data.result;
-    }
-    curl_multi_remove_handle(multi, easy(handle));
-    return code;
+    m_transfers.release();
 }
 
 bool VFSCurl::connectTo(const VFSConnectionInfo &info)
@@ -330,7 +282,9 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
 
     m_tls.setClosingGracefully(isPut && !isAborted());
     const CURLcode code =
-        CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) { return perform(easyHandle); }));
+        CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) {
+            return m_transfers.perform(easyHandle);
+        }));
     m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);

@@ -3,6 +3,7 @@
 #include "publishing/vfs/curlfailurereport.h"
 #include "publishing/vfs/curlreply.h"
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/curltransferloop.h"
 #include "publishing/vfs/ftpmodelearning.h"
 #include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
@@ -101,8 +102,6 @@ private:
     void removePartFile(const QString &partFile, int code);
     QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
-    // Runs the handle's transfer to its end; libcurl's result code.
-    int perform(void *handle);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
     // Sets the error of a failed request made for action on the object,
     // context naming the call for the details.
@@ -129,9 +128,8 @@ private:
 
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
-    // The libcurl multi handle (a CURLM *) that runs its transfers, made by
-    // the first request of the session.
-    void *m_multi = nullptr;
+    // Runs the handle's transfers, through the session.
+    CurlTransferLoop m_transfers;
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
