@@ -9,6 +9,7 @@
 #include "editor/scene/componentremovecommand.h"
 #include "editor/scene/componentplacer.h"
 #include "editor/scene/pagepainter.h"
+#include "editor/scene/sceneeditactions.h"
 #include "editor/scene/selectionarranger.h"
 #include "editor/scene/layermodel.h"
 #include "editor/framework/wysiwygcomponent.h"
@@ -17,7 +18,6 @@
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/view/wysiwygview.h"
-#include "widgets/styled/oveventfilter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,10 +32,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QtDebug>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QKeySequence>
-#include <QVariant>
 
 #include <algorithm>
 #include <memory>
@@ -54,25 +51,12 @@ WysiwygComponent *asComponent(QGraphicsItem *item)
                                                           : nullptr;
 }
 
-// Whether the key is taken by the widget that has the keyboard focus.
-bool focusWidgetTakes(QKeySequence::StandardKey key)
-{
-    return OvEventFilter::instance()->dispatchToFocusWidget(
-        QEvent::ShortcutOverride, QVariant::fromValue(QKeySequence(key)));
-}
-
 // Ascending z, then y, then x of the geometries.
 bool byStacking(const WysiwygComponent *a, const WysiwygComponent *b)
 {
     const WysiwygComponentGeometricData &ga = a->geometry();
     const WysiwygComponentGeometricData &gb = b->geometry();
     return std::make_tuple(ga.z, ga.pos.y(), ga.pos.x()) < std::make_tuple(gb.z, gb.pos.y(), gb.pos.x());
-}
-
-QString beforeAt(const QString &text)
-{
-    const int at = text.indexOf(QLatin1Char('@'));
-    return at < 0 ? text : text.left(at);
 }
 
 } // namespace
@@ -94,7 +78,8 @@ WysiwygScene::WysiwygScene(QObject *parent)
         forgetSelection();
         selectionChange(true);
     });
-    createActions();
+    m_editActions = std::make_unique<SceneEditActions>(*this);
+    m_editActions->make();
     ensureVisibleTimer.setSingleShot(true);
     connect(&ensureVisibleTimer, &QTimer::timeout, this, &WysiwygScene::ensureCurrentItemVisible);
 }
@@ -517,48 +502,6 @@ void WysiwygScene::emitSingleSelectionGeometry(WysiwygComponent *item)
         emit geometryOfSingleSelectionChanged(item->geometry());
 }
 
-void WysiwygScene::createActions()
-{
-    qDeleteAll(actions);
-    actions.clear();
-
-    const auto make = [this](const QString &name, const QString &text, QObject *parent,
-                             void (WysiwygScene::*slot)()) {
-        auto *action = new QAction(text, parent);
-        connect(action, &QAction::triggered, this, slot);
-        actions.insert(name, action);
-        return action;
-    };
-    make(QStringLiteral("cut"), QCoreApplication::translate("QLineEdit", "Cu&t"), this,
-         &WysiwygScene::action_cutSelection)
-        ->setShortcut(QKeySequence::Cut);
-    make(QStringLiteral("copy"), QCoreApplication::translate("QLineEdit", "&Copy"), this,
-         &WysiwygScene::action_global_Copy)
-        ->setShortcut(QKeySequence::Copy);
-    make(QStringLiteral("paste"), QCoreApplication::translate("QLineEdit", "&Paste"), this,
-         &WysiwygScene::action_global_Paste)
-        ->setShortcut(QKeySequence::Paste);
-    undoAction = make(QStringLiteral("undo"), QStringLiteral("Undo"), this, &WysiwygScene::undo);
-    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &WysiwygScene::refreshUndoActionMenuText,
-            Qt::UniqueConnection);
-    undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = make(QStringLiteral("redo"), QStringLiteral("Redo"), this, &WysiwygScene::redo);
-    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &WysiwygScene::refreshRedoActionMenuText,
-            Qt::UniqueConnection);
-    redoAction->setShortcut(QKeySequence::Redo);
-    QObject *viewParent = m_view ? static_cast<QObject *>(m_view.data()) : this;
-    make(QStringLiteral("select_all"), tr("Select All"), viewParent,
-         &WysiwygScene::action_global_selectAll)
-        ->setShortcut(QKeySequence::SelectAll);
-    make(QStringLiteral("unselect"), tr("Unselect"), this, &WysiwygScene::action_global_unselectAll)
-        ->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+A")));
-    make(QStringLiteral("delete"), QCoreApplication::translate("QLineEdit", "Delete"), this,
-         &WysiwygScene::action_global_Delete)
-        ->setShortcuts(QList<QKeySequence>{QKeySequence(QKeySequence::Delete)});
-    make(QStringLiteral("duplicate"), tr("Duplicate"), this, &WysiwygScene::action_duplicate)
-        ->setShortcut(QKeySequence(QStringLiteral("CTRL+D")));
-}
-
 void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
 {
     QList<WysiwygComponent *> current = selectedComponents();
@@ -627,27 +570,9 @@ void WysiwygScene::reinstallActions(QWidget *widget)
     m_arranger->dropActions();
     if (!widget)
         return;
-    const QList<QAction *> old = widget->actions();
-    for (QAction *action : old) {
-        widget->removeAction(action);
-        actions.remove(actions.key(action));
-        delete action;
-    }
-    createActions();
+    m_editActions->reinstall(widget);
     if (auto *menu = qobject_cast<QMenu *>(widget))
         fillArrangeMenu(menu);
-}
-
-void WysiwygScene::addActionTo(QWidget *widget, const QString &name)
-{
-    if (widget && actions.contains(name))
-        widget->addAction(actions.value(name));
-}
-
-void WysiwygScene::setActionEnabled(const QString &name, bool enabled)
-{
-    if (QAction *action = actions.value(name, nullptr))
-        action->setEnabled(enabled);
 }
 
 void WysiwygScene::fillArrangeMenu(QMenu *menu)
@@ -678,8 +603,7 @@ bool WysiwygScene::dispatchShortcut(const QKeySequence &sequence)
 
 void WysiwygScene::resetUndoActionTexts()
 {
-    refreshUndoActionMenuText();
-    refreshRedoActionMenuText();
+    m_editActions->refreshUndoTexts();
 }
 
 void WysiwygScene::updateActionsEnabled()
@@ -728,7 +652,7 @@ void WysiwygScene::enableAttractionInterComponents(bool b)
 
 void WysiwygScene::undo()
 {
-    if (focusWidgetTakes(QKeySequence::Undo) || !m_undoStack.canUndo())
+    if (SceneEditActions::focusWidgetTakes(QKeySequence::Undo) || !m_undoStack.canUndo())
         return;
     const bool kept = keepsSelection(m_undoStack.command(m_undoStack.index() - 1));
     if (!kept)
@@ -741,7 +665,7 @@ void WysiwygScene::undo()
 
 void WysiwygScene::redo()
 {
-    if (focusWidgetTakes(QKeySequence::Redo) || !m_undoStack.canRedo())
+    if (SceneEditActions::focusWidgetTakes(QKeySequence::Redo) || !m_undoStack.canRedo())
         return;
     const bool kept = keepsSelection(m_undoStack.command(m_undoStack.index()));
     if (!kept)
@@ -812,34 +736,6 @@ void WysiwygScene::selectionChange(bool send_signal_to_inspector)
         m_view->setFocus(Qt::OtherFocusReason);
 }
 
-void WysiwygScene::refreshUndoActionMenuText(const QString &text)
-{
-    Q_UNUSED(text)
-    if (undoAction) {
-        undoAction->setText(QCoreApplication::translate("QUndoStack", "Undo") + QLatin1Char(' ')
-                            + beforeAt(m_undoStack.undoText()));
-    }
-    refreshUndoActionMenu();
-}
-
-void WysiwygScene::refreshRedoActionMenuText(const QString &text)
-{
-    Q_UNUSED(text)
-    if (redoAction) {
-        redoAction->setText(QCoreApplication::translate("QUndoStack", "Redo") + QLatin1Char(' ')
-                            + beforeAt(m_undoStack.redoText()));
-    }
-    refreshUndoActionMenu();
-}
-
-void WysiwygScene::refreshUndoActionMenu()
-{
-    if (undoAction)
-        undoAction->setEnabled(m_undoStack.canUndo());
-    if (redoAction)
-        redoAction->setEnabled(m_undoStack.canRedo());
-}
-
 void WysiwygScene::deleteRemovedItems()
 {
     const QList<WysiwygComponent *> removed = m_removedItems;
@@ -882,14 +778,6 @@ void WysiwygScene::action_selectAllComponents()
     selectionChange(true);
 }
 
-void WysiwygScene::action_global_selectAll()
-{
-    const QKeySequence key(QKeySequence::SelectAll);
-    if (dispatchShortcut(key) || focusWidgetTakes(QKeySequence::SelectAll))
-        return;
-    action_selectAllComponents();
-}
-
 void WysiwygScene::action_removeSelectedComponents()
 {
     const QList<WysiwygComponent *> list = selectedComponents();
@@ -901,37 +789,6 @@ void WysiwygScene::action_removeSelectedComponents()
     removeComponents(ids);
 }
 
-void WysiwygScene::action_global_Delete()
-{
-    if (dispatchShortcut(QKeySequence(QKeySequence::Delete)) || focusWidgetTakes(QKeySequence::Delete))
-        return;
-    action_removeSelectedComponents();
-}
-
-void WysiwygScene::action_global_Copy()
-{
-    if (dispatchShortcut(QKeySequence(QKeySequence::Copy)) || focusWidgetTakes(QKeySequence::Copy))
-        return;
-    action_copySelection();
-}
-
-void WysiwygScene::action_global_Paste()
-{
-    if (dispatchShortcut(QKeySequence(QKeySequence::Paste)) || focusWidgetTakes(QKeySequence::Paste))
-        return;
-    action_pasteSelection();
-}
-
-void WysiwygScene::action_global_unselectAll()
-{
-    const QKeySequence key(QStringLiteral("SHIFT+CTRL+A"));
-    if (dispatchShortcut(key)
-        || OvEventFilter::instance()->dispatchToFocusWidget(QEvent::ShortcutOverride,
-                                                            QVariant::fromValue(key)))
-        return;
-    clearSelection();
-}
-
 void WysiwygScene::action_unselectAllComponents()
 {
     clearSelection();
@@ -940,7 +797,7 @@ void WysiwygScene::action_unselectAllComponents()
 void WysiwygScene::action_cutSelection()
 {
     const QKeySequence cut(QKeySequence::Cut);
-    if (dispatchShortcut(cut) || focusWidgetTakes(QKeySequence::Cut))
+    if (dispatchShortcut(cut) || SceneEditActions::focusWidgetTakes(QKeySequence::Cut))
         return;
     // Through the virtual copy, so that the page editor records its site.
     action_copySelection();

@@ -6,7 +6,6 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QPointF>
@@ -26,7 +25,6 @@ class ComponentPlacer;
 class LayerCompFactory;
 class LayerModel;
 class PagePainter;
-class QAction;
 class QActionGroup;
 class QGraphicsSceneDragDropEvent;
 class QGraphicsSceneContextMenuEvent;
@@ -38,6 +36,7 @@ class QMimeData;
 class QModelIndex;
 class QPainter;
 class QUndoCommand;
+class SceneEditActions;
 class SelectionArranger;
 class WysiwygComponent;
 class WysiwygDataGeneric;
@@ -170,20 +169,17 @@ public:
     // Shows the geometry of an editable component in the inspector.
     void emitSingleSelectionGeometry(WysiwygComponent *item);
 
-    // Builds the scene's named edit actions.
-    void createActions();
     // Makes exactly the editable items of the list the selection.
     void selectComponents(const QList<WysiwygComponent *> &items);
     // Length of selectedComponents().
     int selectedComponentCount() const;
     // Ends in-place editing of the selected components.
     void stopInPlaceEditing();
+    // The scene's named edit actions.
+    SceneEditActions *editActions() const { return m_editActions.get(); }
     // Deletes the widget's actions and the arrangement actions and builds
     // them again on the widget.
     void reinstallActions(QWidget *widget);
-    // Adds the named edit action to widget; nothing for an unknown name.
-    void addActionTo(QWidget *widget, const QString &name);
-    void setActionEnabled(const QString &name, bool enabled);
     // Adds the rotation, stacking and alignment actions to menu, creating
     // them on first use.
     void fillArrangeMenu(QMenu *menu);
@@ -278,17 +274,9 @@ public slots:
     void indexUndoChanged(const QModelIndex &index);
     void showInspector();
     void selectionChange(bool send_signal_to_inspector = true);
-    void refreshUndoActionMenuText(const QString &text = QString());
-    void refreshRedoActionMenuText(const QString &text = QString());
-    void refreshUndoActionMenu();
 
     void action_selectAllComponents();
-    void action_global_selectAll();
     void action_removeSelectedComponents();
-    void action_global_Delete();
-    void action_global_Copy();
-    void action_global_Paste();
-    void action_global_unselectAll();
     void action_unselectAllComponents();
     // The clipboard operations of the page editor's scene.
     virtual void action_cutSelection();
@@ -335,9 +323,6 @@ protected:
     QActionGroup *zOrderGroup() const;
     QActionGroup *alignmentGroup() const;
     QMenu *alignMenu() const;
-    QMap<QString, QAction *> actions;
-    QPointer<QAction> undoAction;
-    QPointer<QAction> redoAction;
     QString imageFolder;
     QTimer ensureVisibleTimer;
 
@@ -356,6 +341,8 @@ private:
     // selects them again: undone or redone, the selection stays as it is.
     bool keepsSelection(const QUndoCommand *command) const;
 
+    // Before the undo stack: what the stack tells as it goes reaches them.
+    std::unique_ptr<SceneEditActions> m_editActions;
     QUndoStack m_undoStack;
     quint64 m_componentsGeneration = 0;
     QPointF m_lastReleasePos;
