@@ -9,9 +9,11 @@
 #include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineF>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -481,6 +483,69 @@ private slots:
             scene->action_rotateAnticlockwise();
         QCOMPARE(turning->geometry().rot, expected);
         QCOMPARE(fixed->geometry().rot, from);
+    }
+
+    // Each entry of the Arrange menu runs the command its name says on the
+    // selection: here the middle one of three components, turnable and
+    // alone on the page for the alignments.
+    void arrangeMenuEntriesRunTheirCommands_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("rotate clockwise") << "Ctrl+R" << "rot" << 90;
+        QTest::newRow("rotate anticlockwise") << "Ctrl+Alt+R" << "rot" << 0;
+        QTest::newRow("to back") << "Shift+Ctrl+B" << "rank" << 0;
+        QTest::newRow("to front") << "Shift+Ctrl+F" << "rank" << 2;
+        QTest::newRow("backward") << "Alt+Shift+Ctrl+B" << "rank" << 0;
+        QTest::newRow("forward") << "Alt+Shift+Ctrl+F" << "rank" << 2;
+        QTest::newRow("align left") << "Meta+Alt+L" << "x" << 0;
+        QTest::newRow("align center") << "Meta+Alt+C" << "x" << 440;
+        QTest::newRow("align right") << "Meta+Alt+R" << "x" << 880;
+        QTest::newRow("align top") << "Meta+Alt+T" << "y" << 0;
+        QTest::newRow("align middle") << "Meta+Alt+M" << "y" << 470;
+        QTest::newRow("align bottom") << "Meta+Alt+B" << "y" << 940;
+    }
+
+    void arrangeMenuEntriesRunTheirCommands()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, measure);
+        QFETCH(int, expected);
+        const bool aligning = measure == QLatin1String("x") || measure == QLatin1String("y");
+        WysiwygComponent *below = aligning ? nullptr : add(QPoint(400, 300), QSize(100, 50), 0);
+        WysiwygComponent *chosen = add(QPoint(100, 100), QSize(100, 50), 4, 50);
+        WysiwygComponent *above = aligning ? nullptr : add(QPoint(400, 500), QSize(100, 50), 8);
+        testsModule(chosen)->rotatable = true;
+        scene->selectComponents({chosen});
+        QMenu menu;
+        scene->fillArrangeMenu(&menu);
+        QList<QAction *> entries = menu.actions();
+        for (QAction *entry : menu.actions()) {
+            if (entry->menu())
+                entries += entry->menu()->actions();
+        }
+        QAction *found = nullptr;
+        for (QAction *entry : qAsConst(entries)) {
+            if (entry->shortcut() == QKeySequence(keys))
+                found = entry;
+        }
+        QVERIFY2(found, qPrintable(keys));
+        found->trigger();
+        const WysiwygComponentGeometricData &geometry = chosen->geometry();
+        if (measure == QLatin1String("rot")) {
+            QCOMPARE(geometry.rot, expected);
+        } else if (measure == QLatin1String("x")) {
+            QCOMPARE(geometry.pos.x(), expected);
+            QCOMPARE(geometry.pos.y(), 100);
+        } else if (measure == QLatin1String("y")) {
+            QCOMPARE(geometry.pos.y(), expected);
+            QCOMPARE(geometry.pos.x(), 100);
+        } else {
+            const int rank = int(geometry.z > below->geometry().z)
+                             + int(geometry.z > above->geometry().z);
+            QCOMPARE(rank, expected);
+        }
     }
 
     void arrowKeys_data()
