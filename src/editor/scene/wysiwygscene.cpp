@@ -1027,22 +1027,6 @@ QRectF WysiwygScene::dataBoundingRect(const QList<WysiwygDataGeneric *> &dataLis
     return box;
 }
 
-void WysiwygScene::alignObjects(Qt::AlignmentFlag flag) { m_arranger->align(flag); }
-void WysiwygScene::action_alignLeft() { alignObjects(Qt::AlignLeft); }
-void WysiwygScene::action_alignCenter() { alignObjects(Qt::AlignHCenter); }
-void WysiwygScene::action_alignRight() { alignObjects(Qt::AlignRight); }
-void WysiwygScene::action_alignTop() { alignObjects(Qt::AlignTop); }
-void WysiwygScene::action_alignMiddle() { alignObjects(Qt::AlignVCenter); }
-void WysiwygScene::action_alignBottom() { alignObjects(Qt::AlignBottom); }
-void WysiwygScene::action_toBackZindex() { m_arranger->sendToBack(); }
-void WysiwygScene::action_toFrontZindex() { m_arranger->bringToFront(); }
-void WysiwygScene::action_forwardZindex() { shiftSelectionZ(zIndexStep); }
-void WysiwygScene::action_backwardZindex() { shiftSelectionZ(-zIndexStep); }
-void WysiwygScene::shiftSelectionZ(int delta) { m_arranger->shiftZ(delta); }
-void WysiwygScene::changeSelectionRotation(int step) { m_arranger->rotate(step); }
-void WysiwygScene::action_rotateClockwise() { changeSelectionRotation(45); }
-void WysiwygScene::action_rotateAnticlockwise() { changeSelectionRotation(-45); }
-
 void WysiwygScene::moveSelectionTo(double x, double y) { m_arranger->moveTo(x, y); }
 
 void WysiwygScene::selectionMoved()

@@ -183,6 +183,8 @@ public:
     // Adds the rotation, stacking and alignment actions to menu, creating
     // them on first use.
     void fillArrangeMenu(QMenu *menu);
+    // The commands of the Arrange menu over the selection.
+    SelectionArranger *arranger() const { return m_arranger.get(); }
     // Offers a key sequence to the component edited in place, then to the
     // inspector's current page; true when one of them took it.
     bool dispatchShortcut(const QKeySequence &sequence);
@@ -196,9 +198,6 @@ public:
     // A small image of the page region (0, 0, 800, 800).
     QPixmap renderSnapshot(const QSize &size, bool withBackground);
 
-    // Moves the selection past the next other component in the direction
-    // of the sign of delta.
-    void shiftSelectionZ(int delta);
     // Moves the selection's box to (x, y) inside the editable area; a
     // negative coordinate keeps the current one.
     void moveSelectionTo(double x, double y);
@@ -283,22 +282,6 @@ public slots:
     virtual void action_copySelection();
     virtual void action_pasteSelection();
     virtual void action_duplicate();
-
-    void alignObjects(Qt::AlignmentFlag flag);
-    void action_alignLeft();
-    void action_alignCenter();
-    void action_alignRight();
-    void action_alignTop();
-    void action_alignMiddle();
-    void action_alignBottom();
-    void action_toBackZindex();
-    void action_toFrontZindex();
-    void action_forwardZindex();
-    void action_backwardZindex();
-    // Turns every rotatable selected component to the next multiple of step.
-    void changeSelectionRotation(int step);
-    void action_rotateClockwise();
-    void action_rotateAnticlockwise();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

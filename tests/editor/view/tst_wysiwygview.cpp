@@ -2,6 +2,7 @@
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
+#include "editor/scene/selectionarranger.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
@@ -386,7 +387,7 @@ private slots:
                                                  add(QPoint(50, 200), QSize(30, 20), 4),
                                                  add(QPoint(200, 300), QSize(40, 20), 8)};
         scene->selectComponents(items);
-        scene->alignObjects(Qt::AlignmentFlag(flag));
+        scene->arranger()->align(Qt::AlignmentFlag(flag));
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(items.at(i)->geometry().pos.x(), expectedX.at(i));
             QCOMPARE(items.at(i)->geometry().pos.y(), 100 * (i + 1));
@@ -394,7 +395,7 @@ private slots:
         const int steps = scene->undoStack()->count();
         QVERIFY(steps <= 1);
         // Aligning again changes nothing and records nothing.
-        scene->alignObjects(Qt::AlignmentFlag(flag));
+        scene->arranger()->align(Qt::AlignmentFlag(flag));
         QCOMPARE(scene->undoStack()->count(), steps);
     }
 
@@ -402,7 +403,7 @@ private slots:
     {
         WysiwygComponent *item = add(QPoint(100, 100), QSize(50, 20));
         scene->selectComponents({item});
-        scene->action_alignRight();
+        scene->arranger()->align(Qt::AlignRight);
         QCOMPARE(item->geometry().pos.x() + 50, 1000 - 20);
     }
 
@@ -445,13 +446,13 @@ private slots:
         }
         scene->selectComponents(chosen);
         if (operation == QLatin1String("back"))
-            scene->action_toBackZindex();
+            scene->arranger()->sendToBack();
         else if (operation == QLatin1String("front"))
-            scene->action_toFrontZindex();
+            scene->arranger()->bringToFront();
         else if (operation == QLatin1String("forward"))
-            scene->action_forwardZindex();
+            scene->arranger()->shiftZ(zIndexStep);
         else
-            scene->action_backwardZindex();
+            scene->arranger()->shiftZ(-zIndexStep);
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items.at(i)->geometry().z, expected.at(i));
         QCOMPARE(scene->undoStack()->count(), expected == zs ? 0 : 1);
@@ -478,9 +479,9 @@ private slots:
         testsModule(turning)->rotatable = true;
         scene->selectComponents({turning, fixed});
         if (step > 0)
-            scene->action_rotateClockwise();
+            scene->arranger()->rotate(45);
         else
-            scene->action_rotateAnticlockwise();
+            scene->arranger()->rotate(-45);
         QCOMPARE(turning->geometry().rot, expected);
         QCOMPARE(fixed->geometry().rot, from);
     }
