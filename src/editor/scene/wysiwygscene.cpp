@@ -10,6 +10,7 @@
 #include "editor/scene/componentplacer.h"
 #include "editor/scene/pagepainter.h"
 #include "editor/scene/sceneeditactions.h"
+#include "editor/scene/sceneselection.h"
 #include "editor/scene/selectionarranger.h"
 #include "editor/scene/layermodel.h"
 #include "editor/framework/wysiwygcomponent.h"
@@ -36,7 +37,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -51,14 +51,6 @@ WysiwygComponent *asComponent(QGraphicsItem *item)
                                                           : nullptr;
 }
 
-// Ascending z, then y, then x of the geometries.
-bool byStacking(const WysiwygComponent *a, const WysiwygComponent *b)
-{
-    const WysiwygComponentGeometricData &ga = a->geometry();
-    const WysiwygComponentGeometricData &gb = b->geometry();
-    return std::make_tuple(ga.z, ga.pos.y(), ga.pos.x()) < std::make_tuple(gb.z, gb.pos.y(), gb.pos.x());
-}
-
 } // namespace
 
 WysiwygScene::WysiwygScene(QObject *parent)
@@ -66,6 +58,7 @@ WysiwygScene::WysiwygScene(QObject *parent)
     , m_placer(std::make_unique<ComponentPlacer>(*this))
     , m_arranger(std::make_unique<SelectionArranger>(*this))
     , m_painter(std::make_unique<PagePainter>(*this))
+    , m_selection(std::make_unique<SceneSelection>(*this))
 {
     m_layerModel = new LayerModel(this);
     // What selectedComponents() worked out follows the layers' states.
@@ -231,71 +224,17 @@ QList<const WysiwygDataGeneric *> WysiwygScene::selectedComponentData() const
 
 QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
 {
-    if (m_selectionKnown && m_selectionActiveLayer == m_activeLayerId
-        && m_selectionPlain == m_layerExtensionSuspended)
-        return m_selection;
-    m_selection = workOutSelection();
-    m_selectionMembers = QSet<const WysiwygComponent *>(m_selection.cbegin(), m_selection.cend());
-    m_selectionActiveLayer = m_activeLayerId;
-    m_selectionPlain = m_layerExtensionSuspended;
-    m_selectionKnown = true;
-    return m_selection;
+    return m_selection->components();
 }
 
 bool WysiwygScene::isInMultiSelection(const WysiwygComponent *component) const
 {
-    selectedComponents();
-    return m_selection.size() >= 2 && m_selectionMembers.contains(component);
+    return m_selection->isInMultiSelection(component);
 }
 
 void WysiwygScene::forgetSelection() const
 {
-    if (!m_selectionKnown)
-        return;
-    m_selectionKnown = false;
-    m_selection.clear();
-    m_selectionMembers.clear();
-}
-
-QList<WysiwygComponent *> WysiwygScene::workOutSelection() const
-{
-    QList<WysiwygComponent *> plain;
-    const QList<QGraphicsItem *> selected = selectedItems();
-    for (QGraphicsItem *item : selected) {
-        WysiwygComponent *component = asComponent(item);
-        if (component && component->isEditable())
-            plain.append(component);
-    }
-
-    QList<WysiwygComponent *> result;
-    if (m_activeLayerId == -1 && !m_layerExtensionSuspended) {
-        QSet<int> associations;
-        QSet<int> layers;
-        for (WysiwygComponent *component : qAsConst(plain)) {
-            const int layer = component->layerId();
-            if (layer == -1 || !m_layerModel->contains(layer)) {
-                // On no layer, or on a layer the panel does not know: the
-                // component stands for itself.
-                result.append(component);
-                continue;
-            }
-            // Its own layer always comes along, also when the association
-            // is inherited from a folder.
-            layers.insert(layer);
-            if (m_layerModel->associationOf(layer) != -1)
-                associations.insert(m_layerModel->associationOf(layer));
-        }
-        if (!associations.isEmpty()) {
-            const QList<int> associated = m_layerModel->layersWithOwnAssociation(associations);
-            for (int id : associated)
-                layers.insert(id);
-        }
-        if (!layers.isEmpty())
-            result += componentsWithIds(layers);
-    }
-    if (result.isEmpty())
-        result = plain;
-    return result;
+    m_selection->forget();
 }
 
 QList<WysiwygComponent *> WysiwygScene::componentsOfLayer(int layerId) const
@@ -504,51 +443,7 @@ void WysiwygScene::emitSingleSelectionGeometry(WysiwygComponent *item)
 
 void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
 {
-    QList<WysiwygComponent *> current = selectedComponents();
-    QList<WysiwygComponent *> given = items;
-    given.removeAll(nullptr);
-    // A step over the selection hands it back in its own order: sorting
-    // thousands of components is spared then.
-    bool same = current == given;
-    if (!same) {
-        std::sort(given.begin(), given.end(), byStacking);
-        if (current.size() == given.size()) {
-            std::sort(current.begin(), current.end(), byStacking);
-            same = current == given;
-        }
-    }
-
-    if (same && given.size() == 1 && (given.first()->isResizing() || given.first()->isRotating()))
-        return;
-    if (same) {
-        // Only selected components show handles and buttons.
-        for (WysiwygComponent *component : qAsConst(given))
-            component->hideHandlesAndButtons();
-        if (given.size() == 1)
-            given.first()->updateHandles();
-        return;
-    }
-    const QList<QGraphicsItem *> all = QGraphicsScene::items();
-    for (QGraphicsItem *item : all) {
-        if (WysiwygComponent *component = asComponent(item))
-            component->hideHandlesAndButtons();
-    }
-
-    m_selectionUpdatesSuspended = true;
-    clearSelection();
-    for (WysiwygComponent *item : qAsConst(given)) {
-        if (item->scene() == this && item->isEditable())
-            item->setSelected(true);
-    }
-    m_selectionUpdatesSuspended = false;
-
-    if (m_view && !given.isEmpty()) {
-        m_view->ensureVisible(given.first(), 50, 50);
-        m_view->viewport()->update();
-        if (given.size() == 1)
-            given.first()->updateHandles();
-    }
-    selectionChange(true);
+    m_selection->select(items);
 }
 
 int WysiwygScene::selectedComponentCount() const

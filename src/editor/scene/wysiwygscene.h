@@ -37,6 +37,7 @@ class QModelIndex;
 class QPainter;
 class QUndoCommand;
 class SceneEditActions;
+class SceneSelection;
 class SelectionArranger;
 class WysiwygComponent;
 class WysiwygDataGeneric;
@@ -319,7 +320,6 @@ private:
     WysiwygComponent *dropTarget(QGraphicsSceneDragDropEvent *event) const;
     void deleteRemovedItems();
 
-    QList<WysiwygComponent *> workOutSelection() const;
     // Whether command is a step over the components selected now that
     // selects them again: undone or redone, the selection stays as it is.
     bool keepsSelection(const QUndoCommand *command) const;
@@ -351,16 +351,9 @@ private:
     std::unique_ptr<SelectionArranger> m_arranger;
     std::unique_ptr<PagePainter> m_painter;
     QMetaObject::Connection m_selectionConnection;
-    // What selectedComponents() worked out, with the scene states it read.
-    // It lasts until a change drops it: of who is selected, present,
-    // editable or on which layer, or of the layers' states (the layer
-    // model's signal), so that a step over a large selection does not work
-    // it out again.
-    mutable bool m_selectionKnown = false;
-    mutable QList<WysiwygComponent *> m_selection;
-    mutable QSet<const WysiwygComponent *> m_selectionMembers;
-    mutable int m_selectionActiveLayer = -1;
-    mutable bool m_selectionPlain = false;
+    // What selectedComponents() worked out, until a change drops it (the
+    // layer model's signal among them).
+    std::unique_ptr<SceneSelection> m_selection;
     // The selection as the last press left it; compared, never followed.
     QList<WysiwygComponent *> m_selectionAtPress;
     // Items taken out of the scene, waiting to be deleted.
