@@ -128,48 +128,41 @@ void SceneEditActions::refreshUndoEnabled()
 
 void SceneEditActions::selectAll()
 {
-    const QKeySequence key(QKeySequence::SelectAll);
-    if (m_scene.dispatchShortcut(key) || focusWidgetTakes(QKeySequence::SelectAll))
-        return;
-    m_scene.action_selectAllComponents();
+    if (!takenElsewhere(QKeySequence::SelectAll))
+        m_scene.action_selectAllComponents();
 }
 
 void SceneEditActions::removeSelection()
 {
-    if (m_scene.dispatchShortcut(QKeySequence(QKeySequence::Delete))
-        || focusWidgetTakes(QKeySequence::Delete))
-        return;
-    m_scene.action_removeSelectedComponents();
+    if (!takenElsewhere(QKeySequence::Delete))
+        m_scene.action_removeSelectedComponents();
 }
 
 void SceneEditActions::copy()
 {
-    if (m_scene.dispatchShortcut(QKeySequence(QKeySequence::Copy))
-        || focusWidgetTakes(QKeySequence::Copy))
-        return;
-    m_scene.action_copySelection();
+    if (!takenElsewhere(QKeySequence::Copy))
+        m_scene.action_copySelection();
 }
 
 void SceneEditActions::paste()
 {
-    if (m_scene.dispatchShortcut(QKeySequence(QKeySequence::Paste))
-        || focusWidgetTakes(QKeySequence::Paste))
-        return;
-    m_scene.action_pasteSelection();
+    if (!takenElsewhere(QKeySequence::Paste))
+        m_scene.action_pasteSelection();
 }
 
 void SceneEditActions::unselectAll()
 {
-    const QKeySequence key(QStringLiteral("SHIFT+CTRL+A"));
-    if (m_scene.dispatchShortcut(key)
-        || OvEventFilter::instance()->dispatchToFocusWidget(QEvent::ShortcutOverride,
-                                                            QVariant::fromValue(key)))
-        return;
-    m_scene.clearSelection();
+    if (!takenElsewhere(QKeySequence(QStringLiteral("SHIFT+CTRL+A"))))
+        m_scene.clearSelection();
 }
 
-bool SceneEditActions::focusWidgetTakes(QKeySequence::StandardKey key)
+bool SceneEditActions::takenElsewhere(const QKeySequence &key) const
 {
-    return OvEventFilter::instance()->dispatchToFocusWidget(
-        QEvent::ShortcutOverride, QVariant::fromValue(QKeySequence(key)));
+    return m_scene.dispatchShortcut(key) || focusWidgetTakes(key);
+}
+
+bool SceneEditActions::focusWidgetTakes(const QKeySequence &key)
+{
+    return OvEventFilter::instance()->dispatchToFocusWidget(QEvent::ShortcutOverride,
+                                                            QVariant::fromValue(key));
 }

@@ -45,8 +45,12 @@ public:
     void paste();
     void unselectAll();
 
+    // Whether the key goes to the component edited in place, the
+    // inspector's page or the widget that has the keyboard focus, which
+    // then took it.
+    bool takenElsewhere(const QKeySequence &key) const;
     // Whether the key is taken by the widget that has the keyboard focus.
-    static bool focusWidgetTakes(QKeySequence::StandardKey key);
+    static bool focusWidgetTakes(const QKeySequence &key);
 
 private:
     WysiwygScene &m_scene;

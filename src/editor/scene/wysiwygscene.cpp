@@ -691,8 +691,7 @@ void WysiwygScene::action_unselectAllComponents()
 
 void WysiwygScene::action_cutSelection()
 {
-    const QKeySequence cut(QKeySequence::Cut);
-    if (dispatchShortcut(cut) || SceneEditActions::focusWidgetTakes(QKeySequence::Cut))
+    if (m_editActions->takenElsewhere(QKeySequence::Cut))
         return;
     // Through the virtual copy, so that the page editor records its site.
     action_copySelection();
