@@ -25,7 +25,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +123,21 @@ qint64 processorNanoseconds()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// Writes what the site's file system holds in memory out to its disk, as
+// a user's disk has written a site out by the time it is generated again:
+// the files a run replaces are then on the disk, and releasing them costs
+// what it costs on that disk; a folder removed before a run is gone from
+// it too.
+void syncSiteDisk()
+{
+    const int folder = ::open(QFile::encodeName(site().dir.path()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::syncfs(folder);
+    ::close(folder);
+}
+
 // Wall time, in milliseconds, per page and language over the timed runs:
 // what a user waits for, disk writes included; with the processor time
 // per page and language the runs took (every thread's), which more page
@@ -142,7 +159,8 @@ void timeRuns(benchmark::State &state, bool fresh)
 {
     const int threads = int(state.range(0));
     // Over existing output: the output of a run before, every page of which
-    // is replaced, as after a change of the site's look.
+    // is replaced, as after a change of the site's look. Each run starts
+    // from a disk that has written out what came before it.
     if (!fresh)
         site().generate(nullptr, threads);
     qint64 elapsed = 0;
@@ -152,6 +170,7 @@ void timeRuns(benchmark::State &state, bool fresh)
         // was thrown away.
         if (fresh && !QDir(site().output()).removeRecursively())
             state.SkipWithError("the output folder could not be emptied");
+        syncSiteDisk();
         QElapsedTimer timer;
         const qint64 processorBefore = processorNanoseconds();
         timer.start();

@@ -13,8 +13,13 @@
 # each on one processor (both pinned to it with taskset; ours with one page
 # thread) and on every processor (ours with as many page threads as
 # processors; PROCESSORS, as taskset's list such as 0-3, pins both to those
-# instead), and each on two file systems: the disk of the build folder and a
-# tmpfs (/dev/shm). The runs of all these cases alternate, round after
+# instead), and each on several file systems: the disk of the build folder,
+# a tmpfs (/dev/shm) and, run as root, ext4 file systems of the script's own
+# on loop devices (their image files on the build folder's disk): one
+# mounted as it comes (journaled), one mounted with "discard", which makes
+# the disk release every freed block at once. Every timed run starts from a
+# synced disk, as a user's disk has written a site out by the time it is
+# generated again. The runs of all these cases alternate, round after
 # round, so that a change in the machine's load falls on both tools alike;
 # the figures are the medians over the rounds.
 #
@@ -25,13 +30,16 @@
 #
 # Prints CSV: first one line per timed run (with the load average at its
 # start, and the processor time the run took, every thread's), then one
-# line per case with the medians, then the machine's load before and after. Exits with 2 when ours is slower than Hugo less its
-# start-up in a case over existing output.
+# line per case with the medians, then the machine's load before and after.
+# Exits with 2 when ours takes more than GOAL (default 0.8) times Hugo less
+# its start-up in a case over existing output.
 #
 #   bench/compare_hugo.sh [path of bench_sitegeneration] [processor to pin]
 #
 # ROUNDS (default 5) sets the number of rounds; FOLDERS (default: the build
-# folder and /dev/shm) the folders whose file systems are compared.
+# folder and /dev/shm) the folders whose file systems are compared; LOOPS
+# (as root, default "journaled discard"; empty for none) the loop-device
+# file systems added to them.
 # bench_sitegeneration runs from the build folder's shipped data, as the
 # installed program does. Without Hugo (Debian package "hugo") the script
 # says so and stops.
@@ -40,6 +48,7 @@ set -euo pipefail
 readonly PAGES=1000
 readonly LANGUAGES=(fr en)
 readonly ROUNDS="${ROUNDS:-5}"
+readonly GOAL="${GOAL:-0.8}"
 
 here="$(cd "$(dirname "$0")" && pwd)"
 bench="${1:-$here/../build/bench/bench_sitegeneration}"
@@ -55,16 +64,66 @@ if [ ! -x "$bench" ]; then
     exit 1
 fi
 bench="$(realpath "$bench")"
-read -r -a folders <<<"${FOLDERS:-$(dirname "$(dirname "$bench")") /dev/shm}"
+build_folder="$(dirname "$(dirname "$bench")")"
+read -r -a folders <<<"${FOLDERS:-$build_folder /dev/shm}"
+if [ "$(id -u)" -eq 0 ]; then
+    read -r -a loops <<<"${LOOPS-journaled discard}"
+else
+    loops=()
+    [ -n "${LOOPS:-}" ] && echo "compare_hugo: loop devices need root; LOOPS left out." >&2
+fi
 
 works=()
+mounts=()
+devices=()
+labels=()
 cleanup() {
-    local work
+    local work mount device
     for work in "${works[@]}"; do
         rm -rf "$work"
     done
+    for mount in "${mounts[@]}"; do
+        umount "$mount" 2>/dev/null || true
+        rmdir "$mount" 2>/dev/null || true
+    done
+    for device in "${devices[@]}"; do
+        losetup -d "$device" 2>/dev/null || true
+    done
 }
 trap cleanup EXIT
+
+# A file system's label in the table: its type, with "+discard" when it is
+# mounted so.
+label_of() {
+    local type options
+    type=$(findmnt -n -o FSTYPE -T "$1" 2>/dev/null | head -n 1)
+    options=$(findmnt -n -o OPTIONS -T "$1" 2>/dev/null | head -n 1)
+    [[ ",$options," == *,discard,* ]] && type="$type+discard"
+    echo "$type"
+}
+
+for folder in "${folders[@]}"; do
+    labels+=("$(label_of "$folder")")
+done
+# The loop devices' ext4 file systems, each mounted in a folder of its own.
+for loop in "${loops[@]}"; do
+    case "$loop" in
+    journaled) options=defaults ;;
+    discard) options=discard ;;
+    *) echo "compare_hugo: unknown loop file system '$loop' (journaled or discard)." >&2; exit 1 ;;
+    esac
+    image="$(mktemp --suffix=.img "$build_folder/compare_hugo_$loop.XXXXXX")"
+    works+=("$image")
+    truncate -s 2G "$image"
+    mkfs.ext4 -q -F "$image"
+    device="$(losetup -f --show "$image")"
+    devices+=("$device")
+    mount_point="$(mktemp -d "/tmp/compare_hugo_$loop.XXXXXX")"
+    mount -o "$options" "$device" "$mount_point"
+    mounts+=("$mount_point")
+    folders+=("$mount_point")
+    labels+=("loop-$(label_of "$mount_point")")
+done
 
 # A Hugo site of the given number of pages in the folder $1.
 make_site() {
@@ -134,6 +193,7 @@ pin_prefix() {
 hugo_run() {
     local work="$1" site="$2" mode="$3" cores="$4"
     [ "$mode" = fresh ] && rm -rf "$work/public-$site"
+    sync -f "$work"
     python3 - "$((PAGES * ${#LANGUAGES[@]}))" $(pin_prefix "$cores") hugo --quiet \
         --source "$work/$site" --destination "$work/public-$site" <<'PY'
 import os, subprocess, sys, time
@@ -172,10 +232,12 @@ sys.exit("compare_hugo: bench_sitegeneration gave no wall time per page")
 PY
 }
 
+sites=()
 for folder in "${folders[@]}"; do
     # Absolute: Hugo takes a relative destination in its source folder.
     work="$(realpath "$(mktemp -d "$folder/compare_hugo.XXXXXX")")"
     works+=("$work")
+    sites+=("$work")
     make_site "$work/site" "$PAGES"
     make_site "$work/empty" 0
     # Over existing output from the first timed run on.
@@ -193,8 +255,8 @@ works+=("$runs")
 echo "filesystem,processors,mode,tool,round,load_1min,ms_per_page_and_language,cpu_ms_per_page_and_language"
 for ((round = 1; round <= ROUNDS; ++round)); do
     for index in "${!folders[@]}"; do
-        work="${works[$index]}"
-        filesystem=$(findmnt -n -o FSTYPE -T "$work" 2>/dev/null | head -n 1)
+        work="${sites[$index]}"
+        filesystem="${labels[$index]}"
         for cores in one all; do
             # Hugo's start-up, then each mode with the tools in turns that
             # change from round to round.
@@ -219,9 +281,10 @@ for ((round = 1; round <= ROUNDS; ++round)); do
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-python3 - "$runs" "$load_before" "$load_after" "$(nproc)" "$cpu" "${PROCESSORS:-every}" <<'PY'
+python3 - "$runs" "$load_before" "$load_after" "$(nproc)" "$cpu" "${PROCESSORS:-every}" "$GOAL" <<'PY'
 import csv, statistics, sys
-path, load_before, load_after, processors, cpu, all_pinned = sys.argv[1:]
+path, load_before, load_after, processors, cpu, all_pinned, goal = sys.argv[1:]
+goal = float(goal)
 times = {}
 processor = {}
 with open(path) as f:
@@ -245,13 +308,13 @@ for filesystem, cores, mode in cases:
           f"{len(times[(filesystem, cores, mode, 'ours')])},"
           f"{cpu_median((filesystem, cores, mode, 'ours'))},"
           f"{cpu_median((filesystem, cores, mode, 'hugo'))}")
-    if mode == "existing" and ratio > 1:
+    if mode == "existing" and ratio > goal:
         missed.append(f"{filesystem}/{cores}")
 print()
 print("load_before,load_after,processors,pinned_processor,all_on_processors")
 print(f"\"{load_before}\",\"{load_after}\",{processors},{cpu},{all_pinned}")
 if missed:
-    print("compare_hugo: over existing output, slower than Hugo on " + ", ".join(missed),
-          file=sys.stderr)
+    print(f"compare_hugo: over existing output, more than {goal} times Hugo less its start-up on "
+          + ", ".join(missed), file=sys.stderr)
 sys.exit(2 if missed else 0)
 PY

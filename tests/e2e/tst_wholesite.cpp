@@ -3,6 +3,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/phpmailserver.h"
+#include "support/publishedsitenames.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
@@ -95,142 +96,6 @@ QStringList temporariesOf(const QMap<QString, QByteArray> &tree)
             names << it.key();
     }
     return names;
-}
-
-// The files the published pages of root name and root lacks: the pictures,
-// scripts, style sheets and files of every page (the documents the gate
-// keeps for protected pages included) and the files their style sheets
-// name. Each entry "page: name".
-QStringList missingNamedFiles(const QString &root)
-{
-    static const QRegularExpression attribute(
-        QStringLiteral("\\b(?:src|href|data)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
-    static const QRegularExpression cssUrl(
-        QStringLiteral("url\\(\\s*[\"']?([^\"')]+)[\"']?\\s*\\)"));
-    static const QRegularExpression notAName(QStringLiteral("[\\s'\"<>{}+\\\\$]"));
-
-    QStringList missing;
-    QSet<QString> styleSheets;
-    // A protected document names its own files as they stand; the gate
-    // serves them from behind it.
-    const auto check = [&](const QString &from, const QString &base, QString name, bool gated) {
-        name = name.trimmed();
-        if (name.isEmpty() || name.startsWith(QLatin1Char('#'))
-            || name.contains(QLatin1String("//")) || name.contains(QLatin1Char(':'))
-            || notAName.match(name).hasMatch())
-            return;
-        name = QUrl::fromPercentEncoding(name.section(QLatin1Char('?'), 0, 0)
-                                             .section(QLatin1Char('#'), 0, 0)
-                                             .toUtf8());
-        if (name.isEmpty())
-            return;
-        const QString path = QDir::cleanPath(base + name);
-        if (gated && QFileInfo::exists(root + ProtectedPagesGate::storedFileName(name)))
-            return;
-        if (!path.startsWith(root) || !QFileInfo(path).isFile()) {
-            missing << from + QStringLiteral(": ") + name;
-            return;
-        }
-        if (path.endsWith(QLatin1String(".css")))
-            styleSheets.insert(path);
-    };
-
-    QDirIterator pages(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (pages.hasNext()) {
-        const QString path = pages.next();
-        const QString name = path.mid(root.size());
-        const bool gated = name.startsWith(QLatin1String("zu_protected/"))
-                           && name.endsWith(QLatin1String(".html.php"));
-        if (!name.endsWith(QLatin1String(".html")) && !gated)
-            continue;
-        // The gate shows a protected document at the site's root.
-        const QString base = gated ? root : QFileInfo(path).path() + QLatin1Char('/');
-        const QString text = QString::fromUtf8(TestFiles::readText(path));
-        auto matches = attribute.globalMatch(text);
-        while (matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            check(name, base, match.captured(1) + match.captured(2), gated);
-        }
-        auto urls = cssUrl.globalMatch(text);
-        while (urls.hasNext())
-            check(name, base, urls.next().captured(1), gated);
-    }
-    for (const QString &sheet : qAsConst(styleSheets)) {
-        const QString text = QString::fromUtf8(TestFiles::readText(sheet));
-        auto urls = cssUrl.globalMatch(text);
-        while (urls.hasNext())
-            check(sheet.mid(root.size()), QFileInfo(sheet).path() + QLatin1Char('/'),
-                  urls.next().captured(1), false);
-    }
-    return missing;
-}
-
-// Besides the files missingNamedFiles finds: every picture of a srcset, the
-// pages the menus' script data leads to (in the pages and the scripts
-// beside them) and the pages of the site map, that root lacks. The menu
-// entries and site map pages read are counted into read.
-QStringList missingAddresses(const QString &root, const QString &siteUrl, int *read)
-{
-    *read = 0;
-    static const QRegularExpression srcset(
-        QStringLiteral("\\bsrcset\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
-    // A menu entry's array: ['label','address','target',width...
-    static const QRegularExpression menuEntry(
-        QStringLiteral("\\['(?:[^'\\\\]|\\\\.)*','((?:[^'\\\\]|\\\\.)*)','"
-                       "(?:[^'\\\\]|\\\\.)*',\\d+"));
-    // What a menu entry's click opens.
-    static const QRegularExpression onClick(QStringLiteral("\\bzuOnClick\\('([^']*)'"));
-    static const QRegularExpression location(QStringLiteral("<loc>([^<]*)</loc>"));
-
-    QStringList missing = missingNamedFiles(root);
-    const auto check = [&](const QString &from, const QString &base, QString name) {
-        name = name.trimmed().replace(QLatin1String("\\/"), QLatin1String("/"));
-        if (name.isEmpty() || name.startsWith(QLatin1Char('#')) || name.contains(QLatin1String("//"))
-            || name.contains(QLatin1Char(':')))
-            return;
-        name = QUrl::fromPercentEncoding(name.section(QLatin1Char('?'), 0, 0)
-                                             .section(QLatin1Char('#'), 0, 0)
-                                             .toUtf8());
-        const QString path = QDir::cleanPath(base + name);
-        if (!name.isEmpty() && (!path.startsWith(root) || !QFileInfo(path).isFile()))
-            missing << from + QStringLiteral(": ") + name;
-    };
-    QDirIterator files(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString name = path.mid(root.size());
-        const bool page = name.endsWith(QLatin1String(".html"));
-        if (!page && !name.endsWith(QLatin1String(".js")))
-            continue;
-        const QString base = QFileInfo(path).path() + QLatin1Char('/');
-        const QString text = QString::fromUtf8(TestFiles::readText(path));
-        if (page) {
-            auto sets = srcset.globalMatch(text);
-            while (sets.hasNext()) {
-                const QRegularExpressionMatch match = sets.next();
-                const QStringList candidates =
-                    (match.captured(1) + match.captured(2)).split(QLatin1Char(','));
-                for (const QString &candidate : candidates)
-                    check(name, base, candidate.trimmed().section(QLatin1Char(' '), 0, 0));
-            }
-        }
-        for (const QRegularExpression *expression : {&menuEntry, &onClick}) {
-            auto entries = expression->globalMatch(text);
-            for (; entries.hasNext(); ++*read)
-                check(name + QStringLiteral(" (script)"), page ? base : root,
-                      entries.next().captured(1));
-        }
-    }
-    const QString map = QString::fromUtf8(TestFiles::readText(root + QStringLiteral("sitemap.xml")));
-    auto locations = location.globalMatch(map);
-    for (; locations.hasNext(); ++*read) {
-        const QString address = locations.next().captured(1);
-        if (!address.startsWith(siteUrl))
-            missing << QStringLiteral("sitemap.xml: ") + address;
-        else
-            check(QStringLiteral("sitemap.xml"), root, address.mid(siteUrl.size()));
-    }
-    return missing;
 }
 
 // The shop's part of the published settings script: everything the
@@ -410,19 +275,8 @@ void TestWholeSite::initTestCase()
 {
     m_clock.start();
     QVERIFY(m_dir.isValid());
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    m_previousFolder = QDir::currentPath();
-    // The page libraries and the hosting catalogue of this build.
-    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
-    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath(QStringLiteral("data")));
-    QVERIFY(QDir().mkpath(UserSettings::folderPath(WebSpace)));
-    // The pages' messages: the installed English and French texts.
-    QVERIFY(LanguageSupport::loadTranslators(
-        QStringLiteral("web_"), {QStringLiteral("fr")},
-        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
-    QVERIFY(LanguageSupport::loadTranslators(
-        QStringLiteral("app_"), {QStringLiteral("en")},
-        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
+    m_previousFolder = WholeSite::enterInstallation(m_dir.path(), WebSpace);
+    QVERIFY(!m_previousFolder.isNull());
 
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
@@ -611,7 +465,7 @@ void TestWholeSite::publishes()
     const Outcome first = publish(target);
     QVERIFY2(first.result, qPrintable(first.error));
     QCOMPARE(first.status, int(Publisher::Published));
-    const QStringList missing = missingNamedFiles(remote);
+    const QStringList missing = PublishedSiteNames::missingNamedFiles(remote);
     QVERIFY2(missing.isEmpty(), qPrintable("named but not on the server: " + missing.join(", ")));
     const QMap<QString, QByteArray> published = filesOf(remote);
     QCOMPARE(published.keys(), first.expected.keys());
@@ -768,7 +622,7 @@ void TestWholeSite::stopWritesNothingAfterIt()
     QCOMPARE(next.status, int(Publisher::Published));
     QVERIFY(next.sent.contains(QStringLiteral("trelm_terms_en.html")));
     QCOMPARE(filesOf(remote), next.expected);
-    const QStringList missing = missingNamedFiles(remote);
+    const QStringList missing = PublishedSiteNames::missingNamedFiles(remote);
     QVERIFY2(missing.isEmpty(), qPrintable("named but not on the server: " + missing.join(", ")));
 }
 
@@ -1050,7 +904,7 @@ void TestWholeSite::everyEditLeavesAWholeSite()
         const Outcome outcome = publish(target);
         QVERIFY2(outcome.result, qPrintable(outcome.error));
         int read = 0;
-        const QStringList missing = missingAddresses(remote, siteUrl, &read);
+        const QStringList missing = PublishedSiteNames::missingAddresses(remote, siteUrl, &read);
         QVERIFY2(missing.isEmpty(),
                  qPrintable("named but not on the server: " + missing.join(", ")));
         // The menu and the site map were read, not passed over.

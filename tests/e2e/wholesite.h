@@ -10,6 +10,7 @@
 #include "support/sitefiles.h"
 #include "support/stockeditorinput.h"
 #include "support/testfiles.h"
+#include "testpaths.h"
 
 #include "components/anchor/trelmdataanchor.h"
 #include "components/button/trelmdatabutton.h"
@@ -49,10 +50,13 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
+#include "core/language/languagesupport.h"
 #include "core/values/multilanguagesupportsetting.h"
 #include "editor/framework/componentregistry.h"
 #include "model/legacy/contactformfieldrecord.h"
 #include "model/market/marketoptions.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/siteglobalsettings.h"
@@ -109,6 +113,28 @@ inline QStringList insertableKinds()
             kinds << entry.dataClass;
     }
     return kinds;
+}
+
+// Runs from the installation of this build (the page libraries and the
+// hosting catalogue), with settings and user data of the test's own in
+// folder, the settings folder of the web space webSpace, and the installed
+// English and French texts of the pages' and the program's messages. The
+// folder current before, or a null text when one of these failed.
+inline QString enterInstallation(const QString &folder, const QString &webSpace)
+{
+    qputenv("XDG_CONFIG_HOME", QDir(folder).filePath(QStringLiteral("config")).toLocal8Bit());
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)))
+        return QString();
+    ApplicationSettings::instance().setCustomDataFolder(QDir(folder).filePath(QStringLiteral("data")));
+    const QStringList translations{QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")};
+    if (!QDir().mkpath(UserSettings::folderPath(webSpace))
+        || !LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
+                                             translations)
+        || !LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
+                                             translations))
+        return QString();
+    return previous;
 }
 
 // --- what the editor stores ------------------------------------------------

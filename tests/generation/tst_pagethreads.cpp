@@ -16,12 +16,62 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
+#include <dlfcn.h>
+
+// While armed, notes the threads that remove the temporary files a run
+// leaves beside the pages it writes (".<page>.html<...>.<random>.part"): on
+// a disk whose removals wait for the disk, those threads wait.
+namespace RemovalWatch {
+std::atomic<bool> armed{false};
+QMutex mutex;
+QSet<Qt::HANDLE> threads;
+int removals = 0;
+} // namespace RemovalWatch
+
+// Every removal of a file the test program makes, its libraries' included,
+// calls the C library's unlink(): this one, which notes it and hands it on.
+extern "C" int unlink(const char *path)
+{
+    using Unlink = int (*)(const char *);
+    static const auto removeFile = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
+    const auto isPagePart = [](const QByteArray &name) {
+        return name.endsWith(".part") && name.mid(name.lastIndexOf('/') + 1).contains(".html");
+    };
+    if (RemovalWatch::armed.load() && path && isPagePart(QByteArray(path))) {
+        const QMutexLocker lock(&RemovalWatch::mutex);
+        RemovalWatch::threads.insert(QThread::currentThreadId());
+        ++RemovalWatch::removals;
+    }
+    return removeFile(path);
+}
+
 namespace {
+
+// Notes the threads that write the pages it is on.
+class ThreadNotingComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        if (!context->isOutputEnabled())
+            return;
+        const QMutexLocker lock(&mutex);
+        threads.insert(QThread::currentThreadId());
+    }
+
+    static inline QMutex mutex;
+    static inline QSet<Qt::HANDLE> threads;
+};
 
 // Offers a picture of the site's own and one every page shares, and names
 // them in the page.
@@ -211,6 +261,8 @@ private slots:
     void stopLeavesTheRestUnwritten();
     void runOverExistingOutputLeavesNoTemporaryFile_data();
     void runOverExistingOutputLeavesNoTemporaryFile();
+    void pageThreadsLeaveReplacedPagesToOthers_data();
+    void pageThreadsLeaveReplacedPagesToOthers();
 
 private:
     InstalledLibraries m_libraries;
@@ -357,6 +409,46 @@ void tst_PageThreads::runOverExistingOutputLeavesNoTemporaryFile()
     FileSystemUtil::findFiles(site.preview(), after, true);
     QCOMPARE(after, before);
     QVERIFY(run.linesStartingWith(QStringLiteral("##remove")).isEmpty());
+}
+
+void tst_PageThreads::pageThreadsLeaveReplacedPagesToOthers_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one page thread") << 1;
+    QTest::newRow("four page threads") << 4;
+}
+
+// A run over existing output replaces every page; the old pages are
+// removed, but never by a thread that writes pages, which would wait there
+// on a disk that releases every block as it is freed.
+void tst_PageThreads::pageThreadsLeaveReplacedPagesToOthers()
+{
+    QFETCH(int, threads);
+    constexpr int Pages = 24;
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    buildSite(site, Pages);
+    for (int i = 0; i < Pages; ++i)
+        SiteFolder::addComponent<ThreadNotingComponent>(
+            site.project.pageCache()->object(pageName(i)), QRect(0, 300, 10, 10));
+    QVERIFY(runOnce(site, nullptr, threads, site.preview(), true).finished);
+    const QMap<QString, QByteArray> first = outputOf(site.preview());
+
+    ThreadNotingComponent::threads.clear();
+    RemovalWatch::threads.clear();
+    RemovalWatch::removals = 0;
+    RemovalWatch::armed = true;
+    const RunRecord again = runOnce(site, nullptr, threads, site.preview(), true);
+    RemovalWatch::armed = false;
+    QVERIFY(again.finished);
+
+    // Every page was written again over its old file, which is gone.
+    QVERIFY2(RemovalWatch::removals >= 2 * Pages,
+             qPrintable(QString::number(RemovalWatch::removals)));
+    QCOMPARE(outputOf(site.preview()), first);
+    QVERIFY(!ThreadNotingComponent::threads.isEmpty());
+    const QSet<Qt::HANDLE> removers = RemovalWatch::threads;
+    QVERIFY2(!removers.intersects(ThreadNotingComponent::threads),
+             "a page thread removed a replaced page");
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_PageThreads)

@@ -1,6 +1,7 @@
 #include "model/output/generatedfile.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "model/output/replacedfilereleaser.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -119,10 +120,11 @@ bool GeneratedFile::write(const QByteArray &bytes)
     return true;
 }
 
-bool GeneratedFile::commit()
+bool GeneratedFile::commit(ReplacedFileReleaser *releaser)
 {
     if (m_descriptor < 0)
         return false;
+    m_releaser = releaser;
     if (m_unnamed)
         return commitUnnamed();
     const int descriptor = m_descriptor;
@@ -177,7 +179,7 @@ bool GeneratedFile::commitUnnamed()
         cancel();
         return false;
     }
-    return commit();
+    return commit(m_releaser);
 }
 
 bool GeneratedFile::replaceTarget()
@@ -192,7 +194,16 @@ bool GeneratedFile::replaceTarget()
     // syncing them); over a whole site that makes a regeneration several
     // times slower, and the output needs no such guard.
     if (::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
-        if (::unlink(temporary) == 0)
+        struct stat replaced;
+        const bool folder = ::fstatat(AT_FDCWD, temporary, &replaced, AT_SYMLINK_NOFOLLOW) == 0
+                            && S_ISDIR(replaced.st_mode);
+        if (!folder && m_releaser) {
+            // The old file lies under the temporary name: it is no part of
+            // the site any more, and the releaser removes it.
+            m_releaser->release(m_temporary);
+            return true;
+        }
+        if (!folder && ::unlink(temporary) == 0)
             return true;
         // The target was a folder (or became one since open()): as with
         // rename(), it stays and the new file is dropped.

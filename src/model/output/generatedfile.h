@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class ReplacedFileReleaser;
+
 // A file of the generated site, written under a temporary name beside its
 // target (or, for a new one, without a name, in its folder) and put in its
 // place once complete: a reader never meets half a
@@ -29,8 +31,11 @@ public:
     bool restrictToOwner();
     bool write(const QByteArray &bytes);
     // Closes the temporary file and puts it in the target's place. False,
-    // with the target untouched, when a write or the replacing failed.
-    bool commit();
+    // with the target untouched, when a write or the replacing failed. The
+    // old file the new one replaces is removed here, or, given a releaser,
+    // handed to it under its hidden temporary name: this thread then never
+    // waits for the file system to release it.
+    bool commit(ReplacedFileReleaser *releaser = nullptr);
     // Drops what was written; the target stays as it was.
     void cancel();
 
@@ -56,6 +61,8 @@ private:
     QByteArray m_target;
     QByteArray m_temporary;
     int m_descriptor = -1;
+    // Takes the replaced file during commit(); null: removed at once.
+    ReplacedFileReleaser *m_releaser = nullptr;
     // Open without a name: a new target, written until it is linked.
     bool m_unnamed = false;
     bool m_failed = false;

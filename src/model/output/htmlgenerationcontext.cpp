@@ -101,10 +101,10 @@ bool HTMLGenerationContext::closeOutputFile()
         return true;
     const std::unique_ptr<GeneratedFile> file = std::move(m_outputFile);
     // Line feeds are written as they stand, on every platform.
-    if (!file->write(m_output.toUtf8()))
-        return false;
-    const ProjectGeneration *run = generation();
-    return run ? run->commitPageFile(*file) : file->commit();
+    const QByteArray bytes = m_output.toUtf8();
+    if (ProjectGeneration *run = generation())
+        return run->writePageFile(*file, bytes);
+    return file->write(bytes) && file->commit();
 }
 
 void HTMLGenerationContext::addLibraryGroup(const QString &name)

@@ -8,6 +8,7 @@
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
+#include "model/output/generatorstamp.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/passworddigest.h"
@@ -491,31 +492,68 @@ bool ProjectGeneration::isElementUnchanged(const QString *language,
         return false;
     if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
         return false;
+    // What a page writes, pictures aside, follows the program that writes it.
+    const int generator = language && !element->isImageKind() ? GeneratorStamp::Current : 0;
     const QMutexLocker lock(&m_statusMutex);
     // An image or a file shared by every language is one element whatever
     // page or language asks for it.
     if (element->isLanguageDependent() && language)
         return m_status->checkReferenceElement(QString(), element, project(), m_siteId,
-                                               *language, name);
+                                               *language, name, generator);
     return m_status->checkReferenceElement(QString(), element, project(), QString(), QString(),
-                                           name);
+                                           name, generator);
 }
 
-bool ProjectGeneration::commitPageFile(GeneratedFile &file) const
+bool ProjectGeneration::registerPageFile(const QString &name, const QString &id)
 {
+    addGeneratedFile(name);
+    if (!m_status || id.isEmpty())
+        return false;
+    const QMutexLocker lock(&m_statusMutex);
+    return m_status->checkGeneratedElement(name, id, GeneratorStamp::Current);
+}
+
+bool ProjectGeneration::keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes)
+{
+    const QString folder = outputFolder();
+    if (!m_status || !path.startsWith(folder))
+        return false;
+    const QString name = path.mid(folder.size());
+    {
+        const QMutexLocker lock(&m_statusMutex);
+        if (!m_status->isRewrittenForGenerator(name))
+            return false;
+    }
+    QFile kept(path);
+    if (!kept.open(QIODevice::ReadOnly) || kept.size() > 4 * bytes.size() + 4096
+        || !GeneratorStamp::sameOutput(kept.readAll(), bytes))
+        return false;
+    const QMutexLocker lock(&m_statusMutex);
+    return m_status->keepOutputOfOtherGenerator(name);
+}
+
+bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &bytes)
+{
+    // Dropped before a byte is written, the new file frees nothing.
+    if (keepsOutputOfOtherGenerator(file.path(), bytes)) {
+        file.cancel();
+        return true;
+    }
+    if (!file.write(bytes))
+        return false;
     if (isStopRequested()) {
         file.cancel();
         return false;
     }
-    return file.commit();
+    return file.commit(m_replacedFiles.get());
 }
 
-bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes) const
+bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes)
 {
     if (!FileSystemUtil::createPathForFile(path))
         return false;
     GeneratedFile file(path);
-    return file.open() && file.write(bytes) && commitPageFile(file);
+    return file.open() && writePageFile(file, bytes);
 }
 
 void ProjectGeneration::reportFailedElement(const QString &name)
@@ -651,6 +689,8 @@ bool ProjectGeneration::generate_1()
     m_otherFiles.clear();
     endPageFiles();
     m_failedFiles.clear();
+    const QMutexLocker lock(&m_pageDocumentsMutex);
+    m_pageDocuments.clear();
     return true;
 }
 
@@ -704,7 +744,18 @@ void ProjectGeneration::writePage(GlobalHTMLGenerationContext *context, WebPageD
             variant.setLanguage(QString(), language);
         }
         page->generate(&variant);
+        const QString document = page->publishedFileName(&variant);
+        const QMutexLocker lock(&m_pageDocumentsMutex);
+        m_pageDocuments.insert(document);
+        if (page->isGated(&variant))
+            m_pageDocuments.insert(ProtectedPagesGate::contentFileName(document));
     }
+}
+
+bool ProjectGeneration::isPageDocument(const QString &name) const
+{
+    const QMutexLocker lock(&m_pageDocumentsMutex);
+    return m_pageDocuments.contains(name);
 }
 
 bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const QStringList &pages,
@@ -833,6 +884,11 @@ bool ProjectGeneration::generate_2()
     m_generatedSize = 0;
     GlobalHTMLGenerationContext global(site, this);
     GenerationContextSlot contextSlot(m_info, &global);
+    // However the run ends, no page it replaced is left behind it.
+    const struct ReleasedAtEnd {
+        ReplacedFileReleaser &releaser;
+        ~ReleasedAtEnd() { releaser.finish(); }
+    } releasedAtEnd{*m_replacedFiles};
 
     writeScreenshot();
     if (site->generalSettings()->sitemapEnabled())
@@ -873,6 +929,8 @@ bool ProjectGeneration::generate_2()
     protectFiles(protectedFiles);
     writeProtectedPagesGate();
 
+    // The clean-up finds no old page still waiting for its removal.
+    m_replacedFiles->finish();
     removeStrayFiles(countGeneratedFiles());
     keepSecretsToOwner();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")

@@ -5,6 +5,7 @@
 
 #include "model/output/pagegenerationjournal.h"
 #include "model/output/protectedpagesgate.h"
+#include "model/output/replacedfilereleaser.h"
 
 #include <QHash>
 #include <QMutex>
@@ -16,6 +17,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 
 class CustomConnexionSettings;
 class GeneratedFile;
@@ -81,6 +83,11 @@ public:
     qint64 generatedSize() const { return m_generatedSize; }
     // Files that could not be written; the next run writes them again.
     QStringList failedFiles() const { return m_failedFiles; }
+    // Whether the generated file name is a page's document: the file a page
+    // or template is written to in one of its languages, or what the gate
+    // keeps of a protected one. Such a file names the site's other files;
+    // the publication sends it after them.
+    bool isPageDocument(const QString &name) const;
     // The images queued for building, in the order they were offered.
     QVector<ImageBuildTask> imageTasks() const { return m_imageTasks; }
 
@@ -111,6 +118,10 @@ public:
     // without a synchronisation status or an element.
     bool isElementUnchanged(const HTMLGenerationContext *context, const ResourceReference *element,
                             const QString &name = QString());
+    // registerFile() for a file a page writes from a record of id: found
+    // unchanged only when written from that record by a program of this
+    // GeneratorStamp (see WebSiteSynchronizationStatus::checkGeneratedElement()).
+    bool registerPageFile(const QString &name, const QString &id);
     // A file that could not be written: reported on the console, listed as
     // failed, and what the last check recorded for it is taken back so that
     // the next run writes it again. Once a stop was asked for, only the
@@ -160,13 +171,17 @@ public:
                       bool allLanguages);
 
     bool isStopRequested() const { return m_stopRequested.load(); }
-    // Puts a file of a page in place, unless a stop was asked for: a page
-    // being written when the run stops is dropped (false), and the output
-    // keeps its older file whole, as if the run had stopped before it.
-    bool commitPageFile(GeneratedFile &file) const;
-    // Writes bytes as the whole file of a page at path, creating its folder;
-    // see commitPageFile().
-    bool writePageFile(const QString &path, const QByteArray &bytes) const;
+    // Writes bytes as the whole file of a page into the open file and puts
+    // it in place, unless a stop was asked for: a page being written when
+    // the run stops is dropped (false), and the output keeps its older file
+    // whole, as if the run had stopped before it. The file it replaces is
+    // removed off the page threads, before the run's clean-up. A file
+    // written again only because an earlier program wrote it, which this one
+    // writes alike (beside its date), keeps the older file and its record:
+    // nothing is written, and it is not published again.
+    bool writePageFile(GeneratedFile &file, const QByteArray &bytes);
+    // The same at path, creating its folder.
+    bool writePageFile(const QString &path, const QByteArray &bytes);
 
     // How many pages are written at once: by default as many as the
     // processors the program may run on; 1 writes them one after the other
@@ -201,6 +216,10 @@ private:
     // isElementUnchanged() with the page's language (null without page).
     bool isElementUnchanged(const QString *language, const ResourceReference *element,
                             const QString &name);
+    // Whether the file at path, which this run writes with bytes only
+    // because an earlier program wrote it, holds what it would get; its
+    // record is then kept (see writePageFile()).
+    bool keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes);
     void queueImage(const PageGenerationJournal::OfferedImage &image);
     // Lists the files the page links to (published from the site's
     // resources) with the run, or in journal when given.
@@ -286,4 +305,10 @@ private:
     QThreadStorage<JournalSlot> m_pageJournals;
     // Guards the synchronisation status while pages are written.
     QMutex m_statusMutex;
+    QSet<QString> m_pageDocuments;
+    mutable QMutex m_pageDocumentsMutex;
+    // Removes the files the pages replace; made once, used from every page
+    // thread.
+    const std::unique_ptr<ReplacedFileReleaser> m_replacedFiles =
+        std::make_unique<ReplacedFileReleaser>();
 };

@@ -15,6 +15,8 @@ void SynchroElement::xmlSerialize(XmlMappingContext *ctx)
 {
     mapString(ctx, QStringLiteral("name"), &m_name);
     mapString(ctx, QStringLiteral("id"), &m_id);
+    if (ctx->isReading() || m_generator > 0)
+        mapInt(ctx, QStringLiteral("generator"), &m_generator);
 }
 
 namespace {

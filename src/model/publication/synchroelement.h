@@ -7,8 +7,9 @@
 
 // One file of a published site, named by its path below the output folder
 // ("/" as separator), with the modification id its content had when it
-// was last generated or sent. Only the name and the id are stored; the
-// rest exists while a publication runs.
+// was last generated or sent. Only the name, the id and, for a file a page
+// wrote, the stamp of the program that last wrote or checked it are
+// stored; the rest exists while a publication runs.
 class SynchroElement : public XmlMapping
 {
 public:
@@ -16,13 +17,19 @@ public:
     SynchroElement(const QString &name, const QString &id);
 
     QString elementName() const override;
-    // "name", then "id".
+    // "name", then "id", then "generator" when it is set (older programs
+    // read the first two only).
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
     const QString &id() const { return m_id; }
     void setId(const QString &id) { m_id = id; }
+    // The GeneratorStamp of the program that last wrote the file of a page,
+    // or found it as that program writes it; 0 for other files and for
+    // those of programs that kept none.
+    int generator() const { return m_generator; }
+    void setGenerator(int generator) { m_generator = generator; }
 
     // Met in the current run.
     bool isSeen() const { return m_seen; }
@@ -51,6 +58,7 @@ public:
 private:
     QString m_name;
     QString m_id;
+    int m_generator = 0;
     bool m_seen = false;
     bool m_unchanged = false;
     qint64 m_size = 0;

@@ -2,6 +2,7 @@
 
 #include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmldocumentreader.h"
+#include "model/output/generatorstamp.h"
 #include "model/output/projectgeneration.h"
 #include "model/resources/resourcereference.h"
 #include "model/site/sitelanguagesettings.h"
@@ -107,7 +108,8 @@ bool WebSiteSynchronizationStatus::checkReferenceElement(const QString &prefix,
                                                          const WebProject *project,
                                                          const QString &siteKey,
                                                          const QString &languageCode,
-                                                         const QString &nameOverride)
+                                                         const QString &nameOverride,
+                                                         int generator)
 {
     if (!reference)
         return false;
@@ -121,7 +123,58 @@ bool WebSiteSynchronizationStatus::checkReferenceElement(const QString &prefix,
         id = languageCode + QLatin1Char('#') + siteKey + QLatin1Char('#')
             + (multilingual ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('#') + id;
     }
+    if (generator > 0)
+        return checkGeneratedElement(name, id, generator);
     return checkElement(name, id, true);
+}
+
+bool WebSiteSynchronizationStatus::checkGeneratedElement(const QString &name,
+                                                         const QString &recordId, int generator)
+{
+    const auto it = m_elements.find(name);
+    if (it != m_elements.end()) {
+        if (recordId.isEmpty())
+            return false;
+        if (GeneratorStamp::recordIdOf(it->id()) == recordId && it->generator() == generator) {
+            it->setSeen(true);
+            it->setUnchanged(true);
+            return true;
+        }
+        m_replaced.insert(name, *it);
+    } else {
+        m_replaced.insert(name, std::nullopt);
+    }
+    SynchroElement element(name, GeneratorStamp::stampedId(recordId, generator));
+    element.setGenerator(generator);
+    element.setSeen(true);
+    setElement(name, element);
+    return false;
+}
+
+bool WebSiteSynchronizationStatus::isRewrittenForGenerator(const QString &name) const
+{
+    const auto replaced = m_replaced.constFind(name);
+    const auto current = m_elements.constFind(name);
+    if (replaced == m_replaced.cend() || !replaced->has_value() || current == m_elements.cend())
+        return false;
+    const SynchroElement &before = **replaced;
+    return before.generator() != current->generator()
+           && GeneratorStamp::recordIdOf(before.id()) == GeneratorStamp::recordIdOf(current->id());
+}
+
+bool WebSiteSynchronizationStatus::keepOutputOfOtherGenerator(const QString &name)
+{
+    if (!isRewrittenForGenerator(name))
+        return false;
+    const auto replaced = m_replaced.find(name);
+    SynchroElement kept = **replaced;
+    kept.setGenerator(m_elements.value(name).generator());
+    kept.setSeen(true);
+    kept.setUnchanged(true);
+    // Counted once in its folder already, as the element it replaces.
+    m_elements.insert(name, kept);
+    m_replaced.erase(replaced);
+    return true;
 }
 
 void WebSiteSynchronizationStatus::discardElement(const QString &name)

@@ -56,10 +56,29 @@ public:
     // name override (or, without one, the reference's published id). A
     // page's id also holds the language, the site key and the site's
     // multilingual switch: "fr#site#1#id". A reference without a
-    // modification id never counts as unchanged. False for null.
+    // modification id never counts as unchanged. False for null. Given the
+    // GeneratorStamp of the program writing the file (a file a page writes),
+    // checkGeneratedElement() with that id.
     bool checkReferenceElement(const QString &prefix, const ResourceReference *reference,
                                const WebProject *project, const QString &siteKey,
-                               const QString &languageCode, const QString &nameOverride);
+                               const QString &languageCode, const QString &nameOverride,
+                               int generator = 0);
+
+    // checkElement() for a file the program of stamp generator writes from
+    // a record of id recordId: unchanged when the element holds an id made
+    // from that record and was written or found current by that program.
+    // Otherwise the element gets the record's id stamped by generator
+    // (GeneratorStamp::stampedId()), and what it held is kept for
+    // keepOutputOfOtherGenerator().
+    bool checkGeneratedElement(const QString &name, const QString &recordId, int generator);
+    // Whether the last check of that name found the file written from the
+    // same record by a program of another stamp.
+    bool isRewrittenForGenerator(const QString &name) const;
+    // For such a file that the new program writes as the old one did: the
+    // element held before comes back, with its id (the server's copy is
+    // current), as found current by the new program. False, nothing changed,
+    // for any other file.
+    bool keepOutputOfOtherGenerator(const QString &name);
 
     // Takes back what the last check of that name recorded, for a file that
     // could not be written after all: the element held before comes back,

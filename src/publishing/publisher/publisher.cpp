@@ -4,6 +4,7 @@
 #include "model/resources/resourcefileinfolist.h"
 #include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
+#include "model/output/generatorstamp.h"
 #include "model/output/projectgeneration.h"
 #include "model/market/marketoptions.h"
 #include "model/site/webproject.h"
@@ -272,6 +273,12 @@ void Publisher::queueWork()
     // sent before anything is removed. Only a file standing where a folder
     // of the new files goes is removed first. A removal whose server file a
     // transfer replaces is left to the transfer.
+    //
+    // Nor does a page on the server ever name a file the server lacks, at
+    // whatever file a run stops: what pages name (scripts, styles, pictures,
+    // files) goes before every page; then the pages the server lacks, which
+    // the pages it holds may come to link to; then the pages it holds in an
+    // older version; and the files no page names any more are removed last.
     QSet<QString> targets;
     for (const SynchroElement &transfer : qAsConst(m_transfers))
         targets.insert(transfer.remotePath());
@@ -294,9 +301,20 @@ void Publisher::queueWork()
         (blocksAFolder(removal.remotePath()) ? first : last).append(element);
     }
     m_queue = first;
-    for (const SynchroElement &transfer : qAsConst(m_transfers))
-        m_queue.append({transfer.localPath(), transfer.remotePath(), transfer.name(),
-                        transfer.id(), false, 1});
+    QList<PublishedElementInfo> newPages;
+    QList<PublishedElementInfo> replacedPages;
+    for (const SynchroElement &transfer : qAsConst(m_transfers)) {
+        const PublishedElementInfo element{transfer.localPath(), transfer.remotePath(),
+                                           transfer.name(), transfer.id(), false, 1};
+        if (!m_generator->isPageDocument(transfer.name()))
+            m_queue.append(element);
+        else if (m_remoteStatus.contains(transfer.name()))
+            replacedPages.append(element);
+        else
+            newPages.append(element);
+    }
+    m_queue.append(newPages);
+    m_queue.append(replacedPages);
     m_queue.append(last);
 }
 
@@ -352,6 +370,7 @@ bool Publisher::planTransfers()
     if (difference.toSend.isEmpty() && difference.toRemove.isEmpty())
         return false;
     m_elementsToSend = difference.toSend;
+    tellFilesRewrittenByThisVersion();
 
     const int kind = m_transport ? m_transport->kind() : -1;
     // Every server transport takes the remote folder as part of the paths.
@@ -400,6 +419,25 @@ bool Publisher::planTransfers()
     m_bytesToSend = bytes;
     queueWork();
     return true;
+}
+
+void Publisher::tellFilesRewrittenByThisVersion()
+{
+    // A file the server holds from the same record, which another version of
+    // the program wrote: this one writes it otherwise.
+    int rewritten = 0;
+    for (const SynchroElement &element : qAsConst(m_elementsToSend)) {
+        SynchroElement held;
+        if (m_remoteStatus.lookupElement(element.name(), held) && held.id() != element.id()
+            && GeneratorStamp::recordIdOf(held.id()) == GeneratorStamp::recordIdOf(element.id()))
+            ++rewritten;
+    }
+    if (rewritten > 0)
+        emit consoleInformations(
+            tr("This version of Quillora writes %n file(s) of your pages otherwise than the "
+               "version that published them: they are sent again, though you did not change "
+               "them.",
+               "", rewritten));
 }
 
 bool Publisher::saveSynchronizationCopy()

@@ -86,7 +86,8 @@ public:
     // The removals (in the copy's name order) and the transfers (deepest
     // folders first, then by size) that bring the web space up to date
     // with the local status, and their weight in bytesToSend(); then the
-    // queue, which sends the transfers before the removals.
+    // queue, which sends the transfers before the removals, and the files
+    // pages name before the pages.
     bool planTransfers();
     // Writes the published status as the new synchronisation copy, whole or
     // not at all. False when it could not be written.
@@ -156,6 +157,10 @@ private:
     // Sets the outcome to failed unless an abort or a failure already
     // decided it.
     void markFailed(const QString &error);
+    // Tells on the console how many of the files to send go only because
+    // this version of the program writes them otherwise than the one that
+    // sent them.
+    void tellFilesRewrittenByThisVersion();
     // Fills the queue from the plan.
     void queueWork();
     // Gives the published files and folders whose modes no web server

@@ -1,4 +1,5 @@
 #include "model/output/generatedfile.h"
+#include "model/output/replacedfilereleaser.h"
 
 #include "support/smallfilesystem.h"
 #include "support/testfiles.h"
@@ -34,7 +35,10 @@ private slots:
     void permissionsFollowTheUmask();
     void linkAtTheTargetIsReplacedNotFollowed();
     void otherNameOfTheOldFileKeepsItsContent();
+    void folderPutAtTheTargetAfterOpenStays_data();
     void folderPutAtTheTargetAfterOpenStays();
+    void replacedFileGoesToTheReleaser();
+    void releaserRemovesEveryFileHandedOver();
     void readerOfTheOldFileKeepsReadingIt();
     void readersDuringReplacementsReadWholeFiles();
 
@@ -233,17 +237,84 @@ void TestGeneratedFile::otherNameOfTheOldFileKeepsItsContent()
     QCOMPARE(strays(dir.filePath("output"), {"page.html"}), QStringList());
 }
 
+void TestGeneratedFile::folderPutAtTheTargetAfterOpenStays_data()
+{
+    QTest::addColumn<bool>("releaser");
+    QTest::newRow("removed in place") << false;
+    QTest::newRow("handed to a releaser") << true;
+}
+
 void TestGeneratedFile::folderPutAtTheTargetAfterOpenStays()
 {
+    QFETCH(bool, releaser);
     QTemporaryDir dir;
     const QString path = dir.filePath("page");
+    ReplacedFileReleaser replaced;
     GeneratedFile file(path);
     QVERIFY(file.open());
     QVERIFY(file.write("new"));
     QVERIFY(QDir().mkpath(dir.filePath("page/inside")));
-    QVERIFY(!file.commit());
+    QVERIFY(!file.commit(releaser ? &replaced : nullptr));
+    replaced.finish();
     QVERIFY(QFileInfo(dir.filePath("page/inside")).isDir());
     QCOMPARE(strays(dir.path(), {}), QStringList());
+    QCOMPARE(replaced.releasedCount(), 0);
+}
+
+void TestGeneratedFile::replacedFileGoesToTheReleaser()
+{
+    // The old page leaves its name at once, a reader that has it open reads
+    // it to its end, and the releaser removes it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    QVERIFY(TestFiles::writeText(path, "old page"));
+    QFile reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    ReplacedFileReleaser replaced;
+    GeneratedFile file(path);
+    QVERIFY(file.open());
+    QVERIFY(file.write("new page"));
+    QVERIFY(file.commit(&replaced));
+    QCOMPARE(TestFiles::readText(path), QByteArray("new page"));
+    replaced.finish();
+    QCOMPARE(replaced.releasedCount(), 1);
+    QCOMPARE(strays(dir.path(), {"page.html"}), QStringList());
+    QCOMPARE(reader.readAll(), QByteArray("old page"));
+}
+
+void TestGeneratedFile::releaserRemovesEveryFileHandedOver()
+{
+    // Four writers replace their pages over and over through one releaser;
+    // what is still queued when it goes is removed too.
+    QTemporaryDir dir;
+    constexpr int Writers = 4;
+    constexpr int Rounds = 100;
+    std::atomic<int> failures{0};
+    {
+        ReplacedFileReleaser replaced;
+        std::vector<std::thread> writers;
+        for (int w = 0; w < Writers; ++w) {
+            writers.emplace_back([&, w] {
+                const QString path = dir.filePath(QStringLiteral("page%1.html").arg(w));
+                for (int round = 0; round <= Rounds; ++round) {
+                    GeneratedFile file(path);
+                    if (!file.open() || !file.write(QByteArray::number(round))
+                        || !file.commit(&replaced))
+                        ++failures;
+                }
+            });
+        }
+        for (std::thread &writer : writers)
+            writer.join();
+        const QString left = dir.filePath(".left.html.x.part");
+        QVERIFY(TestFiles::writeText(left, "old"));
+        replaced.release(QFile::encodeName(left));
+    }
+    QCOMPARE(failures.load(), 0);
+    const QStringList pages{"page0.html", "page1.html", "page2.html", "page3.html"};
+    QCOMPARE(strays(dir.path(), pages), QStringList());
+    for (const QString &page : pages)
+        QCOMPARE(TestFiles::readText(dir.filePath(page)), QByteArray::number(Rounds));
 }
 
 void TestGeneratedFile::readerOfTheOldFileKeepsReadingIt()

@@ -3,6 +3,7 @@
 #include "support/generationrun.h"
 #include "support/testprogram.h"
 
+#include "model/output/generatorstamp.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/imagebuildoptions.h"
@@ -243,7 +244,10 @@ void TestProjectGeneration::elementUnchanged()
         QVERIFY(!last.isElementUnchanged(&context, &published));
         SynchroElement recorded;
         QVERIFY(status.lookupElement(name, recorded));
-        QCOMPARE(recorded.id(), QStringLiteral("en#") + last.siteId() + QStringLiteral("#1#m1"));
+        // Stamped by the program that writes the page.
+        QCOMPARE(recorded.id(), GeneratorStamp::stampedId(QStringLiteral("en#") + last.siteId()
+                                                          + QStringLiteral("#1#m1")));
+        QCOMPARE(recorded.generator(), GeneratorStamp::Current);
     }
 
     makeBilingual(project, multilingual);
@@ -300,7 +304,11 @@ void TestProjectGeneration::sharedElementIsOneForEveryLanguage()
     QVERIFY(generation.isElementUnchanged(&french, element.get()));
     SynchroElement recorded;
     QVERIFY(status.lookupElement(QStringLiteral("shared.out"), recorded));
-    QCOMPARE(recorded.id(), QStringLiteral("m1"));
+    // A file a page writes follows the program that writes it; a picture is
+    // the user's.
+    QCOMPARE(recorded.id(), kind == ResourceReference::ImageKind
+                                ? QStringLiteral("m1")
+                                : GeneratorStamp::stampedId(QStringLiteral("m1")));
 }
 
 void TestProjectGeneration::elementWithoutIdIsAlwaysBuilt()

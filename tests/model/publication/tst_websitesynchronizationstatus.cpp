@@ -4,6 +4,7 @@
 #include "model/site/webproject.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QtTest>
@@ -19,6 +20,9 @@ private slots:
     void referenceIds_data();
     void referenceIds();
     void discardElement();
+    void generatedElements_data();
+    void generatedElements();
+    void generatorRoundTrip();
     void folderCounts();
     void compareWith_data();
     void compareWith();
@@ -122,6 +126,107 @@ void TestWebSiteSynchronizationStatus::referenceIds()
              !id.isEmpty());
     QVERIFY(!status.checkReferenceElement(QString(), nullptr, &project, QString(), QString(),
                                           QString()));
+}
+
+void TestWebSiteSynchronizationStatus::generatedElements_data()
+{
+    // What the status held (id, generator; no id: nothing), the check made
+    // (record id, generator), and then: whether it found the file
+    // unchanged, whether it found it written by another program from the
+    // same record, the element after the check, whether keeping the older
+    // output is taken, the element after that.
+    QTest::addColumn<QString>("heldId");
+    QTest::addColumn<int>("heldGenerator");
+    QTest::addColumn<QString>("recordId");
+    QTest::addColumn<int>("generator");
+    QTest::addColumn<bool>("unchanged");
+    QTest::addColumn<bool>("rewritten");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("afterKeeping");
+
+    QTest::newRow("written by this program") << "r#g1" << 1 << "r" << 1 << true << false
+                                             << "r#g1/1" << false << "r#g1/1";
+    QTest::newRow("written by a program without stamp")
+        << "r" << 0 << "r" << 1 << false << true << "r#g1/1" << true << "r/1";
+    QTest::newRow("written by an older stamp")
+        << "r#g1" << 1 << "r" << 2 << false << true << "r#g2/2" << true << "r#g1/2";
+    QTest::newRow("written by a newer stamp")
+        << "r#g3" << 3 << "r" << 2 << false << true << "r#g2/2" << true << "r#g3/2";
+    QTest::newRow("record changed") << "r" << 0 << "s" << 1 << false << false << "s#g1/1"
+                                    << false << "s#g1/1";
+    QTest::newRow("record ending like a stamp")
+        << "r#g1" << 1 << "r#g1" << 1 << false << false << "r#g1#g1/1" << false << "r#g1#g1/1";
+    QTest::newRow("new file") << QString() << 0 << "r" << 1 << false << false << "r#g1/1"
+                              << false << "r#g1/1";
+}
+
+void TestWebSiteSynchronizationStatus::generatedElements()
+{
+    QFETCH(QString, heldId);
+    QFETCH(int, heldGenerator);
+    QFETCH(QString, recordId);
+    QFETCH(int, generator);
+    QFETCH(bool, unchanged);
+    QFETCH(bool, rewritten);
+    QFETCH(QString, after);
+    QFETCH(bool, kept);
+    QFETCH(QString, afterKeeping);
+
+    const QString name = QStringLiteral("zu_protected/p.html.php");
+    WebSiteSynchronizationStatus status;
+    if (!heldId.isEmpty()) {
+        SynchroElement held(name, heldId);
+        held.setGenerator(heldGenerator);
+        status.setElement(name, held);
+    }
+    const auto element = [&status, &name] {
+        SynchroElement found;
+        return status.lookupElement(name, found)
+                   ? found.id() + QLatin1Char('/') + QString::number(found.generator())
+                   : QStringLiteral("none");
+    };
+    QCOMPARE(status.checkGeneratedElement(name, recordId, generator), unchanged);
+    QCOMPARE(status.isRewrittenForGenerator(name), rewritten);
+    QCOMPARE(element(), after);
+    QCOMPARE(status.keepOutputOfOtherGenerator(name), kept);
+    QCOMPARE(element(), afterKeeping);
+    SynchroElement found;
+    QVERIFY(status.lookupElement(name, found));
+    QVERIFY(found.isSeen());
+    // Written once by this program or kept as it writes it: the next check
+    // finds it unchanged, with the id the server's copy has.
+    QVERIFY(status.checkGeneratedElement(name, recordId, generator));
+    QCOMPARE(element(), afterKeeping);
+    // Keeping the older output stores nothing more in its folder.
+    const int stores = (heldId.isEmpty() ? 0 : 1) + (unchanged ? 0 : 1);
+    QCOMPARE(status.folderCounts().value(QStringLiteral("zu_protected/")), stores);
+}
+
+void TestWebSiteSynchronizationStatus::generatorRoundTrip()
+{
+    // The stamp of a page's file is stored beside its id; a file without
+    // one reads as written by no stamp, and a stamp read back is kept.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("brennmark_synchronization.xml"));
+    WebSiteSynchronizationStatus status;
+    QVERIFY(!status.checkGeneratedElement(QStringLiteral("p.html"), QStringLiteral("r"), 7));
+    status.recordPublished(QStringLiteral("q.css"), QStringLiteral("s"), true);
+    QVERIFY(status.writeToFile(path));
+    const QByteArray text = TestFiles::readText(path);
+    QVERIFY2(text.contains("      <id val=\"r#g7\"/>\n      <generator val=\"7\"/>\n"),
+             text.constData());
+    QCOMPARE(text.count("<generator "), 1);
+
+    WebSiteSynchronizationStatus back;
+    QVERIFY(back.readFromData(text));
+    SynchroElement element;
+    QVERIFY(back.lookupElement(QStringLiteral("p.html"), element));
+    QCOMPARE(element.generator(), 7);
+    QVERIFY(back.lookupElement(QStringLiteral("q.css"), element));
+    QCOMPARE(element.generator(), 0);
+    QVERIFY(back.checkGeneratedElement(QStringLiteral("p.html"), QStringLiteral("r"), 7));
 }
 
 void TestWebSiteSynchronizationStatus::discardElement()

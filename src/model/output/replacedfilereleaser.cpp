@@ -1,0 +1,101 @@
+#include "model/output/replacedfilereleaser.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <unistd.h>
+
+namespace {
+
+// The files handed over before a waiting thread is woken: every wake-up
+// costs the thread that hands a file over its processor for a moment, which
+// on a single processor adds up over a site's pages.
+constexpr size_t FilesPerWakeUp = 32;
+
+} // namespace
+
+ReplacedFileReleaser::ReplacedFileReleaser(int threadCount)
+    : m_threadCount(threadCount > 0 ? threadCount : 1)
+{
+}
+
+ReplacedFileReleaser::~ReplacedFileReleaser()
+{
+    finish();
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_queued.notify_all();
+    for (std::thread &thread : m_threads)
+        thread.join();
+}
+
+void ReplacedFileReleaser::release(const QByteArray &path)
+{
+    if (path.isEmpty())
+        return;
+    bool wake = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back(path);
+        if (m_queue.size() % FilesPerWakeUp == 0) {
+            if (m_waiting == 0 && m_threads.size() < size_t(m_threadCount))
+                m_threads.emplace_back(&ReplacedFileReleaser::work, this);
+            wake = m_waiting > 0;
+        }
+    }
+    if (wake)
+        m_queued.notify_one();
+}
+
+void ReplacedFileReleaser::finish()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_queue.empty() && m_removing == 0)
+        return;
+    // Files too few to wake a thread for are removed now.
+    if (m_threads.empty())
+        m_threads.emplace_back(&ReplacedFileReleaser::work, this);
+    m_draining = true;
+    m_queued.notify_all();
+    m_idle.wait(lock, [this] { return m_queue.empty() && m_removing == 0; });
+    m_draining = false;
+}
+
+int ReplacedFileReleaser::releasedCount() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_released;
+}
+
+void ReplacedFileReleaser::work()
+{
+    // Woken, it does not take the processor from the thread that woke it:
+    // that one writes pages, this one mostly waits for the disk.
+    sched_param batch{};
+    ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        ++m_waiting;
+        m_queued.wait(lock, [this] {
+            return m_stopping || m_queue.size() >= FilesPerWakeUp
+                   || (m_draining && !m_queue.empty());
+        });
+        --m_waiting;
+        if (m_queue.empty())
+            return;
+        while (!m_queue.empty()) {
+            const QByteArray path = std::move(m_queue.front());
+            m_queue.pop_front();
+            ++m_removing;
+            lock.unlock();
+            // Gone already (a clean-up came first) is as good as removed.
+            ::unlink(path.constData());
+            lock.lock();
+            --m_removing;
+            ++m_released;
+        }
+        if (m_removing == 0)
+            m_idle.notify_all();
+    }
+}

@@ -1,0 +1,14 @@
+<?php
+include_once('zuCommonFunction.php');
+include_once('zuStaticFunction.php');
+include_once('zuErrorFunction.php');
+$zuSpecialIdentifier="2vwtnby6lk1wy0pbxddkchqns2klijvnl1v";
+$zuIncludeFileId=13;
+$zuSqlproperty_driver=1;
+$zuSqlproperty_port=3306;
+$zuSqlproperty_host="";
+$zuSqlproperty_database="";
+$zuSqlproperty_login="";
+$zuSqlproperty_pwd="";
+$zuSqlproperty_can_create_database=true;
+?>

@@ -1,0 +1,110 @@
+<?php
+// The administration pages of the site, reached through "zu_admin.php".
+// Every request carries the access token: the MD5 of the identifier that
+// the site's settings file holds, in lower-case hexadecimal. A request
+// without the right one gets 403 and nothing else. Changes are POST forms
+// carrying the token. Plain HTML, every value escaped, no script.
+$zuAdminStore = dirname(__DIR__) . '/zu_blog/zu_blog_store.php';
+if (!is_file($zuAdminStore)) {
+    http_response_code(404);
+    exit;
+}
+require_once $zuAdminStore;
+
+header('Cache-Control: no-store');
+header('X-Frame-Options: DENY');
+header('X-Content-Type-Options: nosniff');
+// The token is in the address: it goes nowhere else.
+header('Referrer-Policy: no-referrer');
+
+function zuAdminText($text)
+{
+    return htmlspecialchars((string)$text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
+}
+
+$zuAdminToken = zuBlogParameter($_SERVER['REQUEST_METHOD'] == 'POST' ? $_POST : $_GET, 'token');
+$zuAdminExpected = isset($zuSpecialIdentifier) ? md5((string)$zuSpecialIdentifier) : '';
+if (strlen($zuAdminExpected) == 0 || !hash_equals($zuAdminExpected, $zuAdminToken)) {
+    http_response_code(403);
+    exit;
+}
+
+$zuAdminPage = zuBlogParameter($_GET, 'page');
+if ($zuAdminPage != 'blog') {
+    http_response_code(404);
+    exit;
+}
+
+$zuAdminListId = trim(zuBlogParameter($_GET, 'list_id'));
+$zuAdminDatabase = zuBlogOpen();
+$zuAdminNotice = '';
+
+if ($zuAdminDatabase && $_SERVER['REQUEST_METHOD'] == 'POST') {
+    $zuAdminOperation = zuBlogParameter($_POST, 'operation');
+    $zuAdminId = zuBlogParameter($_POST, 'id');
+    if (preg_match('/^[0-9]{1,18}$/', $zuAdminId)) {
+        try {
+            if ($zuAdminOperation == 'hide')
+                zuBlogSetVisible($zuAdminDatabase, $zuAdminId, false);
+            elseif ($zuAdminOperation == 'show')
+                zuBlogSetVisible($zuAdminDatabase, $zuAdminId, true);
+            elseif ($zuAdminOperation == 'delete')
+                zuBlogDelete($zuAdminDatabase, $zuAdminId);
+        } catch (Exception $e) {
+            $zuAdminNotice = 'Database error';
+        }
+    }
+}
+
+$zuAdminAddress = 'zu_admin.php?page=blog&token=' . rawurlencode($zuAdminToken);
+if (strlen($zuAdminListId) > 0)
+    $zuAdminAddress .= '&list_id=' . rawurlencode($zuAdminListId);
+
+header('Content-Type: text/html; charset=utf-8');
+echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">";
+echo "<title>Blog comments</title></head><body>\n<h1>Blog comments</h1>\n";
+if (!$zuAdminDatabase) {
+    echo '<p class="zu-admin-error">' . zuAdminText(zuBlogLastError()) . "</p>\n</body></html>\n";
+    exit;
+}
+if (strlen($zuAdminNotice) > 0)
+    echo '<p class="zu-admin-error">' . zuAdminText($zuAdminNotice) . "</p>\n";
+
+try {
+    $zuAdminBlogs = strlen($zuAdminListId) > 0 ? array($zuAdminListId) : zuBlogIds($zuAdminDatabase);
+    if (count($zuAdminBlogs) == 0)
+        echo "<p>No comments.</p>\n";
+    foreach ($zuAdminBlogs as $zuAdminBlog) {
+        $zuAdminComments = zuBlogComments($zuAdminDatabase, $zuAdminBlog, true);
+        echo '<section class="zu-admin-blog"><h2>' . zuAdminText($zuAdminBlog) . ' ('
+            . count($zuAdminComments) . ")</h2>\n";
+        foreach ($zuAdminComments as $zuAdminComment) {
+            $zuAdminVisible = intval($zuAdminComment['visible']) == 1;
+            echo '<div class="zu-admin-comment' . ($zuAdminVisible ? '' : ' zu-admin-hidden') . '">';
+            echo '<p><b>' . zuAdminText($zuAdminComment['author']) . '</b> '
+                . zuAdminText(gmdate('Y-m-d H:i', intval($zuAdminComment['created'])));
+            if (strlen($zuAdminComment['url']) > 0)
+                echo ' ' . zuAdminText($zuAdminComment['url']);
+            if (!$zuAdminVisible)
+                echo ' (hidden)';
+            echo "</p>\n<p style=\"white-space:pre-wrap\">" . zuAdminText($zuAdminComment['message'])
+                . "</p>\n";
+            $zuAdminOperations = array($zuAdminVisible ? 'hide' : 'show', 'delete');
+            foreach ($zuAdminOperations as $zuAdminOperation) {
+                echo '<form method="post" action="' . zuAdminText($zuAdminAddress)
+                    . '" style="display:inline">'
+                    . '<input type="hidden" name="token" value="' . zuAdminText($zuAdminToken) . '">'
+                    . '<input type="hidden" name="id" value="' . intval($zuAdminComment['id']) . '">'
+                    . '<input type="hidden" name="operation" value="' . $zuAdminOperation . '">'
+                    . '<button type="submit" class="zu-admin-' . $zuAdminOperation . '">'
+                    . ucfirst($zuAdminOperation) . "</button></form>\n";
+            }
+            echo "</div>\n";
+        }
+        echo "</section>\n";
+    }
+} catch (Exception $e) {
+    echo '<p class="zu-admin-error">' . zuAdminText('Database error') . "</p>\n";
+}
+echo "</body></html>\n";
+?>

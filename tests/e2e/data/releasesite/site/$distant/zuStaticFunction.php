@@ -1,0 +1,156 @@
+<?php
+// The header line to append for one standard mail header. A name or value
+// holding a line break would start a header of its own: it adds nothing.
+function zuAddToMailHeader($name, $value, $reply_to)
+{
+    if ((strpbrk($name, "\r\n") !== false) || (strpbrk($value, "\r\n") !== false))
+        return "";
+    if ((strlen($name) == 0) || (strlen($value) == 0))
+        return "";
+    return $name . ":" . $value . "\r\n";
+}
+
+// The text posted under name; "" when nothing or no text (an array) was
+// posted under it.
+function zuRetrievePostParameter($name)
+{
+    if (!isset($_POST[$name]) || !is_string($_POST[$name]))
+        return "";
+    return $_POST[$name];
+}
+
+// Whether text is UTF-8, as every page of the site posts: bytes that are
+// not are refused as such, not counted as a text too long.
+function zuTextIsValid($text)
+{
+    return is_string($text) && preg_match('//u', $text) === 1;
+}
+
+// Whether text is UTF-8 of at most most characters: what a form's page
+// posts into a field of that maximum.
+function zuTextFits($text, $most)
+{
+    if (!zuTextIsValid($text))
+        return false;
+    $bytes = strlen($text);
+    // A character takes one to four bytes.
+    if ($bytes > 4 * $most)
+        return false;
+    $count = preg_match_all('/./su', $text);
+    return $count !== false && $count <= $most;
+}
+// Whether a form's post wants a page for an answer: a browser sending the
+// form by itself (no page script) asks for HTML, as every browser does
+// when it loads a page; the page's script asks as XMLHttpRequest does by
+// default and gets JSON. Telling them apart by what the request accepts
+// needs no field from the page, so a page or script of an older
+// publication still in a visitor's cache gets what it expects.
+function zuFormWantsPage()
+{
+    $accept = isset($_SERVER['HTTP_ACCEPT']) ? substr((string)$_SERVER['HTTP_ACCEPT'], 0, 1000) : '';
+    return stripos($accept, 'text/html') !== false
+        || stripos($accept, 'application/xhtml+xml') !== false;
+}
+
+// The translated messages of a language's messages script of the site
+// ("zu_common_messages_<language>.js"), by key; empty when the site has
+// none for it. The script is a file of the site, bounded in size.
+function zuFormMessages($language)
+{
+    if (!is_string($language) || !preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $language))
+        return array();
+    $path = __DIR__ . '/zu_common_messages_' . $language . '.js';
+    $size = @filesize($path);
+    if ($size === false || $size > 4194304)
+        return array();
+    $script = @file_get_contents($path);
+    if (!is_string($script))
+        return array();
+    $messages = array();
+    preg_match_all('/^\["([^"\\\\]*)","((?:[^"\\\\]|\\\\.)*)"\],?$/m', $script, $rows, PREG_SET_ORDER);
+    foreach ($rows as $row) {
+        $value = json_decode('"' . $row[2] . '"');
+        if (is_string($value))
+            $messages[$row[1]] = $value;
+    }
+    return $messages;
+}
+
+// The page the form was sent from, as a path of this site ("" when the
+// browser did not say or named another site): the answer leads back to
+// it. Only the path is kept, and only plain characters in it, so that the
+// link never leaves the site nor carries markup.
+function zuFormPagePath()
+{
+    $referer = isset($_SERVER['HTTP_REFERER']) ? (string)$_SERVER['HTTP_REFERER'] : '';
+    if ($referer === '' || strlen($referer) > 2000)
+        return '';
+    $parts = parse_url($referer);
+    if (!is_array($parts) || !isset($parts['host'], $parts['path']))
+        return '';
+    $host = isset($_SERVER['HTTP_HOST']) ? strtolower((string)$_SERVER['HTTP_HOST']) : '';
+    $refererHost = strtolower($parts['host']) . (isset($parts['port']) ? ':' . $parts['port'] : '');
+    if ($host === '' || $refererHost !== $host)
+        return '';
+    $path = $parts['path'];
+    if (!preg_match('#^/[A-Za-z0-9_.~/-]*$#D', $path) || strpos($path, '//') !== false
+            || preg_match('#(^|/)\.\.(/|$)#', $path))
+        return '';
+    return $path;
+}
+
+// The language of the page at path: the "_<language>" its file name ends
+// with when the site has messages in that language, else language.
+function zuFormPageLanguage($path, $language)
+{
+    if (preg_match('/_([a-z]{2,3}(?:_[A-Za-z]{2})?)\.(?:html?|php)$/D', $path, $match)
+            && count(zuFormMessages($match[1])) > 0)
+        return $match[1];
+    return $language;
+}
+
+// Answers a form's post: JSON {"success", "error"} for the page's script,
+// or a page in the language of the form's page (language when it cannot
+// be told) saying what happened and leading back to the form.
+function zuFormAnswer($success, $error, $language)
+{
+    header('X-Content-Type-Options: nosniff');
+    header('Cache-Control: no-store');
+    $error = (string)$error;
+    if (!zuFormWantsPage()) {
+        header('Content-Type: application/json; charset=utf-8');
+        echo json_encode(array('success' => (bool)$success, 'error' => $error));
+        return;
+    }
+    $path = zuFormPagePath();
+    $language = zuFormPageLanguage($path, $language);
+    $messages = zuFormMessages($language);
+    // Without the site's messages (or with a text left as its key) the
+    // page's own texts stand in English.
+    $english = array('Success:Mail sended' => 'Your message has been sent',
+                     'Error:Server connexion' => 'Error: the server cannot be reached',
+                     'Back to the form' => 'Back to the form');
+    $text = function ($key) use ($messages, $english) {
+        if (isset($messages[$key]) && $messages[$key] !== '' && $messages[$key] !== $key)
+            return $messages[$key];
+        return isset($english[$key]) ? $english[$key] : $key;
+    };
+    if ($success)
+        $message = $text('Success:Mail sended');
+    else
+        $message = $text($error !== '' ? $error : 'Error:Server connexion');
+    $html = function ($value) {
+        return htmlspecialchars($value, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
+    };
+    header('Content-Type: text/html; charset=utf-8');
+    $tag = str_replace('_', '-', preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', (string)$language)
+        ? (string)$language : 'en');
+    echo "<!DOCTYPE html>\n<html lang=\"" . $html($tag) . "\"><head><meta charset=\"utf-8\">"
+        . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+        . "<meta name=\"robots\" content=\"noindex\">"
+        . "<title>" . $html($message) . "</title></head><body>"
+        . "<p class=\"" . ($success ? 'zu-form-sent' : 'zu-form-refused') . "\">" . $html($message)
+        . "</p><p><a class=\"zu-form-back\" href=\"" . $html($path !== '' ? $path : './') . "\">"
+        . $html($text('Back to the form')) . "</a></p></body></html>\n";
+}
+?>

@@ -1,0 +1,59 @@
+<?php
+// How often one visitor (one address, see zuVisitorAddress) may make the
+// site's scripts mail or store what they post. Each kind of post has its
+// limits: at most so many in each window of seconds. The counts are kept in
+// the site's private folder; a host where no such folder can be made keeps
+// none, and then nothing is limited.
+require_once __DIR__ . '/zuPrivateData.php';
+
+// The limits, by kind of post. A visitor past one of them gets the
+// answer ZU_VISITOR_TRY_LATER.
+$zuVisitorLimits = array(
+    // Messages of the site's forms, each mailed to the owner.
+    'form' => array(60 => 3, 86400 => 20),
+    // Comments kept in the site's blogs, each of which may be mailed to the
+    // owner.
+    'blog' => array(60 => 3, 86400 => 30),
+    // Orders mailed to the seller, and orders the shop refused.
+    'order' => array(60 => 3, 86400 => 30),
+    // Copies of an order mailed to the address the buyer typed.
+    'order_copy' => array(3600 => 3),
+    // Lines added to the seller's log of refused orders.
+    'order_log' => array(86400 => 40),
+);
+
+// The key of the message the site's scripts show a visitor past a limit.
+define('ZU_VISITOR_TRY_LATER', 'Too many posts, try again later');
+
+// Counts one post of kind for this visitor when its limits allow it; false,
+// and nothing counted, when the visitor has reached one of them.
+function zuVisitorTake($kind)
+{
+    global $zuVisitorLimits;
+    if (!isset($zuVisitorLimits[$kind]))
+        return true;
+    $limits = $zuVisitorLimits[$kind];
+    $longest = max(array_keys($limits));
+    $now = time();
+    zuPrivatePrune('limits', 2 * 86400);
+    return zuPrivateUpdate('limits', $kind . '|' . zuVisitorAddress(),
+        function ($times) use ($limits, $longest, $now) {
+            $kept = array();
+            foreach (is_array($times) ? $times : array() as $time) {
+                if (is_int($time) && $time > $now - $longest && $time <= $now)
+                    $kept[] = $time;
+            }
+            foreach ($limits as $window => $count) {
+                $inWindow = 0;
+                foreach ($kept as $time) {
+                    if ($time > $now - $window)
+                        ++$inWindow;
+                }
+                if ($inWindow >= $count)
+                    return array($kept, false);
+            }
+            $kept[] = $now;
+            return array($kept, true);
+        }, true);
+}
+?>

@@ -1,0 +1,1161 @@
+<?php
+// Printed order of the shop. The checkout posts the order here; the page
+// works the order out again, shows it with its payment step and mails it
+// to the seller once.
+//
+// Trust: nothing posted is taken as it stands. The posted lines name what
+// was ordered (the grid's folder, the product, its option values, the
+// quantity); the titles, option texts, prices, shipping, tax, the value of
+// the promotional code and the total are computed here from the files the
+// shop's pages read ("market-definition" of each grid,
+// "zu_global_market_stock.js", "zu_site_global_settings.js"), the way the
+// checkout computes them. An order whose posted figures differ from these,
+// or that the stock or the shop's rules do not allow, is refused with a
+// message and logged for the seller in the site's private folder: nothing
+// forged is printed, mailed or handed to a payment form. The page's and
+// the mails' texts come from the shop's messages; what the buyer typed
+// (names, address, comment) is trimmed, cut to the length its kind allows
+// and printed through htmlspecialchars. A post refused counts toward the
+// visitor's limits as a new order does; past them, a visitor is only told
+// to wait.
+header('Content-Type: text/html; charset=utf-8');
+header('X-Content-Type-Options: nosniff');
+
+// Standard payment address of PayPal.
+define('ZU_PAYPAL_PAYMENT_URL', 'https://www.paypal.com/cgi-bin/webscr');
+
+$paypal_email = '';
+$market_email = 'seller@example.com';
+$pagseguro_email = '';
+$pagseguro_token = '';
+
+if (is_file(__DIR__ . '/zuCommonFunction.php'))
+    include_once(__DIR__ . '/zuCommonFunction.php');
+if (is_file(__DIR__ . '/zuVisitorLimit.php'))
+    include_once(__DIR__ . '/zuVisitorLimit.php');
+// A shop on a protected page keeps its files behind the site's gate, which
+// reads them for a visitor logged in there.
+if (is_file(__DIR__ . '/zu_protected.php')) {
+    define('ZU_PROTECTED_GATE_LIBRARY', true);
+    include_once(__DIR__ . '/zu_protected.php');
+}
+
+define('ZU_ORDER_VALUE_LENGTH', 2000);
+// The largest products' data of one grid the page reads.
+define('ZU_ORDER_GRID_FILE_LIMIT', 16 * 1024 * 1024);
+define('ZU_ORDER_MAX_LINES', 100);
+// The most articles of one line the shop takes, as its cart does; of one
+// product over all its lines (its sizes, its colours), and of a whole
+// order.
+define('ZU_ORDER_MAX_QUANTITY', 999);
+define('ZU_ORDER_MAX_PRODUCT_QUANTITY', 999);
+define('ZU_ORDER_MAX_ARTICLES', 9999);
+// The most characters of a promotional code, of a refusal's reason in the
+// seller's log.
+define('ZU_ORDER_CODE_LENGTH', 100);
+define('ZU_ORDER_REASON_LENGTH', 200);
+
+// A posted text, trimmed and cut at length characters; "" for anything
+// else than text.
+function zu_order_clean($value, $length = ZU_ORDER_VALUE_LENGTH)
+{
+    if (!is_string($value))
+        return '';
+    $value = trim($value);
+    if (strlen($value) <= $length)
+        return $value;
+    if (preg_match('/^.{0,' . intval($length) . '}/su', $value, $cut))
+        return $cut[0];
+    return substr($value, 0, $length);
+}
+
+function zu_order_field($name, $length = ZU_ORDER_VALUE_LENGTH)
+{
+    return isset($_POST[$name]) ? zu_order_clean($_POST[$name], $length) : '';
+}
+
+// The posted list under name (sent as name[]); empty when none was posted.
+function zu_order_list($name)
+{
+    if (!isset($_POST[$name]) || !is_array($_POST[$name]))
+        return array();
+    return array_values($_POST[$name]);
+}
+
+function zu_order_html($text)
+{
+    return htmlspecialchars($text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
+}
+
+function zu_order_html_lines($text)
+{
+    return nl2br(zu_order_html($text), false);
+}
+
+// A text that may go into a mail header: no line break, no control
+// character.
+function zu_order_header_text($text)
+{
+    return trim(preg_replace('/[\x00-\x1f\x7f]+/', ' ', $text));
+}
+
+// One address, usable as a recipient or reply-to: a list, a line break or
+// anything else is refused.
+function zu_order_valid_address($text)
+{
+    if ($text === '' || strpbrk($text, ",;\r\n") !== false)
+        return false;
+    return filter_var($text, FILTER_VALIDATE_EMAIL) !== false;
+}
+
+// A published file of the site as text; "" when there is none.
+function zu_order_site_file($name)
+{
+    $path = __DIR__ . '/' . $name;
+    if (!is_file($path))
+        return '';
+    $text = file_get_contents($path);
+    return $text === false ? '' : $text;
+}
+
+// The object that the settings script assigns to CONST_ZU_GLOBAL_SETTINGS,
+// as an array. The script writes a JavaScript object: keys may stand
+// without quotes and texts between apostrophes; it is turned into JSON
+// token by token. An empty array when there is none.
+function zu_order_settings_object($script)
+{
+    $start = strpos($script, 'CONST_ZU_GLOBAL_SETTINGS=');
+    if ($start === false)
+        return array();
+    $at = strpos($script, '{', $start);
+    if ($at === false)
+        return array();
+    $json = '';
+    $depth = 0;
+    $length = strlen($script);
+    while ($at < $length) {
+        $c = $script[$at];
+        if ($c === '"' || $c === "'") {
+            $end = $at + 1;
+            $text = '';
+            while ($end < $length && $script[$end] !== $c) {
+                if ($script[$end] === '\\' && $end + 1 < $length) {
+                    $escaped = $script[$end + 1];
+                    if (strpos('"\\/bfnrtu', $escaped) !== false)
+                        $text .= '\\' . $escaped;
+                    else
+                        $text .= $escaped === '"' ? '\\"' : $escaped;
+                    $end += 2;
+                    continue;
+                }
+                $text .= $script[$end] === '"' ? '\\"' : $script[$end];
+                ++$end;
+            }
+            if ($end >= $length)
+                return array();
+            $json .= '"' . $text . '"';
+            $at = $end + 1;
+            continue;
+        }
+        if (preg_match('/\G[A-Za-z_$][A-Za-z0-9_$]*/', $script, $word, 0, $at)) {
+            $name = $word[0];
+            $json .= in_array($name, array('true', 'false', 'null'), true) ? $name : '"' . $name . '"';
+            $at += strlen($name);
+            continue;
+        }
+        if (preg_match('/\G[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?/', $script, $number, 0, $at)) {
+            $text = $number[0];
+            $json .= preg_match('/\A-?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?\z/', $text)
+                ? $text : json_encode((float)$text);
+            $at += strlen($text);
+            continue;
+        }
+        if ($c === '{' || $c === '[')
+            ++$depth;
+        elseif ($c === '}' || $c === ']')
+            --$depth;
+        $json .= $c;
+        ++$at;
+        if ($depth === 0)
+            break;
+    }
+    $value = json_decode($json, true);
+    return is_array($value) ? $value : array();
+}
+
+function zu_order_setting($key, $default = null)
+{
+    global $zu_shop;
+    return array_key_exists($key, $zu_shop) ? $zu_shop[$key] : $default;
+}
+
+function zu_order_setting_text($key)
+{
+    $value = zu_order_setting($key, '');
+    return is_string($value) || is_int($value) || is_float($value) ? (string)$value : '';
+}
+
+function zu_order_setting_list($key)
+{
+    $value = zu_order_setting($key, array());
+    return is_array($value) ? array_values($value) : array();
+}
+
+// The messages script of the visitor's language, published beside the
+// page; "" when there is none.
+function zu_order_messages_script($lang)
+{
+    if (!preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $lang))
+        return '';
+    return zu_order_site_file('zu_common_messages_' . $lang . '.js');
+}
+
+// Its translated messages, by key.
+function zu_order_messages($script)
+{
+    $messages = array();
+    preg_match_all('/^\["([^"\\\\]*)","((?:[^"\\\\]|\\\\.)*)"\],$/m', $script, $rows, PREG_SET_ORDER);
+    foreach ($rows as $row) {
+        $value = json_decode('"' . $row[2] . '"');
+        if (is_string($value))
+            $messages[$row[1]] = $value;
+    }
+    return $messages;
+}
+
+// Its list of texts under name, each written between apostrophes.
+function zu_order_messages_list($script, $name)
+{
+    $list = array();
+    if (!preg_match('/"' . preg_quote($name, '/') . '":\[([^\]]*)\]/', $script, $match))
+        return $list;
+    preg_match_all("/'((?:[^'\\\\]|\\\\.)*)'/", $match[1], $items);
+    foreach ($items[1] as $item) {
+        $value = json_decode('"' . $item . '"');
+        $list[] = is_string($value) ? $value : '';
+    }
+    return $list;
+}
+
+// The country names of the visitor's language, by country code.
+function zu_order_countries($script)
+{
+    $codes = zu_order_messages_list($script, 'codes');
+    $names = zu_order_messages_list($script, 'labels');
+    if (count($codes) != count($names))
+        return array();
+    return array_combine($codes, $names);
+}
+
+// A message as the page's own scripts translate it: its text, or the key.
+function zu_order_tr($key)
+{
+    global $zu_order_messages;
+    return isset($zu_order_messages[$key]) ? $zu_order_messages[$key] : $key;
+}
+
+function zu_order_label($key)
+{
+    global $zu_order_messages;
+    if (isset($zu_order_messages[$key]) && $zu_order_messages[$key] !== '')
+        return $zu_order_messages[$key];
+    if (strpos($key, 'form-label-') === 0)
+        return str_replace('_', ' ', substr($key, strlen('form-label-')));
+    return $key;
+}
+
+// The page's language as the document says it ("fr", "pt-BR"), from the
+// order's language when it is one; English otherwise, as the texts are.
+function zu_order_page_language($lang)
+{
+    if (!is_string($lang) || !preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $lang))
+        return 'en';
+    return str_replace('_', '-', $lang);
+}
+
+// A message of this page, in English when the site's messages lack it
+// (or hold it untranslated, as its key).
+function zu_order_text($key, $english)
+{
+    global $zu_order_messages;
+    return isset($zu_order_messages[$key]) && $zu_order_messages[$key] !== ''
+        && $zu_order_messages[$key] !== $key ? $zu_order_messages[$key] : $english;
+}
+
+// Counts a refused post toward the visitor's limits: false when the
+// visitor is past them (and is then only told to wait).
+function zu_order_count_refusal()
+{
+    return !function_exists('zuVisitorTake') || zuVisitorTake('order');
+}
+
+// The page a visitor past the limits gets, whatever was posted.
+function zu_order_try_later()
+{
+    http_response_code(429);
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
+        . zu_order_html(zu_order_label('PRINT_FORM_MAIN_TITLE')) . "</title></head>"
+        . "<body><p class=\"zu-print-refused\">" . zu_order_html(zu_order_try_later_text())
+        . "</p></body></html>\n";
+    exit;
+}
+
+function zu_order_try_later_text()
+{
+    return zu_order_text(ZU_VISITOR_TRY_LATER, 'Too much was sent from your connection in a'
+        . ' short time: please try again later.');
+}
+
+function zu_order_refuse()
+{
+    if ($_SERVER['REQUEST_METHOD'] === 'POST' && !zu_order_count_refusal())
+        zu_order_try_later();
+    http_response_code(400);
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Order</title></head>"
+        . "<body><p class=\"zu-print-error\">This order cannot be shown.</p></body></html>\n";
+    exit;
+}
+
+// Refuses an order that passed the form's checks but not the shop's: the
+// visitor reads message, the seller finds reason in the site's private
+// log "refused-orders", where one visitor writes a few lines a day at
+// most. A visitor past the limits is only told to wait.
+function zu_order_reject($status, $message, $reason)
+{
+    global $zu_order_id;
+    if ($status !== 429 && !zu_order_count_refusal()) {
+        $status = 429;
+        $message = zu_order_try_later_text();
+        $reason = 'too many posts (' . $reason . ')';
+    }
+    if (function_exists('zuPrivateLog')
+        && (!function_exists('zuVisitorTake') || zuVisitorTake('order_log'))) {
+        zuPrivateLog('refused-orders', zuVisitorAddress() . ' ' . $zu_order_id . ' '
+            . zu_order_clean($reason, ZU_ORDER_REASON_LENGTH));
+    }
+    http_response_code($status);
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
+        . zu_order_html(zu_order_label('PRINT_FORM_MAIN_TITLE')) . "</title></head>"
+        . "<body><p class=\"zu-print-refused\">" . zu_order_html($message) . "</p></body></html>\n";
+    exit;
+}
+
+function zu_order_reject_changed($reason)
+{
+    zu_order_reject(409, zu_order_text('PRINT_FORM_ORDER_REFUSED', 'This order was not taken:'
+        . ' its articles, quantities or amounts do not match those of the shop. Please go back'
+        . ' to the shop and order again.'), $reason);
+}
+
+function zu_order_reject_too_large($reason)
+{
+    zu_order_reject(409, str_replace(array('%1', '%2'),
+        array(ZU_ORDER_MAX_PRODUCT_QUANTITY, ZU_ORDER_MAX_ARTICLES),
+        zu_order_text('PRINT_FORM_ORDER_TOO_LARGE', 'This order was not taken: the shop takes'
+            . ' at most %1 of one article and %2 articles in one order. Please go back to the'
+            . ' shop and order fewer.')), $reason);
+}
+
+// --- numbers, as the checkout's script reads and rounds them ------------
+
+// A value as JavaScript's Number() reads it; NAN for none.
+function zu_order_number($value)
+{
+    if (is_int($value) || is_float($value))
+        return (float)$value;
+    if (is_bool($value))
+        return $value ? 1.0 : 0.0;
+    if ($value === null)
+        return 0.0;
+    if (!is_string($value))
+        return NAN;
+    $text = trim($value);
+    if ($text === '')
+        return 0.0;
+    return is_numeric($text) ? (float)$text : NAN;
+}
+
+// JavaScript's parseFloat(): the number the text starts with; NAN for none.
+function zu_order_parse_float($text)
+{
+    if (!preg_match('/\A\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?/', (string)$text, $match))
+        return NAN;
+    return (float)trim($match[0]);
+}
+
+// An amount kept in cents: 0.285 is 0.29, not 0.28.
+function zu_order_cents($value)
+{
+    $number = zu_order_number($value);
+    if (!is_finite($number))
+        return 0.0;
+    $fixed = (float)sprintf('%.6F', $number * 100);
+    return floor($fixed + 0.5) / 100;
+}
+
+function zu_order_amount($value)
+{
+    return sprintf('%.2F', zu_order_cents($value));
+}
+
+// --- the catalogue, the stock and the shop's rules ------------------------
+
+// Why the last grid file asked for was not read, for the seller's log; ""
+// when it was, or is not there.
+function zu_order_grid_note($note = null)
+{
+    static $last = '';
+    if ($note !== null)
+        $last = $note;
+    return $last;
+}
+
+// A file of a grid's folder (name checked by the caller), as text; null
+// when there is none or it is larger than the page reads. The gate alone
+// has a protected page's grid files, for a visitor logged in there only.
+function zu_order_grid_file($name)
+{
+    zu_order_grid_note('');
+    if (function_exists('zuGateKeeps') && zuGateKeeps($name)) {
+        $text = zuGateFileBytes($name, ZU_ORDER_GRID_FILE_LIMIT);
+        if ($text === null)
+            zu_order_grid_note(' (protected page, visitor not logged in or data over '
+                . ZU_ORDER_GRID_FILE_LIMIT . ' bytes)');
+        return $text;
+    }
+    $root = realpath(__DIR__);
+    $path = realpath(__DIR__ . '/' . $name);
+    if ($path === false || $root === false || strpos($path, $root . DIRECTORY_SEPARATOR) !== 0
+        || !is_file($path))
+        return null;
+    $text = file_get_contents($path, false, null, 0, ZU_ORDER_GRID_FILE_LIMIT + 1);
+    if ($text === false || strlen($text) > ZU_ORDER_GRID_FILE_LIMIT) {
+        zu_order_grid_note(' (data over ' . ZU_ORDER_GRID_FILE_LIMIT . ' bytes)');
+        return null;
+    }
+    return $text;
+}
+
+// The products of a grid in the visitor's language, by id; null when the
+// folder names no grid of the site.
+function zu_order_products($folder, $lang)
+{
+    static $grids = array();
+    $key = $folder . '|' . $lang;
+    if (array_key_exists($key, $grids))
+        return $grids[$key];
+    $grids[$key] = null;
+    if (!preg_match('#\A[A-Za-z0-9_-][A-Za-z0-9_.-]*(/[A-Za-z0-9_-][A-Za-z0-9_.-]*)*\z#', $folder)
+        || strpos($folder, '..') !== false)
+        return null;
+    $names = array('market-definition.js');
+    if (preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $lang))
+        array_unshift($names, 'market-definition_' . $lang . '.js');
+    foreach ($names as $name) {
+        $text = zu_order_grid_file($folder . '/' . $name);
+        if ($text === null)
+            continue;
+        $definition = json_decode($text, true);
+        if (!is_array($definition) || !isset($definition['products'])
+            || !is_array($definition['products']))
+            return null;
+        $products = array();
+        foreach ($definition['products'] as $product) {
+            if (is_array($product) && isset($product['unid']) && is_string($product['unid']))
+                $products[$product['unid']] = $product;
+        }
+        return $grids[$key] = $products;
+    }
+    return null;
+}
+
+// The stock records by id, as the cart reads them (whole numbers).
+function zu_order_stock_records()
+{
+    static $records = null;
+    if ($records !== null)
+        return $records;
+    $records = array();
+    $stock = json_decode(zu_order_site_file('zu_global_market_stock.js'), true);
+    if (!is_array($stock) || !isset($stock['stock_infos']) || !is_array($stock['stock_infos']))
+        return $records;
+    foreach ($stock['stock_infos'] as $record) {
+        if (!is_array($record) || !isset($record['id']) || !isset($record['q']))
+            continue;
+        if (preg_match('/\A\s*([+-]?\d+)/', (string)$record['q'], $match))
+            $records[(string)$record['id']] = intval($match[1]);
+    }
+    return $records;
+}
+
+// The options of a product that the cart offers: the option or null, three times.
+function zu_order_options($product)
+{
+    $options = isset($product['options']) && is_array($product['options'])
+        ? array_values($product['options']) : array();
+    $result = array();
+    for ($i = 0; $i < 3; ++$i) {
+        $option = isset($options[$i]) ? $options[$i] : null;
+        $count = is_array($option) && isset($option['nb_vals']) ? zu_order_number($option['nb_vals']) : 0;
+        $result[] = is_array($option) && is_finite($count) && $count > 0 ? $option : null;
+    }
+    return $result;
+}
+
+function zu_order_option_count($option)
+{
+    return (int)floor(zu_order_number($option['nb_vals']));
+}
+
+// An option's value name as the cart shows it: the HTML of the catalogue
+// as plain text.
+function zu_order_html_text($html)
+{
+    $text = preg_replace('/<br\s*\/?>/i', "\n", (string)$html);
+    return html_entity_decode($text, ENT_QUOTES | ENT_HTML5, 'UTF-8');
+}
+
+function zu_order_price($product, $values)
+{
+    $prices = isset($product['custom_prices']) && is_array($product['custom_prices'])
+        ? $product['custom_prices'] : array();
+    foreach ($prices as $price) {
+        $tab = is_array($price) && isset($price['tab']) && is_array($price['tab'])
+            ? array_values($price['tab']) : null;
+        if ($tab !== null && count($tab) === 3 && zu_order_number($tab[0]) === (float)$values[0]
+            && zu_order_number($tab[1]) === (float)$values[1]
+            && zu_order_number($tab[2]) === (float)$values[2]) {
+            $amount = zu_order_number(isset($price['pr']) ? $price['pr'] : null);
+            return is_finite($amount) ? $amount : 0.0;
+        }
+    }
+    $amount = zu_order_number(isset($product['price']) ? $product['price'] : null);
+    return is_finite($amount) ? $amount : 0.0;
+}
+
+// The stock record a choice counts against; null when the product has no
+// stock limit.
+function zu_order_stock_key($product, $options, $values)
+{
+    if (empty($product['stockable']))
+        return null;
+    $combination = false;
+    $parts = array();
+    for ($i = 0; $i < 3; ++$i) {
+        $stockable = $options[$i] !== null && !empty($options[$i]['opt_stockable']);
+        $combination = $combination || $stockable;
+        $parts[] = $stockable ? $values[$i] : -1;
+    }
+    return (string)$product['unid'] . ($combination ? '_' . implode('_', $parts) : '');
+}
+
+function zu_order_step_price($steps, $measure)
+{
+    $best = null;
+    foreach (is_array($steps) ? $steps : array() as $step) {
+        $start = zu_order_number(is_array($step) && isset($step['v']) ? $step['v'] : NAN);
+        $price = zu_order_number(is_array($step) && isset($step['p']) ? $step['p'] : NAN);
+        if (!is_finite($start) || !is_finite($price) || $start > $measure)
+            continue;
+        if ($best === null || $start >= $best[0])
+            $best = array($start, $price);
+    }
+    return $best === null ? 0.0 : $best[1];
+}
+
+// The first rule of a per-country list ({c: [codes], ...}) naming code.
+function zu_order_country_rule($rules, $code)
+{
+    foreach (is_array($rules) ? $rules : array() as $rule) {
+        if (is_array($rule) && isset($rule['c']) && is_array($rule['c'])
+            && in_array($code, $rule['c'], true))
+            return $rule;
+    }
+    return null;
+}
+
+// A text upper-cased and as Latin-1 bytes (a character outside Latin-1
+// counts as "?"), as the page digests a promotional code.
+function zu_order_upper_latin1($text)
+{
+    $points = @iconv('UTF-8', 'UCS-4BE', $text);
+    if ($points === false)
+        return strtoupper($text);
+    $bytes = '';
+    foreach (unpack('N*', $points) as $point) {
+        if ($point >= 0x61 && $point <= 0x7a)
+            $point -= 0x20;
+        elseif ($point >= 0xe0 && $point <= 0xfe && $point !== 0xf7)
+            $point -= 0x20;
+        if ($point === 0xdf)
+            $bytes .= 'SS';
+        elseif ($point === 0xb5 || $point === 0xff || $point > 0xff)
+            $bytes .= '?';
+        else
+            $bytes .= chr($point);
+    }
+    return $bytes;
+}
+
+// The value of a promotional code ("10%" or "5"); null when the shop has
+// no such code.
+function zu_order_promotion_value($code)
+{
+    $codes = zu_order_setting('list_promo_codes', false);
+    if ($code === '' || !is_array($codes))
+        return null;
+    $salt = zu_order_setting_text('promo_codes_salt');
+    $digest = md5($salt . zu_order_upper_latin1($code));
+    foreach ($codes as $entry) {
+        if (is_array($entry) && isset($entry['c']) && $entry['c'] === $digest)
+            return isset($entry['v']) ? (string)$entry['v'] : '';
+    }
+    return null;
+}
+
+function zu_order_promotion_amount($value, $subTotal)
+{
+    if ($value === null)
+        return 0.0;
+    $share = strpos($value, '%') !== false;
+    $number = zu_order_parse_float(str_replace('%', '', $value));
+    if (!is_finite($number) || $number < 0)
+        return 0.0;
+    return $share ? $subTotal * min($number, 100) / 100 : $number;
+}
+
+// Shipping, promotion, tax and total of an order, as the checkout works
+// them out.
+function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion)
+{
+    $subTotal = zu_order_cents($subTotal);
+    $shipping = 0.0;
+    if (!$pickUp) {
+        $measure = zu_order_number(zu_order_setting('shipping_type')) === 2.0 ? $weight : $subTotal;
+        $shipping = zu_order_step_price(zu_order_setting('shipping_intervals'), $measure);
+        $extra = zu_order_country_rule(zu_order_setting('list_extra_shipping_by_country_code'), $country);
+        if ($extra !== null)
+            $shipping += zu_order_step_price(isset($extra['p']) ? $extra['p'] : null, $measure);
+    }
+    $promotion = zu_order_cents(min(zu_order_promotion_amount($promotion, $subTotal), $subTotal));
+    $taxed = zu_order_cents($subTotal - $promotion);
+    $mode = zu_order_number(zu_order_setting('tva_type'));
+    $rate = 0.0;
+    if ($mode === 1.0 || $mode === 2.0) {
+        $rule = zu_order_country_rule(zu_order_setting('list_tva_by_country_code'), $country);
+        $rate = $rule !== null ? zu_order_number(isset($rule['p']) ? $rule['p'] : null) : 0.0;
+        if (!is_finite($rate))
+            $rate = 0.0;
+    }
+    $tax = 0.0;
+    if ($mode === 1.0 && $rate > -100)
+        $tax = zu_order_cents($taxed * $rate / (100 + $rate));
+    elseif ($mode === 2.0)
+        $tax = zu_order_cents($taxed * $rate / 100);
+    $shipping = zu_order_cents($shipping);
+    return array(
+        'sub_total' => $subTotal,
+        'shipping' => $shipping,
+        'promotion' => $promotion,
+        'tax' => $tax,
+        'total' => zu_order_cents($taxed + $shipping + ($mode === 2.0 ? $tax : 0)),
+    );
+}
+
+// The payment's name as the checkout shows it.
+function zu_order_payment_name($type)
+{
+    global $zu_order_messages;
+    if ($type === 'check')
+        return zu_order_tr('PRINT_FORM_TYPE_CHECK');
+    if ($type === 'wire')
+        return zu_order_tr('PRINT_FORM_TYPE_WIRE');
+    if (preg_match('/\Acustom_script_(\d+)\z/', $type, $script)) {
+        $labels = zu_order_setting_list('custom_script_labels');
+        $own = isset($labels[intval($script[1])]) && is_string($labels[intval($script[1])])
+            ? $labels[intval($script[1])] : '';
+        $key = 'label_market_type_payment_' . $own;
+        if ($own !== '' && isset($zu_order_messages[$key]))
+            return $zu_order_messages[$key];
+        return $own !== '' ? $own : zu_order_tr('PRINT_FORM_TYPE_CUSTOM');
+    }
+    return zu_order_tr('label_market_type_payment_' . $type);
+}
+
+// --- the order -------------------------------------------------------------
+
+$zu_shop = zu_order_settings_object(zu_order_site_file('zu_site_global_settings.js'));
+$zu_order_prefix = zu_order_setting_text('prefix_order_number');
+$zu_order_currency = zu_order_setting_text('currency_code');
+$zu_order_payments = zu_order_setting_list('list_type_payment');
+$zu_order_tax_type = zu_order_number(zu_order_setting('tva_type'));
+$zu_order_copy_allowed = zu_order_setting('send_copy_email_to_buyer') === true;
+$zu_order_lang = zu_order_field('lang');
+$zu_order_messages_script = zu_order_messages_script($zu_order_lang);
+$zu_order_messages = zu_order_messages($zu_order_messages_script);
+$zu_order_countries = zu_order_countries($zu_order_messages_script);
+
+// The order number: the shop's prefix followed by digits.
+$zu_order_id = zu_order_field('ID_ORDER');
+$zu_order_digits = substr($zu_order_id, strlen($zu_order_prefix));
+if ($_SERVER['REQUEST_METHOD'] !== 'POST'
+    || strncmp($zu_order_id, $zu_order_prefix, strlen($zu_order_prefix)) !== 0
+    || !preg_match('/^[0-9]{1,30}$/D', $zu_order_digits))
+    zu_order_refuse();
+
+// The payment chosen must be one the shop accepts.
+$zu_order_payment = zu_order_field('payment');
+if (!in_array($zu_order_payment, $zu_order_payments, true))
+    zu_order_refuse();
+
+// The lines of the cart, as they were posted.
+$zu_order_posted = array();
+foreach (array('comp', 'unid', 'vals', 'qty', 'unit', 'total') as $zu_order_name)
+    $zu_order_posted[$zu_order_name] = zu_order_list('line_' . $zu_order_name);
+$zu_order_line_count = count($zu_order_posted['unid']);
+if ($zu_order_line_count == 0)
+    zu_order_refuse();
+foreach ($zu_order_posted as $zu_order_column) {
+    if (count($zu_order_column) !== $zu_order_line_count)
+        zu_order_reject_changed('lines posted incompletely');
+}
+if ($zu_order_line_count > ZU_ORDER_MAX_LINES)
+    zu_order_reject_changed('more than ' . ZU_ORDER_MAX_LINES . ' lines');
+
+// Each line again from the catalogue: its product, its option values and
+// their price, a quantity the shop sells.
+$zu_order_lines = array();
+$zu_order_sub_total = 0.0;
+$zu_order_weight = 0.0;
+$zu_order_stock_used = array();
+$zu_order_product_used = array();
+$zu_order_articles = 0;
+for ($i = 0; $i < $zu_order_line_count; ++$i) {
+    $zu_order_folder = zu_order_clean($zu_order_posted['comp'][$i]);
+    $zu_order_unid = zu_order_clean($zu_order_posted['unid'][$i]);
+    $zu_order_products = zu_order_products($zu_order_folder, $zu_order_lang);
+    if ($zu_order_products === null || !isset($zu_order_products[$zu_order_unid]))
+        zu_order_reject_changed('line ' . ($i + 1) . ': no such product' . zu_order_grid_note());
+    $zu_order_product = $zu_order_products[$zu_order_unid];
+    $zu_order_options = zu_order_options($zu_order_product);
+
+    $zu_order_values = explode(',', zu_order_clean($zu_order_posted['vals'][$i]));
+    if (count($zu_order_values) !== 3)
+        zu_order_reject_changed('line ' . ($i + 1) . ': no option values');
+    $zu_order_texts = array();
+    for ($k = 0; $k < 3; ++$k) {
+        if (!preg_match('/\A-?[0-9]{1,4}\z/', $zu_order_values[$k]))
+            zu_order_reject_changed('line ' . ($i + 1) . ': option value not a number');
+        $zu_order_values[$k] = intval($zu_order_values[$k]);
+        $zu_order_option = $zu_order_options[$k];
+        if ($zu_order_option === null) {
+            if ($zu_order_values[$k] !== -1)
+                zu_order_reject_changed('line ' . ($i + 1) . ': value of a missing option');
+            continue;
+        }
+        if ($zu_order_values[$k] < 0 || $zu_order_values[$k] >= zu_order_option_count($zu_order_option))
+            zu_order_reject_changed('line ' . ($i + 1) . ': no such option value');
+        $zu_order_names = isset($zu_order_option['vals']) && is_array($zu_order_option['vals'])
+            ? array_values($zu_order_option['vals']) : array();
+        $zu_order_title = isset($zu_order_option['title']) && is_scalar($zu_order_option['title'])
+            ? (string)$zu_order_option['title'] : '';
+        $zu_order_value = isset($zu_order_names[$zu_order_values[$k]])
+            ? zu_order_html_text($zu_order_names[$zu_order_values[$k]]) : '';
+        $zu_order_texts[] = ($zu_order_title !== '' ? $zu_order_title . ': ' : '') . $zu_order_value;
+    }
+
+    $zu_order_unit = zu_order_price($zu_order_product, $zu_order_values);
+    if (!($zu_order_unit > 0))
+        zu_order_reject_changed('line ' . ($i + 1) . ': not for sale');
+
+    $zu_order_qty_text = zu_order_clean($zu_order_posted['qty'][$i]);
+    if (!preg_match('/\A[1-9][0-9]{0,5}\z/', $zu_order_qty_text)
+        || intval($zu_order_qty_text) > ZU_ORDER_MAX_QUANTITY)
+        zu_order_reject_changed('line ' . ($i + 1) . ': quantity ' . $zu_order_qty_text);
+    $zu_order_qty = intval($zu_order_qty_text);
+    // As the stock is counted: one product over all its lines, the order
+    // over all its products.
+    $zu_order_product_key = $zu_order_folder . '|' . $zu_order_unid;
+    $zu_order_product_used[$zu_order_product_key] = (isset($zu_order_product_used[$zu_order_product_key])
+        ? $zu_order_product_used[$zu_order_product_key] : 0) + $zu_order_qty;
+    $zu_order_articles += $zu_order_qty;
+    if ($zu_order_product_used[$zu_order_product_key] > ZU_ORDER_MAX_PRODUCT_QUANTITY)
+        zu_order_reject_too_large('line ' . ($i + 1) . ': '
+            . $zu_order_product_used[$zu_order_product_key] . ' of one product');
+    if ($zu_order_articles > ZU_ORDER_MAX_ARTICLES)
+        zu_order_reject_too_large('line ' . ($i + 1) . ': ' . $zu_order_articles . ' articles');
+
+    $zu_order_stock_key = zu_order_stock_key($zu_order_product, $zu_order_options, $zu_order_values);
+    $zu_order_records = zu_order_stock_records();
+    if ($zu_order_stock_key !== null && isset($zu_order_records[$zu_order_stock_key])) {
+        $zu_order_used = (isset($zu_order_stock_used[$zu_order_stock_key])
+            ? $zu_order_stock_used[$zu_order_stock_key] : 0) + $zu_order_qty;
+        $zu_order_stock_used[$zu_order_stock_key] = $zu_order_used;
+        if ($zu_order_used > $zu_order_records[$zu_order_stock_key])
+            zu_order_reject_changed('line ' . ($i + 1) . ': ' . $zu_order_used . ' ordered, stock '
+                . $zu_order_records[$zu_order_stock_key]);
+    }
+
+    $zu_order_line = array(
+        'comp' => $zu_order_folder,
+        'unid' => $zu_order_unid,
+        'vals' => $zu_order_values,
+        'title' => isset($zu_order_product['title']) && is_scalar($zu_order_product['title'])
+            ? (string)$zu_order_product['title'] : '',
+        'options' => implode(', ', $zu_order_texts),
+        'qty' => $zu_order_qty,
+        'unit' => zu_order_amount($zu_order_unit),
+        'total' => zu_order_amount(zu_order_cents($zu_order_unit) * $zu_order_qty),
+    );
+    if (zu_order_clean($zu_order_posted['unit'][$i]) !== $zu_order_line['unit']
+        || zu_order_clean($zu_order_posted['total'][$i]) !== $zu_order_line['total'])
+        zu_order_reject_changed('line ' . ($i + 1) . ': posted ' . zu_order_clean($zu_order_posted['qty'][$i])
+            . ' x ' . zu_order_clean($zu_order_posted['unit'][$i]) . ' = '
+            . zu_order_clean($zu_order_posted['total'][$i]) . ', priced ' . $zu_order_line['unit']);
+    $zu_order_lines[] = $zu_order_line;
+    $zu_order_sub_total += $zu_order_unit * $zu_order_qty;
+    $zu_order_weight_one = zu_order_number(isset($zu_order_product['weight']) ? $zu_order_product['weight'] : 0);
+    $zu_order_weight += (is_finite($zu_order_weight_one) ? $zu_order_weight_one : 0) * $zu_order_qty;
+}
+
+// Where it goes, how, with which code: within the shop's rules.
+$zu_order_country = zu_order_field('country_code');
+// A shop without a default country lets the buyer leave the list on its
+// empty choice: the order says so rather than go to no country.
+if ($zu_order_country === '')
+    zu_order_reject(400, zu_order_text('Choose your country', 'Choose your country'),
+                    'no shipping country');
+if (!in_array($zu_order_country, array_merge(zu_order_setting_list('list_favorite_country'),
+                                             zu_order_setting_list('list_country')), true))
+    zu_order_reject_changed('shipping country "' . $zu_order_country . '" not served');
+$zu_order_pick_up = zu_order_field('pick_up') === '1';
+if ($zu_order_pick_up && zu_order_setting('order_can_be_pick_up_in_store') !== true)
+    zu_order_reject_changed('pick-up not offered');
+$zu_order_promo_code = zu_order_field('promo_code', ZU_ORDER_CODE_LENGTH);
+$zu_order_promotion = zu_order_promotion_value($zu_order_promo_code);
+if ($zu_order_promo_code !== '' && $zu_order_promotion === null)
+    zu_order_reject_changed('unknown promotional code "' . $zu_order_promo_code . '"');
+
+$zu_order_figures = zu_order_totals($zu_order_sub_total, $zu_order_weight, $zu_order_country,
+                                    $zu_order_pick_up, $zu_order_promotion);
+$zu_order_amounts = array();
+foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
+    $zu_order_amounts[$zu_order_name] = zu_order_amount($zu_order_value);
+    if (zu_order_field($zu_order_name) !== $zu_order_amounts[$zu_order_name])
+        zu_order_reject_changed($zu_order_name . ' posted ' . zu_order_field($zu_order_name)
+            . ', computed ' . $zu_order_amounts[$zu_order_name]);
+}
+$zu_order_amount_labels = array(
+    'sub_total' => zu_order_label('Sub total'),
+    'shipping' => zu_order_label('Shipping amount'),
+    'promotion' => zu_order_label('Promotion'),
+    'tax' => zu_order_label($zu_order_tax_type === 1.0 ? 'Tax included' : 'Extra Tax'),
+    'total' => zu_order_label('Total'),
+);
+
+// The buyer's fields, in the order of the order form. The shipping
+// country is the one the order was computed for.
+$zu_order_field_keys = array('firstname', 'lastname', 'company', 'fiscal_code', 'tva',
+    'address', 'zip', 'city', 'state', 'country', 'phone', 'mobile_phone', 'fax', 'email',
+    'delivery', 'comment');
+// The most characters of each, by its kind: what is longer is cut.
+$zu_order_field_lengths = array('firstname' => 100, 'lastname' => 100, 'company' => 200,
+    'fiscal_code' => 50, 'tva' => 50, 'address' => 500, 'zip' => 20, 'city' => 100,
+    'state' => 100, 'country' => 100, 'phone' => 50, 'mobile_phone' => 50, 'fax' => 50,
+    'email' => 254, 'delivery' => 1000, 'comment' => 2000);
+function zu_order_buyer_field($side, $key)
+{
+    global $zu_order_field_lengths;
+    return zu_order_field($side . '_' . $key, $zu_order_field_lengths[$key]);
+}
+function zu_order_buyer($side)
+{
+    global $zu_order_field_keys, $zu_order_countries, $zu_order_country;
+    $fields = array();
+    foreach ($zu_order_field_keys as $key) {
+        $value = zu_order_buyer_field($side, $key);
+        if ($side === 'ship' && $key === 'country')
+            $value = isset($zu_order_countries[$zu_order_country])
+                ? $zu_order_countries[$zu_order_country] : $zu_order_country;
+        elseif ($key === 'country' && isset($zu_order_countries[$value]))
+            $value = $zu_order_countries[$value];
+        if ($value === '')
+            continue;
+        $label = zu_order_label($key === 'address' ? 'Address' : 'form-label-' . $key);
+        $fields[] = array($label, $value, $key);
+    }
+    return $fields;
+}
+$zu_order_shipping_fields = zu_order_buyer('ship');
+$zu_order_billing_fields = zu_order_buyer('bill');
+$zu_order_buyer_email = zu_order_buyer_field('ship', 'email');
+if (!zu_order_valid_address($zu_order_buyer_email))
+    $zu_order_buyer_email = zu_order_buyer_field('bill', 'email');
+if (!zu_order_valid_address($zu_order_buyer_email))
+    $zu_order_buyer_email = '';
+
+function zu_order_buyer_html($title, $fields)
+{
+    if (count($fields) == 0)
+        return '';
+    $html = '<h3>' . zu_order_html($title) . '</h3><table class="zu-print-buyer">';
+    foreach ($fields as $field) {
+        $html .= '<tr><td class="zu-print-field">' . zu_order_html($field[0])
+            . '</td><td class="zu-print-value">' . zu_order_html_lines($field[1]) . '</td></tr>';
+    }
+    return $html . '</table>';
+}
+
+// The texts of the page, from the shop's messages.
+$zu_order_main_title = zu_order_tr('PRINT_FORM_MAIN_TITLE');
+$zu_order_payment_name = zu_order_payment_name($zu_order_payment);
+$MAIN_TITLE = zu_order_html($zu_order_main_title);
+$PREFIXE_ORDER = zu_order_html(zu_order_tr('PRINT_FORM_PREFIXE_ORDER'));
+$ID_ORDER = zu_order_html($zu_order_id);
+$CARD_TITLE = zu_order_html(zu_order_tr('PRINT_FORM_CARD_TITLE'));
+$LABEL_TYPE_PAYMENT = zu_order_html(zu_order_tr('PRINT_FORM_LABEL_TYPE_PAYMENT'));
+$TYPE_PAYMENT = zu_order_html($zu_order_payment_name);
+$LABEL_PRINT = zu_order_html(zu_order_tr('PRINT_FORM_LABEL_PRINT'));
+$seller_address = zu_order_html_lines(zu_order_setting_text('seller_address'));
+$MARKET_BUYER_INFO_SHIPPING =
+    zu_order_buyer_html(zu_order_label('Shipping information'), $zu_order_shipping_fields);
+$MARKET_BUYER_INFO_BILLING =
+    zu_order_buyer_html(zu_order_label('Billing information'), $zu_order_billing_fields);
+
+// The payment step: only what the payment chosen needs.
+$MESSAGE_CHECK = '';
+$MESSAGE_WIRE = '';
+$bank_account_informations = '';
+$zu_order_payment_step = '';
+if ($zu_order_payment === 'check') {
+    $MESSAGE_CHECK = zu_order_html_lines(zu_order_tr('PRINT_FORM_MESSAGE_CHECK'));
+} elseif ($zu_order_payment === 'wire') {
+    $MESSAGE_WIRE = zu_order_html_lines(zu_order_tr('PRINT_FORM_MESSAGE_WIRE'));
+    $bank_account_informations =
+        zu_order_html_lines(zu_order_setting_text('bank_account_informations'));
+    $zu_order_payment_step = '<p class="zu-print-reference">' . zu_order_html(str_replace('%1',
+        $zu_order_id, zu_order_label('important:please indicate during wire transfert the order reference: %1')))
+        . '</p>';
+} elseif ($zu_order_payment === 'paypal') {
+    if ($paypal_email !== '') {
+        $zu_order_payment_step = '<p class="zu-print-paypal-text">' . zu_order_html(str_replace('%1',
+            $zu_order_id, zu_order_label('You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button')))
+            . '</p>'
+            . '<form class="zu-print-paypal" action="' . zu_order_html(ZU_PAYPAL_PAYMENT_URL) . '" method="post">'
+            . '<input type="hidden" name="cmd" value="_xclick">'
+            . '<input type="hidden" name="business" value="' . zu_order_html($paypal_email) . '">'
+            . '<input type="hidden" name="item_name" value="' . zu_order_html($zu_order_main_title . ' ' . $zu_order_id) . '">'
+            . '<input type="hidden" name="invoice" value="' . zu_order_html($zu_order_id) . '">'
+            . '<input type="hidden" name="amount" value="' . zu_order_html($zu_order_amounts['total']) . '">'
+            . '<input type="hidden" name="currency_code" value="' . zu_order_html($zu_order_currency) . '">'
+            . '<input type="hidden" name="no_shipping" value="1">'
+            . '<input type="submit" class="zu-print-paypal-button" value="' . zu_order_html(zu_order_label('Go to Paypal site')) . '">'
+            . '</form>';
+    }
+}
+// pagseguro: its payment library is not part of the published site; the
+// order is printed and mailed, and the seller asks for the payment.
+
+// The cart as a table.
+$card_html = '<table class="zu-print-cart"><thead><tr><th>'
+    . zu_order_html(zu_order_label('Cart article')) . '</th><th>'
+    . zu_order_html(zu_order_label('Quantity')) . '</th><th>' . zu_order_html(zu_order_label('Price'))
+    . '</th><th>' . zu_order_html(zu_order_label('Total')) . '</th></tr></thead><tbody>';
+foreach ($zu_order_lines as $line) {
+    $card_html .= '<tr class="zu-print-line"><td class="zu-print-title">' . zu_order_html($line['title']);
+    if ($line['options'] !== '')
+        $card_html .= '<br><span class="zu-print-options">' . zu_order_html($line['options']) . '</span>';
+    $card_html .= '</td><td class="zu-print-quantity">' . $line['qty']
+        . '</td><td class="zu-print-price">' . zu_order_html($line['unit'])
+        . '</td><td class="zu-print-price">' . zu_order_html($line['total']) . '</td></tr>';
+}
+$card_html .= '</tbody><tfoot>';
+foreach ($zu_order_amounts as $key => $amount) {
+    if ($key === 'promotion' && $zu_order_figures['promotion'] == 0)
+        continue;
+    $shown = $key === 'total' && $zu_order_currency !== '' ? $amount . ' ' . $zu_order_currency : $amount;
+    $card_html .= '<tr class="zu-print-amount zu-print-' . $key . '"><td colspan="3">'
+        . zu_order_html($zu_order_amount_labels[$key]) . '</td><td class="zu-print-price">'
+        . zu_order_html($shown) . '</td></tr>';
+}
+$card_html .= '</tfoot></table>';
+
+// Values for the shop owner's own payment scripts: the shop's figures (a
+// script escapes what it prints).
+$zu_market_id_order = $zu_order_id;
+$zu_market_total_price = $zu_order_amounts['total'];
+$zu_market_currency = $zu_order_currency;
+$zu_market_email_buyer = $zu_order_buyer_email;
+
+// The mail: plain text. The copy mailed to the address typed as the
+// buyer's holds only the order's own lines and figures and the shop's
+// texts: nothing else a visitor typed reaches an address nobody checked.
+function zu_order_mail_text($forBuyer)
+{
+    global $zu_order_id, $zu_order_lines, $zu_order_amounts, $zu_order_amount_labels,
+        $zu_order_currency, $zu_order_promo_code, $zu_order_shipping_fields,
+        $zu_order_billing_fields, $zu_order_payment, $zu_order_main_title,
+        $zu_order_payment_name;
+    $text = $zu_order_main_title . ' ' . $zu_order_id . "\n\n";
+    $text .= zu_order_tr('PRINT_FORM_CARD_TITLE') . "\n";
+    foreach ($zu_order_lines as $line) {
+        $text .= '- ' . $line['title'];
+        if ($line['options'] !== '')
+            $text .= ' (' . $line['options'] . ')';
+        $text .= ': ' . $line['qty'] . ' x ' . $line['unit'] . ' = ' . $line['total'] . "\n";
+    }
+    $text .= "\n";
+    foreach ($zu_order_amounts as $key => $amount) {
+        $text .= $zu_order_amount_labels[$key] . ': ' . $amount
+            . ($key === 'total' && $zu_order_currency !== '' ? ' ' . $zu_order_currency : '') . "\n";
+    }
+    if (!$forBuyer) {
+        if ($zu_order_promo_code !== '')
+            $text .= zu_order_label('form-label-code_promo') . ': ' . $zu_order_promo_code . "\n";
+        foreach (array(array(zu_order_label('Shipping information'), $zu_order_shipping_fields),
+                       array(zu_order_label('Billing information'), $zu_order_billing_fields))
+                 as $block) {
+            $lines = '';
+            foreach ($block[1] as $field)
+                $lines .= $field[0] . ': ' . $field[1] . "\n";
+            if ($lines !== '')
+                $text .= "\n" . $block[0] . "\n" . $lines;
+        }
+    }
+    $text .= "\n" . zu_order_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . $zu_order_payment_name
+        . ' (' . $zu_order_payment . ")\n";
+    return $text;
+}
+
+function zu_order_mail_subject()
+{
+    global $zu_order_id;
+    $subject = zu_order_header_text(zu_order_label('title email Order notification') . ' ' . $zu_order_id);
+    if (preg_match('/[^\x20-\x7e]/', $subject))
+        $subject = '=?UTF-8?B?' . base64_encode($subject) . '?=';
+    return $subject;
+}
+
+// What the order is: a second post of the same number must be the same
+// order (a page shown again), never another one.
+$zu_order_buyer_values = array();
+foreach (array('ship', 'bill') as $zu_order_side) {
+    foreach ($zu_order_field_keys as $zu_order_key)
+        $zu_order_buyer_values[] = zu_order_buyer_field($zu_order_side, $zu_order_key);
+}
+$zu_order_digest = hash('sha256', json_encode(array(
+    array_map(function ($line) {
+        return array($line['comp'], $line['unid'], $line['vals'], $line['qty']);
+    }, $zu_order_lines),
+    $zu_order_country, $zu_order_pick_up, zu_order_upper_latin1($zu_order_promo_code),
+    $zu_order_payment, $zu_order_buyer_values)));
+
+// Marks the order number as taken by this order: "new" the first time,
+// "seen" when the same order comes again, "other" when the number was
+// taken by another order. A host without a private folder keeps no mark:
+// the order is then mailed each time rather than never.
+function zu_order_take_number($id, $digest)
+{
+    if (!function_exists('zuPrivateUpdate'))
+        return 'new';
+    zuPrivatePrune('orders', 90 * 86400);
+    return zuPrivateUpdate('orders', $id, function ($kept) use ($digest) {
+        if (!is_array($kept) || !isset($kept['digest']))
+            return array(array('digest' => $digest, 'time' => time()), 'new');
+        return array($kept, hash_equals($kept['digest'], $digest) ? 'seen' : 'other');
+    }, 'new');
+}
+
+// Gives the number back after a mail that did not go: the next post of
+// the order tries again.
+function zu_order_release_number($id, $digest)
+{
+    if (!function_exists('zuPrivateUpdate'))
+        return;
+    zuPrivateUpdate('orders', $id, function ($kept) use ($digest) {
+        $ours = is_array($kept) && isset($kept['digest']) && hash_equals($kept['digest'], $digest);
+        return array($ours ? null : $kept, true);
+    }, true);
+}
+
+$zu_order_mail_failed = false;
+$zu_order_number_state = zu_order_take_number($zu_order_id, $zu_order_digest);
+if ($zu_order_number_state === 'other')
+    zu_order_reject(409, zu_order_text('PRINT_FORM_ORDER_NUMBER_USED', 'This order number was'
+        . ' already given to another order, so nothing was sent. Please go back to the shop and'
+        . ' order again.'), 'order number already taken by another order');
+// A visitor has a few orders a minute and a few dozen a day mailed at
+// most, refused posts counted with them.
+if ($zu_order_number_state === 'new' && function_exists('zuVisitorTake') && !zuVisitorTake('order')) {
+    zu_order_release_number($zu_order_id, $zu_order_digest);
+    zu_order_reject(429, zu_order_try_later_text(), 'too many orders');
+}
+if ($zu_order_number_state === 'new') {
+    $zu_order_subject = zu_order_mail_subject();
+    $zu_order_seller_reply = zu_order_valid_address($market_email) ? $market_email : '';
+    // The copy comes from the site's own address (the seller's without
+    // one), never from the address typed, and answers go to the seller.
+    $zu_order_site_address = function_exists('zuSiteMailAddress') ? zuSiteMailAddress() : '';
+    if (!zu_order_valid_address($zu_order_site_address))
+        $zu_order_site_address = $zu_order_seller_reply;
+    if (!function_exists('zuSendMail')
+        || !zuSendMail($market_email, $zu_order_subject, zu_order_mail_text(false), $zu_order_buyer_email)) {
+        // Not sent: a new post of the same order tries again.
+        $zu_order_mail_failed = true;
+        zu_order_release_number($zu_order_id, $zu_order_digest);
+    } elseif (zu_order_field('send_copy') === '1' && $zu_order_copy_allowed
+              && $zu_order_buyer_email !== ''
+              && (!function_exists('zuVisitorTake') || zuVisitorTake('order_copy'))) {
+        zuSendMail($zu_order_buyer_email, $zu_order_subject, zu_order_mail_text(true),
+                   $zu_order_seller_reply, $zu_order_site_address);
+    }
+}
+$seller_email = zu_order_html($market_email);
+?>
+<!DOCTYPE html>
+<html lang="<?php echo(zu_order_page_language($zu_order_lang));?>">
+<head>
+<meta charset="utf-8">
+<title><?php echo($MAIN_TITLE);?> <?php echo($ID_ORDER);?></title>
+<style>
+body { font-family: sans-serif; margin: 2em; }
+table.zu-print-cart { border-collapse: collapse; width: 100%; }
+table.zu-print-cart td, table.zu-print-cart th { border-bottom: 1px solid #ccc; padding: 4px; }
+td.zu-print-quantity, td.zu-print-price { text-align: right; }
+tr.zu-print-total td { font-weight: bold; }
+td.zu-print-field { padding-right: 1em; color: #555; }
+.zu-print-block { margin-top: 1em; }
+.zu-print-options { font-size: smaller; color: #555; }
+.zu-print-warning { color: #a00; }
+@media print { .zu-print-noprint { display: none; } }
+</style>
+</head>
+<body>
+<?php if ($zu_order_mail_failed) { ?>
+<p class="zu-print-block zu-print-warning zu-print-noprint">The shop could not be told of this order by mail: please print this page and send it to the shop.</p>
+<?php } ?>
+<h1 class="zu-print-heading"><?php echo($MAIN_TITLE);?></h1>
+<p class="zu-print-order"><span class="zu-print-label"><?php echo($PREFIXE_ORDER);?></span> <span class="zu-print-number"><?php echo($ID_ORDER);?></span></p>
+<div class="zu-print-block zu-print-seller"><?php echo($seller_address);?></div>
+<h2><?php echo($CARD_TITLE);?></h2>
+<div class="zu-print-block"><?php echo($card_html);?></div>
+<div class="zu-print-block zu-print-shipping"><?php echo($MARKET_BUYER_INFO_SHIPPING);?></div>
+<div class="zu-print-block zu-print-billing"><?php echo($MARKET_BUYER_INFO_BILLING);?></div>
+<p class="zu-print-block"><span class="zu-print-label"><?php echo($LABEL_TYPE_PAYMENT);?></span> <span class="zu-print-payment"><?php echo($TYPE_PAYMENT);?></span></p>
+<div class="zu-print-block zu-print-check"><?php echo($MESSAGE_CHECK);?></div>
+<div class="zu-print-block zu-print-wire"><?php echo($MESSAGE_WIRE);?></div>
+<div class="zu-print-block zu-print-bank"><?php echo($bank_account_informations);?></div>
+<div class="zu-print-block zu-print-step"><?php echo($zu_order_payment_step);?></div>
+<?php if ($zu_order_payment === 'custom_script_0') { ?><div class="zu-print-block zu-print-script"></div><?php } ?>
+<?php if ($zu_order_payment === 'custom_script_1') { ?><div class="zu-print-block zu-print-script"></div><?php } ?>
+<?php if ($zu_order_payment === 'custom_script_2') { ?><div class="zu-print-block zu-print-script"></div><?php } ?>
+<p class="zu-print-block zu-print-noprint"><button type="button" id="zu-print-button"><?php echo($LABEL_PRINT);?></button></p>
+<script>
+document.getElementById('zu-print-button').addEventListener('click', function () { window.print(); });
+</script>
+
+<?php if ($seller_email !== '') { ?>
+<p class="zu-print-block zu-print-contact"><a href="mailto:<?php echo($seller_email);?>"><?php echo($seller_email);?></a></p>
+<?php } ?>
+</body>
+</html>

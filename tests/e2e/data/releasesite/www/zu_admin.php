@@ -1,0 +1,11 @@
+<?php
+// The site's administration pages, opened from the program with
+// "zu_admin.php?page=NAME&token=T". They come with the site only when it
+// has something to administer; otherwise there is nothing here.
+$zuAdminPages = __DIR__ . '/zu-admin/index.php';
+if (!is_file($zuAdminPages)) {
+    http_response_code(404);
+    exit;
+}
+require $zuAdminPages;
+?>

@@ -1,0 +1,329 @@
+/* Quillora page runtime: the comments of the site's blogs. A blog link
+   (an element ".zu-blog.zu-js-action" whose class carries
+   "param[blog_id(ID)]") opens a dialog titled by the link's label with the
+   blog's comments and a form to post one, both through the blog's script
+   "zu_blog/zu_blog.php". A "%" in a link's label shows the number of the
+   blog's comments, asked once per blog the page links to. Needs quillora_core.js (Translator, ZU_param,
+   ZU_requestJson, ZU_onStart) and quillora_dialog.js (ZU_dialogs). */
+
+var ZU_blog = {
+    scriptUrl: 'zu_blog/zu_blog.php',
+    /* A wait longer than this counts as no answer. */
+    timeout: 30000,
+    /* The blog on screen: {id, title, box}. */
+    shown: null,
+    /* The most blogs of one page whose count is asked: a page links to a
+       few, and a visitor's page load asks no more of the server. */
+    maxCounted: 20,
+
+    hasClass: function (element, name) {
+        return (' ' + (element.getAttribute('class') || '') + ' ').indexOf(' ' + name + ' ') >= 0;
+    },
+
+    isPreview: function () {
+        return document.quilor_is_preview === true;
+    },
+
+    /* Whether the owner wants a mail for each new comment. */
+    hasEmail: function () {
+        var settings = typeof CONST_ZU_GLOBAL_SETTINGS !== 'undefined' && CONST_ZU_GLOBAL_SETTINGS
+            ? CONST_ZU_GLOBAL_SETTINGS : {};
+        var blogs = settings.blogs_settings || {};
+        return blogs.has_email === true || blogs.has_email === 1 || blogs.has_email === '1';
+    },
+
+    blogId: function (element) {
+        var id = ZU_param(element.getAttribute('class')).blog_id || '';
+        return id.replace(/^\s+|\s+$/g, '');
+    },
+
+    /* The link's visible label, its tooltip when it shows none. */
+    title: function (element) {
+        var text = (element.textContent || '').replace(/\s+/g, ' ').replace(/^\s+|\s+$/g, '');
+        return text || element.getAttribute('title') || '';
+    },
+
+    /* The label parts of the links to blog id whose text names "%"; each
+       keeps its first text, the one "%" stands in. */
+    countLabels: function (id) {
+        var found = [];
+        var links = document.querySelectorAll('.zu-blog.zu-js-action');
+        for (var i = 0; i < links.length; ++i) {
+            if (this.blogId(links[i]) !== id)
+                continue;
+            var labels = links[i].querySelectorAll('.zu-but-txt');
+            for (var k = 0; k < labels.length; ++k) {
+                var template = labels[k].getAttribute('data-zu-blog-text');
+                if (template === null && labels[k].textContent.indexOf('%') >= 0) {
+                    template = labels[k].textContent;
+                    labels[k].setAttribute('data-zu-blog-text', template);
+                }
+                if (template !== null)
+                    found.push(labels[k]);
+            }
+        }
+        return found;
+    },
+
+    showCount: function (id, count) {
+        var labels = this.countLabels(id);
+        for (var i = 0; i < labels.length; ++i)
+            labels[i].textContent = labels[i].getAttribute('data-zu-blog-text').split('%').join(String(count));
+        var shown = this.shown;
+        if (shown && shown.id === id && shown.template.indexOf('%') >= 0
+                && ZU_dialogs.current === shown.box) {
+            var title = document.getElementById('zu-dialog-title-inner');
+            if (title)
+                title.textContent = shown.template.split('%').join(String(count));
+        }
+    },
+
+    /* Asks the count of each blog a label shows it for. */
+    loadCounts: function () {
+        if (this.isPreview() || window.location.protocol === 'file:')
+            return;
+        var ids = [];
+        var links = document.querySelectorAll('.zu-blog.zu-js-action');
+        for (var i = 0; i < links.length && ids.length < this.maxCounted; ++i) {
+            var id = this.blogId(links[i]);
+            if (id && ids.indexOf(id) < 0 && this.countLabels(id).length)
+                ids.push(id);
+        }
+        for (var k = 0; k < ids.length; ++k)
+            this.loadCount(ids[k]);
+    },
+
+    loadCount: function (id) {
+        var url = this.scriptUrl + '?action=count&blog_id=' + encodeURIComponent(id);
+        ZU_requestJson('GET', url, null, this.timeout, function (reply) {
+            // Without an answer the label keeps its "%".
+            if (reply && reply.success && typeof reply.count === 'number'
+                    && reply.count >= 0 && Math.floor(reply.count) === reply.count)
+                ZU_blog.showCount(id, reply.count);
+        });
+    },
+
+    isWebAddress: function (text) {
+        return /^https?:\/\/[^\s"<>]+$/i.test(text || '');
+    },
+
+    element: function (tag, className, text) {
+        return ZU_element(tag, className, text);
+    },
+
+    /* One comment: its author (a link to the author's address when that
+       is a web address), its date and its message, all as text. */
+    commentNode: function (comment) {
+        var node = this.element('div', 'zu-blog-comment');
+        var head = this.element('div', 'zu-blog-comment-head');
+        var author;
+        var url = String(comment.url || '');
+        if (this.isWebAddress(url)) {
+            author = this.element('a', 'zu-blog-author', String(comment.author || ''));
+            author.href = url;
+            author.target = '_blank';
+            author.rel = 'nofollow noopener noreferrer';
+        } else {
+            author = this.element('span', 'zu-blog-author', String(comment.author || ''));
+        }
+        head.appendChild(author);
+        head.appendChild(this.element('span', 'zu-blog-date', String(comment.date || '')));
+        node.appendChild(head);
+        node.appendChild(this.element('div', 'zu-blog-message', String(comment.message || '')));
+        return node;
+    },
+
+    fillList: function (list, comments) {
+        while (list.firstChild)
+            list.removeChild(list.firstChild);
+        if (!comments.length) {
+            list.appendChild(this.element('div', 'zu-blog-empty',
+                                          Translator.tr('No comments in this blog!')));
+        } else {
+            for (var i = 0; i < comments.length; ++i)
+                list.appendChild(this.commentNode(comments[i]));
+        }
+        var count = this.element('div', 'zu-blog-count',
+                                 comments.length + ' ' + Translator.tr('label_message(s)'));
+        list.appendChild(count);
+    },
+
+    say: function (box, key, failed) {
+        var notice = box.querySelector('.zu-blog-notice');
+        if (!notice)
+            return;
+        notice.textContent = key ? Translator.tr(key) : '';
+        notice.className = 'zu-blog-notice' + (failed ? ' zu-blog-notice-error' : '');
+    },
+
+    field: function (form, labelKey, control) {
+        var row = this.element('label', 'zu-blog-field');
+        row.appendChild(this.element('span', 'zu-blog-label', Translator.tr(labelKey)));
+        row.appendChild(control);
+        form.appendChild(row);
+    },
+
+    /* The dialog's content: the list, then the form to post a comment. */
+    content: function () {
+        var content = this.element('div', 'zu-blog');
+        content.appendChild(this.element('div', 'zu-blog-list'));
+        var form = this.element('form', 'zu-blog-form');
+        form.setAttribute('novalidate', 'novalidate');
+        form.appendChild(this.element('div', 'zu-blog-form-title', Translator.tr('Send a message')));
+        var author = this.element('input', 'zu-blog-input-author');
+        author.type = 'text';
+        author.name = 'author';
+        author.maxLength = 100;
+        this.field(form, 'Blog author', author);
+        var url = this.element('input', 'zu-blog-input-url');
+        url.type = 'text';
+        url.name = 'url';
+        url.maxLength = 200;
+        this.field(form, 'Blog url', url);
+        var message = this.element('textarea', 'zu-blog-input-message');
+        message.name = 'message';
+        message.maxLength = 4000;
+        message.rows = 5;
+        this.field(form, 'Blog comment', message);
+        var submit = this.element('button', 'zu-blog-submit', Translator.tr('Submit message'));
+        submit.type = 'submit';
+        if (typeof ZU_dialogs.styleButton === 'function')
+            ZU_dialogs.styleButton(submit);
+        form.appendChild(submit);
+        form.appendChild(this.element('div', 'zu-blog-notice'));
+        form.addEventListener('submit', function (event) {
+            event.preventDefault();
+            ZU_blog.post(form);
+        }, false);
+        content.appendChild(form);
+        return content;
+    },
+
+    /* Loads the comments of the blog on screen into its list. */
+    load: function (then) {
+        var shown = this.shown;
+        if (!shown)
+            return;
+        var url = this.scriptUrl + '?action=list&blog_id=' + encodeURIComponent(shown.id);
+        ZU_requestJson('GET', url, null, this.timeout, function (reply, key) {
+            if (ZU_blog.shown !== shown || ZU_dialogs.current !== shown.box)
+                return;
+            var list = shown.box.querySelector('.zu-blog-list');
+            if (!reply) {
+                ZU_blog.say(shown.box, key, true);
+            } else if (!reply.success) {
+                ZU_blog.say(shown.box, String(reply.error || 'Error:Server connexion'), true);
+            } else {
+                var comments = reply.comments instanceof Array ? reply.comments : [];
+                ZU_blog.fillList(list, comments);
+                ZU_blog.showCount(shown.id, comments.length);
+            }
+            if (typeof then === 'function')
+                then(reply);
+        });
+    },
+
+    post: function (form) {
+        var shown = this.shown;
+        if (!shown || form.zuSending)
+            return;
+        var value = function (name) {
+            return form.elements[name].value.replace(/^\s+|\s+$/g, '');
+        };
+        var author = value('author');
+        var url = value('url');
+        var message = value('message');
+        var wrong = false;
+        var mark = function (name, bad) {
+            var control = form.elements[name];
+            if (bad) {
+                control.className += ' zu-form-field-error';
+                wrong = true;
+            } else {
+                control.className = control.className.replace(/\s*zu-form-field-error/g, '');
+            }
+        };
+        mark('author', !author);
+        mark('url', url !== '' && !this.isWebAddress(url));
+        mark('message', !message);
+        if (wrong)
+            return;
+        var body = 'blog_id=' + encodeURIComponent(shown.id)
+            + '&author=' + encodeURIComponent(author)
+            + '&url=' + encodeURIComponent(url)
+            + '&message=' + encodeURIComponent(message)
+            + '&has_email=' + (this.hasEmail() ? '1' : '0');
+        var submit = form.querySelector('.zu-blog-submit');
+        form.zuSending = true;
+        submit.disabled = true;
+        this.say(shown.box, '');
+        ZU_requestJson('POST', this.scriptUrl + '?action=post', body, this.timeout, function (reply, key) {
+            form.zuSending = false;
+            submit.disabled = false;
+            if (ZU_blog.shown !== shown || ZU_dialogs.current !== shown.box)
+                return;
+            if (!reply) {
+                ZU_blog.say(shown.box, key, true);
+                return;
+            }
+            if (!reply.success) {
+                ZU_blog.say(shown.box, String(reply.error || 'Error:Server connexion'), true);
+                return;
+            }
+            form.reset();
+            ZU_blog.load(function () {
+                ZU_blog.say(shown.box, 'Post message successfully', false);
+            });
+        });
+    },
+
+    /* The label of a link, "%" kept where it shows the count. */
+    template: function (element) {
+        var labels = element.querySelectorAll('.zu-but-txt');
+        var texts = [];
+        for (var i = 0; i < labels.length; ++i) {
+            var kept = labels[i].getAttribute('data-zu-blog-text');
+            texts.push(kept !== null ? kept : labels[i].textContent);
+        }
+        var text = texts.join(' ').replace(/\s+/g, ' ').replace(/^\s+|\s+$/g, '');
+        return text || this.title(element);
+    },
+
+    open: function (element) {
+        var title = this.title(element);
+        if (this.isPreview()) {
+            ZU_dialogs.message(title, Translator.tr('Operation not allowed in preview mode'));
+            return;
+        }
+        var id = this.blogId(element);
+        if (!id)
+            return;
+        var box = ZU_dialogs.open({ title: title, content: this.content(), width: 480 });
+        this.shown = { id: id, title: title, template: this.template(element), box: box };
+        this.load();
+    },
+
+    onClick: function (event) {
+        var target = event.target;
+        while (target && target.nodeType === 1) {
+            if (this.hasClass(target, 'zu-blog') && this.hasClass(target, 'zu-js-action')) {
+                event.preventDefault();
+                this.open(target);
+                return;
+            }
+            target = target.parentNode;
+        }
+    },
+
+    init: function () {
+        if (this.ready)
+            return;
+        this.ready = true;
+        document.addEventListener('click', function (event) { ZU_blog.onClick(event); }, false);
+        this.loadCounts();
+    }
+};
+
+ZU_onStart(function () {
+    ZU_blog.init();
+});

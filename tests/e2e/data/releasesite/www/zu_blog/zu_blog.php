@@ -1,0 +1,117 @@
+<?php
+// The blogs' comments for the visitors' pages, answered as JSON:
+//   GET  action=list&blog_id=ID  {"success", "comments": [{"author", "url",
+//                                 "message", "date"}]}, the visible ones,
+//                                 newest first;
+//   GET  action=count&blog_id=ID {"success", "count"}, the number of the
+//                                 visible ones;
+//   POST action=post             blog_id (a blog a page of the site links
+//                                 to), author, url, message:
+//                                 {"success", "error"}.
+// When the site's settings say so, a new comment is mailed to the web
+// space's address (a posted "has_email" decides nothing). One visitor
+// posts a few comments a minute and a few dozen a day at most.
+require __DIR__ . '/zu_blog_store.php';
+require_once dirname(__DIR__) . '/zuVisitorLimit.php';
+
+header('Content-Type: application/json; charset=utf-8');
+header('Cache-Control: no-store');
+header('X-Content-Type-Options: nosniff');
+
+function zuBlogAnswer($answer)
+{
+    echo json_encode($answer);
+    exit;
+}
+
+function zuBlogRefuse($message)
+{
+    zuBlogAnswer(array('success' => false, 'error' => $message));
+}
+
+// A reading request's blog id and the open database, or the refusal.
+function zuBlogReadRequest()
+{
+    $id = trim(zuBlogParameter($_GET, 'blog_id'));
+    if (!zuBlogIsId($id))
+        zuBlogRefuse('Invalid blog');
+    $database = zuBlogOpen();
+    if (!$database)
+        zuBlogRefuse(zuBlogLastError());
+    return array($id, $database);
+}
+
+$zuBlogMethod = isset($_SERVER['REQUEST_METHOD']) ? $_SERVER['REQUEST_METHOD'] : 'GET';
+$zuBlogAction = zuBlogParameter($_GET, 'action');
+if ($zuBlogAction == '')
+    $zuBlogAction = zuBlogParameter($_POST, 'action');
+
+if ($zuBlogAction == 'list') {
+    list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
+    $zuBlogComments = array();
+    try {
+        foreach (zuBlogComments($zuBlogDatabase, $zuBlogId, false) as $zuBlogRow) {
+            $zuBlogComments[] = array('author' => $zuBlogRow['author'],
+                                      'url' => $zuBlogRow['url'],
+                                      'message' => $zuBlogRow['message'],
+                                      'date' => gmdate('Y-m-d H:i', intval($zuBlogRow['created'])));
+        }
+    } catch (Exception $e) {
+        zuBlogRefuse('Database error');
+    }
+    zuBlogAnswer(array('success' => true, 'comments' => $zuBlogComments));
+}
+
+if ($zuBlogAction == 'count') {
+    list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
+    try {
+        $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
+    } catch (Exception $e) {
+        zuBlogRefuse('Database error');
+    }
+    zuBlogAnswer(array('success' => true, 'count' => $zuBlogCount));
+}
+
+if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
+    $zuBlogId = trim(zuBlogParameter($_POST, 'blog_id'));
+    $zuBlogAuthor = trim(zuBlogParameter($_POST, 'author'));
+    $zuBlogUrl = trim(zuBlogParameter($_POST, 'url'));
+    $zuBlogMessage = trim(zuBlogParameter($_POST, 'message'));
+    if (!zuBlogIsId($zuBlogId))
+        zuBlogRefuse('Invalid blog');
+    $zuBlogAuthorLength = zuBlogLength($zuBlogAuthor);
+    if ($zuBlogAuthorLength < 1 || $zuBlogAuthorLength > ZU_BLOG_MAX_AUTHOR
+            || preg_match('/[\x00-\x1F\x7F]/', $zuBlogAuthor))
+        zuBlogRefuse('Invalid author');
+    if (strlen($zuBlogUrl) > 0 && !zuBlogIsUrl($zuBlogUrl))
+        zuBlogRefuse('Invalid url');
+    $zuBlogMessageLength = zuBlogLength($zuBlogMessage);
+    if ($zuBlogMessageLength < 1 || $zuBlogMessageLength > ZU_BLOG_MAX_MESSAGE)
+        zuBlogRefuse('Invalid message');
+    $zuBlogDatabase = zuBlogOpen();
+    if (!$zuBlogDatabase)
+        zuBlogRefuse(zuBlogLastError());
+    if (!zuVisitorTake('blog'))
+        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    // Counted before: a visitor tries a few blog names at most.
+    if (!zuBlogIsPublished($zuBlogId))
+        zuBlogRefuse('Invalid blog');
+    try {
+        zuBlogAdd($zuBlogDatabase, $zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage);
+    } catch (Exception $e) {
+        zuBlogRefuse('Database error');
+    }
+    if (zuBlogMailsOwner() && function_exists('zuSendMail')) {
+        // The comment is kept whether or not the mail leaves.
+        $zuBlogText = 'Blog: ' . $zuBlogId . "\n" . 'Author: ' . $zuBlogAuthor . "\n";
+        if (strlen($zuBlogUrl) > 0)
+            $zuBlogText .= 'Url: ' . $zuBlogUrl . "\n";
+        $zuBlogText .= "\n" . $zuBlogMessage . "\n";
+        zuSendMail('', 'New comment on the blog ' . $zuBlogId, $zuBlogText);
+    }
+    zuBlogAnswer(array('success' => true, 'error' => ''));
+}
+
+http_response_code(400);
+zuBlogRefuse('Unknown action');
+?>

@@ -1,0 +1,260 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/publishedsitenames.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+
+#include "model/output/projectgeneration.h"
+#include "model/resources/imageresource.h"
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int PageCount = 50;
+
+// Shows a picture of the site's own.
+class PictureComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        if (context->generation())
+            context->generation()->addImage(context, &picture);
+        if (context->isOutputEnabled())
+            context->append(
+                QStringLiteral("<img src=\"%1\" alt=\"\"/>").arg(picture.publishedId()));
+    }
+
+    ImageResource picture;
+};
+
+QString pageName(int index)
+{
+    return QStringLiteral("page%1.wpml").arg(index);
+}
+
+// How a publication is cut: its run stopped, or its server gone (stopped,
+// its sessions killed) until the cut has been looked at.
+enum class Cut { StoppedRun, ServerGone };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cut)
+
+// A site of some hundred files (pages in two languages, a picture each,
+// the site-wide files) goes from one version to the next, every page
+// naming a new picture and the pages linking to one another, a page added
+// or dropped; the publication is cut at each of its files in turn. After
+// every cut each page on the server, old or new, finds everything it names
+// on the server: the files before the pages, and the pages the others link
+// to before them.
+class TestPublicationOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cutRunLeavesEveryPageWhole_data();
+    void cutRunLeavesEveryPageWhole();
+
+private:
+    // The site in version: new pictures for every page, and a page more
+    // (linked from the home page) in the odd versions. False when a file
+    // could not be written.
+    bool setVersion(int version);
+    // A publication of the site to target, cut at the start of the upload
+    // numbered cutAt (from 1; never with 0); the number of uploads it began.
+    int publish(PublishSite::Target target, Cut cut, int cutAt, bool *published);
+    QString liveFolder(PublishSite::Target target) const;
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+    std::unique_ptr<PublishSite> m_site;
+    // The picture each page shows.
+    QVector<ImageResource *> m_pictures;
+    LinkingComponent *m_homeLink = nullptr;
+};
+
+void TestPublicationOrder::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_previousFolder = enterPublishingInstallation(m_dir.path(),
+                                                   QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
+}
+
+void TestPublicationOrder::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+}
+
+QString TestPublicationOrder::liveFolder(PublishSite::Target target) const
+{
+    return target == PublishSite::Target::Folder ? m_dir.filePath("www/")
+                                                 : m_account.rootPath() + "/site/";
+}
+
+bool TestPublicationOrder::setVersion(int version)
+{
+    const QString pictures = m_site->site.project.projectContext().imagesFolder();
+    if (!QDir().mkpath(pictures))
+        return false;
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        // Noise: a picture larger than the page that shows it.
+        QImage image(100, 100, QImage::Format_RGB32);
+        QRandomGenerator random(quint32(version * 1000 + i));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, random.generate());
+        }
+        const QString source = QStringLiteral("p%1_v%2.png").arg(i).arg(version);
+        if (!image.save(pictures + source))
+            return false;
+        ImageResource *picture = m_pictures.at(i);
+        *picture = ImageResource(source);
+        picture->setPublishedId(QStringLiteral("img_") + source);
+        picture->setModificationId(QStringLiteral("id-") + source);
+        WebPageData *page = m_site->site.project.pageCache()->object(pageName(i));
+        page->publicationReference().setModificationId(QStringLiteral("page%1-v%2").arg(i).arg(version));
+    }
+    // The page more: listed in the site while its file is there.
+    const QString extra = m_site->site.project.projectContext().pagesFolder() + "extra.wpml";
+    const bool withExtra = version % 2 == 1;
+    if (withExtra ? !TestFiles::writeText(extra, "<page/>")
+                  : QFileInfo::exists(extra) && !QFile::remove(extra))
+        return false;
+    m_homeLink->link.setUrl(withExtra ? QStringLiteral("extra.wpml") : pageName(1));
+    m_site->site.project.pageCache()
+        ->object(QStringLiteral("index.wpml"))
+        ->publicationReference()
+        .setModificationId(QStringLiteral("index-v%1").arg(version));
+    return true;
+}
+
+int TestPublicationOrder::publish(PublishSite::Target target, Cut cut, int cutAt,
+                                  bool *published)
+{
+    PublisherInformations info = m_site->informations(target, liveFolder(target), m_ftp.port(),
+                                                      m_account.name(), m_account.password());
+    Publisher publisher(nullptr, &info);
+    int uploads = 0;
+    QObject::connect(&publisher, &Publisher::transfertStarted, [&] {
+        if (++uploads != cutAt)
+            return;
+        if (cut == Cut::StoppedRun) {
+            publisher.abort();
+        } else {
+            m_ftp.stop();
+            m_account.endSessions();
+        }
+    });
+    publisher.doTraitment_1();
+    *published = publisher.doTraitment_2();
+    return uploads;
+}
+
+void TestPublicationOrder::cutRunLeavesEveryPageWhole_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    QTest::addColumn<Cut>("cut");
+    // Every how many uploads a run is cut.
+    QTest::addColumn<int>("step");
+    QTest::newRow("folder, stopped at every file") << PublishSite::Target::Folder
+                                                   << Cut::StoppedRun << 1;
+    QTest::newRow("ftp, server gone at every ninth file")
+        << PublishSite::Target::Ftp << Cut::ServerGone << 9;
+}
+
+void TestPublicationOrder::cutRunLeavesEveryPageWhole()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(Cut, cut);
+    QFETCH(int, step);
+
+    QDir(liveFolder(target)).removeRecursively();
+    if (target == PublishSite::Target::Folder)
+        QVERIFY(QDir().mkpath(liveFolder(target)));
+    else
+        QVERIFY(!m_account.makeFolder("site").isEmpty());
+    m_site = std::make_unique<PublishSite>();
+    m_pictures.clear();
+    QVERIFY(TestFiles::writeText(
+        m_site->site.project.projectContext().pagesFolder() + "extra.wpml", "<page/>"));
+    SiteFolder::addComponent(m_site->site.addPage("extra.wpml"), QRect(0, 0, 40, 20));
+    QVERIFY(QFile::remove(m_site->site.project.projectContext().pagesFolder() + "extra.wpml"));
+    WebPageData *home = m_site->site.project.pageCache()->object(QStringLiteral("index.wpml"));
+    m_homeLink = SiteFolder::addComponent<LinkingComponent>(home, QRect(0, 40, 40, 20),
+                                                            pageName(1));
+    for (int i = 0; i < PageCount; ++i) {
+        WebPageData *page = m_site->site.addPage(pageName(i));
+        m_pictures << &SiteFolder::addComponent<PictureComponent>(page, QRect(0, 0, 100, 100))
+                           ->picture;
+        SiteFolder::addComponent<LinkingComponent>(page, QRect(0, 120, 40, 20),
+                                                   pageName((i + 1) % PageCount));
+        SiteFolder::addComponent<LinkingComponent>(page, QRect(0, 150, 40, 20),
+                                                   QStringLiteral("index.wpml"));
+    }
+
+    int version = 0;
+    QVERIFY(setVersion(version));
+    bool published = false;
+    publish(target, cut, 0, &published);
+    QVERIFY(published);
+    QCOMPARE(PublishedSiteNames::missingNamedFiles(liveFolder(target)), QStringList());
+
+    // Each cut goes from a whole publication of one version to the next,
+    // which the run after the cut completes.
+    QStringList problems;
+    int cuts = 0;
+    for (int cutAt = 1;; cutAt += step) {
+        QVERIFY(setVersion(++version));
+        const int uploads = publish(target, cut, cutAt, &published);
+        if (cutAt > uploads)
+            break;
+        ++cuts;
+        if (published)
+            problems << QStringLiteral("cut at upload %1 of version %2: published")
+                            .arg(cutAt)
+                            .arg(version);
+        const QStringList missing = PublishedSiteNames::missingNamedFiles(liveFolder(target));
+        for (const QString &name : missing)
+            problems << QStringLiteral("cut at upload %1 of version %2: %3 missing")
+                            .arg(cutAt)
+                            .arg(version)
+                            .arg(name);
+        if (cut == Cut::ServerGone)
+            QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
+        publish(target, cut, 0, &published);
+        if (!published)
+            problems << QStringLiteral("version %1 not published after its cut").arg(version);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+    // A run of a hundred files and more, cut at each of them in turn (or at
+    // every step-th).
+    qInfo("%d runs cut, every %d uploads", cuts, step);
+    QVERIFY2(cuts * step >= 100, qPrintable(QString::number(cuts)));
+    QCOMPARE(PublishedSiteNames::missingNamedFiles(liveFolder(target)), QStringList());
+}
+
+QUILLORA_TEST_MAIN(TestPublicationOrder)
+
+#include "tst_publicationorder.moc"
