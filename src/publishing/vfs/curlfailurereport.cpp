@@ -24,7 +24,7 @@ CurlFailureReport::CurlFailureReport(const VFSConnectionInfo &info, const CurlRe
 
 bool CurlFailureReport::isSftp() const
 {
-    return m_info.protocol == 4;
+    return m_info.protocol == TransferProtocol::Sftp;
 }
 
 CurlFailureReport::Failure CurlFailureReport::connectionFailure(
@@ -46,7 +46,8 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
             message += QLatin1Char(' ') + m_sshLogin.keyFileProblem();
         return fail(3, message);
     }
-    const bool encrypted = info.protocol == 2 || info.protocol == 3;
+    const bool encrypted = info.protocol == TransferProtocol::ExplicitFtps
+                           || info.protocol == TransferProtocol::ImplicitFtps;
     if (code == CURLE_LOGIN_DENIED)
         return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
                                                      encrypted));

@@ -77,7 +77,7 @@ bool VFSCurl::hasConnectionError() const
 
 bool VFSCurl::isSftp() const
 {
-    return connectionInfo().protocol == 4;
+    return connectionInfo().protocol == TransferProtocol::Sftp;
 }
 
 void VFSCurl::releaseHandle()
@@ -106,11 +106,11 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_tls.startSession();
 
     switch (info.protocol) {
-    case 0:
-    case 2:
-    case 3:
+    case TransferProtocol::CurlFtp:
+    case TransferProtocol::ExplicitFtps:
+    case TransferProtocol::ImplicitFtps:
         break;
-    case 4:
+    case TransferProtocol::Sftp:
         // Without a record of the server's key, a password would go to
         // whoever answers.
         if (info.knownHostsFile.isEmpty()) {
@@ -120,7 +120,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         }
         break;
     default:
-        setError(1, tr("Unknown transfer protocol: %1").arg(info.protocol), QString());
+        setError(1, tr("Unknown transfer protocol: %1").arg(int(info.protocol)), QString());
         return false;
     }
     // What the user trusts is read before anything is sent.
@@ -146,12 +146,12 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
 
     CurlProxySetup::apply(handle, buildUrl(QString()));
 
-    if (info.protocol == 0) {
+    if (info.protocol == TransferProtocol::CurlFtp) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
-    } else if (info.protocol != 4) {
+    } else if (info.protocol != TransferProtocol::Sftp) {
         m_tls.apply(handle, info.host, m_trust.acceptedFingerprint());
     }
-    if (info.protocol == 4) {
+    if (info.protocol == TransferProtocol::Sftp) {
         curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS,
                          QFile::encodeName(info.knownHostsFile).constData());
         VFSCurlRequest::installHostKeyCheck(handle);
@@ -201,14 +201,14 @@ QUrl VFSCurl::buildUrl(const QString &path) const
     const VFSConnectionInfo info = connectionInfo();
     QUrl url;
     switch (info.protocol) {
-    case 0:
-    case 2:
+    case TransferProtocol::CurlFtp:
+    case TransferProtocol::ExplicitFtps:
         url.setScheme(QStringLiteral("ftp"));
         break;
-    case 3:
+    case TransferProtocol::ImplicitFtps:
         url.setScheme(QStringLiteral("ftps"));
         break;
-    case 4:
+    case TransferProtocol::Sftp:
         url.setScheme(QStringLiteral("sftp"));
         break;
     default:
@@ -230,7 +230,7 @@ QUrl VFSCurl::buildUrl(const QString &path) const
         urlPath.replace(QLatin1String("//"), QLatin1String("/"));
     urlPath = CurlRemotePath::belowLogin(urlPath);
     const bool absolute = urlPath.startsWith(QLatin1Char('/'));
-    if (info.protocol == 4)
+    if (info.protocol == TransferProtocol::Sftp)
         urlPath.prepend(absolute ? QString() : QStringLiteral("/~/"));
     else
         urlPath.prepend(QLatin1Char('/'));
