@@ -138,7 +138,9 @@ VFSConnectionInfo connectionFor(Transport transport)
 {
     Servers &s = servers();
     VFSConnectionInfo info(s.account.name(), s.account.password());
-    info.setProtocol(transport == Transport::Ftp ? 0 : transport == Transport::Ftps ? 2 : 4);
+    info.setProtocol(transport == Transport::Ftp    ? TransferProtocol::CurlFtp
+                     : transport == Transport::Ftps ? TransferProtocol::ExplicitFtps
+                                                    : TransferProtocol::Sftp);
     info.setHost(QStringLiteral("127.0.0.1"), s.port(transport));
     info.setKnownHostsFile(s.dir.filePath(QStringLiteral("known_hosts")));
     return info;

@@ -343,8 +343,9 @@ PublisherInformations TestWholeSite::informations(Target target) const
         settings.setTypePublication(1);
         settings.setLocalPath(remoteFolder(target));
     } else {
-        // -1: the own FTP client; 4: SFTP through libcurl.
-        settings.ftpSettings.vfsProtocol = target == Target::Ftp ? -1 : 4;
+        // The own FTP client, or SFTP through libcurl.
+        settings.ftpSettings.vfsProtocol =
+            target == Target::Ftp ? TransferProtocol::Ftp : TransferProtocol::Sftp;
         settings.ftpSettings.host = QStringLiteral("127.0.0.1");
         settings.ftpSettings.port = target == Target::Ftp ? m_ftp.port() : m_ssh.port();
         settings.ftpSettings.path = serverFolder(target);

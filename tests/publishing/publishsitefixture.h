@@ -100,19 +100,19 @@ struct PublishSite
     enum class Target { Folder, Ftp, FtpOptimized, FtpsExplicit, FtpsImplicit, Sftp };
 
     // The transport code of the connection settings for a server target.
-    static int protocolOf(Target target)
+    static TransferProtocol protocolOf(Target target)
     {
         switch (target) {
         case Target::FtpOptimized:
-            return 0;
+            return TransferProtocol::CurlFtp;
         case Target::FtpsExplicit:
-            return 2;
+            return TransferProtocol::ExplicitFtps;
         case Target::FtpsImplicit:
-            return 3;
+            return TransferProtocol::ImplicitFtps;
         case Target::Sftp:
-            return 4;
+            return TransferProtocol::Sftp;
         default:
-            return -1;
+            return TransferProtocol::Ftp;
         }
     }
 

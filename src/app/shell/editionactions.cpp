@@ -2,6 +2,7 @@
 
 #include "editor/framework/applicationwindow.h"
 #include "editor/framework/componentinsertionactions.h"
+#include "editor/scene/sceneeditactions.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/view/wysiwygview.h"
@@ -45,7 +46,7 @@ void EditionActions::rebuild()
             if (name.isEmpty())
                 edition->addSeparator();
             else
-                scene->addActionTo(edition, name);
+                scene->editActions()->addTo(edition, name);
         }
     }
 

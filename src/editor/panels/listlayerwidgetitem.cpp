@@ -5,6 +5,7 @@
 #include "editor/panels/listlayerwidget.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/layermodel.h"
+#include "editor/scene/sceneeditactions.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QApplication>
@@ -454,7 +455,7 @@ void ListLayerWidgetItem::mouseReleaseEvent(QMouseEvent *event)
     WysiwygScene *scene = list->pageScene();
     if (!scene)
         return;
-    scene->action_global_unselectAll();
+    scene->editActions()->unselectAll();
     const QList<int> ids = list->selectedLayerIds();
     const QList<WysiwygComponent *> components =
         scene->componentsWithIds(QSet<int>(ids.cbegin(), ids.cend()));

@@ -20,6 +20,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,50 +41,50 @@ void SelectionArranger::fillMenu(QMenu *menu)
     if (!menu)
         return;
     const auto add = [this](QActionGroup *group, const QString &text, const char *keys,
-                            void (WysiwygScene::*slot)()) {
+                            const std::function<void()> &run) {
         QAction *action = group->addAction(text);
         action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-        QObject::connect(action, &QAction::triggered, &m_scene, slot);
+        QObject::connect(action, &QAction::triggered, &m_scene, run);
         return action;
     };
     if (!m_rotationGroup) {
         m_rotationGroup = new QActionGroup(&m_scene);
         m_rotationGroup->setExclusive(false);
         add(m_rotationGroup, WysiwygScene::tr("Rotate clockwise"), "CTRL+R",
-            &WysiwygScene::action_rotateClockwise);
+            [this] { rotate(45); });
         add(m_rotationGroup, WysiwygScene::tr("RotateAnticlockwise"), "ALT+CTRL+R",
-            &WysiwygScene::action_rotateAnticlockwise);
+            [this] { rotate(-45); });
     }
     if (!m_zOrderGroup) {
         m_zOrderGroup = new QActionGroup(&m_scene);
         m_zOrderGroup->setExclusive(false);
         add(m_zOrderGroup, WysiwygScene::tr("Set to Back Zindex"), "SHIFT+CTRL+B",
-            &WysiwygScene::action_toBackZindex);
+            [this] { sendToBack(); });
         add(m_zOrderGroup, WysiwygScene::tr("Set toFront Zindex"), "SHIFT+CTRL+F",
-            &WysiwygScene::action_toFrontZindex);
+            [this] { bringToFront(); });
         add(m_zOrderGroup, WysiwygScene::tr("backwardZindex"), "ALT+SHIFT+CTRL+B",
-            &WysiwygScene::action_backwardZindex);
+            [this] { shiftZ(-zIndexStep); });
         add(m_zOrderGroup, WysiwygScene::tr("forward Zindex"), "ALT+SHIFT+CTRL+F",
-            &WysiwygScene::action_forwardZindex);
+            [this] { shiftZ(zIndexStep); });
     }
     if (!m_alignmentGroup) {
         m_alignmentGroup = new QActionGroup(&m_scene);
         m_alignmentGroup->setExclusive(false);
         m_alignMenu = new QMenu(WysiwygScene::tr("Align objects"), m_scene.view());
         m_alignmentGroup->addAction(m_alignMenu->menuAction());
-        const auto align = [this](const QString &text, const char *keys,
-                                  void (WysiwygScene::*slot)()) {
+        const auto alignment = [this](const QString &text, const char *keys,
+                                      Qt::AlignmentFlag flag) {
             QAction *action = m_alignMenu->addAction(text);
             action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-            QObject::connect(action, &QAction::triggered, &m_scene, slot);
+            QObject::connect(action, &QAction::triggered, &m_scene, [this, flag] { align(flag); });
         };
-        align(WysiwygScene::tr("Align left"), "META+ALT+L", &WysiwygScene::action_alignLeft);
-        align(WysiwygScene::tr("Align center"), "META+ALT+C", &WysiwygScene::action_alignCenter);
-        align(WysiwygScene::tr("Align right"), "META+ALT+R", &WysiwygScene::action_alignRight);
+        alignment(WysiwygScene::tr("Align left"), "META+ALT+L", Qt::AlignLeft);
+        alignment(WysiwygScene::tr("Align center"), "META+ALT+C", Qt::AlignHCenter);
+        alignment(WysiwygScene::tr("Align right"), "META+ALT+R", Qt::AlignRight);
         m_alignMenu->addSeparator();
-        align(WysiwygScene::tr("Align top"), "META+ALT+T", &WysiwygScene::action_alignTop);
-        align(WysiwygScene::tr("Align middle"), "META+ALT+M", &WysiwygScene::action_alignMiddle);
-        align(WysiwygScene::tr("Align bottom"), "META+ALT+B", &WysiwygScene::action_alignBottom);
+        alignment(WysiwygScene::tr("Align top"), "META+ALT+T", Qt::AlignTop);
+        alignment(WysiwygScene::tr("Align middle"), "META+ALT+M", Qt::AlignVCenter);
+        alignment(WysiwygScene::tr("Align bottom"), "META+ALT+B", Qt::AlignBottom);
     }
     menu->addActions(m_rotationGroup->actions());
     menu->addSeparator();

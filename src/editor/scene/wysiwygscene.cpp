@@ -9,6 +9,8 @@
 #include "editor/scene/componentremovecommand.h"
 #include "editor/scene/componentplacer.h"
 #include "editor/scene/pagepainter.h"
+#include "editor/scene/sceneeditactions.h"
+#include "editor/scene/sceneselection.h"
 #include "editor/scene/selectionarranger.h"
 #include "editor/scene/layermodel.h"
 #include "editor/framework/wysiwygcomponent.h"
@@ -17,7 +19,6 @@
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/view/wysiwygview.h"
-#include "widgets/styled/oveventfilter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,14 +33,10 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QtDebug>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QKeySequence>
-#include <QVariant>
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -54,27 +51,6 @@ WysiwygComponent *asComponent(QGraphicsItem *item)
                                                           : nullptr;
 }
 
-// Whether the key is taken by the widget that has the keyboard focus.
-bool focusWidgetTakes(QKeySequence::StandardKey key)
-{
-    return OvEventFilter::instance()->dispatchToFocusWidget(
-        QEvent::ShortcutOverride, QVariant::fromValue(QKeySequence(key)));
-}
-
-// Ascending z, then y, then x of the geometries.
-bool byStacking(const WysiwygComponent *a, const WysiwygComponent *b)
-{
-    const WysiwygComponentGeometricData &ga = a->geometry();
-    const WysiwygComponentGeometricData &gb = b->geometry();
-    return std::make_tuple(ga.z, ga.pos.y(), ga.pos.x()) < std::make_tuple(gb.z, gb.pos.y(), gb.pos.x());
-}
-
-QString beforeAt(const QString &text)
-{
-    const int at = text.indexOf(QLatin1Char('@'));
-    return at < 0 ? text : text.left(at);
-}
-
 } // namespace
 
 WysiwygScene::WysiwygScene(QObject *parent)
@@ -82,6 +58,7 @@ WysiwygScene::WysiwygScene(QObject *parent)
     , m_placer(std::make_unique<ComponentPlacer>(*this))
     , m_arranger(std::make_unique<SelectionArranger>(*this))
     , m_painter(std::make_unique<PagePainter>(*this))
+    , m_selection(std::make_unique<SceneSelection>(*this))
 {
     m_layerModel = new LayerModel(this);
     // What selectedComponents() worked out follows the layers' states.
@@ -94,7 +71,8 @@ WysiwygScene::WysiwygScene(QObject *parent)
         forgetSelection();
         selectionChange(true);
     });
-    createActions();
+    m_editActions = std::make_unique<SceneEditActions>(*this);
+    m_editActions->make();
     ensureVisibleTimer.setSingleShot(true);
     connect(&ensureVisibleTimer, &QTimer::timeout, this, &WysiwygScene::ensureCurrentItemVisible);
 }
@@ -246,71 +224,17 @@ QList<const WysiwygDataGeneric *> WysiwygScene::selectedComponentData() const
 
 QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
 {
-    if (m_selectionKnown && m_selectionActiveLayer == m_activeLayerId
-        && m_selectionPlain == m_layerExtensionSuspended)
-        return m_selection;
-    m_selection = workOutSelection();
-    m_selectionMembers = QSet<const WysiwygComponent *>(m_selection.cbegin(), m_selection.cend());
-    m_selectionActiveLayer = m_activeLayerId;
-    m_selectionPlain = m_layerExtensionSuspended;
-    m_selectionKnown = true;
-    return m_selection;
+    return m_selection->components();
 }
 
 bool WysiwygScene::isInMultiSelection(const WysiwygComponent *component) const
 {
-    selectedComponents();
-    return m_selection.size() >= 2 && m_selectionMembers.contains(component);
+    return m_selection->isInMultiSelection(component);
 }
 
 void WysiwygScene::forgetSelection() const
 {
-    if (!m_selectionKnown)
-        return;
-    m_selectionKnown = false;
-    m_selection.clear();
-    m_selectionMembers.clear();
-}
-
-QList<WysiwygComponent *> WysiwygScene::workOutSelection() const
-{
-    QList<WysiwygComponent *> plain;
-    const QList<QGraphicsItem *> selected = selectedItems();
-    for (QGraphicsItem *item : selected) {
-        WysiwygComponent *component = asComponent(item);
-        if (component && component->isEditable())
-            plain.append(component);
-    }
-
-    QList<WysiwygComponent *> result;
-    if (m_activeLayerId == -1 && !m_layerExtensionSuspended) {
-        QSet<int> associations;
-        QSet<int> layers;
-        for (WysiwygComponent *component : qAsConst(plain)) {
-            const int layer = component->layerId();
-            if (layer == -1 || !m_layerModel->contains(layer)) {
-                // On no layer, or on a layer the panel does not know: the
-                // component stands for itself.
-                result.append(component);
-                continue;
-            }
-            // Its own layer always comes along, also when the association
-            // is inherited from a folder.
-            layers.insert(layer);
-            if (m_layerModel->associationOf(layer) != -1)
-                associations.insert(m_layerModel->associationOf(layer));
-        }
-        if (!associations.isEmpty()) {
-            const QList<int> associated = m_layerModel->layersWithOwnAssociation(associations);
-            for (int id : associated)
-                layers.insert(id);
-        }
-        if (!layers.isEmpty())
-            result += componentsWithIds(layers);
-    }
-    if (result.isEmpty())
-        result = plain;
-    return result;
+    m_selection->forget();
 }
 
 QList<WysiwygComponent *> WysiwygScene::componentsOfLayer(int layerId) const
@@ -517,95 +441,9 @@ void WysiwygScene::emitSingleSelectionGeometry(WysiwygComponent *item)
         emit geometryOfSingleSelectionChanged(item->geometry());
 }
 
-void WysiwygScene::createActions()
-{
-    qDeleteAll(actions);
-    actions.clear();
-
-    const auto make = [this](const QString &name, const QString &text, QObject *parent,
-                             void (WysiwygScene::*slot)()) {
-        auto *action = new QAction(text, parent);
-        connect(action, &QAction::triggered, this, slot);
-        actions.insert(name, action);
-        return action;
-    };
-    make(QStringLiteral("cut"), QCoreApplication::translate("QLineEdit", "Cu&t"), this,
-         &WysiwygScene::action_cutSelection)
-        ->setShortcut(QKeySequence::Cut);
-    make(QStringLiteral("copy"), QCoreApplication::translate("QLineEdit", "&Copy"), this,
-         &WysiwygScene::action_global_Copy)
-        ->setShortcut(QKeySequence::Copy);
-    make(QStringLiteral("paste"), QCoreApplication::translate("QLineEdit", "&Paste"), this,
-         &WysiwygScene::action_global_Paste)
-        ->setShortcut(QKeySequence::Paste);
-    undoAction = make(QStringLiteral("undo"), QStringLiteral("Undo"), this, &WysiwygScene::undo);
-    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &WysiwygScene::refreshUndoActionMenuText,
-            Qt::UniqueConnection);
-    undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = make(QStringLiteral("redo"), QStringLiteral("Redo"), this, &WysiwygScene::redo);
-    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &WysiwygScene::refreshRedoActionMenuText,
-            Qt::UniqueConnection);
-    redoAction->setShortcut(QKeySequence::Redo);
-    QObject *viewParent = m_view ? static_cast<QObject *>(m_view.data()) : this;
-    make(QStringLiteral("select_all"), tr("Select All"), viewParent,
-         &WysiwygScene::action_global_selectAll)
-        ->setShortcut(QKeySequence::SelectAll);
-    make(QStringLiteral("unselect"), tr("Unselect"), this, &WysiwygScene::action_global_unselectAll)
-        ->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+A")));
-    make(QStringLiteral("delete"), QCoreApplication::translate("QLineEdit", "Delete"), this,
-         &WysiwygScene::action_global_Delete)
-        ->setShortcuts(QList<QKeySequence>{QKeySequence(QKeySequence::Delete)});
-    make(QStringLiteral("duplicate"), tr("Duplicate"), this, &WysiwygScene::action_duplicate)
-        ->setShortcut(QKeySequence(QStringLiteral("CTRL+D")));
-}
-
 void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
 {
-    QList<WysiwygComponent *> current = selectedComponents();
-    QList<WysiwygComponent *> given = items;
-    given.removeAll(nullptr);
-    // A step over the selection hands it back in its own order: sorting
-    // thousands of components is spared then.
-    bool same = current == given;
-    if (!same) {
-        std::sort(given.begin(), given.end(), byStacking);
-        if (current.size() == given.size()) {
-            std::sort(current.begin(), current.end(), byStacking);
-            same = current == given;
-        }
-    }
-
-    if (same && given.size() == 1 && (given.first()->isResizing() || given.first()->isRotating()))
-        return;
-    if (same) {
-        // Only selected components show handles and buttons.
-        for (WysiwygComponent *component : qAsConst(given))
-            component->hideHandlesAndButtons();
-        if (given.size() == 1)
-            given.first()->updateHandles();
-        return;
-    }
-    const QList<QGraphicsItem *> all = QGraphicsScene::items();
-    for (QGraphicsItem *item : all) {
-        if (WysiwygComponent *component = asComponent(item))
-            component->hideHandlesAndButtons();
-    }
-
-    m_selectionUpdatesSuspended = true;
-    clearSelection();
-    for (WysiwygComponent *item : qAsConst(given)) {
-        if (item->scene() == this && item->isEditable())
-            item->setSelected(true);
-    }
-    m_selectionUpdatesSuspended = false;
-
-    if (m_view && !given.isEmpty()) {
-        m_view->ensureVisible(given.first(), 50, 50);
-        m_view->viewport()->update();
-        if (given.size() == 1)
-            given.first()->updateHandles();
-    }
-    selectionChange(true);
+    m_selection->select(items);
 }
 
 int WysiwygScene::selectedComponentCount() const
@@ -627,27 +465,9 @@ void WysiwygScene::reinstallActions(QWidget *widget)
     m_arranger->dropActions();
     if (!widget)
         return;
-    const QList<QAction *> old = widget->actions();
-    for (QAction *action : old) {
-        widget->removeAction(action);
-        actions.remove(actions.key(action));
-        delete action;
-    }
-    createActions();
+    m_editActions->reinstall(widget);
     if (auto *menu = qobject_cast<QMenu *>(widget))
         fillArrangeMenu(menu);
-}
-
-void WysiwygScene::addActionTo(QWidget *widget, const QString &name)
-{
-    if (widget && actions.contains(name))
-        widget->addAction(actions.value(name));
-}
-
-void WysiwygScene::setActionEnabled(const QString &name, bool enabled)
-{
-    if (QAction *action = actions.value(name, nullptr))
-        action->setEnabled(enabled);
 }
 
 void WysiwygScene::fillArrangeMenu(QMenu *menu)
@@ -678,8 +498,7 @@ bool WysiwygScene::dispatchShortcut(const QKeySequence &sequence)
 
 void WysiwygScene::resetUndoActionTexts()
 {
-    refreshUndoActionMenuText();
-    refreshRedoActionMenuText();
+    m_editActions->refreshUndoTexts();
 }
 
 void WysiwygScene::updateActionsEnabled()
@@ -728,7 +547,7 @@ void WysiwygScene::enableAttractionInterComponents(bool b)
 
 void WysiwygScene::undo()
 {
-    if (focusWidgetTakes(QKeySequence::Undo) || !m_undoStack.canUndo())
+    if (SceneEditActions::focusWidgetTakes(QKeySequence::Undo) || !m_undoStack.canUndo())
         return;
     const bool kept = keepsSelection(m_undoStack.command(m_undoStack.index() - 1));
     if (!kept)
@@ -741,7 +560,7 @@ void WysiwygScene::undo()
 
 void WysiwygScene::redo()
 {
-    if (focusWidgetTakes(QKeySequence::Redo) || !m_undoStack.canRedo())
+    if (SceneEditActions::focusWidgetTakes(QKeySequence::Redo) || !m_undoStack.canRedo())
         return;
     const bool kept = keepsSelection(m_undoStack.command(m_undoStack.index()));
     if (!kept)
@@ -812,34 +631,6 @@ void WysiwygScene::selectionChange(bool send_signal_to_inspector)
         m_view->setFocus(Qt::OtherFocusReason);
 }
 
-void WysiwygScene::refreshUndoActionMenuText(const QString &text)
-{
-    Q_UNUSED(text)
-    if (undoAction) {
-        undoAction->setText(QCoreApplication::translate("QUndoStack", "Undo") + QLatin1Char(' ')
-                            + beforeAt(m_undoStack.undoText()));
-    }
-    refreshUndoActionMenu();
-}
-
-void WysiwygScene::refreshRedoActionMenuText(const QString &text)
-{
-    Q_UNUSED(text)
-    if (redoAction) {
-        redoAction->setText(QCoreApplication::translate("QUndoStack", "Redo") + QLatin1Char(' ')
-                            + beforeAt(m_undoStack.redoText()));
-    }
-    refreshUndoActionMenu();
-}
-
-void WysiwygScene::refreshUndoActionMenu()
-{
-    if (undoAction)
-        undoAction->setEnabled(m_undoStack.canUndo());
-    if (redoAction)
-        redoAction->setEnabled(m_undoStack.canRedo());
-}
-
 void WysiwygScene::deleteRemovedItems()
 {
     const QList<WysiwygComponent *> removed = m_removedItems;
@@ -882,14 +673,6 @@ void WysiwygScene::action_selectAllComponents()
     selectionChange(true);
 }
 
-void WysiwygScene::action_global_selectAll()
-{
-    const QKeySequence key(QKeySequence::SelectAll);
-    if (dispatchShortcut(key) || focusWidgetTakes(QKeySequence::SelectAll))
-        return;
-    action_selectAllComponents();
-}
-
 void WysiwygScene::action_removeSelectedComponents()
 {
     const QList<WysiwygComponent *> list = selectedComponents();
@@ -901,37 +684,6 @@ void WysiwygScene::action_removeSelectedComponents()
     removeComponents(ids);
 }
 
-void WysiwygScene::action_global_Delete()
-{
-    if (dispatchShortcut(QKeySequence(QKeySequence::Delete)) || focusWidgetTakes(QKeySequence::Delete))
-        return;
-    action_removeSelectedComponents();
-}
-
-void WysiwygScene::action_global_Copy()
-{
-    if (dispatchShortcut(QKeySequence(QKeySequence::Copy)) || focusWidgetTakes(QKeySequence::Copy))
-        return;
-    action_copySelection();
-}
-
-void WysiwygScene::action_global_Paste()
-{
-    if (dispatchShortcut(QKeySequence(QKeySequence::Paste)) || focusWidgetTakes(QKeySequence::Paste))
-        return;
-    action_pasteSelection();
-}
-
-void WysiwygScene::action_global_unselectAll()
-{
-    const QKeySequence key(QStringLiteral("SHIFT+CTRL+A"));
-    if (dispatchShortcut(key)
-        || OvEventFilter::instance()->dispatchToFocusWidget(QEvent::ShortcutOverride,
-                                                            QVariant::fromValue(key)))
-        return;
-    clearSelection();
-}
-
 void WysiwygScene::action_unselectAllComponents()
 {
     clearSelection();
@@ -939,8 +691,7 @@ void WysiwygScene::action_unselectAllComponents()
 
 void WysiwygScene::action_cutSelection()
 {
-    const QKeySequence cut(QKeySequence::Cut);
-    if (dispatchShortcut(cut) || focusWidgetTakes(QKeySequence::Cut))
+    if (m_editActions->takenElsewhere(QKeySequence::Cut))
         return;
     // Through the virtual copy, so that the page editor records its site.
     action_copySelection();
@@ -1169,22 +920,6 @@ QRectF WysiwygScene::dataBoundingRect(const QList<WysiwygDataGeneric *> &dataLis
     }
     return box;
 }
-
-void WysiwygScene::alignObjects(Qt::AlignmentFlag flag) { m_arranger->align(flag); }
-void WysiwygScene::action_alignLeft() { alignObjects(Qt::AlignLeft); }
-void WysiwygScene::action_alignCenter() { alignObjects(Qt::AlignHCenter); }
-void WysiwygScene::action_alignRight() { alignObjects(Qt::AlignRight); }
-void WysiwygScene::action_alignTop() { alignObjects(Qt::AlignTop); }
-void WysiwygScene::action_alignMiddle() { alignObjects(Qt::AlignVCenter); }
-void WysiwygScene::action_alignBottom() { alignObjects(Qt::AlignBottom); }
-void WysiwygScene::action_toBackZindex() { m_arranger->sendToBack(); }
-void WysiwygScene::action_toFrontZindex() { m_arranger->bringToFront(); }
-void WysiwygScene::action_forwardZindex() { shiftSelectionZ(zIndexStep); }
-void WysiwygScene::action_backwardZindex() { shiftSelectionZ(-zIndexStep); }
-void WysiwygScene::shiftSelectionZ(int delta) { m_arranger->shiftZ(delta); }
-void WysiwygScene::changeSelectionRotation(int step) { m_arranger->rotate(step); }
-void WysiwygScene::action_rotateClockwise() { changeSelectionRotation(45); }
-void WysiwygScene::action_rotateAnticlockwise() { changeSelectionRotation(-45); }
 
 void WysiwygScene::moveSelectionTo(double x, double y) { m_arranger->moveTo(x, y); }
 

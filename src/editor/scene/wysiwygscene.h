@@ -6,7 +6,6 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QPointF>
@@ -26,7 +25,6 @@ class ComponentPlacer;
 class LayerCompFactory;
 class LayerModel;
 class PagePainter;
-class QAction;
 class QActionGroup;
 class QGraphicsSceneDragDropEvent;
 class QGraphicsSceneContextMenuEvent;
@@ -38,6 +36,8 @@ class QMimeData;
 class QModelIndex;
 class QPainter;
 class QUndoCommand;
+class SceneEditActions;
+class SceneSelection;
 class SelectionArranger;
 class WysiwygComponent;
 class WysiwygDataGeneric;
@@ -170,23 +170,22 @@ public:
     // Shows the geometry of an editable component in the inspector.
     void emitSingleSelectionGeometry(WysiwygComponent *item);
 
-    // Builds the scene's named edit actions.
-    void createActions();
     // Makes exactly the editable items of the list the selection.
     void selectComponents(const QList<WysiwygComponent *> &items);
     // Length of selectedComponents().
     int selectedComponentCount() const;
     // Ends in-place editing of the selected components.
     void stopInPlaceEditing();
+    // The scene's named edit actions.
+    SceneEditActions *editActions() const { return m_editActions.get(); }
     // Deletes the widget's actions and the arrangement actions and builds
     // them again on the widget.
     void reinstallActions(QWidget *widget);
-    // Adds the named edit action to widget; nothing for an unknown name.
-    void addActionTo(QWidget *widget, const QString &name);
-    void setActionEnabled(const QString &name, bool enabled);
     // Adds the rotation, stacking and alignment actions to menu, creating
     // them on first use.
     void fillArrangeMenu(QMenu *menu);
+    // The commands of the Arrange menu over the selection.
+    SelectionArranger *arranger() const { return m_arranger.get(); }
     // Offers a key sequence to the component edited in place, then to the
     // inspector's current page; true when one of them took it.
     bool dispatchShortcut(const QKeySequence &sequence);
@@ -200,9 +199,6 @@ public:
     // A small image of the page region (0, 0, 800, 800).
     QPixmap renderSnapshot(const QSize &size, bool withBackground);
 
-    // Moves the selection past the next other component in the direction
-    // of the sign of delta.
-    void shiftSelectionZ(int delta);
     // Moves the selection's box to (x, y) inside the editable area; a
     // negative coordinate keeps the current one.
     void moveSelectionTo(double x, double y);
@@ -278,39 +274,15 @@ public slots:
     void indexUndoChanged(const QModelIndex &index);
     void showInspector();
     void selectionChange(bool send_signal_to_inspector = true);
-    void refreshUndoActionMenuText(const QString &text = QString());
-    void refreshRedoActionMenuText(const QString &text = QString());
-    void refreshUndoActionMenu();
 
     void action_selectAllComponents();
-    void action_global_selectAll();
     void action_removeSelectedComponents();
-    void action_global_Delete();
-    void action_global_Copy();
-    void action_global_Paste();
-    void action_global_unselectAll();
     void action_unselectAllComponents();
     // The clipboard operations of the page editor's scene.
     virtual void action_cutSelection();
     virtual void action_copySelection();
     virtual void action_pasteSelection();
     virtual void action_duplicate();
-
-    void alignObjects(Qt::AlignmentFlag flag);
-    void action_alignLeft();
-    void action_alignCenter();
-    void action_alignRight();
-    void action_alignTop();
-    void action_alignMiddle();
-    void action_alignBottom();
-    void action_toBackZindex();
-    void action_toFrontZindex();
-    void action_forwardZindex();
-    void action_backwardZindex();
-    // Turns every rotatable selected component to the next multiple of step.
-    void changeSelectionRotation(int step);
-    void action_rotateClockwise();
-    void action_rotateAnticlockwise();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -335,9 +307,6 @@ protected:
     QActionGroup *zOrderGroup() const;
     QActionGroup *alignmentGroup() const;
     QMenu *alignMenu() const;
-    QMap<QString, QAction *> actions;
-    QPointer<QAction> undoAction;
-    QPointer<QAction> redoAction;
     QString imageFolder;
     QTimer ensureVisibleTimer;
 
@@ -351,11 +320,12 @@ private:
     WysiwygComponent *dropTarget(QGraphicsSceneDragDropEvent *event) const;
     void deleteRemovedItems();
 
-    QList<WysiwygComponent *> workOutSelection() const;
     // Whether command is a step over the components selected now that
     // selects them again: undone or redone, the selection stays as it is.
     bool keepsSelection(const QUndoCommand *command) const;
 
+    // Before the undo stack: what the stack tells as it goes reaches them.
+    std::unique_ptr<SceneEditActions> m_editActions;
     QUndoStack m_undoStack;
     quint64 m_componentsGeneration = 0;
     QPointF m_lastReleasePos;
@@ -381,16 +351,9 @@ private:
     std::unique_ptr<SelectionArranger> m_arranger;
     std::unique_ptr<PagePainter> m_painter;
     QMetaObject::Connection m_selectionConnection;
-    // What selectedComponents() worked out, with the scene states it read.
-    // It lasts until a change drops it: of who is selected, present,
-    // editable or on which layer, or of the layers' states (the layer
-    // model's signal), so that a step over a large selection does not work
-    // it out again.
-    mutable bool m_selectionKnown = false;
-    mutable QList<WysiwygComponent *> m_selection;
-    mutable QSet<const WysiwygComponent *> m_selectionMembers;
-    mutable int m_selectionActiveLayer = -1;
-    mutable bool m_selectionPlain = false;
+    // What selectedComponents() worked out, until a change drops it (the
+    // layer model's signal among them).
+    std::unique_ptr<SceneSelection> m_selection;
     // The selection as the last press left it; compared, never followed.
     QList<WysiwygComponent *> m_selectionAtPress;
     // Items taken out of the scene, waiting to be deleted.

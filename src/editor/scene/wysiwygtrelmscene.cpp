@@ -1,5 +1,6 @@
 #include "editor/scene/wysiwygtrelmscene.h"
 
+#include "editor/scene/sceneeditactions.h"
 #include "model/resources/asyncimageinsertion.h"
 #include "core/language/languagesupport.h"
 #include "model/site/componentclipboardlist.h"
@@ -89,7 +90,7 @@ void WysiwygTrelmScene::setIsolatedLayer(int layerId)
         page->refreshBackground();
     else
         setBackgroundBrush(backgroundBrush());
-    action_global_unselectAll();
+    editActions()->unselectAll();
 }
 
 QAction *WysiwygTrelmScene::pagePropertiesAction() const
@@ -277,9 +278,9 @@ void WysiwygTrelmScene::updateActionsEnabled()
     if (alignmentGroup())
         alignmentGroup()->setEnabled(any);
     for (const char *name : {"cut", "copy", "unselect", "duplicate", "delete"})
-        setActionEnabled(QLatin1String(name), any);
-    setActionEnabled(QStringLiteral("paste"), canPaste());
-    refreshUndoActionMenu();
+        editActions()->setEnabled(QLatin1String(name), any);
+    editActions()->setEnabled(QStringLiteral("paste"), canPaste());
+    editActions()->refreshUndoEnabled();
 }
 
 void WysiwygTrelmScene::prepareComponentData(WysiwygDataGeneric *data)
@@ -389,14 +390,14 @@ void WysiwygTrelmScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
         menu.addSeparator();
     }
     if (list.isEmpty()) {
-        addActionTo(&menu, QStringLiteral("paste"));
+        editActions()->addTo(&menu, QStringLiteral("paste"));
     } else {
-        addActionTo(&menu, QStringLiteral("delete"));
+        editActions()->addTo(&menu, QStringLiteral("delete"));
         menu.addSeparator();
         fillArrangeMenu(&menu);
         menu.addSeparator();
         for (const char *name : {"cut", "copy", "paste", "duplicate"})
-            addActionTo(&menu, QLatin1String(name));
+            editActions()->addTo(&menu, QLatin1String(name));
         menu.addSeparator();
     }
 
@@ -424,8 +425,8 @@ void WysiwygTrelmScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     if (mPagePropertiesAction)
         menu.addAction(mPagePropertiesAction);
     menu.addSeparator();
-    addActionTo(&menu, QStringLiteral("select_all"));
-    addActionTo(&menu, QStringLiteral("unselect"));
+    editActions()->addTo(&menu, QStringLiteral("select_all"));
+    editActions()->addTo(&menu, QStringLiteral("unselect"));
     if (project->languageSettings().isMultilanguage() && mTransfertLanguagesDatasAction) {
         menu.addSeparator();
         menu.addAction(mTransfertLanguagesDatasAction);

@@ -4,6 +4,7 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/scene/sceneeditactions.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/view/wysiwygundohistorydialog.h"
@@ -283,7 +284,7 @@ bool WysiwygView::handleKey(QKeyEvent *event)
     if (!s)
         return false;
     if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
-        s->action_global_Delete();
+        s->editActions()->removeSelection();
         return true;
     }
     if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier)

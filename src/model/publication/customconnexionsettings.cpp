@@ -15,6 +15,12 @@ const QString CustomPathPlaceholder = QStringLiteral("($custom_path)");
 const QString PasswordPlaceholder = QStringLiteral("($password)");
 const QString SqlPasswordPlaceholder = QStringLiteral("($sql_password)");
 
+// The program's own client serves plain FTP, libcurl every other protocol.
+TransportKind transportOf(TransferProtocol protocol)
+{
+    return protocol != TransferProtocol::Ftp ? TransportKind::Curl : TransportKind::FtpClient;
+}
+
 QString withSlash(const QString &text)
 {
     return text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
@@ -170,25 +176,27 @@ bool CustomConnexionSettings::usesCustomHost() const
     return m_hostCode == CustomHostCode;
 }
 
-int CustomConnexionSettings::vfsProtocol() const
+TransportKind CustomConnexionSettings::vfsProtocol() const
 {
-    const int prescribed = protocolForHost(m_hostCode, ftpSettings.vfsProtocol);
-    if (prescribed != -1)
+    const TransportKind prescribed = protocolForHost(m_hostCode, ftpSettings.vfsProtocol);
+    if (prescribed != TransportKind::None)
         return prescribed;
     if (usesHostPreset())
-        return -1;
-    return ftpSettings.vfsProtocol != -1 ? 3 : 2;
+        return TransportKind::None;
+    return transportOf(ftpSettings.vfsProtocol);
 }
 
-int CustomConnexionSettings::protocolForHost(const QString &hostCode, int connectionProtocol)
+TransportKind CustomConnexionSettings::protocolForHost(const QString &hostCode,
+                                                       TransferProtocol connectionProtocol)
 {
     HostProviderDefinition definition;
     if (!HostConfig::instance().findByCode(hostCode, definition))
-        return -1;
+        return TransportKind::None;
     const QString scheme = QUrl(definition.urlRootPublicationServer()).scheme().toLower();
     if (scheme == QLatin1String("ftp"))
-        return connectionProtocol != -1 ? 3 : 2;
-    return hostCode == QLatin1String("apple_dot_mac") ? -1 : 0;
+        return transportOf(connectionProtocol);
+    return hostCode == QLatin1String("apple_dot_mac") ? TransportKind::None
+                                                      : TransportKind::LocalFolder;
 }
 
 bool CustomConnexionSettings::sameSiteAddress(const CustomConnexionSettings &other) const

@@ -6,6 +6,7 @@
 #include "model/publication/ftpsettings.h"
 #include "model/publication/sqlsettings.h"
 #include "model/publication/shopinstallsettings.h"
+#include "model/publication/transportkind.h"
 
 #include <QList>
 #include <QMap>
@@ -74,10 +75,11 @@ public:
     // same in both records.
     bool sameMailAndSqlSettings(const CustomConnexionSettings &other) const;
 
-    // Transport code of the web space: 0 local folder, 2 FTP through Qt,
-    // 3 libcurl, -1 none possible.
-    int vfsProtocol() const;
-    static int protocolForHost(const QString &hostCode, int connectionProtocol);
+    // The transport of the web space: the one its provider's preset
+    // prescribes, else the one of the connection's protocol.
+    TransportKind vfsProtocol() const;
+    static TransportKind protocolForHost(const QString &hostCode,
+                                         TransferProtocol connectionProtocol);
 
     // pattern with the connection's and the database's values put in place
     // of its placeholders, in one pass: a value put in is never scanned for

@@ -17,7 +17,9 @@ FtpSettings::~FtpSettings() = default;
 
 void FtpSettings::xmlSerialize(XmlMappingContext *ctx)
 {
-    mapInt(ctx, QStringLiteral("vfs_protocol"), &vfsProtocol);
+    int protocol = int(vfsProtocol);
+    mapInt(ctx, QStringLiteral("vfs_protocol"), &protocol);
+    vfsProtocol = TransferProtocol(protocol);
     mapString(ctx, QStringLiteral("host"), &host);
     mapInt(ctx, QStringLiteral("port"), &port);
     mapBool(ctx, QStringLiteral("passive_mode"), &passiveMode);
@@ -36,7 +38,7 @@ void FtpSettings::xmlSerialize(XmlMappingContext *ctx)
         path = pathInCurrentForm(vfsProtocol, path);
 }
 
-QString FtpSettings::pathInCurrentForm(int protocol, const QString &oldPath)
+QString FtpSettings::pathInCurrentForm(TransferProtocol protocol, const QString &oldPath)
 {
     // The settings page wrote every folder with a "/" in front. The
     // program's own FTP client and SFTP read it from the server's root, as
@@ -45,7 +47,9 @@ QString FtpSettings::pathInCurrentForm(int protocol, const QString &oldPath)
     // the login's folder, as an empty path does.
     if (oldPath == QLatin1String("/"))
         return QString();
-    const bool fromLogin = protocol == 0 || protocol == 2 || protocol == 3;
+    const bool fromLogin = protocol == TransferProtocol::CurlFtp
+                           || protocol == TransferProtocol::ExplicitFtps
+                           || protocol == TransferProtocol::ImplicitFtps;
     if (fromLogin && oldPath.startsWith(QLatin1Char('/')))
         return oldPath.mid(1);
     return oldPath;

@@ -2,6 +2,7 @@
 
 #include "core/serialization/encryptedstring.h"
 #include "core/serialization/xmlmapping.h"
+#include "model/publication/transferprotocol.h"
 
 #include <QString>
 
@@ -18,10 +19,10 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     // The path of a record of that older form, for the protocol it names,
     // in the current form.
-    static QString pathInCurrentForm(int protocol, const QString &oldPath);
+    static QString pathInCurrentForm(TransferProtocol protocol, const QString &oldPath);
 
-    // Transport variant: -1 FTP through Qt; 0, 2, 3, 4 the libcurl variants.
-    int vfsProtocol = -1;
+    // Stored as its number: a number this version does not know is kept.
+    TransferProtocol vfsProtocol = TransferProtocol::Ftp;
     QString host;
     int port = 21;
     bool passiveMode = true;

@@ -4,11 +4,6 @@
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
-namespace {
-// Addresses of a kind-1 web space carry the user's login in this marker.
-const int LoginInAddressKind = 1;
-}
-
 CurrentWebSpace::CurrentWebSpace() = default;
 
 CurrentWebSpace &CurrentWebSpace::instance()
@@ -22,7 +17,7 @@ bool CurrentWebSpace::assign(const QString &name, const WebSpaceDescriptor &desc
     m_descriptor = descriptor;
     m_name = name;
     m_siteNumber = -1;
-    return m_descriptor.connectionKind() != LoginInAddressKind;
+    return m_descriptor.connectionKind() != TransportKind::Withdrawn;
 }
 
 void CurrentWebSpace::clear()
@@ -78,7 +73,8 @@ QString CurrentWebSpace::homePageUrl(const WebProject &project, bool preview) co
 
 QString CurrentWebSpace::withLogin(QString address) const
 {
-    if (m_descriptor.connectionKind() == LoginInAddressKind)
+    // Such a web space's addresses carry the user's login in this marker.
+    if (m_descriptor.connectionKind() == TransportKind::Withdrawn)
         address.replace(QLatin1String("($login)"), login);
     return address;
 }

@@ -94,7 +94,7 @@ void WebSpaceDescriptor::applyPreset(const HostProviderDefinition &preset,
     m_publicationRootPath = settings.composeFromHostPreset(preset.urlRootPublicationPath());
     m_internetAddressRoot = preset.urlRootInternetAdress();
     // The address is shown and published: passwords never go into it.
-    if (m_connectionKind == 2 || m_connectionKind == 3)
+    if (m_connectionKind == TransportKind::FtpClient || m_connectionKind == TransportKind::Curl)
         m_internetAddressRoot = settings.composeAddressFromHostPreset(m_internetAddressRoot);
 
     const SqlConfig &pattern = preset.dynamicPageConfig();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/publication/transferprotocol.h"
+#include "model/publication/transportkind.h"
 #include "model/resources/ftpconfig.h"
 #include "model/resources/sqlconfig.h"
 #include "model/resources/webspaceentry.h"
@@ -30,7 +32,7 @@ public:
     bool hostProviderDefinition(HostProviderDefinition *target = nullptr) const;
 
     const QString &hostCode() const { return m_hostCode; }
-    const int &vfsProtocol() const { return m_vfsProtocol; }
+    const TransferProtocol &vfsProtocol() const { return m_vfsProtocol; }
     const QString &ftpLogin() const { return m_ftpLogin; }
     // Clear text, in memory only.
     const QString &ftpPassword() const { return m_ftpPassword; }
@@ -41,7 +43,7 @@ public:
     int siteCount() const { return m_sites.count(); }
     const QVector<WebSpaceEntry> &sites() const { return m_sites; }
     bool supportsMediaStreaming() const { return m_supportsMediaStreaming; }
-    int connectionKind() const { return m_connectionKind; }
+    TransportKind connectionKind() const { return m_connectionKind; }
     const FtpConfig &ftpConfig() const { return m_ftpConfig; }
     const SqlConfig &sqlConfig() const { return m_sqlConfig; }
     int publicationType() const { return m_publicationType; }
@@ -68,7 +70,7 @@ private:
     void applyCustomHost(const CustomConnexionSettings &settings);
 
     QString m_hostCode;
-    int m_vfsProtocol = -1;
+    TransferProtocol m_vfsProtocol = TransferProtocol::Ftp;
     QString m_ftpLogin;
     QString m_ftpPassword;
     QString m_sshKeyFile;
@@ -76,7 +78,7 @@ private:
     QString m_siteAddress;
     QVector<WebSpaceEntry> m_sites;
     bool m_supportsMediaStreaming = true;
-    int m_connectionKind = -1;
+    TransportKind m_connectionKind = TransportKind::None;
     FtpConfig m_ftpConfig;
     SqlConfig m_sqlConfig;
     int m_publicationType = 0;

@@ -707,11 +707,21 @@ QString PageHtmlWriter::pageLayoutCss(const PageProperties *settings, const QSiz
 void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSize &pageSize)
 {
     WebProject *site = generatedSite();
-    const QString languageText =
-        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
-
     const bool waiting = scriptsWaitForThePage(m_page, m_context, site);
     const PageLibraries pageLibraries(m_context, site, waiting);
+    writeMessagesAndReadyCode(pageLibraries, waiting);
+    m_context->fillPlaceholder(CssPlaceholder, pageStyleSheet(settings, pageSize));
+    m_context->fillPlaceholder(RuntimePlaceholder, runtimeDeclaration(pageLibraries, waiting));
+    m_context->fillPlaceholder(HeadPlaceholder, pageLibraries.head());
+    // After the head declarations, which may sit at the same place.
+    m_context->fillPlaceholder(StartPlaceholder, startScript(waiting));
+
+    appendLine(QStringLiteral("</body>"));
+    appendLine(QStringLiteral("</html>\n"));
+}
+
+void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting)
+{
     if (waiting) {
         // The messages load with the runtime; the page hands over the
         // step that takes them.
@@ -730,16 +740,20 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     }
     m_context->append(QStringLiteral("-->\n"));
     m_context->append(QStringLiteral("</script>\n"));
+}
 
-    m_context->fillPlaceholder(CssPlaceholder,
-                               QStringLiteral("<style type=\"text/css\">\n")
-                                 + QStringLiteral("body{margin-left:0px;margin-top:0px;"
-                                                  "margin-right:0px;margin-bottom:0px;")
-                                 + settings->backgroundCss(m_context) + QStringLiteral("}\n")
-                                 + pageLayoutCss(settings, pageSize)
-                                 + m_context->pageCss + QStringLiteral("</style>\n"));
+QString PageHtmlWriter::pageStyleSheet(const PageProperties *settings, const QSize &pageSize) const
+{
+    return QStringLiteral("<style type=\"text/css\">\n")
+           + QStringLiteral("body{margin-left:0px;margin-top:0px;"
+                            "margin-right:0px;margin-bottom:0px;")
+           + settings->backgroundCss(m_context) + QStringLiteral("}\n")
+           + pageLayoutCss(settings, pageSize) + m_context->pageCss + QStringLiteral("</style>\n");
+}
 
-    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
+QString PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const
+{
+    const WebProject *site = generatedSite();
     // jQuery first, named zuJSQuery, then the runtime and the site's
     // settings. Only the libraries read the settings, and those run once
     // the page is read: the settings wait as well rather than hold up the
@@ -748,51 +762,8 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     // handler finds every library.
     const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
     const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    // The minified jQuery, where the installation has it.
-    QString jquery = libraryIncludeTag(QStringLiteral("jquery.min.js"));
-    if (jquery.isEmpty())
-        jquery = libraryIncludeTag(QStringLiteral("jquery.js"));
-    QString runtime;
-    // What the first screen shows largest comes before the scripts; not
-    // on a protected page, whose prompt names nothing behind it.
-    const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
-    QString copies;
-    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output(), &copies);
-    if (!picture.isEmpty())
-        runtime += QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
-                   + (copies.isEmpty() ? QString() : QStringLiteral("\" imagesrcset=\"") + copies)
-                   + QStringLiteral("\"/>\n");
-    if (waiting) {
-        // The runtime takes jQuery's name and the messages it finds
-        // before it; the libraries and the settings follow.
-        const GenerationResource *messages =
-            site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
-        QString jqueryFile = libraries ? libraries->libraryFileUrl(QStringLiteral("jquery.min.js"))
-                                       : QString();
-        if (jqueryFile.isEmpty() && libraries)
-            jqueryFile = libraries->libraryFileUrl(QStringLiteral("jquery.js"));
-        QStringList files{jqueryFile,
-                          QStringLiteral("zu_common_messages_") + languageText
-                              + QStringLiteral(".js?v=")
-                              + (messages ? messages->modificationId() : QString()),
-                          libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
-                                    : QString()};
-        files += pageLibraries.laterScripts();
-        files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
-        files.removeAll(QString());
-        runtime += PageLoaderScript::element(
-            files, site ? site->languageCodeForFiles(m_context->languageKey()) : QString());
-    } else {
-        runtime += jquery;
-        runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")
-                   + QStringLiteral("</script>\n");
-        if (developmentDataFolder()) {
-            runtime += QStringLiteral("<!-- Temporary Presta Integration -->\n");
-            runtime += ScriptOpening + QStringLiteral("var $ = zuJSQuery;\n")
-                       + QStringLiteral("</script>\n");
-        }
-        runtime += libraryIncludeTag(QStringLiteral("quillora_core.js"));
-    }
+    QString runtime = firstScreenPreload();
+    runtime += waiting ? runtimeLoader(pageLibraries, settingsId) : runtimeIncludes();
     runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
                + QStringLiteral("<![endif]-->\n");
     runtime += QStringLiteral("<!--[if lte IE 8]>")
@@ -806,7 +777,70 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
         + QStringLiteral("\" defer=\"defer\"></script>\n");
     if (!waiting)
         runtime += settingsTag;
+    return runtime;
+}
 
+QString PageHtmlWriter::firstScreenPreload() const
+{
+    // What the first screen shows largest comes before the scripts; not
+    // on a protected page, whose prompt names nothing behind it.
+    const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
+    QString copies;
+    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output(), &copies);
+    if (picture.isEmpty())
+        return QString();
+    return QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
+           + (copies.isEmpty() ? QString() : QStringLiteral("\" imagesrcset=\"") + copies)
+           + QStringLiteral("\"/>\n");
+}
+
+QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
+                                      const QString &settingsId) const
+{
+    // The runtime takes jQuery's name and the messages it finds
+    // before it; the libraries and the settings follow.
+    const WebProject *site = generatedSite();
+    const QString languageText =
+        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
+    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
+    const GenerationResource *messages =
+        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    QString jqueryFile = libraries ? libraries->libraryFileUrl(QStringLiteral("jquery.min.js"))
+                                   : QString();
+    if (jqueryFile.isEmpty() && libraries)
+        jqueryFile = libraries->libraryFileUrl(QStringLiteral("jquery.js"));
+    QStringList files{jqueryFile,
+                      QStringLiteral("zu_common_messages_") + languageText
+                          + QStringLiteral(".js?v=")
+                          + (messages ? messages->modificationId() : QString()),
+                      libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
+                                : QString()};
+    files += pageLibraries.laterScripts();
+    files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
+    files.removeAll(QString());
+    return PageLoaderScript::element(
+        files, site ? site->languageCodeForFiles(m_context->languageKey()) : QString());
+}
+
+QString PageHtmlWriter::runtimeIncludes() const
+{
+    // The minified jQuery, where the installation has it.
+    QString runtime = libraryIncludeTag(QStringLiteral("jquery.min.js"));
+    if (runtime.isEmpty())
+        runtime = libraryIncludeTag(QStringLiteral("jquery.js"));
+    runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")
+               + QStringLiteral("</script>\n");
+    if (developmentDataFolder()) {
+        runtime += QStringLiteral("<!-- Temporary Presta Integration -->\n");
+        runtime += ScriptOpening + QStringLiteral("var $ = zuJSQuery;\n")
+                   + QStringLiteral("</script>\n");
+    }
+    runtime += libraryIncludeTag(QStringLiteral("quillora_core.js"));
+    return runtime;
+}
+
+QString PageHtmlWriter::startScript(bool waiting) const
+{
     // The page starts once it is read and every library has run.
     QString start = ScriptOpening;
     if (waiting)
@@ -819,12 +853,5 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     if (waiting)
         start += WhenLoadedEnd;
     start += QStringLiteral("</script>\n");
-
-    m_context->fillPlaceholder(RuntimePlaceholder, runtime);
-    m_context->fillPlaceholder(HeadPlaceholder, pageLibraries.head());
-    // After the head declarations, which may sit at the same place.
-    m_context->fillPlaceholder(StartPlaceholder, start);
-
-    appendLine(QStringLiteral("</body>"));
-    appendLine(QStringLiteral("</html>\n"));
+    return start;
 }

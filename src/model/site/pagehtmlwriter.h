@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class HTMLGenerationContext;
+class PageLibraries;
 class PageProperties;
 class WebPageData;
 class WebProject;
@@ -42,6 +43,21 @@ private:
     QSize writeDocumentBody(const PageProperties *settings);
     void writePageScript(const PageProperties *settings, const QSize &pageSize);
     void writeClosingPart(const PageProperties *settings, const QSize &pageSize);
+    // The body's last scripts: the messages, and the code the page's
+    // libraries run once it is ready.
+    void writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting);
+    QString pageStyleSheet(const PageProperties *settings, const QSize &pageSize) const;
+    // What the head loads of the runtime: jQuery, the runtime and the
+    // site's settings, behind the first screen's largest picture.
+    QString runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const;
+    QString firstScreenPreload() const;
+    // On a page whose scripts wait: the one element that loads them all
+    // after the first paint.
+    QString runtimeLoader(const PageLibraries &pageLibraries, const QString &settingsId) const;
+    // On any other page: the tags that load them while it is read.
+    QString runtimeIncludes() const;
+    // The call that starts the page's runtime.
+    QString startScript(bool waiting) const;
     // What the page's load would otherwise change once shown: the page's
     // layer as tall as the page, and its background where the runtime
     // places it.

@@ -54,8 +54,8 @@ void AsyncConnectionTest::start(const QString &name, const CustomConnexionSettin
     webSpaceName = name;
     settings = newSettings;
     abortRequested = false;
-    const int code = settings.vfsProtocol();
-    if (code == 2 || code == 3) {
+    const TransportKind code = settings.vfsProtocol();
+    if (code == TransportKind::FtpClient || code == TransportKind::Curl) {
         emit setTextButton(tr("Stop Test"));
         emit clearLabel();
         emit setMovieLabel(animation);
@@ -102,9 +102,9 @@ QString AsyncConnectionTest::connectionFailure(const VirtualFileSystem &vfs)
 void AsyncConnectionTest::run()
 {
     emit setTextButton(tr("Stop Test"));
-    const int code = settings.vfsProtocol();
+    const TransportKind code = settings.vfsProtocol();
     std::unique_ptr<VirtualFileSystem> vfs;
-    if (code != -1)
+    if (code != TransportKind::None)
         vfs.reset(VirtualFileSystem::create(code));
     if (!vfs) {
         emit error(tr("There is no possible VFS for your configuration, cancelled."));

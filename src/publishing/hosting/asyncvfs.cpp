@@ -12,7 +12,7 @@ constexpr unsigned long IdlePollMilliseconds = 250;
 
 } // namespace
 
-AsyncVFS::AsyncVFS(const VFSConnectionInfo &info, int kind, QObject *parent)
+AsyncVFS::AsyncVFS(const VFSConnectionInfo &info, TransportKind kind, QObject *parent)
     : QThread(parent)
     , connection(info)
 {
@@ -20,7 +20,8 @@ AsyncVFS::AsyncVFS(const VFSConnectionInfo &info, int kind, QObject *parent)
     qRegisterMetaType<VirtualFileList>("VirtualFileList");
     transport = VirtualFileSystem::create(kind, this);
     if (!transport) {
-        qWarning("Warning: using null wrapper in AsyncVFS (%i - %i).", kind, info.protocol);
+        qWarning("Warning: using null wrapper in AsyncVFS (%i - %i).", int(kind),
+                 int(info.protocol));
         return;
     }
     connect(transport, &VirtualFileSystem::progressUpload, this, &AsyncVFS::progressUpload);

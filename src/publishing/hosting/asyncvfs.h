@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/publication/transportkind.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "publishing/vfs/vfsinformations.h"
 #include "publishing/vfs/virtualfile.h"
@@ -25,10 +26,10 @@ class AsyncVFS : public QThread
     Q_OBJECT
 
 public:
-    // The transport is made for the kind (0 local folder, 2 FTP, 3 FTP, FTPS
-    // or SFTP); with no transport for the kind, running reports only
+    // The transport is made for the kind (see VirtualFileSystem::create());
+    // with no transport for the kind, running reports only
     // commandFinished("invalid", false).
-    AsyncVFS(const VFSConnectionInfo &info, int kind, QObject *parent = nullptr);
+    AsyncVFS(const VFSConnectionInfo &info, TransportKind kind, QObject *parent = nullptr);
     // Aborts what is queued and running, and waits for the running command.
     ~AsyncVFS() override;
 

@@ -54,7 +54,7 @@ QString labelOf(const QString &path)
 
 } // namespace
 
-UIChooseVFSFolder::UIChooseVFSFolder(QWidget *parent, int protocol,
+UIChooseVFSFolder::UIChooseVFSFolder(QWidget *parent, TransportKind kind,
                                      const VFSConnectionInfo &connection)
     : QDialog(parent)
 {
@@ -71,7 +71,7 @@ UIChooseVFSFolder::UIChooseVFSFolder(QWidget *parent, int protocol,
     // The browsing always starts at the root, whatever folder the record names.
     VFSConnectionInfo atRoot = connection;
     atRoot.setPath(QStringLiteral("/"));
-    mAsyncVFS = new AsyncVFS(atRoot, protocol, this);
+    mAsyncVFS = new AsyncVFS(atRoot, kind, this);
     connect(pbOpen, &QPushButton::clicked, this, &UIChooseVFSFolder::onOpenCurrentItem);
     connect(twFolders, &QTreeWidget::itemActivated, this, &UIChooseVFSFolder::onOpenCurrentItem);
     connect(pbAbort, &QPushButton::clicked, this, &UIChooseVFSFolder::onAbort);

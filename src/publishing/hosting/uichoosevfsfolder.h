@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/publication/transportkind.h"
 #include "publishing/vfs/vfsinformations.h"
 #include "publishing/vfs/virtualfile.h"
 
@@ -25,7 +26,7 @@ class UIChooseVFSFolder : public QDialog
     Q_OBJECT
 
 public:
-    UIChooseVFSFolder(QWidget *parent, int protocol, const VFSConnectionInfo &connection);
+    UIChooseVFSFolder(QWidget *parent, TransportKind kind, const VFSConnectionInfo &connection);
     ~UIChooseVFSFolder() override;
 
     // Names of folders to highlight in the listings shown afterwards.

@@ -68,9 +68,9 @@ WebSpaceManagementDialog::WebSpaceManagementDialog(QWidget *parent,
 
     // A web space published into a local folder is managed in that folder.
     VFSConnectionInfo connection = Publisher::connectionInfoFromSite(publication);
-    int kind = publication.connectionKind();
+    TransportKind kind = publication.connectionKind();
     if (publication.isLocalPublication()) {
-        kind = 0;
+        kind = TransportKind::LocalFolder;
         QString folder = publication.localPath();
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');

@@ -62,11 +62,12 @@ Publisher::Publisher(QObject *parent, PublisherInformations *info)
 {
     m_generator = new ProjectGeneration(this, info, &m_localStatus);
     if (info) {
-        const int code =
-            info->mWebSpace.isLocalPublication() ? 0 : info->mWebSpace.connectionKind();
+        const TransportKind code = info->mWebSpace.isLocalPublication()
+                                       ? TransportKind::LocalFolder
+                                       : info->mWebSpace.connectionKind();
         m_transport = VirtualFileSystem::create(code, this);
         m_connectionInfo = connectionInfoFromSite(info->mWebSpace);
-        if (m_transport && m_transport->kind() == 0)
+        if (m_transport && m_transport->kind() == TransportKind::LocalFolder)
             m_connectionInfo.setPath(info->mWebSpace.localPath());
         m_connectionInfo.setKnownHostsFile(knownHostsFile(info->User));
         m_connectionInfo.setAcceptedCertificatesFile(acceptedCertificatesFile(info->User));
@@ -327,7 +328,7 @@ QString Publisher::synchronizationCopyPath() const
     QString name = info->mWebSpace.syncFileName(key);
     if (!QFileInfo::exists(folder + name))
         name = info->mWebSpace.syncFileNameWithPath(key);
-    if (m_transport && m_transport->kind() == 0)
+    if (m_transport && m_transport->kind() == TransportKind::LocalFolder)
         name += QLatin1String("_local_");
     return folder + name;
 }
@@ -372,9 +373,9 @@ bool Publisher::planTransfers()
     m_elementsToSend = difference.toSend;
     tellFilesRewrittenByThisVersion();
 
-    const int kind = m_transport ? m_transport->kind() : -1;
+    const TransportKind kind = m_transport ? m_transport->kind() : TransportKind::None;
     // Every server transport takes the remote folder as part of the paths.
-    const QString root = (kind == 0 ? info->mWebSpace.localPath()
+    const QString root = (kind == TransportKind::LocalFolder ? info->mWebSpace.localPath()
                                     : info->mWebSpace.publicationRootPath())
         + info->mWebSpaceEntry.sitePath();
     info->mDestinationCompletePath = root;
@@ -400,7 +401,8 @@ bool Publisher::planTransfers()
         const QString local = sourcePath(element.name());
         QString target = root + publishedName(element.name());
         if (element.name() == QLatin1String("_.config.php")) {
-            const QString base = kind == 0 ? root : info->mWebSpace.publicationRootPath();
+            const QString base =
+                kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
             const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
             // An empty remote folder is the login's: the path stays relative.
             QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
@@ -638,10 +640,11 @@ void Publisher::setBusy(bool busy)
 QString Publisher::publishedName(const QString &name) const
 {
     // A web space publishing into a local folder is reached without a server.
-    const int code = !info || info->mWebSpace.isLocalPublication()
-        ? 0
+    const TransportKind code = !info || info->mWebSpace.isLocalPublication()
+        ? TransportKind::LocalFolder
         : info->mWebSpace.connectionKind();
-    const bool renames = info && !info->Preview && (code == 2 || code == 3);
+    const bool renames = info && !info->Preview
+                         && (code == TransportKind::FtpClient || code == TransportKind::Curl);
     QString published = name;
     const QString access = QStringLiteral("_.htaccess");
     const QString hidden = QStringLiteral("_.ht");
@@ -675,13 +678,13 @@ VFSConnectionInfo Publisher::connectionInfoFromSite(const WebSpaceDescriptor &de
 {
     VFSConnectionInfo info{QString(), QString()};
     switch (descriptor.connectionKind()) {
-    case 0:
+    case TransportKind::LocalFolder:
         info.setPath(descriptor.internetAddressRoot());
         break;
-    case 2:
-    case 3: {
+    case TransportKind::FtpClient:
+    case TransportKind::Curl: {
         QString address = descriptor.publicationServerUrl();
-        if (descriptor.connectionKind() == 3)
+        if (descriptor.connectionKind() == TransportKind::Curl)
             address = libcurlServerAddress(address);
         info.setProtocol(descriptor.vfsProtocol());
         info.setLogin(descriptor.ftpLogin());
@@ -689,7 +692,7 @@ VFSConnectionInfo Publisher::connectionInfoFromSite(const WebSpaceDescriptor &de
         info.setHost(address, static_cast<quint16>(descriptor.ftpConfig().port()));
         info.setPath(descriptor.publicationRootPath());
         info.setPassiveMode(descriptor.ftpConfig().isPassive());
-        if (descriptor.vfsProtocol() == 4)
+        if (descriptor.vfsProtocol() == TransferProtocol::Sftp)
             info.setSshKeyFile(descriptor.sshKeyFile());
         break;
     }

@@ -15,13 +15,6 @@
 #include <QRegExp>
 #include <QRegExpValidator>
 
-namespace {
-
-// Transport code of a web space published into a local folder.
-const int LocalFolderProtocol = 1;
-
-} // namespace
-
 PublicationSettingsEmail::PublicationSettingsEmail(QWidget *parent)
     : PublicationSettingsPage(parent)
     , ui(new Ui::PublicationSettingsEmail)
@@ -142,7 +135,7 @@ QVariantMap PublicationSettingsEmail::pageValues(bool silent)
 
 bool PublicationSettingsEmail::isAvailable()
 {
-    return dialogSettings()->vfsProtocol() != LocalFolderProtocol;
+    return dialogSettings()->vfsProtocol() != TransportKind::Withdrawn;
 }
 
 void PublicationSettingsEmail::on_bt_default_mail_header_clicked()

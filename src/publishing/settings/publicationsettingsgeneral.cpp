@@ -32,16 +32,20 @@ struct ProtocolEntry
 {
     const char *text;
     bool translated;
-    int code;
+    TransferProtocol code;
 };
 
-// "FTP" reads the same in every language.
+// "FTP" reads the same in every language. The entries hold the protocols'
+// numbers, as the records store them.
 const ProtocolEntry Protocols[] = {
-    {"FTP", false, -1},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTP Optimized"), true, 0},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Explicit (TLS)"), true, 2},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Implicit (TLS)"), true, 3},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "SFTP"), true, 4},
+    {"FTP", false, TransferProtocol::Ftp},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTP Optimized"), true,
+     TransferProtocol::CurlFtp},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Explicit (TLS)"), true,
+     TransferProtocol::ExplicitFtps},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Implicit (TLS)"), true,
+     TransferProtocol::ImplicitFtps},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "SFTP"), true, TransferProtocol::Sftp},
 };
 
 } // namespace
@@ -55,7 +59,7 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
 
     for (const ProtocolEntry &entry : Protocols) {
         const QString text = entry.translated ? tr(entry.text) : QLatin1String(entry.text);
-        ui->cbGeneralManualProtocol->addItem(QIcon(), text, entry.code);
+        ui->cbGeneralManualProtocol->addItem(QIcon(), text, int(entry.code));
     }
 
     connect(ui->pbGeneralManualSearchRemoteFolder, &QPushButton::clicked, this,
@@ -137,9 +141,9 @@ bool PublicationSettingsGeneral::isLocalPublication() const
     return typePublication == 1;
 }
 
-int PublicationSettingsGeneral::protocolCode() const
+TransferProtocol PublicationSettingsGeneral::protocolCode() const
 {
-    return ui->cbGeneralManualProtocol->currentData().toInt();
+    return TransferProtocol(ui->cbGeneralManualProtocol->currentData().toInt());
 }
 
 int PublicationSettingsGeneral::portNumber() const
@@ -245,9 +249,9 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
     localPath = settings->localPath();
     acceptedKeys->setWebSpace(siteName());
 
-    // The transport code 1 never comes out of a record: the connection form
-    // is the page's only form.
-    if (settings->vfsProtocol() != 1)
+    // No record yields the withdrawn transport: the connection form is the
+    // page's only form.
+    if (settings->vfsProtocol() != TransportKind::Withdrawn)
         ui->swGeneral->setCurrentWidget(ui->wGeneralManual);
 
     const bool preset = settings->usesHostPreset();
@@ -260,7 +264,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
 
         const FtpSettings &ftp = settings->ftpSettings;
         ui->cbGeneralManualProtocol->setCurrentIndex(
-            ui->cbGeneralManualProtocol->findData(ftp.vfsProtocol, Qt::UserRole,
+            ui->cbGeneralManualProtocol->findData(int(ftp.vfsProtocol), Qt::UserRole,
                                                   Qt::MatchExactly | Qt::MatchCaseSensitive));
         ui->leGeneralManualHost->setText(ftp.host);
 
@@ -332,7 +336,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
 
 void PublicationSettingsGeneral::showProtocolRows()
 {
-    const bool sftp = protocolCode() == 4;
+    const bool sftp = protocolCode() == TransferProtocol::Sftp;
     for (QWidget *widget : {static_cast<QWidget *>(ui->lGeneralManualSshKeyFile),
                             static_cast<QWidget *>(ui->leGeneralManualSshKeyFile),
                             static_cast<QWidget *>(ui->pbGeneralManualSshKeyFileBrowse)})
@@ -363,8 +367,9 @@ bool PublicationSettingsGeneral::validateSettings(CustomConnexionSettings *setti
         ftp.password.setText(ui->leGeneralManualPassword->text());
         ftp.path = remoteFolder();
         // Only SFTP logs in with a key.
-        ftp.sshKeyFile =
-            protocolCode() == 4 ? ui->leGeneralManualSshKeyFile->text().trimmed() : QString();
+        ftp.sshKeyFile = protocolCode() == TransferProtocol::Sftp
+                             ? ui->leGeneralManualSshKeyFile->text().trimmed()
+                             : QString();
         if (!isLocalPublication() && ftp.login.isEmpty())
             return false;
         if (settings->usesCustomHost()) {
@@ -410,7 +415,7 @@ QVariantMap PublicationSettingsGeneral::pageValues(bool silent)
     validateSettings(&scratch, silent);
     const FtpSettings &ftp = scratch.ftpSettings;
     QVariantMap values;
-    values.insert(QStringLiteral("protocol"), ftp.vfsProtocol);
+    values.insert(QStringLiteral("protocol"), int(ftp.vfsProtocol));
     values.insert(QStringLiteral("protocol_host"), ftp.host);
     values.insert(QStringLiteral("protocol_port"), ftp.port);
     values.insert(QStringLiteral("protocol_passive"), ftp.passiveMode);
@@ -427,7 +432,7 @@ QVariantMap PublicationSettingsGeneral::pageValues(bool silent)
 
 void PublicationSettingsGeneral::on_cbGeneralManualProtocol_activated(int index)
 {
-    const int code = ui->cbGeneralManualProtocol->itemData(index).toInt();
+    const auto code = TransferProtocol(ui->cbGeneralManualProtocol->itemData(index).toInt());
     ui->leGeneralManualHostPort->setPlaceholderText(
         QString::number(VFSConnectionInfo::defaultPort(code)));
     // The protocol's default applies until a port is typed.

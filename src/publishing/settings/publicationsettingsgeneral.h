@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/publication/transferprotocol.h"
 #include "publishing/settings/publicationsettingspage.h"
 
 #include <QPixmap>
@@ -43,7 +44,7 @@ public:
     // for the folder the login opens in. A relative folder lies below that
     // folder, one starting with "/" is read from the server's root.
     QString remoteFolder() const;
-    int protocolCode() const;
+    TransferProtocol protocolCode() const;
     // The typed port, or the protocol's default when none or no valid one is
     // typed.
     int portNumber() const;

@@ -340,6 +340,36 @@ QByteArray CurlTlsSetup::trustedCaFolder()
     return others.join(':');
 }
 
+void CurlTlsSetup::apply(void *handle, const QString &host, const QString &accepted)
+{
+    curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, this);
+    // The library copies both; null leaves it without.
+    const QByteArray caFile = CurlTlsSetup::trustedCaFile();
+    const QByteArray caFolder = CurlTlsSetup::trustedCaFolder();
+    curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.isEmpty() ? nullptr : caFile.constData());
+    curl_easy_setopt(handle, CURLOPT_CAPATH, caFolder.isEmpty() ? nullptr : caFolder.constData());
+    // Without the hooks no certificate can be taken as accepted: the
+    // library's own check then decides alone.
+    setAcceptedFingerprint(accepted);
+    setHost(host);
+    if (CurlTlsSetup::isAvailable()) {
+        curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
+        curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
+        curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, this);
+        // An accepted certificate is a pin, which holds whatever name it
+        // is made out to (a self-signed one is usually made out to the
+        // server's own name); the hook checks the name of any other.
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, m_accepted.isEmpty() ? 2L : 0L);
+    } else {
+        // Without the hooks a TLS 1.3 session resumes once only; a TLS
+        // 1.2 session resumes on every data connection.
+        curl_easy_setopt(handle, CURLOPT_SSLVERSION,
+                         long(CURL_SSLVERSION_DEFAULT | CURL_SSLVERSION_MAX_TLSv1_2));
+    }
+}
+
 int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
 {
     auto *context = static_cast<SSL_CTX *>(sslContext);

@@ -45,6 +45,12 @@ public:
     static QByteArray trustedCaFile();
     static QByteArray trustedCaFolder();
 
+    // Has a libcurl easy handle (a CURL *) speak TLS on every connection,
+    // with the authorities this computer trusts, through the hooks below
+    // where they can be installed, to host (see setHost()), taking the
+    // certificate of the fingerprint accepted (see setAcceptedFingerprint()).
+    void apply(void *handle, const QString &host, const QString &accepted);
+
     // The CURLOPT_SSL_CTX_FUNCTION callback; data is the CurlTlsSetup.
     static int prepareContext(void *curl, void *sslContext, void *data);
 

@@ -14,11 +14,12 @@ bool ServerTrust::startSession(const VFSConnectionInfo &info)
     m_error.clear();
     m_refusedHostKey = UntrustedServer();
     m_certificateRefused = false;
-    if (info.protocol == 2 || info.protocol == 3) {
+    if (info.protocol == TransferProtocol::ExplicitFtps
+        || info.protocol == TransferProtocol::ImplicitFtps) {
         const CertificateTrust trust(info.acceptedCertificatesFile);
         m_accepted = trust.acceptedFingerprint(info.host, serverPort(info));
         m_error = trust.errorString();
-    } else if (info.protocol == 4) {
+    } else if (info.protocol == TransferProtocol::Sftp) {
         // libcurl reads the host keys itself, from the file's name.
         TrustRecordFile::check(info.knownHostsFile, &m_error);
     }

@@ -51,7 +51,7 @@ public:
     static quint16 serverPort(const VFSConnectionInfo &info);
 
 private:
-    bool isSftp() const { return m_info.protocol == 4; }
+    bool isSftp() const { return m_info.protocol == TransferProtocol::Sftp; }
     QString hostKeyRefusal() const;
 
     VFSConnectionInfo m_info{QString(), QString()};

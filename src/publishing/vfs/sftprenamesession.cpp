@@ -391,7 +391,8 @@ bool SftpRenameSession::open()
     QUrl address;
     address.setScheme(QStringLiteral("http"));
     address.setHost(m_info.host);
-    address.setPort(m_info.port == 0 ? VFSConnectionInfo::defaultPort(4) : m_info.port);
+    address.setPort(m_info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Sftp)
+                                     : m_info.port);
     curl_easy_setopt(connection, CURLOPT_URL, address.toEncoded().constData());
     curl_easy_setopt(connection, CURLOPT_CONNECT_ONLY, 1L);
     curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT_MS, SshTimeoutMilliseconds);
@@ -450,7 +451,9 @@ void SftpRenameSession::preferRecordedKeyType()
     if (libssh2_knownhost_readfile(hosts, QFile::encodeName(m_info.knownHostsFile).constData(),
                                    LIBSSH2_KNOWNHOST_FILE_OPENSSH)
         >= 0) {
-        const quint16 port = m_info.port == 0 ? VFSConnectionInfo::defaultPort(4) : m_info.port;
+        const quint16 port = m_info.port == 0
+                                 ? VFSConnectionInfo::defaultPort(TransferProtocol::Sftp)
+                                 : m_info.port;
         const QByteArray plain = m_info.host.toUtf8();
         const QByteArray withPort = '[' + plain + "]:" + QByteArray::number(port);
         libssh2_knownhost *entry = nullptr;
@@ -483,7 +486,9 @@ bool SftpRenameSession::checkHostKey()
     if (libssh2_knownhost_readfile(hosts, QFile::encodeName(m_info.knownHostsFile).constData(),
                                    LIBSSH2_KNOWNHOST_FILE_OPENSSH)
         >= 0) {
-        const int port = m_info.port == 0 ? VFSConnectionInfo::defaultPort(4) : m_info.port;
+        const int port = m_info.port == 0
+                             ? VFSConnectionInfo::defaultPort(TransferProtocol::Sftp)
+                             : m_info.port;
         libssh2_knownhost *entry = nullptr;
         check = libssh2_knownhost_checkp(hosts, m_info.host.toUtf8().constData(), port, key,
                                          keyLength,

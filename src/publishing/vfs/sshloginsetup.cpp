@@ -191,7 +191,7 @@ void SshLoginSetup::apply(void *handle, const VFSConnectionInfo &info)
     m_keyFailures.clear();
     m_triedRsaWithSha1 = false;
     m_keyFileProblem.clear();
-    if (info.protocol != 4)
+    if (info.protocol != TransferProtocol::Sftp)
         return;
 
     // The key the user chose for the web space comes before any other.

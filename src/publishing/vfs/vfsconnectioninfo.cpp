@@ -23,12 +23,12 @@ void VFSConnectionInfo::setHost(const QString &hostName, quint16 portNumber)
     port = portNumber;
 }
 
-quint16 VFSConnectionInfo::defaultPort(int protocol)
+quint16 VFSConnectionInfo::defaultPort(TransferProtocol protocol)
 {
     switch (protocol) {
-    case 3:
+    case TransferProtocol::ImplicitFtps:
         return 990;
-    case 4:
+    case TransferProtocol::Sftp:
         return 22;
     default:
         return 21;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/publication/transferprotocol.h"
+
 #include <QString>
 
 // How a transport reaches a web space. Callers and transports read the fields
@@ -9,9 +11,7 @@ class VFSConnectionInfo
 public:
     VFSConnectionInfo(const QString &login, const QString &password);
 
-    // -1 FTP, 0 FTP through libcurl, 2 FTPS with explicit TLS, 3 FTPS with
-    // implicit TLS, 4 SFTP.
-    void setProtocol(int code) { protocol = code; }
+    void setProtocol(TransferProtocol code) { protocol = code; }
     void setLogin(const QString &name) { login = name; }
     void setPassword(const QString &secret) { password = secret; }
     // Keeps only the server name of a host typed as an FTP address:
@@ -23,12 +23,12 @@ public:
     void setAcceptedCertificatesFile(const QString &file) { acceptedCertificatesFile = file; }
     void setSshKeyFile(const QString &file) { sshKeyFile = file; }
 
-    static quint16 defaultPort(int protocol);
+    static quint16 defaultPort(TransferProtocol protocol);
 
     bool operator==(const VFSConnectionInfo &other) const;
     bool operator!=(const VFSConnectionInfo &other) const { return !(*this == other); }
 
-    int protocol = -1;
+    TransferProtocol protocol = TransferProtocol::Ftp;
     QString login;
     QString password;
     QString host;

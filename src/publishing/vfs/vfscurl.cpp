@@ -1,9 +1,11 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include "core/foundation/storedfilewriter.h"
+#include "publishing/vfs/curlcommands.h"
+#include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/ftpquotastatement.h"
-#include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
@@ -20,8 +22,6 @@
 #include <QtDebug>
 
 #include <curl/curl.h>
-
-#include <utility>
 
 namespace {
 
@@ -54,95 +54,6 @@ CURL *easy(void *handle)
     return static_cast<CURL *>(handle);
 }
 
-
-QString withoutTrailingSlash(const QString &path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
-}
-
-// Failures met before any byte could reach the server, or where a further
-// request could only wait as long again.
-bool failedBeforeTransfer(int code)
-{
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_LOGIN_DENIED:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_OPERATION_TIMEDOUT:
-        return true;
-    default:
-        return false;
-    }
-}
-
-
-// A path from "~/" on lies below the login's folder, as in a shell: the
-// part after it is a relative path. (Over SFTP the library would take the
-// "~" for a folder's name.)
-QString belowLogin(const QString &path)
-{
-    if (path == QLatin1String("~"))
-        return QString();
-    return path.startsWith(QLatin1String("~/")) ? path.mid(2) : path;
-}
-
-// A path inside double quotes, as the library reads the arguments of SFTP commands.
-QString sftpQuoted(const QString &path)
-{
-    QString escaped = belowLogin(path);
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-// The folder a path lies in, ending with "/": "a/b/c" gives "a/b/", "c" the
-// login's folder (empty) and "/c" the root.
-QString folderOf(const QString &path)
-{
-    const QString target = withoutTrailingSlash(path);
-    const int slash = target.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : target.left(slash + 1);
-}
-
-// Failures of this side: reading the file to send, writing what came, an abort.
-bool failedHere(int code)
-{
-    switch (code) {
-    case CURLE_READ_ERROR:
-    case CURLE_WRITE_ERROR:
-    case CURLE_ABORTED_BY_CALLBACK:
-    case CURLE_OUT_OF_MEMORY:
-    case CURLE_FILE_COULDNT_READ_FILE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Failures after which the connection may have gone.
-bool mayHaveLostConnection(int code)
-{
-    switch (code) {
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_SSH:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_FTP_ACCEPT_FAILED:
-    case CURLE_FTP_ACCEPT_TIMEOUT:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 VFSCurl::VFSCurl(QObject *parent)
@@ -166,7 +77,7 @@ bool VFSCurl::hasConnectionError() const
 
 bool VFSCurl::isSftp() const
 {
-    return connectionInfo().protocol == 4;
+    return connectionInfo().protocol == TransferProtocol::Sftp;
 }
 
 void VFSCurl::releaseHandle()
@@ -175,53 +86,7 @@ void VFSCurl::releaseHandle()
         curl_easy_reset(handle);
         curl_easy_cleanup(handle);
     }
-    if (void *multi = std::exchange(m_multi, nullptr))
-        curl_multi_cleanup(static_cast<CURLM *>(multi));
-}
-
-int VFSCurl::perform(void *handle)
-{
-    // The library's own loop (curl_easy_perform) sometimes leaves an FTP
-    // transfer with no socket to watch after the passive reply, and goes on
-    // only when its wait of a second ends: this one looks again within a
-    // millisecond, then less and less often while nothing comes (one file
-    // in fifty met that wait, of ten milliseconds, where a small file takes
-    // one). The multi handle lives as long as the session: it keeps the
-    // connection and the parsed certificate authorities.
-    constexpr int ShortestWait = 1;
-    constexpr int LongestWait = 10;
-    if (!m_multi)
-        m_multi = curl_multi_init();
-    auto *multi = static_cast<CURLM *>(m_multi);
-    if (!multi || curl_multi_add_handle(multi, easy(handle)) != CURLM_OK)
-        return curl_easy_perform(easy(handle));
-    CURLcode code = CURLE_OK;
-    int running = 1;
-    int idleWait = ShortestWait;
-    while (running > 0) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            code = CURLE_OUT_OF_MEMORY;
-            break;
-        }
-        if (running == 0)
-            break;
-        long timeout = -1;
-        curl_multi_timeout(multi, &timeout);
-        const int wait = timeout < 0 || timeout > idleWait ? idleWait : int(timeout);
-        int events = 0;
-        if (curl_multi_poll(multi, nullptr, 0, wait, &events) != CURLM_OK) {
-            code = CURLE_OUT_OF_MEMORY;
-            break;
-        }
-        idleWait = events > 0 ? ShortestWait : qMin(2 * idleWait, LongestWait);
-    }
-    int left = 0;
-    while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
-        if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
-            code = message->data.result;
-    }
-    curl_multi_remove_handle(multi, easy(handle));
-    return code;
+    m_transfers.release();
 }
 
 bool VFSCurl::connectTo(const VFSConnectionInfo &info)
@@ -235,17 +100,17 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_connectionFailed = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
-    m_readableByDefault.clear();
+    m_modeLearning.clear();
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
 
     switch (info.protocol) {
-    case 0:
-    case 2:
-    case 3:
+    case TransferProtocol::CurlFtp:
+    case TransferProtocol::ExplicitFtps:
+    case TransferProtocol::ImplicitFtps:
         break;
-    case 4:
+    case TransferProtocol::Sftp:
         // Without a record of the server's key, a password would go to
         // whoever answers.
         if (info.knownHostsFile.isEmpty()) {
@@ -255,7 +120,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         }
         break;
     default:
-        setError(1, tr("Unknown transfer protocol: %1").arg(info.protocol), QString());
+        setError(1, tr("Unknown transfer protocol: %1").arg(int(info.protocol)), QString());
         return false;
     }
     // What the user trusts is read before anything is sent.
@@ -281,39 +146,12 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
 
     CurlProxySetup::apply(handle, buildUrl(QString()));
 
-    if (info.protocol == 0) {
+    if (info.protocol == TransferProtocol::CurlFtp) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
-    } else if (info.protocol != 4) {
-        curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
-        curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &m_tls);
-        // The library copies both; null leaves it without.
-        const QByteArray caFile = CurlTlsSetup::trustedCaFile();
-        const QByteArray caFolder = CurlTlsSetup::trustedCaFolder();
-        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.isEmpty() ? nullptr : caFile.constData());
-        curl_easy_setopt(handle, CURLOPT_CAPATH,
-                         caFolder.isEmpty() ? nullptr : caFolder.constData());
-        // Without the hooks no certificate can be taken as accepted: the
-        // library's own check then decides alone.
-        m_tls.setAcceptedFingerprint(m_trust.acceptedFingerprint());
-        m_tls.setHost(info.host);
-        if (CurlTlsSetup::isAvailable()) {
-            curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
-            curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
-            curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &m_tls);
-            // An accepted certificate is a pin, which holds whatever name it
-            // is made out to (a self-signed one is usually made out to the
-            // server's own name); the hook checks the name of any other.
-            curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST,
-                             m_tls.acceptedFingerprint().isEmpty() ? 2L : 0L);
-        } else {
-            // Without the hooks a TLS 1.3 session resumes once only; a TLS
-            // 1.2 session resumes on every data connection.
-            curl_easy_setopt(handle, CURLOPT_SSLVERSION,
-                             long(CURL_SSLVERSION_DEFAULT | CURL_SSLVERSION_MAX_TLSv1_2));
-        }
+    } else if (info.protocol != TransferProtocol::Sftp) {
+        m_tls.apply(handle, info.host, m_trust.acceptedFingerprint());
     }
-    if (info.protocol == 4) {
+    if (info.protocol == TransferProtocol::Sftp) {
         curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS,
                          QFile::encodeName(info.knownHostsFile).constData());
         VFSCurlRequest::installHostKeyCheck(handle);
@@ -332,7 +170,7 @@ void VFSCurl::disconnect()
     if (isConnected())
         releaseHandle();
     m_knownFolders.clear();
-    m_readableByDefault.clear();
+    m_modeLearning.clear();
     m_binaryTypeSet = false;
 }
 
@@ -363,14 +201,14 @@ QUrl VFSCurl::buildUrl(const QString &path) const
     const VFSConnectionInfo info = connectionInfo();
     QUrl url;
     switch (info.protocol) {
-    case 0:
-    case 2:
+    case TransferProtocol::CurlFtp:
+    case TransferProtocol::ExplicitFtps:
         url.setScheme(QStringLiteral("ftp"));
         break;
-    case 3:
+    case TransferProtocol::ImplicitFtps:
         url.setScheme(QStringLiteral("ftps"));
         break;
-    case 4:
+    case TransferProtocol::Sftp:
         url.setScheme(QStringLiteral("sftp"));
         break;
     default:
@@ -390,9 +228,9 @@ QUrl VFSCurl::buildUrl(const QString &path) const
     QString urlPath = path;
     while (urlPath.contains(QLatin1String("//")))
         urlPath.replace(QLatin1String("//"), QLatin1String("/"));
-    urlPath = belowLogin(urlPath);
+    urlPath = CurlRemotePath::belowLogin(urlPath);
     const bool absolute = urlPath.startsWith(QLatin1Char('/'));
-    if (info.protocol == 4)
+    if (info.protocol == TransferProtocol::Sftp)
         urlPath.prepend(absolute ? QString() : QStringLiteral("/~/"));
     else
         urlPath.prepend(QLatin1Char('/'));
@@ -403,10 +241,10 @@ QUrl VFSCurl::buildUrl(const QString &path) const
 int VFSCurl::runRequest(VFSCurlRequest &request)
 {
     m_trust.setRefusedHostKey(UntrustedServer());
-    m_lastReply.clear();
-    m_replyCode = 0;
-    m_failureText.clear();
-    m_answerTooLong.clear();
+    m_reply.lastLine.clear();
+    m_reply.code = 0;
+    m_reply.failureText.clear();
+    m_reply.answerTooLong.clear();
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -417,7 +255,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // final look at the path fails a command that succeeded.
     const bool isCommand = request.kind == VFSCurlRequest::Remove
                            || request.kind == VFSCurlRequest::MakeDirectory;
-    const QUrl url = buildUrl(isCommand ? folderOf(request.remotePath) : request.remotePath);
+    const QUrl url = buildUrl(isCommand ? CurlRemotePath::folderOf(request.remotePath)
+                                        : request.remotePath);
     const bool isPut = request.kind == VFSCurlRequest::Put;
     const bool receives = request.kind == VFSCurlRequest::Get
                           || request.kind == VFSCurlRequest::List;
@@ -443,20 +282,23 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
 
     m_tls.setClosingGracefully(isPut && !isAborted());
     const CURLcode code =
-        CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) { return perform(easyHandle); }));
+        CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) {
+            return m_transfers.perform(easyHandle);
+        }));
     m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
     m_trust.setRefusedHostKey(request.refusedHostKey);
-    m_lastReply = QString::fromUtf8(request.lastReply);
-    m_failureText = QString::fromUtf8(request.errorBuffer,
+    m_reply.lastLine = QString::fromUtf8(request.lastReply);
+    m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
-    m_answerTooLong = request.tooLong;
+    m_reply.answerTooLong = request.tooLong;
     // The library's own bound on a reply, met by a line that never ends.
-    if (code == CURLE_RECV_ERROR && m_failureText.startsWith(QLatin1String("Too large response")))
-        m_answerTooLong = TransportMessages::replyWithoutEnd();
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_replyCode);
+    if (code == CURLE_RECV_ERROR
+        && m_reply.failureText.startsWith(QLatin1String("Too large response")))
+        m_reply.answerTooLong = TransportMessages::replyWithoutEnd();
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_reply.code);
     if (code == CURLE_OK) {
         char *entryPath = nullptr;
         if (curl_easy_getinfo(handle, CURLINFO_FTP_ENTRY_PATH, &entryPath) == CURLE_OK
@@ -485,29 +327,14 @@ int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList 
     return code;
 }
 
-QString VFSCurl::serverAnswer(int code) const
+CurlFailureReport VFSCurl::failureReport() const
 {
-    // An FTP server's own reply line; over SFTP the status it sent, as the
-    // library words it, without the library's numbers.
-    if (!isSftp() && !m_lastReply.isEmpty())
-        return m_lastReply;
-    static const QRegularExpression numbers(QStringLiteral("\\s*\\(-?\\d+/-?\\d+\\)$"));
-    QString text = m_failureText;
-    text.remove(numbers);
-    return text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code))) : text;
+    return CurlFailureReport(connectionInfo(), m_reply, m_sshLogin, m_reachedServer, m_sending);
 }
 
 QString VFSCurl::failureDetails(int code) const
 {
-    // What the log keeps: the library's own account and the server's last word.
-    QString details = QStringLiteral("libcurl #%1: %2").arg(code).arg(
-        m_failureText.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code)))
-                                : m_failureText);
-    if (!m_lastReply.isEmpty())
-        details += QStringLiteral("; last reply: ") + m_lastReply;
-    if (code == CURLE_LOGIN_DENIED && !m_sshLogin.keyFailures().isEmpty())
-        details += QStringLiteral("; ") + m_sshLogin.keyFailures();
-    return details;
+    return failureReport().details(code);
 }
 
 bool VFSCurl::sessionSurvived()
@@ -517,17 +344,17 @@ bool VFSCurl::sessionSurvived()
     if (m_sessionSurvivedUpload >= 0)
         return m_sessionSurvivedUpload == 1;
     // A session the server ended is opened again by the next request.
-    const QString reply = m_lastReply;
-    const long replyCode = m_replyCode;
-    const QString failure = m_failureText;
+    const QString reply = m_reply.lastLine;
+    const long replyCode = m_reply.code;
+    const QString failure = m_reply.failureText;
     VFSCurlRequest probe(VFSCurlRequest::Exists, this, nullptr, QStringLiteral("/"));
     const int code = runRequest(probe);
     long connections = 0;
     if (CURL *handle = easy(m_handle.load()))
         curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
-    m_lastReply = reply;
-    m_replyCode = replyCode;
-    m_failureText = failure;
+    m_reply.lastLine = reply;
+    m_reply.code = replyCode;
+    m_reply.failureText = failure;
     return code == CURLE_OK && connections == 0;
 }
 
@@ -538,22 +365,22 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     // afterwards goes unread, as the library closes the connection. Where it
     // arrived, vsftpd's and proftpd's 451 names a write that failed, for
     // whatever reason; other answers are refusals of their own.
-    const bool cut = mayHaveLostConnection(code)
-                     && (isSftp() || m_replyCode == 125 || m_replyCode == 150);
-    const bool failedWrite = !isSftp() && m_replyCode == 451;
-    if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_answerTooLong.isEmpty())
+    const bool cut = CurlFailureKinds::mayHaveLostConnection(code)
+                     && (isSftp() || m_reply.code == 125 || m_reply.code == 150);
+    const bool failedWrite = !isSftp() && m_reply.code == 451;
+    if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_reply.answerTooLong.isEmpty())
         return false;
 
-    const QString reply = m_lastReply;
-    const long replyCode = m_replyCode;
-    const QString failure = m_failureText;
+    const QString reply = m_reply.lastLine;
+    const long replyCode = m_reply.code;
+    const QString failure = m_reply.failureText;
     const QString host = connectionInfo().host;
     const QString details = failureDetails(code);
     QString message;
     if (isSftp()) {
         // The file system tells how much room is left, where the server
         // offers to say.
-        const qint64 free = sftpFreeSpace(folderOf(target));
+        const qint64 free = sftpFreeSpace(CurlRemotePath::folderOf(target));
         // The look needed a session of its own: the upload's had gone.
         long connections = 0;
         if (CURL *handle = easy(m_handle.load()))
@@ -581,8 +408,8 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         const int probed = runRequest(probe);
         curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
         curl_slist_free_all(after);
-        const long probeCode = m_replyCode;
-        const QString probeReply = m_lastReply;
+        const long probeCode = m_reply.code;
+        const QString probeReply = m_reply.lastLine;
         // What a refused byte left, an empty file on some servers, goes too.
         if (probed != CURLE_OK)
             removePartFile(probeFile, probed);
@@ -597,10 +424,10 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     }
     if (message.isEmpty()) {
         // The upload's own failure, as it came.
-        m_lastReply = reply;
-        m_replyCode = replyCode;
-        m_failureText = failure;
-        m_answerTooLong.clear();
+        m_reply.lastLine = reply;
+        m_reply.code = replyCode;
+        m_reply.failureText = failure;
+        m_reply.answerTooLong.clear();
         m_trust.setRefusedHostKey(UntrustedServer());
         return false;
     }
@@ -626,15 +453,15 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
             request->device->write(data, qint64(bytes));
         return bytes;
     };
-    curl_slist *quote = curl_slist_append(
-        nullptr, (QStringLiteral("statvfs ") + sftpQuoted(path.isEmpty() ? QStringLiteral(".")
-                                                                         : path))
-                     .toUtf8()
-                     .constData());
+    const QString folder = path.isEmpty() ? QStringLiteral(".") : path;
+    const QByteArray command =
+        (QStringLiteral("statvfs ") + CurlRemotePath::sftpQuoted(folder)).toUtf8();
+    curl_slist *quote = curl_slist_append(nullptr, command.constData());
     curl_easy_setopt(handle, CURLOPT_QUOTE, quote);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION,
                      static_cast<size_t (*)(char *, size_t, size_t, void *)>(keepLine));
-    VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer, withoutTrailingSlash(path));
+    VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer,
+                           CurlRemotePath::withoutTrailingSlash(path));
     const int code = runRequest(request);
     curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
     VFSCurlRequest::installCallbacks(handle);
@@ -663,192 +490,44 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
         m_reachedServer = true;
         return true;
     }
-    if (!m_answerTooLong.isEmpty()) {
+    if (!m_reply.answerTooLong.isEmpty()) {
         // The library closes a connection whose request failed on the way.
         m_connectionFailed = true;
-        setError(1, TransportMessages::answerTooLong(connectionInfo().host, m_answerTooLong),
+        setError(1, TransportMessages::answerTooLong(connectionInfo().host, m_reply.answerTooLong),
                  failureDetails(code));
         return false;
     }
-    if (setConnectionError(code, action, object) || setRefusal(code, action, object))
+    if (setConnectionError(code, action, object))
         return false;
+    const CurlFailureReport report = failureReport();
+    const QString refusal = report.refusal(code, action, object);
+    if (!refusal.isEmpty()) {
+        setError(1, refusal, report.details(code));
+        return false;
+    }
     const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
     setError(1, tr("Error #%1: %2 (%3)").arg(code).arg(context, description),
-             m_failureText.isEmpty() ? description : m_failureText);
+             m_reply.failureText.isEmpty() ? description : m_reply.failureText);
     return false;
 }
 
 bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
 {
-    const VFSConnectionInfo info = connectionInfo();
-    const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
-    const QString details = failureDetails(code);
-    const auto fail = [this, &details](int errorCode, const QString &message) {
-        m_connectionFailed = true;
-        setError(errorCode, message, details);
-        return true;
-    };
-
-    const QString refusal = m_trust.refusal(code, m_tls, m_failureText);
-    if (!refusal.isEmpty())
-        return fail(1, refusal);
-    if (code == CURLE_LOGIN_DENIED && isSftp()) {
-        QString message = TransportMessages::sshLoginRefused(
-            info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());
-        if (m_sshLogin.triedRsaWithSha1Only())
-            message += QLatin1Char(' ') + TransportMessages::rsaSignedWithSha1Only();
-        if (!m_sshLogin.keyFileProblem().isEmpty())
-            message += QLatin1Char(' ') + m_sshLogin.keyFileProblem();
-        return fail(3, message);
-    }
-    const bool encrypted = info.protocol == 2 || info.protocol == 3;
-    if (code == CURLE_LOGIN_DENIED)
-        return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_lastReply, encrypted));
-    // The library reads a 421 as a time-out: the server refused the session.
-    if (!m_reachedServer && !isSftp() && m_replyCode == 421) {
-        if (!encrypted && FtpReplyMeaning::asksForEncryption(m_lastReply)) {
-            return fail(1, TransportMessages::encryptionRequired(info.host,
-                                                                 m_lastReply.simplified()));
-        }
-        return fail(1, TransportMessages::cannotConnect(info.host, m_lastReply));
-    }
-    if (!m_reachedServer && code == CURLE_OPERATION_TIMEDOUT)
-        return fail(1, TransportMessages::noAnswer(info.host, ServerTrust::serverPort(info)));
-    if (!m_reachedServer
-        && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST
-            || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_OPERATION_TIMEDOUT)) {
-        return fail(1, TransportMessages::cannotConnect(info.host, description));
-    }
-    if (!m_reachedServer && (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_USE_SSL_FAILED)) {
-        return fail(1, tr("No secure connection could be made with %1 (%2): check the protocol "
-                          "and the port in the publication settings.")
-                           .arg(info.host, m_failureText.isEmpty() ? description
-                                                                   : m_failureText));
-    }
-    // In active mode the server opens the data connection towards this
-    // computer, which a firewall, or the library itself (7.88 accepting one
-    // over TLS), may fail once the server agreed to send: the passive mode
-    // has this side open it.
-    const QString subject = m_sending.isEmpty() ? object : m_sending;
-    if (!isSftp() && !info.passiveMode
-        && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
-            || code == CURLE_FTP_PORT_FAILED
-            || (mayHaveLostConnection(code)
-                && (m_lastReply.startsWith(QLatin1String("150 "))
-                    || m_lastReply.startsWith(QLatin1String("125 "))))))
-        return fail(1, TransportMessages::activeModeFailed(info.host, subject));
-    if (!mayHaveLostConnection(code))
+    const CurlFailureReport report = failureReport();
+    CurlFailureReport::Failure failure{1, m_trust.refusal(code, m_tls, m_reply.failureText)};
+    if (failure.message.isEmpty())
+        failure = report.connectionFailure(code, action, object,
+                                           [this] { return sessionSurvived(); });
+    if (failure.message.isEmpty())
         return false;
-    // An FTP server that answered with a refusal is still there; over SFTP
-    // the session tells.
-    if (!isSftp() && m_replyCode >= 400)
-        return false;
-    if (isSftp() && sessionSurvived())
-        return false;
-
-    // What was under way: the file an upload sends, whatever step of it
-    // went wrong.
-    const Action doing = m_sending.isEmpty() ? action : Action::Send;
-    QString underWay;
-    switch (doing) {
-    case Action::LookUp:
-        underWay = tr("looking for %1").arg(subject);
-        break;
-    case Action::Send:
-        underWay = TransportMessages::sending(subject);
-        break;
-    case Action::MakeFolder:
-        underWay = tr("creating the folder %1").arg(subject);
-        break;
-    case Action::Remove:
-        underWay = tr("removing %1").arg(subject);
-        break;
-    case Action::List:
-        underWay = tr("listing %1").arg(subject);
-        break;
-    case Action::Receive:
-        underWay = tr("receiving %1").arg(subject);
-        break;
-    case Action::SetMode:
-        underWay = tr("setting the mode of %1").arg(subject);
-        break;
-    }
-    return fail(1, TransportMessages::connectionLost(info.host, underWay));
+    m_connectionFailed = true;
+    setError(failure.errorCode, failure.message, report.details(code));
+    return true;
 }
 
 UntrustedServer VFSCurl::untrustedServer() const
 {
     return m_connectionFailed ? m_trust.untrusted(m_tls) : UntrustedServer();
-}
-
-bool VFSCurl::setRefusal(int code, Action action, const QString &object)
-{
-    // A server that could not find what was looked for refuses nothing.
-    if (action == Action::LookUp || failedHere(code))
-        return false;
-    // Over SFTP a failure that left the session open is the server's answer.
-    const bool refused = isSftp()
-                             ? (code == CURLE_REMOTE_ACCESS_DENIED
-                                || code == CURLE_REMOTE_FILE_NOT_FOUND
-                                || code == CURLE_REMOTE_DISK_FULL || code == CURLE_QUOTE_ERROR
-                                || code == CURLE_REMOTE_FILE_EXISTS || mayHaveLostConnection(code))
-                             : m_replyCode >= 400;
-    if (!refused)
-        return false;
-
-    const QString host = connectionInfo().host;
-    const QString answer = serverAnswer(code);
-    // Replies 452 and 552: no room left on the server, or none left for the account.
-    const bool full = isSftp() ? code == CURLE_REMOTE_DISK_FULL
-                               : m_replyCode == 452 || m_replyCode == 552;
-    const QString target = action == Action::Send && !m_sending.isEmpty() ? m_sending : object;
-    // Replies 425, 426 and 522: the connection that carries the bytes was
-    // refused or broken, the file itself was not.
-    const bool dataConnection = !isSftp()
-                                && (m_replyCode == 425 || m_replyCode == 426 || m_replyCode == 522)
-                                && (action == Action::Send || action == Action::Receive
-                                    || action == Action::List);
-    QString message;
-    if (dataConnection && m_replyCode == 425 && !connectionInfo().passiveMode) {
-        message = TransportMessages::activeModeFailed(host, target);
-    } else if (dataConnection) {
-        message = TransportMessages::refusedDataConnection(host, target, answer);
-    } else if (full && (action == Action::Send || action == Action::MakeFolder)) {
-        message = TransportMessages::spaceFull(host, target, answer);
-    } else {
-        switch (action) {
-        case Action::Send:
-            message = TransportMessages::refusedToStore(host, target, answer);
-            break;
-        case Action::MakeFolder:
-            message = TransportMessages::refusedFolder(host, object, answer);
-            break;
-        case Action::Remove:
-            message = tr("%1 refused to remove %2 (\"%3\").").arg(host, object, answer);
-            break;
-        case Action::List:
-            message = tr("%1 refused to list the folder %2 (\"%3\").").arg(host, object, answer);
-            break;
-        case Action::Receive:
-            message = tr("%1 refused to send %2 (\"%3\").").arg(host, object, answer);
-            break;
-        case Action::SetMode:
-            message = tr("The mode of %1 could not be set (%2).").arg(object, answer);
-            break;
-        case Action::LookUp:
-            break;
-        }
-    }
-    setError(1, message, failureDetails(code));
-    return true;
-}
-
-bool VFSCurl::modeIsListable(const QString &name)
-{
-    // A STAT reply lists a name that a server takes for neither an option
-    // (a leading "-"), nor a pattern, nor two words.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.][A-Za-z0-9_.~+=,@-]*$"));
-    return plain.match(name).hasMatch();
 }
 
 bool VFSCurl::acceptsCommandPath(const QString &path)
@@ -873,7 +552,7 @@ bool VFSCurl::resourceExists(const QString &path)
     if (!checkResult(code, Action::LookUp, path, tr("Can't resourceExists to %1").arg(path)))
         return false;
     if (path.endsWith(QLatin1Char('/')))
-        m_knownFolders.insert(folderKey(path));
+        m_knownFolders.insert(CurlRemotePath::folderKey(path));
     return true;
 }
 
@@ -933,7 +612,7 @@ bool VFSCurl::putData(const QByteArray &data, const QString &remotePath, bool ov
 
 bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString &context)
 {
-    const QString target = withoutTrailingSlash(remotePath);
+    const QString target = CurlRemotePath::withoutTrailingSlash(remotePath);
     // Named by the failure of a connection lost on the way.
     const QScopedValueRollback<QString> sending(m_sending, target);
     if (!createDirectory(QFileInfo(target).path()))
@@ -946,10 +625,9 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // folder finds it out and the others go without. A part file that a run
     // cut short left would show its own mode: only a new one tells.
     const QString partName = QFileInfo(partFile).fileName();
-    const QString folder = folderKey(folderOf(target));
-    const auto readable = m_readableByDefault.constFind(folder);
-    bool learnsMode = !isSftp() && readable == m_readableByDefault.cend()
-                      && modeIsListable(partName) && m_reachedServer;
+    const QString folder = CurlRemotePath::folderKey(CurlRemotePath::folderOf(target));
+    bool learnsMode = !isSftp() && m_modeLearning.isUnknown(folder)
+                      && FtpModeLearning::isListable(partName) && m_reachedServer;
     // Over FTP the library sets the binary type of a session's first upload
     // only once its data connection is open, and then leaves the TLS
     // handshake of that connection waiting 200 ms. A look at the part file
@@ -959,8 +637,10 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
         const int found = runRequest(look);
-        learnsMode = learnsMode && found != CURLE_OK && !mayHaveLostConnection(found)
-                     && !failedBeforeTransfer(found) && !failedHere(found);
+        learnsMode = learnsMode && found != CURLE_OK
+                     && !CurlFailureKinds::mayHaveLostConnection(found)
+                     && !CurlFailureKinds::failedBeforeTransfer(found)
+                     && !CurlFailureKinds::failedHere(found);
     }
 
     // The bytes go to a part file beside the target, which takes the
@@ -969,18 +649,9 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // SFTP the part file takes its place once the upload is over.
     // The part file gets its mode first: the rename keeps it, whichever way
     // the file takes its place. A server that refuses the mode keeps its own.
-    QStringList renaming;
-    if (isSftp()) {
-        renaming << QStringLiteral("*chmod %1 ").arg(PublishedFileMode, 0, 8)
-                        + sftpQuoted(partFile);
-    } else {
-        if (learnsMode)
-            renaming << QStringLiteral("*STAT ") + partName;
-        if (readable == m_readableByDefault.cend() || !readable.value())
-            renaming << QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFileMode, 0, 8) + partName;
-        renaming << QStringLiteral("RNFR ") + partName
-                 << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
-    }
+    const QStringList renaming = CurlCommands::afterUpload(
+        partFile, target, PublishedFileMode, learnsMode, m_modeLearning.needsMode(folder),
+        isSftp());
     curl_slist *commands = nullptr;
     for (const QString &command : qAsConst(renaming))
         commands = curl_slist_append(commands, command.toUtf8().constData());
@@ -995,7 +666,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     curl_slist_free_all(commands);
     // A mode the reply did not show is set on every file.
     if (learnsMode && (code == CURLE_OK || !request.listedMode.isEmpty()))
-        m_readableByDefault.insert(folder, request.listedMode == "-rw-r--r--");
+        m_modeLearning.learn(folder, request.listedMode);
     const qint64 size = device->size();
     device->close();
 
@@ -1020,35 +691,13 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 
 QStringList VFSCurl::replacementInSteps(const QString &partFile, const QString &target)
 {
-    // The target keeps its name until the new file is complete, then steps
-    // aside for as long as one rename takes and goes once the new file is
-    // in its place. An old file left aside by a run cut short goes first;
-    // a starred command may fail. Only a file steps aside: a folder in the
-    // way stays where it is, and the rename fails. (An FTP server tells
-    // the size of files only; over SFTP a folder reads as one.)
-    const QString aside = asideFilePath(target);
+    // Only a file steps aside: a folder in the way stays where it is, and
+    // the rename fails. (An FTP server tells the size of files only; over
+    // SFTP a folder reads as one.)
     const bool fileInTheWay = isSftp() ? !resourceExists(target + QLatin1Char('/'))
                                        : resourceExists(target);
-    if (!fileInTheWay) {
-        if (isSftp())
-            return {QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target))};
-        return {QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
-                QStringLiteral("RNTO ") + QFileInfo(target).fileName()};
-    }
-    if (isSftp()) {
-        return {QStringLiteral("*rm ") + sftpQuoted(aside),
-                QStringLiteral("*rename %1 %2").arg(sftpQuoted(target), sftpQuoted(aside)),
-                QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target)),
-                QStringLiteral("*rm ") + sftpQuoted(aside)};
-    }
-    const QString asideName = QFileInfo(aside).fileName();
-    const QString targetName = QFileInfo(target).fileName();
-    return {QStringLiteral("*DELE ") + asideName,
-            QStringLiteral("*RNFR ") + targetName,
-            QStringLiteral("*RNTO ") + asideName,
-            QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
-            QStringLiteral("RNTO ") + targetName,
-            QStringLiteral("*DELE ") + asideName};
+    return CurlCommands::replacement(partFile, target, asideFilePath(target), fileInTheWay,
+                                     isSftp());
 }
 
 bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
@@ -1060,7 +709,8 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     // of the target replaces it.
     const SftpRenameSession::Outcome renamed =
         isAborted() ? SftpRenameSession::Outcome::Lost
-                    : m_renameSession.rename(belowLogin(partFile), belowLogin(target));
+                    : m_renameSession.rename(CurlRemotePath::belowLogin(partFile),
+                                             CurlRemotePath::belowLogin(target));
     if (isAborted()) {
         checkResult(CURLE_ABORTED_BY_CALLBACK, Action::Send, target, context);
         return false;
@@ -1104,36 +754,28 @@ void VFSCurl::removePartFile(const QString &partFile, int code)
     // An aborted transport sends nothing more, and a server that could not be
     // reached or refused the login got nothing; a stale part file is
     // overwritten by the next upload anyway.
-    if (isAborted() || failedBeforeTransfer(code))
+    if (isAborted() || CurlFailureKinds::failedBeforeTransfer(code))
         return;
-    const QString command = isSftp() ? QStringLiteral("rm ") + sftpQuoted(partFile)
-                                     : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
-    runCommands(VFSCurlRequest::Remove, partFile, {command});
+    runCommands(VFSCurlRequest::Remove, partFile,
+                {CurlCommands::remove(partFile, false, isSftp())});
 }
 
 bool VFSCurl::mkdir(const QString &path)
 {
-    const QString folder = withoutTrailingSlash(path);
+    const QString folder = CurlRemotePath::withoutTrailingSlash(path);
     if (!acceptsCommandPath(folder))
         return false;
-    // A server that refuses the mode keeps its own.
-    const QStringList commands =
-        isSftp() ? QStringList{QStringLiteral("mkdir ") + sftpQuoted(folder),
-                               QStringLiteral("*chmod %1 ").arg(PublishedFolderMode, 0, 8)
-                                   + sftpQuoted(folder)}
-                 : QStringList{QStringLiteral("MKD ") + QFileInfo(folder).fileName(),
-                               QStringLiteral("*SITE CHMOD %1 ").arg(PublishedFolderMode, 0, 8)
-                                   + QFileInfo(folder).fileName()};
-    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, commands);
+    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder,
+                                 CurlCommands::makeFolder(folder, PublishedFolderMode, isSftp()));
     if (!checkResult(code, Action::MakeFolder, folder, tr("Can't createDirectory %1").arg(path)))
         return false;
-    m_knownFolders.insert(folderKey(folder));
+    m_knownFolders.insert(CurlRemotePath::folderKey(folder));
     return true;
 }
 
 bool VFSCurl::createDirectory(const QString &path)
 {
-    const QString folder = withoutTrailingSlash(path);
+    const QString folder = CurlRemotePath::withoutTrailingSlash(path);
     if (folder.isEmpty()) {
         if (path == QLatin1String("/"))
             return true;
@@ -1141,7 +783,7 @@ bool VFSCurl::createDirectory(const QString &path)
                     tr("createDirectory: directory is empty"));
         return false;
     }
-    if (folder == QLatin1String(".") || folderKey(folder).isEmpty())
+    if (folder == QLatin1String(".") || CurlRemotePath::folderKey(folder).isEmpty())
         return true;
 
     // The deepest folder that exists already, then each missing one below
@@ -1152,7 +794,7 @@ bool VFSCurl::createDirectory(const QString &path)
     int existing = depth;
     for (; existing >= 0; --existing) {
         const QString level = folder.section(QLatin1Char('/'), 0, existing);
-        if (m_knownFolders.contains(folderKey(level + QLatin1Char('/'))))
+        if (m_knownFolders.contains(CurlRemotePath::folderKey(level + QLatin1Char('/'))))
             break;
         if (resourceExists(level + QLatin1Char('/')))
             break;
@@ -1168,21 +810,11 @@ bool VFSCurl::createDirectory(const QString &path)
     return true;
 }
 
-QString VFSCurl::folderKey(const QString &path)
-{
-    QString key = path;
-    while (key.contains(QLatin1String("//")))
-        key.replace(QLatin1String("//"), QLatin1String("/"));
-    if (key == QLatin1String("/"))
-        return key;
-    return belowLogin(withoutTrailingSlash(key));
-}
-
 void VFSCurl::forgetFolder(const QString &path)
 {
     // Whatever the removal comes to, the folder and those below it are
     // looked at again when needed.
-    const QString key = folderKey(path);
+    const QString key = CurlRemotePath::folderKey(path);
     const QString below = key + QLatin1Char('/');
     for (auto known = m_knownFolders.begin(); known != m_knownFolders.end();) {
         if (*known == key || known->startsWith(below))
@@ -1190,12 +822,7 @@ void VFSCurl::forgetFolder(const QString &path)
         else
             ++known;
     }
-    for (auto known = m_readableByDefault.begin(); known != m_readableByDefault.end();) {
-        if (known.key() == key || known.key().startsWith(below))
-            known = m_readableByDefault.erase(known);
-        else
-            ++known;
-    }
+    m_modeLearning.forget(key);
 }
 
 bool VFSCurl::removeResource(const QString &path)
@@ -1216,7 +843,7 @@ bool VFSCurl::removeResource(const QString &path)
             // folder being removed.
             QString name = entry.name();
             if (entry.isSymLink())
-                name = withoutTrailingSlash(name);
+                name = CurlRemotePath::withoutTrailingSlash(name);
             else if (entry.isDir() && !name.endsWith(QLatin1Char('/')))
                 name += QLatin1Char('/');
             if (!removeResource(name) || isAborted())
@@ -1224,17 +851,12 @@ bool VFSCurl::removeResource(const QString &path)
         }
     }
 
-    const QString target = withoutTrailingSlash(path);
+    const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (!acceptsCommandPath(target))
         return false;
-    QString command;
-    if (isSftp())
-        command = (isFolder ? QStringLiteral("rmdir ") : QStringLiteral("rm ")) + sftpQuoted(target);
-    else
-        command = (isFolder ? QStringLiteral("RMD ") : QStringLiteral("DELE "))
-                  + QFileInfo(target).fileName();
     forgetFolder(target);
-    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    const int code = runCommands(VFSCurlRequest::Remove, target,
+                                 {CurlCommands::remove(target, isFolder, isSftp())});
     return checkResult(code, Action::Remove, target, tr("Can't removeResource %1").arg(path));
 }
 
@@ -1242,17 +864,16 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
 {
     if (!isConnected())
         return false;
-    const QString target = withoutTrailingSlash(path);
+    const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (target.isEmpty()) {
         setError(1, tr("Resource is empty"), QString());
         return false;
     }
     if (!acceptsCommandPath(target))
         return false;
-    const QString command = isSftp() ? QStringLiteral("rmdir ") + sftpQuoted(target)
-                                     : QStringLiteral("RMD ") + QFileInfo(target).fileName();
     forgetFolder(target);
-    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    const int code = runCommands(VFSCurlRequest::Remove, target,
+                                 {CurlCommands::remove(target, true, isSftp())});
     return checkResult(code, Action::Remove, target, tr("Can't removeEmptyFolder %1").arg(path));
 }
 
@@ -1261,14 +882,12 @@ bool VFSCurl::setPublishedMode(const QString &path)
     if (!isConnected())
         return false;
     const bool isFolder = path.endsWith(QLatin1Char('/'));
-    const QString target = withoutTrailingSlash(path);
+    const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (target.isEmpty() || !acceptsCommandPath(target))
         return false;
-    const QString mode = QString::number(isFolder ? PublishedFolderMode : PublishedFileMode, 8);
-    const QString command = isSftp() ? QStringLiteral("chmod %1 ").arg(mode) + sftpQuoted(target)
-                                     : QStringLiteral("SITE CHMOD %1 ").arg(mode)
-                                           + QFileInfo(target).fileName();
-    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    const int mode = isFolder ? PublishedFolderMode : PublishedFileMode;
+    const int code = runCommands(VFSCurlRequest::Remove, target,
+                                 {CurlCommands::setMode(target, mode, isSftp())});
     return checkResult(code, Action::SetMode, target, tr("Can't set the mode of %1").arg(path));
 }
 
@@ -1316,13 +935,13 @@ VirtualFileList VFSCurl::list(const QString &path)
         if (isDir && !name.endsWith(QLatin1Char('/')))
             name += QLatin1Char('/');
         if (isDir && !parsed.isLink)
-            m_knownFolders.insert(folderKey(name));
+            m_knownFolders.insert(CurlRemotePath::folderKey(name));
         entries.append(VirtualFile(name, parsed.mode, QStringLiteral("unknown"),
                                    QStringLiteral("unknown"), parsed.size,
                                    QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC), now, isDir,
                                    isFile, parsed.isLink, false, false, false));
     }
-    m_knownFolders.insert(folderKey(path));
+    m_knownFolders.insert(CurlRemotePath::folderKey(path));
     clearError();
     m_connectionFailed = false;
     return entries;

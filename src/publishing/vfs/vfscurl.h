@@ -1,12 +1,15 @@
 #pragma once
 
+#include "publishing/vfs/curlfailurereport.h"
+#include "publishing/vfs/curlreply.h"
 #include "publishing/vfs/curltlssetup.h"
+#include "publishing/vfs/curltransferloop.h"
+#include "publishing/vfs/ftpmodelearning.h"
 #include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -83,12 +86,9 @@ public:
 
 private:
     // What a request was for, as a failure names it.
-    enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive, SetMode };
+    using Action = CurlFailureReport::Action;
 
     bool mkdir(const QString &path);
-    // The folder of path as the known folders record it: "~/a/" and "a"
-    // are the same folder, the login's folder is empty and the root "/".
-    static QString folderKey(const QString &path);
     // The folder of path and those below it are no longer known to exist,
     // nor the modes their new files get.
     void forgetFolder(const QString &path);
@@ -102,8 +102,6 @@ private:
     void removePartFile(const QString &partFile, int code);
     QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
-    // Runs the handle's transfer to its end; libcurl's result code.
-    int perform(void *handle);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
     // Sets the error of a failed request made for action on the object,
     // context naming the call for the details.
@@ -111,12 +109,8 @@ private:
     // Sets the error of a connection that went wrong; false when the
     // failure is not the connection's.
     bool setConnectionError(int code, Action action, const QString &object);
-    // Sets the error of a request the server refused; false when the
-    // server did not refuse it.
-    bool setRefusal(int code, Action action, const QString &object);
-    // What the server answered to the last request that failed with code,
-    // for the user.
-    QString serverAnswer(int code) const;
+    // What the last request's failure tells, as the transport knows it now.
+    CurlFailureReport failureReport() const;
     // The technical account of the last request's failure, for the log.
     QString failureDetails(int code) const;
     // Whether the SFTP session of the last request is still open.
@@ -129,16 +123,13 @@ private:
     // path, or -1 when the server does not tell.
     qint64 sftpFreeSpace(const QString &path);
     bool acceptsCommandPath(const QString &path);
-    // Whether an FTP server's STAT reply names the file name as it is.
-    static bool modeIsListable(const QString &name);
     bool isSftp() const;
     void releaseHandle();
 
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
-    // The libcurl multi handle (a CURLM *) that runs its transfers, made by
-    // the first request of the session.
-    void *m_multi = nullptr;
+    // Runs the handle's transfers, through the session.
+    CurlTransferLoop m_transfers;
     CurlTlsSetup m_tls;
     // Over SFTP, the session of the replacing rename.
     SftpRenameSession m_renameSession;
@@ -147,14 +138,8 @@ private:
     // What is trusted of the server, and why the last request was refused
     // for its certificate or host key.
     ServerTrust m_trust;
-    // The last request: the server's last reply line and code (FTP), and
-    // libcurl's own text about its failure.
-    QString m_lastReply;
-    long m_replyCode = 0;
-    QString m_failureText;
-    // Why the last request stopped reading the server's answer (it went
-    // past a bound); empty when it did not.
-    QString m_answerTooLong;
+    // What the server and libcurl said of the last request.
+    CurlReply m_reply;
     // The last failure was the connection's: refused, lost or never made.
     bool m_connectionFailed = false;
     // A request reached the server since the transport was connected.
@@ -168,12 +153,11 @@ private:
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or
-    // listed, less those removed since (see folderKey()).
+    // listed, less those removed since (see CurlRemotePath::folderKey()).
     QSet<QString> m_knownFolders;
     // Over FTP, the folders whose new files the server makes with the mode
-    // published files get (true) or another one (false), as the first upload
-    // into each found; a folder missing here is looked at by its next upload.
-    QHash<QString, bool> m_readableByDefault;
+    // published files get, or another one, as the first upload into each found.
+    FtpModeLearning m_modeLearning;
     // Over FTP, the session's transfers are binary already.
     bool m_binaryTypeSet = false;
 };

@@ -18,7 +18,7 @@ VFSFTP::VFSFTP(QObject *parent)
     : VirtualFileSystem(parent)
     , commander(new FtpCommander(this))
 {
-    setKind(2);
+    setKind(TransportKind::FtpClient);
     connect(commander, &FtpCommander::messageSended, this, &VFSFTP::internal_messageSended);
     connect(commander, &FtpCommander::finished, this, &VFSFTP::internal_finished);
     connect(commander, &FtpCommander::stateChanged, this, &VFSFTP::internal_stateChanged);
@@ -56,7 +56,8 @@ bool VFSFTP::connectTo(const VFSConnectionInfo &info)
 {
     setConnectionInfo(info);
     // No port given: the protocol's own.
-    const int port = info.port == 0 ? VFSConnectionInfo::defaultPort(-1) : info.port;
+    const int port =
+        info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Ftp) : info.port;
     FtpCommander *sequencer = commander;
     inCommanderThread([sequencer, info, port] {
         sequencer->setConnection(info.host, port, info.passiveMode);
@@ -149,7 +150,8 @@ QString VFSFTP::connectionFailureText(const QString &action) const
         return TransportMessages::answerTooLong(info.host, m_runError);
     if (m_runServerSilent) {
         return TransportMessages::noAnswer(
-            info.host, info.port == 0 ? VFSConnectionInfo::defaultPort(-1) : info.port);
+            info.host,
+            info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Ftp) : info.port);
     }
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))

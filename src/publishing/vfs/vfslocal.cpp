@@ -70,7 +70,7 @@ VFSLocal::VFSLocal(QObject *parent)
     : VirtualFileSystem(parent)
     , copier(this)
 {
-    setKind(0);
+    setKind(TransportKind::LocalFolder);
     copier.setProgressInterval(125);
     connect(&copier, &FileCopier::dataTransferProgress, this,
             &VFSLocal::internal_dataTransferProgress);

@@ -16,18 +16,20 @@ VirtualFileSystem::VirtualFileSystem(QObject *parent)
 
 VirtualFileSystem::~VirtualFileSystem() = default;
 
-VirtualFileSystem *VirtualFileSystem::create(int kind, QObject *parent)
+VirtualFileSystem *VirtualFileSystem::create(TransportKind kind, QObject *parent)
 {
     switch (kind) {
-    case 0:
+    case TransportKind::LocalFolder:
         return new VFSLocal(parent);
-    case 2:
+    case TransportKind::FtpClient:
         return new VFSFTP(parent);
-    case 3:
+    case TransportKind::Curl:
         return new VFSCurl(parent);
-    default:
-        return nullptr;
+    case TransportKind::None:
+    case TransportKind::Withdrawn:
+        break;
     }
+    return nullptr;
 }
 
 bool VirtualFileSystem::hasConnectionError() const
@@ -35,7 +37,7 @@ bool VirtualFileSystem::hasConnectionError() const
     return false;
 }
 
-int VirtualFileSystem::kind() const
+TransportKind VirtualFileSystem::kind() const
 {
     return m_kind;
 }
@@ -92,7 +94,7 @@ void VirtualFileSystem::abort()
 
 void VirtualFileSystem::reset()
 {
-    m_kind = -1;
+    m_kind = TransportKind::None;
     {
         QMutexLocker locker(&m_mutex);
         m_informations = VFSInformations();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/publication/transportkind.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "publishing/vfs/vfsinformations.h"
 #include "publishing/vfs/virtualfile.h"
@@ -25,13 +26,15 @@ class VirtualFileSystem : public QObject
 public:
     ~VirtualFileSystem() override;
 
-    // The transport of a kind: 0 a local folder, 2 plain FTP, 3 FTP, FTPS or
-    // SFTP through libcurl; null for any other kind. The caller owns it,
-    // through the parent when one is given.
-    static VirtualFileSystem *create(int kind, QObject *parent = nullptr);
+    // The transport of a kind: a local folder, plain FTP through the
+    // program's own client, or FTP, FTPS or SFTP through libcurl; null for
+    // any other kind. The caller owns it, through the parent when one is
+    // given.
+    static VirtualFileSystem *create(TransportKind kind, QObject *parent = nullptr);
 
     virtual bool hasConnectionError() const;
-    virtual int kind() const;
+    // The kind the transport stored; None for the libcurl transport.
+    virtual TransportKind kind() const;
     virtual VFSConnectionInfo connectionInfo() const;
     virtual bool isCancelled() const;
 
@@ -87,7 +90,7 @@ signals:
 protected:
     explicit VirtualFileSystem(QObject *parent);
 
-    void setKind(int kind) { m_kind = kind; }
+    void setKind(TransportKind kind) { m_kind = kind; }
     void setConnectionInfo(const VFSConnectionInfo &info);
     void setConnected(bool connected) { m_connected = connected; }
     // Valid, HaveDisk and HaveWebHosting set: the account answer of every transport.
@@ -99,7 +102,7 @@ protected:
     static QString asideFilePath(const QString &target);
 
 private:
-    std::atomic<int> m_kind{-1};
+    std::atomic<TransportKind> m_kind{TransportKind::None};
     VFSConnectionInfo m_connectionInfo;
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_cancelled{false};

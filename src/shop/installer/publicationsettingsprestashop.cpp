@@ -347,7 +347,12 @@ VFSConnectionInfo PublicationSettingsPrestaShop::autotestsConnectionInfo() const
     info.setHost(ftp.host, quint16(ftp.port));
     info.setPassiveMode(ftp.passiveMode);
     info.setPath(autotestsRemoteFolder());
-    info.setProtocol(ftp.vfsProtocol >= 0 && ftp.vfsProtocol <= 4 ? ftp.vfsProtocol : 0);
+    // libcurl serves the protocols from its own FTP to SFTP; any other
+    // number becomes its FTP.
+    const int code = int(ftp.vfsProtocol);
+    const bool served =
+        code >= int(TransferProtocol::CurlFtp) && code <= int(TransferProtocol::Sftp);
+    info.setProtocol(served ? ftp.vfsProtocol : TransferProtocol::CurlFtp);
     return info;
 }
 

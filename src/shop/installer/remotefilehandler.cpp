@@ -89,8 +89,8 @@ void RemoteFileHandler::run()
     }();
     // The installer always goes through libcurl: a web space published by
     // the application's own FTP client is reached by libcurl's FTP.
-    if (connection.protocol == -1)
-        connection.setProtocol(0);
+    if (connection.protocol == TransferProtocol::Ftp)
+        connection.setProtocol(TransferProtocol::CurlFtp);
     // Outside the lock, so that a cancel can abort a connection that hangs.
     if (cancelledBeforeRun) {
         total = 0;

@@ -4,6 +4,7 @@
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
+#include "editor/scene/sceneeditactions.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
 #include "editor/layerentries.h"
@@ -30,10 +31,8 @@ const QString SelectionButtonKind = QStringLiteral("TestsDataButton");
 class InspectableScene : public WysiwygScene
 {
 public:
-    using WysiwygScene::actions;
     using WysiwygScene::alignMenu;
     using WysiwygScene::rotationGroup;
-    using WysiwygScene::undoAction;
     using WysiwygScene::zOrderGroup;
 };
 
@@ -95,36 +94,36 @@ private slots:
 
     void createActionsTwiceKeepsNine()
     {
-        QPointer<QAction> first = scene->actions.value(QStringLiteral("copy"));
-        QCOMPARE(scene->actions.size(), 9);
-        scene->createActions();
-        QCOMPARE(scene->actions.size(), 9);
+        QPointer<QAction> first = scene->editActions()->action(QStringLiteral("copy"));
+        QCOMPARE(scene->editActions()->actions().size(), 9);
+        scene->editActions()->make();
+        QCOMPARE(scene->editActions()->actions().size(), 9);
         QVERIFY(first.isNull());
-        QCOMPARE(scene->actions.value(QStringLiteral("unselect"))->shortcut(),
+        QCOMPARE(scene->editActions()->action(QStringLiteral("unselect"))->shortcut(),
                  QKeySequence(QStringLiteral("SHIFT+CTRL+A")));
-        QCOMPARE(scene->actions.value(QStringLiteral("duplicate"))->shortcut(),
+        QCOMPARE(scene->editActions()->action(QStringLiteral("duplicate"))->shortcut(),
                  QKeySequence(QStringLiteral("CTRL+D")));
     }
 
     void undoTextStopsAtAt()
     {
         scene->resetUndoActionTexts();
-        QVERIFY(!scene->undoAction->isEnabled());
-        QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo "));
+        QVERIFY(!scene->editActions()->action(QStringLiteral("undo"))->isEnabled());
+        QCOMPARE(scene->editActions()->action(QStringLiteral("undo"))->text(), QStringLiteral("Undo "));
         scene->undoStack()->push(new NamedCommand(QStringLiteral("Move@button1")));
-        QCOMPARE(scene->undoAction->text(), QStringLiteral("Undo Move"));
-        QVERIFY(scene->undoAction->isEnabled());
+        QCOMPARE(scene->editActions()->action(QStringLiteral("undo"))->text(), QStringLiteral("Undo Move"));
+        QVERIFY(scene->editActions()->action(QStringLiteral("undo"))->isEnabled());
     }
 
     void addActionToAndUnknownNames()
     {
         QWidget widget;
-        scene->addActionTo(&widget, QStringLiteral("undo"));
-        scene->addActionTo(&widget, QStringLiteral("nothing"));
+        scene->editActions()->addTo(&widget, QStringLiteral("undo"));
+        scene->editActions()->addTo(&widget, QStringLiteral("nothing"));
         QCOMPARE(widget.actions().size(), 1);
-        scene->setActionEnabled(QStringLiteral("nothing"), false);
-        scene->setActionEnabled(QStringLiteral("copy"), false);
-        QVERIFY(!scene->actions.value(QStringLiteral("copy"))->isEnabled());
+        scene->editActions()->setEnabled(QStringLiteral("nothing"), false);
+        scene->editActions()->setEnabled(QStringLiteral("copy"), false);
+        QVERIFY(!scene->editActions()->action(QStringLiteral("copy"))->isEnabled());
     }
 
     void arrangeMenusShareActions()
@@ -159,7 +158,7 @@ private slots:
         scene->reinstallActions(&target);
         QVERIFY(oldGroup.isNull());
         QVERIFY(scene->rotationGroup());
-        QCOMPARE(scene->actions.size(), 9);
+        QCOMPARE(scene->editActions()->actions().size(), 9);
     }
 
     void selectComponentsAndMultiSelection()
@@ -202,12 +201,12 @@ private slots:
         a->setFlag(QGraphicsItem::ItemIsFocusable);
         a->setInPlaceEditing(true);
         scene->setFocusItem(a);
-        scene->action_global_Delete();
+        scene->editActions()->removeSelection();
         QVERIFY(scene->componentById(a->componentId()));
         QVERIFY(testsModule(a)->events.contains(
             QStringLiteral("key:") + QKeySequence(QKeySequence::Delete).toString()));
         a->setInPlaceEditing(false);
-        scene->action_global_Delete();
+        scene->editActions()->removeSelection();
         QVERIFY(!scene->componentById(a->componentId()));
         QCOMPARE(scene->undoStack()->count(), 1);
     }
@@ -222,7 +221,7 @@ private slots:
         QCOMPARE(announced.count(), 1);
         QVERIFY(own->isSelected());
         QVERIFY(!scene->componentById(templateId)->isSelected());
-        scene->action_global_unselectAll();
+        scene->editActions()->unselectAll();
         QCOMPARE(scene->selectedComponentCount(), 0);
     }
 

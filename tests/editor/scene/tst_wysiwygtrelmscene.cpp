@@ -10,6 +10,7 @@
 #include "model/site/layeritemdata.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
+#include "editor/scene/sceneeditactions.h"
 #include "editor/scene/wysiwygtrelmscene.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webpagedata.h"
@@ -61,7 +62,7 @@ public:
     using WysiwygTrelmScene::WysiwygTrelmScene;
     QActionGroup *rotation() const { return rotationGroup(); }
     QActionGroup *zOrder() const { return zOrderGroup(); }
-    QAction *named(const QString &name) const { return actions.value(name); }
+    QAction *named(const QString &name) const { return editActions()->action(name); }
 };
 
 // The texts of a menu's entries, separators as "-" and submenus as
@@ -233,7 +234,7 @@ private slots:
         WysiwygComponent *source = add(QStringLiteral("A"), {100, 200});
         m_scene->selectComponents({source});
         QWidget holder;
-        m_scene->addActionTo(&holder, QStringLiteral("duplicate"));
+        m_scene->editActions()->addTo(&holder, QStringLiteral("duplicate"));
         QCOMPARE(holder.actions().size(), 1);
         holder.actions().first()->trigger();
 

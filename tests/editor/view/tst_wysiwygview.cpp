@@ -2,6 +2,7 @@
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
+#include "editor/scene/selectionarranger.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
@@ -9,9 +10,11 @@
 #include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineF>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -384,7 +387,7 @@ private slots:
                                                  add(QPoint(50, 200), QSize(30, 20), 4),
                                                  add(QPoint(200, 300), QSize(40, 20), 8)};
         scene->selectComponents(items);
-        scene->alignObjects(Qt::AlignmentFlag(flag));
+        scene->arranger()->align(Qt::AlignmentFlag(flag));
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(items.at(i)->geometry().pos.x(), expectedX.at(i));
             QCOMPARE(items.at(i)->geometry().pos.y(), 100 * (i + 1));
@@ -392,7 +395,7 @@ private slots:
         const int steps = scene->undoStack()->count();
         QVERIFY(steps <= 1);
         // Aligning again changes nothing and records nothing.
-        scene->alignObjects(Qt::AlignmentFlag(flag));
+        scene->arranger()->align(Qt::AlignmentFlag(flag));
         QCOMPARE(scene->undoStack()->count(), steps);
     }
 
@@ -400,7 +403,7 @@ private slots:
     {
         WysiwygComponent *item = add(QPoint(100, 100), QSize(50, 20));
         scene->selectComponents({item});
-        scene->action_alignRight();
+        scene->arranger()->align(Qt::AlignRight);
         QCOMPARE(item->geometry().pos.x() + 50, 1000 - 20);
     }
 
@@ -443,13 +446,13 @@ private slots:
         }
         scene->selectComponents(chosen);
         if (operation == QLatin1String("back"))
-            scene->action_toBackZindex();
+            scene->arranger()->sendToBack();
         else if (operation == QLatin1String("front"))
-            scene->action_toFrontZindex();
+            scene->arranger()->bringToFront();
         else if (operation == QLatin1String("forward"))
-            scene->action_forwardZindex();
+            scene->arranger()->shiftZ(zIndexStep);
         else
-            scene->action_backwardZindex();
+            scene->arranger()->shiftZ(-zIndexStep);
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items.at(i)->geometry().z, expected.at(i));
         QCOMPARE(scene->undoStack()->count(), expected == zs ? 0 : 1);
@@ -476,11 +479,74 @@ private slots:
         testsModule(turning)->rotatable = true;
         scene->selectComponents({turning, fixed});
         if (step > 0)
-            scene->action_rotateClockwise();
+            scene->arranger()->rotate(45);
         else
-            scene->action_rotateAnticlockwise();
+            scene->arranger()->rotate(-45);
         QCOMPARE(turning->geometry().rot, expected);
         QCOMPARE(fixed->geometry().rot, from);
+    }
+
+    // Each entry of the Arrange menu runs the command its name says on the
+    // selection: here the middle one of three components, turnable and
+    // alone on the page for the alignments.
+    void arrangeMenuEntriesRunTheirCommands_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("rotate clockwise") << "Ctrl+R" << "rot" << 90;
+        QTest::newRow("rotate anticlockwise") << "Ctrl+Alt+R" << "rot" << 0;
+        QTest::newRow("to back") << "Shift+Ctrl+B" << "rank" << 0;
+        QTest::newRow("to front") << "Shift+Ctrl+F" << "rank" << 2;
+        QTest::newRow("backward") << "Alt+Shift+Ctrl+B" << "rank" << 0;
+        QTest::newRow("forward") << "Alt+Shift+Ctrl+F" << "rank" << 2;
+        QTest::newRow("align left") << "Meta+Alt+L" << "x" << 0;
+        QTest::newRow("align center") << "Meta+Alt+C" << "x" << 440;
+        QTest::newRow("align right") << "Meta+Alt+R" << "x" << 880;
+        QTest::newRow("align top") << "Meta+Alt+T" << "y" << 0;
+        QTest::newRow("align middle") << "Meta+Alt+M" << "y" << 470;
+        QTest::newRow("align bottom") << "Meta+Alt+B" << "y" << 940;
+    }
+
+    void arrangeMenuEntriesRunTheirCommands()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, measure);
+        QFETCH(int, expected);
+        const bool aligning = measure == QLatin1String("x") || measure == QLatin1String("y");
+        WysiwygComponent *below = aligning ? nullptr : add(QPoint(400, 300), QSize(100, 50), 0);
+        WysiwygComponent *chosen = add(QPoint(100, 100), QSize(100, 50), 4, 50);
+        WysiwygComponent *above = aligning ? nullptr : add(QPoint(400, 500), QSize(100, 50), 8);
+        testsModule(chosen)->rotatable = true;
+        scene->selectComponents({chosen});
+        QMenu menu;
+        scene->fillArrangeMenu(&menu);
+        QList<QAction *> entries = menu.actions();
+        for (QAction *entry : menu.actions()) {
+            if (entry->menu())
+                entries += entry->menu()->actions();
+        }
+        QAction *found = nullptr;
+        for (QAction *entry : qAsConst(entries)) {
+            if (entry->shortcut() == QKeySequence(keys))
+                found = entry;
+        }
+        QVERIFY2(found, qPrintable(keys));
+        found->trigger();
+        const WysiwygComponentGeometricData &geometry = chosen->geometry();
+        if (measure == QLatin1String("rot")) {
+            QCOMPARE(geometry.rot, expected);
+        } else if (measure == QLatin1String("x")) {
+            QCOMPARE(geometry.pos.x(), expected);
+            QCOMPARE(geometry.pos.y(), 100);
+        } else if (measure == QLatin1String("y")) {
+            QCOMPARE(geometry.pos.y(), expected);
+            QCOMPARE(geometry.pos.x(), 100);
+        } else {
+            const int rank = int(geometry.z > below->geometry().z)
+                             + int(geometry.z > above->geometry().z);
+            QCOMPARE(rank, expected);
+        }
     }
 
     void arrowKeys_data()

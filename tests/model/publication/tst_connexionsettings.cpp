@@ -79,7 +79,7 @@ void TestConnexionSettings::initTestCase()
 void TestConnexionSettings::ftpSettingsStoredForm()
 {
     FtpSettings settings;
-    settings.vfsProtocol = 4;
+    settings.vfsProtocol = TransferProtocol::Sftp;
     settings.host = "files.example";
     settings.port = 2222;
     settings.passiveMode = false;
@@ -96,7 +96,7 @@ void TestConnexionSettings::ftpSettingsStoredForm()
 
     FtpSettings back;
     QVERIFY(back.fromXmlString(xml, "ftp_settings"));
-    QCOMPARE(back.vfsProtocol, 4);
+    QCOMPARE(back.vfsProtocol, TransferProtocol::Sftp);
     QCOMPARE(back.host, settings.host);
     QCOMPARE(back.port, 2222);
     QCOMPARE(back.passiveMode, false);
@@ -112,7 +112,7 @@ void TestConnexionSettings::ftpSettingsMissingKeysKeepDefaults()
     QVERIFY(settings.fromXmlString("<ftp_settings><host val=\"h\"/>"
                                    "<passive_mode val=\"yes\"/></ftp_settings>",
                                    "ftp_settings"));
-    QCOMPARE(settings.vfsProtocol, -1);
+    QCOMPARE(settings.vfsProtocol, TransferProtocol::Ftp);
     QCOMPARE(settings.port, 21);
     QCOMPARE(settings.passiveMode, false);
 
@@ -274,7 +274,7 @@ void TestConnexionSettings::publicationDefaults()
     QCOMPARE(settings.nbSites(), 1);
     QCOMPARE(settings.typePublication(), 0);
     QVERIFY(!settings.hasHostCode());
-    QCOMPARE(settings.vfsProtocol(), 2);
+    QCOMPARE(settings.vfsProtocol(), TransportKind::FtpClient);
     QCOMPARE(settings.sqlSettings.sqlDriver, 1);
     QCOMPARE(settings.emailVariables.count(), 3);
     const QStringList names = {"Content-type", "From", "Return-Path"};
@@ -592,8 +592,8 @@ void TestConnexionSettings::transport()
     QFETCH(int, transport);
     CustomConnexionSettings settings;
     settings.setHostCode(code);
-    settings.ftpSettings.vfsProtocol = protocol;
-    QCOMPARE(settings.vfsProtocol(), transport);
+    settings.ftpSettings.vfsProtocol = TransferProtocol(protocol);
+    QCOMPARE(settings.vfsProtocol(), TransportKind(transport));
 }
 
 void TestConnexionSettings::composition_data()

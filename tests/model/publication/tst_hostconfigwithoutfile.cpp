@@ -45,15 +45,15 @@ void TestHostConfigWithoutFile::presetsHaveNoTransportNorValues()
     CustomConnexionSettings settings;
     settings.setHostCode("anyhost");
     settings.setInternetAdress("http://a.example");
-    QCOMPARE(settings.vfsProtocol(), -1);
+    QCOMPARE(settings.vfsProtocol(), TransportKind::None);
     QCOMPARE(settings.composeFromHostPreset("plain"), QString());
     QCOMPARE(settings.publicUrl(-1, false), QString());
 
     // A host typed by hand needs no catalogue.
     settings.setHostCode("custom");
-    QCOMPARE(settings.vfsProtocol(), 2);
-    settings.ftpSettings.vfsProtocol = 4;
-    QCOMPARE(settings.vfsProtocol(), 3);
+    QCOMPARE(settings.vfsProtocol(), TransportKind::FtpClient);
+    settings.ftpSettings.vfsProtocol = TransferProtocol::Sftp;
+    QCOMPARE(settings.vfsProtocol(), TransportKind::Curl);
     QCOMPARE(settings.publicUrl(-1, false), QStringLiteral("http://a.example/"));
 }
 

@@ -209,7 +209,7 @@ void TestCurrentWebSpace::addressWithoutLoginKind()
 {
     CurrentWebSpace current;
     QVERIFY(current.assign("alice", threeSites("space/($login)/site")));
-    QCOMPARE(current.publication().connectionKind(), 2);
+    QCOMPARE(current.publication().connectionKind(), TransportKind::FtpClient);
     QCOMPARE(current.addressWithLogin(), QStringLiteral("space/($login)/site/"));
     QVERIFY(&CurrentWebSpace::instance() == &CurrentWebSpace::instance());
 }

@@ -17,7 +17,7 @@ CustomConnexionSettings presetSettings(int protocol = -1)
     CustomConnexionSettings settings;
     settings.setHostCode("alpha");
     settings.setInternetAdress("shop");
-    settings.ftpSettings.vfsProtocol = protocol;
+    settings.ftpSettings.vfsProtocol = TransferProtocol(protocol);
     settings.ftpSettings.login = "bob@mail.org";
     settings.ftpSettings.password.setText("pw");
     return settings;
@@ -28,7 +28,7 @@ CustomConnexionSettings customSettings(const QString &address)
     CustomConnexionSettings settings;
     settings.setHostCode("custom");
     settings.setInternetAdress(address);
-    settings.ftpSettings.vfsProtocol = 4;
+    settings.ftpSettings.vfsProtocol = TransferProtocol::Sftp;
     settings.ftpSettings.host = "server";
     settings.ftpSettings.port = 22;
     settings.ftpSettings.passiveMode = false;
@@ -97,8 +97,8 @@ void TestWebSpaceDescriptor::presetHost()
 
     QCOMPARE(descriptor.hostCode(), QStringLiteral("alpha"));
     QCOMPARE(descriptor.siteAddress(), QStringLiteral("shop"));
-    QCOMPARE(descriptor.vfsProtocol(), -1);
-    QCOMPARE(descriptor.connectionKind(), 2);
+    QCOMPARE(descriptor.vfsProtocol(), TransferProtocol::Ftp);
+    QCOMPARE(descriptor.connectionKind(), TransportKind::FtpClient);
     QCOMPARE(descriptor.userLogin(), QStringLiteral("bob@mail.org"));
     QCOMPARE(descriptor.ftpLogin(), QStringLiteral("u-bob@mail.org"));
     QCOMPARE(descriptor.ftpPassword(), QStringLiteral("pw"));
@@ -150,8 +150,8 @@ void TestWebSpaceDescriptor::presetAddressComposedOnlyForFtpKinds()
     settings.setHostCode(code);
     WebSpaceDescriptor descriptor;
     QVERIFY(descriptor.load("space", settings));
-    QCOMPARE(descriptor.connectionKind(), kind);
-    QCOMPARE(descriptor.vfsProtocol(), protocol);
+    QCOMPARE(descriptor.connectionKind(), TransportKind(kind));
+    QCOMPARE(descriptor.vfsProtocol(), TransferProtocol(protocol));
     QCOMPARE(descriptor.internetAddressRoot(), root);
 }
 
@@ -172,8 +172,8 @@ void TestWebSpaceDescriptor::customHost()
 
     QCOMPARE(descriptor.hostCode(), QStringLiteral("custom"));
     QCOMPARE(descriptor.siteAddress(), QString());
-    QCOMPARE(descriptor.vfsProtocol(), 4);
-    QCOMPARE(descriptor.connectionKind(), 3);
+    QCOMPARE(descriptor.vfsProtocol(), TransferProtocol::Sftp);
+    QCOMPARE(descriptor.connectionKind(), TransportKind::Curl);
     QCOMPARE(descriptor.userLogin(), QStringLiteral("me"));
     QCOMPARE(descriptor.ftpLogin(), QStringLiteral("me"));
     QCOMPARE(descriptor.ftpPassword(), QStringLiteral("secret"));
@@ -210,8 +210,8 @@ void TestWebSpaceDescriptor::withoutHost()
     QVERIFY(descriptor.load("space", settings));
     QCOMPARE(descriptor.hostCode(), QString());
     QCOMPARE(descriptor.siteAddress(), QString());
-    QCOMPARE(descriptor.vfsProtocol(), -1);
-    QCOMPARE(descriptor.connectionKind(), 3);
+    QCOMPARE(descriptor.vfsProtocol(), TransferProtocol::Ftp);
+    QCOMPARE(descriptor.connectionKind(), TransportKind::Curl);
     QCOMPARE(descriptor.ftpLogin(), QString());
     QCOMPARE(descriptor.ftpPassword(), QString());
     QCOMPARE(descriptor.publicationServerUrl(), QString());

@@ -118,7 +118,7 @@ CustomConnexionSettings TestAsyncConnectionTest::settings(int variant, const QSt
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
-    settings.ftpSettings.vfsProtocol = variant;
+    settings.ftpSettings.vfsProtocol = TransferProtocol(variant);
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
     quint16 port = m_ftp.port();
     if (variant == 2)

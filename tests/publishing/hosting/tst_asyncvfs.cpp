@@ -91,7 +91,7 @@ void TestAsyncVfs::record(AsyncVFS &async)
 VFSConnectionInfo TestAsyncVfs::scriptedConnection(const ScriptedFtpServer &server) const
 {
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    info.setProtocol(-1);
+    info.setProtocol(TransferProtocol::Ftp);
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     return info;
 }
@@ -108,12 +108,12 @@ void TestAsyncVfs::unknownKind()
 {
     QFETCH(int, kind);
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    info.setProtocol(4);
+    info.setProtocol(TransferProtocol::Sftp);
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(QStringLiteral("Warning: using null wrapper in AsyncVFS "
                                                    "(%1 - 4).")
                                         .arg(kind)));
-    AsyncVFS async(info, kind);
+    AsyncVFS async(info, TransportKind(kind));
     record(async);
     async.list(QStringLiteral("/"));
     async.start();
@@ -133,7 +133,7 @@ void TestAsyncVfs::queuedCommandsRunInOrder()
     QVERIFY(QDir().mkpath(local("folder")));
     VFSConnectionInfo info{QString(), QString()};
     info.setPath(m_dir->path());
-    AsyncVFS async(info, 0);
+    AsyncVFS async(info, TransportKind::LocalFolder);
     record(async);
     async.getInformations();
     async.putData("hello", local("a.txt"), true);
@@ -164,7 +164,7 @@ void TestAsyncVfs::namesHoldingBars()
     QVERIFY(TestFiles::writeText(local("x"), "x"));
     QVERIFY(TestFiles::writeText(local("x|y"), "x|y"));
     QVERIFY(TestFiles::writeText(local("a|b"), "a|b"));
-    AsyncVFS async(VFSConnectionInfo(QString(), QString()), 0);
+    AsyncVFS async(VFSConnectionInfo(QString(), QString()), TransportKind::LocalFolder);
     record(async);
     async.removeResource(local("x|y"));
     async.putFile(local("a|b"), local("c|d"), false);
@@ -180,7 +180,7 @@ void TestAsyncVfs::namesHoldingBars()
 
 void TestAsyncVfs::oneBufferPerQueuedPutData()
 {
-    AsyncVFS async(VFSConnectionInfo(QString(), QString()), 0);
+    AsyncVFS async(VFSConnectionInfo(QString(), QString()), TransportKind::LocalFolder);
     record(async);
     async.putData("one", local("one.txt"), true);
     async.putData("two", local("two.txt"), true);
@@ -193,7 +193,7 @@ void TestAsyncVfs::oneBufferPerQueuedPutData()
 void TestAsyncVfs::abortedTransportTakesNoCommand()
 {
     // The local transport connects after an abort, but stays unconnected.
-    AsyncVFS async(VFSConnectionInfo(QString(), QString()), 0);
+    AsyncVFS async(VFSConnectionInfo(QString(), QString()), TransportKind::LocalFolder);
     record(async);
     async.abort();
     QVERIFY(async.isStopped());
@@ -213,7 +213,7 @@ void TestAsyncVfs::remoteBrowsing()
     server.setListing("drwxr-xr-x 2 web web 4096 Jan 01 2020 images\r\n"
                       "-rw-r--r-- 1 web web 5 Jan 01 2020 index.html\r\n");
     server.setDownload("hello");
-    AsyncVFS async(scriptedConnection(server), 2);
+    AsyncVFS async(scriptedConnection(server), TransportKind::FtpClient);
     record(async);
     // What a browsing window does: each step once the previous one ended.
     connect(&async, &AsyncVFS::commandFinished, this, [&](const QString &verb, bool success) {
@@ -237,7 +237,7 @@ void TestAsyncVfs::abortWhileCommandRuns()
     ScriptedFtpServer server;
     QVERIFY(server.listen());
     server.setAnswers("LIST", {ScriptedFtpServer::Silence});
-    AsyncVFS async(scriptedConnection(server), 2);
+    AsyncVFS async(scriptedConnection(server), TransportKind::FtpClient);
     record(async);
     async.list(QStringLiteral("/"));
     async.list(QStringLiteral("/a/"));
@@ -260,7 +260,7 @@ void TestAsyncVfs::destructorWaitsForRunningCommand()
     ScriptedFtpServer server;
     QVERIFY(server.listen());
     server.setAnswers("LIST", {ScriptedFtpServer::Silence});
-    auto *async = new AsyncVFS(scriptedConnection(server), 2);
+    auto *async = new AsyncVFS(scriptedConnection(server), TransportKind::FtpClient);
     bool listReturned = false;
     connect(
         async, &AsyncVFS::commandFinished, async,

@@ -80,7 +80,7 @@ void TestUIChooseVFSFolder::init()
 VFSConnectionInfo TestUIChooseVFSFolder::connection() const
 {
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(-1);
+    info.setProtocol(TransferProtocol::Ftp);
     info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
     // Browsing starts at the root whatever folder the record names.
     info.setPath(QStringLiteral("/www/"));
@@ -89,7 +89,8 @@ VFSConnectionInfo TestUIChooseVFSFolder::connection() const
 
 std::unique_ptr<UIChooseVFSFolder> TestUIChooseVFSFolder::listedChooser()
 {
-    auto chooser = std::make_unique<UIChooseVFSFolder>(nullptr, 2, connection());
+    auto chooser =
+        std::make_unique<UIChooseVFSFolder>(nullptr, TransportKind::FtpClient, connection());
     chooser->setSpecialFolders(
         QStringLiteral("www,httpdocs,htdocs,public_html,html,public,web").split(QLatin1Char(',')));
     chooser->show();
@@ -204,7 +205,7 @@ void TestUIChooseVFSFolder::closingWaitsForAbort()
     m_ftp.setSuspended(true);
     const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    UIChooseVFSFolder chooser(nullptr, 2, connection());
+    UIChooseVFSFolder chooser(nullptr, TransportKind::FtpClient, connection());
     chooser.show();
     QSignalSpy begun(chooser.findChild<AsyncVFS *>(), &AsyncVFS::commandBegin);
     QVERIFY(QTest::qWaitFor(
@@ -232,7 +233,7 @@ void TestUIChooseVFSFolder::closingWaitsForAbort()
 void TestUIChooseVFSFolder::noTransport()
 {
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    UIChooseVFSFolder chooser(nullptr, 7, connection());
+    UIChooseVFSFolder chooser(nullptr, TransportKind(7), connection());
     chooser.show();
     QTRY_COMPARE(answerer.boxes().size(), 1);
     QTest::qWait(100);

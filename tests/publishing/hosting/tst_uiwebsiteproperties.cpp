@@ -400,7 +400,7 @@ void TestUIWebSiteProperties::sshKeyFileOfSftpOnly()
     QFETCH(int, protocol);
     QFETCH(bool, kept);
     CustomConnexionSettings settings = record("custom", "joe");
-    settings.ftpSettings.vfsProtocol = protocol;
+    settings.ftpSettings.vfsProtocol = TransferProtocol(protocol);
     // A key left from an earlier choice of SFTP.
     settings.ftpSettings.sshKeyFile = QStringLiteral("/keys/earlier");
     OpenDialog open(settings);

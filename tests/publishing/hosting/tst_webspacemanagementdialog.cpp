@@ -129,7 +129,7 @@ WebSpaceDescriptor TestWebSpaceManagementDialog::descriptor(const QString &folde
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
-    settings.ftpSettings.vfsProtocol = -1;
+    settings.ftpSettings.vfsProtocol = TransferProtocol::Ftp;
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
     settings.ftpSettings.port = m_ftp.port();
     settings.ftpSettings.path = folder;

@@ -113,7 +113,7 @@ void TestPublisher::connectionInfo()
 
     CustomConnexionSettings settings;
     settings.setHostCode(code);
-    settings.ftpSettings.vfsProtocol = variant;
+    settings.ftpSettings.vfsProtocol = TransferProtocol(variant);
     settings.ftpSettings.host = host;
     settings.ftpSettings.port = port;
     settings.ftpSettings.path = folder;
@@ -123,7 +123,7 @@ void TestPublisher::connectionInfo()
     WebSpaceDescriptor descriptor;
     QVERIFY(descriptor.load("space", settings));
     const VFSConnectionInfo info = Publisher::connectionInfoFromSite(descriptor);
-    QCOMPARE(info.protocol, protocol);
+    QCOMPARE(info.protocol, TransferProtocol(protocol));
     QCOMPARE(info.login, login);
     QCOMPARE(info.password, password);
     QCOMPARE(info.host, server);
@@ -162,7 +162,7 @@ void TestPublisher::unknownPreset()
     const VFSConnectionInfo info = Publisher::connectionInfoFromSettings(settings, "space");
     QVERIFY(info == VFSConnectionInfo(QString(), QString()));
     QCOMPARE(info.path, QString());
-    QCOMPARE(info.protocol, -1);
+    QCOMPARE(info.protocol, TransferProtocol::Ftp);
     QCOMPARE(int(info.port), 0);
 }
 
@@ -170,7 +170,7 @@ void TestPublisher::hostKeysFile()
 {
     CustomConnexionSettings settings;
     settings.setHostCode("custom");
-    settings.ftpSettings.vfsProtocol = 4;
+    settings.ftpSettings.vfsProtocol = TransferProtocol::Sftp;
     settings.ftpSettings.host = "h";
     QCOMPARE(Publisher::connectionInfoFromSettings(settings, "space").knownHostsFile,
              m_dir.filePath("data/space/known_hosts"));
@@ -214,7 +214,7 @@ void TestPublisher::publishedName()
 
     CustomConnexionSettings settings;
     settings.setHostCode("custom");
-    settings.ftpSettings.vfsProtocol = transport == 99 ? 0 : transport;
+    settings.ftpSettings.vfsProtocol = TransferProtocol(transport == 99 ? 0 : transport);
     settings.setTypePublication(transport == 99 ? 1 : 0);
     settings.ftpSettings.host = "h";
     PublisherInformations info;
@@ -313,7 +313,7 @@ void TestPublisher::plan()
 
     Publisher publisher(nullptr, &run.info);
     QVERIFY(publisher.transport());
-    QCOMPARE(publisher.transport()->kind(), 0);
+    QCOMPARE(publisher.transport()->kind(), TransportKind::LocalFolder);
     // A local publication keeps a copy apart from a server publication's.
     QVERIFY(publisher.synchronizationCopyPath().startsWith(dir.path() + "/site/$synchro/"));
     QVERIFY(publisher.synchronizationCopyPath().endsWith("_local_"));
@@ -434,7 +434,7 @@ void TestPublisher::localFolderTransport()
     run.info.User = "space";
     const Publisher publisher(nullptr, &run.info);
     QVERIFY(publisher.transport());
-    QCOMPARE(publisher.transport()->kind(), 0);
+    QCOMPARE(publisher.transport()->kind(), TransportKind::LocalFolder);
     QCOMPARE(publisher.connectionInfo().path, dir.path() + "/www/");
     QCOMPARE(publisher.connectionInfo().knownHostsFile,
              UserSettings::folderPath("space") + "known_hosts");

@@ -200,7 +200,7 @@ void TestRemoteFolder::earlierSettingKeepsItsFolder()
                                           "<host val=\"%2\"/><port val=\"%3\"/>"
                                           "<login val=\"%4\"/><password val=\"%5\"/>"
                                           "<path val=\"%6\"/></ftp_settings>")
-                               .arg(QString::number(ftp.vfsProtocol), ftp.host,
+                               .arg(QString::number(int(ftp.vfsProtocol)), ftp.host,
                                     QString::number(ftp.port), ftp.login, ftp.password.text(),
                                     stored);
     QVERIFY(ftp.fromXmlString(record, "ftp_settings"));
@@ -229,7 +229,8 @@ void TestRemoteFolder::browsingStartsInTheLoginFolder()
     VFSConnectionInfo connection = Publisher::connectionInfoFromSettings(settings, "space");
     connection.setPath(QStringLiteral("/"));
     const std::unique_ptr<VirtualFileSystem> vfs(
-        VirtualFileSystem::create(target == Target::Ftp ? 2 : 3));
+        VirtualFileSystem::create(target == Target::Ftp ? TransportKind::FtpClient
+                                                        : TransportKind::Curl));
     QVERIFY(vfs);
     QVERIFY(vfs->connectTo(connection));
 

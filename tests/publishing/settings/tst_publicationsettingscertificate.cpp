@@ -112,7 +112,7 @@ TestPublicationSettingsCertificate::settingsFor(const VsftpdServer &server) cons
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
-    settings.ftpSettings.vfsProtocol = 2;
+    settings.ftpSettings.vfsProtocol = TransferProtocol::ExplicitFtps;
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
     settings.ftpSettings.port = server.port();
     settings.ftpSettings.path = QStringLiteral("/site");

@@ -115,7 +115,7 @@ void TestPublicationSettingsGeneral::newPage()
     LoadedGeneralPage loaded(CustomConnexionSettings{});
     QVERIFY(loaded.page->isManualPage());
     QCOMPARE(loaded.child<QComboBox>("cbGeneralManualProtocol")->currentText(), QStringLiteral("FTP"));
-    QCOMPARE(loaded.page->protocolCode(), -1);
+    QCOMPARE(loaded.page->protocolCode(), TransferProtocol::Ftp);
     QVERIFY(loaded.child<QLineEdit>("leGeneralManualHost")->text().isEmpty());
     QVERIFY(loaded.child<QLabel>("lGeneralManualConnectionTest")->text().contains("Test Connection"));
     QCOMPARE(loaded.child<QLabel>("lGeneralLogo")->pixmap(Qt::ReturnByValue).size(),
@@ -149,7 +149,7 @@ void TestPublicationSettingsGeneral::protocolChoice()
     QCOMPARE(loaded.page->portNumber(), port->placeholderText().toInt());
     // Loading sets the entry without the user's choice: the port stays.
     CustomConnexionSettings stored = generalRecord("custom");
-    stored.ftpSettings.vfsProtocol = code;
+    stored.ftpSettings.vfsProtocol = TransferProtocol(code);
     stored.ftpSettings.port = 2121;
     loaded.page->loadSettings(&stored);
     QCOMPARE(protocols->currentIndex(), index);
@@ -172,7 +172,7 @@ void TestPublicationSettingsGeneral::protocolsAsTheUserMeetsThem()
         if (step > 0)
             QTest::keyClick(protocols, Qt::Key_Down);
         QCOMPARE(protocols->currentIndex(), step);
-        const bool sftp = loaded.page->protocolCode() == 4;
+        const bool sftp = loaded.page->protocolCode() == TransferProtocol::Sftp;
         shown << protocols->currentText();
         QCOMPARE(passive->isVisible(), !sftp);
         QCOMPARE(keyFile->isVisible(), sftp);
@@ -181,7 +181,7 @@ void TestPublicationSettingsGeneral::protocolsAsTheUserMeetsThem()
                                  "FTPS Implicit (TLS)", "SFTP"}));
     // A record of SFTP loads without the passive mode too.
     CustomConnexionSettings sftp = generalRecord("custom");
-    sftp.ftpSettings.vfsProtocol = 4;
+    sftp.ftpSettings.vfsProtocol = TransferProtocol::Sftp;
     LoadedGeneralPage loadedSftp(sftp);
     QVERIFY(!loadedSftp.child<QCheckBox>("cbGeneralManualHostPassive")->isVisible());
     QVERIFY(loadedSftp.child<QLineEdit>("leGeneralManualSshKeyFile")->isVisible());
@@ -239,7 +239,7 @@ void TestPublicationSettingsGeneral::port()
 {
     QFETCH(QString, typed);
     CustomConnexionSettings stored = generalRecord("custom");
-    stored.ftpSettings.vfsProtocol = 3;
+    stored.ftpSettings.vfsProtocol = TransferProtocol::ImplicitFtps;
     LoadedGeneralPage loaded(stored);
     loaded.type("leGeneralManualHostPort", typed);
     CustomConnexionSettings target;

@@ -128,7 +128,7 @@ VFSConnectionInfo TestCertificateTrust::connectionFor(int protocol,
                                                       const VsftpdServer &server) const
 {
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(protocol);
+    info.setProtocol(TransferProtocol(protocol));
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     info.setPath(QStringLiteral("/site"));
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
@@ -560,7 +560,7 @@ void TestCertificateTrust::unsoundRecordIsRefused()
     }
     // The transport says why before it sends anything.
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(certificates ? 2 : 4);
+    info.setProtocol(certificates ? TransferProtocol::ExplicitFtps : TransferProtocol::Sftp);
     info.setHost(QStringLiteral("127.0.0.1"), 21);
     info.setAcceptedCertificatesFile(certificates ? file : m_acceptedFile);
     info.setKnownHostsFile(certificates ? m_local.filePath(QStringLiteral("known_hosts")) : file);

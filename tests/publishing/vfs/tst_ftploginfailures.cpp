@@ -134,7 +134,7 @@ void TestFtpLoginFailures::refusedLoginSaysWhatToDo()
 
     VFSConnectionInfo info(m_account.name(),
                            m_account.password() + (wrongPassword ? "-wrong" : ""));
-    info.setProtocol(protocol);
+    info.setProtocol(TransferProtocol(protocol));
     info.setHost(QStringLiteral("127.0.0.1"), port);
     std::unique_ptr<VirtualFileSystem> vfs;
     if (protocol == -1)

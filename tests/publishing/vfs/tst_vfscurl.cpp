@@ -242,7 +242,7 @@ void TestVfsCurl::init()
 VFSConnectionInfo TestVfsCurl::connectionFor(int protocol) const
 {
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(protocol);
+    info.setProtocol(TransferProtocol(protocol));
     quint16 port = m_ftp.port();
     if (protocol == 2)
         port = m_explicitTls.port();
@@ -494,7 +494,7 @@ void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename()
     server.setAnswers("MDTM", {"213 20240101000000"});
     QVERIFY(server.listen());
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    info.setProtocol(0);
+    info.setProtocol(TransferProtocol::CurlFtp);
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     // The transport waits for the server, which answers from this thread,
     // closing the connection too.
@@ -1106,7 +1106,7 @@ void TestVfsCurl::sftpNeedsKnownHostsFile()
 void TestVfsCurl::unknownProtocolRefused()
 {
     VFSConnectionInfo info = connectionFor(0);
-    info.setProtocol(1);
+    info.setProtocol(TransferProtocol(1));
     VFSCurl vfs;
     QVERIFY(!vfs.connectTo(info));
     QVERIFY(!vfs.isConnected());
@@ -1230,7 +1230,7 @@ void TestVfsCurl::endlessAnswerEndsRequest()
     else
         server.setEndlessData(piece);
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    info.setProtocol(0);
+    info.setProtocol(TransferProtocol::CurlFtp);
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));

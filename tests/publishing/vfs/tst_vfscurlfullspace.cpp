@@ -263,7 +263,7 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
     }
 
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(ownClient ? -1 : protocol);
+    info.setProtocol(ownClient ? TransferProtocol::Ftp : TransferProtocol(protocol));
     info.setHost(QStringLiteral("127.0.0.1"), port);
     info.setPath(QStringLiteral("/site"));
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
@@ -328,7 +328,7 @@ void TestVfsCurlFullSpace::cutUploadWithRoomInQuota()
     large.close();
 
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(0);
+    info.setProtocol(TransferProtocol::CurlFtp);
     info.setHost(QStringLiteral("127.0.0.1"), port);
     info.setPath(QStringLiteral("/site"));
     VFSCurl vfs;

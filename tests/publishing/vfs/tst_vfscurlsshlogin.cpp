@@ -242,7 +242,7 @@ void TestVfsCurlSshLogin::keyLogin()
 
     // The web space's password is right, but the server takes keys only.
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(4);
+    info.setProtocol(TransferProtocol::Sftp);
     info.setHost(QStringLiteral("127.0.0.1"), m_ssh.port());
     info.setPath(QStringLiteral("/site"));
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));

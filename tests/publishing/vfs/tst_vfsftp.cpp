@@ -110,7 +110,7 @@ QString TestVfsFtp::sitePath(const QString &relative) const
 VFSConnectionInfo TestVfsFtp::connection(const QString &folder) const
 {
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(-1);
+    info.setProtocol(TransferProtocol::Ftp);
     info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
     info.setPath(QString(folder).replace(QStringLiteral("<site>"), sitePath()));
     return info;
@@ -360,7 +360,7 @@ void TestVfsFtp::informationsWithoutTraffic()
 {
     const auto vfs = connected();
     QVERIFY(vfs);
-    QCOMPARE(vfs->kind(), 2);
+    QCOMPARE(vfs->kind(), TransportKind::FtpClient);
     const VFSInformations informations = vfs->getInformations();
     QVERIFY(informations.isValid());
     QVERIFY(informations.haveDisk());
@@ -504,7 +504,7 @@ void TestVfsFtp::endlessAnswerEndsRun()
     else
         server.setEndlessAnswer(where, head, piece);
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    info.setProtocol(-1);
+    info.setProtocol(TransferProtocol::Ftp);
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     VFSFTP vfs;
     QVERIFY(vfs.connectTo(info));
@@ -574,7 +574,7 @@ void TestVfsFtp::refusedUploadEndsAtOnce()
     QVERIFY(server.listen());
     server.setAnswers("STOR", {answer});
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    info.setProtocol(-1);
+    info.setProtocol(TransferProtocol::Ftp);
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     VFSFTP vfs;
     QVERIFY(vfs.connectTo(info));
@@ -779,7 +779,7 @@ void TestVfsFtp::activeModeRefusalLeadsToPassive()
     QVERIFY(server.listen());
     server.setAnswers("STOR", {"425 Failed to establish connection."});
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    info.setProtocol(-1);
+    info.setProtocol(TransferProtocol::Ftp);
     info.setHost(QStringLiteral("127.0.0.1"), server.port());
     info.setPassiveMode(false);
     VFSFTP vfs;

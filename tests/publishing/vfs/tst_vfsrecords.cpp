@@ -71,13 +71,13 @@ void TestVfsRecords::defaultPort()
 {
     QFETCH(int, protocol);
     QFETCH(int, port);
-    QCOMPARE(int(VFSConnectionInfo::defaultPort(protocol)), port);
+    QCOMPARE(int(VFSConnectionInfo::defaultPort(TransferProtocol(protocol))), port);
 }
 
 void TestVfsRecords::connectionRecordDefaults()
 {
     const VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
-    QCOMPARE(info.protocol, -1);
+    QCOMPARE(info.protocol, TransferProtocol::Ftp);
     QCOMPARE(info.login, QStringLiteral("user"));
     QCOMPARE(info.password, QStringLiteral("secret"));
     QVERIFY(info.host.isNull());
@@ -106,7 +106,7 @@ void TestVfsRecords::connectionRecordEquality()
     QFETCH(QString, field);
 
     VFSConnectionInfo first(QStringLiteral("user"), QStringLiteral("secret"));
-    first.setProtocol(4);
+    first.setProtocol(TransferProtocol::Sftp);
     first.setHost(QStringLiteral("example.org"), 22);
     first.setPath(QStringLiteral("/site"));
     first.setKnownHostsFile(QStringLiteral("/spaces/one/known_hosts"));
@@ -120,7 +120,7 @@ void TestVfsRecords::connectionRecordEquality()
     else if (field == QLatin1String("password"))
         second.setPassword(QStringLiteral("other"));
     else if (field == QLatin1String("protocol"))
-        second.setProtocol(3);
+        second.setProtocol(TransferProtocol::ImplicitFtps);
     else if (field == QLatin1String("host"))
         second.setHost(QStringLiteral("example.com"), 22);
     else if (field == QLatin1String("port"))

@@ -74,7 +74,7 @@ void TestVirtualFileSystem::clearError()
 void TestVirtualFileSystem::lifecycle()
 {
     VFSLocal vfs;
-    QCOMPARE(vfs.kind(), 0);
+    QCOMPARE(vfs.kind(), TransportKind::LocalFolder);
     QVERIFY(!vfs.isConnected());
     QVERIFY(!vfs.isAborted());
     QCOMPARE(vfs.errorCode(), -1);
@@ -94,10 +94,10 @@ void TestVirtualFileSystem::lifecycle()
     QVERIFY(!vfs.isConnected());
 
     vfs.reset();
-    QCOMPARE(vfs.kind(), -1);
+    QCOMPARE(vfs.kind(), TransportKind::None);
     QVERIFY(!vfs.isAborted());
     QVERIFY(!vfs.isConnected());
-    QCOMPARE(vfs.connectionInfo().protocol, -1);
+    QCOMPARE(vfs.connectionInfo().protocol, TransferProtocol::Ftp);
     QCOMPARE(vfs.connectionInfo().port, quint16(0));
     QVERIFY(vfs.connectionInfo().host.isEmpty());
     QCOMPARE(vfs.errorCode(), -1);
@@ -152,10 +152,10 @@ void TestVirtualFileSystem::createByKind()
     QFETCH(int, answeredKind);
 
     auto *parent = new QObject;
-    QPointer<VirtualFileSystem> vfs = VirtualFileSystem::create(kind, parent);
+    QPointer<VirtualFileSystem> vfs = VirtualFileSystem::create(TransportKind(kind), parent);
     QCOMPARE(!vfs.isNull(), made);
     if (made) {
-        QCOMPARE(vfs->kind(), answeredKind);
+        QCOMPARE(vfs->kind(), TransportKind(answeredKind));
         QCOMPARE(vfs->parent(), parent);
         QVERIFY(!vfs->isConnected());
     }

@@ -141,7 +141,7 @@ void tst_PrestaShopStepImporter::openDialog(bool silentFtp)
     settings.setHostCode(QStringLiteral("custom"));
     settings.setInternetAdress(m_php.url(QStringLiteral("/")));
     FtpSettings &ftp = settings.ftpSettings;
-    ftp.vfsProtocol = 0;
+    ftp.vfsProtocol = TransferProtocol::CurlFtp;
     ftp.host = QStringLiteral("127.0.0.1");
     ftp.port = silentFtp ? m_silentFtp.serverPort() : m_ftp.port();
     ftp.login = m_account.name();

@@ -70,7 +70,7 @@ void tst_PrestaShopStepUploader::cleanupTestCase()
 RemoteFileState tst_PrestaShopStepUploader::state() const
 {
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(0);
+    info.setProtocol(TransferProtocol::CurlFtp);
     info.setHost("127.0.0.1", m_ftp.port());
     info.setPath("/www/autotests");
     QList<RemoteFileEntry> entries;

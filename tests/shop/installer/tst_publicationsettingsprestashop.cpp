@@ -199,7 +199,7 @@ CustomConnexionSettings tst_PublicationSettingsPrestaShop::record(int typePublic
     if (typePublication == 1)
         settings.setLocalPath(m_siteDir.path());
     settings.setInternetAdress(m_php.url(QStringLiteral("/site/")));
-    settings.ftpSettings.vfsProtocol = 0;
+    settings.ftpSettings.vfsProtocol = TransferProtocol::CurlFtp;
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
     settings.ftpSettings.port = m_silentFtp.serverPort();
     settings.ftpSettings.login = QStringLiteral("joe");
@@ -434,11 +434,11 @@ void tst_PublicationSettingsPrestaShop::autotestsConnection()
     QFETCH(int, expectedProtocol);
     QFETCH(QString, expectedFolder);
     CustomConnexionSettings settings = record();
-    settings.ftpSettings.vfsProtocol = protocol;
+    settings.ftpSettings.vfsProtocol = TransferProtocol(protocol);
     settings.ftpSettings.path = folder;
     openDialog(settings);
     const VFSConnectionInfo info = m_page->autotestsConnectionInfo();
-    QCOMPARE(info.protocol, expectedProtocol);
+    QCOMPARE(info.protocol, TransferProtocol(expectedProtocol));
     QCOMPARE(info.path, expectedFolder);
     QCOMPARE(info.password, QStringLiteral("ftp-secret"));
 }

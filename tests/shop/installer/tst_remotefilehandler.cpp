@@ -110,7 +110,7 @@ RemoteFileState tst_RemoteFileHandler::stateFor(int protocol,
                                                 const QList<RemoteFileEntry> &entries) const
 {
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(protocol);
+    info.setProtocol(TransferProtocol(protocol));
     info.setHost("127.0.0.1", protocol == Sftp ? m_ssh.port() : m_ftp.port());
     info.setPath("/site/www");
     info.setKnownHostsFile(m_local.filePath("known_hosts"));
@@ -351,7 +351,7 @@ void tst_RemoteFileHandler::ftpWithoutLibcurlCodeUsesLibcurl()
     RemoteFileState state = stateFor(Ftp, {entry(RemoteFileEntry::Upload,
                                                  m_local.filePath("inst/index.php"))});
     VFSConnectionInfo info = state.connectionInfo();
-    info.setProtocol(-1);
+    info.setProtocol(TransferProtocol::Ftp);
     state.setConnectionInfo(info);
     RemoteFileHandler handler;
     QCOMPARE(run(handler, state), QVariantList({true, false, QString()}));

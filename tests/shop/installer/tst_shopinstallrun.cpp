@@ -193,7 +193,7 @@ CustomConnexionSettings tst_ShopInstallRun::record(const QString &space) const
     settings.setHostCode(QStringLiteral("custom"));
     settings.setInternetAdress(m_php.url(QStringLiteral("/") + space));
     FtpSettings &ftp = settings.ftpSettings;
-    ftp.vfsProtocol = 0;
+    ftp.vfsProtocol = TransferProtocol::CurlFtp;
     ftp.host = QStringLiteral("127.0.0.1");
     ftp.port = m_ftp.port();
     ftp.login = m_account.name();

@@ -1,0 +1,213 @@
+#include "publishing/vfs/curlfailurereport.h"
+
+#include "publishing/vfs/curlfailurekinds.h"
+#include "publishing/vfs/ftpreplymeaning.h"
+#include "publishing/vfs/servertrust.h"
+#include "publishing/vfs/sshloginsetup.h"
+#include "publishing/vfs/transportmessages.h"
+#include "publishing/vfs/vfscurl.h"
+
+#include <QRegularExpression>
+
+#include <curl/curl.h>
+
+CurlFailureReport::CurlFailureReport(const VFSConnectionInfo &info, const CurlReply &reply,
+                                     const SshLoginSetup &sshLogin, bool reachedServer,
+                                     const QString &sending)
+    : m_info(info)
+    , m_reply(reply)
+    , m_sshLogin(sshLogin)
+    , m_reachedServer(reachedServer)
+    , m_sending(sending)
+{
+}
+
+bool CurlFailureReport::isSftp() const
+{
+    return m_info.protocol == TransferProtocol::Sftp;
+}
+
+CurlFailureReport::Failure CurlFailureReport::connectionFailure(
+    int code, Action action, const QString &object,
+    const std::function<bool()> &sessionSurvived) const
+{
+    const VFSConnectionInfo &info = m_info;
+    const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    const auto fail = [](int errorCode, const QString &message) {
+        return Failure{errorCode, message};
+    };
+
+    if (code == CURLE_LOGIN_DENIED && isSftp()) {
+        QString message = TransportMessages::sshLoginRefused(
+            info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());
+        if (m_sshLogin.triedRsaWithSha1Only())
+            message += QLatin1Char(' ') + TransportMessages::rsaSignedWithSha1Only();
+        if (!m_sshLogin.keyFileProblem().isEmpty())
+            message += QLatin1Char(' ') + m_sshLogin.keyFileProblem();
+        return fail(3, message);
+    }
+    const bool encrypted = info.protocol == TransferProtocol::ExplicitFtps
+                           || info.protocol == TransferProtocol::ImplicitFtps;
+    if (code == CURLE_LOGIN_DENIED)
+        return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
+                                                     encrypted));
+    // The library reads a 421 as a time-out: the server refused the session.
+    if (!m_reachedServer && !isSftp() && m_reply.code == 421) {
+        if (!encrypted && FtpReplyMeaning::asksForEncryption(m_reply.lastLine)) {
+            return fail(1, TransportMessages::encryptionRequired(info.host,
+                                                                 m_reply.lastLine.simplified()));
+        }
+        return fail(1, TransportMessages::cannotConnect(info.host, m_reply.lastLine));
+    }
+    if (!m_reachedServer && code == CURLE_OPERATION_TIMEDOUT)
+        return fail(1, TransportMessages::noAnswer(info.host, ServerTrust::serverPort(info)));
+    if (!m_reachedServer
+        && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST
+            || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_OPERATION_TIMEDOUT)) {
+        return fail(1, TransportMessages::cannotConnect(info.host, description));
+    }
+    if (!m_reachedServer && (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_USE_SSL_FAILED)) {
+        return fail(1, VFSCurl::tr("No secure connection could be made with %1 (%2): check the "
+                                   "protocol and the port in the publication settings.")
+                           .arg(info.host, m_reply.failureText.isEmpty() ? description
+                                                                         : m_reply.failureText));
+    }
+    // In active mode the server opens the data connection towards this
+    // computer, which a firewall, or the library itself (7.88 accepting one
+    // over TLS), may fail once the server agreed to send: the passive mode
+    // has this side open it.
+    const QString subject = m_sending.isEmpty() ? object : m_sending;
+    if (!isSftp() && !info.passiveMode
+        && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
+            || code == CURLE_FTP_PORT_FAILED
+            || (CurlFailureKinds::mayHaveLostConnection(code)
+                && (m_reply.lastLine.startsWith(QLatin1String("150 "))
+                    || m_reply.lastLine.startsWith(QLatin1String("125 "))))))
+        return fail(1, TransportMessages::activeModeFailed(info.host, subject));
+    if (!CurlFailureKinds::mayHaveLostConnection(code))
+        return {};
+    // An FTP server that answered with a refusal is still there; over SFTP
+    // the session tells.
+    if (!isSftp() && m_reply.code >= 400)
+        return {};
+    if (isSftp() && sessionSurvived())
+        return {};
+
+    // What was under way: the file an upload sends, whatever step of it
+    // went wrong.
+    const Action doing = m_sending.isEmpty() ? action : Action::Send;
+    QString underWay;
+    switch (doing) {
+    case Action::LookUp:
+        underWay = VFSCurl::tr("looking for %1").arg(subject);
+        break;
+    case Action::Send:
+        underWay = TransportMessages::sending(subject);
+        break;
+    case Action::MakeFolder:
+        underWay = VFSCurl::tr("creating the folder %1").arg(subject);
+        break;
+    case Action::Remove:
+        underWay = VFSCurl::tr("removing %1").arg(subject);
+        break;
+    case Action::List:
+        underWay = VFSCurl::tr("listing %1").arg(subject);
+        break;
+    case Action::Receive:
+        underWay = VFSCurl::tr("receiving %1").arg(subject);
+        break;
+    case Action::SetMode:
+        underWay = VFSCurl::tr("setting the mode of %1").arg(subject);
+        break;
+    }
+    return fail(1, TransportMessages::connectionLost(info.host, underWay));
+}
+
+QString CurlFailureReport::refusal(int code, Action action, const QString &object) const
+{
+    // A server that could not find what was looked for refuses nothing.
+    if (action == Action::LookUp || CurlFailureKinds::failedHere(code))
+        return QString();
+    // Over SFTP a failure that left the session open is the server's answer.
+    const bool refused = isSftp()
+                             ? (code == CURLE_REMOTE_ACCESS_DENIED
+                                || code == CURLE_REMOTE_FILE_NOT_FOUND
+                                || code == CURLE_REMOTE_DISK_FULL || code == CURLE_QUOTE_ERROR
+                                || code == CURLE_REMOTE_FILE_EXISTS
+                                || CurlFailureKinds::mayHaveLostConnection(code))
+                             : m_reply.code >= 400;
+    if (!refused)
+        return QString();
+
+    const QString host = m_info.host;
+    const QString answer = serverAnswer(code);
+    // Replies 452 and 552: no room left on the server, or none left for the account.
+    const bool full = isSftp() ? code == CURLE_REMOTE_DISK_FULL
+                               : m_reply.code == 452 || m_reply.code == 552;
+    const QString target = action == Action::Send && !m_sending.isEmpty() ? m_sending : object;
+    // Replies 425, 426 and 522: the connection that carries the bytes was
+    // refused or broken, the file itself was not.
+    const bool dataConnection = !isSftp()
+                                && (m_reply.code == 425 || m_reply.code == 426
+                                    || m_reply.code == 522)
+                                && (action == Action::Send || action == Action::Receive
+                                    || action == Action::List);
+    QString message;
+    if (dataConnection && m_reply.code == 425 && !m_info.passiveMode) {
+        message = TransportMessages::activeModeFailed(host, target);
+    } else if (dataConnection) {
+        message = TransportMessages::refusedDataConnection(host, target, answer);
+    } else if (full && (action == Action::Send || action == Action::MakeFolder)) {
+        message = TransportMessages::spaceFull(host, target, answer);
+    } else {
+        switch (action) {
+        case Action::Send:
+            message = TransportMessages::refusedToStore(host, target, answer);
+            break;
+        case Action::MakeFolder:
+            message = TransportMessages::refusedFolder(host, object, answer);
+            break;
+        case Action::Remove:
+            message = VFSCurl::tr("%1 refused to remove %2 (\"%3\").").arg(host, object, answer);
+            break;
+        case Action::List:
+            message = VFSCurl::tr("%1 refused to list the folder %2 (\"%3\").")
+                          .arg(host, object, answer);
+            break;
+        case Action::Receive:
+            message = VFSCurl::tr("%1 refused to send %2 (\"%3\").").arg(host, object, answer);
+            break;
+        case Action::SetMode:
+            message = VFSCurl::tr("The mode of %1 could not be set (%2).").arg(object, answer);
+            break;
+        case Action::LookUp:
+            break;
+        }
+    }
+    return message;
+}
+
+QString CurlFailureReport::serverAnswer(int code) const
+{
+    // An FTP server's own reply line; over SFTP the status it sent, as the
+    // library words it, without the library's numbers.
+    if (!isSftp() && !m_reply.lastLine.isEmpty())
+        return m_reply.lastLine;
+    static const QRegularExpression numbers(QStringLiteral("\\s*\\(-?\\d+/-?\\d+\\)$"));
+    QString text = m_reply.failureText;
+    text.remove(numbers);
+    return text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code))) : text;
+}
+
+QString CurlFailureReport::details(int code) const
+{
+    // What the log keeps: the library's own account and the server's last word.
+    QString details = QStringLiteral("libcurl #%1: %2").arg(code).arg(
+        m_reply.failureText.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code)))
+                                      : m_reply.failureText);
+    if (!m_reply.lastLine.isEmpty())
+        details += QStringLiteral("; last reply: ") + m_reply.lastLine;
+    if (code == CURLE_LOGIN_DENIED && !m_sshLogin.keyFailures().isEmpty())
+        details += QStringLiteral("; ") + m_sshLogin.keyFailures();
+    return details;
+}

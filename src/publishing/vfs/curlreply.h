@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the server and libcurl said of the last request of the libcurl
+// transport, which a failure reads.
+struct CurlReply
+{
+    // The server's last reply line and code (FTP).
+    QString lastLine;
+    long code = 0;
+    // libcurl's own text about the request's failure.
+    QString failureText;
+    // Why the request stopped reading the server's answer (it went past a
+    // bound); empty when it did not.
+    QString answerTooLong;
+};
