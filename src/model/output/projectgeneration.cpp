@@ -184,29 +184,8 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
         journal->listFile(name);
         return true;
     }
-    if (!m_generatedFileSet.contains(name)) {
-        m_generatedFileSet.insert(name);
-        m_generatedFiles.append(name);
-    }
-    if (m_writingProtectedPage)
-        m_protectedPageFiles.insert(name);
-    else if (!m_writingTemplate)
-        m_otherFiles.insert(name);
+    m_files.add(name);
     return true;
-}
-
-void ProjectGeneration::startPageFiles(bool isTemplate)
-{
-    m_writingPage = true;
-    m_writingProtectedPage = false;
-    m_writingTemplate = isTemplate;
-}
-
-void ProjectGeneration::endPageFiles()
-{
-    m_writingPage = false;
-    m_writingProtectedPage = false;
-    m_writingTemplate = false;
 }
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
@@ -215,8 +194,7 @@ void ProjectGeneration::removeGeneratedFile(const QString &name)
         journal->removeFile(name);
         return;
     }
-    if (m_generatedFileSet.remove(name))
-        m_generatedFiles.removeOne(name);
+    m_files.remove(name);
 }
 
 void ProjectGeneration::registerGeneratedFile(const QString &name, bool unchanged)
@@ -267,7 +245,7 @@ void ProjectGeneration::addProtectedPage(const QString &pageFileName)
     }
     m_protectedPages.addPage(pageFileName);
     // What the page records from now on is written for it.
-    m_writingProtectedPage = m_writingPage;
+    m_files.markPageProtected();
 }
 
 void ProjectGeneration::writeProtectedPagesGate()
@@ -340,12 +318,12 @@ QStringList ProjectGeneration::findProtectedFiles()
         return QStringList();
     ProtectedFileRule rule(outputFolder());
     rule.setProtectedPages(m_protectedPages.contentFiles(), m_protectedPages.pageFiles());
-    rule.setRecordedFiles(m_protectedPageFiles, m_otherFiles);
+    rule.setRecordedFiles(m_files.protectedPageFiles(), m_files.otherFiles());
     QSet<QString> images;
     for (auto it = m_offeredImages.cbegin(); it != m_offeredImages.cend(); ++it)
         images.insert(it.key());
     rule.setImages(images);
-    const QStringList found = rule.protectedFiles(m_generatedFiles);
+    const QStringList found = rule.protectedFiles(m_files.names());
 
     // An image whose guarded copy already holds its current id is not
     // built again: the run records it under that copy's name alone (see
@@ -433,7 +411,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
     }
     for (const QString &folder : qAsConst(folders)) {
         const QString inside = folder + QLatin1Char('/');
-        const bool open = std::any_of(m_generatedFiles.cbegin(), m_generatedFiles.cend(),
+        const bool open = std::any_of(m_files.names().cbegin(), m_files.names().cend(),
                                       [&inside](const QString &file) {
                                           return file.startsWith(inside);
                                       });
@@ -465,7 +443,7 @@ void ProjectGeneration::keepSecretsToOwner()
 void ProjectGeneration::writeBlogList()
 {
     const QByteArray text =
-        PublishedBlogList::text(outputFolder(), m_generatedFiles, pageThreadCount());
+        PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount());
     if (text.isEmpty())
         return;
     const QString name = PublishedBlogList::fileName();
@@ -683,11 +661,7 @@ bool ProjectGeneration::generate_1()
     m_imageTasks.clear();
     m_offeredImages.clear();
     m_offeredImageIds.clear();
-    m_generatedFiles.clear();
-    m_generatedFileSet.clear();
-    m_protectedPageFiles.clear();
-    m_otherFiles.clear();
-    endPageFiles();
+    m_files.clear();
     m_failedFiles.clear();
     const QMutexLocker lock(&m_pageDocumentsMutex);
     m_pageDocuments.clear();
@@ -702,10 +676,10 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
-    startPageFiles(page->isTemplate());
+    m_files.startPage(page->isTemplate());
     listLinkedFiles(page);
     writePage(context, page, pageName, allLanguages);
-    endPageFiles();
+    m_files.endPage();
     return true;
 }
 
@@ -832,9 +806,9 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
                 break;
             }
         }
-        startPageFiles(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
+        m_files.startPage(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
         applyJournal(journals[size_t(index)]);
-        endPageFiles();
+        m_files.endPage();
         emit progressBarValueChanged(index + 1);
     }
     pool.waitForDone();
@@ -1066,7 +1040,7 @@ QSet<QString> ProjectGeneration::countGeneratedFiles()
     const QString linkedFilesFolder = site->projectContext().trelmaticFilesFolder();
 
     QSet<QString> keep;
-    for (const QString &name : qAsConst(m_generatedFiles)) {
+    for (const QString &name : m_files.names()) {
         keep.insert(name);
         // Files the pages link to are published from the site's resources.
         const QString path = name.startsWith(linkedFilesPrefix)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/output/generatedfilelist.h"
 #include "model/output/imagebuildoptions.h"
 #include "model/output/imagebuildtask.h"
 
@@ -76,7 +77,7 @@ public:
 
     // Every file of the generated site, relative to the output folder, each
     // once, in the order of first registration.
-    QStringList generatedFiles() const { return m_generatedFiles; }
+    QStringList generatedFiles() const { return m_files.names(); }
     // Files written in this run.
     int writtenFileCount() const { return m_writtenFileCount; }
     // Total size in bytes of the generated files, counted at the build's end.
@@ -254,12 +255,6 @@ private:
     // files); images that must be built for where they are kept now are
     // queued.
     QStringList findProtectedFiles();
-    // Which page the run records files for: none outside the pages; set
-    // as a page starts, and marked protected once it is one. What a
-    // template's own run records counts for no page: the pages that show
-    // the template record its files themselves.
-    void startPageFiles(bool isTemplate = false);
-    void endPageFiles();
     // Keeps those files behind the gate, guarded, in place of their
     // published copies: the synchronisation status holds them under the
     // guarded copies' names only.
@@ -280,16 +275,7 @@ private:
     // Every image offered to the run by published name, with its id.
     QHash<QString, ImageBuildTask> m_offeredImages;
     QHash<QString, QString> m_offeredImageIds;
-    QStringList m_generatedFiles;
-    QSet<QString> m_generatedFileSet;
-    // The files recorded while a protected page was written, and those
-    // recorded for anything else (an open page, the site) but a template's
-    // own run.
-    bool m_writingPage = false;
-    bool m_writingProtectedPage = false;
-    bool m_writingTemplate = false;
-    QSet<QString> m_protectedPageFiles;
-    QSet<QString> m_otherFiles;
+    GeneratedFileList m_files;
     qint64 m_generatedSize = 0;
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;
