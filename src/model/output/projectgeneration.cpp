@@ -8,7 +8,6 @@
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
-#include "model/output/generatorstamp.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/passworddigest.h"
@@ -26,7 +25,6 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "model/publication/publisherinformations.h"
-#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -115,7 +113,7 @@ ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *inf
                                      WebSiteSynchronizationStatus *status)
     : QObject(parent)
     , m_info(info)
-    , m_status(status)
+    , m_synchronization(status)
 {
     m_siteId = siteIdOf(connectionSettings());
 }
@@ -218,23 +216,13 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
         return false;
     // Listed first: a file whose state is unknown still belongs to the site.
     addGeneratedFile(stamp->fileName());
-    const QMutexLocker lock(&m_statusMutex);
-    // Without an id the file could never be found unchanged, and the
-    // publication would take it for a file gone from the site.
-    if (stamp->modificationId().isEmpty())
-        stamp->touch();
-    if (!m_status)
-        return false;
-    return m_status->checkElement(stamp->fileName(), stamp->modificationId(), true);
+    return m_synchronization.isStampUnchanged(stamp);
 }
 
 bool ProjectGeneration::registerFile(const QString &name, const QString &id)
 {
     addGeneratedFile(name);
-    if (!m_status || id.isEmpty())
-        return false;
-    const QMutexLocker lock(&m_statusMutex);
-    return m_status->checkElement(name, id, true);
+    return m_synchronization.isFileUnchanged(name, id);
 }
 
 void ProjectGeneration::addProtectedPage(const QString &pageFileName)
@@ -384,7 +372,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         // Only the guarded copy is published: the record of the file under
         // its own name goes, or the publication would look for a file that
         // is not there (and an earlier public copy stays on the server).
-        forgetElement(name);
+        m_synchronization.forget(name);
         m_protectedPages.addFile(name);
         const bool unchanged = !id.isEmpty() && registerFile(stored, id)
                                && QFileInfo::exists(outputFilePath(stored));
@@ -466,48 +454,21 @@ bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
 bool ProjectGeneration::isElementUnchanged(const QString *language,
                                            const ResourceReference *element, const QString &name)
 {
-    if (!m_status || !element)
-        return false;
-    if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
-        return false;
-    // What a page writes, pictures aside, follows the program that writes it.
-    const int generator = language && !element->isImageKind() ? GeneratorStamp::Current : 0;
-    const QMutexLocker lock(&m_statusMutex);
-    // An image or a file shared by every language is one element whatever
-    // page or language asks for it.
-    if (element->isLanguageDependent() && language)
-        return m_status->checkReferenceElement(QString(), element, project(), m_siteId,
-                                               *language, name, generator);
-    return m_status->checkReferenceElement(QString(), element, project(), QString(), QString(),
-                                           name, generator);
+    return m_synchronization.isElementUnchanged(language, element, name, project(), m_siteId);
 }
 
 bool ProjectGeneration::registerPageFile(const QString &name, const QString &id)
 {
     addGeneratedFile(name);
-    if (!m_status || id.isEmpty())
-        return false;
-    const QMutexLocker lock(&m_statusMutex);
-    return m_status->checkGeneratedElement(name, id, GeneratorStamp::Current);
+    return m_synchronization.isPageFileUnchanged(name, id);
 }
 
 bool ProjectGeneration::keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes)
 {
     const QString folder = outputFolder();
-    if (!m_status || !path.startsWith(folder))
+    if (!path.startsWith(folder))
         return false;
-    const QString name = path.mid(folder.size());
-    {
-        const QMutexLocker lock(&m_statusMutex);
-        if (!m_status->isRewrittenForGenerator(name))
-            return false;
-    }
-    QFile kept(path);
-    if (!kept.open(QIODevice::ReadOnly) || kept.size() > 4 * bytes.size() + 4096
-        || !GeneratorStamp::sameOutput(kept.readAll(), bytes))
-        return false;
-    const QMutexLocker lock(&m_statusMutex);
-    return m_status->keepOutputOfOtherGenerator(name);
+    return m_synchronization.keepsOutputOfOtherGenerator(path.mid(folder.size()), path, bytes);
 }
 
 bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &bytes)
@@ -537,17 +498,13 @@ bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &byt
 void ProjectGeneration::reportFailedElement(const QString &name)
 {
     if (isStopRequested()) {
-        const QMutexLocker lock(&m_statusMutex);
-        if (m_status)
-            m_status->discardElement(name);
+        m_synchronization.discard(name);
         return;
     }
     if (PageGenerationJournal *journal = pageJournal()) {
         // The status forgets the file at once, as it recorded it at once.
         journal->failFile(name);
-        const QMutexLocker lock(&m_statusMutex);
-        if (m_status)
-            m_status->discardElement(name);
+        m_synchronization.discard(name);
         return;
     }
     emit consoleInformations(tr("error building %1").arg(name));
@@ -560,25 +517,14 @@ bool ProjectGeneration::isStoredCopyCurrent(const QString &name)
     const QString stored = ProtectedPagesGate::storedFileName(name);
     if (id.isEmpty() || !QFileInfo::exists(outputFilePath(stored)))
         return false;
-    const QMutexLocker lock(&m_statusMutex);
-    SynchroElement element;
-    return m_status && m_status->lookupElement(stored, element) && element.id() == id;
-}
-
-void ProjectGeneration::forgetElement(const QString &name)
-{
-    const QMutexLocker lock(&m_statusMutex);
-    if (m_status)
-        m_status->removeElement(name);
+    return m_synchronization.holds(stored, id);
 }
 
 void ProjectGeneration::markFailed(const QString &name)
 {
     if (!m_failedFiles.contains(name))
         m_failedFiles.append(name);
-    const QMutexLocker lock(&m_statusMutex);
-    if (m_status)
-        m_status->discardElement(name);
+    m_synchronization.discard(name);
 }
 
 void ProjectGeneration::replacePlaceholders(const QString &language, QString &text) const
@@ -1007,7 +953,7 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
         if (!isPlainRelativePath(name))
             continue;
         addGeneratedFile(name);
-        if (m_status && m_status->checkElement(name, stamp.modificationId(), true))
+        if (m_synchronization.isFileUnchanged(name, stamp.modificationId()))
             continue;
         if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
             registerGeneratedFile(name, false);
@@ -1116,10 +1062,8 @@ int ProjectGeneration::buildImages()
     }
     // What the run recorded for the images it did not build goes: their
     // older copies are not what the site shows now.
-    if (m_status) {
-        for (int i = count; i < total; ++i)
-            m_status->discardElement(m_imageTasks.at(i).publishedName());
-    }
+    for (int i = count; i < total; ++i)
+        m_synchronization.discard(m_imageTasks.at(i).publishedName());
     return count;
 }
 
@@ -1138,12 +1082,7 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
         // The copy built last stays where the record of what was sent still
         // holds it: the output, that record and the web space keep the same
         // file. Without one the picture leaves the site.
-        bool kept = false;
-        {
-            const QMutexLocker lock(&m_statusMutex);
-            kept = m_status && m_status->contains(name);
-        }
-        if (!kept || !QFileInfo::exists(outputFilePath(name)))
+        if (!m_synchronization.holds(name) || !QFileInfo::exists(outputFilePath(name)))
             removeGeneratedFile(name);
     };
     // Names read from the site's files name nothing outside the images and

@@ -7,6 +7,7 @@
 #include "model/output/pagegenerationjournal.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/output/replacedfilereleaser.h"
+#include "model/output/synchronizationcheck.h"
 
 #include <QHash>
 #include <QMutex>
@@ -205,9 +206,6 @@ signals:
 private:
     // The failure bookkeeping without a console line.
     void markFailed(const QString &name);
-    // Takes the element out of the synchronisation status: no file of that
-    // name is published.
-    void forgetElement(const QString &name);
     // Whether the guarded copy of the offered image holds the image's
     // current id in the synchronisation status and in the output folder.
     bool isStoredCopyCurrent(const QString &name);
@@ -278,7 +276,7 @@ private:
     GeneratedFileList m_files;
     qint64 m_generatedSize = 0;
     std::atomic<bool> m_stopRequested{false};
-    WebSiteSynchronizationStatus *m_status = nullptr;
+    SynchronizationCheck m_synchronization;
     QStringList m_failedFiles;
     ProtectedPagesGate m_protectedPages;
     int m_pageThreadCount = 0;
@@ -289,8 +287,6 @@ private:
         PageGenerationJournal *journal = nullptr;
     };
     QThreadStorage<JournalSlot> m_pageJournals;
-    // Guards the synchronisation status while pages are written.
-    QMutex m_statusMutex;
     QSet<QString> m_pageDocuments;
     mutable QMutex m_pageDocumentsMutex;
     // Removes the files the pages replace; made once, used from every page
