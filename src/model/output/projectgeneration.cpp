@@ -10,6 +10,7 @@
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/output/pagewritingthreads.h"
 #include "model/output/passworddigest.h"
 #include "model/output/protectedfilerule.h"
 #include "model/output/publishedbloglist.h"
@@ -36,11 +37,8 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QThreadPool>
 #include <QTransform>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <vector>
 
 #include <algorithm>
@@ -706,59 +704,20 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
             listLinkedFiles(loaded[size_t(i)], &journals[size_t(i)]);
     }
 
-    QMutex mutex;
-    QWaitCondition changed;
-    std::vector<char> finished(size_t(pages.size()), 0);
-    int exitedThreads = 0;
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (;;) {
-            const int index = next.fetch_add(1);
-            if (index >= pages.size() || isStopRequested())
-                break;
-            if (WebPageData *page = loaded[size_t(index)]) {
-                m_pageJournals.setLocalData({&journals[size_t(index)]});
-                writePage(context, page, pages.at(index), allLanguages);
-                m_pageJournals.setLocalData({});
-            }
-            const QMutexLocker lock(&mutex);
-            finished[size_t(index)] = 1;
-            changed.wakeAll();
+    const auto write = [&](int index) {
+        if (WebPageData *page = loaded[size_t(index)]) {
+            m_pageJournals.setLocalData({&journals[size_t(index)]});
+            writePage(context, page, pages.at(index), allLanguages);
+            m_pageJournals.setLocalData({});
         }
-        const QMutexLocker lock(&mutex);
-        ++exitedThreads;
-        changed.wakeAll();
     };
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
-    for (int i = 0; i < threads; ++i)
-        pool.start(QRunnable::create(work));
-
-    // The journals are taken in page order as the pages are done; after a
-    // stop none is.
-    bool complete = true;
-    for (int index = 0; index < pages.size(); ++index) {
-        if (isStopRequested()) {
-            complete = false;
-            break;
-        }
-        {
-            QMutexLocker lock(&mutex);
-            while (!finished[size_t(index)] && exitedThreads < threads)
-                changed.wait(&mutex);
-            // Every thread ended before this page: a stop was asked for.
-            if (!finished[size_t(index)]) {
-                complete = false;
-                break;
-            }
-        }
+    const auto take = [&](int index) {
         m_files.startPage(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
         applyJournal(journals[size_t(index)]);
         m_files.endPage();
         emit progressBarValueChanged(index + 1);
-    }
-    pool.waitForDone();
-    if (!complete || isStopRequested())
+    };
+    if (!PageWritingThreads::run(pages.size(), threads, m_stopRequested, write, take))
         return false;
     m_pageImageCounter = journals.back().imageCount();
     return true;
