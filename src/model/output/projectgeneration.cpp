@@ -2,9 +2,6 @@
 
 #include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
-#include "core/foundation/imagefilters.h"
-#include "core/foundation/imageloadrequest.h"
-#include "core/foundation/imageprocessingoptions.h"
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
@@ -14,6 +11,7 @@
 #include "model/output/passworddigest.h"
 #include "model/output/protectedfilerule.h"
 #include "model/output/publishedbloglist.h"
+#include "model/output/publishedimagewriter.h"
 #include "model/resources/librariesresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/search/searchindexresource.h"
@@ -33,11 +31,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QTransform>
 
 #include <vector>
 
@@ -1053,35 +1048,7 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
 
     const QString sourcePath = site->projectContext().imagesFolder() + source;
     const QString destination = outputFilePath(name);
-    if (task.usesImage()) {
-        const QSize sourceSize = imageFileSize(sourcePath);
-        const QString sourceFormat =
-            QString::fromLatin1(QImageReader::imageFormat(sourcePath)).toLower();
-        if (task.isPlainCopy(sourceSize, sourceFormat)) {
-            // Published as it is: never decoded.
-            if (FileSystemUtil::copyFile(sourcePath, destination))
-                registerGeneratedFile(name, false);
-            else
-                fail();
-            return;
-        }
-    }
-
-    QImage image(sourcePath);
-    if (image.isNull()) {
-        fail();
-        return;
-    }
-    if (task.rotation() != 0)
-        image = image.transformed(QTransform().rotate(task.rotation()), Qt::FastTransformation);
-    // Transparency survives the conversion.
-    if (image.depth() < 32)
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                              : QImage::Format_RGB32);
-    const ImageProcessingOptions options = task.writerOptions(
-        sourcePath, destination, ApplicationSettings::instance().defaultImageQuality());
-    FileSystemUtil::createPathForFile(destination);
-    if (ImageFilters::processImage(image, options))
+    if (PublishedImageWriter::write(task, sourcePath, destination))
         registerGeneratedFile(name, false);
     else
         fail();
