@@ -7,6 +7,7 @@
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/output/outputfoldercleanup.h"
 #include "model/output/pagewritingthreads.h"
 #include "model/output/passworddigest.h"
 #include "model/output/protectedfilerule.h"
@@ -28,7 +29,6 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -82,9 +82,6 @@ QByteArray fileBytes(const QString &path, bool *read = nullptr)
         *read = opened && file.error() == QFileDevice::NoError;
     return bytes;
 }
-
-const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
-const QString ShopConfigFileName = QStringLiteral("_.config.php");
 
 // Records the files linked from the shop settings (payment scripts and
 // payment form) as "zu_files/" names: like the files pages link to, they
@@ -398,26 +395,6 @@ void ProjectGeneration::protectFiles(const QStringList &names)
                                       });
         if (!open)
             m_protectedPages.addFolder(folder);
-    }
-}
-
-void ProjectGeneration::keepSecretsToOwner()
-{
-    static const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
-                                     ProtectedPagesGate::gateFileName(),
-                                     ProtectedPagesGate::digestFileName(),
-                                     QStringLiteral("_.htpassword")};
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    for (const QString &name : secrets) {
-        const QString path = outputFilePath(name);
-        const QFileInfo file(path);
-        if (file.isFile() && !file.isSymLink() && (file.permissions() & others)
-            && !QFile::setPermissions(path, ownerOnly))
-            emit consoleInformations(tr("%1 could not be made readable by its owner only")
-                                         .arg(name));
     }
 }
 
@@ -805,8 +782,7 @@ bool ProjectGeneration::generate_2()
 
     // The clean-up finds no old page still waiting for its removal.
     m_replacedFiles->finish();
-    removeStrayFiles(countGeneratedFiles());
-    keepSecretsToOwner();
+    cleanOutputFolder();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_writtenFileCount)
                                  .arg(imageCount)
@@ -932,50 +908,21 @@ QString ProjectGeneration::siteMapBase(const SiteMapResource &map) const
     return SiteMapResource::isPublicAddress(address) ? address : QString();
 }
 
-QSet<QString> ProjectGeneration::countGeneratedFiles()
+void ProjectGeneration::cleanOutputFolder()
 {
-    const WebProject *site = project();
-    const QString linkedFilesPrefix =
-        ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
-    const QString linkedFilesFolder = site->projectContext().trelmaticFilesFolder();
-
-    QSet<QString> keep;
-    for (const QString &name : m_files.names()) {
-        keep.insert(name);
-        // Files the pages link to are published from the site's resources.
-        const QString path = name.startsWith(linkedFilesPrefix)
-                                 ? linkedFilesFolder + name.mid(linkedFilesPrefix.size())
-                                 : outputFilePath(name);
-        const QFileInfo file(path);
-        if (file.isFile())
-            m_generatedSize += file.size();
-    }
-    keep.insert(SynchronizationFileName);
-    keep.insert(ShopConfigFileName);
-    return keep;
-}
-
-void ProjectGeneration::removeStrayFiles(const QSet<QString> &keep)
-{
-    const QString folder = outputFolder();
-    // Only ever in a site's own output folder: a wrong or empty setting must
-    // not empty some other folder.
-    if (!isSiteOutputFolder(folder)) {
+    const OutputFolderCleanup cleanup(outputFolder(),
+                                      project()->projectContext().trelmaticFilesFolder());
+    m_generatedSize += cleanup.sizeOf(m_files.names());
+    QStringList removed;
+    if (!cleanup.removeStrayFiles(m_files.names(), &removed))
         emit consoleInformations(
             tr("Output folder %1 is not the preview or publication folder of a site: nothing removed")
-                .arg(folder));
-        return;
-    }
-    QStringList files;
-    FileSystemUtil::findFiles(folder, files, true);
-    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    for (const QString &file : qAsConst(files)) {
-        if (keep.contains(file))
-            continue;
+                .arg(outputFolder()));
+    for (const QString &file : qAsConst(removed))
         emit consoleInformations(QStringLiteral("##remove #") + file);
-        QFile::remove(root + file);
-    }
-    FileSystemUtil::removeEmptyFolders(folder, true);
+    const QStringList secretsLeftOpen = cleanup.keepSecretsToOwner();
+    for (const QString &name : secretsLeftOpen)
+        emit consoleInformations(tr("%1 could not be made readable by its owner only").arg(name));
 }
 
 bool ProjectGeneration::isPlainRelativePath(const QString &name)
@@ -989,18 +936,6 @@ bool ProjectGeneration::isPlainRelativePath(const QString &name)
             return false;
     }
     return true;
-}
-
-bool ProjectGeneration::isSiteOutputFolder(const QString &folder)
-{
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return false;
-    const QFileInfo info(QDir::cleanPath(folder));
-    if (info.fileName() != QLatin1String("$preview") && info.fileName() != QLatin1String("$distant"))
-        return false;
-    if (!info.isDir() || info.isSymLink())
-        return false;
-    return QFileInfo(info.absolutePath() + QStringLiteral("/web_project.xml")).isFile();
 }
 
 int ProjectGeneration::buildImages()

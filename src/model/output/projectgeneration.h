@@ -163,9 +163,6 @@ public:
     // Whether name is a relative path that stays below the folder it is
     // taken in (no "..", no root, no back-slash).
     static bool isPlainRelativePath(const QString &name);
-    // Whether folder (a path of a folder) is a site's "$preview" or
-    // "$distant" folder: named so, in a folder holding "web_project.xml".
-    static bool isSiteOutputFolder(const QString &folder);
     // Writes one page or template in each of its language variants: every
     // site language when allLanguages is set, else once without language.
     // False when the page cannot be loaded.
@@ -241,12 +238,6 @@ private:
     // The list of the blogs the published pages link to (see
     // PublishedBlogList); no file when no page links to a blog.
     void writeBlogList();
-    // The generated files that hold a secret or a digest (the site's PHP
-    // settings, the gate, the password list) are readable by their owner
-    // only in the output folder: their writers make them so, and a file
-    // left from a run that did not is made so here. The publication gives
-    // the server's copy the mode the server needs.
-    void keepSecretsToOwner();
     // The files only protected pages show, and no other file of the site
     // names: the images and linked files their documents name, and every
     // file written for them alone (their components' own folders and
@@ -261,9 +252,10 @@ private:
     // when it is a public one, else the run's web space's; empty when the
     // site has no public address.
     QString siteMapBase(const SiteMapResource &map) const;
-    // The size of the generated files, and the names the clean-up keeps.
-    QSet<QString> countGeneratedFiles();
-    void removeStrayFiles(const QSet<QString> &keep);
+    // Counts the size of the generated files, removes the files that are no
+    // part of the site and keeps the secrets to their owner (see
+    // OutputFolderCleanup), saying so on the console.
+    void cleanOutputFolder();
 
     PublisherInformations *m_info = nullptr;
     int m_pageImageCounter = 0;
