@@ -260,34 +260,11 @@ void ProjectGeneration::writeProtectedPagesGate()
         reportFailedElement(digestName);
         return;
     }
-    const QByteArray kept = ProtectedPagesGate::digestFile(digest);
-    const bool digestUnchanged =
-        registerFile(digestName, QString::fromLatin1(
-                                     QCryptographicHash::hash(kept, QCryptographicHash::Sha1).toHex()))
-        && QFileInfo::exists(digestPath);
-    registerGeneratedFile(digestName, digestUnchanged);
     // The digest is a secret of the site's folder too.
-    if (!digestUnchanged && !GeneratedFile::writeAll(digestPath, kept, true))
-        reportFailedElement(digestName);
-
-    const QByteArray script = m_protectedPages.gateScript();
-    const QString id = QString::fromLatin1(
-        QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
-    const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
-    registerGeneratedFile(name, unchanged);
-    if (!unchanged && !GeneratedFile::writeAll(path, script, true))
-        reportFailedElement(name);
-
+    writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest), true);
+    writeFileIfChanged(name, m_protectedPages.gateScript(), true);
     // Apache keeps visitors out of the gate's folder; the gate reads it.
-    const QString rules = ProtectedPagesGate::accessFileName();
-    const QByteArray text = ProtectedPagesGate::accessRules();
-    const bool rulesUnchanged =
-        registerFile(rules, QString::fromLatin1(
-                                QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
-        && QFileInfo::exists(outputFilePath(rules));
-    registerGeneratedFile(rules, rulesUnchanged);
-    if (!rulesUnchanged && !GeneratedFile::writeAll(outputFilePath(rules), text))
-        reportFailedElement(rules);
+    writeFileIfChanged(ProtectedPagesGate::accessFileName(), ProtectedPagesGate::accessRules());
 }
 
 QStringList ProjectGeneration::findProtectedFiles()
@@ -404,13 +381,18 @@ void ProjectGeneration::writeBlogList()
         PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount());
     if (text.isEmpty())
         return;
-    const QString name = PublishedBlogList::fileName();
-    const bool unchanged =
-        registerFile(name, QString::fromLatin1(
-                               QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
-        && QFileInfo::exists(outputFilePath(name));
+    writeFileIfChanged(PublishedBlogList::fileName(), text);
+}
+
+void ProjectGeneration::writeFileIfChanged(const QString &name, const QByteArray &bytes,
+                                           bool ownerOnly)
+{
+    const QString path = outputFilePath(name);
+    const QString id =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
-    if (!unchanged && !GeneratedFile::writeAll(outputFilePath(name), text))
+    if (!unchanged && !GeneratedFile::writeAll(path, bytes, ownerOnly))
         reportFailedElement(name);
 }
 

@@ -110,6 +110,11 @@ public:
     // id; a new or changed id is recorded. False without a synchronisation
     // status or an id.
     bool registerFile(const QString &name, const QString &id);
+    // Lists the file, known by its bytes, and writes them to it (readable
+    // by its owner only with ownerOnly) unless the last publication holds
+    // them under that name and the output folder holds the file; a file
+    // that cannot be written is reported failed.
+    void writeFileIfChanged(const QString &name, const QByteArray &bytes, bool ownerOnly = false);
     // A password-protected page of this run, served through the site's
     // password gate.
     void addProtectedPage(const QString &pageFileName);
