@@ -9,8 +9,8 @@
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/outputfoldercleanup.h"
 #include "model/output/pagewritingthreads.h"
-#include "model/output/passworddigest.h"
 #include "model/output/protectedfilerule.h"
+#include "model/output/protectedpagesgatewriter.h"
 #include "model/output/publishedbloglist.h"
 #include "model/output/publishedimagewriter.h"
 #include "model/resources/librariesresource.h"
@@ -224,47 +224,6 @@ void ProjectGeneration::addProtectedPage(const QString &pageFileName)
     m_protectedPages.addPage(pageFileName);
     // What the page records from now on is written for it.
     m_files.markPageProtected();
-}
-
-void ProjectGeneration::writeProtectedPagesGate()
-{
-    WebProject *site = project();
-    if (isPreview() || m_protectedPages.isEmpty() || !site)
-        return;
-    // The digest of the gate published last stays while it is one of the
-    // password: an unchanged gate is not published again, and its logins
-    // go on. A gate of an older form, or another password, gets a new one.
-    const QString name = ProtectedPagesGate::gateFileName();
-    if (site->generalSettings()->isAccessPasswordMissing()) {
-        // The secret store did not give the password: no gate is made of
-        // another one, such as the empty one.
-        addGeneratedFile(name);
-        reportFailedElement(name);
-        return;
-    }
-    const QString password = site->generalSettings()->accessPassword();
-    const QString path = outputFilePath(name);
-    const QString digestName = ProtectedPagesGate::digestFileName();
-    const QString digestPath = outputFilePath(digestName);
-    // A gate of before held its digest itself.
-    QString digest = ProtectedPagesGate::digestOf(fileBytes(digestPath));
-    if (digest.isEmpty())
-        digest = ProtectedPagesGate::digestOf(fileBytes(path));
-    if (!PasswordDigest::matches(password, digest))
-        digest = PasswordDigest::make(password);
-    if (digest.isEmpty()) {
-        // Without a digest no password could open the pages.
-        addGeneratedFile(name);
-        reportFailedElement(name);
-        addGeneratedFile(digestName);
-        reportFailedElement(digestName);
-        return;
-    }
-    // The digest is a secret of the site's folder too.
-    writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest), true);
-    writeFileIfChanged(name, m_protectedPages.gateScript(), true);
-    // Apache keeps visitors out of the gate's folder; the gate reads it.
-    writeFileIfChanged(ProtectedPagesGate::accessFileName(), ProtectedPagesGate::accessRules());
 }
 
 QStringList ProjectGeneration::findProtectedFiles()
@@ -760,7 +719,7 @@ bool ProjectGeneration::generate_2()
     if (isStopRequested())
         return false;
     protectFiles(protectedFiles);
-    writeProtectedPagesGate();
+    ProtectedPagesGateWriter::write(*this, m_protectedPages);
 
     // The clean-up finds no old page still waiting for its removal.
     m_replacedFiles->finish();

@@ -239,7 +239,6 @@ private:
                              const GenerationResource *resource);
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
-    void writeProtectedPagesGate();
     // The list of the blogs the published pages link to (see
     // PublishedBlogList); no file when no page links to a blog.
     void writeBlogList();
