@@ -116,7 +116,7 @@ UntrustedServer Publisher::untrustedServer() const
     return curl ? curl->untrustedServer() : UntrustedServer();
 }
 
-bool Publisher::doTraitment_1()
+bool Publisher::prepareRun()
 {
     setBusy(true);
     return generateWebSite_1();
@@ -150,7 +150,7 @@ bool Publisher::generateWebSite_1()
     return true;
 }
 
-bool Publisher::doTraitment_2()
+bool Publisher::completeRun()
 {
     bool result = generateWebSite_2();
     if (result)

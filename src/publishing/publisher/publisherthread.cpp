@@ -24,7 +24,7 @@ PublisherThread::~PublisherThread()
 bool PublisherThread::start()
 {
     emit publisherStarted();
-    mPublisher->doTraitment_1();
+    mPublisher->prepareRun();
     QThread::start(QThread::InheritPriority);
     return true;
 }
@@ -38,7 +38,7 @@ void PublisherThread::stop()
 
 void PublisherThread::run()
 {
-    const bool result = mPublisher->doTraitment_2();
+    const bool result = mPublisher->completeRun();
     QMutexLocker locker(&mMutex);
     mRunResult = result;
     mRunFinished = true;

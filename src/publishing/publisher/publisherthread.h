@@ -7,8 +7,8 @@ class Publisher;
 struct PublisherInformations;
 
 // Runs one preview or publication: start() runs the publisher's first
-// treatment in the calling (GUI) thread, then the worker thread carries out
-// the second. The end of the run is published only by isRunFinished(),
+// half, prepareRun(), in the calling (GUI) thread, then the worker thread
+// carries out the second, completeRun(). The end of the run is published only by isRunFinished(),
 // which the publication dialog polls.
 class PublisherThread : public QThread
 {

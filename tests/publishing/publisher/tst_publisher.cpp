@@ -516,7 +516,7 @@ void TestPublisher::firstTreatment()
             [&](bool busy) { events.append(QString("busy %1").arg(busy)); });
     connect(&publisher, &Publisher::stateChanged,
             [&](int state) { events.append(QString("state %1").arg(state)); });
-    QVERIFY(publisher.doTraitment_1());
+    QVERIFY(publisher.prepareRun());
     QCOMPARE(events, (QStringList{"busy 1", "state 1"}));
     QVERIFY(publisher.isBusy());
     QCOMPARE(publisher.state(), int(Publisher::Generating));
