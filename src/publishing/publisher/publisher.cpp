@@ -119,10 +119,10 @@ UntrustedServer Publisher::untrustedServer() const
 bool Publisher::prepareRun()
 {
     setBusy(true);
-    return generateWebSite_1();
+    return prepareGeneration();
 }
 
-bool Publisher::generateWebSite_1()
+bool Publisher::prepareGeneration()
 {
     // The generation reads copies of the shop settings in its own thread:
     // they are bound to the site, default currency included, here.
@@ -152,7 +152,7 @@ bool Publisher::generateWebSite_1()
 
 bool Publisher::completeRun()
 {
-    bool result = generateWebSite_2();
+    bool result = buildSite();
     if (result)
         result = doWebSiteSynchronization();
     if (!result) {
@@ -168,7 +168,7 @@ bool Publisher::completeRun()
     return result;
 }
 
-bool Publisher::generateWebSite_2()
+bool Publisher::buildSite()
 {
     m_generator->generate_2();
     m_generatedFiles = m_generator->generatedFiles();

@@ -93,8 +93,11 @@ public:
     // not at all. False when it could not be written.
     bool saveSynchronizationCopy();
 
-    bool generateWebSite_1();
-    bool generateWebSite_2();
+    // Binds the shop settings, reports the languages, reads the output
+    // folder's synchronisation status and lets the generation prepare.
+    bool prepareGeneration();
+    // Builds the site; false when the run was stopped.
+    bool buildSite();
     bool doWebSiteSynchronization();
 
     WebSiteSynchronizationStatus &localStatus() { return m_localStatus; }
