@@ -297,7 +297,8 @@ void Publisher::queueWork()
             continue;
         }
         const PublishedElementInfo element{removal.localPath(), removal.remotePath(),
-                                           removal.name(), removal.id(), false, 2};
+                                           removal.name(), removal.id(), false,
+                                           PublishedElementInfo::Operation::Remove};
         (blocksAFolder(removal.remotePath()) ? first : last).append(element);
     }
     m_queue = first;
@@ -305,7 +306,8 @@ void Publisher::queueWork()
     QList<PublishedElementInfo> replacedPages;
     for (const SynchroElement &transfer : qAsConst(m_transfers)) {
         const PublishedElementInfo element{transfer.localPath(), transfer.remotePath(),
-                                           transfer.name(), transfer.id(), false, 1};
+                                           transfer.name(), transfer.id(), false,
+                                           PublishedElementInfo::Operation::Send};
         if (!m_generator->isPageDocument(transfer.name()))
             m_queue.append(element);
         else if (m_remoteStatus.contains(transfer.name()))
@@ -462,11 +464,11 @@ bool Publisher::publish()
     m_missingFiles.clear();
     while (!m_queue.isEmpty()) {
         PublishedElementInfo element = m_queue.first();
-        if (element.kind == 1) {
+        if (element.operation == PublishedElementInfo::Operation::Send) {
             emit transfertStarted(element.targetPath);
             last = publishFile(element);
             emit transfertFinished(element.targetPath, element.succeeded);
-        } else if (element.kind == 2) {
+        } else if (element.operation == PublishedElementInfo::Operation::Remove) {
             last = removeFile(element);
             emit resourceRemoved(element.sourcePath, element.succeeded);
         }

@@ -417,7 +417,7 @@ void TestPublisher::queueSendsBeforeRemoving()
     QVERIFY(publisher.prepareRemoteState());
     QStringList order;
     for (const PublishedElementInfo &element : publisher.queue())
-        order.append((element.kind == 2 ? "remove " : "send ") + element.elementName);
+        order.append((element.operation == PublishedElementInfo::Operation::Remove ? "remove " : "send ") + element.elementName);
     // The file in the way of a folder goes first; what left the site goes
     // once everything is sent; the configuration's old element names the
     // file the new one replaces, which stays.
