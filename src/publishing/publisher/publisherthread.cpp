@@ -21,11 +21,11 @@ PublisherThread::~PublisherThread()
     mPublisher = nullptr;
 }
 
-bool PublisherThread::start()
+bool PublisherThread::startRun()
 {
     emit publisherStarted();
     mPublisher->prepareRun();
-    QThread::start(QThread::InheritPriority);
+    start(QThread::InheritPriority);
     return true;
 }
 
