@@ -11,7 +11,9 @@
 # - A component family's folder carries the family's own files: its
 #   insertion icons, icons/<data class>.png, compiled in as
 #   ":/icones_components/<data class>.png", and the sub-folders that
-#   QUILLORA_FAMILY_DATA names, copied into the installation data.
+#   QUILLORA_FAMILY_DATA names, copied into the installation data: its
+#   pages' icons, and its scripts with the other files its pages publish,
+#   into the library folder.
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 include(${CMAKE_CURRENT_LIST_DIR}/QuilloraDataCopy.cmake)
 
@@ -24,7 +26,8 @@ set(QUILLORA_FAMILY_FOLDERS
 # What a family's folder carries into the installation data: each
 # sub-folder named, with what it holds, into the data folder after "=".
 set(QUILLORA_FAMILY_DATA
-    "pageicons=skins/default/images/wysiwyg")
+    "pageicons=skins/default/images/wysiwyg"
+    "scripts=resources_project/file_resources")
 
 function(quillora_add_resources floor)
     file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
@@ -153,6 +156,19 @@ function(quillora_add_translations)
     add_custom_target(quillora_translations ALL DEPENDS ${qm_files} ${app_reference} ${web_reference})
 endfunction()
 
+# Sets out to the trees, for quillora_copy_data(), that the family folders
+# named after it (patterns with "*" for a folder name) carry into the
+# installation data: each with each line of QUILLORA_FAMILY_DATA.
+function(quillora_family_data_trees out)
+    set(trees)
+    foreach(folder IN LISTS ARGN)
+        foreach(carried IN LISTS QUILLORA_FAMILY_DATA)
+            list(APPEND trees "${folder}/${carried}")
+        endforeach()
+    endforeach()
+    set(${out} ${trees} PARENT_SCOPE)
+endfunction()
+
 function(quillora_add_installation_data)
     # Generated sites load jQuery from the installation's library folder,
     # the minified one that published pages load beside the readable one
@@ -160,14 +176,9 @@ function(quillora_add_installation_data)
     find_file(QUILLORA_JQUERY_JS jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
     find_file(QUILLORA_JQUERY_MIN_JS jquery.min.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
     set(libraries resources_project/file_resources)
-    set(trees "${CMAKE_SOURCE_DIR}/resources/datas=.")
-    foreach(folder IN LISTS QUILLORA_FAMILY_FOLDERS)
-        foreach(carried IN LISTS QUILLORA_FAMILY_DATA)
-            list(APPEND trees "${folder}/${carried}")
-        endforeach()
-    endforeach()
+    quillora_family_data_trees(family_trees ${QUILLORA_FAMILY_FOLDERS})
     quillora_copy_data(quillora_datas ${QUILLORA_DATAS_DIR}
-        TREES ${trees}
+        TREES "${CMAKE_SOURCE_DIR}/resources/datas=." ${family_trees}
         FILES "${QUILLORA_JQUERY_JS}=${libraries}/jquery.js"
               "${QUILLORA_JQUERY_MIN_JS}=${libraries}/jquery.min.js")
 endfunction()

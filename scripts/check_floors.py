@@ -15,8 +15,15 @@ each: the check fails where the two differ.
 No file on a floor below the one of components/ names a class that a header
 of a folder named components (components/, shop/components/) defines: such a
 name, in code or in a string, is seen by neither the compiler nor the linker
-and silently names nothing once the class is renamed. A lower floor asks what
-the families declare instead (ComponentKinds, ComponentRegistry).
+and silently names nothing once the class is renamed. Nor does it name a
+family's script files or script groups: the files below a family folder's
+"scripts" folder (components/menu/scripts/quillora_menu.js is the library
+file "quillora_menu.js"; a folder of them, "zu_gallery/", counts too), the
+files a family's declaration names for a script group, and the groups it
+makes (ComponentKinds::ScriptGroup is made with its name: ScriptGroup
+gallery(QStringLiteral("GALLERY"))), named in a string of their own. A lower
+floor asks what the families declare instead (ComponentKinds,
+ComponentRegistry).
 
 Exits with 0 when everything holds, 1 otherwise, printing one line per fault.
 
@@ -48,6 +55,11 @@ CLASS_DEFINITION = re.compile(r"^(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::(?!
                               re.M)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 IDENTIFIER = re.compile(r"\w+")
+SCRIPTS_FOLDER = "scripts"
+# A script group made with its name, and the files a group's lists name.
+SCRIPT_GROUP = re.compile(r'\bScriptGroup\s*(?:\w+\s*)?[({]\s*(?:\w+\s*\(\s*)?"([^"\\]+)"')
+GROUP_FILES = re.compile(r"\.(?:files|headFiles|styleSheets)\s*=\s*(?:QStringList\s*)?\{([^}]*)\}")
+STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
 def read_floors(readme):
@@ -225,19 +237,83 @@ def component_classes(src):
     return names
 
 
-def named_classes(path, classes):
-    """(line number, class) of every component class a file names outside
-    its comments."""
+def code_lines(path):
+    """(line number, text) of each line of a file, its comments blanked
+    out (a form has none)."""
     with open(path, encoding="utf-8", errors="replace") as text:
         content = text.read()
     if not path.endswith(".ui"):
         # Comments keep their line breaks, so that the lines stay counted.
         content = COMMENT.sub(lambda comment: "\n" * comment.group(0).count("\n"), content)
+    return enumerate(content.split("\n"), 1)
+
+
+def named_classes(path, classes):
+    """(line number, class) of every component class a file names outside
+    its comments."""
     found = []
-    for number, line in enumerate(content.split("\n"), 1):
+    for number, line in code_lines(path):
         for word in IDENTIFIER.findall(line):
             if word in classes:
                 found.append((number, word))
+    return found
+
+
+def family_scripts(src):
+    """(script file names, script group names) the component families bring:
+    the files below their scripts folders, by their path there, with the
+    folders holding them, and the names and files of their declarations'
+    script groups."""
+    files = set()
+    groups = set()
+    for folder, _, names in sorted(os.walk(src)):
+        relative = os.path.relpath(folder, src).replace(os.sep, "/").split("/")
+        if COMPONENTS_FOLDER not in relative:
+            continue
+        if relative[-1] == SCRIPTS_FOLDER:
+            for inner, _, shipped in os.walk(folder):
+                for name in shipped:
+                    path = os.path.relpath(os.path.join(inner, name), folder)
+                    path = path.replace(os.sep, "/")
+                    files.add(path)
+                    if "/" in path:
+                        files.add(path.split("/")[0] + "/")
+        for name in names:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as text:
+                content = COMMENT.sub("", text.read())
+            declared = SCRIPT_GROUP.findall(content)
+            if not declared:
+                continue
+            groups.update(declared)
+            for listed in GROUP_FILES.findall(content):
+                files.update(STRING.findall(listed))
+    return files, groups
+
+
+def script_file_pattern(files):
+    """What finds the names of files in a text, each whole; None for none."""
+    if not files:
+        return None
+    # The longest first, so that a file's path is named rather than its
+    # folder.
+    return re.compile(r"(?<![\w./-])(%s)(?![\w-])"
+                      % "|".join(re.escape(name) for name in sorted(files, key=len, reverse=True)))
+
+
+def named_scripts(path, files, groups):
+    """(line number, kind, name) of every family script file (found by
+    files, a script_file_pattern()) or group a file names outside its
+    comments."""
+    found = []
+    for number, line in code_lines(path):
+        if files:
+            for match in files.finditer(line):
+                found.append((number, "script file", match.group(1)))
+        for literal in STRING.findall(line):
+            if literal in groups:
+                found.append((number, "script group", literal))
     return found
 
 
@@ -246,14 +322,20 @@ def check_component_names(src, floors):
     if COMPONENTS_FOLDER not in floors:
         return []
     classes = component_classes(src)
+    files, groups = family_scripts(src)
+    files = script_file_pattern(files)
     faults = []
     for relative in source_files(src):
         top = relative.split("/")[0]
         if top not in floors or floors[top] >= floors[COMPONENTS_FOLDER]:
             continue
-        for number, name in named_classes(os.path.join(src, relative), classes):
+        path = os.path.join(src, relative)
+        for number, name in named_classes(path, classes):
             faults.append("src/%s:%d: names the component class %s, below the floor of "
                           "components" % (relative, number, name))
+        for number, kind, name in named_scripts(path, files, groups):
+            faults.append("src/%s:%d: names the %s %s of a component family, below the floor "
+                          "of components" % (relative, number, kind, name))
     return faults
 
 

@@ -4,7 +4,8 @@
 # hand; what the copy no longer holds leaves the destination, and what
 # another step wrote there stays.
 #   cmake -DSOURCE_DIR=<top of the sources> -DWORK_DIR=<scratch folder>
-#         -DGENERATOR=<CMake generator> -P datacopy.cmake
+#         -DGENERATOR=<CMake generator> -DLINGUIST_TOOLS_DIR=<Qt5LinguistTools_DIR>
+#         -P datacopy.cmake
 set(src ${WORK_DIR}/src)
 set(build ${WORK_DIR}/build)
 set(out ${build}/out)
@@ -52,9 +53,14 @@ write("datas/${odd}" "odd")
 write(families/one/pageicons/one.png "one")
 write(families/two/pageicons/two.png "two")
 write(extra.js "extra")
+# Two family folders of the program's own layout.
+write(program/menu/scripts/quillora_menu.js "menu")
+write(program/menu/pageicons/menu.png "menu icon")
+write(program/album/scripts/zu_gallery/quillora_gallery.js "gallery")
+write(program/album/scripts/zu_gallery/zu_frame.png "frame")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/cmake/datacopy -B ${build}
                         -G ${GENERATOR} -DQUILLORA_CMAKE_DIR=${SOURCE_DIR}/cmake
-                        -DDATA_SOURCES=${src}
+                        -DDATA_SOURCES=${src} -DQt5LinguistTools_DIR=${LINGUIST_TOOLS_DIR}
                 RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(failed)
     message(FATAL_ERROR "the configuration failed:\n${output}")
@@ -109,6 +115,27 @@ file(REMOVE_RECURSE ${src}/families/three)
 build(succeeds)
 expect_gone(icons/three.png)
 expect_file(icons/one.png "one")
+
+# A family's scripts go into the library folder, its icons beside the
+# skin's; a script renamed, and a folder of them, leave no file of the old
+# names there, from which a publication takes the library files.
+set(out ${build}/installed)
+set(libraries resources_project/file_resources)
+expect_file(${libraries}/quillora_menu.js "menu")
+expect_file(${libraries}/zu_gallery/quillora_gallery.js "gallery")
+expect_file(${libraries}/zu_gallery/zu_frame.png "frame")
+expect_file(skins/default/images/wysiwyg/menu.png "menu icon")
+file(RENAME ${src}/program/menu/scripts/quillora_menu.js
+     ${src}/program/menu/scripts/quillora_navigation.js)
+file(RENAME ${src}/program/album/scripts/zu_gallery ${src}/program/album/scripts/zu_album)
+build(succeeds)
+expect_gone(${libraries}/quillora_menu.js)
+expect_gone(${libraries}/zu_gallery)
+expect_file(${libraries}/quillora_navigation.js "menu")
+expect_file(${libraries}/zu_album/quillora_gallery.js "gallery")
+expect_file(${libraries}/zu_album/zu_frame.png "frame")
+expect_file(skins/default/images/wysiwyg/menu.png "menu icon")
+set(out ${build}/out)
 
 # Two files for one place: the build says which.
 write(datas/icons/one.png "clash")

@@ -64,13 +64,31 @@ QByteArray readMasked(const QString &path)
     return GeneratorStamp::withoutDateComment(TestFiles::readText(path));
 }
 
-// The same, and without the versions of the site-wide files it names
+// The same, and without the versions of the site's own files it names
 // ("zu_common_messages_fr.js?v=<id>"): ids of a site's records, made anew
-// when a record is, which two sites made apart do not share.
-QByteArray readComparable(const QString &path)
+// when a record is, which two sites made apart do not share. The versions
+// of the program's scripts and styles (libraries, given) stay: they follow
+// the files' contents, and a page that goes on naming an old one keeps a
+// returning visitor on the old file.
+QByteArray readComparable(const QString &path, const LibrariesResource *libraries)
 {
-    static const QRegularExpression version(QStringLiteral("\\?v=[A-Za-z0-9_-]+"));
-    return QString::fromUtf8(readMasked(path)).replace(version, QStringLiteral("?v=")).toUtf8();
+    static const QRegularExpression version(
+        QStringLiteral("([^\\s\"'=(]+)\\?v=([A-Za-z0-9_-]+)"));
+    const QString text = QString::fromUtf8(readMasked(path));
+    QString comparable;
+    int from = 0;
+    for (QRegularExpressionMatchIterator it = version.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch named = it.next();
+        comparable += text.midRef(from, named.capturedStart(2) - from);
+        QString name = named.captured(1);
+        while (name.startsWith(QLatin1String("../")))
+            name.remove(0, 3);
+        if (libraries && !libraries->libraryFileUrl(name).isEmpty())
+            comparable += named.capturedRef(2);
+        from = named.capturedEnd(2);
+    }
+    comparable += text.midRef(from);
+    return comparable.toUtf8();
 }
 
 } // namespace
@@ -208,7 +226,7 @@ void TestProgramUpdate::pagesAreRecordedWithTheStamp()
     QStringList lines;
     for (const QString &name : made.pageFiles) {
         lines << QString::fromLatin1(
-                     QCryptographicHash::hash(readComparable(target + name),
+                     QCryptographicHash::hash(readComparable(target + name, m_project->staticFiles()),
                                               QCryptographicHash::Sha1)
                          .toHex())
                      + QLatin1Char(' ') + name;
@@ -320,7 +338,8 @@ void TestProgramUpdate::releaseSiteRepublishedGetsTheNewPages()
     QVERIFY2(fresh.published, qPrintable(fresh.error));
     QCOMPARE(fresh.pageFiles, update.pageFiles);
     for (const QString &name : fresh.pageFiles)
-        QVERIFY2(readComparable(target + name) == readComparable(freshTarget + name),
+        QVERIFY2(readComparable(target + name, m_project->staticFiles())
+                     == readComparable(freshTarget + name, m_project->staticFiles()),
                  qPrintable(name));
 }
 

@@ -10,6 +10,9 @@ the scripts are held and once after they are in: the action must do the
 same, once. A control that leads to a plain address is followed while the
 scripts are still held; any other does its work once they are in.
 
+The gallery site's single pictures, which their albums bind only once
+their definitions are in, are used alike.
+
 With every script refused (a lost connection, a blocker), plain links still
 work and the page goes on answering. Nothing of a page moves when its
 scripts arrive."""
@@ -56,11 +59,18 @@ STATE = ('var shown = function (e) { return !!e && e.getClientRects().length > 0
          ' cart: market ? market.cart.lines().map(function (l) { return l.qty; }) : null,'
          ' subMenus: open,'
          ' lightbox: shown(document.getElementById("zu-fancybox-wrap")),'
+         ' picture: shown(document.getElementById("zu-fancybox-wrap"))'
+         '   && document.getElementById("zu-fancybox-img")'
+         '   ? document.getElementById("zu-fancybox-img").getAttribute("src") : null,'
          ' counted: document.body.getAttribute("data-counted")};')
 
 DIALOG_READY = ('var t = document.getElementById("zu-dialog-title-inner");'
                 'var d = document.getElementById("zu-dialog-main");'
                 'return !!t && !!d && d.getClientRects().length > 0 && t.textContent.length > 0')
+# The lightbox open, its picture in.
+LIGHTBOX_SHOWN = ('var w = zuJSQuery("#zu-fancybox-wrap");'
+                  ' return w.is(":visible") && !w.is(":animated")'
+                  ' && zuJSQuery("#zu-fancybox-content img").length > 0')
 # A message over the page, with a title or without.
 MESSAGE_SHOWN = ('var d = document.getElementById("zu-dialog-main");'
                  'return !!d && d.getClientRects().length > 0 && d.textContent.length > 0')
@@ -106,9 +116,11 @@ CONTROLS = {
                            '"#zu-dialog-main .zu-blog-form textarea")'
                            ' && !!document.querySelector("#zu-dialog-main .zu-blog-count")'),
     'lightbox picture': Control('trelm_chairs_en.html', 'a.fancybox img', MIDDLE, ALL, None,
-                                'var w = zuJSQuery("#zu-fancybox-wrap");'
-                                ' return w.is(":visible") && !w.is(":animated")'
-                                ' && zuJSQuery("#zu-fancybox-content img").length > 0'),
+                                LIGHTBOX_SHOWN),
+    # The second one: the lightbox must open on the picture clicked.
+    'album thumbnail': Control('trelm_album_en.html',
+                               'a.zu-gallery-thumb-link[data-zu-index="1"] img', MIDDLE, ALL,
+                               None, LIGHTBOX_SHOWN),
     'search button': Control('index_en.html', '.zu-search-engine .zu-button', MIDDLE, ALL, None,
                              MESSAGE_SHOWN, SEARCHED),
     'search field': Control('index_en.html', '.zu-search-engine input', MIDDLE, ('enter',),
@@ -121,16 +133,26 @@ CONTROLS = {
                                 'return document.body.getAttribute("data-counted") !== null'),
 }
 
+# The single pictures of the gallery site's albums, which are no links of
+# the page's markup: one opens the lightbox, the other follows its link.
+SINGLE_PICTURES = {
+    'picture that opens the lightbox': Control(
+        'index.html', 'img.zu-gallery-slide[src*="/sl_photo1.png"]', MIDDLE, NO_KEYBOARD, None,
+        LIGHTBOX_SHOWN),
+    'picture that follows its link': Control(
+        'index.html', 'img.zu-gallery-slide[src*="/sl_photo4.png"]', MIDDLE, NO_KEYBOARD, None,
+        'return location.pathname === "/trelm_contact.html"'),
+}
+
 # What is waited for on a page before it is acted on once its scripts are
 # in: the shop's products act once they are bound.
 READY = {'trelm_shop_en.html': 'return document.querySelectorAll('
                                '".zu-market-prod.zu-market-ready").length > 0'}
 
 
-class EarlyClicks(browser.BrowserTestCase):
-    fixture = 'every_kind'
-    publish = True
-    server = 'php'
+class WaitingPages(browser.BrowserTestCase):
+    """A fixture's pages visited through the gate; what a visitor does on
+    them, early or late."""
     page_load = 'eager'
 
     @classmethod
@@ -218,7 +240,11 @@ class EarlyClicks(browser.BrowserTestCase):
         shows then."""
         self.wait_for(RUNTIME_IN)
         self.wait_for(control.done)
-        return self.js(STATE)
+        state = self.js(STATE)
+        if state['picture']:
+            # Opened once: its picture asked for once.
+            state['asked'] = self.gate.count(state['picture'].split('?')[0].rsplit('/', 1)[-1])
+        return state
 
     def after_the_scripts(self, control, how):
         self.open_ready(control.page)
@@ -240,10 +266,10 @@ class EarlyClicks(browser.BrowserTestCase):
         self.gate.release()
         return where + (self.anchor_top(),) if '#' in control.leads_to else where
 
-    # --- the tests ---------------------------------------------------------
-
-    def test_every_control_does_before_the_scripts_what_it_does_after(self):
-        for name, control in CONTROLS.items():
+    def same_before_and_after(self, controls):
+        """Each control, each way, does before the scripts what it does
+        after them, once."""
+        for name, control in controls.items():
             for how in control.ways:
                 with self.subTest(control=name, how=how):
                     try:
@@ -258,6 +284,15 @@ class EarlyClicks(browser.BrowserTestCase):
                         self.assertEqual(early[1], 1)
                         if len(early) > 2:
                             self.assertEqual(early[2], 0)
+
+
+class EarlyClicks(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def test_every_control_does_before_the_scripts_what_it_does_after(self):
+        self.same_before_and_after(CONTROLS)
 
     def test_scripts_are_fetched_once_the_page_is_read(self):
         # The home page's largest picture does not come while this runs:
@@ -337,6 +372,24 @@ class EarlyClicks(browser.BrowserTestCase):
         self.new_visitor()
         self.forget_entries('status of 404')
 
+    def test_an_album_thumbnail_leads_to_its_picture_when_the_scripts_fail(self):
+        control = CONTROLS['album thumbnail']
+        for how in control.ways:
+            with self.subTest(how=how):
+                try:
+                    self.gate.hold_scripts()
+                    self.driver.get(self.url(control.page))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    self.act(how, self.element(control.selector))
+                    self.gate.refuse()
+                    # As a plain link: the large picture, once.
+                    self.wait_for('return /^\\/zu_album_p\\/[^\\/]+\\/big_sea\\.png$/'
+                                  '.test(location.pathname)', browser.LOAD_TIMEOUT)
+                    self.assertEqual(self.gate.count('big_sea.png'), 1)
+                finally:
+                    self.new_visitor()
+        self.forget_entries('status of 404')
+
     def test_the_visitors_own_code_keeps_the_old_order(self):
         for how in ('pointer', 'enter', 'tap'):
             with self.subTest(how=how):
@@ -349,3 +402,10 @@ class EarlyClicks(browser.BrowserTestCase):
                 self.assertEqual(self.js('return document.getElementById("notes-picture")'
                                          '.getAttribute("data-seen");'), 'yes')
             self.new_visitor()
+
+
+class EarlyAlbumPictures(WaitingPages):
+    fixture = 'gallery'
+
+    def test_a_single_picture_does_before_the_scripts_what_it_does_after(self):
+        self.same_before_and_after(SINGLE_PICTURES)

@@ -56,6 +56,19 @@ class CheckFloorsTest(unittest.TestCase):
         with open(path, "w", encoding="utf-8") as file:
             file.write(text)
 
+    def check_planted(self, rows):
+        """Each row (name, file, text, fault) plants text in file, which the
+        check refuses with fault alone; a row without a file holds as the
+        tree stands."""
+        for name, relative, text, fault in rows:
+            with self.subTest(name):
+                if relative:
+                    self.write(relative, text)
+                    self.assertEqual(self.run_check(), (1, [fault]))
+                    os.remove(os.path.join(self.root, relative))
+                else:
+                    self.assertEqual(self.run_check(), (0, []))
+
     def run_check(self, *options):
         result = subprocess.run([sys.executable, SCRIPT, "--root", self.root] + list(options),
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
@@ -222,14 +235,61 @@ class CheckFloorsTest(unittest.TestCase):
              "src/core/values/value.ui:1: names the component class TrelmDataGallery, "
              "below the floor of components"),
         ]
-        for name, relative, text, fault in rows:
-            with self.subTest(name):
-                if relative:
-                    self.write(relative, text)
-                    self.assertEqual(self.run_check(), (1, [fault]))
-                    os.remove(os.path.join(self.root, relative))
-                else:
-                    self.assertEqual(self.run_check(), (0, []))
+        self.check_planted(rows)
+
+    def test_lower_floors_name_no_family_script(self):
+        # A family folder with its scripts and its declaration, on a
+        # components floor between the site and the application.
+        self.write("src/README.md", MAP.replace(
+            "## app - the application",
+            "## components - the families\nStands on: `model`.\n## app - the application"))
+        self.write("src/components/gallery/scripts/zu_gallery/quillora_gallery.js", "//\n")
+        self.write("src/components/gallery/scripts/quillora_slides.js", "//\n")
+        self.write("src/components/gallery/galleryfamily.cpp",
+                   'ComponentKinds::ScriptGroup gallery(QStringLiteral("GALLERY"));\n'
+                   'gallery.files = QStringList{QStringLiteral("zu_gallery/")};\n'
+                   'gallery.styleSheets = QStringList{QStringLiteral("gallery.css")};\n'
+                   'gallery.needs = QStringList{QStringLiteral("DIALOG")};\n'
+                   'family.scriptGroups = {gallery, ComponentKinds::ScriptGroup("SLIDES")};\n')
+        self.write("src/app/shell/kinds.cpp", 'const char *a = "zu_gallery/quillora_gallery.js";\n'
+                   'const char *b = "GALLERY";\n')
+        # Comments, the site's own groups, and names that only begin like
+        # a family's.
+        self.write("src/model/site/comment.cpp",
+                   '// "quillora_slides.js" and "GALLERY"\n/* zu_gallery/ */\n'
+                   'const char *own[] = {"DIALOG", "GALLERY_OLD", "zu_gallery_old.js",\n'
+                   '                     "old_quillora_slides.js", "quillora_slides.json"};\n')
+        rows = [
+            ("only the components and higher floors name them", None, None, None),
+            ("a script file in a folder", "src/model/site/page.cpp",
+             'int a;\nhead += include(QStringLiteral("zu_gallery/quillora_gallery.js?v=1"));\n',
+             "src/model/site/page.cpp:2: names the script file zu_gallery/quillora_gallery.js of "
+             "a component family, below the floor of components"),
+            ("a script file of the family folder's top", "src/widgets/styled/box.h",
+             'const char *slides = "quillora_slides.js";\n',
+             "src/widgets/styled/box.h:1: names the script file quillora_slides.js of a "
+             "component family, below the floor of components"),
+            ("the folder of script files", "src/model/site/page.cpp",
+             'excluded << QStringLiteral("zu_gallery/");\n',
+             "src/model/site/page.cpp:1: names the script file zu_gallery/ of a component "
+             "family, below the floor of components"),
+            ("a file only the declaration names", "src/core/values/value.cpp",
+             'link("gallery.css");\n',
+             "src/core/values/value.cpp:1: names the script file gallery.css of a component "
+             "family, below the floor of components"),
+            ("a form", "src/core/values/value.ui", "<string>quillora_slides.js</string>\n",
+             "src/core/values/value.ui:1: names the script file quillora_slides.js of a "
+             "component family, below the floor of components"),
+            ("a script group", "src/model/output/groups.cpp",
+             'if (groups.count(QLatin1String("GALLERY")))\n',
+             "src/model/output/groups.cpp:1: names the script group GALLERY of a component "
+             "family, below the floor of components"),
+            ("a script group made with a plain string", "src/model/output/groups.cpp",
+             'const char *names[] = {"DIALOG", "SLIDES"};\n',
+             "src/model/output/groups.cpp:1: names the script group SLIDES of a component "
+             "family, below the floor of components"),
+        ]
+        self.check_planted(rows)
 
     def test_circles_report(self):
         # model/site and model/output include each other (three file pairs,

@@ -1,16 +1,42 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
+#include <QTextBlock>
 #include <QTextDocument>
+
+// Whether a label shows its text as the markup it holds renders it.
+inline bool showsMarkup(const QLabel *label)
+{
+    const Qt::TextFormat format = label->textFormat();
+    return format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
 
 // The text a label shows, as the user reads it: its text itself when it is
 // shown as plain text, else what the markup it holds renders to.
 inline QString shownText(const QLabel *label)
 {
-    const Qt::TextFormat format = label->textFormat();
-    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+    if (!showsMarkup(label))
         return label->text();
     QTextDocument document;
     document.setHtml(label->text());
     return document.toPlainText();
+}
+
+// The targets of the links a label shows, each once, in their order.
+inline QStringList shownLinks(const QLabel *label)
+{
+    QStringList links;
+    if (!showsMarkup(label))
+        return links;
+    QTextDocument document;
+    document.setHtml(label->text());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator part = block.begin(); !part.atEnd(); ++part) {
+            const QTextCharFormat format = part.fragment().charFormat();
+            if (format.isAnchor() && !links.contains(format.anchorHref()))
+                links << format.anchorHref();
+        }
+    }
+    return links;
 }

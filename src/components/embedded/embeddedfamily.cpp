@@ -35,6 +35,11 @@ WebPageData *templateFramePage(const XmlMapping *component, WebProject *project)
     return frame ? frame->linkedPage(project) : nullptr;
 }
 
+QString mapServiceScript(const HTMLGenerationContext *, const WebProject *)
+{
+    return TrelmDataGoogleMap::apiScriptTag();
+}
+
 } // namespace
 
 ComponentFamily EmbeddedFamily::declaration()
@@ -79,15 +84,21 @@ ComponentFamily EmbeddedFamily::declaration()
         {ComponentRegistry::page<InspectorHtml_general>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.scriptGroups = {
-        {QStringLiteral("SEARCH"), {QStringLiteral("quillora_search.js")}, {}},
-        {QStringLiteral("GOOGLEMAP"), {}, {}},
-    };
+    // The site search's script, which learns the site's index once the
+    // page is read; the map service's script, read with the head.
+    ComponentKinds::ScriptGroup search(QStringLiteral("SEARCH"));
+    search.files = QStringList{QStringLiteral("quillora_search.js")};
+    search.headFiles = search.files;
+    search.place = {ComponentKinds::HeadPlace::After, QStringLiteral("BLOG")};
+    search.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
+    search.needs = QStringList{QStringLiteral("DIALOG")};
+    family.scriptGroups = {search, ComponentKinds::ScriptGroup(QStringLiteral("GOOGLEMAP"))};
     family.kindScripts = {
         {TrelmDataSearchEngine::registeredName, {QStringLiteral("SEARCH")}, nullptr},
         {TrelmDataGoogleMap::registeredName, {QStringLiteral("GOOGLEMAP")}, nullptr},
     };
-    family.headCodes.append({QStringLiteral("GOOGLEMAP"), &TrelmDataGoogleMap::apiScriptTag});
+    family.headCodes.append({QStringLiteral("GOOGLEMAP"), &mapServiceScript});
+    family.readyCodes.append({QStringLiteral("SEARCH"), &TrelmDataSearchEngine::indexDeclaration});
     family.shownPages.append({TrelmDataTemplateFrame::registeredName, &templateFramePage});
     return family;
 }

@@ -9,6 +9,8 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/search/searchindexresource.h"
+#include "model/site/webproject.h"
 
 #include <QSize>
 
@@ -164,4 +166,19 @@ void TrelmDataSearchEngine::generateElement(HTMLGenerationContext *context, int 
     if (GlobalHTMLGenerationContext *global = context->globalContext())
         global->searchEngineUsed = true;
     appendPlacedHtml(context, zIndex);
+}
+
+QString TrelmDataSearchEngine::indexDeclaration(const HTMLGenerationContext *page,
+                                                const WebProject *site)
+{
+    if (!page)
+        return QString();
+    const QString language =
+        page->language().isEmpty() && site ? site->messageLanguage() : page->language();
+    const SearchIndexResource *index = site ? site->searchIndex() : nullptr;
+    // The preview asks for a fresh copy of the index each time.
+    const int suffix = page->isPreview() ? 0 : 5;
+    return QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + language
+           + QStringLiteral(".js?v=") + (index ? index->modificationId() : QString())
+           + QStringLiteral("'+urlSuffixe(") + QString::number(suffix) + QStringLiteral("));\n");
 }

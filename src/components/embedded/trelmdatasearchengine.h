@@ -5,6 +5,7 @@
 #include "model/legacy/buttonlookholder.h"
 
 class TrelmLanguageDataSearchEngine;
+class WebProject;
 
 // The data of the site search box: a text field and a styled button at its
 // right end, the button's label and tooltip kept per language.
@@ -29,6 +30,10 @@ public:
     // Also tells the run that the site needs its search index, even while
     // the output is off.
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
+    // What a page holding a search box runs once it is read and the
+    // search's script has run: the box learns the address of the site's
+    // index in the page's language.
+    static QString indexDeclaration(const HTMLGenerationContext *page, const WebProject *site);
 
     // The record of a language; with create a missing one is made.
     TrelmLanguageDataSearchEngine *languageData(const QString &language, bool create = true);

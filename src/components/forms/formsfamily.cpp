@@ -73,7 +73,15 @@ ComponentFamily FormsFamily::declaration()
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.scriptGroups.append({QStringLiteral("FORM"), {QStringLiteral("quillora_form.js")}, {}});
+    // The forms' script checks a form and sends it through the form's own
+    // PHP script, answering in a dialog.
+    ComponentKinds::ScriptGroup form(QStringLiteral("FORM"));
+    form.files = QStringList{QStringLiteral("quillora_form.js")};
+    form.headFiles = form.files;
+    form.place = {ComponentKinds::HeadPlace::After, QStringLiteral("DIALOG")};
+    form.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
+    form.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("COMMON_PHP")};
+    family.scriptGroups.append(form);
     family.kindScripts = {
         {TrelmDataContactForm::registeredName, {QStringLiteral("FORM")}, nullptr},
         {TrelmDataForm::registeredName, {QStringLiteral("FORM")}, nullptr},

@@ -45,11 +45,18 @@ ComponentFamily MarketPlaceFamily::declaration()
          ComponentRegistry::page<InspectorDialogCustomization>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.scriptGroups = {
-        {QStringLiteral("EMARKET"), {QStringLiteral("zu_market/")}, {}},
-        {QStringLiteral("MARKET_PAGSEGURO"),
-         {QStringLiteral("zu_market/3rd_libraries/PagSeguroLibrary/")}, {}},
-    };
+    // The shop's script: the product windows in the lightbox, the cart and
+    // the order in dialogs, the order sent through the site's PHP.
+    ComponentKinds::ScriptGroup market(QStringLiteral("EMARKET"));
+    market.files = QStringList{QStringLiteral("zu_market/")};
+    market.headFiles = QStringList{QStringLiteral("zu_market/quillora_market.js")};
+    market.place = {ComponentKinds::HeadPlace::After, QStringLiteral("BLOG")};
+    market.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
+    market.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("FANCYBOX"),
+                    QStringLiteral("CRITICAL_PHP")};
+    ComponentKinds::ScriptGroup pagSeguro(QStringLiteral("MARKET_PAGSEGURO"));
+    pagSeguro.files = QStringList{QStringLiteral("zu_market/3rd_libraries/PagSeguroLibrary/")};
+    family.scriptGroups = {market, pagSeguro};
     family.kindScripts.append(
         {TrelmDataMarketPlace::registeredName, {QStringLiteral("EMARKET")}, &paymentGroups});
     // A hit in a product's texts leads to the product.

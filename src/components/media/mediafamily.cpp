@@ -75,15 +75,26 @@ ComponentFamily MediaFamily::declaration()
         {ComponentRegistry::page<InspectorVideo_generalV3>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    // The players' library, SWFObject (which hands the players to the
-    // browser's own elements where there is no Flash), and the video
-    // player's scripts, which the page writer includes by their group.
-    family.scriptGroups = {
-        {QStringLiteral("MULTIMEDIA"), {QStringLiteral("zu_multimedia/")}, {}},
-        {QStringLiteral("FLASH"),
-         {QStringLiteral("zu_expressInstall.swf"), QStringLiteral("zu_swfobject.js")}, {}},
-        {QStringLiteral("VIDEOJS"), {}, {}},
-    };
+    // The players' library, which SWFObject fetches where there is no
+    // Flash, to hand the players to the browser's own elements; SWFObject,
+    // read with the head for the Flash movies and the players alike; and
+    // the video player's scripts, which no installation ships.
+    ComponentKinds::ScriptGroup players(QStringLiteral("MULTIMEDIA"));
+    players.files = QStringList{QStringLiteral("zu_multimedia/")};
+    players.needs = QStringList{QStringLiteral("FLASH")};
+    ComponentKinds::ScriptGroup flash(QStringLiteral("FLASH"));
+    flash.files =
+        QStringList{QStringLiteral("zu_expressInstall.swf"), QStringLiteral("zu_swfobject.js")};
+    flash.headFiles = QStringList{QStringLiteral("zu_swfobject.js")};
+    flash.place = {ComponentKinds::HeadPlace::Before, QStringLiteral("MOUSEWHEEL")};
+    flash.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
+    ComponentKinds::ScriptGroup videoPlayer(QStringLiteral("VIDEOJS"));
+    videoPlayer.headFiles = QStringList{QStringLiteral("video.js")};
+    videoPlayer.styleSheets = QStringList{QStringLiteral("video-js.css")};
+    videoPlayer.place = flash.place;
+    videoPlayer.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
+    videoPlayer.needs = QStringList{QStringLiteral("FLASH")};
+    family.scriptGroups = {players, flash, videoPlayer};
     const QStringList player{QStringLiteral("MULTIMEDIA")};
     family.kindScripts = {
         {TrelmDataSound::registeredName, player, nullptr},

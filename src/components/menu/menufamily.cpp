@@ -33,7 +33,13 @@ ComponentFamily MenuFamily::declaration()
          ComponentRegistry::page<InspectorDynMenu_design>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.scriptGroups.append({QStringLiteral("DYNMENU"), {QStringLiteral("quillora_menu.js")}, {}});
+    // The menu script, which opens the sub-menus once the page has shown.
+    ComponentKinds::ScriptGroup menu(QStringLiteral("DYNMENU"));
+    menu.files = QStringList{QStringLiteral("quillora_menu.js")};
+    menu.headFiles = menu.files;
+    menu.place = {ComponentKinds::HeadPlace::After, QStringLiteral("DIALOG")};
+    menu.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
+    family.scriptGroups.append(menu);
     family.kindScripts.append(
         {TrelmDataDynMenu::registeredName, {QStringLiteral("DYNMENU")}, nullptr});
     return family;

@@ -47,7 +47,15 @@ ComponentFamily PhotoAlbumFamily::declaration()
          ComponentRegistry::page<InspectorPhotoAlbum_comments>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.scriptGroups.append({QStringLiteral("GALLERY"), {QStringLiteral("zu_gallery/")}, {}});
+    // The album script takes over the first screen the album's markup
+    // shows, and opens its pictures in the lightbox.
+    ComponentKinds::ScriptGroup gallery(QStringLiteral("GALLERY"));
+    gallery.files = QStringList{QStringLiteral("zu_gallery/")};
+    gallery.headFiles = QStringList{QStringLiteral("zu_gallery/quillora_gallery.js")};
+    gallery.place = {ComponentKinds::HeadPlace::After, QStringLiteral("BLOG")};
+    gallery.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
+    gallery.needs = QStringList{QStringLiteral("FANCYBOX")};
+    family.scriptGroups.append(gallery);
     family.kindScripts.append(
         {TrelmDataPhotoAlbum::registeredName, {QStringLiteral("GALLERY")}, nullptr});
     // A hit in a picture's texts leads to the picture, where the site

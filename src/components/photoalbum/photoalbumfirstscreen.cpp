@@ -79,7 +79,10 @@ QString thumbnails(TrelmDataPhotoAlbum &album, const HTMLElementTemplateContext 
         const PhotoAlbumPublishedImages::Entry &entry = entries.at(k);
         const PhotoAlbumImageRecord &record = album.img_collection.at(entry.record);
         const QString thumbnail = folder + QStringLiteral("th_") + entry.fileName;
-        html += QStringLiteral("<a class=\"zu-gallery-thumb-link\" data-zu-index=\"")
+        // The gallery script opens the large image in the lightbox: a click
+        // made before it is bound waits for it (zu-js-action) rather than
+        // leaving the page for the bare picture file.
+        html += QStringLiteral("<a class=\"zu-gallery-thumb-link zu-js-action\" data-zu-index=\"")
                 + QString::number(k) + QStringLiteral("\" href=\"")
                 + address.of(folder + QStringLiteral("big_") + entry.fileName,
                              record.big_img.modificationId())

@@ -11,7 +11,8 @@ class TrelmDataPhotoAlbum;
 // shows them at once and nothing moves when the script takes them over.
 // Each thumbnail is a link to its large image, named for a visitor who
 // cannot see it (see PhotoAlbumPublishedImages::accessibleName): the
-// keyboard reaches it, and without the script it still opens the picture.
+// keyboard reaches it, a click before the script has bound it waits for
+// the lightbox, and without the script it still opens the picture.
 // On a protected page the files are named as the gate finds them, which
 // then names them through itself.
 class PhotoAlbumFirstScreen

@@ -39,14 +39,17 @@ struct ComponentFamily
     ComponentRegistry::RenderingConnection renderingConnection = nullptr;
 
     // What the site model asks: how an older kind read from a page becomes
-    // current components, the head code of a kind's script-library group,
-    // the page a kind's component shows.
+    // current components, the code a script-library group adds to a page's
+    // head and to what the page runs once read, the page a kind's
+    // component shows.
     QList<QPair<QString, ComponentKinds::Upgrader>> upgrades;
     QList<QPair<QString, ComponentKinds::HeadCode>> headCodes;
+    QList<QPair<QString, ComponentKinds::ReadyCode>> readyCodes;
     QList<QPair<QString, ComponentKinds::ShownPage>> shownPages;
 
-    // The script-library groups the family brings: their files and what a
-    // page using one includes in its head.
+    // The script-library groups the family brings: their files, what a
+    // page using one includes in its head and where, whether that waits for
+    // the page's first paint, and the groups each needs as well.
     QList<ComponentKinds::ScriptGroup> scriptGroups;
     // The groups a page holding a component of a kind needs: those always
     // needed, and what depends on the component or the site (may be null).

@@ -4,6 +4,7 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componentfamily.h"
+#include "model/site/platformscripts.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -193,6 +194,10 @@ QString ComponentRegistry::answerFault(const ComponentFamily &family,
         if (!code.second || ComponentKinds::hasHeadCode(code.first))
             return QStringLiteral("the head code of \"%1\" is missing or taken.").arg(code.first);
     }
+    for (const auto &code : family.readyCodes) {
+        if (!code.second || ComponentKinds::hasReadyCode(code.first))
+            return QStringLiteral("the ready code of \"%1\" is missing or taken.").arg(code.first);
+    }
     for (const auto &shown : family.shownPages) {
         if (!isKnownClass(classes, shown.first) || !shown.second
             || ComponentKinds::hasShownPage(shown.first))
@@ -268,7 +273,24 @@ QString ComponentRegistry::scriptFault(const ComponentFamily &family,
         if (!owner.isEmpty())
             return QStringLiteral("the script group \"%1\" is the \"%2\" family's already.")
                 .arg(group.name, owner);
+        if (PlatformScripts::group(group.name))
+            return QStringLiteral("the script group \"%1\" is the site's own.").arg(group.name);
+        if (!PlatformScripts::group(group.place.platformGroup))
+            return QStringLiteral("the script group \"%1\" takes its place beside \"%2\", "
+                                  "which is none of the site's own groups.")
+                .arg(group.name, group.place.platformGroup);
         groups.insert(group.name);
+    }
+    // Needed groups are the site's, the family's own or a family's
+    // registered before.
+    for (const ComponentKinds::ScriptGroup &group : family.scriptGroups) {
+        for (const QString &needed : group.needs) {
+            if (!groups.contains(needed) && !PlatformScripts::group(needed)
+                && ComponentKinds::scriptGroupOwner(needed).isEmpty())
+                return QStringLiteral("the script group \"%1\" needs \"%2\", which no one "
+                                      "declares.")
+                    .arg(group.name, needed);
+        }
     }
     QSet<QString> kinds;
     for (const ComponentFamily::KindScripts &scripts : family.kindScripts) {
@@ -319,6 +341,8 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
         ComponentKinds::registerUpgrade(upgrade.first, upgrade.second);
     for (const auto &code : family.headCodes)
         ComponentKinds::registerHeadCode(code.first, code.second);
+    for (const auto &code : family.readyCodes)
+        ComponentKinds::registerReadyCode(code.first, code.second);
     for (const auto &shown : family.shownPages)
         ComponentKinds::registerShownPage(shown.first, shown.second);
     for (const ComponentKinds::ScriptGroup &group : family.scriptGroups)

@@ -20,9 +20,12 @@ class GeneratorStamp
 {
 public:
     // Raised by one whenever what the program writes for the pages of a
-    // stored site changes; the test of the reference site's pages
-    // (tests/e2e/tst_generatorstamp.cpp) records what this value writes.
-    static constexpr int Current = 1;
+    // stored site changes, a change of the program's scripts and styles
+    // included (pages name them with their contents' checksum, so that a
+    // returning visitor fetches them again); the test of the reference
+    // site's pages (tests/e2e/tst_programupdate.cpp) records what this
+    // value writes.
+    static constexpr int Current = 2;
 
     // The id a file written by the program of stamp from a record of id
     // is recorded with; empty for an empty id.

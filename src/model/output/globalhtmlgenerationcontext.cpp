@@ -4,6 +4,7 @@
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/site/componentkinds.h"
+#include "model/site/platformscripts.h"
 #include "model/site/trelmdatageneric.h"
 
 #include <QDateTime>
@@ -94,13 +95,14 @@ QStringList GlobalHTMLGenerationContext::libraryGroups() const
 
 namespace {
 
-bool hasAny(const std::set<QString> &groups, std::initializer_list<const char *> names)
+// What a platform group or a family's group needs besides itself.
+QStringList neededGroups(const QString &name)
 {
-    for (const char *name : names) {
-        if (groups.count(QLatin1String(name)))
-            return true;
-    }
-    return false;
+    if (const PlatformScripts::Group *platform = PlatformScripts::group(name))
+        return platform->needs;
+    if (const ComponentKinds::ScriptGroup *family = ComponentKinds::scriptGroup(name))
+        return family->needs;
+    return QStringList();
 }
 
 } // namespace
@@ -114,33 +116,18 @@ void GlobalHTMLGenerationContext::collectLibraryGroups(HTMLGenerationContext *pa
     page->addLibraryGroup(className);
 
     std::set<QString> groups;
-    const auto add = [&groups](const char *name) { groups.insert(QLatin1String(name)); };
-
     // What a component's kind needs its family declares; what depends on
     // the component's own settings (the lightbox of an image, a link to the
     // shop's cart or to the blog) the component tells itself.
-    for (const QString &group : ComponentKinds::scriptGroupsOf(data, page)) {
-        if (!group.isEmpty())
-            groups.insert(group);
+    QStringList pending = ComponentKinds::scriptGroupsOf(data, page) + data->libraryGroups();
+    // Then what each group needs, and what that needs in turn: each name
+    // is taken once, so that the walk ends.
+    while (!pending.isEmpty()) {
+        const QString group = pending.takeLast();
+        if (group.isEmpty() || !groups.insert(group).second)
+            continue;
+        pending += neededGroups(group);
     }
-    for (const QString &group : data->libraryGroups()) {
-        if (!group.isEmpty())
-            groups.insert(group);
-    }
-
-    // Each rule sees what the rules before it added.
-    if (hasAny(groups, {"EMARKET", "BLOG", "SEARCH", "FORM"}))
-        add("DIALOG");
-    if (hasAny(groups, {"EMARKET", "GALLERY"}))
-        add("FANCYBOX");
-    if (hasAny(groups, {"EMARKET", "BLOG"}))
-        add("CRITICAL_PHP");
-    if (hasAny(groups, {"FORM", "CRITICAL_PHP"}))
-        add("COMMON_PHP");
-    if (hasAny(groups, {"MULTIMEDIA"}))
-        add("FLASH");
-    if (hasAny(groups, {"BLOG"}))
-        add("ADMIN");
 
     for (const QString &group : groups)
         page->addLibraryGroup(group);

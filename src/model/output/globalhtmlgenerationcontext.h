@@ -39,7 +39,7 @@ public:
     void addLibraryGroup(const QString &name);
     bool hasLibraryGroup(const QString &name) const;
     // The recorded names in the order of their UTF-16 code units, so group
-    // names ("ADMIN", "SEARCH") come before class names ("TrelmDataImage").
+    // names ("ADMIN", "DIALOG") come before class names ("TrelmDataImage").
     QStringList libraryGroups() const;
 
     // Records in the page's groups, and through them in the run's, the

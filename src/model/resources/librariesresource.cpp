@@ -6,6 +6,7 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/site/componentkinds.h"
+#include "model/site/platformscripts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,22 +16,6 @@
 namespace {
 
 const QString FilesElement = QStringLiteral("resources");
-
-// The library groups the site itself brings and the names of the library
-// folder that belong to them; the component families declare their own
-// (ComponentKinds::scriptGroups()).
-struct GroupFiles
-{
-    const char *group;
-    std::initializer_list<const char *> prefixes;
-};
-
-const GroupFiles SiteGroups[] = {
-    {"FANCYBOX", {"zu_fancybox/"}},
-    {"BLOG", {"zu_blog/"}},
-    {"ADMIN", {"zu-admin/"}},
-    {"DIALOG", {"quillora_dialog.js"}},
-};
 
 } // namespace
 
@@ -155,11 +140,9 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
 {
     // Used only by the application's own views.
     QStringList excluded{QStringLiteral("quillora_internal.js")};
-    for (const GroupFiles &entry : SiteGroups) {
-        if (groups.contains(QLatin1String(entry.group)))
-            continue;
-        for (const char *prefix : entry.prefixes)
-            excluded.append(QLatin1String(prefix));
+    for (const PlatformScripts::Group &group : PlatformScripts::groups()) {
+        if (!group.always && !groups.contains(group.name))
+            excluded += group.files;
     }
     for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
         if (!groups.contains(group.name))

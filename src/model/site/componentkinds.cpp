@@ -43,6 +43,12 @@ bool ComponentKinds::registerHeadCode(const QString &libraryGroup, HeadCode code
     return enter(tables().headCodes, libraryGroup, code, "head code", error);
 }
 
+bool ComponentKinds::registerReadyCode(const QString &libraryGroup, ReadyCode code,
+                                       QString *error)
+{
+    return enter(tables().readyCodes, libraryGroup, code, "ready code", error);
+}
+
 bool ComponentKinds::registerShownPage(const QString &className, ShownPage page, QString *error)
 {
     return enter(tables().shownPages, className, page, "shown page", error);
@@ -58,6 +64,11 @@ bool ComponentKinds::hasHeadCode(const QString &libraryGroup)
     return tables().headCodes.count(libraryGroup) > 0;
 }
 
+bool ComponentKinds::hasReadyCode(const QString &libraryGroup)
+{
+    return tables().readyCodes.count(libraryGroup) > 0;
+}
+
 bool ComponentKinds::hasShownPage(const QString &className)
 {
     return tables().shownPages.count(className) > 0;
@@ -70,11 +81,20 @@ ComponentKinds::Upgrader ComponentKinds::upgrader(const QString &className)
     return it != upgraders.end() ? it->second : nullptr;
 }
 
-QString ComponentKinds::headCode(const QString &libraryGroup)
+QString ComponentKinds::headCode(const QString &libraryGroup, const HTMLGenerationContext *page,
+                                 const WebProject *site)
 {
     const auto &codes = tables().headCodes;
     const auto it = codes.find(libraryGroup);
-    return it != codes.end() && it->second ? it->second() : QString();
+    return it != codes.end() && it->second ? it->second(page, site) : QString();
+}
+
+QString ComponentKinds::readyCode(const QString &libraryGroup, const HTMLGenerationContext *page,
+                                  const WebProject *site)
+{
+    const auto &codes = tables().readyCodes;
+    const auto it = codes.find(libraryGroup);
+    return it != codes.end() && it->second ? it->second(page, site) : QString();
 }
 
 WebPageData *ComponentKinds::shownPage(const XmlMapping *component, WebProject *project)
@@ -192,6 +212,15 @@ QString ComponentKinds::searchItemOwner(const QString &className)
 const std::vector<ComponentKinds::ScriptGroup> &ComponentKinds::scriptGroups()
 {
     return tables().scriptGroups;
+}
+
+const ComponentKinds::ScriptGroup *ComponentKinds::scriptGroup(const QString &name)
+{
+    for (const ScriptGroup &group : tables().scriptGroups) {
+        if (group.name == name)
+            return &group;
+    }
+    return nullptr;
 }
 
 QStringList ComponentKinds::scriptGroupsOf(const TrelmDataGeneric *component,

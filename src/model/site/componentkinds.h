@@ -15,12 +15,13 @@ class XmlMapping;
 
 // What the site model asks of page component kinds it does not know: how a
 // component of an older kind read from a page becomes current components,
-// the code a kind's script-library group adds to a page's head, and the page
-// a component shows inside its own, the script-library groups a kind's
-// components need with the library files each group publishes, what a
-// kind's components give the site search, and which older records a page
-// converts. Each component family declares what it
-// answers (see ComponentFamily), and the program's list of families
+// the code a kind's script-library group adds to a page's head and to what
+// the page runs once read, the page a component shows inside its own, the
+// script-library groups a kind's components need with the library files
+// each group publishes, where a page's head reads them and whether they
+// wait for its first paint, what a kind's components give the site search,
+// and which older records a page converts. Each component family declares
+// what it answers (see ComponentFamily), and the program's list of families
 // registers it when the program starts; afterwards the tables are only read.
 class ComponentKinds
 {
@@ -36,17 +37,60 @@ public:
         std::unique_ptr<XmlMapping> appended;
     };
 
-    // A script-library group a family brings.
+    // When a page reads a script group's head files and head code.
+    enum class ScriptLoading {
+        // With its head, and they may call jQuery or the runtime while the
+        // page is read: a page using the group reads the runtime with its
+        // head as well, before it shows.
+        WithTheRuntime,
+        // With its head, before it shows, calling nothing of the runtime
+        // while the page is read: the page's other scripts may still wait
+        // for its first paint.
+        BeforeFirstPaint,
+        // Its scripts may wait for the first paint: a page whose scripts
+        // wait loads them once it has shown, with the runtime and in the
+        // head's order; another page reads them deferred. Its style sheets
+        // and head code, which call nothing of the runtime while the page
+        // is read, stay in the head.
+        AfterFirstPaint,
+    };
+
+    // Where a script group's head files go: just before or just after
+    // those of a platform group (PlatformScripts::groups()); the groups of
+    // one place in the order of their registration.
+    struct HeadPlace
+    {
+        enum Side { Before, After };
+        Side side = Before;
+        // Before the tools every page reads last, unless told otherwise.
+        QString platformGroup = QStringLiteral("TOOLS");
+    };
+
+    // A script-library group a family brings. It is made with its name,
+    // which scripts/check_floors.py finds there.
     struct ScriptGroup
     {
+        explicit ScriptGroup(const QString &groupName)
+            : name(groupName)
+        {
+        }
+
         QString name;
         // The library files (names, or folder names ending in '/', under the
         // library folder) a site publishes only when one of its pages uses
         // the group.
         QStringList files;
         // The library files a page using the group includes in its head, in
-        // their order, after the libraries the page writer orders itself.
+        // their order, at the group's place.
         QStringList headFiles;
+        // The style sheets a page using the group includes after the
+        // site's own, which they refine.
+        QStringList styleSheets;
+        HeadPlace place;
+        ScriptLoading loading = ScriptLoading::WithTheRuntime;
+        // The groups a page using this one needs as well: platform groups,
+        // or groups of the family's own or of a family registered before.
+        QStringList needs;
     };
 
     // The groups a component's page needs besides those its kind always
@@ -67,7 +111,11 @@ public:
     };
 
     using Upgrader = Upgrade (*)(XmlMapping *component);
-    using HeadCode = QString (*)();
+    // Code a script group adds to a page written for site: in its head
+    // after the group's head files, or to what the page runs once it is
+    // read and its libraries have run (its ready code).
+    using HeadCode = QString (*)(const HTMLGenerationContext *page, const WebProject *site);
+    using ReadyCode = HeadCode;
     using ShownPage = WebPageData *(*)(const XmlMapping *component, WebProject *project);
 
     // Each refuses a null answer and a name that has one already, saying
@@ -76,6 +124,8 @@ public:
                                 QString *error = nullptr);
     static bool registerHeadCode(const QString &libraryGroup, HeadCode code,
                                  QString *error = nullptr);
+    static bool registerReadyCode(const QString &libraryGroup, ReadyCode code,
+                                  QString *error = nullptr);
     static bool registerShownPage(const QString &className, ShownPage page,
                                   QString *error = nullptr);
     // Each refuses a name given before, saying in error which family
@@ -103,17 +153,24 @@ public:
 
     static bool hasUpgrade(const QString &className);
     static bool hasHeadCode(const QString &libraryGroup);
+    static bool hasReadyCode(const QString &libraryGroup);
     static bool hasShownPage(const QString &className);
 
     // Null for a class that needs no upgrade.
     static Upgrader upgrader(const QString &className);
     // Empty for a group that adds nothing.
-    static QString headCode(const QString &libraryGroup);
+    static QString headCode(const QString &libraryGroup,
+                            const HTMLGenerationContext *page = nullptr,
+                            const WebProject *site = nullptr);
+    static QString readyCode(const QString &libraryGroup, const HTMLGenerationContext *page,
+                             const WebProject *site);
     // The page component shows, loaded; null when it shows none or its kind
     // shows no page.
     static WebPageData *shownPage(const XmlMapping *component, WebProject *project);
     // The registered script groups, in the order of their registration.
     static const std::vector<ScriptGroup> &scriptGroups();
+    // Null for a name no family's group has.
+    static const ScriptGroup *scriptGroup(const QString &name);
     // The groups component's kind needs on page; empty for a kind that
     // needs none or a component of no registered kind.
     static QStringList scriptGroupsOf(const TrelmDataGeneric *component,
@@ -141,6 +198,7 @@ private:
     {
         std::map<QString, Upgrader> upgraders;
         std::map<QString, HeadCode> headCodes;
+        std::map<QString, ReadyCode> readyCodes;
         std::map<QString, ShownPage> shownPages;
         std::vector<ScriptGroup> scriptGroups;
         std::map<QString, QString> scriptGroupOwners;

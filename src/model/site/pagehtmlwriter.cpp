@@ -10,14 +10,12 @@
 #include "model/output/pageelemententry.h"
 #include "model/output/projectgeneration.h"
 #include "model/output/protectedpagesgate.h"
-#include "model/resources/currentwebspace.h"
 #include "model/resources/generationresource.h"
 #include "model/resources/librariesresource.h"
-#include "model/search/searchindexresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
-#include "model/site/componentkinds.h"
 #include "model/site/pagecontentcode.h"
+#include "model/site/pagelibraries.h"
 #include "model/site/pageloaderscript.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/site/webpagedata.h"
@@ -54,23 +52,6 @@ QString systemName()
     if (kernel == QLatin1String("darwin"))
         return QStringLiteral("MAC");
     return kernel.toUpper();
-}
-
-// The library scripts no script of the page itself calls while the page is
-// read: they run once it is read, in their order, before the page's ready
-// and load work, without holding up its showing.
-bool isDeferredLibrary(const QString &fileName)
-{
-    static const QStringList deferred{
-        QStringLiteral("quillora_dialog.js"),           QStringLiteral("quillora_form.js"),
-        QStringLiteral("quillora_menu.js"),             QStringLiteral("zu_blog/quillora_blog.js"),
-        QStringLiteral("zu_gallery/quillora_gallery.js"),
-        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("quillora_search.js"),
-        QStringLiteral("jquery.mousewheel.js"),
-        QStringLiteral("zu_fancybox/jquery.easing-1.3.pack.js"),
-        QStringLiteral("zu_fancybox/jquery.fancybox-1.3.4.js"),
-        QStringLiteral("quillora_tools.js")};
-    return deferred.contains(fileName);
 }
 
 // Whether the page's content (its components, its footer's, a user's
@@ -130,53 +111,22 @@ QString firstScreenPicture(const QString &document, QString *srcset)
 // runtime and the messages then load without holding up the page's
 // showing, and the page hands its own steps to the runtime (ZU_pageSteps),
 // which takes them before any library runs. Not where code the program
-// does not write runs while the page is read (head code, a family's own
-// head files, a script in the content) nor for the password prompt, whose
-// form starts the page itself.
+// does not write runs while the page is read (head code, a family's head
+// files or code that call the runtime there, a script in the content) nor
+// for the password prompt, whose form starts the page itself.
 bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext *context,
-                           const SiteGlobalSettings *siteSettings)
+                           WebProject *site)
 {
     if (developmentDataFolder() || page.isPasswordProtected() || context->isPasswordProtected())
         return false;
+    const SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
     const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
     const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
     if (!htmlDisabled && (!siteHeadCode.isEmpty() || !page.headCode().isEmpty()))
         return false;
-    // A family's own head files and head code are read with the head, and
-    // may call jQuery there.
-    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
-        if (context->hasLibraryGroup(group.name)
-            && (!group.headFiles.isEmpty() || !ComponentKinds::headCode(group.name).isEmpty()))
-            return false;
-    }
+    if (PageLibraries::familyCodeRunsWhileRead(context, site))
+        return false;
     return !contentHoldsScript(context->output());
-}
-
-// Groups whose libraries the document reads in an order of its own; the
-// head then reads those of the other groups the component families declare
-// (ComponentKinds::scriptGroups()), in the order of their declaration. The
-// players of sounds and videos need SWFObject as Flash movies do.
-enum LibraryGroup {
-    Gallery, DynMenu, Form, Search, EMarket, Blog, Flash, Sound, Video, VideoV4,
-    PrestaShop, FancyBox, Dialog, GroupCount
-};
-
-const char *const LibraryGroupNames[GroupCount] = {
-    "GALLERY", "DYNMENU", "FORM", "SEARCH", "EMARKET", "BLOG", "FLASH", "MULTIMEDIA",
-    "MULTIMEDIA", "VIDEOJS", "PRESTASHOP", "FANCYBOX", "DIALOG"};
-
-struct GroupFlags
-{
-    bool set[GroupCount] = {};
-    bool operator[](LibraryGroup group) const { return set[group]; }
-};
-
-GroupFlags readGroups(const HTMLGenerationContext *context)
-{
-    GroupFlags flags;
-    for (int i = 0; i < GroupCount; ++i)
-        flags.set[i] = context->hasLibraryGroup(QLatin1String(LibraryGroupNames[i]));
-    return flags;
 }
 
 // In the page's language, as the page's messages are.
@@ -413,7 +363,7 @@ QString PageHtmlWriter::libraryIncludeTag(const QString &fileName) const
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
     if (!libraries)
         return QString();
-    return libraries->includeTag(fileName, false, isDeferredLibrary(fileName));
+    return libraries->includeTag(fileName, false, false);
 }
 
 int PageHtmlWriter::designedWidth(const PageProperties *settings)
@@ -653,8 +603,7 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
 
     m_context->append(PageScriptOpening + QString::number(settings->type_bg_img)
                       + QLatin1Char('\n'));
-    const bool waiting =
-        scriptsWaitForThePage(m_page, m_context, site ? site->generalSettings() : nullptr);
+    const bool waiting = scriptsWaitForThePage(m_page, m_context, site);
     appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
                    + QString::number(imageSize.width()) + QLatin1Char(',')
                    + QString::number(imageSize.height()) + QStringLiteral("]"));
@@ -758,13 +707,11 @@ QString PageHtmlWriter::pageLayoutCss(const PageProperties *settings, const QSiz
 void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSize &pageSize)
 {
     WebProject *site = generatedSite();
-    const GroupFlags groups = readGroups(m_context);
     const QString languageText =
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
-    const int searchSuffix = m_context->isPreview() ? 0 : 5;
 
-    const bool waiting =
-        scriptsWaitForThePage(m_page, m_context, site ? site->generalSettings() : nullptr);
+    const bool waiting = scriptsWaitForThePage(m_page, m_context, site);
+    const PageLibraries pageLibraries(m_context, site, waiting);
     if (waiting) {
         // The messages load with the runtime; the page hands over the
         // step that takes them.
@@ -776,15 +723,9 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     }
     m_context->append(ScriptOpening);
     m_context->append(QStringLiteral("<!--\n"));
-    if (groups[Search]) {
-        // The search runs once the page is read: it learns its index then.
-        const SearchIndexResource *searchIndex = site ? site->searchIndex() : nullptr;
-        const QString searchIndexId = searchIndex ? searchIndex->modificationId() : QString();
+    if (!pageLibraries.readyCode().isEmpty()) {
         m_context->append(waiting ? WhenLoaded : QStringLiteral("zuJSQuery(function() {\n"));
-        m_context->append(QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + languageText
-                          + QStringLiteral(".js") + QStringLiteral("?v=") + searchIndexId
-                          + QStringLiteral("'+urlSuffixe(") + QString::number(searchSuffix)
-                          + QStringLiteral("));\n"));
+        m_context->append(pageLibraries.readyCode());
         m_context->append(waiting ? WhenLoadedEnd : QStringLiteral("});\n"));
     }
     m_context->append(QStringLiteral("-->\n"));
@@ -798,77 +739,7 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
                                  + pageLayoutCss(settings, pageSize)
                                  + m_context->pageCss + QStringLiteral("</style>\n"));
 
-    QString head;
-    if (developmentDataFolder() && groups[PrestaShop]) {
-        const QString shopBase = CurrentWebSpace::instance().addressWithLogin()
-            + (site ? site->shopInstallName() : QString());
-        m_context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
-        m_context->append(ScriptOpening);
-        m_context->append(QStringLiteral("var $ = zuJSQuery;\n"));
-        m_context->append(QStringLiteral("var prestaBase = '%1';")
-                            .arg(HtmlCssHelpers::escapeJavaScriptString(shopBase)));
-        m_context->append(QStringLiteral("</script>\n"));
-        for (const QString &path :
-             {shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.css"),
-              shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.js"),
-              QStringLiteral("zu-ps-style-customization.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntTools.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntProduct.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntOrac.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.css"),
-              shopBase + QStringLiteral("/zu/wrapper/zuSlider/jquery.easing.1.3.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.js"),
-              shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
-            head += HtmlCssHelpers::versionedIncludeTag(path);
-    }
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
-    // A waiting page loads its deferred libraries once it has shown.
-    QStringList later;
-    const auto include = [&](const char *fileName) {
-        const QString name = QLatin1String(fileName);
-        if (waiting && libraries && isDeferredLibrary(name))
-            later.append(libraries->libraryFileUrl(name));
-        else
-            head += libraryIncludeTag(name);
-    };
-    if (groups[Dialog])
-        include("quillora_dialog.js");
-    if (groups[Form])
-        include("quillora_form.js");
-    if (groups[DynMenu])
-        include("quillora_menu.js");
-    if (groups[Blog])
-        include("zu_blog/quillora_blog.js");
-    if (groups[Gallery])
-        include("zu_gallery/quillora_gallery.js");
-    if (groups[EMarket])
-        include("zu_market/quillora_market.js");
-    if (groups[Search])
-        include("quillora_search.js");
-    if (groups[Flash] || groups[Sound] || groups[Video] || groups[VideoV4])
-        include("zu_swfobject.js");
-    if (groups[VideoV4])
-        include("video.js");
-    include("jquery.mousewheel.js");
-    if (groups[FancyBox]) {
-        include("zu_fancybox/jquery.fancybox-1.3.4.css");
-        include("zu_fancybox/jquery.easing-1.3.pack.js");
-        include("zu_fancybox/jquery.fancybox-1.3.4.js");
-    }
-    include("quillora.css");
-    head += QStringLiteral("<!--[if lte IE 7]>\n");
-    include("quillora_ie.css");
-    head += QStringLiteral("<![endif]-->\n");
-    if (groups[VideoV4])
-        include("video-js.css");
-    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
-        if (!m_context->hasLibraryGroup(group.name))
-            continue;
-        for (const QString &file : group.headFiles)
-            head += libraryIncludeTag(file);
-        head += ComponentKinds::headCode(group.name);
-    }
-    include("quillora_tools.js");
     // jQuery first, named zuJSQuery, then the runtime and the site's
     // settings. Only the libraries read the settings, and those run once
     // the page is read: the settings wait as well rather than hold up the
@@ -906,7 +777,7 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
                               + (messages ? messages->modificationId() : QString()),
                           libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
                                     : QString()};
-        files += later;
+        files += pageLibraries.laterScripts();
         files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
         files.removeAll(QString());
         runtime += PageLoaderScript::element(
@@ -950,7 +821,7 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     start += QStringLiteral("</script>\n");
 
     m_context->fillPlaceholder(RuntimePlaceholder, runtime);
-    m_context->fillPlaceholder(HeadPlaceholder, head);
+    m_context->fillPlaceholder(HeadPlaceholder, pageLibraries.head());
     // After the head declarations, which may sit at the same place.
     m_context->fillPlaceholder(StartPlaceholder, start);
 

@@ -48,8 +48,8 @@ private:
     QString pageLayoutCss(const PageProperties *settings, const QSize &pageSize) const;
     // The page language's messages script and the call that loads it.
     QString messagesScript() const;
-    // The line that loads a library file, deferred for the scripts the
-    // page's own scripts do not call while it is read.
+    // The line that loads a library file of the runtime's, which the page
+    // reads where the line stands.
     QString libraryIncludeTag(const QString &fileName) const;
     // The width the page is designed for: its work area, or what its
     // components and footer cover when that is wider.

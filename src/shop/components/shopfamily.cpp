@@ -7,7 +7,11 @@
 
 #include "shop/components/shopfamily.h"
 
+#include "core/foundation/htmlcsshelpers.h"
 #include "editor/inspector/inspectorgeometry.h"
+#include "model/resources/currentwebspace.h"
+#include "model/settings/applicationsettings.h"
+#include "model/site/webproject.h"
 #include "shop/components/generalprestashopaccountinspector.h"
 #include "shop/components/generalprestashopcartinspector.h"
 #include "shop/components/generalprestashopcurrencyinspector.h"
@@ -23,6 +27,7 @@
 #include "shop/components/trelmmoduleprestashopaccount.h"
 #include "shop/components/trelmmoduleprestashopcart.h"
 #include "shop/components/trelmmoduleprestashopcurrency.h"
+#include "shop/look/psstylesynchronizedcontainer.h"
 
 #include <QWebPage>
 
@@ -50,6 +55,36 @@ ComponentRegistry::Insertion shopInsertion(int rank)
     entry.developmentOnly = true;
     entry.shopMenu = true;
     return entry;
+}
+
+// In the development layout, a page holding a shop component reads the
+// shop's own wrappers from the shop's server, after the shop's address
+// they read (prestaBase).
+QString developmentShopScripts(const HTMLGenerationContext *, const WebProject *site)
+{
+    if (!developmentDataFolder())
+        return QString();
+    const QString shopBase = CurrentWebSpace::instance().addressWithLogin()
+                             + (site ? site->shopInstallName() : QString());
+    QString code = QStringLiteral("<!-- Temporary Presta Integration -->\n"
+                                  "<script type=\"text/javascript\">\n"
+                                  "var $ = zuJSQuery;\n")
+                   + QStringLiteral("var prestaBase = '%1';")
+                         .arg(HtmlCssHelpers::escapeJavaScriptString(shopBase))
+                   + QStringLiteral("</script>\n");
+    for (const QString &path :
+         {shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.css"),
+          shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.js"),
+          PSStyleSynchronizedContainer::fileName(),
+          shopBase + QStringLiteral("/zu/wrapper/zuIntTools.js"),
+          shopBase + QStringLiteral("/zu/wrapper/zuIntProduct.js"),
+          shopBase + QStringLiteral("/zu/wrapper/zuIntOrac.js"),
+          shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.css"),
+          shopBase + QStringLiteral("/zu/wrapper/zuSlider/jquery.easing.1.3.js"),
+          shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.js"),
+          shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
+        code += HtmlCssHelpers::versionedIncludeTag(path);
+    return code;
 }
 
 } // namespace
@@ -96,7 +131,11 @@ ComponentFamily ShopFamily::declaration()
     for (int index = 1; index < family.kinds.size(); ++index)
         family.kinds[index].onePerPage = true;
 
-    family.scriptGroups.append({QStringLiteral("PRESTASHOP"), {}, {}});
+    // First in the head; its code may call jQuery while the page is read.
+    ComponentKinds::ScriptGroup shop(QStringLiteral("PRESTASHOP"));
+    shop.place = {ComponentKinds::HeadPlace::Before, QStringLiteral("DIALOG")};
+    family.scriptGroups.append(shop);
+    family.headCodes.append({QStringLiteral("PRESTASHOP"), &developmentShopScripts});
     for (const ComponentRegistry::Kind &kind : qAsConst(family.kinds))
         family.kindScripts.append({kind.dataClass, {QStringLiteral("PRESTASHOP")}, nullptr});
 

@@ -125,10 +125,11 @@ QStringList PrestaShopStepInstalled::installations() const
 
 void PrestaShopStepInstalled::start(const QVariant &data)
 {
+    // The versions are the server's word: text, beside the page's own link.
     const QStringList versions = data.toStringList();
     lLoadingInformation->setText(
         tr("Your shop (%1) with api (%2) is already installed and configured.")
-            .arg(versions.value(0), versions.value(1))
+            .arg(versions.value(0).toHtmlEscaped(), versions.value(1).toHtmlEscaped())
         + QStringLiteral("<br />") + QStringLiteral("<a href=\"backoffice\">")
         + tr("You can open the backoffice page by clicking here.") + QStringLiteral("</a>"));
     const PublicationSettingsPrestaShop *page = settingsPage();

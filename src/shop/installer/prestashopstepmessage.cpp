@@ -18,6 +18,13 @@ PrestaShopStepMessage::~PrestaShopStepMessage() = default;
 
 void PrestaShopStepMessage::setText(QString text)
 {
+    ui->lInformations->setTextFormat(Qt::AutoText);
+    ui->lInformations->setText(text);
+}
+
+void PrestaShopStepMessage::setPlainText(QString text)
+{
+    ui->lInformations->setTextFormat(Qt::PlainText);
     ui->lInformations->setText(text);
 }
 

@@ -8,8 +8,9 @@ namespace Ui {
 class PrestaShopStepMessage;
 }
 
-// The wizard page that shows a text, plain or rich with links; web links
-// open in the browser.
+// The wizard page that shows a text: the program's own, plain or rich with
+// links (web links open in the browser), or one that quotes what a server
+// or a transfer said, shown as it stands.
 class PrestaShopStepMessage : public PrestaShopStepPage
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
 
 public slots:
     void setText(QString text);
+    // A text that holds what came from outside: a server's markup in it is
+    // shown as text, never as formatting or a link.
+    void setPlainText(QString text);
 
 private slots:
     void on_lInformations_linkActivated(QString link);

@@ -226,8 +226,10 @@ void PublicationSettingsPrestaShop::setStep(Page page, Step step, const QString 
 {
     ui->swHome->setCurrentIndex(page);
     mStep = step;
+    // Messages name files and quote servers and transfers: shown as text,
+    // so that no reply can format the page or put a link into it.
     if (!message.isNull())
-        ui->wMessage->setText(message);
+        ui->wMessage->setPlainText(message);
     if (step == PrestaShopStepPage::StepIdle) {
         mUpdatingApi = false;
         mClearDatabase = false;
@@ -711,11 +713,12 @@ void PublicationSettingsPrestaShop::handleCheckInstallation(const QVariantMap &m
         offers << QStringLiteral("<a href=\"update_prestashop\">%1</a>")
                       .arg(tr("A PrestaShop update (%1) is available, click here to install it.")
                                .arg(target));
+    // The shop's version is the server's word: text, within the links.
     if (PrestaShopResources::compareVersions(apiVersion, localApi) < 0 || !tokenFile)
         offers << QStringLiteral("<a href=\"update_api\">%1</a>")
                       .arg(tr("An api update (%1) is available for your shop (%2), click here "
                               "to install it.")
-                               .arg(localApi, prestaVersion));
+                               .arg(localApi, prestaVersion.toHtmlEscaped()));
     ui->lUpdateInformations->setText(offers.join(QStringLiteral("<br />\n")));
     ui->gbUpdate->setVisible(!offers.isEmpty() && !installed.isEmpty());
 }

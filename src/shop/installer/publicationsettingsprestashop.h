@@ -66,7 +66,7 @@ public:
     bool isClearingDatabase() const { return mClearDatabase; }
 
     // Shows page, makes step the current one and, unless message is null,
-    // puts message on the message page.
+    // puts message on the message page, as plain text.
     void setStep(PrestaShopStepPage::Page page, PrestaShopStepPage::Step step,
                  const QString &message = QString());
     static QString stepName(PrestaShopStepPage::Step step);

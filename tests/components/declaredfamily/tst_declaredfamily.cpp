@@ -12,6 +12,7 @@
 #include "support/actionsetwindow.h"
 #include "support/generationrun.h"
 #include "support/pageeditorwindow.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -20,9 +21,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +33,9 @@
 // record, its editor object and its declaration (name, icon and place in
 // the insertion menu, its own script group with the library file it
 // publishes and includes in the head). Nothing else of the program names it.
+// Then a family whose script may wait for the first paint, declared twice
+// over: the two declarations differ in their names and in the file of the
+// script alone.
 
 class TrelmModuleSampleBadge : public TrelmModuleGeneric
 {
@@ -61,9 +67,35 @@ public:
 };
 QUILLORA_XML_CLASS_NAME(TrelmDataSampleBadge);
 
+// Drawn and written as the badge is, with a text of its own.
+class SampleRibbon : public TrelmDataSampleBadge
+{
+public:
+    QString generateHtml(HTMLElementTemplateContext *) override
+    {
+        return QStringLiteral("<span class=\"sample-ribbon\">ribbon</span>");
+    }
+};
+
+class TrelmDataSampleRibbon : public SampleRibbon
+{
+    QUILLORA_XML_CLASS
+};
+QUILLORA_XML_CLASS_NAME(TrelmDataSampleRibbon);
+
+class TrelmDataRenamedRibbon : public SampleRibbon
+{
+    QUILLORA_XML_CLASS
+};
+QUILLORA_XML_CLASS_NAME(TrelmDataRenamedRibbon);
+
 namespace {
 
 const char BadgeScript[] = "quillora_sample_badge.js";
+const char RibbonScript[] = "zu_ribbon/quillora_ribbon.js";
+const char RenamedRibbonScript[] = "zu_ribbon/quillora_ribbon_renamed.js";
+// Which state the document is in when the script runs.
+const char RibbonCode[] = "window.sampleRibbon = document.readyState;\n";
 
 ComponentFamily sampleBadgeFamily(const QString &icon)
 {
@@ -77,10 +109,38 @@ ComponentFamily sampleBadgeFamily(const QString &icon)
     badge.insertion.nameContext = "SampleBadge";
     badge.insertion.nameSource = "Sample badge";
     family.kinds.append(badge);
-    family.scriptGroups.append({QStringLiteral("SAMPLE_BADGE"), {QLatin1String(BadgeScript)},
-                                {QLatin1String(BadgeScript)}});
+    ComponentKinds::ScriptGroup group(QStringLiteral("SAMPLE_BADGE"));
+    group.files = QStringList{QLatin1String(BadgeScript)};
+    group.headFiles = group.files;
+    family.scriptGroups.append(group);
     family.kindScripts.append(
         {TrelmDataSampleBadge::registeredName, {QStringLiteral("SAMPLE_BADGE")}, nullptr});
+    return family;
+}
+
+// The ribbon's script shows the ribbon once the page has shown, with the
+// site's dialogs read before it.
+template <class Data>
+ComponentFamily ribbonFamily(const QString &name, const char *menuName, int rank,
+                             const QString &script)
+{
+    ComponentFamily family;
+    family.name = name;
+    family.storedClasses = {XmlMapping::kind<Data>()};
+    ComponentRegistry::Kind ribbon = ComponentRegistry::kindOf<Data, TrelmModuleSampleBadge>(
+        ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, rank),
+        {ComponentRegistry::page<InspectorGeometry>()});
+    ribbon.insertion.nameContext = "SampleRibbon";
+    ribbon.insertion.nameSource = menuName;
+    family.kinds.append(ribbon);
+    ComponentKinds::ScriptGroup group(name.toUpper().replace(QLatin1Char(' '), QLatin1Char('_')));
+    group.files = QStringList{script};
+    group.headFiles = group.files;
+    group.place = {ComponentKinds::HeadPlace::After, QStringLiteral("DIALOG")};
+    group.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
+    group.needs = QStringList{QStringLiteral("DIALOG")};
+    family.scriptGroups.append(group);
+    family.kindScripts.append({Data::registeredName, {group.name}, nullptr});
     return family;
 }
 
@@ -123,6 +183,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void listedInsertedAndPublishedWithItsScript();
+    void waitingScriptFollowsItsDeclaration_data();
+    void waitingScriptFollowsItsDeclaration();
     void secondFamilyInItsPlaceIsRefused();
 
 private:
@@ -147,6 +209,9 @@ void tst_DeclaredFamily::initTestCase()
                         {}));
     QVERIFY(TestFiles::writeText(libraries + QLatin1Char('/') + QLatin1String(BadgeScript),
                                  "window.sampleBadge = true;\n"));
+    for (const char *script : {RibbonScript, RenamedRibbonScript})
+        QVERIFY(TestFiles::writeText(libraries + QLatin1Char('/') + QLatin1String(script),
+                                     RibbonCode));
     m_workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_installation.path()));
 
@@ -157,6 +222,18 @@ void tst_DeclaredFamily::initTestCase()
 
     QString error;
     QVERIFY2(ComponentRegistry::instance().registerFamily(sampleBadgeFamily(m_icon), &error),
+             qPrintable(error));
+    QVERIFY2(ComponentRegistry::instance().registerFamily(
+                 ribbonFamily<TrelmDataSampleRibbon>(QStringLiteral("sample ribbon"),
+                                                     "Sample ribbon", 88,
+                                                     QLatin1String(RibbonScript)),
+                 &error),
+             qPrintable(error));
+    QVERIFY2(ComponentRegistry::instance().registerFamily(
+                 ribbonFamily<TrelmDataRenamedRibbon>(QStringLiteral("renamed ribbon"),
+                                                      "Renamed ribbon", 89,
+                                                      QLatin1String(RenamedRibbonScript)),
+                 &error),
              qPrintable(error));
 }
 
@@ -234,6 +311,99 @@ void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
     // In the head, before the tools every page reads last.
     QVERIFY(script < page.indexOf(QLatin1String("src=\"quillora_tools.js")));
     QVERIFY(script < page.indexOf(QLatin1String("</head>")));
+    WebProject::setCurrent(nullptr);
+}
+
+void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration_data()
+{
+    QTest::addColumn<QString>("dataClass");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("otherScript");
+
+    QTest::newRow("as declared") << TrelmDataSampleRibbon::registeredName
+                                 << QString::fromLatin1(RibbonScript)
+                                 << QString::fromLatin1(RenamedRibbonScript);
+    QTest::newRow("renamed in the declaration")
+        << TrelmDataRenamedRibbon::registeredName << QString::fromLatin1(RenamedRibbonScript)
+        << QString::fromLatin1(RibbonScript);
+}
+
+void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
+{
+    QFETCH(QString, dataClass);
+    QFETCH(QString, script);
+    QFETCH(QString, otherScript);
+
+    // A ribbon on the template, which every page shows but "plain.wpml".
+    EditorSite site;
+    QVERIFY(site.opened);
+    site.project.buildVirtualFolders(false);
+    site.project.staticFiles()->rebuild();
+    WebPageData *frame = site.project.loadPage(QStringLiteral("t.wtml"));
+    QVERIFY(frame);
+    std::unique_ptr<XmlMapping> ribbon = XmlMapping::createByClassName(dataClass);
+    auto *component = dynamic_cast<TrelmDataGeneric *>(ribbon.get());
+    QVERIFY(component);
+    component->geometry.pos = QPoint(40, 300);
+    component->geometry.size = QSize(120, 30);
+    frame->components().append(std::move(ribbon));
+    frame->markModified();
+    QVERIFY(frame->save());
+
+    QTemporaryDir output;
+    const QString folder = output.path() + QLatin1Char('/');
+    GenerationRun run(&site.project, folder);
+    QVERIFY(run.generate());
+    // Published under its declared name, the other declaration's left out.
+    QCOMPARE(readAll(folder + script), QString::fromLatin1(RibbonCode));
+    QVERIFY(!QFileInfo::exists(folder + otherScript));
+
+    // The names in the loader's list, in their order.
+    static const QRegularExpression loaded(
+        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"[a-z]*\"\\);\\n"));
+    QStringList pages;
+    for (const QString &file : run.generatedFiles()) {
+        if (!file.endsWith(QLatin1String(".html")) || file.contains(QLatin1Char('/')))
+            continue;
+        const QString page = readAll(folder + file);
+        QVERIFY2(!page.contains(otherScript), qPrintable(file));
+        if (file.startsWith(QLatin1String("trelm_plain"))) {
+            QVERIFY2(!page.contains(script), qPrintable(file));
+            continue;
+        }
+        pages.append(file);
+        QVERIFY2(page.contains(QLatin1String("<span class=\"sample-ribbon\">ribbon</span>")),
+                 qPrintable(file));
+        // No line of the head reads it: the page's loader fetches it once
+        // the page has shown, after the dialogs it needs.
+        QVERIFY2(!page.contains(QStringLiteral("src=\"") + script), qPrintable(file));
+        const QRegularExpressionMatch files = loaded.match(page);
+        QVERIFY2(files.hasMatch(), qPrintable(page));
+        QStringList names = files.captured(1).split(QStringLiteral(",\n"));
+        for (QString &name : names)
+            name = name.mid(1, name.indexOf(QLatin1Char('?')) - 1);
+        const int own = names.indexOf(script);
+        QVERIFY2(own > 0, qPrintable(names.join(QLatin1Char(' '))));
+        QCOMPARE(names.at(own - 1), QStringLiteral("quillora_dialog.js"));
+        QCOMPARE(names.at(own + 1), QStringLiteral("jquery.mousewheel.js"));
+    }
+    pages.sort();
+    // The template's own page too.
+    QCOMPARE(pages, (QStringList{QStringLiteral("index.html"), QStringLiteral("index_fr.html"),
+                                 QStringLiteral("trelm_other.html"),
+                                 QStringLiteral("trelm_other_fr.html"),
+                                 QStringLiteral("trelm_t.wtml.html"),
+                                 QStringLiteral("trelm_t.wtml_fr.html")}));
+
+    // In a browser, the script runs once the page is read.
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        folder + pages.first(), QStringLiteral("'ribbon ' + window.sampleRibbon"));
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString report = PageScriptProbe::report(browser);
+    QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    QVERIFY2(browser.dom.contains(QLatin1String("ribbon interactive"))
+                 || browser.dom.contains(QLatin1String("ribbon complete")),
+             qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
 

@@ -299,9 +299,10 @@ void TestDynMenuHtml::inBrowser()
         body += QStringLiteral("<div id=\"%1\" style=\"position:relative;height:220px\">").arg(entry.first)
                 + markup + QStringLiteral("</div>\n");
     }
+    // As the build installs it.
     const QString menuScript = QString::fromUtf8(TestFiles::readText(
-        QLatin1String(TestPaths::SourceDir)
-        + QLatin1String("/resources/datas/resources_project/file_resources/quillora_menu.js")));
+        QLatin1String(TestPaths::BinaryDir)
+        + QLatin1String("/datas/resources_project/file_resources/quillora_menu.js")));
     const QString page =
         QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><script>"
                        "window.zuErrors = []; window.onerror = function (m) { window.zuErrors.push(m); };"

@@ -150,7 +150,8 @@ void TestPhotoAlbumFirstScreen::firstPageOfThumbnails()
         const QDomElement &link = links.at(k);
         const PhotoAlbumImageRecord &record = album->img_collection.at(k);
         QCOMPARE(link.tagName(), QStringLiteral("a"));
-        QCOMPARE(link.attribute("class"), QStringLiteral("zu-gallery-thumb-link"));
+        // A control the page's scripts take over: a click waits for them.
+        QCOMPARE(link.attribute("class"), QStringLiteral("zu-gallery-thumb-link zu-js-action"));
         QCOMPARE(link.attribute("data-zu-index"), QString::number(k));
         QCOMPARE(link.attribute("href"), QStringLiteral("zu_index_p/pa_k3x9/big_%1?v=%2")
                                              .arg(pictures.at(k), record.big_img.modificationId()));

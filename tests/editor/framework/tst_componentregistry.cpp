@@ -293,6 +293,18 @@ void tst_ComponentRegistry::refusedFamilies_data()
         << prefix + "the script group \"GALLERY\" is the \"photo album\" family's already.";
     QTest::newRow("script group twice")
         << "script group twice" << prefix + "the script group \"BROKEN\" is given twice.";
+    // A family's group is named apart from the site's own, placed beside
+    // one of these, and needs only groups someone declares.
+    QTest::newRow("script group of the site's")
+        << "script group of the site's"
+        << prefix + "the script group \"FANCYBOX\" is the site's own.";
+    QTest::newRow("script group beside no site group")
+        << "script group beside no site group"
+        << prefix + "the script group \"BROKEN\" takes its place beside \"GALLERY\", which is "
+                    "none of the site's own groups.";
+    QTest::newRow("script group needing no one's")
+        << "script group needing no one's"
+        << prefix + "the script group \"BROKEN\" needs \"NOWHERE\", which no one declares.";
     QTest::newRow("script groups of a kind taken")
         << "script groups of a kind taken"
         << prefix + "the script groups of \"TrelmDataDynMenu\" are given twice, by the \"menu\" "
@@ -364,10 +376,22 @@ void tst_ComponentRegistry::refusedFamilies()
             {second.dataClass, &XmlMapping::createInstance<ProbeRecord>});
         family.kinds.append(second);
     } else if (fault == QLatin1String("script group taken"))
-        family.scriptGroups.append({QStringLiteral("GALLERY"), {}, {}});
+        family.scriptGroups.append(ComponentKinds::ScriptGroup(QStringLiteral("GALLERY")));
     else if (fault == QLatin1String("script group twice"))
-        family.scriptGroups = {{QStringLiteral("BROKEN"), {}, {}},
-                               {QStringLiteral("BROKEN"), {}, {}}};
+        family.scriptGroups = {ComponentKinds::ScriptGroup(QStringLiteral("BROKEN")),
+                               ComponentKinds::ScriptGroup(QStringLiteral("BROKEN"))};
+    else if (fault == QLatin1String("script group of the site's"))
+        family.scriptGroups.append(ComponentKinds::ScriptGroup(QStringLiteral("FANCYBOX")));
+    else if (fault == QLatin1String("script group beside no site group")) {
+        ComponentKinds::ScriptGroup group(QStringLiteral("BROKEN"));
+        group.place = {ComponentKinds::HeadPlace::After, QStringLiteral("GALLERY")};
+        family.scriptGroups.append(group);
+    } else if (fault == QLatin1String("script group needing no one's")) {
+        ComponentKinds::ScriptGroup group(QStringLiteral("BROKEN"));
+        group.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("GALLERY"),
+                       QStringLiteral("NOWHERE")};
+        family.scriptGroups.append(group);
+    }
     else if (fault == QLatin1String("script groups of a kind taken"))
         family.kindScripts.append(
             {QStringLiteral("TrelmDataDynMenu"), {QStringLiteral("BROKEN")}, nullptr});

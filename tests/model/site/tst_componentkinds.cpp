@@ -121,7 +121,7 @@ ComponentKinds::Upgrade noUpgrade(XmlMapping *)
     return {};
 }
 
-QString noHeadCode()
+QString noHeadCode(const HTMLGenerationContext *, const WebProject *)
 {
     return QStringLiteral("<script>second</script>");
 }
@@ -198,7 +198,7 @@ void tst_ComponentKinds::secondAnswerIsRefused()
     // The first answers stay.
     QVERIFY(ComponentKinds::upgrader(QStringLiteral("TrelmDataText")) != &noUpgrade);
     QVERIFY(!ComponentKinds::upgrader(QStringLiteral("TrelmDataNew")));
-    QVERIFY(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")) != noHeadCode());
+    QVERIFY(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")) != noHeadCode(nullptr, nullptr));
     QCOMPARE(GlobalResourceMap::registeredKindNames(), filesBefore);
     QCOMPARE(ComponentKinds::kindIcon(QStringLiteral("TrelmDataRichText")),
              QStringLiteral(":/icones_components/TrelmDataRichText.png"));

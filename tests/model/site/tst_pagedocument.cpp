@@ -159,6 +159,8 @@ private slots:
     void firstScreenPictureIsPreloaded();
     void scriptsWaitUnlessOtherCodeRunsWhileRead_data();
     void scriptsWaitUnlessOtherCodeRunsWhileRead();
+    void familyScriptsWaitAsTheirGroupsSay_data();
+    void familyScriptsWaitAsTheirGroupsSay();
     void faviconAndBackgroundImage();
     void backgroundPlacedBeforeTheScripts_data();
     void backgroundPlacedBeforeTheScripts();
@@ -825,6 +827,72 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead()
         }
     }
     QVERIFY(calls >= 4);
+}
+
+void TestPageDocument::familyScriptsWaitAsTheirGroupsSay_data()
+{
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<bool>("waiting");
+    // The scripts the head reads where they stand, old Internet Explorers'
+    // aside; the scripts fetched once the page has shown, between the
+    // runtime and the site's settings.
+    QTest::addColumn<QStringList>("readWithTheHead");
+    QTest::addColumn<QStringList>("fetchedLater");
+
+    QTest::newRow("scripts that may wait, with the groups they need")
+        << QStringList{"SEARCH", "GALLERY"} << true << QStringList()
+        << QStringList{"quillora_dialog.js", "zu_gallery/quillora_gallery.js",
+                       "quillora_search.js", "jquery.mousewheel.js",
+                       "zu_fancybox/jquery.easing-1.3.pack.js",
+                       "zu_fancybox/jquery.fancybox-1.3.4.js", "quillora_tools.js"};
+    QTest::newRow("a script read with the head that calls nothing of the runtime")
+        << QStringList{"FLASH"} << true << QStringList{"zu_swfobject.js"}
+        << QStringList{"jquery.mousewheel.js", "quillora_tools.js"};
+    QTest::newRow("head code that may call the runtime")
+        << QStringList{"GOOGLEMAP", "SEARCH"} << false
+        << QStringList{"jquery.min.js", "quillora_core.js", "maps/api/js",
+                       "zu_common_messages_en.js"}
+        << QStringList();
+}
+
+void TestPageDocument::familyScriptsWaitAsTheirGroupsSay()
+{
+    QFETCH(QStringList, groups);
+    QFETCH(bool, waiting);
+    QFETCH(QStringList, readWithTheHead);
+    QFETCH(QStringList, fetchedLater);
+
+    DocumentSite site;
+    site.contactComponent->groups = groups;
+    const QString document = site.document(site.contact, En);
+    static const QRegularExpression oldExplorers(
+        QStringLiteral("<!--\\[if lte IE 8\\]>.*?<!\\[endif\\]-->"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression file(QStringLiteral(
+        "<script [^>]*src=[\"'](?:https://maps\\.googleapis\\.com/)?([^\"'?]+)[^>]*>"));
+    QStringList read;
+    auto files = file.globalMatch(QString(document).remove(oldExplorers));
+    while (files.hasNext()) {
+        const QRegularExpressionMatch match = files.next();
+        if (!match.captured(0).contains(QLatin1String("defer=\"defer\"")))
+            read.append(match.captured(1));
+    }
+    QCOMPARE(read, readWithTheHead);
+
+    static const QRegularExpression loaded(
+        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"[a-z]*\"\\);\\n"));
+    const QRegularExpressionMatch loader = loaded.match(document);
+    QCOMPARE(loader.hasMatch(), waiting);
+    QCOMPARE(document.contains(QLatin1String("var zuJSQuery = jQuery.noConflict();")), !waiting);
+    if (!waiting)
+        return;
+    QStringList names = loader.captured(1).split(QStringLiteral(",\n"));
+    for (QString &name : names)
+        name = name.mid(1, name.indexOf(QLatin1Char('?')) - 1);
+    QCOMPARE(names.mid(0, 3), (QStringList{"jquery.min.js", "zu_common_messages_en.js",
+                                           "quillora_core.js"}));
+    QCOMPARE(names.last(), QStringLiteral("zu_site_global_settings.js"));
+    QCOMPARE(names.mid(3, names.size() - 4), fetchedLater);
 }
 
 void TestPageDocument::faviconAndBackgroundImage()

@@ -375,8 +375,14 @@ void TestAsyncConnectionTest::startWhileRunningChangesNothing()
     m_ftp.setSuspended(true);
     const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
     AsyncConnectionTest test;
+    QSignalSpy animated(&test, &AsyncConnectionTest::setMovieLabel);
     test.start(QStringLiteral("space"), settings(-1, "/www"));
-    QTRY_VERIFY(test.isRunning());
+    // The button turns at once in start(), and again in the worker once it
+    // runs: wait for the worker's own signals, which come before it blocks
+    // on the silent server, so that none of them is taken for the second
+    // start's.
+    QTRY_COMPARE(animated.count(), 2);
+    QVERIFY(test.isRunning());
     QSignalSpy anything(&test, &AsyncConnectionTest::setTextButton);
     QSignalSpy errors(&test, &AsyncConnectionTest::error);
     test.start(QStringLiteral("other"), settings(4, "/elsewhere"));

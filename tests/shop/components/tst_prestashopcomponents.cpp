@@ -11,6 +11,7 @@
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/resources/librariesresource.h"
+#include "model/settings/applicationsettings.h"
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
@@ -25,6 +26,7 @@
 #include "support/generationrun.h"
 #include "support/pageeditorwindow.h"
 #include "support/shopstubserver.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
@@ -33,6 +35,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUrlQuery>
 #include <QWebFrame>
@@ -61,6 +64,7 @@ private slots:
     void blockElement_data();
     void blockElement();
     void silentContextWritesNothing();
+    void developmentPageReadsTheShopWrappersFirst();
     void copyKeepsEveryValue();
 
     // Editor side
@@ -296,6 +300,49 @@ void tst_PrestaShopComponents::silentContextWritesNothing()
     cart.generateElement(&page, 3);
     QVERIFY(page.output().contains(QStringLiteral("zu-presta-ca-")));
     QVERIFY(!page.output().contains(QStringLiteral("ZU_")));
+}
+
+void tst_PrestaShopComponents::developmentPageReadsTheShopWrappersFirst()
+{
+    // A cart on the home page, published from the development layout.
+    WebPageData *home = site->project.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(home);
+    auto cart = std::make_unique<TrelmDataPrestaShopCart>();
+    cart->geometry.size = QSize(200, 40);
+    home->components().append(std::move(cart));
+    home->markModified();
+    QVERIFY(home->save());
+    site->project.setShopInstallName(QStringLiteral("boutique"));
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/out/");
+    setDevelopmentDataFolderForTesting(true);
+    GenerationRun run(&site->project, folder);
+    const bool generated = run.generate();
+    setDevelopmentDataFolderForTesting(false);
+    QVERIFY(generated);
+    const QString document = TestFiles::readText(folder + QStringLiteral("index.html"));
+
+    // First in the head, the shop's address before the wrappers that read
+    // it; after the runtime they call, before the site's libraries.
+    const int head = document.indexOf(QLatin1String("</head>"));
+    const int runtime = document.indexOf(QLatin1String("src=\"quillora_core.js"));
+    const int address = document.indexOf(QLatin1String("var prestaBase = '"));
+    const int wrappers =
+        document.indexOf(QLatin1String("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.css"));
+    const int loader = document.indexOf(QLatin1String("/zu/wrapper/zuIntLoader.js"));
+    const int libraries = document.indexOf(QLatin1String("src=\"jquery.mousewheel.js"));
+    QVERIFY2(runtime > 0 && address > runtime, qPrintable(document));
+    QVERIFY(document.mid(address, 40).contains(QLatin1String("boutique")));
+    QVERIFY(wrappers > address && loader > wrappers && libraries > loader && head > libraries);
+    QCOMPARE(document.count(QLatin1String("var prestaBase")), 1);
+
+    // Published from an installed program, the page names none of them.
+    GenerationRun installed(&site->project, dir.path() + QStringLiteral("/installed/"));
+    QVERIFY(installed.generate());
+    const QString plain = TestFiles::readText(dir.path() + QStringLiteral("/installed/index.html"));
+    QVERIFY(plain.contains(QLatin1String("zu-presta-ca-")));
+    QVERIFY(!plain.contains(QLatin1String("prestaBase")));
+    QVERIFY(!plain.contains(QLatin1String("/zu/wrapper/")));
 }
 
 void tst_PrestaShopComponents::copyKeepsEveryValue()

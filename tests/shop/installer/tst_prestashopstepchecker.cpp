@@ -6,6 +6,7 @@
 
 #include "support/daemonprocess.h"
 #include "support/phpwebserver.h"
+#include "support/showntext.h"
 #include "support/testprogram.h"
 
 #include <QDesktopServices>
@@ -44,6 +45,8 @@ private slots:
     void messageLinks_data();
     void messageLinks();
     void messageTextReplaced();
+    void quotedTextShownAsText_data();
+    void quotedTextShownAsText();
 
 private:
     void setAnswer(const QByteArray &body);
@@ -210,6 +213,43 @@ void tst_PrestaShopStepChecker::messageTextReplaced()
     page.setText("First text");
     page.setText("Second");
     QCOMPARE(label->text(), QString("Second"));
+}
+
+void tst_PrestaShopStepChecker::quotedTextShownAsText_data()
+{
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("bold") << "Install <b>failed</b>: type your password below";
+    QTest::newRow("link") << "<a href=\"https://evil.example/login\">Log in again here</a>";
+    QTest::newRow("picture") << "<img src=\"file:///etc/passwd\" width=\"400\"> gone";
+    // Kept as they stand, as escaped markup would not keep them.
+    QTest::newRow("lines and blanks") << "first line\n   second  <i>line</i>";
+}
+
+void tst_PrestaShopStepChecker::quotedTextShownAsText()
+{
+    QFETCH(QString, quoted);
+    BrowserStub browser;
+    QDesktopServices::setUrlHandler("https", &browser, "openUrl");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("https"); });
+    const QString ownLink = QStringLiteral("<a href=\"https://example.com/help\">more</a>");
+    PrestaShopStepMessage page;
+    page.resize(400, 301);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *label = page.findChild<QLabel *>("lInformations");
+    QVERIFY(label);
+    // After the program's own link, a quoted one is no link: a click on
+    // it, where the label shows it, opens nothing.
+    page.setText(ownLink);
+    page.setPlainText(quoted);
+    QCOMPARE(shownText(label), quoted);
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    QVERIFY(browser.opened.isEmpty());
+    // The program's own link works again after it.
+    page.setText(ownLink);
+    QCOMPARE(shownText(label), QStringLiteral("more"));
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/help"))});
 }
 
 QUILLORA_TEST_MAIN(tst_PrestaShopStepChecker)

@@ -11,6 +11,7 @@
 
 #include "support/phpwebserver.h"
 #include "support/messageboxanswerer.h"
+#include "support/showntext.h"
 #include "support/testprogram.h"
 
 #include <QComboBox>
@@ -73,6 +74,8 @@ private slots:
     void progressText_data();
     void progressText();
     void messageText();
+    void serverTextShownAsText_data();
+    void serverTextShownAsText();
     void repairClearsDatabaseUntilIdle();
     void requestParameters();
     void autotestsConnection_data();
@@ -83,6 +86,7 @@ private slots:
     void cleanUpWithoutNameKeepsProjectName();
     void installState_data();
     void installState();
+    void serverVersionsShownAsText();
     void sqliteRefused();
     void validationRules_data();
     void validationRules();
@@ -301,6 +305,46 @@ void tst_PublicationSettingsPrestaShop::messageText()
     m_page->setStep(PrestaShopStepPage::PageMessage, PrestaShopStepPage::StepIdle,
                     QLatin1String(""));
     QCOMPARE(shownMessage(), QString());
+}
+
+void tst_PublicationSettingsPrestaShop::serverTextShownAsText_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("shown");
+    const QString failure = QStringLiteral(R"({"success":false,"message":"%1"})");
+    const QString bold = QStringLiteral("Install <b>failed</b>: type your password below");
+    const QString link = QStringLiteral("<a href='https://evil.example/login'>Log in again</a>");
+    const QString picture = QStringLiteral("<img src='file:///etc/passwd' width='400'> gone");
+    QTest::newRow("failure with bold text")
+        << "execute_autotests" << failure.arg(bold) << bold;
+    QTest::newRow("failure with a link") << "execute_autotests" << failure.arg(link) << link;
+    QTest::newRow("failure with a picture")
+        << "execute_autotests" << failure.arg(picture) << picture;
+    QTest::newRow("test report")
+        << "execute_autotests"
+        << R"({"success":true,"failRequired":true,"testsRequired":{"phpversion":"<b>fail</b>"}})"
+        << "Required (<b>fail</b> - phpversion): Update your PHP version";
+    // The importer quotes the reply in a text of its own.
+    QTest::newRow("importer's failure") << "import_shop" << failure.arg(link) << link;
+}
+
+void tst_PublicationSettingsPrestaShop::serverTextShownAsText()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, answer);
+    QFETCH(QString, shown);
+    openDialog(record());
+    setAnswer(service, answer.toUtf8());
+    if (service == QLatin1String("import_shop"))
+        child<PrestaShopStepImporter>("wImporter")->importShop(QStringLiteral("corner"));
+    else
+        m_page->executeAutotests();
+    auto *label = child<QWidget>("wMessage")->findChild<QLabel *>("lInformations");
+    // What the server wrote, as it wrote it: no formatting, no link.
+    QTRY_VERIFY2(shownText(label).contains(shown), qPrintable(shownText(label)));
+    QCOMPARE(m_page->currentPage(), int(PrestaShopStepPage::PageMessage));
+    QCOMPARE(int(m_page->currentStep()), int(PrestaShopStepPage::StepIdle));
 }
 
 void tst_PublicationSettingsPrestaShop::repairClearsDatabaseUntilIdle()
@@ -536,6 +580,31 @@ void tst_PublicationSettingsPrestaShop::installState()
     QCOMPARE(offers.contains("update_api"), apiOffer);
     QCOMPARE(!child<QGroupBox>("gbUpdate")->isHidden(), boxShown);
     QCOMPARE(m_page->currentPage(), int(PrestaShopStepPage::PageInstalled));
+}
+
+void tst_PublicationSettingsPrestaShop::serverVersionsShownAsText()
+{
+    openDialog(record());
+    // Versions as a hostile shop module might name them, beside the
+    // program's own links.
+    const QString shopVersion = QStringLiteral("1.0<img src='file:///etc/passwd'>");
+    const QString apiVersion = QStringLiteral("<a href='https://evil.example/'>0.9</a>");
+    QVariantMap data;
+    data.insert("installedVersions", QStringList{"prestashop_1.0"});
+    data.insert("tokenFileAvailable", false);
+    data.insert("prestaVersion", shopVersion);
+    data.insert("apiVersion", apiVersion);
+    m_page->handleCheckInstallation({{"data", data}});
+    const QLabel *offers = child<QLabel>("lUpdateInformations");
+    QVERIFY2(shownText(offers).contains(QStringLiteral("for your shop (%1)").arg(shopVersion)),
+             qPrintable(shownText(offers)));
+    QCOMPARE(shownLinks(offers), QStringList({"update_prestashop", "update_api"}));
+    const QLabel *installed = child<QLabel>("lLoadingInformation");
+    QVERIFY2(shownText(installed).startsWith(
+                 QStringLiteral("Your shop (%1) with api (%2) is already installed")
+                     .arg(shopVersion, apiVersion)),
+             qPrintable(shownText(installed)));
+    QCOMPARE(shownLinks(installed), QStringList{"backoffice"});
 }
 
 void tst_PublicationSettingsPrestaShop::sqliteRefused()

@@ -11,7 +11,10 @@
    link" numbered by "data-zu-index"), or the first picture. The album takes
    them over as they are, so that nothing moves and a thumbnail keeps the
    keyboard's focus. An album whose definition cannot be had (an outside
-   photo service, a missing file) keeps what its markup shows. */
+   photo service, a missing file) keeps what its markup shows.
+   On a page whose scripts wait, what a visitor clicks in an album before
+   it is bound waits for it (ZU_libraryBusy): a thumbnail opens the
+   lightbox then, or leads to its picture where the album cannot start. */
 (function ($) {
     if (!$)
         return;
@@ -304,7 +307,7 @@
                 .css({display: 'block', width: size + 'px', height: size + 'px'});
             if (n.has_shadow === true || n.has_shadow === 'true')
                 thumb.addClass('zu-gallery-shadow');
-            return $('<a class="zu-gallery-thumb-link"></a>')
+            return $('<a class="zu-gallery-thumb-link zu-js-action"></a>')
                 .attr({href: this.bigUrl(image), 'data-zu-index': String(i)})
                 .css({position: 'absolute',
                       left: (number(n.margin_left, 0) + spacing + (k % cols) * cell) + 'px',
@@ -522,25 +525,39 @@
         }
     };
 
+    /* Starts the album of box from the text of its definition. */
+    function showGallery(box, params, text) {
+        var definition;
+        try {
+            definition = JSON.parse(text);
+        } catch (e) {
+            return;
+        }
+        if (definition && typeof definition === 'object') {
+            var gallery = new Gallery(box, params, definition);
+            $(box).data('zuGallery', gallery);
+            gallery.start();
+        }
+    }
+
     function startGallery(box) {
         var params = typeof ZU_param === 'function' ? ZU_param(box.className, 'param') : {};
         // Albums kept on an outside photo service are not reachable from
         // here; an album without folder has nothing to show.
         if (params.source || !params.config_key)
             return;
+        // Until the album is bound, or cannot be, a click in it waits.
+        var bound = typeof ZU_libraryBusy === 'function' ? ZU_libraryBusy() : function () {};
         $.ajax({url: definitionUrl(params), dataType: 'text', cache: true})
             .done(function (text) {
-                var definition;
                 try {
-                    definition = JSON.parse(text);
-                } catch (e) {
-                    return;
+                    showGallery(box, params, text);
+                } finally {
+                    bound();
                 }
-                if (definition && typeof definition === 'object') {
-                    var gallery = new Gallery(box, params, definition);
-                    $(box).data('zuGallery', gallery);
-                    gallery.start();
-                }
+            })
+            .fail(function () {
+                bound();
             });
     }
 
