@@ -37,8 +37,8 @@ private slots:
     void localFolderTransport();
     void withoutTransport();
     void busyFlagAndRelays();
-    void firstTreatment_data();
-    void firstTreatment();
+    void prepareRunReadsTheOutputStatus_data();
+    void prepareRunReadsTheOutputStatus();
 
 private:
     QTemporaryDir m_dir;
@@ -485,7 +485,7 @@ void TestPublisher::busyFlagAndRelays()
     QCOMPARE(uploaded.count(), 1);
 }
 
-void TestPublisher::firstTreatment_data()
+void TestPublisher::prepareRunReadsTheOutputStatus_data()
 {
     QTest::addColumn<QString>("statusFile");
     QTest::newRow("first run: no status file") << "";
@@ -493,7 +493,7 @@ void TestPublisher::firstTreatment_data()
     QTest::newRow("unreadable status file") << "folder";
 }
 
-void TestPublisher::firstTreatment()
+void TestPublisher::prepareRunReadsTheOutputStatus()
 {
     QFETCH(QString, statusFile);
     QTemporaryDir dir;
