@@ -90,8 +90,8 @@ bool publishOnce(const PublishSite &site, qint64 &bytes)
                          if (ok)
                              bytes += QFileInfo(site.output() + path.mid(6)).size();
                      });
-    publisher.doTraitment_1();
-    return publisher.doTraitment_2();
+    publisher.prepareRun();
+    return publisher.completeRun();
 }
 
 void BM_RepublishAfterOnePageEdit(benchmark::State &state)
@@ -238,8 +238,8 @@ void BM_FullPublishBesideLftp(benchmark::State &state, PublishSite::Target targe
         });
         QObject::connect(&publisher, &Publisher::transfertFinished,
                          [&files](const QString &, bool ok) { files += ok ? 1 : 0; });
-        publisher.doTraitment_1();
-        if (!publisher.doTraitment_2()) {
+        publisher.prepareRun();
+        if (!publisher.completeRun()) {
             state.SkipWithError(qPrintable(QStringLiteral("publication failed: ")
                                            + publisher.lastError()));
             return;

@@ -194,8 +194,8 @@ Publication TestProgramUpdate::publish(const QString &target)
                      });
     QObject::connect(&publisher, &Publisher::consoleInformations,
                      [&](const QString &text) { outcome.console << text; });
-    publisher.doTraitment_1();
-    outcome.published = publisher.doTraitment_2();
+    publisher.prepareRun();
+    outcome.published = publisher.completeRun();
     outcome.status = publisher.status();
     outcome.error = publisher.lastError();
     static const QRegularExpression templateRendering(

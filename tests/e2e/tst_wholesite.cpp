@@ -388,8 +388,8 @@ Outcome TestWholeSite::publish(Target target, const std::function<void(Publisher
     });
     if (prepare)
         prepare(publisher);
-    publisher.doTraitment_1();
-    outcome.result = publisher.doTraitment_2();
+    publisher.prepareRun();
+    outcome.result = publisher.completeRun();
     outcome.status = publisher.status();
     outcome.error = publisher.lastError();
     outcome.sent.sort();

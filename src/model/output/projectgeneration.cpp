@@ -2,18 +2,17 @@
 
 #include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
-#include "core/foundation/imagefilters.h"
-#include "core/foundation/imageloadrequest.h"
-#include "core/foundation/imageprocessingoptions.h"
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
-#include "model/output/generatorstamp.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
-#include "model/output/passworddigest.h"
+#include "model/output/outputfoldercleanup.h"
+#include "model/output/pagewritingthreads.h"
 #include "model/output/protectedfilerule.h"
+#include "model/output/protectedpagesgatewriter.h"
 #include "model/output/publishedbloglist.h"
+#include "model/output/publishedimagewriter.h"
 #include "model/resources/librariesresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/search/searchindexresource.h"
@@ -26,23 +25,15 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "model/publication/publisherinformations.h"
-#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QThreadPool>
-#include <QTransform>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <vector>
 
 #include <algorithm>
@@ -92,9 +83,6 @@ QByteArray fileBytes(const QString &path, bool *read = nullptr)
     return bytes;
 }
 
-const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
-const QString ShopConfigFileName = QStringLiteral("_.config.php");
-
 // Records the files linked from the shop settings (payment scripts and
 // payment form) as "zu_files/" names: like the files pages link to, they
 // are published from the site's resources.
@@ -115,7 +103,7 @@ ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *inf
                                      WebSiteSynchronizationStatus *status)
     : QObject(parent)
     , m_info(info)
-    , m_status(status)
+    , m_synchronization(status)
 {
     m_siteId = siteIdOf(connectionSettings());
 }
@@ -184,29 +172,8 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
         journal->listFile(name);
         return true;
     }
-    if (!m_generatedFileSet.contains(name)) {
-        m_generatedFileSet.insert(name);
-        m_generatedFiles.append(name);
-    }
-    if (m_writingProtectedPage)
-        m_protectedPageFiles.insert(name);
-    else if (!m_writingTemplate)
-        m_otherFiles.insert(name);
+    m_files.add(name);
     return true;
-}
-
-void ProjectGeneration::startPageFiles(bool isTemplate)
-{
-    m_writingPage = true;
-    m_writingProtectedPage = false;
-    m_writingTemplate = isTemplate;
-}
-
-void ProjectGeneration::endPageFiles()
-{
-    m_writingPage = false;
-    m_writingProtectedPage = false;
-    m_writingTemplate = false;
 }
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
@@ -215,8 +182,7 @@ void ProjectGeneration::removeGeneratedFile(const QString &name)
         journal->removeFile(name);
         return;
     }
-    if (m_generatedFileSet.remove(name))
-        m_generatedFiles.removeOne(name);
+    m_files.remove(name);
 }
 
 void ProjectGeneration::registerGeneratedFile(const QString &name, bool unchanged)
@@ -240,23 +206,13 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
         return false;
     // Listed first: a file whose state is unknown still belongs to the site.
     addGeneratedFile(stamp->fileName());
-    const QMutexLocker lock(&m_statusMutex);
-    // Without an id the file could never be found unchanged, and the
-    // publication would take it for a file gone from the site.
-    if (stamp->modificationId().isEmpty())
-        stamp->touch();
-    if (!m_status)
-        return false;
-    return m_status->checkElement(stamp->fileName(), stamp->modificationId(), true);
+    return m_synchronization.isStampUnchanged(stamp);
 }
 
 bool ProjectGeneration::registerFile(const QString &name, const QString &id)
 {
     addGeneratedFile(name);
-    if (!m_status || id.isEmpty())
-        return false;
-    const QMutexLocker lock(&m_statusMutex);
-    return m_status->checkElement(name, id, true);
+    return m_synchronization.isFileUnchanged(name, id);
 }
 
 void ProjectGeneration::addProtectedPage(const QString &pageFileName)
@@ -267,71 +223,7 @@ void ProjectGeneration::addProtectedPage(const QString &pageFileName)
     }
     m_protectedPages.addPage(pageFileName);
     // What the page records from now on is written for it.
-    m_writingProtectedPage = m_writingPage;
-}
-
-void ProjectGeneration::writeProtectedPagesGate()
-{
-    WebProject *site = project();
-    if (isPreview() || m_protectedPages.isEmpty() || !site)
-        return;
-    // The digest of the gate published last stays while it is one of the
-    // password: an unchanged gate is not published again, and its logins
-    // go on. A gate of an older form, or another password, gets a new one.
-    const QString name = ProtectedPagesGate::gateFileName();
-    if (site->generalSettings()->isAccessPasswordMissing()) {
-        // The secret store did not give the password: no gate is made of
-        // another one, such as the empty one.
-        addGeneratedFile(name);
-        reportFailedElement(name);
-        return;
-    }
-    const QString password = site->generalSettings()->accessPassword();
-    const QString path = outputFilePath(name);
-    const QString digestName = ProtectedPagesGate::digestFileName();
-    const QString digestPath = outputFilePath(digestName);
-    // A gate of before held its digest itself.
-    QString digest = ProtectedPagesGate::digestOf(fileBytes(digestPath));
-    if (digest.isEmpty())
-        digest = ProtectedPagesGate::digestOf(fileBytes(path));
-    if (!PasswordDigest::matches(password, digest))
-        digest = PasswordDigest::make(password);
-    if (digest.isEmpty()) {
-        // Without a digest no password could open the pages.
-        addGeneratedFile(name);
-        reportFailedElement(name);
-        addGeneratedFile(digestName);
-        reportFailedElement(digestName);
-        return;
-    }
-    const QByteArray kept = ProtectedPagesGate::digestFile(digest);
-    const bool digestUnchanged =
-        registerFile(digestName, QString::fromLatin1(
-                                     QCryptographicHash::hash(kept, QCryptographicHash::Sha1).toHex()))
-        && QFileInfo::exists(digestPath);
-    registerGeneratedFile(digestName, digestUnchanged);
-    // The digest is a secret of the site's folder too.
-    if (!digestUnchanged && !GeneratedFile::writeAll(digestPath, kept, true))
-        reportFailedElement(digestName);
-
-    const QByteArray script = m_protectedPages.gateScript();
-    const QString id = QString::fromLatin1(
-        QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
-    const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
-    registerGeneratedFile(name, unchanged);
-    if (!unchanged && !GeneratedFile::writeAll(path, script, true))
-        reportFailedElement(name);
-
-    // Apache keeps visitors out of the gate's folder; the gate reads it.
-    const QString rules = ProtectedPagesGate::accessFileName();
-    const QByteArray text = ProtectedPagesGate::accessRules();
-    const bool rulesUnchanged =
-        registerFile(rules, QString::fromLatin1(
-                                QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
-        && QFileInfo::exists(outputFilePath(rules));
-    registerGeneratedFile(rules, rulesUnchanged);
-    if (!rulesUnchanged && !GeneratedFile::writeAll(outputFilePath(rules), text))
-        reportFailedElement(rules);
+    m_files.markPageProtected();
 }
 
 QStringList ProjectGeneration::findProtectedFiles()
@@ -340,12 +232,12 @@ QStringList ProjectGeneration::findProtectedFiles()
         return QStringList();
     ProtectedFileRule rule(outputFolder());
     rule.setProtectedPages(m_protectedPages.contentFiles(), m_protectedPages.pageFiles());
-    rule.setRecordedFiles(m_protectedPageFiles, m_otherFiles);
+    rule.setRecordedFiles(m_files.protectedPageFiles(), m_files.otherFiles());
     QSet<QString> images;
     for (auto it = m_offeredImages.cbegin(); it != m_offeredImages.cend(); ++it)
         images.insert(it.key());
     rule.setImages(images);
-    const QStringList found = rule.protectedFiles(m_generatedFiles);
+    const QStringList found = rule.protectedFiles(m_files.names());
 
     // An image whose guarded copy already holds its current id is not
     // built again: the run records it under that copy's name alone (see
@@ -406,7 +298,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         // Only the guarded copy is published: the record of the file under
         // its own name goes, or the publication would look for a file that
         // is not there (and an earlier public copy stays on the server).
-        forgetElement(name);
+        m_synchronization.forget(name);
         m_protectedPages.addFile(name);
         const bool unchanged = !id.isEmpty() && registerFile(stored, id)
                                && QFileInfo::exists(outputFilePath(stored));
@@ -433,7 +325,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
     }
     for (const QString &folder : qAsConst(folders)) {
         const QString inside = folder + QLatin1Char('/');
-        const bool open = std::any_of(m_generatedFiles.cbegin(), m_generatedFiles.cend(),
+        const bool open = std::any_of(m_files.names().cbegin(), m_files.names().cend(),
                                       [&inside](const QString &file) {
                                           return file.startsWith(inside);
                                       });
@@ -442,39 +334,24 @@ void ProjectGeneration::protectFiles(const QStringList &names)
     }
 }
 
-void ProjectGeneration::keepSecretsToOwner()
-{
-    static const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
-                                     ProtectedPagesGate::gateFileName(),
-                                     ProtectedPagesGate::digestFileName(),
-                                     QStringLiteral("_.htpassword")};
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    for (const QString &name : secrets) {
-        const QString path = outputFilePath(name);
-        const QFileInfo file(path);
-        if (file.isFile() && !file.isSymLink() && (file.permissions() & others)
-            && !QFile::setPermissions(path, ownerOnly))
-            emit consoleInformations(tr("%1 could not be made readable by its owner only")
-                                         .arg(name));
-    }
-}
-
 void ProjectGeneration::writeBlogList()
 {
     const QByteArray text =
-        PublishedBlogList::text(outputFolder(), m_generatedFiles, pageThreadCount());
+        PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount());
     if (text.isEmpty())
         return;
-    const QString name = PublishedBlogList::fileName();
-    const bool unchanged =
-        registerFile(name, QString::fromLatin1(
-                               QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
-        && QFileInfo::exists(outputFilePath(name));
+    writeFileIfChanged(PublishedBlogList::fileName(), text);
+}
+
+void ProjectGeneration::writeFileIfChanged(const QString &name, const QByteArray &bytes,
+                                           bool ownerOnly)
+{
+    const QString path = outputFilePath(name);
+    const QString id =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
-    if (!unchanged && !GeneratedFile::writeAll(outputFilePath(name), text))
+    if (!unchanged && !GeneratedFile::writeAll(path, bytes, ownerOnly))
         reportFailedElement(name);
 }
 
@@ -488,48 +365,21 @@ bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
 bool ProjectGeneration::isElementUnchanged(const QString *language,
                                            const ResourceReference *element, const QString &name)
 {
-    if (!m_status || !element)
-        return false;
-    if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
-        return false;
-    // What a page writes, pictures aside, follows the program that writes it.
-    const int generator = language && !element->isImageKind() ? GeneratorStamp::Current : 0;
-    const QMutexLocker lock(&m_statusMutex);
-    // An image or a file shared by every language is one element whatever
-    // page or language asks for it.
-    if (element->isLanguageDependent() && language)
-        return m_status->checkReferenceElement(QString(), element, project(), m_siteId,
-                                               *language, name, generator);
-    return m_status->checkReferenceElement(QString(), element, project(), QString(), QString(),
-                                           name, generator);
+    return m_synchronization.isElementUnchanged(language, element, name, project(), m_siteId);
 }
 
 bool ProjectGeneration::registerPageFile(const QString &name, const QString &id)
 {
     addGeneratedFile(name);
-    if (!m_status || id.isEmpty())
-        return false;
-    const QMutexLocker lock(&m_statusMutex);
-    return m_status->checkGeneratedElement(name, id, GeneratorStamp::Current);
+    return m_synchronization.isPageFileUnchanged(name, id);
 }
 
 bool ProjectGeneration::keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes)
 {
     const QString folder = outputFolder();
-    if (!m_status || !path.startsWith(folder))
+    if (!path.startsWith(folder))
         return false;
-    const QString name = path.mid(folder.size());
-    {
-        const QMutexLocker lock(&m_statusMutex);
-        if (!m_status->isRewrittenForGenerator(name))
-            return false;
-    }
-    QFile kept(path);
-    if (!kept.open(QIODevice::ReadOnly) || kept.size() > 4 * bytes.size() + 4096
-        || !GeneratorStamp::sameOutput(kept.readAll(), bytes))
-        return false;
-    const QMutexLocker lock(&m_statusMutex);
-    return m_status->keepOutputOfOtherGenerator(name);
+    return m_synchronization.keepsOutputOfOtherGenerator(path.mid(folder.size()), path, bytes);
 }
 
 bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &bytes)
@@ -559,17 +409,13 @@ bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &byt
 void ProjectGeneration::reportFailedElement(const QString &name)
 {
     if (isStopRequested()) {
-        const QMutexLocker lock(&m_statusMutex);
-        if (m_status)
-            m_status->discardElement(name);
+        m_synchronization.discard(name);
         return;
     }
     if (PageGenerationJournal *journal = pageJournal()) {
         // The status forgets the file at once, as it recorded it at once.
         journal->failFile(name);
-        const QMutexLocker lock(&m_statusMutex);
-        if (m_status)
-            m_status->discardElement(name);
+        m_synchronization.discard(name);
         return;
     }
     emit consoleInformations(tr("error building %1").arg(name));
@@ -582,25 +428,14 @@ bool ProjectGeneration::isStoredCopyCurrent(const QString &name)
     const QString stored = ProtectedPagesGate::storedFileName(name);
     if (id.isEmpty() || !QFileInfo::exists(outputFilePath(stored)))
         return false;
-    const QMutexLocker lock(&m_statusMutex);
-    SynchroElement element;
-    return m_status && m_status->lookupElement(stored, element) && element.id() == id;
-}
-
-void ProjectGeneration::forgetElement(const QString &name)
-{
-    const QMutexLocker lock(&m_statusMutex);
-    if (m_status)
-        m_status->removeElement(name);
+    return m_synchronization.holds(stored, id);
 }
 
 void ProjectGeneration::markFailed(const QString &name)
 {
     if (!m_failedFiles.contains(name))
         m_failedFiles.append(name);
-    const QMutexLocker lock(&m_statusMutex);
-    if (m_status)
-        m_status->discardElement(name);
+    m_synchronization.discard(name);
 }
 
 void ProjectGeneration::replacePlaceholders(const QString &language, QString &text) const
@@ -683,11 +518,7 @@ bool ProjectGeneration::generate_1()
     m_imageTasks.clear();
     m_offeredImages.clear();
     m_offeredImageIds.clear();
-    m_generatedFiles.clear();
-    m_generatedFileSet.clear();
-    m_protectedPageFiles.clear();
-    m_otherFiles.clear();
-    endPageFiles();
+    m_files.clear();
     m_failedFiles.clear();
     const QMutexLocker lock(&m_pageDocumentsMutex);
     m_pageDocuments.clear();
@@ -702,10 +533,10 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
-    startPageFiles(page->isTemplate());
+    m_files.startPage(page->isTemplate());
     listLinkedFiles(page);
     writePage(context, page, pageName, allLanguages);
-    endPageFiles();
+    m_files.endPage();
     return true;
 }
 
@@ -786,59 +617,20 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
             listLinkedFiles(loaded[size_t(i)], &journals[size_t(i)]);
     }
 
-    QMutex mutex;
-    QWaitCondition changed;
-    std::vector<char> finished(size_t(pages.size()), 0);
-    int exitedThreads = 0;
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (;;) {
-            const int index = next.fetch_add(1);
-            if (index >= pages.size() || isStopRequested())
-                break;
-            if (WebPageData *page = loaded[size_t(index)]) {
-                m_pageJournals.setLocalData({&journals[size_t(index)]});
-                writePage(context, page, pages.at(index), allLanguages);
-                m_pageJournals.setLocalData({});
-            }
-            const QMutexLocker lock(&mutex);
-            finished[size_t(index)] = 1;
-            changed.wakeAll();
+    const auto write = [&](int index) {
+        if (WebPageData *page = loaded[size_t(index)]) {
+            m_pageJournals.setLocalData({&journals[size_t(index)]});
+            writePage(context, page, pages.at(index), allLanguages);
+            m_pageJournals.setLocalData({});
         }
-        const QMutexLocker lock(&mutex);
-        ++exitedThreads;
-        changed.wakeAll();
     };
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
-    for (int i = 0; i < threads; ++i)
-        pool.start(QRunnable::create(work));
-
-    // The journals are taken in page order as the pages are done; after a
-    // stop none is.
-    bool complete = true;
-    for (int index = 0; index < pages.size(); ++index) {
-        if (isStopRequested()) {
-            complete = false;
-            break;
-        }
-        {
-            QMutexLocker lock(&mutex);
-            while (!finished[size_t(index)] && exitedThreads < threads)
-                changed.wait(&mutex);
-            // Every thread ended before this page: a stop was asked for.
-            if (!finished[size_t(index)]) {
-                complete = false;
-                break;
-            }
-        }
-        startPageFiles(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
+    const auto take = [&](int index) {
+        m_files.startPage(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
         applyJournal(journals[size_t(index)]);
-        endPageFiles();
+        m_files.endPage();
         emit progressBarValueChanged(index + 1);
-    }
-    pool.waitForDone();
-    if (!complete || isStopRequested())
+    };
+    if (!PageWritingThreads::run(pages.size(), threads, m_stopRequested, write, take))
         return false;
     m_pageImageCounter = journals.back().imageCount();
     return true;
@@ -927,12 +719,11 @@ bool ProjectGeneration::generate_2()
     if (isStopRequested())
         return false;
     protectFiles(protectedFiles);
-    writeProtectedPagesGate();
+    ProtectedPagesGateWriter::write(*this, m_protectedPages);
 
     // The clean-up finds no old page still waiting for its removal.
     m_replacedFiles->finish();
-    removeStrayFiles(countGeneratedFiles());
-    keepSecretsToOwner();
+    cleanOutputFolder();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_writtenFileCount)
                                  .arg(imageCount)
@@ -1033,7 +824,7 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
         if (!isPlainRelativePath(name))
             continue;
         addGeneratedFile(name);
-        if (m_status && m_status->checkElement(name, stamp.modificationId(), true))
+        if (m_synchronization.isFileUnchanged(name, stamp.modificationId()))
             continue;
         if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
             registerGeneratedFile(name, false);
@@ -1058,50 +849,21 @@ QString ProjectGeneration::siteMapBase(const SiteMapResource &map) const
     return SiteMapResource::isPublicAddress(address) ? address : QString();
 }
 
-QSet<QString> ProjectGeneration::countGeneratedFiles()
+void ProjectGeneration::cleanOutputFolder()
 {
-    const WebProject *site = project();
-    const QString linkedFilesPrefix =
-        ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
-    const QString linkedFilesFolder = site->projectContext().trelmaticFilesFolder();
-
-    QSet<QString> keep;
-    for (const QString &name : qAsConst(m_generatedFiles)) {
-        keep.insert(name);
-        // Files the pages link to are published from the site's resources.
-        const QString path = name.startsWith(linkedFilesPrefix)
-                                 ? linkedFilesFolder + name.mid(linkedFilesPrefix.size())
-                                 : outputFilePath(name);
-        const QFileInfo file(path);
-        if (file.isFile())
-            m_generatedSize += file.size();
-    }
-    keep.insert(SynchronizationFileName);
-    keep.insert(ShopConfigFileName);
-    return keep;
-}
-
-void ProjectGeneration::removeStrayFiles(const QSet<QString> &keep)
-{
-    const QString folder = outputFolder();
-    // Only ever in a site's own output folder: a wrong or empty setting must
-    // not empty some other folder.
-    if (!isSiteOutputFolder(folder)) {
+    const OutputFolderCleanup cleanup(outputFolder(),
+                                      project()->projectContext().trelmaticFilesFolder());
+    m_generatedSize += cleanup.sizeOf(m_files.names());
+    QStringList removed;
+    if (!cleanup.removeStrayFiles(m_files.names(), &removed))
         emit consoleInformations(
             tr("Output folder %1 is not the preview or publication folder of a site: nothing removed")
-                .arg(folder));
-        return;
-    }
-    QStringList files;
-    FileSystemUtil::findFiles(folder, files, true);
-    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    for (const QString &file : qAsConst(files)) {
-        if (keep.contains(file))
-            continue;
+                .arg(outputFolder()));
+    for (const QString &file : qAsConst(removed))
         emit consoleInformations(QStringLiteral("##remove #") + file);
-        QFile::remove(root + file);
-    }
-    FileSystemUtil::removeEmptyFolders(folder, true);
+    const QStringList secretsLeftOpen = cleanup.keepSecretsToOwner();
+    for (const QString &name : secretsLeftOpen)
+        emit consoleInformations(tr("%1 could not be made readable by its owner only").arg(name));
 }
 
 bool ProjectGeneration::isPlainRelativePath(const QString &name)
@@ -1117,18 +879,6 @@ bool ProjectGeneration::isPlainRelativePath(const QString &name)
     return true;
 }
 
-bool ProjectGeneration::isSiteOutputFolder(const QString &folder)
-{
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return false;
-    const QFileInfo info(QDir::cleanPath(folder));
-    if (info.fileName() != QLatin1String("$preview") && info.fileName() != QLatin1String("$distant"))
-        return false;
-    if (!info.isDir() || info.isSymLink())
-        return false;
-    return QFileInfo(info.absolutePath() + QStringLiteral("/web_project.xml")).isFile();
-}
-
 int ProjectGeneration::buildImages()
 {
     const int total = m_imageTasks.size();
@@ -1142,10 +892,8 @@ int ProjectGeneration::buildImages()
     }
     // What the run recorded for the images it did not build goes: their
     // older copies are not what the site shows now.
-    if (m_status) {
-        for (int i = count; i < total; ++i)
-            m_status->discardElement(m_imageTasks.at(i).publishedName());
-    }
+    for (int i = count; i < total; ++i)
+        m_synchronization.discard(m_imageTasks.at(i).publishedName());
     return count;
 }
 
@@ -1164,12 +912,7 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
         // The copy built last stays where the record of what was sent still
         // holds it: the output, that record and the web space keep the same
         // file. Without one the picture leaves the site.
-        bool kept = false;
-        {
-            const QMutexLocker lock(&m_statusMutex);
-            kept = m_status && m_status->contains(name);
-        }
-        if (!kept || !QFileInfo::exists(outputFilePath(name)))
+        if (!m_synchronization.holds(name) || !QFileInfo::exists(outputFilePath(name)))
             removeGeneratedFile(name);
     };
     // Names read from the site's files name nothing outside the images and
@@ -1181,35 +924,7 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
 
     const QString sourcePath = site->projectContext().imagesFolder() + source;
     const QString destination = outputFilePath(name);
-    if (task.usesImage()) {
-        const QSize sourceSize = imageFileSize(sourcePath);
-        const QString sourceFormat =
-            QString::fromLatin1(QImageReader::imageFormat(sourcePath)).toLower();
-        if (task.isPlainCopy(sourceSize, sourceFormat)) {
-            // Published as it is: never decoded.
-            if (FileSystemUtil::copyFile(sourcePath, destination))
-                registerGeneratedFile(name, false);
-            else
-                fail();
-            return;
-        }
-    }
-
-    QImage image(sourcePath);
-    if (image.isNull()) {
-        fail();
-        return;
-    }
-    if (task.rotation() != 0)
-        image = image.transformed(QTransform().rotate(task.rotation()), Qt::FastTransformation);
-    // Transparency survives the conversion.
-    if (image.depth() < 32)
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                              : QImage::Format_RGB32);
-    const ImageProcessingOptions options = task.writerOptions(
-        sourcePath, destination, ApplicationSettings::instance().defaultImageQuality());
-    FileSystemUtil::createPathForFile(destination);
-    if (ImageFilters::processImage(image, options))
+    if (PublishedImageWriter::write(task, sourcePath, destination))
         registerGeneratedFile(name, false);
     else
         fail();

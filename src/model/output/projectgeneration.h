@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/output/generatedfilelist.h"
 #include "model/output/imagebuildoptions.h"
 #include "model/output/imagebuildtask.h"
 
 #include "model/output/pagegenerationjournal.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/output/replacedfilereleaser.h"
+#include "model/output/synchronizationcheck.h"
 
 #include <QHash>
 #include <QMutex>
@@ -76,7 +78,7 @@ public:
 
     // Every file of the generated site, relative to the output folder, each
     // once, in the order of first registration.
-    QStringList generatedFiles() const { return m_generatedFiles; }
+    QStringList generatedFiles() const { return m_files.names(); }
     // Files written in this run.
     int writtenFileCount() const { return m_writtenFileCount; }
     // Total size in bytes of the generated files, counted at the build's end.
@@ -108,6 +110,11 @@ public:
     // id; a new or changed id is recorded. False without a synchronisation
     // status or an id.
     bool registerFile(const QString &name, const QString &id);
+    // Lists the file, known by its bytes, and writes them to it (readable
+    // by its owner only with ownerOnly) unless the last publication holds
+    // them under that name and the output folder holds the file; a file
+    // that cannot be written is reported failed.
+    void writeFileIfChanged(const QString &name, const QByteArray &bytes, bool ownerOnly = false);
     // A password-protected page of this run, served through the site's
     // password gate.
     void addProtectedPage(const QString &pageFileName);
@@ -161,9 +168,6 @@ public:
     // Whether name is a relative path that stays below the folder it is
     // taken in (no "..", no root, no back-slash).
     static bool isPlainRelativePath(const QString &name);
-    // Whether folder (a path of a folder) is a site's "$preview" or
-    // "$distant" folder: named so, in a folder holding "web_project.xml".
-    static bool isSiteOutputFolder(const QString &folder);
     // Writes one page or template in each of its language variants: every
     // site language when allLanguages is set, else once without language.
     // False when the page cannot be loaded.
@@ -204,9 +208,6 @@ signals:
 private:
     // The failure bookkeeping without a console line.
     void markFailed(const QString &name);
-    // Takes the element out of the synchronisation status: no file of that
-    // name is published.
-    void forgetElement(const QString &name);
     // Whether the guarded copy of the offered image holds the image's
     // current id in the synchronisation status and in the output folder.
     bool isStoredCopyCurrent(const QString &name);
@@ -238,28 +239,15 @@ private:
                              const GenerationResource *resource);
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
-    void writeProtectedPagesGate();
     // The list of the blogs the published pages link to (see
     // PublishedBlogList); no file when no page links to a blog.
     void writeBlogList();
-    // The generated files that hold a secret or a digest (the site's PHP
-    // settings, the gate, the password list) are readable by their owner
-    // only in the output folder: their writers make them so, and a file
-    // left from a run that did not is made so here. The publication gives
-    // the server's copy the mode the server needs.
-    void keepSecretsToOwner();
     // The files only protected pages show, and no other file of the site
     // names: the images and linked files their documents name, and every
     // file written for them alone (their components' own folders and
     // files); images that must be built for where they are kept now are
     // queued.
     QStringList findProtectedFiles();
-    // Which page the run records files for: none outside the pages; set
-    // as a page starts, and marked protected once it is one. What a
-    // template's own run records counts for no page: the pages that show
-    // the template record its files themselves.
-    void startPageFiles(bool isTemplate = false);
-    void endPageFiles();
     // Keeps those files behind the gate, guarded, in place of their
     // published copies: the synchronisation status holds them under the
     // guarded copies' names only.
@@ -268,9 +256,10 @@ private:
     // when it is a public one, else the run's web space's; empty when the
     // site has no public address.
     QString siteMapBase(const SiteMapResource &map) const;
-    // The size of the generated files, and the names the clean-up keeps.
-    QSet<QString> countGeneratedFiles();
-    void removeStrayFiles(const QSet<QString> &keep);
+    // Counts the size of the generated files, removes the files that are no
+    // part of the site and keeps the secrets to their owner (see
+    // OutputFolderCleanup), saying so on the console.
+    void cleanOutputFolder();
 
     PublisherInformations *m_info = nullptr;
     int m_pageImageCounter = 0;
@@ -280,19 +269,10 @@ private:
     // Every image offered to the run by published name, with its id.
     QHash<QString, ImageBuildTask> m_offeredImages;
     QHash<QString, QString> m_offeredImageIds;
-    QStringList m_generatedFiles;
-    QSet<QString> m_generatedFileSet;
-    // The files recorded while a protected page was written, and those
-    // recorded for anything else (an open page, the site) but a template's
-    // own run.
-    bool m_writingPage = false;
-    bool m_writingProtectedPage = false;
-    bool m_writingTemplate = false;
-    QSet<QString> m_protectedPageFiles;
-    QSet<QString> m_otherFiles;
+    GeneratedFileList m_files;
     qint64 m_generatedSize = 0;
     std::atomic<bool> m_stopRequested{false};
-    WebSiteSynchronizationStatus *m_status = nullptr;
+    SynchronizationCheck m_synchronization;
     QStringList m_failedFiles;
     ProtectedPagesGate m_protectedPages;
     int m_pageThreadCount = 0;
@@ -303,8 +283,6 @@ private:
         PageGenerationJournal *journal = nullptr;
     };
     QThreadStorage<JournalSlot> m_pageJournals;
-    // Guards the synchronisation status while pages are written.
-    QMutex m_statusMutex;
     QSet<QString> m_pageDocuments;
     mutable QMutex m_pageDocumentsMutex;
     // Removes the files the pages replace; made once, used from every page

@@ -2,10 +2,12 @@
 
 #include <QString>
 
-// One queued operation of a publication: a file to send (kind 1) or a file
-// to remove from the server (kind 2).
+// One queued operation of a publication: a file to send or a file to
+// remove from the server.
 struct PublishedElementInfo
 {
+    enum class Operation { None = 0, Send = 1, Remove = 2 };
+
     // The local file to send; for a removal, the path on the server.
     QString sourcePath;
     QString targetPath;
@@ -14,5 +16,5 @@ struct PublishedElementInfo
     // Recorded with the name once the transfer succeeded.
     QString modificationId;
     bool succeeded = false;
-    int kind = 0;
+    Operation operation = Operation::None;
 };

@@ -117,13 +117,13 @@ UntrustedServer Publisher::untrustedServer() const
     return curl ? curl->untrustedServer() : UntrustedServer();
 }
 
-bool Publisher::doTraitment_1()
+bool Publisher::prepareRun()
 {
     setBusy(true);
-    return generateWebSite_1();
+    return prepareGeneration();
 }
 
-bool Publisher::generateWebSite_1()
+bool Publisher::prepareGeneration()
 {
     // The generation reads copies of the shop settings in its own thread:
     // they are bound to the site, default currency included, here.
@@ -151,9 +151,9 @@ bool Publisher::generateWebSite_1()
     return true;
 }
 
-bool Publisher::doTraitment_2()
+bool Publisher::completeRun()
 {
-    bool result = generateWebSite_2();
+    bool result = buildSite();
     if (result)
         result = doWebSiteSynchronization();
     if (!result) {
@@ -169,7 +169,7 @@ bool Publisher::doTraitment_2()
     return result;
 }
 
-bool Publisher::generateWebSite_2()
+bool Publisher::buildSite()
 {
     m_generator->generate_2();
     m_generatedFiles = m_generator->generatedFiles();
@@ -298,7 +298,8 @@ void Publisher::queueWork()
             continue;
         }
         const PublishedElementInfo element{removal.localPath(), removal.remotePath(),
-                                           removal.name(), removal.id(), false, 2};
+                                           removal.name(), removal.id(), false,
+                                           PublishedElementInfo::Operation::Remove};
         (blocksAFolder(removal.remotePath()) ? first : last).append(element);
     }
     m_queue = first;
@@ -306,7 +307,8 @@ void Publisher::queueWork()
     QList<PublishedElementInfo> replacedPages;
     for (const SynchroElement &transfer : qAsConst(m_transfers)) {
         const PublishedElementInfo element{transfer.localPath(), transfer.remotePath(),
-                                           transfer.name(), transfer.id(), false, 1};
+                                           transfer.name(), transfer.id(), false,
+                                           PublishedElementInfo::Operation::Send};
         if (!m_generator->isPageDocument(transfer.name()))
             m_queue.append(element);
         else if (m_remoteStatus.contains(transfer.name()))
@@ -464,11 +466,11 @@ bool Publisher::publish()
     m_missingFiles.clear();
     while (!m_queue.isEmpty()) {
         PublishedElementInfo element = m_queue.first();
-        if (element.kind == 1) {
+        if (element.operation == PublishedElementInfo::Operation::Send) {
             emit transfertStarted(element.targetPath);
             last = publishFile(element);
             emit transfertFinished(element.targetPath, element.succeeded);
-        } else if (element.kind == 2) {
+        } else if (element.operation == PublishedElementInfo::Operation::Remove) {
             last = removeFile(element);
             emit resourceRemoved(element.sourcePath, element.succeeded);
         }

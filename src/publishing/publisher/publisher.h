@@ -26,9 +26,9 @@ struct PublisherInformations;
 // received last time, then sends what changed, removes what vanished and
 // records what the web space now holds.
 //
-// The first treatment runs in the GUI thread, the second in a worker thread;
-// abort() and the outcome getters may be called from the GUI thread while
-// the worker runs.
+// The run's first half, prepareRun(), runs in the GUI thread, its second,
+// completeRun(), in a worker thread; abort() and the outcome getters may be
+// called from the GUI thread while the worker runs.
 class Publisher : public QObject
 {
     Q_OBJECT
@@ -93,8 +93,11 @@ public:
     // not at all. False when it could not be written.
     bool saveSynchronizationCopy();
 
-    bool generateWebSite_1();
-    bool generateWebSite_2();
+    // Binds the shop settings, reports the languages, reads the output
+    // folder's synchronisation status and lets the generation prepare.
+    bool prepareGeneration();
+    // Builds the site; false when the run was stopped.
+    bool buildSite();
     bool doWebSiteSynchronization();
 
     WebSiteSynchronizationStatus &localStatus() { return m_localStatus; }
@@ -145,8 +148,14 @@ public slots:
     bool removeFile(PublishedElementInfo &element);
     // Works through the queue, then removes the server folders it emptied.
     bool publish();
-    bool doTraitment_1();
-    bool doTraitment_2();
+    // The run's first half, in the GUI thread before the worker starts:
+    // marks the publisher busy, reads the output folder's synchronisation
+    // status and lets the generation prepare. Always true.
+    bool prepareRun();
+    // The run's second half, in the worker thread: builds the site, makes
+    // the plan and, for a publication, brings the web space up to date;
+    // then the publisher is no longer busy. Whether the run succeeded.
+    bool completeRun();
     void slot_bytesUploaded(const QString &name, qint64 sent, qint64 total);
     void progressBarMaximumChanged(int maximum);
     void progressBarValueChanged(int value);

@@ -21,11 +21,11 @@ PublisherThread::~PublisherThread()
     mPublisher = nullptr;
 }
 
-bool PublisherThread::start()
+bool PublisherThread::startRun()
 {
     emit publisherStarted();
-    mPublisher->doTraitment_1();
-    QThread::start(QThread::InheritPriority);
+    mPublisher->prepareRun();
+    start(QThread::InheritPriority);
     return true;
 }
 
@@ -38,7 +38,7 @@ void PublisherThread::stop()
 
 void PublisherThread::run()
 {
-    const bool result = mPublisher->doTraitment_2();
+    const bool result = mPublisher->completeRun();
     QMutexLocker locker(&mMutex);
     mRunResult = result;
     mRunFinished = true;

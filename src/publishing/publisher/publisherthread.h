@@ -6,10 +6,10 @@
 class Publisher;
 struct PublisherInformations;
 
-// Runs one preview or publication: start() runs the publisher's first
-// treatment in the calling (GUI) thread, then the worker thread carries out
-// the second. The end of the run is published only by isRunFinished(),
-// which the publication dialog polls.
+// Runs one preview or publication: startRun() runs the publisher's first
+// half, prepareRun(), in the calling (GUI) thread, then the worker thread
+// carries out the second, completeRun(). The end of the run is published
+// only by isRunFinished(), which the publication dialog polls.
 class PublisherThread : public QThread
 {
     Q_OBJECT
@@ -22,8 +22,9 @@ public:
 
     Publisher *publisher() const { return mPublisher; }
 
-    // Always true.
-    bool start();
+    // Starts the run: its first half here, its second in the worker
+    // thread. Always true.
+    bool startRun();
     // Asks a running run to stop; returns at once.
     void stop();
 

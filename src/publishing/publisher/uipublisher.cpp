@@ -76,7 +76,7 @@ void UIPublisher::startRun()
     connect(publisher, &Publisher::generationProgress, this,
             &UIPublisher::internal_generationProgress);
 
-    mThread->start();
+    mThread->startRun();
     mThreadTimer.start();
 }
 

@@ -43,8 +43,8 @@ Outcome publish(const PublishSite &site, const QString &remote)
         if (ok)
             outcome.removed.append(relative(path));
     });
-    publisher.doTraitment_1();
-    outcome.result = publisher.doTraitment_2();
+    publisher.prepareRun();
+    outcome.result = publisher.completeRun();
     outcome.error = publisher.lastError();
     outcome.sent.sort();
     outcome.removed.sort();

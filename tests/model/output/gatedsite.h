@@ -206,8 +206,8 @@ struct Site
         info.WebSiteUrl = QStringLiteral("http://example.test/");
         info.mProject = &folder.project;
         Publisher publisher(nullptr, &info);
-        publisher.doTraitment_1();
-        const bool done = publisher.doTraitment_2();
+        publisher.prepareRun();
+        const bool done = publisher.completeRun();
         WebProject::setCurrent(nullptr);
         if (!done)
             *error = publisher.lastError();

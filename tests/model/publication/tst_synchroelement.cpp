@@ -171,7 +171,7 @@ void TestSynchroElement::publishedElementInfo()
     QVERIFY(info.elementName.isEmpty());
     QVERIFY(info.modificationId.isEmpty());
     QVERIFY(!info.succeeded);
-    QCOMPARE(info.kind, 0);
+    QCOMPARE(info.operation, PublishedElementInfo::Operation::None);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestSynchroElement)

@@ -293,9 +293,9 @@ CutRun TestCutPublication::publish(PublishSite::Target target, CutPlace killAt,
             killed = true;
         });
     }
-    publisher.doTraitment_1();
+    publisher.prepareRun();
     CutRun run;
-    run.published = publisher.doTraitment_2();
+    run.published = publisher.completeRun();
     {
         const std::lock_guard<std::mutex> lock(mutex);
         finished = true;

@@ -98,8 +98,8 @@ bool TestHostilePublicationRecords::publish(PublishSite &site, Target target, QS
     PublisherInformations info = site.informations(target, remoteFolder(target), port,
                                                    m_account.name(), m_account.password());
     Publisher publisher(nullptr, &info);
-    publisher.doTraitment_1();
-    const bool result = publisher.doTraitment_2();
+    publisher.prepareRun();
+    const bool result = publisher.completeRun();
     *error = publisher.lastError();
     return result;
 }

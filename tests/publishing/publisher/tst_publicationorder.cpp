@@ -167,8 +167,8 @@ int TestPublicationOrder::publish(PublishSite::Target target, Cut cut, int cutAt
             m_account.endSessions();
         }
     });
-    publisher.doTraitment_1();
-    *published = publisher.doTraitment_2();
+    publisher.prepareRun();
+    *published = publisher.completeRun();
     return uploads;
 }
 

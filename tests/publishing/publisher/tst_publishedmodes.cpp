@@ -133,8 +133,8 @@ QStringList TestPublishedModes::publish(PublisherInformations info, Target targe
                          if (ok)
                              sent << (path.startsWith(root) ? path.mid(root.size()) : path);
                      });
-    publisher.doTraitment_1();
-    if (!publisher.doTraitment_2() || publisher.status() != Publisher::Published)
+    publisher.prepareRun();
+    if (!publisher.completeRun() || publisher.status() != Publisher::Published)
         *error = publisher.lastError().isEmpty() ? QStringLiteral("not published")
                                                  : publisher.lastError();
     sent.sort();

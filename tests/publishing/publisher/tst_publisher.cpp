@@ -37,8 +37,8 @@ private slots:
     void localFolderTransport();
     void withoutTransport();
     void busyFlagAndRelays();
-    void firstTreatment_data();
-    void firstTreatment();
+    void prepareRunReadsTheOutputStatus_data();
+    void prepareRunReadsTheOutputStatus();
 
 private:
     QTemporaryDir m_dir;
@@ -417,7 +417,7 @@ void TestPublisher::queueSendsBeforeRemoving()
     QVERIFY(publisher.prepareRemoteState());
     QStringList order;
     for (const PublishedElementInfo &element : publisher.queue())
-        order.append((element.kind == 2 ? "remove " : "send ") + element.elementName);
+        order.append((element.operation == PublishedElementInfo::Operation::Remove ? "remove " : "send ") + element.elementName);
     // The file in the way of a folder goes first; what left the site goes
     // once everything is sent; the configuration's old element names the
     // file the new one replaces, which stays.
@@ -485,7 +485,7 @@ void TestPublisher::busyFlagAndRelays()
     QCOMPARE(uploaded.count(), 1);
 }
 
-void TestPublisher::firstTreatment_data()
+void TestPublisher::prepareRunReadsTheOutputStatus_data()
 {
     QTest::addColumn<QString>("statusFile");
     QTest::newRow("first run: no status file") << "";
@@ -493,7 +493,7 @@ void TestPublisher::firstTreatment_data()
     QTest::newRow("unreadable status file") << "folder";
 }
 
-void TestPublisher::firstTreatment()
+void TestPublisher::prepareRunReadsTheOutputStatus()
 {
     QFETCH(QString, statusFile);
     QTemporaryDir dir;
@@ -516,7 +516,7 @@ void TestPublisher::firstTreatment()
             [&](bool busy) { events.append(QString("busy %1").arg(busy)); });
     connect(&publisher, &Publisher::stateChanged,
             [&](int state) { events.append(QString("state %1").arg(state)); });
-    QVERIFY(publisher.doTraitment_1());
+    QVERIFY(publisher.prepareRun());
     QCOMPARE(events, (QStringList{"busy 1", "state 1"}));
     QVERIFY(publisher.isBusy());
     QCOMPARE(publisher.state(), int(Publisher::Generating));

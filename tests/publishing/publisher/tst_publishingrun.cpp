@@ -419,18 +419,18 @@ Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
                      [&](const QString &text) { outcome.messages.append(text); });
     QObject::connect(&publisher, &Publisher::consoleInformations,
                      [&](const QString &text) { outcome.log.append(text); });
-    publisher.doTraitment_1();
+    publisher.prepareRun();
     if (inWorkerThread) {
         std::atomic<bool> done{false};
         std::thread worker([&] {
-            outcome.result = publisher.doTraitment_2();
+            outcome.result = publisher.completeRun();
             done = true;
         });
         if (!QTest::qWaitFor([&done] { return done.load(); }, 120000))
             qWarning("The publication runs for more than two minutes");
         worker.join();
     } else {
-        outcome.result = publisher.doTraitment_2();
+        outcome.result = publisher.completeRun();
     }
     outcome.status = publisher.status();
     outcome.error = publisher.lastError();
@@ -1269,8 +1269,8 @@ void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt()
         publisher.generator()->setPageThreadCount(threads);
         hook.stop = [&publisher] { publisher.abort(); };
         hook.armed = armed;
-        publisher.doTraitment_1();
-        const bool result = publisher.doTraitment_2();
+        publisher.prepareRun();
+        const bool result = publisher.completeRun();
         hook.armed = false;
         return std::make_pair(result, publisher.status());
     };

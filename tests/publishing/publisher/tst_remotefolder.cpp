@@ -133,8 +133,8 @@ QString TestRemoteFolder::publish(const PublishSite &site,
 {
     PublisherInformations info = site.informations(settings);
     Publisher publisher(nullptr, &info);
-    publisher.doTraitment_1();
-    if (publisher.doTraitment_2())
+    publisher.prepareRun();
+    if (publisher.completeRun())
         return QString();
     const QString error = publisher.lastError();
     return error.isEmpty() ? QStringLiteral("failed without a message") : error;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A generation run's output folder once the site is built: what the
+// site's files weigh, the files that are no part of the site any more, and
+// the files that hold a secret.
+class OutputFolderCleanup
+{
+public:
+    // outputFolder ends with "/"; the files pages link to are published
+    // from linkedFilesFolder, the site's own.
+    OutputFolderCleanup(const QString &outputFolder, const QString &linkedFilesFolder);
+
+    // The total size in bytes of the generated files.
+    qint64 sizeOf(const QStringList &generatedFiles) const;
+    // Removes from the output folder every file but the generated files
+    // and the run's own records (the folder's synchronisation status, the
+    // shop's configuration), then the folders left empty; removed gets the
+    // names removed. False, with nothing removed, when the folder is not a
+    // site's output folder.
+    bool removeStrayFiles(const QStringList &generatedFiles, QStringList *removed) const;
+    // The generated files that hold a secret or a digest (the site's PHP
+    // settings, the gate, the password list) are readable by their owner
+    // only in the output folder: their writers make them so, and a file
+    // left from a run that did not is made so here. The publication gives
+    // the server's copy the mode the server needs. Returns the names that
+    // could not be made so.
+    QStringList keepSecretsToOwner() const;
+
+    // Whether folder (a path of a folder) is a site's "$preview" or
+    // "$distant" folder: named so, in a folder holding "web_project.xml".
+    static bool isSiteOutputFolder(const QString &folder);
+
+private:
+    QString m_outputFolder;
+    QString m_linkedFilesFolder;
+};

@@ -1,0 +1,63 @@
+#include "model/output/protectedpagesgatewriter.h"
+
+#include "model/output/passworddigest.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace {
+
+// What an earlier run left at path; empty when there is nothing to read.
+QByteArray keptBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPagesGate &gate)
+{
+    WebProject *site = run.project();
+    if (run.isPreview() || gate.isEmpty() || !site)
+        return;
+    // The digest of the gate published last stays while it is one of the
+    // password: an unchanged gate is not published again, and its logins
+    // go on. A gate of an older form, or another password, gets a new one.
+    const QString name = ProtectedPagesGate::gateFileName();
+    if (site->generalSettings()->isAccessPasswordMissing()) {
+        // The secret store did not give the password: no gate is made of
+        // another one, such as the empty one.
+        run.addGeneratedFile(name);
+        run.reportFailedElement(name);
+        return;
+    }
+    const QString password = site->generalSettings()->accessPassword();
+    const QString path = run.outputFilePath(name);
+    const QString digestName = ProtectedPagesGate::digestFileName();
+    const QString digestPath = run.outputFilePath(digestName);
+    // A gate of before held its digest itself.
+    QString digest = ProtectedPagesGate::digestOf(keptBytes(digestPath));
+    if (digest.isEmpty())
+        digest = ProtectedPagesGate::digestOf(keptBytes(path));
+    if (!PasswordDigest::matches(password, digest))
+        digest = PasswordDigest::make(password);
+    if (digest.isEmpty()) {
+        // Without a digest no password could open the pages.
+        run.addGeneratedFile(name);
+        run.reportFailedElement(name);
+        run.addGeneratedFile(digestName);
+        run.reportFailedElement(digestName);
+        return;
+    }
+    // The digest is a secret of the site's folder too.
+    run.writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest), true);
+    run.writeFileIfChanged(name, gate.gateScript(), true);
+    // Apache keeps visitors out of the gate's folder; the gate reads it.
+    run.writeFileIfChanged(ProtectedPagesGate::accessFileName(), ProtectedPagesGate::accessRules());
+}

@@ -1,0 +1,39 @@
+#include "model/output/publishedimagewriter.h"
+
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/imagefilters.h"
+#include "core/foundation/imageloadrequest.h"
+#include "core/foundation/imageprocessingoptions.h"
+#include "model/output/imagebuildtask.h"
+#include "model/settings/applicationsettings.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QTransform>
+
+bool PublishedImageWriter::write(const ImageBuildTask &task, const QString &sourcePath,
+                                 const QString &destination)
+{
+    if (task.usesImage()) {
+        const QSize sourceSize = imageFileSize(sourcePath);
+        const QString sourceFormat =
+            QString::fromLatin1(QImageReader::imageFormat(sourcePath)).toLower();
+        // Published as it is: never decoded.
+        if (task.isPlainCopy(sourceSize, sourceFormat))
+            return FileSystemUtil::copyFile(sourcePath, destination);
+    }
+
+    QImage image(sourcePath);
+    if (image.isNull())
+        return false;
+    if (task.rotation() != 0)
+        image = image.transformed(QTransform().rotate(task.rotation()), Qt::FastTransformation);
+    // Transparency survives the conversion.
+    if (image.depth() < 32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                              : QImage::Format_RGB32);
+    const ImageProcessingOptions options = task.writerOptions(
+        sourcePath, destination, ApplicationSettings::instance().defaultImageQuality());
+    FileSystemUtil::createPathForFile(destination);
+    return ImageFilters::processImage(image, options);
+}

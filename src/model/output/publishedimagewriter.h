@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+struct ImageBuildTask;
+
+// Writes the published copy of an image a generation run queued: the
+// source file itself where the copy is the source as it is, else the
+// source decoded, turned, converted and written with the task's options.
+class PublishedImageWriter
+{
+public:
+    // Writes the copy of the image at sourcePath to destination, making its
+    // folder; false when the source cannot be read or the copy written.
+    static bool write(const ImageBuildTask &task, const QString &sourcePath,
+                      const QString &destination);
+};
