@@ -329,7 +329,9 @@ void tst_ShopInstallRun::adoptFromImportMenu()
     // Adopted under the install name, then given the module and a token.
     QTRY_VERIFY_WITH_TIMEOUT(m_project->shopInstallName() == installName || !failed.isEmpty(), 30000);
     QVERIFY2(failed.isEmpty(), qPrintable(shownMessage()));
-    QVERIFY(m_page->isUpdatingApi());
+    // The module's update follows at once; on a fast machine it may have
+    // ended, token and all, by the time the adoption is seen.
+    QVERIFY(m_page->isUpdatingApi() || !m_project->shopSecurityToken(installName).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_project->shopSecurityToken(installName).isEmpty()
                                  || m_page->currentStep() == PrestaShopStepPage::StepIdle,
                              60000);
