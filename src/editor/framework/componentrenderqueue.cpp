@@ -207,6 +207,14 @@ ComponentRenderQueue::Slot *ComponentRenderQueue::loadingSlotOf(const QObject *o
     return nullptr;
 }
 
+bool ComponentRenderQueue::anyPageLoading() const
+{
+    // A slow load set aside may never end; it holds nothing back.
+    return std::any_of(mSlots.begin(), mSlots.end(), [](const std::unique_ptr<Slot> &slot) {
+        return !slot->setAside && slot->page->isLoading();
+    });
+}
+
 void ComponentRenderQueue::dispatch()
 {
     orderWaiting();
@@ -223,6 +231,16 @@ void ComponentRenderQueue::dispatch()
         Slot *slot = freeSlot();
         if (!slot)
             break;
+        // The engine's caches are emptied only while no page loads: a page
+        // loading then could lose its style sheet or script half way and
+        // show its component without them. The loads waiting follow once
+        // the loading pages end (each end dispatches again).
+        if (mLoadsSinceCollection >= LoadsBetweenCollections) {
+            if (anyPageLoading())
+                break;
+            mLoadsSinceCollection = 0;
+            QWebSettings::clearMemoryCaches();
+        }
         std::optional<Request> next = takeNextWaiting(mHoldTimer.isActive());
         if (!next)
             break;
@@ -238,10 +256,7 @@ void ComponentRenderQueue::dispatch()
             }
         }
         slot->request = std::move(*next);
-        if (++mLoadsSinceCollection >= LoadsBetweenCollections) {
-            mLoadsSinceCollection = 0;
-            QWebSettings::clearMemoryCaches();
-        }
+        ++mLoadsSinceCollection;
         slot->page->load(load->document, load->base, load->viewport);
     }
     if (!mWaiting.empty() && !mSlowLoadTimer.isActive())

@@ -123,6 +123,8 @@ private:
     Slot *freeSlot();
     Slot *slotOf(const ComponentRenderPage *page) const;
     Slot *loadingSlotOf(const QObject *owner) const;
+    // Whether a page loads that was not set aside as slow.
+    bool anyPageLoading() const;
     void onRendered(ComponentRenderPage *page, const QPixmap &rendering, const QPoint &at,
                     bool loaded);
     void setSlowLoadsAside();
