@@ -7,7 +7,7 @@ namespace {
 // The handlers the program writes on its own elements: its links call the
 // runtime (or wait for it) only once clicked, and the forms' fields keep a
 // mark of their own.
-bool isProgramHandler(const QString &name, const QString &value)
+bool isProgramHandler(const QString &name, const QStringRef &value)
 {
     if (name == QLatin1String("onclick")) {
         return value.startsWith(QLatin1String("return zuOnClick("))
@@ -32,24 +32,29 @@ QString readAddress(const QString &value)
         QRegularExpression::CaseInsensitiveOption);
     QString address;
     int from = 0;
-    auto found = reference.globalMatch(value);
-    while (found.hasNext()) {
-        const QRegularExpressionMatch match = found.next();
-        address += value.midRef(from, match.capturedStart() - from);
-        const QString named = match.captured(3).toLower();
-        if (named == QLatin1String("colon"))
-            address += QLatin1Char(':');
-        else if (named.isEmpty()) {
-            bool valid = false;
-            const uint code = match.captured(1).isEmpty() ? match.captured(2).toUInt(&valid)
-                                                           : match.captured(1).toUInt(&valid, 16);
-            if (valid && code > 0 && code <= 0xffff)
-                address += QChar(ushort(code));
+    if (value.contains(QLatin1Char('&'))) {
+        auto found = reference.globalMatch(value);
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            address += value.midRef(from, match.capturedStart() - from);
+            const QString named = match.captured(3).toLower();
+            if (named == QLatin1String("colon"))
+                address += QLatin1Char(':');
+            else if (named.isEmpty()) {
+                bool valid = false;
+                const uint code = match.captured(1).isEmpty()
+                                      ? match.captured(2).toUInt(&valid)
+                                      : match.captured(1).toUInt(&valid, 16);
+                if (valid && code > 0 && code <= 0xffff)
+                    address += QChar(ushort(code));
+            }
+            from = match.capturedEnd();
         }
-        from = match.capturedEnd();
     }
     address += value.midRef(from);
-    address.remove(QRegularExpression(QStringLiteral("[\\t\\n\\r]")));
+    address.remove(QLatin1Char('\t'));
+    address.remove(QLatin1Char('\n'));
+    address.remove(QLatin1Char('\r'));
     int start = 0;
     while (start < address.size() && address.at(start).unicode() <= 0x20)
         ++start;
@@ -58,12 +63,25 @@ QString readAddress(const QString &value)
 
 // Whether one attribute of a tag runs code: a handler other than the
 // program's own, or a "javascript:" address other than its empty one.
-bool attributeRunsCode(const QString &name, const QString &value)
+bool attributeRunsCode(const QStringRef &name, const QStringRef &value)
 {
-    const QString lowerName = name.toLower();
-    if (lowerName.startsWith(QLatin1String("on")) && lowerName.size() > 2)
-        return !isProgramHandler(lowerName, value);
-    const QString address = readAddress(value);
+    if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive) && name.size() > 2)
+        return !isProgramHandler(name.toString().toLower(), value);
+    // A browser drops an address's leading blanks and controls, and its
+    // tabs and line breaks (blanks too): what follows them is its first
+    // letter, or a character reference. An address starting otherwise, or
+    // with no colon written or referred to, is no "javascript:" address.
+    // Most attributes a page holds are such (styles, other addresses), and
+    // pages are read in their thousands.
+    int first = 0;
+    while (first < value.size() && value.at(first).unicode() <= 0x20)
+        ++first;
+    const QChar start = first < value.size() ? value.at(first) : QChar();
+    if (start != QLatin1Char('j') && start != QLatin1Char('J') && start != QLatin1Char('&'))
+        return false;
+    if (!value.contains(QLatin1Char(':')) && !value.contains(QLatin1Char('&')))
+        return false;
+    const QString address = readAddress(value.toString());
     return address.startsWith(QLatin1String("javascript:"))
            && address != QLatin1String("javascript:void(0)");
 }
@@ -92,10 +110,10 @@ bool tagRunsCode(const QString &content, int &position)
         const int nameStart = position;
         while (position < size && isNameCharacter(content.at(position)))
             ++position;
-        const QString name = content.mid(nameStart, position - nameStart);
+        const QStringRef name = content.midRef(nameStart, position - nameStart);
         while (position < size && content.at(position).isSpace())
             ++position;
-        QString value;
+        QStringRef value;
         if (position < size && content.at(position) == QLatin1Char('=')) {
             ++position;
             while (position < size && content.at(position).isSpace())
@@ -104,14 +122,14 @@ bool tagRunsCode(const QString &content, int &position)
             if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
                 const int end = content.indexOf(quote, position + 1);
                 const int stop = end < 0 ? size : end;
-                value = content.mid(position + 1, stop - position - 1);
+                value = content.midRef(position + 1, stop - position - 1);
                 position = end < 0 ? size : end + 1;
             } else {
                 const int valueStart = position;
                 while (position < size && !content.at(position).isSpace()
                        && content.at(position) != QLatin1Char('>'))
                     ++position;
-                value = content.mid(valueStart, position - valueStart);
+                value = content.midRef(valueStart, position - valueStart);
             }
         } else if (name.isEmpty()) {
             // A stray character where a name should be.
@@ -149,11 +167,13 @@ bool PageContentCode::runsWhileRead(const QString &content)
         const int nameStart = position;
         while (position < size && isNameCharacter(content.at(position)))
             ++position;
-        const QString tag = content.mid(nameStart, position - nameStart).toLower();
+        const bool styleSheet = content.midRef(nameStart, position - nameStart)
+                                    .compare(QLatin1String("style"), Qt::CaseInsensitive)
+                                == 0;
         if (tagRunsCode(content, position))
             return true;
         // What a style sheet holds is no markup.
-        if (tag == QLatin1String("style")) {
+        if (styleSheet) {
             const int end = content.indexOf(QLatin1String("</style"), position, Qt::CaseInsensitive);
             position = end < 0 ? size : end;
         }

@@ -729,6 +729,9 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
     QTest::newRow("a script address written with references")
         << "<a href=\"&#106;ava&#x09;script&colon;zuJSQuery('#a').show()\">A</a>" << "" << ""
         << false << false;
+    QTest::newRow("a script address after blanks, broken across lines")
+        << "<a href=\"\t\n &#32;java\nscript:zuJSQuery('#a').show()\">A</a>" << "" << ""
+        << false << false;
     // What only looks like code runs nothing: a value, a text, a comment.
     QTest::newRow("markup that only looks like code")
         << "<div title=\"h1&quot; onmouseover=x&gt;\" class='a javascript:x'>x onload=y"
