@@ -115,7 +115,7 @@ QString firstScreenPicture(const QString &document, QString *srcset)
 // files or code that call the runtime there, a script in the content) nor
 // for the password prompt, whose form starts the page itself.
 bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext *context,
-                           WebProject *site)
+                           WebProject *site, std::optional<bool> &contentRunsCode)
 {
     if (developmentDataFolder() || page.isPasswordProtected() || context->isPasswordProtected())
         return false;
@@ -126,7 +126,11 @@ bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext 
         return false;
     if (PageLibraries::familyCodeRunsWhileRead(context, site))
         return false;
-    return !contentHoldsScript(context->output());
+    // The content is read once a page: it stays what it was once the page's
+    // own script has begun.
+    if (!contentRunsCode)
+        contentRunsCode = contentHoldsScript(context->output());
+    return !*contentRunsCode;
 }
 
 // In the page's language, as the page's messages are.
@@ -603,7 +607,7 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
 
     m_context->append(PageScriptOpening + QString::number(settings->type_bg_img)
                       + QLatin1Char('\n'));
-    const bool waiting = scriptsWaitForThePage(m_page, m_context, site);
+    const bool waiting = scriptsWaitForThePage(m_page, m_context, site, m_contentRunsCode);
     appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
                    + QString::number(imageSize.width()) + QLatin1Char(',')
                    + QString::number(imageSize.height()) + QStringLiteral("]"));
@@ -707,7 +711,7 @@ QString PageHtmlWriter::pageLayoutCss(const PageProperties *settings, const QSiz
 void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSize &pageSize)
 {
     WebProject *site = generatedSite();
-    const bool waiting = scriptsWaitForThePage(m_page, m_context, site);
+    const bool waiting = scriptsWaitForThePage(m_page, m_context, site, m_contentRunsCode);
     const PageLibraries pageLibraries(m_context, site, waiting);
     writeMessagesAndReadyCode(pageLibraries, waiting);
     m_context->fillPlaceholder(CssPlaceholder, pageStyleSheet(settings, pageSize));

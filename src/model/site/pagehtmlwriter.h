@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class HTMLGenerationContext;
 class PageLibraries;
 class PageProperties;
@@ -73,4 +75,6 @@ private:
 
     const WebPageData &m_page;
     HTMLGenerationContext *m_context;
+    // Whether the page's content runs code while it is read, once read.
+    std::optional<bool> m_contentRunsCode;
 };
