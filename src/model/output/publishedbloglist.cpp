@@ -58,12 +58,13 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
             if (QFileInfo(path).size() > largestPage)
                 continue;
             QFile file(path);
-            const QString text =
-                file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-            if (!text.contains(QLatin1String("blog_id(")))
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            // Most pages link to no blog: their bytes are searched as they
+            // stand, and only a page with a mark is read as text.
+            if (!bytes.contains("blog_id("))
                 continue;
             QSet<QString> &found = gated.at(index) ? behindGate : open;
-            QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
+            QRegularExpressionMatchIterator matches = pattern.globalMatch(QString::fromUtf8(bytes));
             while (matches.hasNext())
                 found.insert(matches.next().captured(1));
         }
