@@ -73,6 +73,32 @@ QString TrelmLanguageDataRichText::plainText() const
     return writer.output();
 }
 
+bool TrelmLanguageDataRichText::showsText() const
+{
+    // Most texts show a letter or a digit in their first run: found
+    // outside the tags and the character references, it is in the plain
+    // text as it stands. Only a text without one is read whole.
+    const QString &marker = AttributedTextReader::currentMarker;
+    if (text.startsWith(marker)) {
+        bool inTag = false;
+        bool inReference = false;
+        for (int i = marker.size(); i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (inTag)
+                inTag = c != QLatin1Char('>');
+            else if (inReference)
+                inReference = c != QLatin1Char(';');
+            else if (c == QLatin1Char('<'))
+                inTag = true;
+            else if (c == QLatin1Char('&'))
+                inReference = true;
+            else if (c.isLetterOrNumber())
+                return true;
+        }
+    }
+    return !plainText().trimmed().isEmpty();
+}
+
 QString TrelmLanguageDataRichText::textImageFileName(const TrelmDataRichText *component) const
 {
     if (!component)
@@ -199,7 +225,7 @@ bool TrelmLanguageDataRichText::takeMissingTexts(const TrelmLanguageDataGeneric 
     if (!other)
         return false;
     bool taken = false;
-    if (plainText().trimmed().isEmpty() && !other->plainText().trimmed().isEmpty()) {
+    if (!showsText() && other->showsText()) {
         text = other->text;
         taken = true;
     }

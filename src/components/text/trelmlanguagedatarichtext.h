@@ -40,6 +40,8 @@ public:
                      bool *hasLinks) const;
     // The words of the text without markup.
     QString plainText() const;
+    // Whether the plain text holds more than blanks.
+    bool showsText() const;
 
     // "zu_" + unid + "_" + language + "_text.png" ("zu_" + unid + "_text.png"
     // without a language); empty without a component.
