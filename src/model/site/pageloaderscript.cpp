@@ -49,13 +49,20 @@ const QString &PageLoaderScript::code()
 
 QString PageLoaderScript::element(const QStringList &files, const QString &fileLanguage)
 {
-    QStringList names;
-    names.reserve(files.size());
-    for (const QString &file : files)
-        names.append(quoted(file));
-    // The code ends with the function it calls, and its line.
-    return QStringLiteral("<script type=\"text/javascript\">\n") + code().chopped(1)
-           + QStringLiteral("([")
-           + names.join(QStringLiteral(",\n")) + QStringLiteral("], ") + quoted(fileLanguage)
-           + QStringLiteral(");\n</script>\n");
+    // The code ends with the function it calls, and its line. Every page
+    // writes it: the part before the files is made once.
+    static const QString opening = QStringLiteral("<script type=\"text/javascript\">\n")
+                                   + code().chopped(1) + QStringLiteral("([");
+    QString element;
+    element.reserve(opening.size() + 80 * (files.size() + 1));
+    element += opening;
+    for (int i = 0; i < files.size(); ++i) {
+        if (i > 0)
+            element += QStringLiteral(",\n");
+        element += quoted(files.at(i));
+    }
+    element += QStringLiteral("], ");
+    element += quoted(fileLanguage);
+    element += QStringLiteral(");\n</script>\n");
+    return element;
 }
