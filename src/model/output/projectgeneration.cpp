@@ -337,7 +337,8 @@ void ProjectGeneration::protectFiles(const QStringList &names)
 void ProjectGeneration::writeBlogList()
 {
     const QByteArray text =
-        PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount());
+        PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount(),
+                                m_writtenPageBlogs);
     if (text.isEmpty())
         return;
     writeFileIfChanged(PublishedBlogList::fileName(), text);
@@ -384,9 +385,11 @@ bool ProjectGeneration::keepsOutputOfOtherGenerator(const QString &path, const Q
 
 bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &bytes)
 {
-    // Dropped before a byte is written, the new file frees nothing.
+    // Dropped before a byte is written, the new file frees nothing; the
+    // file kept differs from the bytes by its date alone.
     if (keepsOutputOfOtherGenerator(file.path(), bytes)) {
         file.cancel();
+        noteWrittenPage(file.path(), bytes);
         return true;
     }
     if (!file.write(bytes))
@@ -395,7 +398,17 @@ bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &byt
         file.cancel();
         return false;
     }
-    return file.commit(m_replacedFiles.get());
+    if (!file.commit(m_replacedFiles.get()))
+        return false;
+    noteWrittenPage(file.path(), bytes);
+    return true;
+}
+
+void ProjectGeneration::noteWrittenPage(const QString &path, const QByteArray &bytes)
+{
+    const QStringList blogs = PublishedBlogList::blogsIn(bytes);
+    const QMutexLocker lock(&m_writtenPageBlogsMutex);
+    m_writtenPageBlogs.insert(path, blogs);
 }
 
 bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes)
@@ -520,6 +533,10 @@ bool ProjectGeneration::generate_1()
     m_offeredImageIds.clear();
     m_files.clear();
     m_failedFiles.clear();
+    {
+        const QMutexLocker lock(&m_writtenPageBlogsMutex);
+        m_writtenPageBlogs.clear();
+    }
     const QMutexLocker lock(&m_pageDocumentsMutex);
     m_pageDocuments.clear();
     return true;

@@ -6,6 +6,7 @@
 
 #include "model/output/pagegenerationjournal.h"
 #include "model/output/protectedpagesgate.h"
+#include "model/output/publishedbloglist.h"
 #include "model/output/replacedfilereleaser.h"
 #include "model/output/synchronizationcheck.h"
 
@@ -206,6 +207,8 @@ signals:
     void progressMessageChanged(const QString &text);
 
 private:
+    // Keeps the blogs a page file the run has written links to.
+    void noteWrittenPage(const QString &path, const QByteArray &bytes);
     // The failure bookkeeping without a console line.
     void markFailed(const QString &name);
     // Whether the guarded copy of the offered image holds the image's
@@ -285,6 +288,10 @@ private:
     QThreadStorage<JournalSlot> m_pageJournals;
     QSet<QString> m_pageDocuments;
     mutable QMutex m_pageDocumentsMutex;
+    // The blogs the page files written by this run link to, by path: the
+    // blog list need not read them again.
+    PublishedBlogList::PageBlogs m_writtenPageBlogs;
+    QMutex m_writtenPageBlogsMutex;
     // Removes the files the pages replace; made once, used from every page
     // thread.
     const std::unique_ptr<ReplacedFileReleaser> m_replacedFiles =

@@ -16,15 +16,41 @@ QString PublishedBlogList::fileName()
     return QStringLiteral("_.htZuBlogList.php");
 }
 
+namespace {
+
+// A page of more is no page this program wrote.
+constexpr qint64 LargestPage = 16 * 1024 * 1024;
+// A blog link carries "blog_id(<id>)" in its class.
+const QString BlogMark = QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)");
+
+void collectBlogs(const QByteArray &page, const QRegularExpression &pattern, QSet<QString> &found)
+{
+    // Most pages link to no blog: their bytes are searched as they stand,
+    // and only a page with a mark is read as text.
+    if (!page.contains("blog_id("))
+        return;
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(QString::fromUtf8(page));
+    while (matches.hasNext())
+        found.insert(matches.next().captured(1));
+}
+
+} // namespace
+
+QStringList PublishedBlogList::blogsIn(const QByteArray &page)
+{
+    static const QRegularExpression mark(BlogMark);
+    QSet<QString> found;
+    if (page.size() <= LargestPage)
+        collectBlogs(page, mark, found);
+    return QStringList(found.cbegin(), found.cend());
+}
+
 QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringList &generatedFiles,
-                                   int threads)
+                                   int threads, const PageBlogs &written)
 {
     // The pages lie in the output's root, a protected page's document in
-    // the gate's folder; a blog link carries "blog_id(<id>)" in its class.
-    static const QRegularExpression mark(QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)"));
+    // the gate's folder.
     static const QStringList pageSuffixes{"html", "htm", "php"};
-    // A page of more is no page this program wrote.
-    const qint64 largestPage = 16 * 1024 * 1024;
     const QString gateFolder = QStringLiteral("zu_protected/");
     // A template's own rendering is never sent: no visitor sees its links.
     static const QRegularExpression templateRendering(
@@ -50,23 +76,23 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
     const auto scan = [&] {
         // A pattern of the thread's own: one object is not matched from
         // several threads at once.
-        const QRegularExpression pattern(mark.pattern());
+        const QRegularExpression pattern(BlogMark);
         QSet<QString> open;
         QSet<QString> behindGate;
         for (int index = next.fetch_add(1); index < paths.size(); index = next.fetch_add(1)) {
             const QString &path = paths.at(index);
-            if (QFileInfo(path).size() > largestPage)
+            QSet<QString> &found = gated.at(index) ? behindGate : open;
+            const auto known = written.constFind(path);
+            if (known != written.cend()) {
+                for (const QString &blog : known.value())
+                    found.insert(blog);
+                continue;
+            }
+            if (QFileInfo(path).size() > LargestPage)
                 continue;
             QFile file(path);
-            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            // Most pages link to no blog: their bytes are searched as they
-            // stand, and only a page with a mark is read as text.
-            if (!bytes.contains("blog_id("))
-                continue;
-            QSet<QString> &found = gated.at(index) ? behindGate : open;
-            QRegularExpressionMatchIterator matches = pattern.globalMatch(QString::fromUtf8(bytes));
-            while (matches.hasNext())
-                found.insert(matches.next().captured(1));
+            collectBlogs(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), pattern,
+                         found);
         }
         const QMutexLocker lock(&idsMutex);
         openIds.unite(open);

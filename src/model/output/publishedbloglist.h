@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +14,16 @@
 class PublishedBlogList
 {
 public:
+    // The blogs pages link to, by the paths of the pages' files.
+    using PageBlogs = QHash<QString, QStringList>;
+
     static QString fileName();
     // The file's text for the blogs the pages among generatedFiles (names
     // below outputFolder, which ends with "/") link to, read by up to
-    // threads threads at once; empty when no page links to a blog.
+    // threads threads at once; empty when no page links to a blog. A page
+    // whose path written holds is not read again: it links to those.
     static QByteArray text(const QString &outputFolder, const QStringList &generatedFiles,
-                           int threads);
+                           int threads, const PageBlogs &written = PageBlogs());
+    // The blogs a page's bytes link to.
+    static QStringList blogsIn(const QByteArray &page);
 };
