@@ -20,28 +20,44 @@ namespace {
 
 // A page of more is no page this program wrote.
 constexpr qint64 LargestPage = 16 * 1024 * 1024;
-// A blog link carries "blog_id(<id>)" in its class.
-const QString BlogMark = QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)");
+// A blog link carries "blog_id(<id>)" in its class: an id of 1 to 400
+// characters, neither a control nor ")".
+constexpr int LongestBlogId = 400;
 
-void collectBlogs(const QByteArray &page, const QRegularExpression &pattern, QSet<QString> &found)
+// The page's bytes are searched as they stand: UTF-8 keeps every byte of
+// a character apart from the marks around an id, and only the ids are
+// read as text.
+void collectBlogs(const QByteArray &page, QSet<QString> &found)
 {
-    // Most pages link to no blog: their bytes are searched as they stand,
-    // and only a page with a mark is read as text.
-    if (!page.contains("blog_id("))
-        return;
-    QRegularExpressionMatchIterator matches = pattern.globalMatch(QString::fromUtf8(page));
-    while (matches.hasNext())
-        found.insert(matches.next().captured(1));
+    static const QByteArray mark = QByteArrayLiteral("blog_id(");
+    // A UTF-8 character takes at most three bytes for each of its UTF-16
+    // units.
+    constexpr int LongestIdBytes = 3 * LongestBlogId;
+    for (int at = page.indexOf(mark); at >= 0;) {
+        const int start = at + mark.size();
+        int end = start;
+        while (end < page.size() && end - start <= LongestIdBytes && page.at(end) != ')'
+               && uchar(page.at(end)) >= 0x20)
+            ++end;
+        if (end < page.size() && page.at(end) == ')' && end > start) {
+            const QString id = QString::fromUtf8(page.constData() + start, end - start);
+            if (id.size() <= LongestBlogId) {
+                found.insert(id);
+                at = page.indexOf(mark, end + 1);
+                continue;
+            }
+        }
+        at = page.indexOf(mark, at + 1);
+    }
 }
 
 } // namespace
 
 QStringList PublishedBlogList::blogsIn(const QByteArray &page)
 {
-    static const QRegularExpression mark(BlogMark);
     QSet<QString> found;
     if (page.size() <= LargestPage)
-        collectBlogs(page, mark, found);
+        collectBlogs(page, found);
     return QStringList(found.cbegin(), found.cend());
 }
 
@@ -66,17 +82,14 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
         paths.append(outputFolder + name);
         gated.append(inGate);
     }
-    // Every page is read again: the page threads read them, or the run
-    // would wait here for one thread alone. The list is sorted, so the order
-    // the ids are found in does not matter.
+    // Every page the run did not write is read again: the page threads read
+    // them, or the run would wait here for one thread alone. The list is
+    // sorted, so the order the ids are found in does not matter.
     QSet<QString> openIds;
     QSet<QString> gatedIds;
     QMutex idsMutex;
     std::atomic<int> next{0};
     const auto scan = [&] {
-        // A pattern of the thread's own: one object is not matched from
-        // several threads at once.
-        const QRegularExpression pattern(BlogMark);
         QSet<QString> open;
         QSet<QString> behindGate;
         for (int index = next.fetch_add(1); index < paths.size(); index = next.fetch_add(1)) {
@@ -91,8 +104,7 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
             if (QFileInfo(path).size() > LargestPage)
                 continue;
             QFile file(path);
-            collectBlogs(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), pattern,
-                         found);
+            collectBlogs(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), found);
         }
         const QMutexLocker lock(&idsMutex);
         openIds.unite(open);

@@ -1,0 +1,78 @@
+#include "model/output/publishedbloglist.h"
+
+#include "support/testprogram.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+
+// The blogs a page links to are read from its bytes: the ids its blog
+// links name ("blog_id(<id>)" in their class), as the page's text holds
+// them, whatever characters they are written in.
+class TestPublishedBlogList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blogsIn_data();
+    void blogsIn();
+};
+
+void TestPublishedBlogList::blogsIn_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QStringList>("blogs");
+
+    const QByteArray longest(400, 'a');
+    QByteArray accented;
+    for (int i = 0; i < 400; ++i)
+        accented += "\xc3\xa9";
+    QTest::newRow("no blog") << QByteArray("<p>blog_id is a word</p>") << QStringList();
+    QTest::newRow("one blog") << QByteArray("<a class=\"zu blog_id(news)\">News</a>")
+                              << QStringList{"news"};
+    QTest::newRow("two blogs, one twice")
+        << QByteArray("<a class=\"blog_id(b)\"></a><a class=\"blog_id(a)\"></a>"
+                      "<a class=\"blog_id(b)\"></a>")
+        << QStringList{"a", "b"};
+    QTest::newRow("accents, a blank, a quote")
+        << QByteArray("<a class=\"blog_id(caf\xc3\xa9 d'\xc3\xa9t\xc3\xa9)\"></a>")
+        << QStringList{QString::fromUtf8("caf\xc3\xa9 d'\xc3\xa9t\xc3\xa9")};
+    QTest::newRow("empty id") << QByteArray("blog_id() blog_id(x)") << QStringList{"x"};
+    QTest::newRow("a line break inside")
+        << QByteArray("blog_id(a\nb) blog_id(c)") << QStringList{"c"};
+    QTest::newRow("unclosed") << QByteArray("blog_id(abc") << QStringList();
+    QTest::newRow("a mark inside an id")
+        << QByteArray("blog_id(blog_id(x)") << QStringList{"blog_id(x"};
+    QTest::newRow("400 characters") << QByteArray("blog_id(" + longest + ")")
+                                    << QStringList{QString::fromLatin1(longest)};
+    QTest::newRow("401 characters, then a blog")
+        << QByteArray("blog_id(" + longest + "a) blog_id(next)") << QStringList{"next"};
+    QTest::newRow("400 two-byte characters")
+        << QByteArray("blog_id(" + accented + ")") << QStringList{QString::fromUtf8(accented)};
+    QTest::newRow("401 two-byte characters")
+        << QByteArray("blog_id(" + accented + "\xc3\xa9)") << QStringList();
+    QTest::newRow("broken UTF-8") << QByteArray("blog_id(a\xff" "b)")
+                                  << QStringList{QString::fromUtf8("a\xff" "b")};
+}
+
+void TestPublishedBlogList::blogsIn()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QStringList, blogs);
+    QStringList found = PublishedBlogList::blogsIn(page);
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, blogs);
+
+    // What a pattern over the page's text finds.
+    static const QRegularExpression mark(QStringLiteral("blog_id\\(([^)\\x00-\\x1f]{1,400})\\)"));
+    QStringList matched;
+    for (auto it = mark.globalMatch(QString::fromUtf8(page)); it.hasNext();)
+        matched << it.next().captured(1);
+    std::sort(matched.begin(), matched.end());
+    matched.erase(std::unique(matched.begin(), matched.end()), matched.end());
+    QCOMPARE(found, matched);
+}
+
+QUILLORA_TEST_GUILESS_MAIN(TestPublishedBlogList)
+#include "tst_publishedbloglist.moc"
