@@ -5,8 +5,8 @@
 #include "model/site/resourcereferenceoperation.h"
 
 RichTextLinkRewriter::RichTextLinkRewriter(ResourceReferenceOperation *operation,
-                                           const QString &markup)
-    : AttributedTextReader(markup)
+                                           const QString &markup, AttributedTextCache *cache)
+    : AttributedTextReader(markup, cache)
     , m_operation(operation)
 {
 }

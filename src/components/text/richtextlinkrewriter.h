@@ -12,7 +12,9 @@ class RichTextLinkRewriter : public AttributedTextReader
 {
 public:
     // operation is not owned and must not be null.
-    RichTextLinkRewriter(ResourceReferenceOperation *operation, const QString &markup);
+    // The cache, not owned, may be null.
+    RichTextLinkRewriter(ResourceReferenceOperation *operation, const QString &markup,
+                         AttributedTextCache *cache = nullptr);
     ~RichTextLinkRewriter() override;
 
     // Hands the text's links to the operation, writing the text again when

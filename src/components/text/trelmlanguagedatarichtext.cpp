@@ -210,7 +210,10 @@ void TrelmLanguageDataRichText::applyOperation(ResourceReferenceOperation *opera
             operation->searchIndex->indexText(lang, plainText(), QString(), 1);
         break;
     default: {
-        RichTextLinkRewriter rewriter(operation, text);
+        // In a run, the text read here is read once for its pages too.
+        GlobalHTMLGenerationContext *run = operation->generationContext();
+        RichTextLinkRewriter rewriter(operation, text,
+                                      run ? &run->runCache<AttributedTextCache>() : nullptr);
         rewriter.run();
         if (rewriter.isChanged() && rewriter.rewritesMarkup())
             text = rewriter.output();

@@ -551,13 +551,14 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     if (!page)
         return false;
     m_files.startPage(page->isTemplate());
-    listLinkedFiles(page);
+    listLinkedFiles(page, context);
     writePage(context, page, pageName, allLanguages);
     m_files.endPage();
     return true;
 }
 
-void ProjectGeneration::listLinkedFiles(WebPageData *page, PageGenerationJournal *journal)
+void ProjectGeneration::listLinkedFiles(WebPageData *page, GlobalHTMLGenerationContext *context,
+                                        PageGenerationJournal *journal)
 {
     if (page->isTemplate())
         return;
@@ -565,6 +566,7 @@ void ProjectGeneration::listLinkedFiles(WebPageData *page, PageGenerationJournal
     // resources; they belong to the site all the same.
     ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
     linkedFiles.setProject(project());
+    linkedFiles.setGenerationContext(context);
     page->applyOperation(&linkedFiles);
     const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
     for (const QString &file : linkedFiles.results()) {
@@ -631,7 +633,7 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
     for (int i = 0; i < pages.size(); ++i) {
         loaded[size_t(i)] = site->loadPage(pages.at(i));
         if (loaded[size_t(i)])
-            listLinkedFiles(loaded[size_t(i)], &journals[size_t(i)]);
+            listLinkedFiles(loaded[size_t(i)], context, &journals[size_t(i)]);
     }
 
     const auto write = [&](int index) {

@@ -227,7 +227,8 @@ private:
     void queueImage(const PageGenerationJournal::OfferedImage &image);
     // Lists the files the page links to (published from the site's
     // resources) with the run, or in journal when given.
-    void listLinkedFiles(WebPageData *page, PageGenerationJournal *journal = nullptr);
+    void listLinkedFiles(WebPageData *page, GlobalHTMLGenerationContext *context,
+                         PageGenerationJournal *journal = nullptr);
     // Writes the page's language variants; see generatePage().
     void writePage(GlobalHTMLGenerationContext *context, WebPageData *page, const QString &pageName,
                    bool allLanguages);

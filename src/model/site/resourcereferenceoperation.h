@@ -12,6 +12,7 @@
 #include <vector>
 
 class FontGlyphIndex;
+class GlobalHTMLGenerationContext;
 class HyperLink;
 class ImagePublicationRecord;
 class ImageResource;
@@ -85,6 +86,10 @@ public:
     int type() const { return m_type; }
     WebProject *project() const { return m_project; }
     void setProject(WebProject *project) { m_project = project; }
+    // The generation run the operation serves, if any (not owned): texts it
+    // reads are then read once for the run's pages too.
+    GlobalHTMLGenerationContext *generationContext() const { return m_generationContext; }
+    void setGenerationContext(GlobalHTMLGenerationContext *context) { m_generationContext = context; }
     void setTarget(ResourceReference *target) { m_target = target; }
     void setReplacement(ResourceReference *replacement) { m_replacement = replacement; }
     // Type 5: the link searched; not owned.
@@ -182,4 +187,5 @@ private:
     bool m_stopRequested = false;
     int m_flags = 0;
     WebProject *m_project = nullptr;
+    GlobalHTMLGenerationContext *m_generationContext = nullptr;
 };
