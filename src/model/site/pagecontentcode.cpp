@@ -146,8 +146,13 @@ bool tagRunsCode(const QString &content, int &position)
 
 bool PageContentCode::runsWhileRead(const QString &content)
 {
-    if (content.contains(QLatin1String("<script"), Qt::CaseInsensitive))
-        return true;
+    // "<script" in any case, found from the tags' brackets: a search that
+    // ignores case is slow over a whole page.
+    for (int at = content.indexOf(QLatin1Char('<')); at >= 0;
+         at = content.indexOf(QLatin1Char('<'), at + 1)) {
+        if (content.midRef(at + 1, 6).compare(QLatin1String("script"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
     const int size = content.size();
     int position = 0;
     while (position < size) {
