@@ -649,5 +649,9 @@ your browser does not accept cookies.</translation>
         <source>you have to configure SQL settings</source>
         <translation>The database settings must be configured</translation>
     </message>
+    <message>
+        <source>Picture %1 of %2</source>
+        <translation>Picture %1 of %2</translation>
+    </message>
 </context>
 </TS>

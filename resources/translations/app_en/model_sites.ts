@@ -19,6 +19,12 @@
         <source>The site file "%1" is not a regular file inside the site (it may be a link). The site opens with default settings and cannot be saved until the file is replaced.</source>
         <translation>The site file "%1" is not a regular file inside the site (it may be a link). The site opens with default settings and cannot be saved until the file is replaced.</translation>
     </message>
+    <message>
+        <source>Error opening page %1
+%2</source>
+        <translation>Error opening page %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HyperLink</name>

@@ -110,6 +110,10 @@
             <source>Operation timeout</source>
             <translation>Operation timeout</translation>
         </message>
+        <message>
+            <source>Setting the mode failed: %1</source>
+            <translation>Setting the mode failed: %1</translation>
+        </message>
     </context>
     <context>
         <name>VFSFTP</name>
@@ -158,6 +162,14 @@
         <message>
             <source>Sending %1 failed: %2</source>
             <translation>Sending %1 failed: %2</translation>
+        </message>
+        <message>
+            <source>The mode of %1 could not be set (%2).</source>
+            <translation>The mode of %1 could not be set (%2).</translation>
+        </message>
+        <message>
+            <source>setting the mode of %1</source>
+            <translation>setting the mode of %1</translation>
         </message>
     </context>
 </TS>

@@ -27,6 +27,13 @@
             <source>This web space has no way of publishing: check its settings</source>
             <translation>This web space has no way of publishing: check its settings</translation>
         </message>
+        <message numerus="yes">
+            <source>This version of Quillora writes %n file(s) of your pages otherwise than the version that published them: they are sent again, though you did not change them.</source>
+            <translation>
+                <numerusform>This version of Quillora writes %n file of your pages otherwise than the version that published them: they are sent again, though you did not change them.</numerusform>
+                <numerusform>This version of Quillora writes %n files of your pages otherwise than the version that published them: they are sent again, though you did not change them.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UIPublisher</name>
@@ -202,6 +209,65 @@
         <message>
             <source>These pages have texts missing in %1: %2. The pages in %1 publish the texts of %3 in their place. To write them, show the page in %1, right-click it and choose "%4", then change the copied texts.</source>
             <translation>These pages have texts missing in %1: %2. The pages in %1 publish the texts of %3 in their place. To write them, show the page in %1, right-click it and choose "%4", then change the copied texts.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerTrustQuestion</name>
+        <message>
+            <source>Changed certificate</source>
+            <translation>Changed certificate</translation>
+        </message>
+        <message>
+            <source>Changed host key</source>
+            <translation>Changed host key</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 has changed since it was accepted. The SHA-256 fingerprint accepted then, and the one the server shows now:</source>
+            <translation>The certificate of %1 has changed since it was accepted. The SHA-256 fingerprint accepted then, and the one the server shows now:</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is made out to %2, not to %1. Its SHA-256 fingerprint is:</source>
+            <translation>The certificate of %1 is made out to %2, not to %1. Its SHA-256 fingerprint is:</translation>
+        </message>
+        <message>
+            <source>The host key of %1 has changed since it was accepted. The fingerprint accepted then, and the one the server shows now:</source>
+            <translation>The host key of %1 has changed since it was accepted. The fingerprint accepted then, and the one the server shows now:</translation>
+        </message>
+        <message>
+            <source>This computer does not trust the certificate of %1. Its SHA-256 fingerprint is:</source>
+            <translation>This computer does not trust the certificate of %1. Its SHA-256 fingerprint is:</translation>
+        </message>
+        <message>
+            <source>This computer has not met the SSH server %1 before. Its %2 host key has the fingerprint:</source>
+            <translation>This computer has not met the SSH server %1 before. Its %2 host key has the fingerprint:</translation>
+        </message>
+        <message>
+            <source>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different one is asked about again.</source>
+            <translation>Trust it only if your provider gives this very fingerprint for your server. It is then accepted for this web space alone, and a different one is asked about again.</translation>
+        </message>
+        <message>
+            <source>Trust the new certificate for this web space?</source>
+            <translation>Trust the new certificate for this web space?</translation>
+        </message>
+        <message>
+            <source>Trust the new host key for this web space?</source>
+            <translation>Trust the new host key for this web space?</translation>
+        </message>
+        <message>
+            <source>Trust this SSH server for this web space?</source>
+            <translation>Trust this SSH server for this web space?</translation>
+        </message>
+        <message>
+            <source>Trust this certificate for this web space?</source>
+            <translation>Trust this certificate for this web space?</translation>
+        </message>
+        <message>
+            <source>Unknown SSH server</source>
+            <translation>Unknown SSH server</translation>
+        </message>
+        <message>
+            <source>Untrusted certificate</source>
+            <translation>Untrusted certificate</translation>
         </message>
     </context>
 </TS>

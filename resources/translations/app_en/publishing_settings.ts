@@ -422,4 +422,35 @@ Aborted by the user.</translation>
             <translation>Please check your permissions.</translation>
         </message>
     </context>
+    <context>
+        <name>AcceptedKeysControl</name>
+        <message>
+            <source>Accepted certificates and host keys</source>
+            <translation>Accepted certificates and host keys</translation>
+        </message>
+        <message>
+            <source>Accepted for this web space: %1 certificate(s), %2 SSH host key(s).</source>
+            <translation>Accepted for this web space: %1 certificate(s), %2 SSH host key(s).</translation>
+        </message>
+        <message>
+            <source>Each server is asked about again at its next connection.</source>
+            <translation>Each server is asked about again at its next connection.</translation>
+        </message>
+        <message>
+            <source>Forget them</source>
+            <translation>Forget them</translation>
+        </message>
+        <message>
+            <source>Forget what was accepted for this web space?</source>
+            <translation>Forget what was accepted for this web space?</translation>
+        </message>
+        <message>
+            <source>No certificate or SSH host key was accepted for this web space.</source>
+            <translation>No certificate or SSH host key was accepted for this web space.</translation>
+        </message>
+        <message>
+            <source>Not everything could be forgotten</source>
+            <translation>Not everything could be forgotten</translation>
+        </message>
+    </context>
 </TS>

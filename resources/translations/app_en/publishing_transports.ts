@@ -92,6 +92,10 @@
             <source>The folder %1 takes no writes (%2): %3 could not be written. Choose a folder you may write in as the publication folder, then publish again.</source>
             <translation>The folder %1 takes no writes (%2): %3 could not be written. Choose a folder you may write in as the publication folder, then publish again.</translation>
         </message>
+        <message>
+            <source>The mode of %1 could not be set (%2).</source>
+            <translation>The mode of %1 could not be set (%2).</translation>
+        </message>
     </context>
     <context>
         <name>VFSCurl</name>
@@ -223,6 +227,18 @@
             <source>%1 refused to send %2 (&quot;%3&quot;).</source>
             <translation>%1 refused to send %2 (&quot;%3&quot;).</translation>
         </message>
+        <message>
+            <source>Can&apos;t set the mode of %1</source>
+            <translation>Can&apos;t set the mode of %1</translation>
+        </message>
+        <message>
+            <source>The mode of %1 could not be set (%2).</source>
+            <translation>The mode of %1 could not be set (%2).</translation>
+        </message>
+        <message>
+            <source>setting the mode of %1</source>
+            <translation>setting the mode of %1</translation>
+        </message>
     </context>
     <context>
         <name>TransportMessages</name>
@@ -302,6 +318,26 @@
             <source>This computer signs with RSA keys in SHA-1 only, which current servers refuse: use an Ed25519 or ECDSA key instead.</source>
             <translation>This computer signs with RSA keys in SHA-1 only, which current servers refuse: use an Ed25519 or ECDSA key instead.</translation>
         </message>
+        <message>
+            <source>%1 could not open the data connection for %2 to this computer (active mode): tick &quot;Passive mode&quot; in the publication settings, then publish again.</source>
+            <translation>%1 could not open the data connection for %2 to this computer (active mode): tick &quot;Passive mode&quot; in the publication settings, then publish again.</translation>
+        </message>
+        <message>
+            <source>%1 does not answer on port %2: check the host name and the port in the publication settings, and that the server is running.</source>
+            <translation>%1 does not answer on port %2: check the host name and the port in the publication settings, and that the server is running.</translation>
+        </message>
+        <message>
+            <source>%1 takes logins over an encrypted connection (TLS) only (&quot;%2&quot;): choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings.</source>
+            <translation>%1 takes logins over an encrypted connection (TLS) only (&quot;%2&quot;): choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings.</translation>
+        </message>
+        <message>
+            <source>Login refused for user %1 on host %2 (&quot;%3&quot;): check the login and the password in the publication settings.</source>
+            <translation>Login refused for user %1 on host %2 (&quot;%3&quot;): check the login and the password in the publication settings.</translation>
+        </message>
+        <message>
+            <source>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
+            <translation>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+        </message>
     </context>
     <context>
         <name>SshLoginSetup</name>
@@ -351,6 +387,102 @@
         <message>
             <source>%1 cannot be made readable by its owner alone: the certificate is not recorded.</source>
             <translation>%1 cannot be made readable by its owner alone: the certificate is not recorded.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KnownHosts</name>
+        <message>
+            <source>No host key of %1 can be accepted here.</source>
+            <translation>No host key of %1 can be accepted here.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerTrust</name>
+        <message>
+            <source>The SSH server %1 is not known yet: its host key has the fingerprint %2. Accept it only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</source>
+            <translation>The SSH server %1 is not known yet: its host key has the fingerprint %2. Accept it only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. Accept the new one only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</source>
+            <translation>The certificate of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. Accept the new one only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is made out to %2, not to %1. Type the host name the certificate names in the publication settings, or ask your provider which one to use; otherwise do not publish: another machine may be answering in its place. Its SHA-256 fingerprint is %3.</source>
+            <translation>The certificate of %1 is made out to %2, not to %1. Type the host name the certificate names in the publication settings, or ask your provider which one to use; otherwise do not publish: another machine may be answering in its place. Its SHA-256 fingerprint is %3.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not trusted (%2). Its SHA-256 fingerprint is %3. Trust it for this web space only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</source>
+            <translation>The certificate of %1 is not trusted (%2). Its SHA-256 fingerprint is %3. Trust it for this web space only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not trusted (%2): ask your provider for a certificate this computer trusts; until then do not publish: another machine may be answering in its place.</source>
+            <translation>The certificate of %1 is not trusted (%2): ask your provider for a certificate this computer trusts; until then do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>The host key of %1 changed: the server now shows the key %2. Do not publish unless your provider confirms that the server&apos;s key changed: another machine may be answering in its place.</source>
+            <translation>The host key of %1 changed: the server now shows the key %2. Do not publish unless your provider confirms that the server&apos;s key changed: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>The host key of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. Accept the new key only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</source>
+            <translation>The host key of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. Accept the new key only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>another name</source>
+            <translation>another name</translation>
+        </message>
+    </context>
+    <context>
+        <name>ServerTrustRecords</name>
+        <message>
+            <source>%1 could not be removed (%2).</source>
+            <translation>%1 could not be removed (%2).</translation>
+        </message>
+        <message>
+            <source>%1 is a folder, not a record: remove it yourself.</source>
+            <translation>%1 is a folder, not a record: remove it yourself.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrustRecordFile</name>
+        <message>
+            <source>%1 cannot be made readable by its owner alone: nothing is recorded in it.</source>
+            <translation>%1 cannot be made readable by its owner alone: nothing is recorded in it.</translation>
+        </message>
+        <message>
+            <source>%1 is not read as a record of the servers you trust: %2. Remove it; the program then asks again about each server.</source>
+            <translation>%1 is not read as a record of the servers you trust: %2. Remove it; the program then asks again about each server.</translation>
+        </message>
+        <message>
+            <source>it belongs to another user</source>
+            <translation>it belongs to another user</translation>
+        </message>
+        <message>
+            <source>it is a folder</source>
+            <translation>it is a folder</translation>
+        </message>
+        <message>
+            <source>it is a link to another file</source>
+            <translation>it is a link to another file</translation>
+        </message>
+        <message>
+            <source>it is a pipe</source>
+            <translation>it is a pipe</translation>
+        </message>
+        <message>
+            <source>it is larger than %1 bytes</source>
+            <translation>it is larger than %1 bytes</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>it is not a regular file</translation>
+        </message>
+        <message>
+            <source>it was replaced while it was read</source>
+            <translation>it was replaced while it was read</translation>
+        </message>
+        <message>
+            <source>other users may change it (its mode is %1)</source>
+            <translation>other users may change it (its mode is %1)</translation>
         </message>
     </context>
 </TS>
