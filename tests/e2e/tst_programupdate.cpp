@@ -58,6 +58,19 @@ bool isComponentFileOfAPage(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+// The web space the release published the site to, into target: what its
+// output held, less the output's own record and the templates' renderings
+// (never sent), with the site's own files beside (www/ of the fixture:
+// the output does not keep them).
+bool copyReleaseWebSpace(const QString &target)
+{
+    if (!FileSystemUtil::copyDirectory(sourcePath(ReleaseSite + "site/$distant"), target, QString())
+        || !FileSystemUtil::copyDirectory(sourcePath(ReleaseSite + "www"), target, QString()))
+        return false;
+    return QFile::remove(target + QStringLiteral("brennmark_synchronization.xml"))
+           && FileSystemUtil::removeFiles(target, QStringLiteral("*.wtml*.html"), false) > 0;
+}
+
 // A file of a page as the program compares it: without its date comment.
 QByteArray readMasked(const QString &path)
 {
@@ -267,7 +280,7 @@ void TestProgramUpdate::releaseSiteRepublishedGetsTheNewPages()
     QString error;
     const QString folder = m_dir.filePath(QStringLiteral("update"));
     const QString target = folder + QStringLiteral("/www/");
-    QVERIFY(FileSystemUtil::copyDirectory(sourcePath(ReleaseSite + "www"), target, QString()));
+    QVERIFY(copyReleaseWebSpace(target));
     QVERIFY2(openReleaseSite(folder, true, &error), qPrintable(error));
     const QString output = m_project->projectContext().distantFolder();
 

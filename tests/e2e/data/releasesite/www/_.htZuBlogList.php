@@ -1,9 +1,0 @@
-<?php
-if (isset($_SERVER['SCRIPT_FILENAME'])
-    && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) {
-    http_response_code(404);
-    exit;
-}
-return array(
-    'news' => true,
-);
