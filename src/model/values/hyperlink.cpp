@@ -13,6 +13,7 @@
 #include "model/values/languagedependantdatapage.h"
 
 #include <QCoreApplication>
+#include <QStringMatcher>
 #include <QUrl>
 #include <QtDebug>
 
@@ -382,6 +383,13 @@ void HyperLink::fromUrlText(const QString &text)
     } else if (head == BlogHead) {
         m_type = BlogLink;
     }
+}
+
+bool HyperLink::mayHoldPageOrFileLink(const QString &text)
+{
+    static const QStringMatcher page(PageHead);
+    static const QStringMatcher file(FileHead);
+    return page.indexIn(text) >= 0 || file.indexIn(text) >= 0;
 }
 
 QString HyperLink::targetLanguage(const HTMLElementTemplateContext *context) const

@@ -145,6 +145,11 @@ public:
     // Fills this link from a link text. Parse into a fresh link: fields the
     // text does not mention keep their values.
     void fromUrlText(const QString &text);
+    // Whether text (a link text, or a stored text holding link texts) may
+    // hold one that reads as a page or a file link. False only when it
+    // holds neither head, which such a link text starts with as it stands:
+    // a text can then be passed over without reading its links.
+    static bool mayHoldPageOrFileLink(const QString &text);
 
     // The script run on click; the link editor writes it simplified and trimmed.
     QString js_onclick;
