@@ -1,7 +1,6 @@
 #include "components/text/richtextpagehtmlwriter.h"
 
 #include "components/text/richtextconversion.h"
-#include "core/values/richtextstyle.h"
 #include "components/text/trelmdatarichtext.h"
 #include "model/values/hyperlink.h"
 #include "model/output/htmlelementtemplatecontext.h"
@@ -29,10 +28,12 @@ void appendKeepingBlanks(QString *html, const QString &text)
 RichTextPageHtmlWriter::RichTextPageHtmlWriter(const HTMLElementTemplateContext *context,
                                                const QString &markup,
                                                const TrelmDataRichText *textData,
-                                               AttributedTextCache *cache)
+                                               AttributedTextCache *cache,
+                                               RichTextFaceCache *faces)
     : AttributedTextReader(markup, cache)
     , m_context(context)
     , m_textData(textData)
+    , m_faces(faces)
 {
 }
 
@@ -42,17 +43,17 @@ void RichTextPageHtmlWriter::appendFontStyle(QString *style, const QString &size
                                              bool normalWeight)
 {
     const Font &runFont = font();
-    bool italic = runFont.italic;
+    bool italic = runFont.face.italic;
     const QStringRef weightText = attribute(AttributedTextPieces::WeightVariant);
     const int weight = weightText.isEmpty() ? 0 : digitsToInt(weightText.toString());
     if (weightText.contains(QLatin1String("italic")))
         italic = true;
 
-    *style += QLatin1String("font-family:") + runFont.css + QLatin1String(";font-size:") + size
+    *style += QLatin1String("font-family:") + runFont.face.css + QLatin1String(";font-size:") + size
         + QLatin1String("px;");
     if (weight > 0) {
         *style += QLatin1String("font-weight:") + QString::number(weight) + QLatin1Char(';');
-    } else if (attribute(AttributedTextPieces::Bold) != QLatin1String("0") || runFont.bold) {
+    } else if (attribute(AttributedTextPieces::Bold) != QLatin1String("0") || runFont.face.bold) {
         *style += QLatin1String("font-weight:bold;");
     } else if (normalWeight) {
         *style += QLatin1String("font-weight:normal;");
@@ -131,8 +132,8 @@ const RichTextPageHtmlWriter::Font &RichTextPageHtmlWriter::font()
     }
     Font font;
     font.name = name.toString();
-    font.css = RichTextStyle::cssFontFamily(font.name, &font.bold, &font.italic,
-                                            isInternalPreview());
+    font.face = m_faces ? m_faces->face(font.name, isInternalPreview())
+                        : RichTextFaceCache::faceOf(font.name, isInternalPreview());
     m_fonts.append(font);
     return m_fonts.last();
 }
