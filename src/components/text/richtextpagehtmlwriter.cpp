@@ -5,6 +5,8 @@
 #include "model/values/hyperlink.h"
 #include "model/output/htmlelementtemplatecontext.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 using Attribute = AttributedTextPieces::Attribute;
@@ -45,14 +47,17 @@ void RichTextPageHtmlWriter::appendFontStyle(QString *style, const QString &size
     const Font &runFont = font();
     bool italic = runFont.face.italic;
     const QStringRef weightText = attribute(AttributedTextPieces::WeightVariant);
-    const int weight = weightText.isEmpty() ? 0 : digitsToInt(weightText.toString());
-    if (weightText.contains(QLatin1String("italic")))
-        italic = true;
+    int weight = 0;
+    if (!weightText.isEmpty()) {
+        weight = digitsToInt(weightText.toString());
+        if (weightText.contains(QLatin1String("italic")))
+            italic = true;
+    }
 
-    *style += QLatin1String("font-family:") + runFont.face.css + QLatin1String(";font-size:") + size
-        + QLatin1String("px;");
+    *style += QLatin1String("font-family:") % runFont.face.css % QLatin1String(";font-size:") % size
+        % QLatin1String("px;");
     if (weight > 0) {
-        *style += QLatin1String("font-weight:") + QString::number(weight) + QLatin1Char(';');
+        *style += QLatin1String("font-weight:") % QString::number(weight) % QLatin1Char(';');
     } else if (attribute(AttributedTextPieces::Bold) != QLatin1String("0") || runFont.face.bold) {
         *style += QLatin1String("font-weight:bold;");
     } else if (normalWeight) {
@@ -75,10 +80,10 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
         m_hasLink = true;
         HyperLink link;
         link.fromUrlText(linkTextFromMarkup(linkText.toString()));
-        html += QLatin1String("<a style=\"\" ") + link.hrefAttribute(m_context) + QLatin1Char('>');
+        html += QLatin1String("<a style=\"\" ") % link.hrefAttribute(m_context) % QLatin1Char('>');
     } else if (heading > 0) {
-        html += QLatin1String("<h") + QString::number(heading)
-            + QLatin1String(" style='margin:0px;display:inline;'>");
+        html += QLatin1String("<h") % QString::number(heading)
+            % QLatin1String(" style='margin:0px;display:inline;'>");
     }
     html += QLatin1String("<span style=\"");
     appendFontStyle(&html,
@@ -87,7 +92,7 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (linkText.isEmpty()) {
         if (attribute(AttributedTextPieces::Underline) != QLatin1String("0"))
             html += QLatin1String("text-decoration:underline;");
-        html += QLatin1String("color:") + attribute(AttributedTextPieces::Colour) + QLatin1Char(';');
+        html += QLatin1String("color:") % attribute(AttributedTextPieces::Colour) % QLatin1Char(';');
     }
     html += QLatin1String("\" >");
     appendKeepingBlanks(&html, text);
@@ -95,24 +100,21 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (!linkText.isEmpty())
         html += QLatin1String("</a>");
     else if (heading > 0)
-        html += QLatin1String("</h") + QString::number(heading) + QLatin1Char('>');
+        html += QLatin1String("</h") % QString::number(heading) % QLatin1Char('>');
     return html;
 }
 
 QString RichTextPageHtmlWriter::paragraph(const QString &content)
 {
-    QString html;
-    html.reserve(24 + content.size());
-    html += QLatin1String("<div align=\"") + attribute(AttributedTextPieces::Alignment)
-        + QLatin1String("\">");
-    html += content;
-    html += QLatin1String("</div>");
-    return html;
+    return QLatin1String("<div align=\"") % attribute(AttributedTextPieces::Alignment)
+        % QLatin1String("\">") % content % QLatin1String("</div>");
 }
 
 QString RichTextPageHtmlWriter::emptyParagraphs(int count)
 {
-    QString html = QStringLiteral("<div style=\"");
+    QString html;
+    html.reserve(160 + 6 * count);
+    html += QLatin1String("<div style=\"");
     appendFontStyle(&html,
                     QString::number(attribute(AttributedTextPieces::Size).toDouble(), 'g', 6),
                     false);
