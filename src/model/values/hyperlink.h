@@ -163,6 +163,11 @@ private:
     bool leadsTo(const WebProject *project, const QString &pageName,
                  const QString &languageCode) const;
     QVariantMap variantMap(const QString &url, const QString &script) const;
+    // The address the attributes name: none for the shop's card and the
+    // blog, which the page script opens itself.
+    QString attributeAddress(const HTMLElementTemplateContext *context) const;
+    // onClickAttribute() of a defined link to that address.
+    QString onClickAttribute(const HTMLElementTemplateContext *context, const QString &url) const;
 
     int m_type = NoLink;
     QString m_url;
