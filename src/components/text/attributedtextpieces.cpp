@@ -139,7 +139,14 @@ AttributedTextPieces::Attribute AttributedTextPieces::attributeOf(const QStringR
     case 'l': candidate = Link; break;
     default: return AttributeCount;
     }
-    return key == keyOf(candidate) ? candidate : AttributeCount;
+    const QString &name = keyOf(candidate);
+    if (key.size() != name.size())
+        return AttributeCount;
+    for (int i = 1; i < name.size(); ++i) {
+        if (key.at(i) != name.at(i))
+            return AttributeCount;
+    }
+    return candidate;
 }
 
 void AttributedTextPieces::readParagraph(int start, int end)
