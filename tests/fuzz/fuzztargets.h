@@ -75,13 +75,17 @@ public:
     HyperLink link;
 };
 
-// Reads data as a link text. What the link composes must read back to a
-// link that composes the same text, and its stored form, once read, must be
-// read and written the same again.
+// Reads data as a link text. A text that reads as a page or a file link
+// must be one the check for such links takes in. What the link composes
+// must read back to a link that composes the same text, and its stored
+// form, once read, must be read and written the same again.
 inline QString readLinkText(const QByteArray &data)
 {
     HyperLink link;
-    link.fromUrlText(QString::fromUtf8(data));
+    const QString input = QString::fromUtf8(data);
+    link.fromUrlText(input);
+    if ((link.isPageLink() || link.isFileLink()) && !HyperLink::mayHoldPageOrFileLink(input))
+        return QStringLiteral("the page or file link \"%1\" is passed over").arg(input);
     const QString text = link.toUrlText(nullptr);
     HyperLink again;
     again.fromUrlText(text);

@@ -23,17 +23,31 @@ const QString &emptyValue()
     return empty;
 }
 
-// The value of a tag's item "key=value" whose '=' stands at equals: quotes
-// around it go, and one quote alone both begins and ends an empty value.
-QStringRef itemValue(const QStringRef &item, int equals)
+// The value of a tag's item, the characters from start to end after its
+// '=': quotes around it go, and one quote alone both begins and ends an
+// empty value.
+QStringRef itemValue(const QString *source, const QChar *text, int start, int end)
 {
-    const QStringRef value = item.mid(equals + 1);
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('\''))
-        && value.endsWith(QLatin1Char('\'')))
-        return value.mid(1, value.size() - 2);
-    if (value == QLatin1String("'"))
-        return value.left(0);
-    return value;
+    const int size = end - start;
+    const QChar quote = QLatin1Char('\'');
+    if (size >= 2 && text[start] == quote && text[end - 1] == quote)
+        return QStringRef(source, start + 1, size - 2);
+    if (size == 1 && text[start] == quote)
+        return QStringRef(source, start, 0);
+    return QStringRef(source, start, size);
+}
+
+// Where the next paragraph separator starts, from position on; -1 for
+// none. Found from its '&', which a fast search finds.
+int nextSeparator(const QString &source, int position)
+{
+    const QString &separator = AttributedTextReader::paragraphSeparator;
+    for (;;) {
+        const int ampersand = source.indexOf(QLatin1Char('&'), position);
+        if (ampersand < 0 || source.midRef(ampersand, separator.size()) == separator)
+            return ampersand;
+        position = ampersand + 1;
+    }
 }
 
 } // namespace
@@ -51,7 +65,7 @@ AttributedTextPieces::AttributedTextPieces(const QString &source)
     int position = marker.size();
     int empty = 0;
     for (;;) {
-        const int next = m_source.indexOf(separator, position);
+        const int next = nextSeparator(m_source, position);
         const int end = next < 0 ? m_source.size() : next;
         if (end == position) {
             ++empty;
@@ -106,11 +120,33 @@ const QString &AttributedTextPieces::keyOf(Attribute attribute)
 
 AttributedTextPieces::Attribute AttributedTextPieces::attributeOf(const QStringRef &key)
 {
-    for (int i = 0; i < AttributeCount; ++i) {
-        if (key == keys()[size_t(i)])
-            return Attribute(i);
+    // Every tag item asks: the first character and the size pick the one
+    // key the item may be before it is compared whole.
+    if (key.isEmpty())
+        return AttributeCount;
+    Attribute candidate = AttributeCount;
+    switch (key.at(0).unicode()) {
+    case 'f': candidate = Font; break;
+    case 's': candidate = Size; break;
+    case 'a': candidate = key.size() == 1 ? Alignment : OlderLink; break;
+    case 'c': candidate = Colour; break;
+    case 'b': candidate = Bold; break;
+    case 'i': candidate = Italic; break;
+    case 'u': candidate = Underline; break;
+    case 'y': candidate = VerticalOffset; break;
+    case 'w': candidate = Weight; break;
+    case 't': candidate = WeightVariant; break;
+    case 'l': candidate = Link; break;
+    default: return AttributeCount;
     }
-    return AttributeCount;
+    const QString &name = keyOf(candidate);
+    if (key.size() != name.size())
+        return AttributeCount;
+    for (int i = 1; i < name.size(); ++i) {
+        if (key.at(i) != name.at(i))
+            return AttributeCount;
+    }
+    return candidate;
 }
 
 void AttributedTextPieces::readParagraph(int start, int end)
@@ -142,22 +178,27 @@ void AttributedTextPieces::readParagraph(int start, int end)
 
 void AttributedTextPieces::applyTag(const QStringRef &tag)
 {
-    int start = 0;
-    while (start < tag.size()) {
-        if (tag.at(start) == QLatin1Char(' ')) {
+    const QChar *const text = m_source.constData();
+    const int end = tag.position() + tag.size();
+    const QChar blank = QLatin1Char(' ');
+    int start = tag.position();
+    while (start < end) {
+        if (text[start] == blank) {
             ++start;
             continue;
         }
-        int end = tag.indexOf(QLatin1Char(' '), start);
-        if (end < 0)
-            end = tag.size();
-        const QStringRef item = tag.mid(start, end - start);
-        start = end + 1;
-        const int equals = item.indexOf(QLatin1Char('='));
+        int itemEnd = start;
+        int equals = -1;
+        for (; itemEnd < end && text[itemEnd] != blank; ++itemEnd) {
+            if (equals < 0 && text[itemEnd] == QLatin1Char('='))
+                equals = itemEnd;
+        }
+        const int itemStart = start;
+        start = itemEnd + 1;
         if (equals < 0)
             continue;
-        const QStringRef key = item.left(equals);
-        const QStringRef value = itemValue(item, equals);
+        const QStringRef key(&m_source, itemStart, equals - itemStart);
+        const QStringRef value = itemValue(&m_source, text, equals + 1, itemEnd);
         const Attribute attribute = attributeOf(key);
         Attributes &set = changeAttributes();
         if (attribute != AttributeCount) {

@@ -262,6 +262,10 @@ QString decodeTagBreakers(QString text)
 
 QString linkTextFromMarkup(const QString &value)
 {
+    // Most values hold neither escape, and read as they stand whatever link
+    // they are.
+    if (!value.contains(QLatin1String("%20")) && !value.contains(QLatin1String("%3E")))
+        return value;
     const int bar = value.indexOf(QLatin1Char('|'));
     const QString head = bar < 0 ? value : value.left(bar);
     const QString query = bar < 0 ? QString() : value.mid(bar);

@@ -27,9 +27,9 @@ bool RichTextLinkRewriter::rewritesMarkup() const
 
 void RichTextLinkRewriter::run()
 {
-    // Only the runs' links concern the operation: a text without any has
-    // nothing to visit nor to write again.
-    if (!source().contains(QLatin1String("lnk=")))
+    // Of the runs' links only page and file links concern the operation: a
+    // text holding neither kind has nothing to visit nor to write again.
+    if (!HyperLink::mayHoldPageOrFileLink(source()))
         return;
     if (rewritesMarkup()) {
         parse();

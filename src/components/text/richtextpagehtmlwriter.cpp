@@ -1,10 +1,11 @@
 #include "components/text/richtextpagehtmlwriter.h"
 
 #include "components/text/richtextconversion.h"
-#include "core/values/richtextstyle.h"
 #include "components/text/trelmdatarichtext.h"
 #include "model/values/hyperlink.h"
 #include "model/output/htmlelementtemplatecontext.h"
+
+#include <QStringBuilder>
 
 namespace {
 
@@ -29,10 +30,12 @@ void appendKeepingBlanks(QString *html, const QString &text)
 RichTextPageHtmlWriter::RichTextPageHtmlWriter(const HTMLElementTemplateContext *context,
                                                const QString &markup,
                                                const TrelmDataRichText *textData,
-                                               AttributedTextCache *cache)
+                                               AttributedTextCache *cache,
+                                               RichTextFaceCache *faces)
     : AttributedTextReader(markup, cache)
     , m_context(context)
     , m_textData(textData)
+    , m_faces(faces)
 {
 }
 
@@ -42,17 +45,20 @@ void RichTextPageHtmlWriter::appendFontStyle(QString *style, const QString &size
                                              bool normalWeight)
 {
     const Font &runFont = font();
-    bool italic = runFont.italic;
+    bool italic = runFont.face.italic;
     const QStringRef weightText = attribute(AttributedTextPieces::WeightVariant);
-    const int weight = weightText.isEmpty() ? 0 : digitsToInt(weightText.toString());
-    if (weightText.contains(QLatin1String("italic")))
-        italic = true;
+    int weight = 0;
+    if (!weightText.isEmpty()) {
+        weight = digitsToInt(weightText.toString());
+        if (weightText.contains(QLatin1String("italic")))
+            italic = true;
+    }
 
-    *style += QLatin1String("font-family:") + runFont.css + QLatin1String(";font-size:") + size
-        + QLatin1String("px;");
+    *style += QLatin1String("font-family:") % runFont.face.css % QLatin1String(";font-size:") % size
+        % QLatin1String("px;");
     if (weight > 0) {
-        *style += QLatin1String("font-weight:") + QString::number(weight) + QLatin1Char(';');
-    } else if (attribute(AttributedTextPieces::Bold) != QLatin1String("0") || runFont.bold) {
+        *style += QLatin1String("font-weight:") % QString::number(weight) % QLatin1Char(';');
+    } else if (attribute(AttributedTextPieces::Bold) != QLatin1String("0") || runFont.face.bold) {
         *style += QLatin1String("font-weight:bold;");
     } else if (normalWeight) {
         *style += QLatin1String("font-weight:normal;");
@@ -74,10 +80,10 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
         m_hasLink = true;
         HyperLink link;
         link.fromUrlText(linkTextFromMarkup(linkText.toString()));
-        html += QLatin1String("<a style=\"\" ") + link.hrefAttribute(m_context) + QLatin1Char('>');
+        html += QLatin1String("<a style=\"\" ") % link.hrefAttribute(m_context) % QLatin1Char('>');
     } else if (heading > 0) {
-        html += QLatin1String("<h") + QString::number(heading)
-            + QLatin1String(" style='margin:0px;display:inline;'>");
+        html += QLatin1String("<h") % QString::number(heading)
+            % QLatin1String(" style='margin:0px;display:inline;'>");
     }
     html += QLatin1String("<span style=\"");
     appendFontStyle(&html,
@@ -86,7 +92,7 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (linkText.isEmpty()) {
         if (attribute(AttributedTextPieces::Underline) != QLatin1String("0"))
             html += QLatin1String("text-decoration:underline;");
-        html += QLatin1String("color:") + attribute(AttributedTextPieces::Colour) + QLatin1Char(';');
+        html += QLatin1String("color:") % attribute(AttributedTextPieces::Colour) % QLatin1Char(';');
     }
     html += QLatin1String("\" >");
     appendKeepingBlanks(&html, text);
@@ -94,24 +100,21 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (!linkText.isEmpty())
         html += QLatin1String("</a>");
     else if (heading > 0)
-        html += QLatin1String("</h") + QString::number(heading) + QLatin1Char('>');
+        html += QLatin1String("</h") % QString::number(heading) % QLatin1Char('>');
     return html;
 }
 
 QString RichTextPageHtmlWriter::paragraph(const QString &content)
 {
-    QString html;
-    html.reserve(24 + content.size());
-    html += QLatin1String("<div align=\"") + attribute(AttributedTextPieces::Alignment)
-        + QLatin1String("\">");
-    html += content;
-    html += QLatin1String("</div>");
-    return html;
+    return QLatin1String("<div align=\"") % attribute(AttributedTextPieces::Alignment)
+        % QLatin1String("\">") % content % QLatin1String("</div>");
 }
 
 QString RichTextPageHtmlWriter::emptyParagraphs(int count)
 {
-    QString html = QStringLiteral("<div style=\"");
+    QString html;
+    html.reserve(160 + 6 * count);
+    html += QLatin1String("<div style=\"");
     appendFontStyle(&html,
                     QString::number(attribute(AttributedTextPieces::Size).toDouble(), 'g', 6),
                     false);
@@ -131,8 +134,8 @@ const RichTextPageHtmlWriter::Font &RichTextPageHtmlWriter::font()
     }
     Font font;
     font.name = name.toString();
-    font.css = RichTextStyle::cssFontFamily(font.name, &font.bold, &font.italic,
-                                            isInternalPreview());
+    font.face = m_faces ? m_faces->face(font.name, isInternalPreview())
+                        : RichTextFaceCache::faceOf(font.name, isInternalPreview());
     m_fonts.append(font);
     return m_fonts.last();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/text/attributedtextreader.h"
+#include "components/text/richtextfacecache.h"
 
 #include <QVector>
 
@@ -14,10 +15,11 @@ class TrelmDataRichText;
 class RichTextPageHtmlWriter : public AttributedTextReader
 {
 public:
-    // Neither context nor textData nor cache is owned; each may be null.
-    // textData gives the heading level of the runs.
+    // Neither context nor textData nor the caches are owned; each may be
+    // null. textData gives the heading level of the runs.
     RichTextPageHtmlWriter(const HTMLElementTemplateContext *context, const QString &markup,
-                           const TrelmDataRichText *textData, AttributedTextCache *cache = nullptr);
+                           const TrelmDataRichText *textData, AttributedTextCache *cache = nullptr,
+                           RichTextFaceCache *faces = nullptr);
     ~RichTextPageHtmlWriter() override;
 
     // Whether a run with a link was written.
@@ -33,9 +35,7 @@ private:
     struct Font
     {
         QString name;
-        QString css;
-        bool bold = false;
-        bool italic = false;
+        RichTextFaceCache::Face face;
     };
 
     bool isInternalPreview() const;
@@ -47,6 +47,7 @@ private:
 
     const HTMLElementTemplateContext *m_context;
     const TrelmDataRichText *m_textData;
+    RichTextFaceCache *m_faces;
     bool m_hasLink = false;
     QVector<Font> m_fonts;
 };

@@ -13,6 +13,7 @@
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 
+#include <QStringBuilder>
 #include <QUrl>
 
 #include <cmath>
@@ -221,16 +222,16 @@ QString TrelmDataRichText::generateHtml(HTMLElementTemplateContext *context)
 
 QString TrelmDataRichText::linkStyle() const
 {
-    const QString normal = QStringLiteral("{") + QStringLiteral("color:#")
-        + linkColour(data.normal_link_color) + QLatin1Char(';') + QStringLiteral("text-decoration:")
-        + (data.normal_link_underlined ? QStringLiteral("underline") : QStringLiteral("none"))
-        + QLatin1Char(';') + QStringLiteral("outline: none;") + QStringLiteral("}\n");
+    const QLatin1String underlined("underline");
+    const QLatin1String plain("none");
+    const QString normal = QLatin1String("{color:#") % linkColour(data.normal_link_color)
+        % QLatin1String(";text-decoration:") % (data.normal_link_underlined ? underlined : plain)
+        % QLatin1String(";outline: none;}\n");
     const QString scope = QLatin1Char('.') + linkClassName(unid);
-    return scope + QStringLiteral(" A:link") + normal + scope + QStringLiteral(" A:visited") + normal
-        + scope + QStringLiteral(" A:hover {") + QStringLiteral("color:#")
-        + linkColour(data.over_link_color) + QLatin1Char(';') + QStringLiteral("text-decoration:")
-        + (data.over_link_underlined ? QStringLiteral("underline") : QStringLiteral("none"))
-        + QLatin1Char(';') + QStringLiteral("}\n");
+    return scope % QLatin1String(" A:link") % normal % scope % QLatin1String(" A:visited") % normal
+        % scope % QLatin1String(" A:hover {color:#") % linkColour(data.over_link_color)
+        % QLatin1String(";text-decoration:") % (data.over_link_underlined ? underlined : plain)
+        % QLatin1String(";}\n");
 }
 
 QString TrelmDataRichText::textForm(HTMLElementTemplateContext *context,
@@ -243,61 +244,64 @@ QString TrelmDataRichText::textForm(HTMLElementTemplateContext *context,
     const int top = area.top() - border;
     const int left = area.left() - border;
     const bool preview = context->isInternalPreview();
-    const QString className = linkClassName(unid);
 
     QString html;
     if (hasLinks && !display_text_as_image) {
         const QString style = linkStyle();
         if (preview) {
-            html += QStringLiteral("<style type=\"text/css\">\n") + QStringLiteral("<!--\n") + style
-                + QStringLiteral("\n") + QStringLiteral("-->\n") + QStringLiteral("</style>\n");
+            html += QLatin1String("<style type=\"text/css\">\n<!--\n") % style
+                % QLatin1String("\n-->\n</style>\n");
         } else {
             context->addCss(style + QLatin1Char('\n'));
         }
     }
 
-    QString inner = QStringLiteral("position:absolute;z-index:10;") + QStringLiteral("line-height:1.2;")
-        + QStringLiteral("margin:2px;") + QStringLiteral("top:%1px;").arg(top)
-        + QStringLiteral("left:%1px;").arg(left);
+    QString inner;
+    inner.reserve(320);
+    inner += QLatin1String("position:absolute;z-index:10;line-height:1.2;margin:2px;top:")
+        % QString::number(top) % QLatin1String("px;left:") % QString::number(left)
+        % QLatin1String("px;");
     if (data.marquee && data.orientation == 1) {
         if (preview)
-            inner += QStringLiteral("width:%1px;").arg(20000);
-        inner += QStringLiteral("height:%1px;").arg(area.height() - 2);
+            inner += QLatin1String("width:20000px;");
+        inner += QLatin1String("height:") % QString::number(area.height() - 2) % QLatin1String("px;");
     } else if (data.marquee) {
-        inner += QStringLiteral("width:%1px;").arg(area.width() - 2);
+        inner += QLatin1String("width:") % QString::number(area.width() - 2) % QLatin1String("px;");
     } else {
-        inner += QStringLiteral("width:%1px;").arg(area.width() - 2)
-            + QStringLiteral("height:%1px;").arg(area.height() - 2);
+        inner += QLatin1String("width:") % QString::number(area.width() - 2)
+            % QLatin1String("px;height:") % QString::number(area.height() - 2) % QLatin1String("px;");
     }
     if (!display_text_as_image)
         inner += data.shadow.cssText(true);
     if (data.orientation == 0)
-        inner += QStringLiteral("word-wrap:break-word;");
+        inner += QLatin1String("word-wrap:break-word;");
     if (data.marquee)
-        inner += QStringLiteral("overflow:hidden;");
+        inner += QLatin1String("overflow:hidden;");
     else if (!data.hide_scrollbar && !display_text_as_image)
-        inner += QStringLiteral("overflow-y:auto;overflow-x:hidden;");
+        inner += QLatin1String("overflow-y:auto;overflow-x:hidden;");
 
-    QString classes = QStringLiteral("zu-comp zu-text ");
+    QString classes;
+    classes.reserve(160);
+    classes += QLatin1String("zu-comp zu-text ");
     if (data.marquee) {
-        classes += QStringLiteral("zu-textmarquee param_marquee[orientation(%1) speed(%2)] ")
-                       .arg(data.orientation)
-                       .arg(data.marquee_speed);
+        classes += QLatin1String("zu-textmarquee param_marquee[orientation(")
+            % QString::number(data.orientation) % QLatin1String(") speed(")
+            % QString::number(data.marquee_speed) % QLatin1String(")] ");
     }
     classes += background.gradient.scriptParameter(geometry.size, border,
                                                    background.border_color.color())
-        + QLatin1Char(' ');
+        % QLatin1Char(' ');
 
-    html += QStringLiteral("<div ") + QStringLiteral("style=\"") + sizeCss(context, geometry.z)
-        + backgroundCss(context) + QStringLiteral("overflow:hidden;") + QStringLiteral("\" ")
-        + QStringLiteral("class=\"") + classes + QStringLiteral("\" ") + QLatin1Char('>');
-    html += QStringLiteral("<div ") + QStringLiteral("style=\"") + inner + QStringLiteral("\" ");
+    html.reserve(html.size() + 512 + text.size());
+    html += QLatin1String("<div style=\"") % sizeCss(context, geometry.z) % backgroundCss(context)
+        % QLatin1String("overflow:hidden;\" class=\"") % classes % QLatin1String("\" ><div style=\"")
+        % inner % QLatin1String("\" ");
     if (hasLinks)
-        html += QStringLiteral("class=\"") + className + QLatin1Char('"');
+        html += QLatin1String("class=\"") % linkClassName(unid) % QLatin1Char('"');
     html += QLatin1Char('>');
     if (area.isValid())
         html += text;
-    html += QStringLiteral("</div>") + QStringLiteral("</div>");
+    html += QLatin1String("</div></div>");
     return html;
 }
 

@@ -54,12 +54,13 @@ QString TrelmLanguageDataRichText::pageHtml(const HTMLElementTemplateContext *co
                                             const TrelmDataRichText *component,
                                             bool *hasLinks) const
 {
-    // In a run, a text that several pages or languages show is read once.
+    // In a run, a text that several pages or languages show is read once,
+    // and the faces of all its texts are worked out once.
     const HTMLGenerationContext *page = context ? context->pageContext() : nullptr;
-    AttributedTextCache *cache = page && page->globalContext()
-        ? &page->globalContext()->runCache<AttributedTextCache>()
-        : nullptr;
-    RichTextPageHtmlWriter writer(context, text, component, cache);
+    const GlobalHTMLGenerationContext *run = page ? page->globalContext() : nullptr;
+    RichTextPageHtmlWriter writer(context, text, component,
+                                  run ? &run->runCache<AttributedTextCache>() : nullptr,
+                                  run ? &run->runCache<RichTextFaceCache>() : nullptr);
     writer.parse();
     if (hasLinks)
         *hasLinks = writer.hasLink();

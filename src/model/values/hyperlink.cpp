@@ -13,6 +13,8 @@
 #include "model/values/languagedependantdatapage.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
+#include <QStringMatcher>
 #include <QUrl>
 #include <QtDebug>
 
@@ -384,6 +386,13 @@ void HyperLink::fromUrlText(const QString &text)
     }
 }
 
+bool HyperLink::mayHoldPageOrFileLink(const QString &text)
+{
+    static const QStringMatcher page(PageHead);
+    static const QStringMatcher file(FileHead);
+    return page.indexIn(text) >= 0 || file.indexIn(text) >= 0;
+}
+
 QString HyperLink::targetLanguage(const HTMLElementTemplateContext *context) const
 {
     const WebProject *project = context ? context->project() : nullptr;
@@ -483,13 +492,21 @@ QString HyperLink::jsOnClick(const GlobalHTMLGenerationContext *context) const
     return js_onclick;
 }
 
+QString HyperLink::attributeAddress(const HTMLElementTemplateContext *context) const
+{
+    return (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
+}
+
 QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *context) const
 {
     if (!isDefined())
         return QString();
+    return onClickAttribute(context, attributeAddress(context));
+}
 
-    const QString url =
-        (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
+QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *context,
+                                    const QString &url) const
+{
     // Every value is a string argument of the script inside an attribute:
     // escaped for the script first, then for the attribute.
     const QString urlText = HtmlCssHelpers::escapeJavaScriptStringInAttribute(url).trimmed();
@@ -498,7 +515,7 @@ QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *context) c
     const QString target = targetAttribute();
     if (!urlText.isEmpty() && !target.isEmpty()) {
         parameters = QLatin1String("'targ':'")
-                     + HtmlCssHelpers::escapeJavaScriptStringInAttribute(target) + QLatin1Char('\'');
+                     % HtmlCssHelpers::escapeJavaScriptStringInAttribute(target) % QLatin1Char('\'');
     }
     // The link's own script is code the author wrote: only made safe for the
     // attribute, so that the browser hands it to the script engine unchanged.
@@ -507,30 +524,29 @@ QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *context) c
         if (!parameters.isEmpty())
             parameters += QLatin1Char(',');
         parameters += QLatin1String("'js':function(){")
-                      + HtmlCssHelpers::toHtmlEntities(script, false) + QLatin1Char('}');
+                      % HtmlCssHelpers::toHtmlEntities(script, false) % QLatin1Char('}');
     }
 
-    return QLatin1String("onclick=\"return zuOnClick('") + urlText + QLatin1String("',{")
-           + parameters + QLatin1String("})\" ");
+    return QLatin1String("onclick=\"return zuOnClick('") % urlText % QLatin1String("',{")
+           % parameters % QLatin1String("})\" ");
 }
 
 QString HyperLink::hrefAttribute(const HTMLElementTemplateContext *context) const
 {
-    const QString url =
-        (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
+    // The address is worked out once for both attributes.
+    const QString url = attributeAddress(context);
     QString urlText = HtmlCssHelpers::toHtmlEntities(url, false);
     if (urlText.isEmpty())
         urlText = QStringLiteral("javascript:void(0)");
-    return QLatin1String("href=\"") + urlText + QLatin1String("\" ") + onClickAttribute(context);
+    return QLatin1String("href=\"") % urlText % QLatin1String("\" ")
+           % (isDefined() ? onClickAttribute(context, url) : QString());
 }
 
 QString HyperLink::plainHrefAttribute(const HTMLElementTemplateContext *context) const
 {
     if (!isDefined())
         return QString();
-    const QString url =
-        (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
-    return QLatin1String("href=\"") + HtmlCssHelpers::toHtmlEntities(url, false)
+    return QLatin1String("href=\"") + HtmlCssHelpers::toHtmlEntities(attributeAddress(context), false)
            + QLatin1String("\" onclick=\"void(0)\" ");
 }
 

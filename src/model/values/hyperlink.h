@@ -145,6 +145,11 @@ public:
     // Fills this link from a link text. Parse into a fresh link: fields the
     // text does not mention keep their values.
     void fromUrlText(const QString &text);
+    // Whether text (a link text, or a stored text holding link texts) may
+    // hold one that reads as a page or a file link. False only when it
+    // holds neither head, which such a link text starts with as it stands:
+    // a text can then be passed over without reading its links.
+    static bool mayHoldPageOrFileLink(const QString &text);
 
     // The script run on click; the link editor writes it simplified and trimmed.
     QString js_onclick;
@@ -158,6 +163,11 @@ private:
     bool leadsTo(const WebProject *project, const QString &pageName,
                  const QString &languageCode) const;
     QVariantMap variantMap(const QString &url, const QString &script) const;
+    // The address the attributes name: none for the shop's card and the
+    // blog, which the page script opens itself.
+    QString attributeAddress(const HTMLElementTemplateContext *context) const;
+    // onClickAttribute() of a defined link to that address.
+    QString onClickAttribute(const HTMLElementTemplateContext *context, const QString &url) const;
 
     int m_type = NoLink;
     QString m_url;

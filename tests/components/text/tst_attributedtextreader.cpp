@@ -110,6 +110,12 @@ void TestAttributedTextReader::hooks_data()
         << QStringList{start, QStringLiteral("empty 1"),
                        QStringLiteral("run a f=Arial s=10 b=0 i=0 lnk="), paragraph, end}
         << QStringLiteral("S(1){[a]}E") << true;
+    QTest::newRow("separators cut short are text")
+        << QStringLiteral("<zu_text_04>a&#10b&#1;c&&&#10;&#10")
+        << QStringList{start, QStringLiteral("run a&#10b&#1;c&& f=Arial s=10 b=0 i=0 lnk="),
+                       paragraph, QStringLiteral("run &#10 f=Arial s=10 b=0 i=0 lnk="), paragraph,
+                       end}
+        << QStringLiteral("S{[a&#10b&#1;c&&]}{[&#10]}E") << true;
     QTest::newRow("no marker") << QStringLiteral("Hello") << QStringList{start}
                                << QStringLiteral("S") << false;
     QTest::newRow("marker in capitals") << QStringLiteral("<ZU_TEXT_04>x") << QStringList{start}
@@ -192,6 +198,24 @@ void TestAttributedTextReader::tagItems_data()
                                         << QStringLiteral("1");
     QTest::newRow("empty tag changes nothing") << QString() << QStringLiteral("f")
                                                << QStringLiteral("Arial");
+    // Keys are told apart whole: one that a known key begins, ends or
+    // differs from by its case is another key.
+    QTest::newRow("longer key than a known one")
+        << QStringLiteral("ff=Verdana lnkx=a") << QStringLiteral("f") << QStringLiteral("Arial");
+    QTest::newRow("longer key kept as its own")
+        << QStringLiteral("ff=Verdana") << QStringLiteral("ff") << QStringLiteral("Verdana");
+    QTest::newRow("shorter key than a known one")
+        << QStringLiteral("ln=a t=b") << QStringLiteral("lnk") << QString();
+    QTest::newRow("key in capitals") << QStringLiteral("F=Verdana") << QStringLiteral("f")
+                                     << QStringLiteral("Arial");
+    QTest::newRow("older link key") << QStringLiteral("as_lnk=o") << QStringLiteral("as_lnk")
+                                    << QStringLiteral("o");
+    QTest::newRow("key a known key begins with")
+        << QStringLiteral("as=o a=center") << QStringLiteral("as_lnk") << QString();
+    QTest::newRow("value of one quote among items")
+        << QStringLiteral("tt=' s=12") << QStringLiteral("s") << QStringLiteral("12");
+    QTest::newRow("quoted value with blanks around")
+        << QStringLiteral(" c='#ff0000' ") << QStringLiteral("c") << QStringLiteral("#ff0000");
 }
 
 void TestAttributedTextReader::tagItems()

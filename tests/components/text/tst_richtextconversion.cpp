@@ -64,6 +64,8 @@ private slots:
     void weightTextKeptOnlyAsWeight_data();
     void weightTextKeptOnlyAsWeight();
     void linkWithBlankStaysInOneTag();
+    void linkValuesRead_data();
+    void linkValuesRead();
     void storeLoadStoreIsStable();
     void emptyParagraphKeepsLastFont();
     void trailingEmptyParagraphIsDropped();
@@ -237,6 +239,31 @@ void TestRichTextConversion::linkWithBlankStaysInOneTag()
     QTextDocument reloaded;
     loadMarkupIntoDocument(&reloaded, markup);
     QVERIFY(convertedStoredText(reloaded).endsWith(QStringLiteral(" lnk=trelm://my%20page.wpml|win=new& >go")));
+}
+
+void TestRichTextConversion::linkValuesRead_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("linkText");
+
+    QTest::newRow("no escape") << "trelm://p.wpml#anchor-a|win=new&" << "trelm://p.wpml#anchor-a|win=new&";
+    QTest::newRow("web address without escape") << "http://a.org/?q=1|" << "http://a.org/?q=1|";
+    QTest::newRow("other escapes stay") << "trelm_file://a%25b%7Cc.pdf|" << "trelm_file://a%25b%7Cc.pdf|";
+    QTest::newRow("blank and bracket in a page's head")
+        << "trelm://a%20b%3Ec.wpml|" << "trelm://a b>c.wpml|";
+    QTest::newRow("escapes in small letters stay") << "trelm://a%3eb|" << "trelm://a%3eb|";
+    QTest::newRow("cut escape stays") << "trelm://a%2|lng=f%3" << "trelm://a%2|lng=f%3";
+    QTest::newRow("web address keeps its own, not its query's")
+        << "http://a.org/x%20y|js=f(%3E)&" << "http://a.org/x%20y|js=f(>)&";
+    QTest::newRow("bracket alone in the query") << "blog|win=a%3Eb&" << "blog|win=a>b&";
+    QTest::newRow("no bar") << "email://a%20b@c.d" << "email://a b@c.d";
+}
+
+void TestRichTextConversion::linkValuesRead()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, linkText);
+    QCOMPARE(::linkTextFromMarkup(value), linkText);
 }
 
 void TestRichTextConversion::storeLoadStoreIsStable()

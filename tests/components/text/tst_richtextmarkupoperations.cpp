@@ -39,6 +39,8 @@ private slots:
     void collectingLinksNeverRewrites();
     void textWithoutLinksIsNeverRewritten_data();
     void textWithoutLinksIsNeverRewritten();
+    void listedFileLinks_data();
+    void listedFileLinks();
     void glyphsPerFontAndStyle();
 };
 
@@ -140,6 +142,38 @@ void TestRichTextMarkupOperations::textWithoutLinksIsNeverRewritten()
     RichTextLinkRewriter unmarked(&operation, QStringLiteral("<f=Arial lnk=trelm_file://a.pdf| >a"));
     QVERIFY(!unmarked.parse());
     QVERIFY(!unmarked.isChanged());
+}
+
+void TestRichTextMarkupOperations::listedFileLinks_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("file link") << "<zu_text_04><f=Arial lnk=trelm_file://plan.pdf| >a"
+                               << QStringList{"plan.pdf"};
+    QTest::newRow("blanks stored escaped")
+        << "<zu_text_04><f=Arial lnk=trelm_file://my%20plan.pdf|win=new& >a" << QStringList{"my plan.pdf"};
+    QTest::newRow("quoted value") << "<zu_text_04><f=Arial lnk='trelm_file://plan.pdf|' >a"
+                                  << QStringList{"plan.pdf"};
+    QTest::newRow("after a web link, in a later paragraph")
+        << "<zu_text_04><f=Arial lnk=http://example.org/| >a&#10;<b=1 >b<lnk=trelm_file://b.zip| >c"
+        << QStringList{"b.zip"};
+    QTest::newRow("web and page links only")
+        << "<zu_text_04><f=Arial lnk=http://example.org/trelm_file| >a<lnk=trelm://p.wpml| >b"
+        << QStringList();
+    QTest::newRow("head in the words only") << "<zu_text_04><f=Arial >see trelm_file://plan.pdf"
+                                            << QStringList();
+}
+
+void TestRichTextMarkupOperations::listedFileLinks()
+{
+    QFETCH(QString, markup);
+    QFETCH(QStringList, files);
+    ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    RichTextLinkRewriter rewriter(&operation, markup);
+    rewriter.run();
+    QVERIFY(!rewriter.isChanged());
+    QCOMPARE(operation.results(), files);
 }
 
 void TestRichTextMarkupOperations::glyphsPerFontAndStyle()

@@ -2,6 +2,7 @@
 
 #include "components/text/attributedtextcache.h"
 #include "components/text/attributedtextpieces.h"
+#include "components/text/richtextfacecache.h"
 #include "components/text/richtextpagehtmlwriter.h"
 #include "components/text/trelmdatarichtext.h"
 #include "model/output/htmlelementtemplatecontext.h"
@@ -30,8 +31,9 @@ private slots:
     void linkFlag();
 
 private:
-    // Shared by every row, as a run shares it by all its pages.
+    // Shared by every row, as a run shares them by all its pages.
     AttributedTextCache m_cache;
+    RichTextFaceCache m_faces;
 };
 
 void TestRichTextPageHtmlWriter::initTestCase()
@@ -52,6 +54,12 @@ void TestRichTextPageHtmlWriter::html_data()
     QTest::newRow("family with blanks on a page")
         << Run.arg("Open%20Sans", "16.00", "", "Hi") << false
         << "<div align=\"left\"><span style=\"font-family:Open Sans,OpenSans,sans-serif;font-size:16px;"
+           "font-weight:normal;color:#000000;\" >Hi</span></div>";
+    // A face named alike on a page and in the editor is written as each
+    // writes it.
+    QTest::newRow("family with blanks in the editor")
+        << Run.arg("Open%20Sans", "16.00", "", "Hi") << true
+        << "<div align=\"left\"><span style=\"font-family:'Open Sans',sans-serif;font-size:16px;"
            "font-weight:normal;color:#000000;\" >Hi</span></div>";
     QTest::newRow("family in the editor is the installed one")
         << Run.arg("DejaVu%20Sans%20Bold", "16.00", "", "Hi") << true
@@ -116,11 +124,11 @@ void TestRichTextPageHtmlWriter::html()
     QCOMPARE(writer.output(), html);
     QVERIFY(!writer.hasLink());
 
-    // Through the cache of a run: the text met again (a copy of its own,
+    // Through the caches of a run: the text met again (a copy of its own,
     // the first one gone) is read once and written alike.
     for (int pass = 0; pass < 2; ++pass) {
         const QString text(markup.constData(), markup.size());
-        RichTextPageHtmlWriter cached(&context, text, nullptr, &m_cache);
+        RichTextPageHtmlWriter cached(&context, text, nullptr, &m_cache, &m_faces);
         cached.parse();
         QCOMPARE(cached.output(), html);
     }

@@ -305,6 +305,75 @@ private slots:
         QCOMPARE(fields(link), parsed);
     }
 
+    // A text is passed over by the readers of page and file links unless
+    // it may hold one: the check must take in every text that reads as one.
+    void pageOrFileLinkCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pageOrFile");
+        QTest::addColumn<bool>("mayHold");
+
+        QTest::newRow("page head") << QStringLiteral("trelm://contact#anchor-form|win=new&") << true << true;
+        QTest::newRow("file head") << QStringLiteral("trelm_file://plan.pdf|") << true << true;
+        QTest::newRow("page without bar") << QStringLiteral("trelm://home") << true << true;
+        QTest::newRow("page head alone") << QStringLiteral("trelm://|") << true << true;
+        QTest::newRow("accented page") << QString::fromUtf8("trelm://caf\xc3\xa9.wpml|") << true << true;
+        QTest::newRow("accented file") << QString::fromUtf8("trelm_file://\xc3\xa9t\xc3\xa9_plan.pdf|lng=fr&")
+                                       << true << true;
+        QTest::newRow("escaped fields") << QStringLiteral("trelm_file://a%7Cb%23c.pdf|win=a%26b&") << true << true;
+        QTest::newRow("cut page head") << QStringLiteral("trelm:/contact|") << false << false;
+        QTest::newRow("cut file head") << QStringLiteral("trelm_file:/plan.pdf|") << false << false;
+        QTest::newRow("head without scheme") << QStringLiteral("trelm|") << false << false;
+        QTest::newRow("upper-case head") << QStringLiteral("TRELM://contact|") << false << false;
+        QTest::newRow("colon first") << QStringLiteral(":trelm://contact|") << false << true;
+        QTest::newRow("head after the bar") << QStringLiteral("|trelm_file://plan.pdf") << false << true;
+        QTest::newRow("language head") << QStringLiteral("chang_lang://|lng=de&") << false << false;
+        QTest::newRow("e-mail head") << QStringLiteral("email://a@b.c|") << false << false;
+        QTest::newRow("market card heads") << QStringLiteral("script_fct://card|market_card|") << false << false;
+        QTest::newRow("blog head") << QStringLiteral("blog|") << false << false;
+        QTest::newRow("web address holding a page head")
+            << QStringLiteral("http://example.org/?to=trelm://contact|") << false << true;
+        QTest::newRow("web address holding a file head")
+            << QStringLiteral("https://example.org/trelm_file://plan.pdf|") << false << true;
+        QTest::newRow("web address") << QStringLiteral("http://example.org/trelm/file|") << false << false;
+        QTest::newRow("empty") << QString() << false << false;
+    }
+
+    void pageOrFileLinkCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, pageOrFile);
+        QFETCH(bool, mayHold);
+        HyperLink link;
+        link.fromUrlText(text);
+        QCOMPARE(link.isPageLink() || link.isFileLink(), pageOrFile);
+        QCOMPARE(HyperLink::mayHoldPageOrFileLink(text), mayHold);
+        // Among the tags of a stored text, and past its first hundreds of
+        // characters, the link is found all the same.
+        const QString stored = QStringLiteral("<zu_text_04><f=Arial >") + QString(600, QLatin1Char('t'))
+            + QStringLiteral("<f=Arial lnk=") + text + QStringLiteral(" >a&#10;<f=Arial >trelm");
+        QCOMPARE(HyperLink::mayHoldPageOrFileLink(stored), mayHold);
+    }
+
+    // Whatever a page or file link writes as its text is never passed over,
+    // and the text of no other kind of link is taken for one.
+    void writtenLinksAndTheCheck_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type = HyperLink::NoLink; type <= HyperLink::FormButtonLink; ++type)
+            QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+
+    void writtenLinksAndTheCheck()
+    {
+        QFETCH(int, type);
+        const HyperLink link = makeLink(type, QString::fromUtf8("d\xc3\xa9j\xc3\xa0/a#b|c&d=e.pdf"), 1,
+                                        QStringLiteral("side"), QStringLiteral("top"),
+                                        QStringLiteral("fr"), QStringLiteral("go('a&b')"));
+        const bool pageOrFile = type == HyperLink::PageLink || type == HyperLink::FileLink;
+        QCOMPARE(HyperLink::mayHoldPageOrFileLink(link.toUrlText(nullptr)), pageOrFile);
+    }
+
     void parsingKeepsWhatTheTextLacks()
     {
         HyperLink link = makeLink(1, QStringLiteral("old"), 1, QStringLiteral("side"), QStringLiteral("a"),

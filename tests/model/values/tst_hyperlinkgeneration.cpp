@@ -258,11 +258,9 @@ void tst_HyperLinkGeneration::genericWebUrlWithoutContext()
     QTest::ignoreMessage(QtWarningMsg,
                          "#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
     QCOMPARE(link.genericWebUrl(nullptr), QString());
-    // Once for the href, once for the onclick.
-    for (int i = 0; i < 2; ++i) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             "#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
-    }
+    // Once for the href and the onclick, which name the same address.
+    QTest::ignoreMessage(QtWarningMsg,
+                         "#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
     QCOMPARE(link.hrefAttribute(nullptr),
              QStringLiteral("href=\"javascript:void(0)\" onclick=\"return zuOnClick('',{})\" "));
 }
