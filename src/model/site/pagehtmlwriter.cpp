@@ -714,14 +714,17 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     const bool waiting = scriptsWaitForThePage(m_page, m_context, site, m_contentRunsCode);
     const PageLibraries pageLibraries(m_context, site, waiting);
     writeMessagesAndReadyCode(pageLibraries, waiting);
-    m_context->fillPlaceholder(CssPlaceholder, pageStyleSheet(settings, pageSize));
-    m_context->fillPlaceholder(RuntimePlaceholder, runtimeDeclaration(pageLibraries, waiting));
-    m_context->fillPlaceholder(HeadPlaceholder, pageLibraries.head());
-    // After the head declarations, which may sit at the same place.
-    m_context->fillPlaceholder(StartPlaceholder, startScript(waiting));
-
+    const QString runtime = runtimeDeclaration(pageLibraries, waiting);
+    // The document's end before the head's late places: they are filled
+    // in one copy of the whole text.
     appendLine(QStringLiteral("</body>"));
     appendLine(QStringLiteral("</html>\n"));
+    // The start after the head declarations, which may sit at the same
+    // place.
+    m_context->fillPlaceholders({{CssPlaceholder, pageStyleSheet(settings, pageSize)},
+                                 {RuntimePlaceholder, runtime},
+                                 {HeadPlaceholder, pageLibraries.head()},
+                                 {StartPlaceholder, startScript(waiting)}});
 }
 
 void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting)

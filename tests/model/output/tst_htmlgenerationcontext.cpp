@@ -110,45 +110,95 @@ void TestHtmlGenerationContext::placeholders_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
+    // The keys whose places the text no longer reaches.
+    QTest::addColumn<QStringList>("cut");
 
-    // "+text" appends, "@key" marks, "=key:text" fills.
+    // "+text" appends, "-text" replaces the whole text, "@key" marks,
+    // "=key:text" fills.
     QTest::newRow("filled where marked, not where the key's text stands")
         << QStringList{"+<head>", "@CSS", "+$CSS$ in content", "=CSS:<style/>"}
-        << "<head><style/>$CSS$ in content";
+        << "<head><style/>$CSS$ in content" << QStringList();
     QTest::newRow("a later place moves with the inserted text")
         << QStringList{"+a", "@one", "+b", "@two", "+c", "=one:11", "=two:22"}
-        << "a11b22c";
+        << "a11b22c" << QStringList();
     QTest::newRow("filled in the other order")
         << QStringList{"+a", "@one", "+b", "@two", "+c", "=two:22", "=one:11"}
-        << "a11b22c";
+        << "a11b22c" << QStringList();
     QTest::newRow("two places at one spot keep their order")
-        << QStringList{"+a", "@one", "@two", "+b", "=one:1", "=two:2"} << "a12b";
+        << QStringList{"+a", "@one", "@two", "+b", "=one:1", "=two:2"} << "a12b" << QStringList();
+    QTest::newRow("two places at one spot filled the other way")
+        << QStringList{"+a", "@one", "@two", "+b", "=two:2", "=one:1"} << "a21b" << QStringList();
+    QTest::newRow("a page's four late places, out of order")
+        << QStringList{"+<head>", "@CSS", "+<link/>", "@RUNTIME", "@HEAD", "+<meta/>", "@START",
+                       "+</head><body/>", "=CSS:<style/>", "=RUNTIME:<script/>",
+                       "=HEAD:<head-files/>", "=START:<start/>"}
+        << "<head><style/><link/><script/><head-files/><meta/><start/></head><body/>"
+        << QStringList();
+    QTest::newRow("a place marked after a fill")
+        << QStringList{"+a", "@one", "+b", "=one:1", "@two", "+c", "@three", "=three:3",
+                       "=two:2"}
+        << "a1b2c3" << QStringList();
+    QTest::newRow("a place left for later moves with the fills")
+        << QStringList{"+a", "@one", "@later", "+b", "@two", "=one:1", "=two:2", "+c",
+                       "=later:L"}
+        << "a1Lb2c" << QStringList();
     QTest::newRow("a place is filled once")
-        << QStringList{"+a", "@one", "=one:1", "=one:2"} << "a1";
-    QTest::newRow("unknown key") << QStringList{"+a", "=none:1"} << "a";
+        << QStringList{"+a", "@one", "=one:1", "=one:2"} << "a1" << QStringList();
+    QTest::newRow("unknown key") << QStringList{"+a", "=none:1"} << "a" << QStringList();
+    QTest::newRow("an unknown key among known ones")
+        << QStringList{"+a", "@one", "+b", "=none:0", "=one:1"} << "a1b" << QStringList();
+    QTest::newRow("a place beyond a text made shorter")
+        << QStringList{"+abc", "@end", "-a", "@one", "+d", "=end:E", "=one:1"} << "a1d"
+        << QStringList{"end"};
 }
 
 void TestHtmlGenerationContext::placeholders()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, expected);
+    QFETCH(QStringList, cut);
 
-    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
-    QStringList filled;
-    for (const QString &step : steps) {
-        const QString argument = step.mid(1);
-        if (step.startsWith(QLatin1Char('+'))) {
-            context.append(argument);
-        } else if (step.startsWith(QLatin1Char('@'))) {
-            context.markPlaceholder(argument);
-        } else {
-            const QString key = argument.section(QLatin1Char(':'), 0, 0);
-            const bool done = context.fillPlaceholder(key, argument.section(QLatin1Char(':'), 1));
-            QCOMPARE(done, !filled.contains(key) && steps.contains(QLatin1Char('@') + key));
-            filled.append(key);
+    // One by one, then with each run of consecutive fills made at once,
+    // which must give the same page and fail as often.
+    for (const bool atOnce : {false, true}) {
+        HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
+        QStringList filled;
+        QVector<QPair<QString, QString>> fills;
+        bool fillsDone = true;
+        const auto fillAtOnce = [&] {
+            if (fills.isEmpty())
+                return;
+            QCOMPARE(context.fillPlaceholders(fills), fillsDone);
+            fills.clear();
+            fillsDone = true;
+        };
+        for (const QString &step : steps) {
+            const QString argument = step.mid(1);
+            if (!step.startsWith(QLatin1Char('=')))
+                fillAtOnce();
+            if (step.startsWith(QLatin1Char('+'))) {
+                context.append(argument);
+            } else if (step.startsWith(QLatin1Char('-'))) {
+                context.replaceOutput(argument);
+            } else if (step.startsWith(QLatin1Char('@'))) {
+                context.markPlaceholder(argument);
+            } else {
+                const QString key = argument.section(QLatin1Char(':'), 0, 0);
+                const QString text = argument.section(QLatin1Char(':'), 1);
+                const bool fits = !filled.contains(key) && !cut.contains(key)
+                                  && steps.contains(QLatin1Char('@') + key);
+                if (atOnce) {
+                    fills.append({key, text});
+                    fillsDone = fillsDone && fits;
+                } else {
+                    QCOMPARE(context.fillPlaceholder(key, text), fits);
+                }
+                filled.append(key);
+            }
         }
+        fillAtOnce();
+        QCOMPARE(context.output(), expected);
     }
-    QCOMPARE(context.output(), expected);
 }
 
 void TestHtmlGenerationContext::outputFile()
