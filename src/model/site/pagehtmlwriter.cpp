@@ -56,21 +56,17 @@ QString systemName()
 
 // Whether the page's content (its components, its footer's, a user's
 // HTML code) holds code that may call jQuery or the runtime while the page
-// is read.
-bool contentHoldsScript(const QString &document)
+// is read; true for a null content, a page's text without its body.
+bool contentHoldsScript(QStringView content)
 {
-    const int body = document.indexOf(QLatin1String("<body>"));
-    const int end = document.lastIndexOf(PageScriptOpening);
-    if (body < 0 || end < body)
-        return true;
-    return PageContentCode::runsWhileRead(document.mid(body, end - body));
+    return content.isNull() || PageContentCode::runsWhileRead(content.toString());
 }
 
 // The address (as the page writes it) of the largest picture of the page's
 // content that starts within its first screen, by the size its tag gives;
 // empty when there is none. Its srcset, where it has one, goes to srcset:
 // a dense screen takes a copy of its own.
-QString firstScreenPicture(const QString &document, QString *srcset)
+QString firstScreenPicture(QStringView content, QString *srcset)
 {
     // A phone's screen at the widest designed page, rounded up.
     constexpr int FirstScreenHeight = 1000;
@@ -81,13 +77,11 @@ QString firstScreenPicture(const QString &document, QString *srcset)
     static const QRegularExpression width(QStringLiteral("[;\"]\\s*width:\\s*(\\d+)px"));
     static const QRegularExpression height(QStringLiteral("[;\"]\\s*height:\\s*(\\d+)px"));
     static const QRegularExpression top(QStringLiteral("[;\"]\\s*top:\\s*(-?\\d+)px"));
-    const int body = document.indexOf(QLatin1String("<body>"));
-    const int end = document.lastIndexOf(PageScriptOpening);
-    if (body < 0 || end < body)
+    if (content.isNull())
         return QString();
     QString best;
     qint64 bestArea = 0;
-    auto images = image.globalMatch(document.mid(body, end - body));
+    auto images = image.globalMatch(content.toString());
     while (images.hasNext()) {
         const QString tag = images.next().captured(0);
         const QString address = source.match(tag).captured(1);
@@ -105,32 +99,6 @@ QString firstScreenPicture(const QString &document, QString *srcset)
         }
     }
     return best;
-}
-
-// Whether the page's scripts may all wait until it is read: jQuery, the
-// runtime and the messages then load without holding up the page's
-// showing, and the page hands its own steps to the runtime (ZU_pageSteps),
-// which takes them before any library runs. Not where code the program
-// does not write runs while the page is read (head code, a family's head
-// files or code that call the runtime there, a script in the content) nor
-// for the password prompt, whose form starts the page itself.
-bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext *context,
-                           WebProject *site, std::optional<bool> &contentRunsCode)
-{
-    if (developmentDataFolder() || page.isPasswordProtected() || context->isPasswordProtected())
-        return false;
-    const SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
-    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
-    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
-    if (!htmlDisabled && (!siteHeadCode.isEmpty() || !page.headCode().isEmpty()))
-        return false;
-    if (PageLibraries::familyCodeRunsWhileRead(context, site))
-        return false;
-    // The content is read once a page: it stays what it was once the page's
-    // own script has begun.
-    if (!contentRunsCode)
-        contentRunsCode = contentHoldsScript(context->output());
-    return !*contentRunsCode;
 }
 
 // In the page's language, as the page's messages are.
@@ -605,9 +573,13 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
             imageSize = read;
     }
 
+    // The page's content is complete: it lies between its body's tag and
+    // its own script.
+    m_contentStart = m_context->output().indexOf(QLatin1String("<body>"));
+    m_contentEnd = m_context->output().size();
     m_context->append(PageScriptOpening + QString::number(settings->type_bg_img)
                       + QLatin1Char('\n'));
-    const bool waiting = scriptsWaitForThePage(m_page, m_context, site, m_contentRunsCode);
+    const bool waiting = scriptsWaitForThePage();
     appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
                    + QString::number(imageSize.width()) + QLatin1Char(',')
                    + QString::number(imageSize.height()) + QStringLiteral("]"));
@@ -657,6 +629,32 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
         m_context->append(WhenLoaded + QStringLiteral("OV_onload();\n") + WhenLoadedEnd);
     appendLine(QStringLiteral("-->"));
     appendLine(QStringLiteral("</script>"));
+}
+
+bool PageHtmlWriter::scriptsWaitForThePage()
+{
+    if (developmentDataFolder() || m_page.isPasswordProtected() || m_context->isPasswordProtected())
+        return false;
+    WebProject *site = generatedSite();
+    const SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
+    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
+    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
+    if (!htmlDisabled && (!siteHeadCode.isEmpty() || !m_page.headCode().isEmpty()))
+        return false;
+    if (PageLibraries::familyCodeRunsWhileRead(m_context, site))
+        return false;
+    // The content is read once a page: it stays what it was once the page's
+    // own script has begun.
+    if (!m_contentRunsCode)
+        m_contentRunsCode = contentHoldsScript(content());
+    return !*m_contentRunsCode;
+}
+
+QStringView PageHtmlWriter::content() const
+{
+    if (m_contentStart < 0 || m_contentEnd < m_contentStart)
+        return QStringView();
+    return QStringView(m_context->output()).mid(m_contentStart, m_contentEnd - m_contentStart);
 }
 
 QString PageHtmlWriter::messagesScript() const
@@ -711,7 +709,7 @@ QString PageHtmlWriter::pageLayoutCss(const PageProperties *settings, const QSiz
 void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSize &pageSize)
 {
     WebProject *site = generatedSite();
-    const bool waiting = scriptsWaitForThePage(m_page, m_context, site, m_contentRunsCode);
+    const bool waiting = scriptsWaitForThePage();
     const PageLibraries pageLibraries(m_context, site, waiting);
     writeMessagesAndReadyCode(pageLibraries, waiting);
     const QString runtime = runtimeDeclaration(pageLibraries, waiting);
@@ -793,7 +791,7 @@ QString PageHtmlWriter::firstScreenPreload() const
     // on a protected page, whose prompt names nothing behind it.
     const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
     QString copies;
-    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output(), &copies);
+    const QString picture = prompted ? QString() : firstScreenPicture(content(), &copies);
     if (picture.isEmpty())
         return QString();
     return QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
