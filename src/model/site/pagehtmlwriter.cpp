@@ -59,7 +59,7 @@ QString systemName()
 // is read; true for a null content, a page's text without its body.
 bool contentHoldsScript(QStringView content)
 {
-    return content.isNull() || PageContentCode::runsWhileRead(content.toString());
+    return content.isNull() || PageContentCode::runsWhileRead(content);
 }
 
 // The address (as the page writes it) of the largest picture of the page's

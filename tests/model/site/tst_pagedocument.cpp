@@ -737,6 +737,14 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
         << "<div title=\"h1&quot; onmouseover=x&gt;\" class='a javascript:x'>x onload=y"
            " <!-- <img onerror=\"f()\"/> --></div><p>Use href=\"javascript:\" never.</p>"
         << "" << "" << false << true;
+    // A style sheet holds no markup, whatever the case of its tags.
+    QTest::newRow("a style sheet's text that looks like a tag with a handler")
+        << "<STYLE type=\"text/css\">p:after { content: '<b onclick=\"f()\">'; }</STYLE>"
+           "<Style>q { color: red; }</sTyle><b>bold</b>"
+        << "" << "" << false << true;
+    QTest::newRow("a handler after a style sheet")
+        << "<Style>p { color: red; }</sTyLe><b onmouseover=\"zuJSQuery(this).hide()\">b</b>"
+        << "" << "" << false << false;
     // What the program writes itself acts once clicked.
     QTest::newRow("the program's own handlers")
         << "<a href=\"javascript:void(0)\" onclick=\"return zuOnClick('',{'js':function(){f()}})\">"
