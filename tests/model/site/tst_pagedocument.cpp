@@ -657,6 +657,13 @@ void TestPageDocument::firstScreenPictureIsPreloaded_data()
     QTest::newRow("the largest on the first screen") << lower + small << false << "small.png?v=1";
     QTest::newRow("none on the first screen") << lower << false << "";
     QTest::newRow("no size given") << "<img src=\"free.png\" alt=\"\"/>" << false << "";
+    // A picture's tag in any case, but not a tag whose name goes on.
+    QTest::newRow("a tag in upper case")
+        << small + QStringLiteral("<IMG src=\"a.png\" style=\"width:50px;height:50px;\"/>") << false
+        << "a.png";
+    QTest::newRow("a tag whose name goes on")
+        << small + QStringLiteral("<img_box src=\"b.png\" style=\"width:50px;height:50px;\"/>")
+        << false << "small.png?v=1";
     // A dense screen takes the copy its srcset names, and so does the preload.
     QTest::newRow("a picture with sharper copies")
         << small + QStringLiteral("<img src=\"sharp.png?v=3\" srcset=\"sharp.png?v=3 1x, "
