@@ -17,6 +17,7 @@
 #include "model/site/pagecontentcode.h"
 #include "model/site/pagelibraries.h"
 #include "model/site/pageloaderscript.h"
+#include "model/site/pageruntimeparts.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
@@ -692,8 +693,7 @@ QString PageHtmlWriter::messagesScript() const
     const WebProject *site = generatedSite();
     const QString languageText =
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
-    const GenerationResource *messages =
-        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
     const QString messagesId = messages ? messages->modificationId() : QString();
     return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
         + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
@@ -788,14 +788,14 @@ QString PageHtmlWriter::pageStyleSheet(const PageProperties *settings, const QSi
 
 QString PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const
 {
-    const WebProject *site = generatedSite();
     // jQuery first, named zuJSQuery, then the runtime and the site's
     // settings. Only the libraries read the settings, and those run once
     // the page is read: the settings wait as well rather than hold up the
     // page's showing. On a waiting page jQuery finds the page ready before
     // the libraries run: the settings come last there, so that their ready
     // handler finds every library.
-    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
+    const GenerationResource *settingsContainer =
+        siteResource(QStringLiteral("zu_site_global_settings.js"));
     const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
     QString runtime = firstScreenPreload();
     runtime += waiting ? runtimeLoader(pageLibraries, settingsId) : runtimeIncludes();
@@ -838,8 +838,7 @@ QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
     const QString languageText =
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
-    const GenerationResource *messages =
-        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
     QString jqueryFile = libraries ? libraries->libraryFileUrl(QStringLiteral("jquery.min.js"))
                                    : QString();
     if (jqueryFile.isEmpty() && libraries)
@@ -853,8 +852,20 @@ QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
     files += pageLibraries.laterScripts();
     files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
     files.removeAll(QString());
-    return PageLoaderScript::element(
-        files, site ? site->languageCodeForFiles(m_context->languageKey()) : QString());
+    const QString fileLanguage =
+        site ? site->languageCodeForFiles(m_context->languageKey()) : QString();
+    const GlobalHTMLGenerationContext *run = m_context->globalContext();
+    return run ? run->runCache<PageRuntimeParts>().loaderElement(files, fileLanguage)
+               : PageLoaderScript::element(files, fileLanguage);
+}
+
+GenerationResource *PageHtmlWriter::siteResource(const QString &name) const
+{
+    const WebProject *site = generatedSite();
+    const GlobalHTMLGenerationContext *run = m_context->globalContext();
+    if (run)
+        return run->runCache<PageRuntimeParts>().resource(site, name);
+    return site ? site->globalResource(name) : nullptr;
 }
 
 QString PageHtmlWriter::runtimeIncludes() const

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class GenerationResource;
 class HTMLGenerationContext;
 class PageLibraries;
 class PageProperties;
@@ -69,6 +70,9 @@ private:
     // On a page whose scripts wait: the one element that loads them all
     // after the first paint.
     QString runtimeLoader(const PageLibraries &pageLibraries, const QString &settingsId) const;
+    // The site's resource whose file name holds name, as
+    // WebProject::globalResource() finds it; looked up once a run.
+    GenerationResource *siteResource(const QString &name) const;
     // On any other page: the tags that load them while it is read.
     QString runtimeIncludes() const;
     // The call that starts the page's runtime.
