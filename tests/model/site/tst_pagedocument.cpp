@@ -161,6 +161,7 @@ private slots:
     void scriptsWaitUnlessOtherCodeRunsWhileRead();
     void familyScriptsWaitAsTheirGroupsSay_data();
     void familyScriptsWaitAsTheirGroupsSay();
+    void pagesOfOneRunAreWrittenAsAlone();
     void faviconAndBackgroundImage();
     void backgroundPlacedBeforeTheScripts_data();
     void backgroundPlacedBeforeTheScripts();
@@ -911,6 +912,39 @@ void TestPageDocument::familyScriptsWaitAsTheirGroupsSay()
                                            "quillora_core.js"}));
     QCOMPARE(names.last(), QStringLiteral("zu_site_global_settings.js"));
     QCOMPARE(names.mid(3, names.size() - 4), fetchedLater);
+}
+
+void TestPageDocument::pagesOfOneRunAreWrittenAsAlone()
+{
+    // What the pages of a run share is made once a run: each page, in
+    // each language, with its own groups, is written as in a run of its
+    // own.
+    DocumentSite site;
+    site.homeComponent->groups = QStringList{QStringLiteral("SEARCH")};
+    site.contactComponent->groups =
+        QStringList{QStringLiteral("FANCYBOX"), QStringLiteral("SEARCH")};
+    const QList<QPair<WebPageData *, QString>> pages{
+        {site.home, En}, {site.contact, En}, {site.home, Fr}, {site.contact, Fr}, {site.home, En}};
+    QStringList written;
+    {
+        PageRun run(site, false);
+        for (const auto &page : pages) {
+            auto context = run.context(page.first->fileName(), page.second, page.second);
+            page.first->writeHtml(context.get());
+            written << masked(context->output());
+        }
+    }
+    for (int i = 0; i < pages.size(); ++i) {
+        QVERIFY2(written.at(i).contains(QLatin1String("var ZU_pageSteps = [];")),
+                 qPrintable(written.at(i)));
+        QCOMPARE(written.at(i), site.document(pages.at(i).first, pages.at(i).second));
+    }
+    // Their loaders differ by the page's files and language.
+    const QLatin1String lightbox("\"zu_fancybox/jquery.fancybox-1.3.4.js?v=v7\",\n");
+    QVERIFY(!written.at(0).contains(lightbox));
+    QVERIFY(written.at(1).contains(lightbox));
+    QVERIFY(written.at(0).contains(QLatin1String("\"], \"en\");")));
+    QVERIFY(written.at(2).contains(QLatin1String("\"], \"\");")));
 }
 
 void TestPageDocument::faviconAndBackgroundImage()
