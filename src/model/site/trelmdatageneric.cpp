@@ -200,14 +200,11 @@ void TrelmDataGeneric::appendPlacedHtml(HTMLGenerationContext *context, int zInd
         return;
     HTMLElementTemplateContext templateContext(context);
     QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(
+        html, {{QStringLiteral("ZU_POSITIONX"), 0, false},
+               {QStringLiteral("ZU_POSITIONY"), 0, false},
+               {QStringLiteral("ZU_ZINDEX"), zIndex, true},
+               {QStringLiteral("ZU_ROTATION"), 0, false}});
     context->append(html);
 }
 

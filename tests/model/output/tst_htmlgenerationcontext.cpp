@@ -63,6 +63,8 @@ private slots:
     void templatePlaceholders();
     void numericPlaceholders_data();
     void numericPlaceholders();
+    void numericPlaceholdersAtOnce_data();
+    void numericPlaceholdersAtOnce();
 };
 
 void TestHtmlGenerationContext::cssText_data()
@@ -555,6 +557,67 @@ void TestHtmlGenerationContext::numericPlaceholders()
 
     HTMLElementTemplateContext::replaceNumericPlaceholders(name, text, value, integerMode);
     QCOMPARE(text, expected);
+}
+
+void TestHtmlGenerationContext::numericPlaceholdersAtOnce_data()
+{
+    QTest::addColumn<QStringList>("placeholders");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    // "name:value", in integer mode with "=" for ":".
+    const QStringList placement{"ZU_POSITIONX:1", "ZU_POSITIONY:10", "ZU_ZINDEX=100",
+                                "ZU_ROTATION:0"};
+    QTest::newRow("a component's four markers")
+        << placement
+        << "left:#_ZU_POSITIONX_(40)#px;top:#_ZU_POSITIONY_(-60)#px;z-index:#_ZU_ZINDEX_(2)#;"
+           "rotate(#_ZU_ROTATION_(45)#deg);left:#_ZU_POSITIONX_(40)#px"
+        << "left:41px;top:-50px;z-index:100;rotate(45deg);left:41px";
+    QTest::newRow("none") << placement << "#fff #_ZU_OTHER_(1)# #_" << "#fff #_ZU_OTHER_(1)# #_";
+    QTest::newRow("a name that is the start of another's")
+        << QStringList{"ZU_POS:1", "ZU_POSITIONX:2"} << "#_ZU_POSITIONX_(1)# #_ZU_POS_(1)#"
+        << "3 2";
+    QTest::newRow("markers cut by the text's end")
+        << placement << "#_ZU_POSITIONX_(1)# #_ZU_POSITIONY_(2)" << "2 #_ZU_POSITIONY_(2)";
+    QTest::newRow("an opening at the text's end")
+        << placement << "#_ZU_ZINDEX_(7)##_ZU_ROTATION_(" << "100#_ZU_ROTATION_(";
+    QTest::newRow("a name at the text's end") << placement << "#_ZU_POSITIONX_(3)# #_ZU_POSITIONX"
+                                              << "4 #_ZU_POSITIONX";
+    // Where a name's replacement makes or unmakes another's marker, the
+    // names are replaced one after the other.
+    QTest::newRow("markers sharing a '#'")
+        << placement << "#_ZU_POSITIONY_(2)#_ZU_POSITIONX_(1)#" << "#_ZU_POSITIONY_(2)2";
+    QTest::newRow("a replaced number that makes a later name's marker")
+        << placement << "#_ZU_POSITIONY_(#_ZU_POSITIONX_(4)#)#" << "15";
+    QTest::newRow("a replaced number that makes a marker with the digits before it")
+        << placement << "#_ZU_POSITIONY_(1#_ZU_POSITIONX_(2)#)#" << "23";
+    QTest::newRow("a replaced number that makes a marker with the digits after it")
+        << placement << "#_ZU_POSITIONY_(#_ZU_POSITIONX_(4)#2)# #_ZU_POSITIONY_(52)#"
+        << "62 62";
+}
+
+void TestHtmlGenerationContext::numericPlaceholdersAtOnce()
+{
+    QFETCH(QStringList, placeholders);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    QVector<HTMLElementTemplateContext::NumericPlaceholder> list;
+    for (const QString &placeholder : placeholders) {
+        const bool integerMode = placeholder.contains(QLatin1Char('='));
+        const QStringList parts = placeholder.split(integerMode ? QLatin1Char('=') : QLatin1Char(':'));
+        list.append({parts.at(0), parts.at(1).toInt(), integerMode});
+    }
+    QString atOnce = text;
+    HTMLElementTemplateContext::replaceNumericPlaceholders(atOnce, list);
+    QCOMPARE(atOnce, expected);
+    // As each name replaced after the other.
+    QString oneByOne = text;
+    for (const HTMLElementTemplateContext::NumericPlaceholder &placeholder : qAsConst(list))
+        HTMLElementTemplateContext::replaceNumericPlaceholders(placeholder.name, oneByOne,
+                                                               placeholder.value,
+                                                               placeholder.integerMode);
+    QCOMPARE(oneByOne, expected);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestHtmlGenerationContext)
