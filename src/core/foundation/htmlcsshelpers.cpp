@@ -72,9 +72,22 @@ bool HtmlCssHelpers::needsEntity(int character)
 
 QString HtmlCssHelpers::toHtmlEntities(const QString &text, bool spaceAsNbsp)
 {
+    // Most texts a page writes change nothing: they are handed back as
+    // they are, and a copy is made from the first character that changes.
+    int first = 0;
+    while (first < text.size()) {
+        const ushort code = text.at(first).unicode();
+        if ((code < Space && code != '\t' && code != '\r') || (spaceAsNbsp && code == Space)
+            || needsEntity(code))
+            break;
+        ++first;
+    }
+    if (first == text.size())
+        return text;
     QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
+    out.reserve(text.size() + 8);
+    out.append(text.constData(), first);
+    for (int i = first; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const ushort code = c.unicode();
         if (code == LineFeed) {
@@ -181,9 +194,23 @@ QString HtmlCssHelpers::decodeHtmlEntities(const QString &text)
 
 QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
 {
+    // As toHtmlEntities(): a text that changes nothing is handed back.
+    const auto kept = [](ushort code) {
+        // Angle brackets are escaped so that "</script>" never ends an
+        // inline script.
+        return code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
+               && code != '<' && code != '>';
+    };
+    int first = 0;
+    while (first < text.size() && kept(text.at(first).unicode()))
+        ++first;
+    if (first == text.size())
+        return text;
     QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
+    out.reserve(text.size() + 8);
+    out.append(text.constData(), first);
+    for (int i = first; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const ushort code = c.unicode();
         if (code == LineFeed) {
             out += QLatin1String("\\n");
@@ -191,9 +218,7 @@ QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
             // Surrogates are not printable on their own but carry the
             // characters beyond U+FFFF: they are escaped one by one below.
             continue;
-        } else if (code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
-                   && code != '<' && code != '>') {
-            // Angle brackets are escaped so that "</script>" never ends an inline script.
+        } else if (kept(code)) {
             out += c;
         } else {
             appendUnicodeEscape(out, code);

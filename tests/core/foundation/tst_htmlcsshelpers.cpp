@@ -100,6 +100,9 @@ void TestHtmlCssHelpers::toHtmlEntities_data()
     QTest::newRow("markup") << "<a href=\"x\">&</a>" << false
                             << "&#60;a href=&#34;x&#34;&#62;&#38;&#60;/a&#62;";
     QTest::newRow("space kept") << "a b" << false << "a b";
+    QTest::newRow("plain, then an ampersand") << "Tom, Ann & Bob" << false
+                                                     << "Tom, Ann &#38; Bob";
+    QTest::newRow("plain, then a space as nbsp") << "ab c" << true << "ab&nbsp;c";
     QTest::newRow("space as nbsp") << "a b" << true << "a&nbsp;b";
     QTest::newRow("line feed") << "a\nb" << false << "a&#10;b";
     QTest::newRow("line feed before nbsp") << "\n " << true << "&#10;&nbsp;";
@@ -218,6 +221,7 @@ void TestHtmlCssHelpers::escapeJavaScriptString_data()
     QTest::newRow("surrogates kept as escapes")
         << QString::fromUtf8("\U0001F600") << "\\ud83d\\ude00";
     QTest::newRow("DEL dropped") << "a\x7f" << "a";
+    QTest::newRow("plain, then a quote at the end") << "it is \"" << "it is \\u0022";
 }
 
 void TestHtmlCssHelpers::escapeJavaScriptString()
