@@ -29,6 +29,16 @@ void appendUnicodeEscape(QString &out, ushort unit)
     out += QString::number(unit, 16).rightJustified(4, QLatin1Char('0'));
 }
 
+// A colour's channel, 0 to 255, in decimal.
+void appendChannel(QString &text, int value)
+{
+    if (value >= 100)
+        text += QLatin1Char(char('0' + value / 100));
+    if (value >= 10)
+        text += QLatin1Char(char('0' + value / 10 % 10));
+    text += QLatin1Char(char('0' + value % 10));
+}
+
 QString px(int value)
 {
     return QString::number(value) + QLatin1String("px");
@@ -59,9 +69,20 @@ QString HtmlCssHelpers::rgbaText(const QColor &colour)
     const QColor rgb = colour.toRgb();
     if (rgb.alphaF() >= 1.0)
         return QLatin1Char('#') + GraphicsUtils::colorToHex(rgb, false);
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(QString::number(rgb.red()), QString::number(rgb.green()),
-             QString::number(rgb.blue()), QString::number(rgb.alphaF(), 'g', 2));
+    // Every box of every page has one or two: written straight into one
+    // text, as "rgba(%1,%2,%3,%4)" with the numbers would be.
+    QString text;
+    text.reserve(24);
+    text += QLatin1String("rgba(");
+    appendChannel(text, rgb.red());
+    text += QLatin1Char(',');
+    appendChannel(text, rgb.green());
+    text += QLatin1Char(',');
+    appendChannel(text, rgb.blue());
+    text += QLatin1Char(',');
+    text += QString::number(rgb.alphaF(), 'g', 2);
+    text += QLatin1Char(')');
+    return text;
 }
 
 bool HtmlCssHelpers::needsEntity(int character)

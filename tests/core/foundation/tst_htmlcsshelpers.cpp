@@ -51,6 +51,8 @@ void TestHtmlCssHelpers::rgbaText_data()
     QTest::newRow("alpha 254 reads 1") << QColor(0, 0, 0, 254) << "rgba(0,0,0,1)";
     QTest::newRow("alpha 255 opaque") << QColor(0, 0, 0, 255) << "#000000";
     QTest::newRow("components") << QColor(150, 20, 3, 128) << "rgba(150,20,3,0.5)";
+    QTest::newRow("components with zero digits") << QColor(100, 0, 10, 0) << "rgba(100,0,10,0)";
+    QTest::newRow("largest components") << QColor(255, 199, 99, 128) << "rgba(255,199,99,0.5)";
     QTest::newRow("other model converted") << QColor::fromHsv(0, 255, 255, 128)
                                            << "rgba(255,0,0,0.5)";
     QTest::newRow("cmyk opaque") << QColor::fromCmyk(0, 255, 255, 0) << "#ff0000";
