@@ -82,21 +82,24 @@ bool HTMLGenerationContext::fillPlaceholder(const QString &key, const QString &t
     return true;
 }
 
-bool HTMLGenerationContext::fillPlaceholders(const QVector<QPair<QString, QString>> &fills)
+bool HTMLGenerationContext::fillPlaceholders(const QVector<QPair<QString, QStringList>> &fills)
 {
     if (!m_outputEnabled)
         return false;
     // One after the other, each fill would move the text behind its place:
-    // a page's late places lie in its head, before nearly all of it.
+    // a page's late places lie in its head, before nearly all of it. A
+    // text made of parts is not joined first either: the runtime's parts
+    // are tens of kilobytes.
     struct Insertion
     {
         int position;
-        const QString *text;
+        const QStringList *texts;
+        int size;
     };
     QVarLengthArray<Insertion, 8> insertions;
     bool all = true;
     int added = 0;
-    for (const QPair<QString, QString> &fill : fills) {
+    for (const QPair<QString, QStringList> &fill : fills) {
         const auto place = m_placeholders.find(fill.first);
         if (place == m_placeholders.end()) {
             all = false;
@@ -108,8 +111,11 @@ bool HTMLGenerationContext::fillPlaceholders(const QVector<QPair<QString, QStrin
             all = false;
             continue;
         }
-        insertions.append({position, &fill.second});
-        added += fill.second.size();
+        int size = 0;
+        for (const QString &text : fill.second)
+            size += text.size();
+        insertions.append({position, &fill.second, size});
+        added += size;
     }
     if (insertions.isEmpty())
         return all;
@@ -122,7 +128,8 @@ bool HTMLGenerationContext::fillPlaceholders(const QVector<QPair<QString, QStrin
     int copied = 0;
     for (const Insertion &insertion : insertions) {
         filled.append(m_output.constData() + copied, insertion.position - copied);
-        filled.append(*insertion.text);
+        for (const QString &text : *insertion.texts)
+            filled.append(text);
         copied = insertion.position;
     }
     filled.append(m_output.constData() + copied, m_output.size() - copied);
@@ -131,7 +138,7 @@ bool HTMLGenerationContext::fillPlaceholders(const QVector<QPair<QString, QStrin
         int shift = 0;
         for (const Insertion &insertion : insertions) {
             if (insertion.position <= it.value())
-                shift += insertion.text->size();
+                shift += insertion.size;
         }
         it.value() += shift;
     }

@@ -742,17 +742,17 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     const bool waiting = scriptsWaitForThePage();
     const PageLibraries pageLibraries(m_context, site, waiting);
     writeMessagesAndReadyCode(pageLibraries, waiting);
-    const QString runtime = runtimeDeclaration(pageLibraries, waiting);
+    const QStringList runtime = runtimeDeclaration(pageLibraries, waiting);
     // The document's end before the head's late places: they are filled
     // in one copy of the whole text.
     appendLine(QStringLiteral("</body>"));
     appendLine(QStringLiteral("</html>\n"));
     // The start after the head declarations, which may sit at the same
     // place.
-    m_context->fillPlaceholders({{CssPlaceholder, pageStyleSheet(settings, pageSize)},
+    m_context->fillPlaceholders({{CssPlaceholder, {pageStyleSheet(settings, pageSize)}},
                                  {RuntimePlaceholder, runtime},
-                                 {HeadPlaceholder, pageLibraries.head()},
-                                 {StartPlaceholder, startScript(waiting)}});
+                                 {HeadPlaceholder, {pageLibraries.head()}},
+                                 {StartPlaceholder, {startScript(waiting)}}});
 }
 
 void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting)
@@ -786,7 +786,8 @@ QString PageHtmlWriter::pageStyleSheet(const PageProperties *settings, const QSi
            + pageLayoutCss(settings, pageSize) + m_context->pageCss + QStringLiteral("</style>\n");
 }
 
-QString PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const
+QStringList PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries,
+                                               bool waiting) const
 {
     // jQuery first, named zuJSQuery, then the runtime and the site's
     // settings. Only the libraries read the settings, and those run once
@@ -797,21 +798,20 @@ QString PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries, b
     const GenerationResource *settingsContainer =
         siteResource(QStringLiteral("zu_site_global_settings.js"));
     const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    QString runtime = firstScreenPreload();
-    runtime += waiting ? runtimeLoader(pageLibraries, settingsId) : runtimeIncludes();
+    QStringList runtime{firstScreenPreload(),
+                        waiting ? runtimeLoader(pageLibraries, settingsId) : runtimeIncludes()};
     runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
-               + QStringLiteral("<![endif]-->\n");
-    runtime += QStringLiteral("<!--[if lte IE 8]>")
+               + QStringLiteral("<![endif]-->\n")
+               + QStringLiteral("<!--[if lte IE 8]>")
                + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
                + QStringLiteral("<![endif]-->\n");
     // Named by its version so that a browser fetches it again once it
     // changes.
-    const QString settingsTag =
-        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v=")
-        + HtmlCssHelpers::toHtmlEntities(settingsId, false)
-        + QStringLiteral("\" defer=\"defer\"></script>\n");
     if (!waiting)
-        runtime += settingsTag;
+        runtime += QStringLiteral("<script type=\"text/javascript\" "
+                                  "src=\"zu_site_global_settings.js?v=")
+                   + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+                   + QStringLiteral("\" defer=\"defer\"></script>\n");
     return runtime;
 }
 

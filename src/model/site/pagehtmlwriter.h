@@ -64,8 +64,9 @@ private:
     void writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting);
     QString pageStyleSheet(const PageProperties *settings, const QSize &pageSize) const;
     // What the head loads of the runtime: jQuery, the runtime and the
-    // site's settings, behind the first screen's largest picture.
-    QString runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const;
+    // site's settings, behind the first screen's largest picture; in
+    // parts, which the page takes one after the other.
+    QStringList runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const;
     QString firstScreenPreload() const;
     // On a page whose scripts wait: the one element that loads them all
     // after the first paint.

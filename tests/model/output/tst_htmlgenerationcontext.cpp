@@ -165,7 +165,7 @@ void TestHtmlGenerationContext::placeholders()
     for (const bool atOnce : {false, true}) {
         HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
         QStringList filled;
-        QVector<QPair<QString, QString>> fills;
+        QVector<QPair<QString, QStringList>> fills;
         bool fillsDone = true;
         const auto fillAtOnce = [&] {
             if (fills.isEmpty())
@@ -190,7 +190,8 @@ void TestHtmlGenerationContext::placeholders()
                 const bool fits = !filled.contains(key) && !cut.contains(key)
                                   && steps.contains(QLatin1Char('@') + key);
                 if (atOnce) {
-                    fills.append({key, text});
+                    // In two parts, the first of them the text's first half.
+                    fills.append({key, {text.left(text.size() / 2), text.mid(text.size() / 2)}});
                     fillsDone = fillsDone && fits;
                 } else {
                     QCOMPARE(context.fillPlaceholder(key, text), fits);
