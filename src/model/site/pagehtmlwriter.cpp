@@ -608,58 +608,66 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
     // its own script.
     m_contentStart = m_context->output().indexOf(QLatin1String("<body>"));
     m_contentEnd = m_context->output().size();
-    m_context->append(PageScriptOpening + QString::number(settings->type_bg_img)
-                      + QLatin1Char('\n'));
     const bool waiting = scriptsWaitForThePage();
-    appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
-                   + QString::number(imageSize.width()) + QLatin1Char(',')
-                   + QString::number(imageSize.height()) + QStringLiteral("]"));
-    appendLine(QStringLiteral("document.quilor_page_is_centered=")
-                   + (settings->workspace().isCentered() ? QStringLiteral("true")
-                                                         : QStringLiteral("false"))
-                   + QLatin1Char(';'));
-    appendLine(QStringLiteral("document.quilor_width_page=")
-                   + QString::number(pageSize.width()) + QLatin1Char(';'));
-    appendLine(QStringLiteral("document.quilor_height_page=")
-                   + QString::number(pageSize.height()) + QLatin1Char(';'));
-    appendLine(QStringLiteral("document.quilor_banner_height=0;"));
-    appendLine(preview ? QStringLiteral("document.quilor_is_preview=true;")
-                       : QStringLiteral("document.quilor_is_preview=false;"));
-    m_context->append(QStringLiteral("var zu_global_market = {markets:new Array(),id_modif_dlg_js:'")
-                      + QStringLiteral("'};\n"));
+
+    // Every page writes it: made in one text, part after part, and added
+    // to the page at once.
+    QString script;
+    script.reserve(1200);
+    script += PageScriptOpening;
+    script += QString::number(settings->type_bg_img);
+    script += QLatin1String("\ndocument.quilor_page_background_img_size=[");
+    script += QString::number(imageSize.width());
+    script += QLatin1Char(',');
+    script += QString::number(imageSize.height());
+    script += QLatin1String("]\ndocument.quilor_page_is_centered=");
+    script += settings->workspace().isCentered() ? QLatin1String("true") : QLatin1String("false");
+    script += QLatin1String(";\ndocument.quilor_width_page=");
+    script += QString::number(pageSize.width());
+    script += QLatin1String(";\ndocument.quilor_height_page=");
+    script += QString::number(pageSize.height());
+    script += QLatin1String(";\ndocument.quilor_banner_height=0;\n");
+    script += preview ? QLatin1String("document.quilor_is_preview=true;\n")
+                      : QLatin1String("document.quilor_is_preview=false;\n");
+    script += QLatin1String("var zu_global_market = {markets:new Array(),id_modif_dlg_js:''};\n");
     if (waiting)
-        m_context->append(QStringLiteral("ZU_pageSteps.push(function() {\n"));
-    m_context->append(QStringLiteral("Translator.m_lang=\"") + languageText + QStringLiteral("\";\n"));
-    m_context->append(QStringLiteral("Translator.m_languages={"));
+        script += QLatin1String("ZU_pageSteps.push(function() {\n");
+    script += QLatin1String("Translator.m_lang=\"");
+    script += languageText;
+    script += QLatin1String("\";\nTranslator.m_languages={");
     if (site && site->languageSettings().isMultilanguage()) {
-        QStringList entries;
-        if (m_page.multilanguageSupport().isEnabled()) {
-            for (const QString &code : site->languageSettings().languageCodes())
-                entries.append(QLatin1Char('"') + code + QStringLiteral("\":\"")
-                               + site->pageHtmlFileName(&m_page, code, preview) + QLatin1Char('"'));
-        } else {
-            entries.append(QLatin1Char('"') + languageText + QStringLiteral("\":\"")
-                           + site->pageHtmlFileName(&m_page, languageText, preview)
-                           + QLatin1Char('"'));
+        const QStringList codes = m_page.multilanguageSupport().isEnabled()
+                                      ? site->languageSettings().languageCodes()
+                                      : QStringList{languageText};
+        for (int i = 0; i < codes.size(); ++i) {
+            if (i > 0)
+                script += QLatin1Char(',');
+            script += QLatin1Char('"');
+            script += codes.at(i);
+            script += QLatin1String("\":\"");
+            script += site->pageHtmlFileName(&m_page, codes.at(i), preview);
+            script += QLatin1Char('"');
         }
-        m_context->append(entries.join(QLatin1Char(',')));
     }
-    m_context->append(QStringLiteral("}\n"));
-    m_context->append(QStringLiteral("Translator.m_lang_for_filename=\"") + fileLanguage
-                      + QStringLiteral("\";\n"));
+    script += QLatin1String("}\nTranslator.m_lang_for_filename=\"");
+    script += fileLanguage;
+    script += QLatin1String("\";\n");
     if (waiting)
-        m_context->append(QStringLiteral("});\n"));
-    m_context->append(QStringLiteral(
-        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"));
-    m_context->append(QStringLiteral("function zu_evaluate(_s){return eval(_s)}\n"));
-    m_context->append(QStringLiteral("function OV_onload(){\n"));
-    m_context->append(QStringLiteral("OV_onload_ZU();\n"));
-    m_context->append(QStringLiteral("}\n"));
+        script += QLatin1String("});\n");
+    script += QLatin1String(
+        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"
+        "function zu_evaluate(_s){return eval(_s)}\n"
+        "function OV_onload(){\n"
+        "OV_onload_ZU();\n"
+        "}\n");
     // The page's load comes before its scripts do.
-    if (waiting)
-        m_context->append(WhenLoaded + QStringLiteral("OV_onload();\n") + WhenLoadedEnd);
-    appendLine(QStringLiteral("-->"));
-    appendLine(QStringLiteral("</script>"));
+    if (waiting) {
+        script += WhenLoaded;
+        script += QLatin1String("OV_onload();\n");
+        script += WhenLoadedEnd;
+    }
+    script += QLatin1String("-->\n</script>\n");
+    m_context->append(script);
 }
 
 bool PageHtmlWriter::scriptsWaitForThePage()
