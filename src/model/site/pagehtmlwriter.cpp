@@ -45,7 +45,7 @@ const QString WhenLoaded = QStringLiteral("ZU_pageLater.push(function() {\n");
 const QString WhenLoadedEnd = QStringLiteral("});\n");
 
 // The system the program runs on, as the generator line names it.
-QString systemName()
+QString readSystemName()
 {
     const QString kernel = QSysInfo::kernelType();
     if (kernel == QLatin1String("winnt"))
@@ -53,6 +53,13 @@ QString systemName()
     if (kernel == QLatin1String("darwin"))
         return QStringLiteral("MAC");
     return kernel.toUpper();
+}
+
+// Every page names it: asked of the system once.
+const QString &systemName()
+{
+    static const QString name = readSystemName();
+    return name;
 }
 
 // Whether the page's content (its components, its footer's, a user's
@@ -385,42 +392,48 @@ void PageHtmlWriter::writeDocumentHead()
     const bool preview = m_context->isPreview();
     const bool underConstruction = m_page.isUnderConstruction(m_context);
 
-    m_context->append(QStringLiteral(
+    // Every page writes them: the head's first lines are made in one text,
+    // part after part, and added to the page at once.
+    QString head;
+    head.reserve(640);
+    head += QLatin1String(
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"));
-    m_context->append(QStringLiteral("<html "));
-    if (!m_context->language().isEmpty())
-        m_context->append(QStringLiteral("lang=\"") + m_context->language() + QStringLiteral("\" "));
-    m_context->append(QStringLiteral("xmlns=\"http://www.w3.org/1999/xhtml\">\n"));
-    appendLine(QStringLiteral("<head>"));
-    appendLine(WebPageData::generatedMarker());
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n<html ");
+    if (!m_context->language().isEmpty()) {
+        head += QLatin1String("lang=\"");
+        head += m_context->language();
+        head += QLatin1String("\" ");
+    }
+    head += QLatin1String("xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n");
+    head += WebPageData::generatedMarker();
+    head += QLatin1Char('\n');
 
     // A stamp of variable length, the same for documents of one second.
     const GlobalHTMLGenerationContext *run = m_context->globalContext();
-    m_context->append(run ? run->dateComment()
-                        : GlobalHTMLGenerationContext::dateCommentAt(
-                            QDateTime::currentSecsSinceEpoch()));
+    head += run ? run->dateComment()
+                : GlobalHTMLGenerationContext::dateCommentAt(QDateTime::currentSecsSinceEpoch());
 
     if (siteSettings && siteSettings->force_ie7_rendering)
-        m_context->append(QStringLiteral(
-            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\" />\n"));
+        head += QLatin1String("<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\" />\n");
     else
-        m_context->append(QStringLiteral(
-            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n"));
-    m_context->append(QStringLiteral(
-        "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"));
+        head += QLatin1String(
+            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n");
+    head += QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n");
     // A phone lays the page out at the width it is designed for and shows
     // it whole, rather than at a width of its own guess.
-    m_context->append(QStringLiteral("<meta name=\"viewport\" content=\"width=")
-                      + QString::number(designedWidth(m_page.effectivePageProperties(m_context)))
-                      + QStringLiteral("\"/>\n"));
+    head += QLatin1String("<meta name=\"viewport\" content=\"width=");
+    head += QString::number(designedWidth(m_page.effectivePageProperties(m_context)));
+    head += QLatin1String("\"/>\n");
     if (m_page.isIgnoredBySitemap())
-        m_context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex, follow\"/>\n"));
+        head += QLatin1String("<meta name=\"robots\" content=\"noindex, follow\"/>\n");
     if (m_context->isPasswordProtected() || underConstruction)
-        m_context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex\"/>\n"));
-    m_context->append(QStringLiteral("<meta name=\"generator\" content=\"Quillora ")
-                      + InstalledVersion::number() + QStringLiteral(" (")
-                      + systemName() + QStringLiteral(")\"/>\n"));
+        head += QLatin1String("<meta name=\"robots\" content=\"noindex\"/>\n");
+    head += QLatin1String("<meta name=\"generator\" content=\"Quillora ");
+    head += InstalledVersion::number();
+    head += QLatin1String(" (");
+    head += systemName();
+    head += QLatin1String(")\"/>\n");
+    m_context->append(head);
     m_page.writeHead(m_context);
     m_context->append(QStringLiteral("\n"));
     m_context->markPlaceholder(CssPlaceholder);
