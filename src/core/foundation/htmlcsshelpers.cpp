@@ -29,6 +29,16 @@ void appendUnicodeEscape(QString &out, ushort unit)
     out += QString::number(unit, 16).rightJustified(4, QLatin1Char('0'));
 }
 
+// A colour's channel, 0 to 255, in decimal.
+void appendChannel(QString &text, int value)
+{
+    if (value >= 100)
+        text += QLatin1Char(char('0' + value / 100));
+    if (value >= 10)
+        text += QLatin1Char(char('0' + value / 10 % 10));
+    text += QLatin1Char(char('0' + value % 10));
+}
+
 QString px(int value)
 {
     return QString::number(value) + QLatin1String("px");
@@ -59,9 +69,20 @@ QString HtmlCssHelpers::rgbaText(const QColor &colour)
     const QColor rgb = colour.toRgb();
     if (rgb.alphaF() >= 1.0)
         return QLatin1Char('#') + GraphicsUtils::colorToHex(rgb, false);
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(QString::number(rgb.red()), QString::number(rgb.green()),
-             QString::number(rgb.blue()), QString::number(rgb.alphaF(), 'g', 2));
+    // Every box of every page has one or two: written straight into one
+    // text, as "rgba(%1,%2,%3,%4)" with the numbers would be.
+    QString text;
+    text.reserve(24);
+    text += QLatin1String("rgba(");
+    appendChannel(text, rgb.red());
+    text += QLatin1Char(',');
+    appendChannel(text, rgb.green());
+    text += QLatin1Char(',');
+    appendChannel(text, rgb.blue());
+    text += QLatin1Char(',');
+    text += QString::number(rgb.alphaF(), 'g', 2);
+    text += QLatin1Char(')');
+    return text;
 }
 
 bool HtmlCssHelpers::needsEntity(int character)
@@ -72,9 +93,22 @@ bool HtmlCssHelpers::needsEntity(int character)
 
 QString HtmlCssHelpers::toHtmlEntities(const QString &text, bool spaceAsNbsp)
 {
+    // Most texts a page writes change nothing: they are handed back as
+    // they are, and a copy is made from the first character that changes.
+    int first = 0;
+    while (first < text.size()) {
+        const ushort code = text.at(first).unicode();
+        if ((code < Space && code != '\t' && code != '\r') || (spaceAsNbsp && code == Space)
+            || needsEntity(code))
+            break;
+        ++first;
+    }
+    if (first == text.size())
+        return text;
     QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
+    out.reserve(text.size() + 8);
+    out.append(text.constData(), first);
+    for (int i = first; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const ushort code = c.unicode();
         if (code == LineFeed) {
@@ -181,9 +215,23 @@ QString HtmlCssHelpers::decodeHtmlEntities(const QString &text)
 
 QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
 {
+    // As toHtmlEntities(): a text that changes nothing is handed back.
+    const auto kept = [](ushort code) {
+        // Angle brackets are escaped so that "</script>" never ends an
+        // inline script.
+        return code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
+               && code != '<' && code != '>';
+    };
+    int first = 0;
+    while (first < text.size() && kept(text.at(first).unicode()))
+        ++first;
+    if (first == text.size())
+        return text;
     QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
+    out.reserve(text.size() + 8);
+    out.append(text.constData(), first);
+    for (int i = first; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const ushort code = c.unicode();
         if (code == LineFeed) {
             out += QLatin1String("\\n");
@@ -191,9 +239,7 @@ QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
             // Surrogates are not printable on their own but carry the
             // characters beyond U+FFFF: they are escaped one by one below.
             continue;
-        } else if (code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
-                   && code != '<' && code != '>') {
-            // Angle brackets are escaped so that "</script>" never ends an inline script.
+        } else if (kept(code)) {
             out += c;
         } else {
             appendUnicodeEscape(out, code);

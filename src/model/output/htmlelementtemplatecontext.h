@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QVector>
 
 class HTMLGenerationContext;
 class WebProject;
@@ -69,6 +70,18 @@ public:
     // marker's number plus value written as QString::number(…, 'g', 6).
     static void replaceNumericPlaceholders(const QString &name, QString &text, int value,
                                            bool integerMode);
+    // A marker name and what replaces its markers, as above.
+    struct NumericPlaceholder
+    {
+        QString name;
+        int value;
+        bool integerMode;
+    };
+    // The same as replaceNumericPlaceholders() above for each placeholder
+    // in their order, the text read once where no replacement can make or
+    // unmake another's marker.
+    static void replaceNumericPlaceholders(QString &text,
+                                           const QVector<NumericPlaceholder> &placeholders);
 
 private:
     QString m_language;

@@ -5,6 +5,10 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 
 HTMLGenerationContext::HTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                              const QString &pageName)
@@ -76,6 +80,69 @@ bool HTMLGenerationContext::fillPlaceholder(const QString &key, const QString &t
             it.value() += text.size();
     }
     return true;
+}
+
+bool HTMLGenerationContext::fillPlaceholders(const QVector<QPair<QString, QStringList>> &fills)
+{
+    if (!m_outputEnabled)
+        return false;
+    // One after the other, each fill would move the text behind its place:
+    // a page's late places lie in its head, before nearly all of it. A
+    // text made of parts is not joined first either: the runtime's parts
+    // are tens of kilobytes.
+    struct Insertion
+    {
+        int position;
+        const QStringList *texts;
+        int size;
+    };
+    QVarLengthArray<Insertion, 8> insertions;
+    bool all = true;
+    int added = 0;
+    for (const QPair<QString, QStringList> &fill : fills) {
+        const auto place = m_placeholders.find(fill.first);
+        if (place == m_placeholders.end()) {
+            all = false;
+            continue;
+        }
+        const int position = place.value();
+        m_placeholders.erase(place);
+        if (position > m_output.size()) {
+            all = false;
+            continue;
+        }
+        int size = 0;
+        for (const QString &text : fill.second)
+            size += text.size();
+        insertions.append({position, &fill.second, size});
+        added += size;
+    }
+    if (insertions.isEmpty())
+        return all;
+    // Texts for one spot follow each other in the order they were given,
+    // as one filled after the other would.
+    std::stable_sort(insertions.begin(), insertions.end(),
+                     [](const Insertion &a, const Insertion &b) { return a.position < b.position; });
+    QString filled;
+    filled.reserve(m_output.size() + added);
+    int copied = 0;
+    for (const Insertion &insertion : insertions) {
+        filled.append(m_output.constData() + copied, insertion.position - copied);
+        for (const QString &text : *insertion.texts)
+            filled.append(text);
+        copied = insertion.position;
+    }
+    filled.append(m_output.constData() + copied, m_output.size() - copied);
+    m_output = std::move(filled);
+    for (auto it = m_placeholders.begin(); it != m_placeholders.end(); ++it) {
+        int shift = 0;
+        for (const Insertion &insertion : insertions) {
+            if (insertion.position <= it.value())
+                shift += insertion.size;
+        }
+        it.value() += shift;
+    }
+    return all;
 }
 
 bool HTMLGenerationContext::openOutputFile(const QString &path)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <set>
@@ -80,6 +82,10 @@ public:
     // Inserts text at the place remembered under key; false when no place
     // is remembered under it (or output is off).
     bool fillPlaceholder(const QString &key, const QString &text);
+    // The same as fillPlaceholder() for each key in their order with its
+    // texts one after the other, in one copy of the page text; false when
+    // one of them fails.
+    bool fillPlaceholders(const QVector<QPair<QString, QStringList>> &fills);
 
     // Names the page's file path in any case. While output is on, creates
     // the missing folders, opens the file (its old content stays until

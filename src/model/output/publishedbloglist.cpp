@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <string.h>
+
 QString PublishedBlogList::fileName()
 {
     return QStringLiteral("_.htZuBlogList.php");
@@ -24,17 +26,42 @@ constexpr qint64 LargestPage = 16 * 1024 * 1024;
 // characters, neither a control nor ")".
 constexpr int LongestBlogId = 400;
 
+const char BlogMark[] = "blog_id(";
+constexpr int BlogMarkSize = int(sizeof(BlogMark)) - 1;
+// Where the mark's '_' stands in it.
+constexpr int MarkUnderscore = 4;
+
+// Where the next mark starts from position from; -1 when none does. Every
+// page the run writes is searched, and most hold no mark: the search goes
+// from one '_' to the next, the mark's rarest byte in a page, each found
+// at once by memchr().
+int nextMark(const QByteArray &page, int from)
+{
+    const char *const data = page.constData();
+    // The '_' of a mark that ends the page.
+    const int lastUnderscore = page.size() - (BlogMarkSize - MarkUnderscore);
+    for (int at = from + MarkUnderscore; at <= lastUnderscore;) {
+        const void *found = memchr(data + at, '_', size_t(lastUnderscore - at + 1));
+        if (!found)
+            return -1;
+        const int underscore = int(static_cast<const char *>(found) - data);
+        if (memcmp(data + underscore - MarkUnderscore, BlogMark, size_t(BlogMarkSize)) == 0)
+            return underscore - MarkUnderscore;
+        at = underscore + 1;
+    }
+    return -1;
+}
+
 // The page's bytes are searched as they stand: UTF-8 keeps every byte of
 // a character apart from the marks around an id, and only the ids are
 // read as text.
 void collectBlogs(const QByteArray &page, QSet<QString> &found)
 {
-    static const QByteArray mark = QByteArrayLiteral("blog_id(");
     // A UTF-8 character takes at most three bytes for each of its UTF-16
     // units.
     constexpr int LongestIdBytes = 3 * LongestBlogId;
-    for (int at = page.indexOf(mark); at >= 0;) {
-        const int start = at + mark.size();
+    for (int at = nextMark(page, 0); at >= 0;) {
+        const int start = at + BlogMarkSize;
         int end = start;
         while (end < page.size() && end - start <= LongestIdBytes && page.at(end) != ')'
                && uchar(page.at(end)) >= 0x20)
@@ -43,11 +70,11 @@ void collectBlogs(const QByteArray &page, QSet<QString> &found)
             const QString id = QString::fromUtf8(page.constData() + start, end - start);
             if (id.size() <= LongestBlogId) {
                 found.insert(id);
-                at = page.indexOf(mark, end + 1);
+                at = nextMark(page, end + 1);
                 continue;
             }
         }
-        at = page.indexOf(mark, at + 1);
+        at = nextMark(page, at + 1);
     }
 }
 

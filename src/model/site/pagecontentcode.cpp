@@ -4,10 +4,41 @@
 
 namespace {
 
+const QLatin1String Script("script");
+const QLatin1String Style("style");
+
+// Whether c may start word (in lower case) in some letter case: the
+// folding of a character of ASCII is ASCII.
+bool mayStart(QChar c, QLatin1String word)
+{
+    const ushort u = c.unicode();
+    return u >= 0x80 || (u | 0x20) == uchar(word.at(0).toLatin1());
+}
+
+// Whether text is word (in lower case) in any letter case, letters folded
+// as QString folds them. Tags are read in their thousands a page: a
+// character of ASCII folds into ASCII only, so that one of them that
+// differs tells at once, and Qt's folding compare is left for text
+// holding another character.
+bool isInAnyCase(QStringView text, QLatin1String word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c >= 0x80)
+            return text.compare(word, Qt::CaseInsensitive) == 0;
+        const ushort lower = c >= 'A' && c <= 'Z' ? ushort(c | 0x20) : c;
+        if (lower != uchar(word.at(i).toLatin1()))
+            return false;
+    }
+    return true;
+}
+
 // The handlers the program writes on its own elements: its links call the
 // runtime (or wait for it) only once clicked, and the forms' fields keep a
 // mark of their own.
-bool isProgramHandler(const QString &name, const QStringRef &value)
+bool isProgramHandler(const QString &name, QStringView value)
 {
     if (name == QLatin1String("onclick")) {
         return value.startsWith(QLatin1String("return zuOnClick("))
@@ -63,9 +94,11 @@ QString readAddress(const QString &value)
 
 // Whether one attribute of a tag runs code: a handler other than the
 // program's own, or a "javascript:" address other than its empty one.
-bool attributeRunsCode(const QStringRef &name, const QStringRef &value)
+bool attributeRunsCode(QStringView name, QStringView value)
 {
-    if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive) && name.size() > 2)
+    // No other character folds into 'o' or 'n'.
+    if (name.size() > 2 && (name.at(0).unicode() | 0x20) == 'o'
+        && (name.at(1).unicode() | 0x20) == 'n')
         return !isProgramHandler(name.toString().toLower(), value);
     // A browser drops an address's leading blanks and controls, and its
     // tabs and line breaks (blanks too): what follows them is its first
@@ -94,9 +127,9 @@ bool isNameCharacter(QChar c)
 
 // Reads the attributes of the tag whose name ends at position; position
 // ends after the tag. Whether one of them runs code.
-bool tagRunsCode(const QString &content, int &position)
+bool tagRunsCode(QStringView content, int &position)
 {
-    const int size = content.size();
+    const int size = int(content.size());
     while (position < size) {
         while (position < size
                && (content.at(position).isSpace() || content.at(position) == QLatin1Char('/')))
@@ -110,26 +143,26 @@ bool tagRunsCode(const QString &content, int &position)
         const int nameStart = position;
         while (position < size && isNameCharacter(content.at(position)))
             ++position;
-        const QStringRef name = content.midRef(nameStart, position - nameStart);
+        const QStringView name = content.mid(nameStart, position - nameStart);
         while (position < size && content.at(position).isSpace())
             ++position;
-        QStringRef value;
+        QStringView value;
         if (position < size && content.at(position) == QLatin1Char('=')) {
             ++position;
             while (position < size && content.at(position).isSpace())
                 ++position;
             const QChar quote = position < size ? content.at(position) : QChar();
             if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
-                const int end = content.indexOf(quote, position + 1);
+                const int end = int(content.indexOf(quote, position + 1));
                 const int stop = end < 0 ? size : end;
-                value = content.midRef(position + 1, stop - position - 1);
+                value = content.mid(position + 1, stop - position - 1);
                 position = end < 0 ? size : end + 1;
             } else {
                 const int valueStart = position;
                 while (position < size && !content.at(position).isSpace()
                        && content.at(position) != QLatin1Char('>'))
                     ++position;
-                value = content.midRef(valueStart, position - valueStart);
+                value = content.mid(valueStart, position - valueStart);
             }
         } else if (name.isEmpty()) {
             // A stray character where a name should be.
@@ -142,25 +175,41 @@ bool tagRunsCode(const QString &content, int &position)
     return false;
 }
 
+// Where the style sheet's end tag ("</style" in any case) starts from
+// position on; the content's size when there is none.
+int styleSheetEnd(QStringView content, int position)
+{
+    const int size = int(content.size());
+    for (int at = int(content.indexOf(QLatin1Char('<'), position)); at >= 0;
+         at = int(content.indexOf(QLatin1Char('<'), at + 1))) {
+        if (at + 2 < size && content.at(at + 1) == QLatin1Char('/')
+            && mayStart(content.at(at + 2), Style)
+            && isInAnyCase(content.mid(at + 2, Style.size()), Style))
+            return at;
+    }
+    return size;
+}
+
 } // namespace
 
-bool PageContentCode::runsWhileRead(const QString &content)
+bool PageContentCode::runsWhileRead(QStringView content)
 {
+    const int size = int(content.size());
     // "<script" in any case, found from the tags' brackets: a search that
     // ignores case is slow over a whole page.
-    for (int at = content.indexOf(QLatin1Char('<')); at >= 0;
-         at = content.indexOf(QLatin1Char('<'), at + 1)) {
-        if (content.midRef(at + 1, 6).compare(QLatin1String("script"), Qt::CaseInsensitive) == 0)
+    for (int at = int(content.indexOf(QLatin1Char('<'))); at >= 0;
+         at = int(content.indexOf(QLatin1Char('<'), at + 1))) {
+        if (at + 1 < size && mayStart(content.at(at + 1), Script)
+            && isInAnyCase(content.mid(at + 1, Script.size()), Script))
             return true;
     }
-    const int size = content.size();
     int position = 0;
     while (position < size) {
-        const int open = content.indexOf(QLatin1Char('<'), position);
+        const int open = int(content.indexOf(QLatin1Char('<'), position));
         if (open < 0 || open + 1 >= size)
             break;
-        if (content.midRef(open, 4) == QLatin1String("<!--")) {
-            const int end = content.indexOf(QLatin1String("-->"), open + 4);
+        if (content.at(open + 1) == QLatin1Char('!') && content.mid(open, 4) == QLatin1String("<!--")) {
+            const int end = int(content.indexOf(QLatin1String("-->"), open + 4));
             if (end < 0)
                 break;
             position = end + 3;
@@ -172,16 +221,14 @@ bool PageContentCode::runsWhileRead(const QString &content)
         const int nameStart = position;
         while (position < size && isNameCharacter(content.at(position)))
             ++position;
-        const bool styleSheet = content.midRef(nameStart, position - nameStart)
-                                    .compare(QLatin1String("style"), Qt::CaseInsensitive)
-                                == 0;
+        const bool styleSheet =
+            position - nameStart == Style.size() && mayStart(content.at(nameStart), Style)
+            && isInAnyCase(content.mid(nameStart, Style.size()), Style);
         if (tagRunsCode(content, position))
             return true;
         // What a style sheet holds is no markup.
-        if (styleSheet) {
-            const int end = content.indexOf(QLatin1String("</style"), position, Qt::CaseInsensitive);
-            position = end < 0 ? size : end;
-        }
+        if (styleSheet)
+            position = styleSheetEnd(content, position);
     }
     return false;
 }

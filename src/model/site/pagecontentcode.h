@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 
 // Code in a page's content that may run while the page is read, and call
 // jQuery or the runtime there: a script, an event handler attribute or a
@@ -12,5 +12,5 @@ class PageContentCode
 {
 public:
     // Whether content, the markup of a page's body, holds any.
-    static bool runsWhileRead(const QString &content);
+    static bool runsWhileRead(QStringView content);
 };

@@ -17,6 +17,7 @@
 #include "model/site/pagecontentcode.h"
 #include "model/site/pagelibraries.h"
 #include "model/site/pageloaderscript.h"
+#include "model/site/pageruntimeparts.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
@@ -44,7 +45,7 @@ const QString WhenLoaded = QStringLiteral("ZU_pageLater.push(function() {\n");
 const QString WhenLoadedEnd = QStringLiteral("});\n");
 
 // The system the program runs on, as the generator line names it.
-QString systemName()
+QString readSystemName()
 {
     const QString kernel = QSysInfo::kernelType();
     if (kernel == QLatin1String("winnt"))
@@ -54,42 +55,73 @@ QString systemName()
     return kernel.toUpper();
 }
 
+// Every page names it: asked of the system once.
+const QString &systemName()
+{
+    static const QString name = readSystemName();
+    return name;
+}
+
 // Whether the page's content (its components, its footer's, a user's
 // HTML code) holds code that may call jQuery or the runtime while the page
-// is read.
-bool contentHoldsScript(const QString &document)
+// is read; true for a null content, a page's text without its body.
+bool contentHoldsScript(QStringView content)
 {
-    const int body = document.indexOf(QLatin1String("<body>"));
-    const int end = document.lastIndexOf(PageScriptOpening);
-    if (body < 0 || end < body)
-        return true;
-    return PageContentCode::runsWhileRead(document.mid(body, end - body));
+    return content.isNull() || PageContentCode::runsWhileRead(content);
+}
+
+// Whether c is a letter or digit of ASCII or '_': what a pattern's "\b"
+// takes for a word's character.
+bool isWordCharacter(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')
+           || u == '_';
+}
+
+// The next picture tag of content from position from on: from an "<img"
+// in any letter case that no word's character follows, to the first '>'
+// after it, as the pattern "<img\b[^>]*>" ignoring case finds it; null
+// when there is none. The pattern ran over the whole content of every
+// page: a tag is told from its bracket at once.
+QStringView nextPictureTag(QStringView content, int from)
+{
+    const int size = int(content.size());
+    for (int at = int(content.indexOf(QLatin1Char('<'), from)); at >= 0;
+         at = int(content.indexOf(QLatin1Char('<'), at + 1))) {
+        // No other character folds into 'i', 'm' or 'g'.
+        if (at + 3 >= size || (content.at(at + 1).unicode() | 0x20) != 'i'
+            || (content.at(at + 2).unicode() | 0x20) != 'm'
+            || (content.at(at + 3).unicode() | 0x20) != 'g'
+            || (at + 4 < size && isWordCharacter(content.at(at + 4))))
+            continue;
+        // Without a '>' after it, no later tag has one either.
+        const int end = int(content.indexOf(QLatin1Char('>'), at + 4));
+        return end < 0 ? QStringView() : content.mid(at, end + 1 - at);
+    }
+    return QStringView();
 }
 
 // The address (as the page writes it) of the largest picture of the page's
 // content that starts within its first screen, by the size its tag gives;
 // empty when there is none. Its srcset, where it has one, goes to srcset:
 // a dense screen takes a copy of its own.
-QString firstScreenPicture(const QString &document, QString *srcset)
+QString firstScreenPicture(QStringView content, QString *srcset)
 {
     // A phone's screen at the widest designed page, rounded up.
     constexpr int FirstScreenHeight = 1000;
-    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"),
-                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression source(QStringLiteral("\\bsrc=\"([^\"]+)\""));
     static const QRegularExpression copies(QStringLiteral("\\bsrcset=\"([^\"]+)\""));
     static const QRegularExpression width(QStringLiteral("[;\"]\\s*width:\\s*(\\d+)px"));
     static const QRegularExpression height(QStringLiteral("[;\"]\\s*height:\\s*(\\d+)px"));
     static const QRegularExpression top(QStringLiteral("[;\"]\\s*top:\\s*(-?\\d+)px"));
-    const int body = document.indexOf(QLatin1String("<body>"));
-    const int end = document.lastIndexOf(PageScriptOpening);
-    if (body < 0 || end < body)
+    if (content.isNull())
         return QString();
     QString best;
     qint64 bestArea = 0;
-    auto images = image.globalMatch(document.mid(body, end - body));
-    while (images.hasNext()) {
-        const QString tag = images.next().captured(0);
+    for (QStringView found = nextPictureTag(content, 0); !found.isNull();
+         found = nextPictureTag(content, int(found.end() - content.begin()))) {
+        const QString tag = found.toString();
         const QString address = source.match(tag).captured(1);
         const QRegularExpressionMatch w = width.match(tag);
         const QRegularExpressionMatch h = height.match(tag);
@@ -105,32 +137,6 @@ QString firstScreenPicture(const QString &document, QString *srcset)
         }
     }
     return best;
-}
-
-// Whether the page's scripts may all wait until it is read: jQuery, the
-// runtime and the messages then load without holding up the page's
-// showing, and the page hands its own steps to the runtime (ZU_pageSteps),
-// which takes them before any library runs. Not where code the program
-// does not write runs while the page is read (head code, a family's head
-// files or code that call the runtime there, a script in the content) nor
-// for the password prompt, whose form starts the page itself.
-bool scriptsWaitForThePage(const WebPageData &page, const HTMLGenerationContext *context,
-                           WebProject *site, std::optional<bool> &contentRunsCode)
-{
-    if (developmentDataFolder() || page.isPasswordProtected() || context->isPasswordProtected())
-        return false;
-    const SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
-    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
-    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
-    if (!htmlDisabled && (!siteHeadCode.isEmpty() || !page.headCode().isEmpty()))
-        return false;
-    if (PageLibraries::familyCodeRunsWhileRead(context, site))
-        return false;
-    // The content is read once a page: it stays what it was once the page's
-    // own script has begun.
-    if (!contentRunsCode)
-        contentRunsCode = contentHoldsScript(context->output());
-    return !*contentRunsCode;
 }
 
 // In the page's language, as the page's messages are.
@@ -386,42 +392,48 @@ void PageHtmlWriter::writeDocumentHead()
     const bool preview = m_context->isPreview();
     const bool underConstruction = m_page.isUnderConstruction(m_context);
 
-    m_context->append(QStringLiteral(
+    // Every page writes them: the head's first lines are made in one text,
+    // part after part, and added to the page at once.
+    QString head;
+    head.reserve(640);
+    head += QLatin1String(
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"));
-    m_context->append(QStringLiteral("<html "));
-    if (!m_context->language().isEmpty())
-        m_context->append(QStringLiteral("lang=\"") + m_context->language() + QStringLiteral("\" "));
-    m_context->append(QStringLiteral("xmlns=\"http://www.w3.org/1999/xhtml\">\n"));
-    appendLine(QStringLiteral("<head>"));
-    appendLine(WebPageData::generatedMarker());
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n<html ");
+    if (!m_context->language().isEmpty()) {
+        head += QLatin1String("lang=\"");
+        head += m_context->language();
+        head += QLatin1String("\" ");
+    }
+    head += QLatin1String("xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n");
+    head += WebPageData::generatedMarker();
+    head += QLatin1Char('\n');
 
     // A stamp of variable length, the same for documents of one second.
     const GlobalHTMLGenerationContext *run = m_context->globalContext();
-    m_context->append(run ? run->dateComment()
-                        : GlobalHTMLGenerationContext::dateCommentAt(
-                            QDateTime::currentSecsSinceEpoch()));
+    head += run ? run->dateComment()
+                : GlobalHTMLGenerationContext::dateCommentAt(QDateTime::currentSecsSinceEpoch());
 
     if (siteSettings && siteSettings->force_ie7_rendering)
-        m_context->append(QStringLiteral(
-            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\" />\n"));
+        head += QLatin1String("<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\" />\n");
     else
-        m_context->append(QStringLiteral(
-            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n"));
-    m_context->append(QStringLiteral(
-        "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"));
+        head += QLatin1String(
+            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n");
+    head += QLatin1String("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n");
     // A phone lays the page out at the width it is designed for and shows
     // it whole, rather than at a width of its own guess.
-    m_context->append(QStringLiteral("<meta name=\"viewport\" content=\"width=")
-                      + QString::number(designedWidth(m_page.effectivePageProperties(m_context)))
-                      + QStringLiteral("\"/>\n"));
+    head += QLatin1String("<meta name=\"viewport\" content=\"width=");
+    head += QString::number(designedWidth(m_page.effectivePageProperties(m_context)));
+    head += QLatin1String("\"/>\n");
     if (m_page.isIgnoredBySitemap())
-        m_context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex, follow\"/>\n"));
+        head += QLatin1String("<meta name=\"robots\" content=\"noindex, follow\"/>\n");
     if (m_context->isPasswordProtected() || underConstruction)
-        m_context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex\"/>\n"));
-    m_context->append(QStringLiteral("<meta name=\"generator\" content=\"Quillora ")
-                      + InstalledVersion::number() + QStringLiteral(" (")
-                      + systemName() + QStringLiteral(")\"/>\n"));
+        head += QLatin1String("<meta name=\"robots\" content=\"noindex\"/>\n");
+    head += QLatin1String("<meta name=\"generator\" content=\"Quillora ");
+    head += InstalledVersion::number();
+    head += QLatin1String(" (");
+    head += systemName();
+    head += QLatin1String(")\"/>\n");
+    m_context->append(head);
     m_page.writeHead(m_context);
     m_context->append(QStringLiteral("\n"));
     m_context->markPlaceholder(CssPlaceholder);
@@ -605,58 +617,96 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
             imageSize = read;
     }
 
-    m_context->append(PageScriptOpening + QString::number(settings->type_bg_img)
-                      + QLatin1Char('\n'));
-    const bool waiting = scriptsWaitForThePage(m_page, m_context, site, m_contentRunsCode);
-    appendLine(QStringLiteral("document.quilor_page_background_img_size=[")
-                   + QString::number(imageSize.width()) + QLatin1Char(',')
-                   + QString::number(imageSize.height()) + QStringLiteral("]"));
-    appendLine(QStringLiteral("document.quilor_page_is_centered=")
-                   + (settings->workspace().isCentered() ? QStringLiteral("true")
-                                                         : QStringLiteral("false"))
-                   + QLatin1Char(';'));
-    appendLine(QStringLiteral("document.quilor_width_page=")
-                   + QString::number(pageSize.width()) + QLatin1Char(';'));
-    appendLine(QStringLiteral("document.quilor_height_page=")
-                   + QString::number(pageSize.height()) + QLatin1Char(';'));
-    appendLine(QStringLiteral("document.quilor_banner_height=0;"));
-    appendLine(preview ? QStringLiteral("document.quilor_is_preview=true;")
-                       : QStringLiteral("document.quilor_is_preview=false;"));
-    m_context->append(QStringLiteral("var zu_global_market = {markets:new Array(),id_modif_dlg_js:'")
-                      + QStringLiteral("'};\n"));
+    // The page's content is complete: it lies between its body's tag and
+    // its own script.
+    m_contentStart = m_context->output().indexOf(QLatin1String("<body>"));
+    m_contentEnd = m_context->output().size();
+    const bool waiting = scriptsWaitForThePage();
+
+    // Every page writes it: made in one text, part after part, and added
+    // to the page at once.
+    QString script;
+    script.reserve(1200);
+    script += PageScriptOpening;
+    script += QString::number(settings->type_bg_img);
+    script += QLatin1String("\ndocument.quilor_page_background_img_size=[");
+    script += QString::number(imageSize.width());
+    script += QLatin1Char(',');
+    script += QString::number(imageSize.height());
+    script += QLatin1String("]\ndocument.quilor_page_is_centered=");
+    script += settings->workspace().isCentered() ? QLatin1String("true") : QLatin1String("false");
+    script += QLatin1String(";\ndocument.quilor_width_page=");
+    script += QString::number(pageSize.width());
+    script += QLatin1String(";\ndocument.quilor_height_page=");
+    script += QString::number(pageSize.height());
+    script += QLatin1String(";\ndocument.quilor_banner_height=0;\n");
+    script += preview ? QLatin1String("document.quilor_is_preview=true;\n")
+                      : QLatin1String("document.quilor_is_preview=false;\n");
+    script += QLatin1String("var zu_global_market = {markets:new Array(),id_modif_dlg_js:''};\n");
     if (waiting)
-        m_context->append(QStringLiteral("ZU_pageSteps.push(function() {\n"));
-    m_context->append(QStringLiteral("Translator.m_lang=\"") + languageText + QStringLiteral("\";\n"));
-    m_context->append(QStringLiteral("Translator.m_languages={"));
+        script += QLatin1String("ZU_pageSteps.push(function() {\n");
+    script += QLatin1String("Translator.m_lang=\"");
+    script += languageText;
+    script += QLatin1String("\";\nTranslator.m_languages={");
     if (site && site->languageSettings().isMultilanguage()) {
-        QStringList entries;
-        if (m_page.multilanguageSupport().isEnabled()) {
-            for (const QString &code : site->languageSettings().languageCodes())
-                entries.append(QLatin1Char('"') + code + QStringLiteral("\":\"")
-                               + site->pageHtmlFileName(&m_page, code, preview) + QLatin1Char('"'));
-        } else {
-            entries.append(QLatin1Char('"') + languageText + QStringLiteral("\":\"")
-                           + site->pageHtmlFileName(&m_page, languageText, preview)
-                           + QLatin1Char('"'));
+        const QStringList codes = m_page.multilanguageSupport().isEnabled()
+                                      ? site->languageSettings().languageCodes()
+                                      : QStringList{languageText};
+        for (int i = 0; i < codes.size(); ++i) {
+            if (i > 0)
+                script += QLatin1Char(',');
+            script += QLatin1Char('"');
+            script += codes.at(i);
+            script += QLatin1String("\":\"");
+            script += site->pageHtmlFileName(&m_page, codes.at(i), preview);
+            script += QLatin1Char('"');
         }
-        m_context->append(entries.join(QLatin1Char(',')));
     }
-    m_context->append(QStringLiteral("}\n"));
-    m_context->append(QStringLiteral("Translator.m_lang_for_filename=\"") + fileLanguage
-                      + QStringLiteral("\";\n"));
+    script += QLatin1String("}\nTranslator.m_lang_for_filename=\"");
+    script += fileLanguage;
+    script += QLatin1String("\";\n");
     if (waiting)
-        m_context->append(QStringLiteral("});\n"));
-    m_context->append(QStringLiteral(
-        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"));
-    m_context->append(QStringLiteral("function zu_evaluate(_s){return eval(_s)}\n"));
-    m_context->append(QStringLiteral("function OV_onload(){\n"));
-    m_context->append(QStringLiteral("OV_onload_ZU();\n"));
-    m_context->append(QStringLiteral("}\n"));
+        script += QLatin1String("});\n");
+    script += QLatin1String(
+        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"
+        "function zu_evaluate(_s){return eval(_s)}\n"
+        "function OV_onload(){\n"
+        "OV_onload_ZU();\n"
+        "}\n");
     // The page's load comes before its scripts do.
-    if (waiting)
-        m_context->append(WhenLoaded + QStringLiteral("OV_onload();\n") + WhenLoadedEnd);
-    appendLine(QStringLiteral("-->"));
-    appendLine(QStringLiteral("</script>"));
+    if (waiting) {
+        script += WhenLoaded;
+        script += QLatin1String("OV_onload();\n");
+        script += WhenLoadedEnd;
+    }
+    script += QLatin1String("-->\n</script>\n");
+    m_context->append(script);
+}
+
+bool PageHtmlWriter::scriptsWaitForThePage()
+{
+    if (developmentDataFolder() || m_page.isPasswordProtected() || m_context->isPasswordProtected())
+        return false;
+    WebProject *site = generatedSite();
+    const SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
+    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
+    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
+    if (!htmlDisabled && (!siteHeadCode.isEmpty() || !m_page.headCode().isEmpty()))
+        return false;
+    if (PageLibraries::familyCodeRunsWhileRead(m_context, site))
+        return false;
+    // The content is read once a page: it stays what it was once the page's
+    // own script has begun.
+    if (!m_contentRunsCode)
+        m_contentRunsCode = contentHoldsScript(content());
+    return !*m_contentRunsCode;
+}
+
+QStringView PageHtmlWriter::content() const
+{
+    if (m_contentStart < 0 || m_contentEnd < m_contentStart)
+        return QStringView();
+    return QStringView(m_context->output()).mid(m_contentStart, m_contentEnd - m_contentStart);
 }
 
 QString PageHtmlWriter::messagesScript() const
@@ -664,8 +714,7 @@ QString PageHtmlWriter::messagesScript() const
     const WebProject *site = generatedSite();
     const QString languageText =
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
-    const GenerationResource *messages =
-        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
     const QString messagesId = messages ? messages->modificationId() : QString();
     return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
         + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
@@ -711,17 +760,20 @@ QString PageHtmlWriter::pageLayoutCss(const PageProperties *settings, const QSiz
 void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSize &pageSize)
 {
     WebProject *site = generatedSite();
-    const bool waiting = scriptsWaitForThePage(m_page, m_context, site, m_contentRunsCode);
+    const bool waiting = scriptsWaitForThePage();
     const PageLibraries pageLibraries(m_context, site, waiting);
     writeMessagesAndReadyCode(pageLibraries, waiting);
-    m_context->fillPlaceholder(CssPlaceholder, pageStyleSheet(settings, pageSize));
-    m_context->fillPlaceholder(RuntimePlaceholder, runtimeDeclaration(pageLibraries, waiting));
-    m_context->fillPlaceholder(HeadPlaceholder, pageLibraries.head());
-    // After the head declarations, which may sit at the same place.
-    m_context->fillPlaceholder(StartPlaceholder, startScript(waiting));
-
+    const QStringList runtime = runtimeDeclaration(pageLibraries, waiting);
+    // The document's end before the head's late places: they are filled
+    // in one copy of the whole text.
     appendLine(QStringLiteral("</body>"));
     appendLine(QStringLiteral("</html>\n"));
+    // The start after the head declarations, which may sit at the same
+    // place.
+    m_context->fillPlaceholders({{CssPlaceholder, {pageStyleSheet(settings, pageSize)}},
+                                 {RuntimePlaceholder, runtime},
+                                 {HeadPlaceholder, {pageLibraries.head()}},
+                                 {StartPlaceholder, {startScript(waiting)}}});
 }
 
 void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting)
@@ -755,32 +807,32 @@ QString PageHtmlWriter::pageStyleSheet(const PageProperties *settings, const QSi
            + pageLayoutCss(settings, pageSize) + m_context->pageCss + QStringLiteral("</style>\n");
 }
 
-QString PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const
+QStringList PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries,
+                                               bool waiting) const
 {
-    const WebProject *site = generatedSite();
     // jQuery first, named zuJSQuery, then the runtime and the site's
     // settings. Only the libraries read the settings, and those run once
     // the page is read: the settings wait as well rather than hold up the
     // page's showing. On a waiting page jQuery finds the page ready before
     // the libraries run: the settings come last there, so that their ready
     // handler finds every library.
-    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
+    const GenerationResource *settingsContainer =
+        siteResource(QStringLiteral("zu_site_global_settings.js"));
     const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    QString runtime = firstScreenPreload();
-    runtime += waiting ? runtimeLoader(pageLibraries, settingsId) : runtimeIncludes();
+    QStringList runtime{firstScreenPreload(),
+                        waiting ? runtimeLoader(pageLibraries, settingsId) : runtimeIncludes()};
     runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
-               + QStringLiteral("<![endif]-->\n");
-    runtime += QStringLiteral("<!--[if lte IE 8]>")
+               + QStringLiteral("<![endif]-->\n")
+               + QStringLiteral("<!--[if lte IE 8]>")
                + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
                + QStringLiteral("<![endif]-->\n");
     // Named by its version so that a browser fetches it again once it
     // changes.
-    const QString settingsTag =
-        QStringLiteral("<script type=\"text/javascript\" src=\"zu_site_global_settings.js?v=")
-        + HtmlCssHelpers::toHtmlEntities(settingsId, false)
-        + QStringLiteral("\" defer=\"defer\"></script>\n");
     if (!waiting)
-        runtime += settingsTag;
+        runtime += QStringLiteral("<script type=\"text/javascript\" "
+                                  "src=\"zu_site_global_settings.js?v=")
+                   + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+                   + QStringLiteral("\" defer=\"defer\"></script>\n");
     return runtime;
 }
 
@@ -790,7 +842,7 @@ QString PageHtmlWriter::firstScreenPreload() const
     // on a protected page, whose prompt names nothing behind it.
     const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
     QString copies;
-    const QString picture = prompted ? QString() : firstScreenPicture(m_context->output(), &copies);
+    const QString picture = prompted ? QString() : firstScreenPicture(content(), &copies);
     if (picture.isEmpty())
         return QString();
     return QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
@@ -807,8 +859,7 @@ QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
     const QString languageText =
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
-    const GenerationResource *messages =
-        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
     QString jqueryFile = libraries ? libraries->libraryFileUrl(QStringLiteral("jquery.min.js"))
                                    : QString();
     if (jqueryFile.isEmpty() && libraries)
@@ -822,8 +873,20 @@ QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
     files += pageLibraries.laterScripts();
     files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
     files.removeAll(QString());
-    return PageLoaderScript::element(
-        files, site ? site->languageCodeForFiles(m_context->languageKey()) : QString());
+    const QString fileLanguage =
+        site ? site->languageCodeForFiles(m_context->languageKey()) : QString();
+    const GlobalHTMLGenerationContext *run = m_context->globalContext();
+    return run ? run->runCache<PageRuntimeParts>().loaderElement(files, fileLanguage)
+               : PageLoaderScript::element(files, fileLanguage);
+}
+
+GenerationResource *PageHtmlWriter::siteResource(const QString &name) const
+{
+    const WebProject *site = generatedSite();
+    const GlobalHTMLGenerationContext *run = m_context->globalContext();
+    if (run)
+        return run->runCache<PageRuntimeParts>().resource(site, name);
+    return site ? site->globalResource(name) : nullptr;
 }
 
 QString PageHtmlWriter::runtimeIncludes() const

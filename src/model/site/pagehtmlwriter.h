@@ -4,9 +4,11 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
+class GenerationResource;
 class HTMLGenerationContext;
 class PageLibraries;
 class PageProperties;
@@ -44,18 +46,34 @@ private:
     // Returns the page's width and height.
     QSize writeDocumentBody(const PageProperties *settings);
     void writePageScript(const PageProperties *settings, const QSize &pageSize);
+    // Whether the page's scripts may all wait until it is read: jQuery, the
+    // runtime and the messages then load without holding up the page's
+    // showing, and the page hands its own steps to the runtime
+    // (ZU_pageSteps), which takes them before any library runs. Not where
+    // code the program does not write runs while the page is read (head
+    // code, a family's head files or code that call the runtime there, a
+    // script in the content) nor for the password prompt, whose form
+    // starts the page itself.
+    bool scriptsWaitForThePage();
+    // The page's content in its text, from its body's tag to its own
+    // script; null before that script is written, or without a body.
+    QStringView content() const;
     void writeClosingPart(const PageProperties *settings, const QSize &pageSize);
     // The body's last scripts: the messages, and the code the page's
     // libraries run once it is ready.
     void writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting);
     QString pageStyleSheet(const PageProperties *settings, const QSize &pageSize) const;
     // What the head loads of the runtime: jQuery, the runtime and the
-    // site's settings, behind the first screen's largest picture.
-    QString runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const;
+    // site's settings, behind the first screen's largest picture; in
+    // parts, which the page takes one after the other.
+    QStringList runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const;
     QString firstScreenPreload() const;
     // On a page whose scripts wait: the one element that loads them all
     // after the first paint.
     QString runtimeLoader(const PageLibraries &pageLibraries, const QString &settingsId) const;
+    // The site's resource whose file name holds name, as
+    // WebProject::globalResource() finds it; looked up once a run.
+    GenerationResource *siteResource(const QString &name) const;
     // On any other page: the tags that load them while it is read.
     QString runtimeIncludes() const;
     // The call that starts the page's runtime.
@@ -77,4 +95,7 @@ private:
     HTMLGenerationContext *m_context;
     // Whether the page's content runs code while it is read, once read.
     std::optional<bool> m_contentRunsCode;
+    // Where content() lies in the page's text.
+    int m_contentStart = -1;
+    int m_contentEnd = -1;
 };

@@ -27,6 +27,12 @@ PageLibraries::PageLibraries(const HTMLGenerationContext *page, const WebProject
     , m_libraries(site ? site->staticFiles() : nullptr)
     , m_waiting(waiting)
 {
+    // Each platform group asks for the families' groups at its sides: the
+    // ones the page uses are picked once, and a page uses few.
+    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
+        if (usedOn(page, group.name))
+            m_usedFamilyGroups.push_back(&group);
+    }
     for (const PlatformScripts::Group &group : PlatformScripts::groups()) {
         addFamilyGroups(ComponentKinds::HeadPlace::Before, group.name);
         if (group.always || usedOn(page, group.name))
@@ -65,24 +71,21 @@ void PageLibraries::addPlatformGroup(const PlatformScripts::Group &group)
 void PageLibraries::addFamilyGroups(ComponentKinds::HeadPlace::Side side,
                                     const QString &platformGroup)
 {
-    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
-        if (group.place.side != side || group.place.platformGroup != platformGroup
-            || !usedOn(m_page, group.name))
+    for (const ComponentKinds::ScriptGroup *group : m_usedFamilyGroups) {
+        if (group->place.side != side || group->place.platformGroup != platformGroup)
             continue;
-        const bool mayWait = group.loading == ComponentKinds::ScriptLoading::AfterFirstPaint;
-        for (const QString &file : group.headFiles)
+        const bool mayWait = group->loading == ComponentKinds::ScriptLoading::AfterFirstPaint;
+        for (const QString &file : group->headFiles)
             addFile(file, mayWait && isScript(file));
-        m_head += ComponentKinds::headCode(group.name, m_page, m_site);
-        m_ready += ComponentKinds::readyCode(group.name, m_page, m_site);
+        m_head += ComponentKinds::headCode(group->name, m_page, m_site);
+        m_ready += ComponentKinds::readyCode(group->name, m_page, m_site);
     }
 }
 
 void PageLibraries::addFamilyStyleSheets()
 {
-    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
-        if (!usedOn(m_page, group.name))
-            continue;
-        for (const QString &file : group.styleSheets)
+    for (const ComponentKinds::ScriptGroup *group : m_usedFamilyGroups) {
+        for (const QString &file : group->styleSheets)
             addFile(file, false);
     }
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class HTMLGenerationContext;
 class LibrariesResource;
 class WebProject;
@@ -46,6 +48,8 @@ private:
 
     const HTMLGenerationContext *m_page;
     const WebProject *m_site;
+    // The families' groups the page uses, in their order.
+    std::vector<const ComponentKinds::ScriptGroup *> m_usedFamilyGroups;
     const LibrariesResource *m_libraries;
     bool m_waiting;
     QString m_head;

@@ -21,9 +21,19 @@
 
 namespace {
 
+// Every component writes three or four: appended part by part into one
+// text, a pattern filled twice costs more.
 QString numericPlaceholder(const char *name, int value)
 {
-    return QStringLiteral("#_%1_(%2)#").arg(QLatin1String(name)).arg(value);
+    const QLatin1String marker(name);
+    QString text;
+    text.reserve(marker.size() + 16);
+    text += QLatin1String("#_");
+    text += marker;
+    text += QLatin1String("_(");
+    text += QString::number(value);
+    text += QLatin1String(")#");
+    return text;
 }
 
 } // namespace
@@ -200,14 +210,11 @@ void TrelmDataGeneric::appendPlacedHtml(HTMLGenerationContext *context, int zInd
         return;
     HTMLElementTemplateContext templateContext(context);
     QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(
+        html, {{QStringLiteral("ZU_POSITIONX"), 0, false},
+               {QStringLiteral("ZU_POSITIONY"), 0, false},
+               {QStringLiteral("ZU_ZINDEX"), zIndex, true},
+               {QStringLiteral("ZU_ROTATION"), 0, false}});
     context->append(html);
 }
 
@@ -292,9 +299,13 @@ QString TrelmDataGeneric::positionCss(const HTMLElementTemplateContext *context,
                    .arg(GraphicsUtils::roundHalfUp(box.x()))
                    .arg(GraphicsUtils::roundHalfUp(box.y()));
     }
-    css += QStringLiteral("z-index:") + numericPlaceholder("ZU_ZINDEX", zIndex) + QLatin1Char(';');
-    css += QStringLiteral("left:") + numericPlaceholder("ZU_POSITIONX", x) + QStringLiteral("px;top:")
-        + numericPlaceholder("ZU_POSITIONY", y) + QStringLiteral("px;");
+    css += QLatin1String("z-index:");
+    css += numericPlaceholder("ZU_ZINDEX", zIndex);
+    css += QLatin1String(";left:");
+    css += numericPlaceholder("ZU_POSITIONX", x);
+    css += QLatin1String("px;top:");
+    css += numericPlaceholder("ZU_POSITIONY", y);
+    css += QLatin1String("px;");
     return css;
 }
 
@@ -302,10 +313,13 @@ QString TrelmDataGeneric::sizeCss(const HTMLElementTemplateContext *context, int
 {
     // The border is drawn outside the CSS size.
     const int border = background.border_size;
-    return positionCss(context, zIndex)
-        + QStringLiteral("width:%1px;height:%2px;")
-              .arg(geometry.size.width() - 2 * border)
-              .arg(geometry.size.height() - 2 * border);
+    QString css = positionCss(context, zIndex);
+    css += QLatin1String("width:");
+    css += QString::number(geometry.size.width() - 2 * border);
+    css += QLatin1String("px;height:");
+    css += QString::number(geometry.size.height() - 2 * border);
+    css += QLatin1String("px;");
+    return css;
 }
 
 QString TrelmDataGeneric::backgroundCss(const HTMLElementTemplateContext *context) const

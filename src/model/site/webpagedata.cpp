@@ -859,12 +859,17 @@ void WebPageData::writeHead(HTMLGenerationContext *context) const
     if (isUnderConstruction(context))
         return;
     const bool native = siteSettings && siteSettings->use_native_utf8_encoding;
-    context->append(QStringLiteral("<title>") + headText(title, native)
-                    + QStringLiteral("</title>\n"));
-    context->append(QStringLiteral("<meta name=\"keywords\" content=\"") + headText(keywords, native)
-                    + QStringLiteral("\"/>\n"));
-    context->append(QStringLiteral("<meta name=\"description\" content=\"")
-                    + headText(description, native) + QStringLiteral("\"/>\n"));
+    // Made in one text, part after part: every page writes it.
+    QString head;
+    head.reserve(160 + title.size() + keywords.size() + description.size());
+    head += QLatin1String("<title>");
+    head += headText(title, native);
+    head += QLatin1String("</title>\n<meta name=\"keywords\" content=\"");
+    head += headText(keywords, native);
+    head += QLatin1String("\"/>\n<meta name=\"description\" content=\"");
+    head += headText(description, native);
+    head += QLatin1String("\"/>\n");
+    context->append(head);
 }
 
 void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds) const

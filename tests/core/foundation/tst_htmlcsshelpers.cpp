@@ -51,6 +51,8 @@ void TestHtmlCssHelpers::rgbaText_data()
     QTest::newRow("alpha 254 reads 1") << QColor(0, 0, 0, 254) << "rgba(0,0,0,1)";
     QTest::newRow("alpha 255 opaque") << QColor(0, 0, 0, 255) << "#000000";
     QTest::newRow("components") << QColor(150, 20, 3, 128) << "rgba(150,20,3,0.5)";
+    QTest::newRow("components with zero digits") << QColor(100, 0, 10, 0) << "rgba(100,0,10,0)";
+    QTest::newRow("largest components") << QColor(255, 199, 99, 128) << "rgba(255,199,99,0.5)";
     QTest::newRow("other model converted") << QColor::fromHsv(0, 255, 255, 128)
                                            << "rgba(255,0,0,0.5)";
     QTest::newRow("cmyk opaque") << QColor::fromCmyk(0, 255, 255, 0) << "#ff0000";
@@ -100,6 +102,9 @@ void TestHtmlCssHelpers::toHtmlEntities_data()
     QTest::newRow("markup") << "<a href=\"x\">&</a>" << false
                             << "&#60;a href=&#34;x&#34;&#62;&#38;&#60;/a&#62;";
     QTest::newRow("space kept") << "a b" << false << "a b";
+    QTest::newRow("plain, then an ampersand") << "Tom, Ann & Bob" << false
+                                                     << "Tom, Ann &#38; Bob";
+    QTest::newRow("plain, then a space as nbsp") << "ab c" << true << "ab&nbsp;c";
     QTest::newRow("space as nbsp") << "a b" << true << "a&nbsp;b";
     QTest::newRow("line feed") << "a\nb" << false << "a&#10;b";
     QTest::newRow("line feed before nbsp") << "\n " << true << "&#10;&nbsp;";
@@ -218,6 +223,7 @@ void TestHtmlCssHelpers::escapeJavaScriptString_data()
     QTest::newRow("surrogates kept as escapes")
         << QString::fromUtf8("\U0001F600") << "\\ud83d\\ude00";
     QTest::newRow("DEL dropped") << "a\x7f" << "a";
+    QTest::newRow("plain, then a quote at the end") << "it is \"" << "it is \\u0022";
 }
 
 void TestHtmlCssHelpers::escapeJavaScriptString()

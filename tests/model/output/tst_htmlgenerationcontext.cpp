@@ -63,6 +63,8 @@ private slots:
     void templatePlaceholders();
     void numericPlaceholders_data();
     void numericPlaceholders();
+    void numericPlaceholdersAtOnce_data();
+    void numericPlaceholdersAtOnce();
 };
 
 void TestHtmlGenerationContext::cssText_data()
@@ -110,45 +112,96 @@ void TestHtmlGenerationContext::placeholders_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
+    // The keys whose places the text no longer reaches.
+    QTest::addColumn<QStringList>("cut");
 
-    // "+text" appends, "@key" marks, "=key:text" fills.
+    // "+text" appends, "-text" replaces the whole text, "@key" marks,
+    // "=key:text" fills.
     QTest::newRow("filled where marked, not where the key's text stands")
         << QStringList{"+<head>", "@CSS", "+$CSS$ in content", "=CSS:<style/>"}
-        << "<head><style/>$CSS$ in content";
+        << "<head><style/>$CSS$ in content" << QStringList();
     QTest::newRow("a later place moves with the inserted text")
         << QStringList{"+a", "@one", "+b", "@two", "+c", "=one:11", "=two:22"}
-        << "a11b22c";
+        << "a11b22c" << QStringList();
     QTest::newRow("filled in the other order")
         << QStringList{"+a", "@one", "+b", "@two", "+c", "=two:22", "=one:11"}
-        << "a11b22c";
+        << "a11b22c" << QStringList();
     QTest::newRow("two places at one spot keep their order")
-        << QStringList{"+a", "@one", "@two", "+b", "=one:1", "=two:2"} << "a12b";
+        << QStringList{"+a", "@one", "@two", "+b", "=one:1", "=two:2"} << "a12b" << QStringList();
+    QTest::newRow("two places at one spot filled the other way")
+        << QStringList{"+a", "@one", "@two", "+b", "=two:2", "=one:1"} << "a21b" << QStringList();
+    QTest::newRow("a page's four late places, out of order")
+        << QStringList{"+<head>", "@CSS", "+<link/>", "@RUNTIME", "@HEAD", "+<meta/>", "@START",
+                       "+</head><body/>", "=CSS:<style/>", "=RUNTIME:<script/>",
+                       "=HEAD:<head-files/>", "=START:<start/>"}
+        << "<head><style/><link/><script/><head-files/><meta/><start/></head><body/>"
+        << QStringList();
+    QTest::newRow("a place marked after a fill")
+        << QStringList{"+a", "@one", "+b", "=one:1", "@two", "+c", "@three", "=three:3",
+                       "=two:2"}
+        << "a1b2c3" << QStringList();
+    QTest::newRow("a place left for later moves with the fills")
+        << QStringList{"+a", "@one", "@later", "+b", "@two", "=one:1", "=two:2", "+c",
+                       "=later:L"}
+        << "a1Lb2c" << QStringList();
     QTest::newRow("a place is filled once")
-        << QStringList{"+a", "@one", "=one:1", "=one:2"} << "a1";
-    QTest::newRow("unknown key") << QStringList{"+a", "=none:1"} << "a";
+        << QStringList{"+a", "@one", "=one:1", "=one:2"} << "a1" << QStringList();
+    QTest::newRow("unknown key") << QStringList{"+a", "=none:1"} << "a" << QStringList();
+    QTest::newRow("an unknown key among known ones")
+        << QStringList{"+a", "@one", "+b", "=none:0", "=one:1"} << "a1b" << QStringList();
+    QTest::newRow("a place beyond a text made shorter")
+        << QStringList{"+abc", "@end", "-a", "@one", "+d", "=end:E", "=one:1"} << "a1d"
+        << QStringList{"end"};
 }
 
 void TestHtmlGenerationContext::placeholders()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, expected);
+    QFETCH(QStringList, cut);
 
-    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
-    QStringList filled;
-    for (const QString &step : steps) {
-        const QString argument = step.mid(1);
-        if (step.startsWith(QLatin1Char('+'))) {
-            context.append(argument);
-        } else if (step.startsWith(QLatin1Char('@'))) {
-            context.markPlaceholder(argument);
-        } else {
-            const QString key = argument.section(QLatin1Char(':'), 0, 0);
-            const bool done = context.fillPlaceholder(key, argument.section(QLatin1Char(':'), 1));
-            QCOMPARE(done, !filled.contains(key) && steps.contains(QLatin1Char('@') + key));
-            filled.append(key);
+    // One by one, then with each run of consecutive fills made at once,
+    // which must give the same page and fail as often.
+    for (const bool atOnce : {false, true}) {
+        HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
+        QStringList filled;
+        QVector<QPair<QString, QStringList>> fills;
+        bool fillsDone = true;
+        const auto fillAtOnce = [&] {
+            if (fills.isEmpty())
+                return;
+            QCOMPARE(context.fillPlaceholders(fills), fillsDone);
+            fills.clear();
+            fillsDone = true;
+        };
+        for (const QString &step : steps) {
+            const QString argument = step.mid(1);
+            if (!step.startsWith(QLatin1Char('=')))
+                fillAtOnce();
+            if (step.startsWith(QLatin1Char('+'))) {
+                context.append(argument);
+            } else if (step.startsWith(QLatin1Char('-'))) {
+                context.replaceOutput(argument);
+            } else if (step.startsWith(QLatin1Char('@'))) {
+                context.markPlaceholder(argument);
+            } else {
+                const QString key = argument.section(QLatin1Char(':'), 0, 0);
+                const QString text = argument.section(QLatin1Char(':'), 1);
+                const bool fits = !filled.contains(key) && !cut.contains(key)
+                                  && steps.contains(QLatin1Char('@') + key);
+                if (atOnce) {
+                    // In two parts, the first of them the text's first half.
+                    fills.append({key, {text.left(text.size() / 2), text.mid(text.size() / 2)}});
+                    fillsDone = fillsDone && fits;
+                } else {
+                    QCOMPARE(context.fillPlaceholder(key, text), fits);
+                }
+                filled.append(key);
+            }
         }
+        fillAtOnce();
+        QCOMPARE(context.output(), expected);
     }
-    QCOMPARE(context.output(), expected);
 }
 
 void TestHtmlGenerationContext::outputFile()
@@ -505,6 +558,67 @@ void TestHtmlGenerationContext::numericPlaceholders()
 
     HTMLElementTemplateContext::replaceNumericPlaceholders(name, text, value, integerMode);
     QCOMPARE(text, expected);
+}
+
+void TestHtmlGenerationContext::numericPlaceholdersAtOnce_data()
+{
+    QTest::addColumn<QStringList>("placeholders");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    // "name:value", in integer mode with "=" for ":".
+    const QStringList placement{"ZU_POSITIONX:1", "ZU_POSITIONY:10", "ZU_ZINDEX=100",
+                                "ZU_ROTATION:0"};
+    QTest::newRow("a component's four markers")
+        << placement
+        << "left:#_ZU_POSITIONX_(40)#px;top:#_ZU_POSITIONY_(-60)#px;z-index:#_ZU_ZINDEX_(2)#;"
+           "rotate(#_ZU_ROTATION_(45)#deg);left:#_ZU_POSITIONX_(40)#px"
+        << "left:41px;top:-50px;z-index:100;rotate(45deg);left:41px";
+    QTest::newRow("none") << placement << "#fff #_ZU_OTHER_(1)# #_" << "#fff #_ZU_OTHER_(1)# #_";
+    QTest::newRow("a name that is the start of another's")
+        << QStringList{"ZU_POS:1", "ZU_POSITIONX:2"} << "#_ZU_POSITIONX_(1)# #_ZU_POS_(1)#"
+        << "3 2";
+    QTest::newRow("markers cut by the text's end")
+        << placement << "#_ZU_POSITIONX_(1)# #_ZU_POSITIONY_(2)" << "2 #_ZU_POSITIONY_(2)";
+    QTest::newRow("an opening at the text's end")
+        << placement << "#_ZU_ZINDEX_(7)##_ZU_ROTATION_(" << "100#_ZU_ROTATION_(";
+    QTest::newRow("a name at the text's end") << placement << "#_ZU_POSITIONX_(3)# #_ZU_POSITIONX"
+                                              << "4 #_ZU_POSITIONX";
+    // Where a name's replacement makes or unmakes another's marker, the
+    // names are replaced one after the other.
+    QTest::newRow("markers sharing a '#'")
+        << placement << "#_ZU_POSITIONY_(2)#_ZU_POSITIONX_(1)#" << "#_ZU_POSITIONY_(2)2";
+    QTest::newRow("a replaced number that makes a later name's marker")
+        << placement << "#_ZU_POSITIONY_(#_ZU_POSITIONX_(4)#)#" << "15";
+    QTest::newRow("a replaced number that makes a marker with the digits before it")
+        << placement << "#_ZU_POSITIONY_(1#_ZU_POSITIONX_(2)#)#" << "23";
+    QTest::newRow("a replaced number that makes a marker with the digits after it")
+        << placement << "#_ZU_POSITIONY_(#_ZU_POSITIONX_(4)#2)# #_ZU_POSITIONY_(52)#"
+        << "62 62";
+}
+
+void TestHtmlGenerationContext::numericPlaceholdersAtOnce()
+{
+    QFETCH(QStringList, placeholders);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    QVector<HTMLElementTemplateContext::NumericPlaceholder> list;
+    for (const QString &placeholder : placeholders) {
+        const bool integerMode = placeholder.contains(QLatin1Char('='));
+        const QStringList parts = placeholder.split(integerMode ? QLatin1Char('=') : QLatin1Char(':'));
+        list.append({parts.at(0), parts.at(1).toInt(), integerMode});
+    }
+    QString atOnce = text;
+    HTMLElementTemplateContext::replaceNumericPlaceholders(atOnce, list);
+    QCOMPARE(atOnce, expected);
+    // As each name replaced after the other.
+    QString oneByOne = text;
+    for (const HTMLElementTemplateContext::NumericPlaceholder &placeholder : qAsConst(list))
+        HTMLElementTemplateContext::replaceNumericPlaceholders(placeholder.name, oneByOne,
+                                                               placeholder.value,
+                                                               placeholder.integerMode);
+    QCOMPARE(oneByOne, expected);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestHtmlGenerationContext)

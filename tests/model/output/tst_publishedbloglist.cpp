@@ -52,6 +52,14 @@ void TestPublishedBlogList::blogsIn_data()
         << QByteArray("blog_id(" + accented + ")") << QStringList{QString::fromUtf8(accented)};
     QTest::newRow("401 two-byte characters")
         << QByteArray("blog_id(" + accented + "\xc3\xa9)") << QStringList();
+    // The search goes from one '_' to the next.
+    QTest::newRow("underscores before and around a mark")
+        << QByteArray("_a__blog__id(x) blog_idx(y) _blog_id(z)_") << QStringList{"z"};
+    QTest::newRow("a mark at the start, one at the end")
+        << QByteArray("blog_id(a) blog_id(b)") << QStringList{"a", "b"};
+    QTest::newRow("a mark cut by the end") << QByteArray("blog_id(a) blog_id") << QStringList{"a"};
+    QTest::newRow("only a mark") << QByteArray("blog_id(") << QStringList();
+    QTest::newRow("shorter than a mark") << QByteArray("_id(") << QStringList();
     QTest::newRow("broken UTF-8") << QByteArray("blog_id(a\xff" "b)")
                                   << QStringList{QString::fromUtf8("a\xff" "b")};
 }

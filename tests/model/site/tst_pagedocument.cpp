@@ -161,6 +161,7 @@ private slots:
     void scriptsWaitUnlessOtherCodeRunsWhileRead();
     void familyScriptsWaitAsTheirGroupsSay_data();
     void familyScriptsWaitAsTheirGroupsSay();
+    void pagesOfOneRunAreWrittenAsAlone();
     void faviconAndBackgroundImage();
     void backgroundPlacedBeforeTheScripts_data();
     void backgroundPlacedBeforeTheScripts();
@@ -657,6 +658,13 @@ void TestPageDocument::firstScreenPictureIsPreloaded_data()
     QTest::newRow("the largest on the first screen") << lower + small << false << "small.png?v=1";
     QTest::newRow("none on the first screen") << lower << false << "";
     QTest::newRow("no size given") << "<img src=\"free.png\" alt=\"\"/>" << false << "";
+    // A picture's tag in any case, but not a tag whose name goes on.
+    QTest::newRow("a tag in upper case")
+        << small + QStringLiteral("<IMG src=\"a.png\" style=\"width:50px;height:50px;\"/>") << false
+        << "a.png";
+    QTest::newRow("a tag whose name goes on")
+        << small + QStringLiteral("<img_box src=\"b.png\" style=\"width:50px;height:50px;\"/>")
+        << false << "small.png?v=1";
     // A dense screen takes the copy its srcset names, and so does the preload.
     QTest::newRow("a picture with sharper copies")
         << small + QStringLiteral("<img src=\"sharp.png?v=3\" srcset=\"sharp.png?v=3 1x, "
@@ -737,6 +745,14 @@ void TestPageDocument::scriptsWaitUnlessOtherCodeRunsWhileRead_data()
         << "<div title=\"h1&quot; onmouseover=x&gt;\" class='a javascript:x'>x onload=y"
            " <!-- <img onerror=\"f()\"/> --></div><p>Use href=\"javascript:\" never.</p>"
         << "" << "" << false << true;
+    // A style sheet holds no markup, whatever the case of its tags.
+    QTest::newRow("a style sheet's text that looks like a tag with a handler")
+        << "<STYLE type=\"text/css\">p:after { content: '<b onclick=\"f()\">'; }</STYLE>"
+           "<Style>q { color: red; }</sTyle><b>bold</b>"
+        << "" << "" << false << true;
+    QTest::newRow("a handler after a style sheet")
+        << "<Style>p { color: red; }</sTyLe><b onmouseover=\"zuJSQuery(this).hide()\">b</b>"
+        << "" << "" << false << false;
     // What the program writes itself acts once clicked.
     QTest::newRow("the program's own handlers")
         << "<a href=\"javascript:void(0)\" onclick=\"return zuOnClick('',{'js':function(){f()}})\">"
@@ -896,6 +912,39 @@ void TestPageDocument::familyScriptsWaitAsTheirGroupsSay()
                                            "quillora_core.js"}));
     QCOMPARE(names.last(), QStringLiteral("zu_site_global_settings.js"));
     QCOMPARE(names.mid(3, names.size() - 4), fetchedLater);
+}
+
+void TestPageDocument::pagesOfOneRunAreWrittenAsAlone()
+{
+    // What the pages of a run share is made once a run: each page, in
+    // each language, with its own groups, is written as in a run of its
+    // own.
+    DocumentSite site;
+    site.homeComponent->groups = QStringList{QStringLiteral("SEARCH")};
+    site.contactComponent->groups =
+        QStringList{QStringLiteral("FANCYBOX"), QStringLiteral("SEARCH")};
+    const QList<QPair<WebPageData *, QString>> pages{
+        {site.home, En}, {site.contact, En}, {site.home, Fr}, {site.contact, Fr}, {site.home, En}};
+    QStringList written;
+    {
+        PageRun run(site, false);
+        for (const auto &page : pages) {
+            auto context = run.context(page.first->fileName(), page.second, page.second);
+            page.first->writeHtml(context.get());
+            written << masked(context->output());
+        }
+    }
+    for (int i = 0; i < pages.size(); ++i) {
+        QVERIFY2(written.at(i).contains(QLatin1String("var ZU_pageSteps = [];")),
+                 qPrintable(written.at(i)));
+        QCOMPARE(written.at(i), site.document(pages.at(i).first, pages.at(i).second));
+    }
+    // Their loaders differ by the page's files and language.
+    const QLatin1String lightbox("\"zu_fancybox/jquery.fancybox-1.3.4.js?v=v7\",\n");
+    QVERIFY(!written.at(0).contains(lightbox));
+    QVERIFY(written.at(1).contains(lightbox));
+    QVERIFY(written.at(0).contains(QLatin1String("\"], \"en\");")));
+    QVERIFY(written.at(2).contains(QLatin1String("\"], \"\");")));
 }
 
 void TestPageDocument::faviconAndBackgroundImage()
