@@ -17,10 +17,15 @@ public:
     qint64 sizeOf(const QStringList &generatedFiles) const;
     // Removes from the output folder every file but the generated files
     // and the run's own records (the folder's synchronisation status, the
-    // shop's configuration), then the folders left empty; removed gets the
-    // names removed. False, with nothing removed, when the folder is not a
-    // site's output folder.
-    bool removeStrayFiles(const QStringList &generatedFiles, QStringList *removed) const;
+    // shop's configuration), then the folders left empty but the output
+    // folder itself; removed gets the names removed, in name order. A link
+    // to a file goes as a link; a link to a folder, what any link leads to,
+    // a folder whose name starts with a dot and any file of another kind (a
+    // pipe) stay. Folders deeper than MaxFolderDepth are left as they are,
+    // named in tooDeep. False, with nothing removed, when the folder is not
+    // a site's output folder.
+    bool removeStrayFiles(const QStringList &generatedFiles, QStringList *removed,
+                          QStringList *tooDeep = nullptr) const;
     // The generated files that hold a secret or a digest (the site's PHP
     // settings, the gate, the password list) are readable by their owner
     // only in the output folder: their writers make them so, and a file
@@ -28,6 +33,9 @@ public:
     // the server's copy the mode the server needs. Returns the names that
     // could not be made so.
     QStringList keepSecretsToOwner() const;
+
+    // The folders below the output folder that the clean-up enters.
+    static constexpr int MaxFolderDepth = 64;
 
     // Whether folder (a path of a folder) is a site's "$preview" or
     // "$distant" folder: named so, in a folder holding "web_project.xml".

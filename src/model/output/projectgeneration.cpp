@@ -874,12 +874,17 @@ void ProjectGeneration::cleanOutputFolder()
                                       project()->projectContext().trelmaticFilesFolder());
     m_generatedSize += cleanup.sizeOf(m_files.names());
     QStringList removed;
-    if (!cleanup.removeStrayFiles(m_files.names(), &removed))
+    QStringList tooDeep;
+    if (!cleanup.removeStrayFiles(m_files.names(), &removed, &tooDeep))
         emit consoleInformations(
             tr("Output folder %1 is not the preview or publication folder of a site: nothing removed")
                 .arg(outputFolder()));
     for (const QString &file : qAsConst(removed))
         emit consoleInformations(QStringLiteral("##remove #") + file);
+    for (const QString &folder : qAsConst(tooDeep))
+        emit consoleInformations(
+            tr("Folder %1 of the output folder lies deeper than %2 folders: left as it is")
+                .arg(folder, QString::number(OutputFolderCleanup::MaxFolderDepth)));
     const QStringList secretsLeftOpen = cleanup.keepSecretsToOwner();
     for (const QString &name : secretsLeftOpen)
         emit consoleInformations(tr("%1 could not be made readable by its owner only").arg(name));
