@@ -10,6 +10,9 @@ namespace {
 // costs the thread that hands a file over its processor for a moment, which
 // on a single processor adds up over a site's pages.
 constexpr size_t FilesPerWakeUp = 32;
+// The files a thread takes from the queue at once: fewer turns at the
+// lock, while the other threads still find files to take.
+constexpr size_t FilesPerTake = 4;
 
 } // namespace
 
@@ -84,16 +87,23 @@ void ReplacedFileReleaser::work()
         --m_waiting;
         if (m_queue.empty())
             return;
+        std::vector<QByteArray> taken;
+        taken.reserve(FilesPerTake);
         while (!m_queue.empty()) {
-            const QByteArray path = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_removing;
+            while (!m_queue.empty() && taken.size() < FilesPerTake) {
+                taken.push_back(std::move(m_queue.front()));
+                m_queue.pop_front();
+            }
+            const int count = int(taken.size());
+            m_removing += count;
             lock.unlock();
             // Gone already (a clean-up came first) is as good as removed.
-            ::unlink(path.constData());
+            for (const QByteArray &path : taken)
+                ::unlink(path.constData());
+            taken.clear();
             lock.lock();
-            --m_removing;
-            ++m_released;
+            m_removing -= count;
+            m_released += count;
         }
         if (m_removing == 0)
             m_idle.notify_all();
