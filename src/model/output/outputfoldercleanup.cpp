@@ -21,17 +21,25 @@ namespace {
 const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
 const QString ShopConfigFileName = QStringLiteral("_.config.php");
 
+// Names of the generated files published from the site's resources, not
+// from the output folder.
+QString linkedFilesPrefix()
+{
+    return ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+}
+
 // One walk over the output folder that removes the stray files and the
-// folders they leave empty. Folders are opened relative to the one above
-// and never through a link, so that nothing outside the output folder is
-// reached, whatever is put in it meanwhile.
+// folders they leave empty, and weighs the generated files it keeps.
+// Folders are opened relative to the one above and never through a link,
+// so that nothing outside the output folder is reached, whatever is put in
+// it meanwhile.
 class StrayFileWalk
 {
 public:
-    StrayFileWalk(const QSet<QString> &keep, QStringList *removed, QStringList *tooDeep)
-        : m_keep(keep)
-        , m_removed(removed)
-        , m_tooDeep(tooDeep)
+    StrayFileWalk(const QSet<QString> &generated, OutputFolderCleanup::StrayFiles *result)
+        : m_generated(generated)
+        , m_linkedFilesPrefix(linkedFilesPrefix())
+        , m_result(result)
     {
     }
 
@@ -73,8 +81,7 @@ private:
         const QString path = prefix + QFile::decodeName(name);
         if (type == DT_DIR) {
             if (depth >= OutputFolderCleanup::MaxFolderDepth) {
-                if (m_tooDeep)
-                    m_tooDeep->append(path);
+                m_result->tooDeep.append(path);
                 return false;
             }
             const int sub =
@@ -88,18 +95,27 @@ private:
                    && ::unlinkat(folder, name, AT_REMOVEDIR) == 0;
         }
         // A link counts as what it leads to: one to a file goes as a link.
-        const bool file = type == DT_REG
-                          || (type == DT_LNK && ::fstatat(folder, name, &info, 0) == 0
-                              && S_ISREG(info.st_mode));
-        if (!file || m_keep.contains(path))
+        if (type != DT_REG && type != DT_LNK)
             return false;
-        m_removed->append(path);
+        const bool followed = ::fstatat(folder, name, &info, 0) == 0;
+        if (!followed || !S_ISREG(info.st_mode))
+            return false;
+        if (m_generated.contains(path)) {
+            // A copy of a file published from the site's resources weighs
+            // nothing here: the file in the resources is weighed.
+            if (!path.startsWith(m_linkedFilesPrefix))
+                m_result->generatedSize += info.st_size;
+            return false;
+        }
+        if (prefix.isEmpty() && (path == SynchronizationFileName || path == ShopConfigFileName))
+            return false;
+        m_result->removed.append(path);
         return ::unlinkat(folder, name, 0) == 0;
     }
 
-    const QSet<QString> &m_keep;
-    QStringList *const m_removed;
-    QStringList *const m_tooDeep;
+    const QSet<QString> &m_generated;
+    const QString m_linkedFilesPrefix;
+    OutputFolderCleanup::StrayFiles *const m_result;
 };
 
 // Sorts names as a walk would list them with every folder's entries in
@@ -143,15 +159,26 @@ OutputFolderCleanup::OutputFolderCleanup(const QString &outputFolder,
 
 qint64 OutputFolderCleanup::sizeOf(const QStringList &generatedFiles) const
 {
-    const QString linkedFilesPrefix =
-        ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    const QString linkedPrefix = linkedFilesPrefix();
+    qint64 size = linkedFilesSize(generatedFiles);
+    for (const QString &name : generatedFiles) {
+        if (name.startsWith(linkedPrefix))
+            continue;
+        const QFileInfo file(m_outputFolder + name);
+        if (file.isFile())
+            size += file.size();
+    }
+    return size;
+}
+
+qint64 OutputFolderCleanup::linkedFilesSize(const QStringList &generatedFiles) const
+{
+    const QString linkedPrefix = linkedFilesPrefix();
     qint64 size = 0;
     for (const QString &name : generatedFiles) {
-        // Files the pages link to are published from the site's resources.
-        const QString path = name.startsWith(linkedFilesPrefix)
-                                 ? m_linkedFilesFolder + name.mid(linkedFilesPrefix.size())
-                                 : m_outputFolder + name;
-        const QFileInfo file(path);
+        if (!name.startsWith(linkedPrefix))
+            continue;
+        const QFileInfo file(m_linkedFilesFolder + name.mid(linkedPrefix.size()));
         if (file.isFile())
             size += file.size();
     }
@@ -159,7 +186,7 @@ qint64 OutputFolderCleanup::sizeOf(const QStringList &generatedFiles) const
 }
 
 bool OutputFolderCleanup::removeStrayFiles(const QStringList &generatedFiles,
-                                           QStringList *removed, QStringList *tooDeep) const
+                                           StrayFiles *result) const
 {
     const QString folder = m_outputFolder;
     // Only ever in a site's own output folder: a wrong or empty setting must
@@ -169,21 +196,18 @@ bool OutputFolderCleanup::removeStrayFiles(const QStringList &generatedFiles,
     // Without a trailing "/", which would look through a link.
     const int root = ::open(QFile::encodeName(QDir::cleanPath(folder)).constData(),
                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (root < 0)
+    if (root < 0) {
+        result->generatedSize = sizeOf(generatedFiles);
         return true;
-    QSet<QString> keep(generatedFiles.cbegin(), generatedFiles.cend());
-    keep.insert(SynchronizationFileName);
-    keep.insert(ShopConfigFileName);
-    QStringList gone;
-    QStringList deep;
-    // The output folder itself is the site's, and stays even when empty.
-    StrayFileWalk(keep, &gone, &deep).clean(root, QString(), 0, true);
-    sortAsListed(gone);
-    removed->append(gone);
-    if (tooDeep) {
-        sortAsListed(deep);
-        tooDeep->append(deep);
     }
+    const QSet<QString> generated(generatedFiles.cbegin(), generatedFiles.cend());
+    StrayFiles found;
+    found.generatedSize = linkedFilesSize(generatedFiles);
+    // The output folder itself is the site's, and stays even when empty.
+    StrayFileWalk(generated, &found).clean(root, QString(), 0, true);
+    sortAsListed(found.removed);
+    sortAsListed(found.tooDeep);
+    *result = found;
     return true;
 }
 

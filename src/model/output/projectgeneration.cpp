@@ -872,16 +872,18 @@ void ProjectGeneration::cleanOutputFolder()
 {
     const OutputFolderCleanup cleanup(outputFolder(),
                                       project()->projectContext().trelmaticFilesFolder());
-    m_generatedSize += cleanup.sizeOf(m_files.names());
-    QStringList removed;
-    QStringList tooDeep;
-    if (!cleanup.removeStrayFiles(m_files.names(), &removed, &tooDeep))
+    OutputFolderCleanup::StrayFiles strays;
+    if (cleanup.removeStrayFiles(m_files.names(), &strays)) {
+        m_generatedSize += strays.generatedSize;
+    } else {
+        m_generatedSize += cleanup.sizeOf(m_files.names());
         emit consoleInformations(
             tr("Output folder %1 is not the preview or publication folder of a site: nothing removed")
                 .arg(outputFolder()));
-    for (const QString &file : qAsConst(removed))
+    }
+    for (const QString &file : qAsConst(strays.removed))
         emit consoleInformations(QStringLiteral("##remove #") + file);
-    for (const QString &folder : qAsConst(tooDeep))
+    for (const QString &folder : qAsConst(strays.tooDeep))
         emit consoleInformations(
             tr("Folder %1 of the output folder lies deeper than %2 folders: left as it is")
                 .arg(folder, QString::number(OutputFolderCleanup::MaxFolderDepth)));

@@ -24,6 +24,8 @@ private slots:
     void emptiedOutputFolderStays();
     void linksAndPipesAreNotFollowed();
     void treeDeeperThanTheBoundIsLeftBelowIt();
+    void sizeCountsTheGeneratedFiles_data();
+    void sizeCountsTheGeneratedFiles();
 
 private:
     // A site folder with its output folder "$preview/".
@@ -68,9 +70,8 @@ void TestOutputFolderCleanup::strayFilesGoInNameOrder()
     ::close(descriptor);
 
     const OutputFolderCleanup cleanup(site.output(), site.dir.filePath(QStringLiteral("files/")));
-    QStringList removed;
-    QStringList tooDeep;
-    QVERIFY(cleanup.removeStrayFiles(kept, &removed, &tooDeep));
+    OutputFolderCleanup::StrayFiles strays;
+    QVERIFY(cleanup.removeStrayFiles(kept, &strays));
 
     // Folder by folder in name order, whatever the case, as a listing of
     // the folder shows them.
@@ -85,8 +86,8 @@ void TestOutputFolderCleanup::strayFilesGoInNameOrder()
                                "old.html",
                                "sub/brennmark_synchronization.xml",
                                QFile::decodeName("\xff.html")};
-    QCOMPARE(removed, expected);
-    QCOMPARE(tooDeep, QStringList());
+    QCOMPARE(strays.removed, expected);
+    QCOMPARE(strays.tooDeep, QStringList());
     for (const QString &name : stray)
         QVERIFY2(!site.exists(name), qPrintable(name));
     QVERIFY(::access(undecodable.constData(), F_OK) != 0);
@@ -105,9 +106,9 @@ void TestOutputFolderCleanup::emptiedOutputFolderStays()
     Site site;
     QVERIFY(site.write(QStringLiteral("old/page.html")));
     const OutputFolderCleanup cleanup(site.output(), site.dir.filePath(QStringLiteral("files/")));
-    QStringList removed;
-    QVERIFY(cleanup.removeStrayFiles({}, &removed));
-    QCOMPARE(removed, QStringList{"old/page.html"});
+    OutputFolderCleanup::StrayFiles strays;
+    QVERIFY(cleanup.removeStrayFiles({}, &strays));
+    QCOMPARE(strays.removed, QStringList{"old/page.html"});
     QVERIFY(QFileInfo(site.output()).isDir());
     QCOMPARE(QDir(site.output()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                            | QDir::NoDotAndDotDot),
@@ -130,10 +131,10 @@ void TestOutputFolderCleanup::linksAndPipesAreNotFollowed()
     QCOMPARE(::mkfifo(QFile::encodeName(site.output() + "pipe").constData(), 0644), 0);
 
     const OutputFolderCleanup cleanup(site.output(), site.dir.filePath(QStringLiteral("files/")));
-    QStringList removed;
-    QVERIFY(cleanup.removeStrayFiles({}, &removed));
+    OutputFolderCleanup::StrayFiles strays;
+    QVERIFY(cleanup.removeStrayFiles({}, &strays));
 
-    QCOMPARE(removed, QStringList{"to-file.html"});
+    QCOMPARE(strays.removed, QStringList{"to-file.html"});
     QVERIFY(!QFileInfo(site.output() + "to-file.html").isSymLink());
     QCOMPARE(TestFiles::readText(outsideFile), QByteArray("mine"));
     QCOMPARE(TestFiles::readText(outside.filePath(QStringLiteral("folder/inside.html"))),
@@ -163,14 +164,54 @@ void TestOutputFolderCleanup::treeDeeperThanTheBoundIsLeftBelowIt()
     QVERIFY(site.write(belowBound));
 
     const OutputFolderCleanup cleanup(site.output(), site.dir.filePath(QStringLiteral("files/")));
-    QStringList removed;
-    QStringList tooDeep;
-    QVERIFY(cleanup.removeStrayFiles({}, &removed, &tooDeep));
+    OutputFolderCleanup::StrayFiles strays;
+    QVERIFY(cleanup.removeStrayFiles({}, &strays));
 
-    QCOMPARE(removed, QStringList{withinBound});
-    QCOMPARE(tooDeep, QStringList{folders.at(bound)});
+    QCOMPARE(strays.removed, QStringList{withinBound});
+    QCOMPARE(strays.tooDeep, QStringList{folders.at(bound)});
     QVERIFY(site.exists(belowBound));
     QVERIFY(site.exists(folder + QStringLiteral("stray.html")));
+}
+
+void TestOutputFolderCleanup::sizeCountsTheGeneratedFiles_data()
+{
+    QTest::addColumn<bool>("walked");
+    QTest::newRow("weighed by name") << false;
+    QTest::newRow("weighed by the clean-up's walk") << true;
+}
+
+void TestOutputFolderCleanup::sizeCountsTheGeneratedFiles()
+{
+    // The kept files of the output folder, in any folder and through a
+    // link, and the linked files from the site's resources count; not a
+    // folder, a missing name, a record the run did not list, a stray file,
+    // nor a copy in the output folder of a linked file.
+    QFETCH(bool, walked);
+    Site site;
+    const QString resources = site.dir.filePath(QStringLiteral("files/"));
+    QVERIFY(TestFiles::writeText(site.output() + "index.html", QByteArray(100, 'i')));
+    QVERIFY(TestFiles::writeText(site.output() + "sub/page.html", QByteArray(20, 'p')));
+    QVERIFY(TestFiles::writeText(site.output() + "_.config.php", QByteArray(7, 'c')));
+    QVERIFY(TestFiles::writeText(site.output() + "stray.html", QByteArray(1000, 's')));
+    QVERIFY(TestFiles::writeText(site.output() + "zu_files/doc.pdf", QByteArray(3000, 'x')));
+    QVERIFY(TestFiles::writeText(resources + "doc.pdf", QByteArray(300, 'd')));
+    QVERIFY(TestFiles::writeText(resources + "other.pdf", QByteArray(5000, 'o')));
+    QVERIFY(QFile::link(site.output() + "index.html", site.output() + "home.html"));
+    QVERIFY(QDir().mkpath(site.output() + "folder"));
+    const QStringList generated{"index.html", "sub/page.html", "home.html", "folder",
+                                "missing.html", "zu_files/doc.pdf", "zu_files/missing.pdf"};
+
+    const OutputFolderCleanup cleanup(site.output(), resources);
+    qint64 size = 0;
+    if (walked) {
+        OutputFolderCleanup::StrayFiles strays;
+        QVERIFY(cleanup.removeStrayFiles(generated, &strays));
+        QCOMPARE(strays.removed, QStringList{"stray.html"});
+        size = strays.generatedSize;
+    } else {
+        size = cleanup.sizeOf(generated);
+    }
+    QCOMPARE(size, qint64(100 + 20 + 100 + 300));
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestOutputFolderCleanup)
