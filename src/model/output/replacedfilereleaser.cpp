@@ -1,7 +1,5 @@
 #include "model/output/replacedfilereleaser.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -73,10 +71,11 @@ int ReplacedFileReleaser::releasedCount() const
 
 void ReplacedFileReleaser::work()
 {
-    // Woken, it does not take the processor from the thread that woke it:
-    // that one writes pages, this one mostly waits for the disk.
-    sched_param batch{};
-    ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
+    // The thread keeps the ordinary policy: it mostly waits for the disk,
+    // and each time the disk is done it needs the processor for a moment
+    // to hand it the next file. As SCHED_BATCH it would not get it from a
+    // busy page thread until that one's turn ended, and removed files ten
+    // times more slowly while the pages are written.
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         ++m_waiting;
