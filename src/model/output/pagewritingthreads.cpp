@@ -1,5 +1,6 @@
 #include "model/output/pagewritingthreads.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRunnable>
@@ -15,6 +16,9 @@ namespace {
 // a processor from a page thread for a moment, which over a site's pages
 // adds up to more than taking the pages costs.
 constexpr int PagesPerWakeUp = 32;
+// Pages that take long to write are taken, and show in the run's progress,
+// at most this long after they are written.
+constexpr qint64 TakingIntervalMs = 100;
 
 } // namespace
 
@@ -64,10 +68,18 @@ bool PageWritingThreads::run(int count, int threads, const std::atomic<bool> &st
         {
             QMutexLocker lock(&mutex);
             if (writtenUpTo <= index) {
-                const int target = std::min(index + PagesPerWakeUp, count);
+                int target = std::min(index + PagesPerWakeUp, count);
                 awaited = target;
-                while (writtenUpTo < target && exitedThreads < threads)
-                    changed.wait(&mutex);
+                QDeadlineTimer interval(TakingIntervalMs);
+                while (writtenUpTo < target && exitedThreads < threads) {
+                    // Past the interval the pages written so far are taken,
+                    // or the next one as soon as it is.
+                    if (!changed.wait(&mutex, interval)) {
+                        target = index + 1;
+                        awaited = target;
+                        interval = QDeadlineTimer(QDeadlineTimer::Forever);
+                    }
+                }
                 awaited = 0;
             }
             written = writtenUpTo;

@@ -14,9 +14,9 @@ public:
 
     // Writes the pages 0 to count - 1 with write, in threads threads, and
     // takes each with take in the calling thread, in page order, once it
-    // and every page before it are written: a few pages at a time, and the
-    // last ones once all are written. Once stop is set no page is started
-    // nor taken: false then, and when stop was set by the end.
+    // and every page before it are written: a few pages at a time, and
+    // within a tenth of a second of being written. Once stop is set no page
+    // is started nor taken: false then, and when stop was set by the end.
     static bool run(int count, int threads, const std::atomic<bool> &stop, const PageStep &write,
                     const PageStep &take);
 };

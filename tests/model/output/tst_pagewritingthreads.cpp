@@ -20,6 +20,7 @@ class TestPageWritingThreads : public QObject
 private slots:
     void everyPageIsTakenOnceInOrder_data();
     void everyPageIsTakenOnceInOrder();
+    void pagesAreTakenWhileLaterOnesAreWritten_data();
     void pagesAreTakenWhileLaterOnesAreWritten();
     void noPageIsTakenAfterAStop_data();
     void noPageIsTakenAfterAStop();
@@ -62,24 +63,33 @@ void TestPageWritingThreads::everyPageIsTakenOnceInOrder()
         QCOMPARE(written[size_t(page)].load(), 1);
 }
 
+void TestPageWritingThreads::pagesAreTakenWhileLaterOnesAreWritten_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("many pages") << 200;
+    QTest::newRow("a few pages, the last slow") << 3;
+}
+
 void TestPageWritingThreads::pagesAreTakenWhileLaterOnesAreWritten()
 {
-    // The last page is written only once the first ones are taken: the run
-    // shows its progress as the pages are done, not only at its end.
-    constexpr int Count = 200;
+    // The last page is written only once the pages before it are taken:
+    // the run shows its progress as the pages are done, not only at its
+    // end, however few they are.
+    QFETCH(int, count);
+    const int before = count == 3 ? 2 : count / 2;
     std::mutex mutex;
     std::condition_variable takenChanged;
     int takenCount = 0;
     bool lastWaitedInVain = false;
     const std::atomic<bool> stop{false};
     const bool complete = PageWritingThreads::run(
-        Count, 2, stop,
+        count, 2, stop,
         [&](int page) {
-            if (page != Count - 1)
+            if (page != count - 1)
                 return;
             std::unique_lock<std::mutex> lock(mutex);
             lastWaitedInVain = !takenChanged.wait_for(lock, std::chrono::seconds(60),
-                                                      [&] { return takenCount >= Count / 2; });
+                                                      [&] { return takenCount >= before; });
         },
         [&](int) {
             const std::lock_guard<std::mutex> lock(mutex);
@@ -88,7 +98,7 @@ void TestPageWritingThreads::pagesAreTakenWhileLaterOnesAreWritten()
         });
     QVERIFY(complete);
     QVERIFY(!lastWaitedInVain);
-    QCOMPARE(takenCount, Count);
+    QCOMPARE(takenCount, count);
 }
 
 void TestPageWritingThreads::noPageIsTakenAfterAStop_data()
