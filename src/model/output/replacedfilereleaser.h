@@ -27,7 +27,7 @@ public:
     // starts only while every one is busy: a file system that releases
     // files quickly keeps one, and one that makes the remover wait gets
     // more, whose waits overlap.
-    explicit ReplacedFileReleaser(int threadCount = 8);
+    explicit ReplacedFileReleaser(int threadCount = 16);
     // Removes what is still handed over, then ends its threads.
     ~ReplacedFileReleaser();
 
