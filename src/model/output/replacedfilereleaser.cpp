@@ -84,8 +84,13 @@ void ReplacedFileReleaser::work()
                    || (m_draining && !m_queue.empty());
         });
         --m_waiting;
-        if (m_queue.empty())
-            return;
+        if (m_queue.empty()) {
+            if (m_stopping)
+                return;
+            // Woken by finish() for files that the other threads took
+            // first: the thread stays for the files to come.
+            continue;
+        }
         std::vector<QByteArray> taken;
         taken.reserve(FilesPerTake);
         while (!m_queue.empty()) {
