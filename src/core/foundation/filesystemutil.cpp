@@ -336,32 +336,6 @@ int FileSystemUtil::removeFiles(const QString &folder, const QString &nameFilter
     return removed;
 }
 
-bool FileSystemUtil::isEmptyFolder(const QString &folder)
-{
-    const QStringList entries = QDir(folder).entryList(
-        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::Hidden,
-        QDir::DirsFirst | QDir::Name);
-    return std::all_of(entries.cbegin(), entries.cend(), isDotEntry);
-}
-
-int FileSystemUtil::removeEmptyFolders(const QString &folder, bool recursive)
-{
-    const QString clean = QDir::cleanPath(folder);
-    int removed = 0;
-    if (recursive) {
-        const QFileInfoList entries = QDir(clean).entryInfoList(
-            {QStringLiteral("*")}, QDir::Dirs, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &entry : entries) {
-            if (isDotEntry(entry.fileName()) || entry.isSymLink())
-                continue;
-            removed += removeEmptyFolders(clean + QLatin1Char('/') + entry.fileName(), true);
-        }
-    }
-    if (!QFileInfo(clean).isSymLink() && isEmptyFolder(clean) && QDir().rmdir(clean))
-        ++removed;
-    return removed;
-}
-
 bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStringList *messages)
 {
     // Checked without a trailing "/", which would look through the link.

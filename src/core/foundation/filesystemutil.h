@@ -58,8 +58,6 @@ public:
     // Removes the files matching nameFilter; recursion enters only sub-folders
     // whose names match it too. Returns the number of files removed.
     static int removeFiles(const QString &folder, const QString &nameFilter, bool recursive);
-    static bool isEmptyFolder(const QString &folder);
-    static int removeEmptyFolders(const QString &folder, bool recursive);
     // Failure messages go to messages when given.
     static bool removeDirectory(const QString &folder, bool recursive,
                                 QStringList *messages = nullptr);

@@ -13,9 +13,10 @@ public:
     using PageStep = std::function<void(int page)>;
 
     // Writes the pages 0 to count - 1 with write, in threads threads, and
-    // takes each with take in the calling thread, in page order, as soon as
-    // it and every page before it are written. Once stop is set no page is
-    // started nor taken: false then, and when stop was set by the end.
+    // takes each with take in the calling thread, in page order, once it
+    // and every page before it are written: a few pages at a time, and
+    // within a tenth of a second of being written. Once stop is set no page
+    // is started nor taken: false then, and when stop was set by the end.
     static bool run(int count, int threads, const std::atomic<bool> &stop, const PageStep &write,
                     const PageStep &take);
 };

@@ -872,14 +872,21 @@ void ProjectGeneration::cleanOutputFolder()
 {
     const OutputFolderCleanup cleanup(outputFolder(),
                                       project()->projectContext().trelmaticFilesFolder());
-    m_generatedSize += cleanup.sizeOf(m_files.names());
-    QStringList removed;
-    if (!cleanup.removeStrayFiles(m_files.names(), &removed))
+    OutputFolderCleanup::StrayFiles strays;
+    if (cleanup.removeStrayFiles(m_files.names(), &strays)) {
+        m_generatedSize += strays.generatedSize;
+    } else {
+        m_generatedSize += cleanup.sizeOf(m_files.names());
         emit consoleInformations(
             tr("Output folder %1 is not the preview or publication folder of a site: nothing removed")
                 .arg(outputFolder()));
-    for (const QString &file : qAsConst(removed))
+    }
+    for (const QString &file : qAsConst(strays.removed))
         emit consoleInformations(QStringLiteral("##remove #") + file);
+    for (const QString &folder : qAsConst(strays.tooDeep))
+        emit consoleInformations(
+            tr("Folder %1 of the output folder lies deeper than %2 folders: left as it is")
+                .arg(folder, QString::number(OutputFolderCleanup::MaxFolderDepth)));
     const QStringList secretsLeftOpen = cleanup.keepSecretsToOwner();
     for (const QString &name : secretsLeftOpen)
         emit consoleInformations(tr("%1 could not be made readable by its owner only").arg(name));

@@ -1,7 +1,5 @@
 #include "model/output/replacedfilereleaser.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -10,6 +8,9 @@ namespace {
 // costs the thread that hands a file over its processor for a moment, which
 // on a single processor adds up over a site's pages.
 constexpr size_t FilesPerWakeUp = 32;
+// The files a thread takes from the queue at once: fewer turns at the
+// lock, while the other threads still find files to take.
+constexpr size_t FilesPerTake = 4;
 
 } // namespace
 
@@ -70,10 +71,11 @@ int ReplacedFileReleaser::releasedCount() const
 
 void ReplacedFileReleaser::work()
 {
-    // Woken, it does not take the processor from the thread that woke it:
-    // that one writes pages, this one mostly waits for the disk.
-    sched_param batch{};
-    ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
+    // The thread keeps the ordinary policy: it mostly waits for the disk,
+    // and each time the disk is done it needs the processor for a moment
+    // to hand it the next file. As SCHED_BATCH it would not get it from a
+    // busy page thread until that one's turn ended, and removed files ten
+    // times more slowly while the pages are written.
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         ++m_waiting;
@@ -82,18 +84,30 @@ void ReplacedFileReleaser::work()
                    || (m_draining && !m_queue.empty());
         });
         --m_waiting;
-        if (m_queue.empty())
-            return;
+        if (m_queue.empty()) {
+            if (m_stopping)
+                return;
+            // Woken by finish() for files that the other threads took
+            // first: the thread stays for the files to come.
+            continue;
+        }
+        std::vector<QByteArray> taken;
+        taken.reserve(FilesPerTake);
         while (!m_queue.empty()) {
-            const QByteArray path = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_removing;
+            while (!m_queue.empty() && taken.size() < FilesPerTake) {
+                taken.push_back(std::move(m_queue.front()));
+                m_queue.pop_front();
+            }
+            const int count = int(taken.size());
+            m_removing += count;
             lock.unlock();
             // Gone already (a clean-up came first) is as good as removed.
-            ::unlink(path.constData());
+            for (const QByteArray &path : taken)
+                ::unlink(path.constData());
+            taken.clear();
             lock.lock();
-            --m_removing;
-            ++m_released;
+            m_removing -= count;
+            m_released += count;
         }
         if (m_removing == 0)
             m_idle.notify_all();

@@ -23,7 +23,11 @@
 class ReplacedFileReleaser
 {
 public:
-    explicit ReplacedFileReleaser(int threadCount = 2);
+    // At most threadCount threads remove files at once. A thread more
+    // starts only while every one is busy: a file system that releases
+    // files quickly keeps one, and one that makes the remover wait gets
+    // more, whose waits overlap.
+    explicit ReplacedFileReleaser(int threadCount = 16);
     // Removes what is still handed over, then ends its threads.
     ~ReplacedFileReleaser();
 

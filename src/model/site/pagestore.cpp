@@ -11,18 +11,38 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
 const QLatin1String QuarantinePrefix("$corrupted_");
+
+// Whether name ends with "." and extension (four lower-case letters),
+// whatever the case of its letters.
+bool hasExtension(const char *name, const char *extension)
+{
+    const size_t length = std::strlen(name);
+    if (length < 6 || name[length - 5] != '.')
+        return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const char letter = name[length - 4 + i];
+        if (letter != extension[i] && letter != extension[i] - 'a' + 'A')
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -169,23 +189,33 @@ QStringList PageStore::files(int flags) const
 {
     QStringList names;
     const QString pagesFolder = m_site.projectContext().pagesFolder();
-    QDir folder(pagesFolder);
-    if (pagesFolder.isEmpty() || !folder.exists())
+    if (pagesFolder.isEmpty())
         return names;
-
-    QStringList filters;
-    if (flags & WebProject::Pages)
-        filters << QStringLiteral("*.wpml");
-    if (flags & WebProject::Templates)
-        filters << QStringLiteral("*.wtml");
-    // Name filters match without regard to case; the order is by name,
-    // case-sensitive.
-    const QStringList entries = folder.entryList(filters, QDir::Files | QDir::NoDotAndDotDot,
-                                                 QDir::Name);
-    for (const QString &entry : entries) {
-        if (!entry.startsWith(QLatin1Char('$')))
-            names.append(entry);
+    // Read straight from the folder: every generation run lists it, and a
+    // QDir listing made a file information for every entry and matched it
+    // against each pattern, which over a thousand pages cost twenty times
+    // the run's lookups of the pages themselves.
+    DIR *listing = ::opendir(QFile::encodeName(pagesFolder).constData());
+    if (!listing)
+        return names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const char *name = entry->d_name;
+        // Hidden files are no pages, nor are the ones set aside ("$...").
+        if (name[0] == '.' || name[0] == '$')
+            continue;
+        if (!((flags & WebProject::Pages) && hasExtension(name, "wpml"))
+            && !((flags & WebProject::Templates) && hasExtension(name, "wtml")))
+            continue;
+        // A link counts as what it leads to.
+        struct stat info;
+        if (entry->d_type != DT_REG
+            && (::fstatat(::dirfd(listing), name, &info, 0) != 0 || !S_ISREG(info.st_mode)))
+            continue;
+        names.append(QFile::decodeName(name));
     }
+    ::closedir(listing);
+    // By name, case-sensitive.
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -245,63 +245,6 @@ private slots:
         QCOMPARE(treeOf(dir.path()), sorted(left));
     }
 
-    void isEmptyFolder_data()
-    {
-        QTest::addColumn<QStringList>("contents");
-        QTest::addColumn<bool>("empty");
-        QTest::newRow("nothing") << QStringList() << true;
-        QTest::newRow("hidden file") << QStringList{".hidden"} << false;
-        QTest::newRow("empty sub-folder") << QStringList{"sub/"} << false;
-    }
-
-    void isEmptyFolder()
-    {
-        QFETCH(QStringList, contents);
-        QFETCH(bool, empty);
-        QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("f"));
-        QVERIFY(QDir().mkdir(folder));
-        makeTree(folder, contents);
-        QCOMPARE(FileSystemUtil::isEmptyFolder(folder), empty);
-        QVERIFY(FileSystemUtil::isEmptyFolder(dir.filePath(QStringLiteral("missing"))));
-    }
-
-    void removeEmptyFolders_data()
-    {
-        QTest::addColumn<QStringList>("contents");
-        QTest::addColumn<bool>("recursive");
-        QTest::addColumn<int>("removed");
-        QTest::addColumn<QStringList>("left");
-
-        QTest::newRow("nested empties all go")
-            << QStringList{"top/a/b/"} << true << 3 << QStringList();
-        QTest::newRow("hidden file keeps all")
-            << QStringList{"top/a/b/.keep"} << true << 0
-            << QStringList{"top/", "top/a/", "top/a/b/", "top/a/b/.keep"};
-        QTest::newRow("hidden empty folder is not entered")
-            << QStringList{"top/a/.cache/"} << true << 0
-            << QStringList{"top/", "top/a/", "top/a/.cache/"};
-        QTest::newRow("siblings: empty one goes")
-            << QStringList{"top/a/", "top/b/f.txt"} << true << 1
-            << QStringList{"top/", "top/b/", "top/b/f.txt"};
-        QTest::newRow("flat only tries the folder itself")
-            << QStringList{"top/a/"} << false << 0 << QStringList{"top/", "top/a/"};
-    }
-
-    void removeEmptyFolders()
-    {
-        QFETCH(QStringList, contents);
-        QFETCH(bool, recursive);
-        QFETCH(int, removed);
-        QFETCH(QStringList, left);
-        QTemporaryDir dir;
-        makeTree(dir.path(), contents);
-        QCOMPARE(FileSystemUtil::removeEmptyFolders(dir.filePath(QStringLiteral("top")), recursive),
-                 removed);
-        QCOMPARE(treeOf(dir.path()), left);
-        QCOMPARE(FileSystemUtil::removeEmptyFolders(dir.filePath(QStringLiteral("none")), true), 0);
-    }
-
     void removeDirectory_missingIsSuccess()
     {
         QTemporaryDir dir;

@@ -39,6 +39,8 @@ private slots:
     void folderPutAtTheTargetAfterOpenStays();
     void replacedFileGoesToTheReleaser();
     void releaserRemovesEveryFileHandedOver();
+    void releaserFinishesOnceEveryFileIsRemoved_data();
+    void releaserFinishesOnceEveryFileIsRemoved();
     void readerOfTheOldFileKeepsReadingIt();
     void readersDuringReplacementsReadWholeFiles();
 
@@ -315,6 +317,36 @@ void TestGeneratedFile::releaserRemovesEveryFileHandedOver()
     QCOMPARE(strays(dir.path(), pages), QStringList());
     for (const QString &page : pages)
         QCOMPARE(TestFiles::readText(dir.filePath(page)), QByteArray::number(Rounds));
+}
+
+void TestGeneratedFile::releaserFinishesOnceEveryFileIsRemoved_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one file") << 1 << 8;
+    QTest::newRow("too few to wake a thread for") << 31 << 8;
+    QTest::newRow("many files, one thread") << 200 << 1;
+    QTest::newRow("many files, many threads") << 1000 << 8;
+}
+
+void TestGeneratedFile::releaserFinishesOnceEveryFileIsRemoved()
+{
+    // finish() returns only once no file handed over is left, however the
+    // threads shared them; the releaser then takes more files.
+    QFETCH(int, files);
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    ReplacedFileReleaser replaced(threads);
+    for (int round = 1; round <= 2; ++round) {
+        for (int i = 0; i < files; ++i) {
+            const QString path = dir.filePath(QStringLiteral(".page%1.html.x.part").arg(i));
+            QVERIFY(TestFiles::writeText(path, "old"));
+            replaced.release(QFile::encodeName(path));
+        }
+        replaced.finish();
+        QCOMPARE(strays(dir.path(), {}), QStringList());
+        QCOMPARE(replaced.releasedCount(), files * round);
+    }
 }
 
 void TestGeneratedFile::readerOfTheOldFileKeepsReadingIt()

@@ -530,9 +530,11 @@ void TestWebProject::pageFileNames()
 {
     QFETCH(int, flags);
     QFETCH(QStringList, expected);
-    for (const char *name : {"b.wpml", "A.wpml", "a.wpml", "X.WPML", "m.wtml", "$corrupted_x.wpml"})
+    for (const char *name : {"b.wpml", "A.wpml", "a.wpml", "X.WPML", "m.wtml", "$corrupted_x.wpml",
+                             ".hidden.wpml"})
         QVERIFY(writeProjectFile(pagePath(QLatin1String(name)), projectPageText(QLatin1String(name))));
     QVERIFY(writeProjectFile(pagePath(QStringLiteral("notes.txt")), "text"));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("a.wpml.bak")), "text"));
     QVERIFY(QDir().mkpath(pagePath(QStringLiteral("snaps/z.wpml"))));
 
     QCOMPARE(m_project->pageFileNames(flags), expected);
