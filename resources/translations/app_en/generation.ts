@@ -51,5 +51,9 @@
         <source>Output folder %1 is not the preview or publication folder of a site: nothing removed</source>
         <translation>Output folder %1 is not the preview or publication folder of a site: nothing removed</translation>
     </message>
+    <message>
+        <source>Folder %1 of the output folder lies deeper than %2 folders: left as it is</source>
+        <translation>Folder %1 of the output folder lies deeper than %2 folders: left as it is</translation>
+    </message>
 </context>
 </TS>
