@@ -176,8 +176,10 @@ class WaitingPages(browser.BrowserTestCase):
 
     def new_visitor(self):
         """No page of the site shown, nothing held, no cart."""
-        self.gate.release()
+        # The page is left first: released while it is still shown, a
+        # script it asked for after a refused one would run without it.
         self.driver.get('about:blank')
+        self.gate.release()
         self.gate.forget()
         self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
 
