@@ -148,12 +148,12 @@ QVariantList tst_RemoteFileHandler::run(RemoteFileHandler &handler, const Remote
     QSignalSpy steps(&handler, &RemoteFileHandler::progress);
     QSignalSpy finished(&handler, &RemoteFileHandler::finished);
     handler.start(state);
-    // The spy hears the run's thread at once: a run that fails at its start
-    // can be over before the wait begins.
-    if ((finished.isEmpty() && !finished.wait(30000)) || started.count() != 1)
-        return {};
-    // The run has told its end; it leaves its running state right before.
-    if (!QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000))
+    // The spies are written on the run's thread, which sends its last
+    // signal before the run leaves its running state: they are read after
+    // that. (A spy's own wait reads its count before it starts waiting, and
+    // misses a signal that comes in between.)
+    if (!QTest::qWaitFor([&] { return !handler.isRunning(); }, 30000)
+        || started.count() != 1 || finished.count() != 1)
         return {};
     if (progress) {
         for (const QVariantList &step : steps)
@@ -284,11 +284,11 @@ void tst_RemoteFileHandler::secondStartIsRefused()
     handler.start(stateFor(Ftp, {entry(RemoteFileEntry::Upload,
                                        m_local.filePath("inst/zu-tools.php"))}));
     secondStartDone.release();
-    QVERIFY(!finished.isEmpty() || finished.wait(30000));
-    QCOMPARE(finished.takeFirst(), QVariantList({true, false, QString()}));
-    QVERIFY(QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000));
+    // The spy is written on the run's thread: it is read once the run has ended.
+    QVERIFY(QTest::qWaitFor([&] { return !handler.isRunning(); }, 30000));
     QTest::qWait(50);
-    QCOMPARE(finished.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first(), QVariantList({true, false, QString()}));
     QVERIFY(QFile::exists(sitePath("www/index.php")));
     QVERIFY(!QFile::exists(sitePath("www/zu-tools.php")));
 }
