@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -12,17 +11,15 @@ RemoteFileHandler::RemoteFileHandler(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("remoteFileHandler"));
-    setAutoDelete(false);
 }
 
 RemoteFileHandler::~RemoteFileHandler()
 {
     disconnect(this, nullptr, nullptr, nullptr);
     cancel();
-    // The pool thread still uses this object until run() returns.
-    QMutexLocker locker(&m_mutex);
-    while (m_active)
-        m_runEnded.wait(&m_mutex);
+    // The thread uses this object until run() returns.
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void RemoteFileHandler::start(const RemoteFileState &state)
@@ -33,21 +30,28 @@ void RemoteFileHandler::start(const RemoteFileState &state)
                  "void RemoteFileHandler::start(const RemoteFileState&)");
         return;
     }
+    // The last transfer's thread has left run() and is ending: it never
+    // takes the lock again.
+    if (m_thread.joinable())
+        m_thread.join();
     m_state.setLocalRoot(state.localRoot());
     m_state.setConnectionInfo(state.connectionInfo());
     m_state.setEntries(state.entries());
     m_active = true;
     m_cancelled = false;
-    // The pool runs a task of its own that calls run(): the pool never
-    // touches this object once run() has returned, so the destructor may
-    // free it as soon as the run has ended.
-    QThreadPool::globalInstance()->start([this] { run(); }, 0);
+    // A thread that is joined, not one of Qt's pool: a pool thread stays
+    // after the transfer, waiting for work, and may end only at the
+    // program's exit. Its clean-up of the TLS library's state for the
+    // thread (made by libcurl's requests) then races the library's own
+    // clean-up at exit, which frees that state too: a double free. Once
+    // joined, the thread has ended whole, its clean-up included.
+    m_thread = std::thread([this] { run(); });
 }
 
 bool RemoteFileHandler::isRunning() const
 {
     QMutexLocker locker(&m_mutex);
-    // A transfer waiting for a pool thread counts as running, so that it
+    // A transfer whose thread has not begun counts as running, so that it
     // can be cancelled before it has begun.
     return m_active || m_running;
 }
@@ -75,7 +79,7 @@ void RemoteFileHandler::run()
     emit started();
     emit progress(0, 0);
 
-    // Made, used and deleted on this pool thread.
+    // Made, used and deleted on the transfer's thread.
     auto vfs = std::make_unique<VFSCurl>();
     int total = 0;
     bool cancelledBeforeRun = false;
@@ -149,5 +153,4 @@ void RemoteFileHandler::run()
 
     QMutexLocker locker(&m_mutex);
     m_active = false;
-    m_runEnded.wakeAll();
 }

@@ -5,37 +5,35 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
-#include <QRunnable>
 #include <QString>
-#include <QWaitCondition>
+
+#include <thread>
 
 class VFSCurl;
 
-// Carries out a transfer to the web space on Qt's global thread pool: one
+// Carries out a transfer to the web space on a thread of its own: one
 // connection, then the entries one after the other, with progress and an
-// end reported by signals. One handler serves any number of transfers, one
-// at a time; it can be cancelled at any moment.
-class RemoteFileHandler : public QObject, public QRunnable
+// end reported by signals from that thread. One handler serves any number
+// of transfers, one at a time; it can be cancelled at any moment.
+class RemoteFileHandler : public QObject
 {
     Q_OBJECT
 
 public:
     explicit RemoteFileHandler(QObject *parent = nullptr);
-    // Cancels a transfer under way and waits until its run has ended.
+    // Cancels a transfer under way and waits until its thread has ended.
     ~RemoteFileHandler() override;
 
-    // Queues a transfer of a copy of state. Refused, with a warning, while
-    // another transfer is queued or running.
+    // Starts a transfer of a copy of state. Refused, with a warning, while
+    // another transfer is running.
     void start(const RemoteFileState &state);
-    // From start() until the transfer has ended, its wait for a pool
-    // thread included.
+    // From start() until the transfer has ended, the start of its thread
+    // included.
     bool isRunning() const;
     bool isCancelled() const;
     // Stops a running transfer: before its next entry, or by aborting the
     // operation under way. Does nothing when no transfer runs.
     void cancel();
-
-    void run() override;
 
 signals:
     void started();
@@ -47,12 +45,16 @@ signals:
     void finished(bool success, bool aborted, QString message);
 
 private:
+    void run();
+
     mutable QMutex m_mutex;
-    QWaitCondition m_runEnded;
     // From start() until run() has returned: the handler's state is in use.
     bool m_active = false;
     bool m_running = false;
     bool m_cancelled = false;
     RemoteFileState m_state;
     QPointer<VFSCurl> m_vfs;
+    // The thread of the last transfer, joined by the next start() and by
+    // the destructor.
+    std::thread m_thread;
 };

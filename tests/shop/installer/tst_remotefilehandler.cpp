@@ -7,7 +7,9 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -35,6 +37,18 @@ RemoteFileEntry entry(int flags, const QString &localPath, const QString &remote
     return result;
 }
 
+// Kept as a thread-local object, counts the end of its thread, which frees
+// such objects on its way out.
+struct RemoteFileThreadEnd
+{
+    std::shared_ptr<std::atomic<int>> ended;
+    ~RemoteFileThreadEnd()
+    {
+        if (ended)
+            ++*ended;
+    }
+};
+
 } // namespace
 
 class tst_RemoteFileHandler : public QObject
@@ -55,6 +69,7 @@ private slots:
     void cancelBetweenEntries();
     void secondStartIsRefused();
     void destroyedDuringRun();
+    void threadsEndWithTheHandler();
     void failures_data();
     void failures();
     void ftpWithoutLibcurlCodeUsesLibcurl();
@@ -133,12 +148,12 @@ QVariantList tst_RemoteFileHandler::run(RemoteFileHandler &handler, const Remote
     QSignalSpy steps(&handler, &RemoteFileHandler::progress);
     QSignalSpy finished(&handler, &RemoteFileHandler::finished);
     handler.start(state);
-    // The spy hears the run's thread at once: a run that fails at its start
-    // can be over before the wait begins.
-    if ((finished.isEmpty() && !finished.wait(30000)) || started.count() != 1)
-        return {};
-    // The run has told its end; it leaves its running state right before.
-    if (!QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000))
+    // The spies are written on the run's thread, which sends its last
+    // signal before the run leaves its running state: they are read after
+    // that. (A spy's own wait reads its count before it starts waiting, and
+    // misses a signal that comes in between.)
+    if (!QTest::qWaitFor([&] { return !handler.isRunning(); }, 30000)
+        || started.count() != 1 || finished.count() != 1)
         return {};
     if (progress) {
         for (const QVariantList &step : steps)
@@ -269,11 +284,11 @@ void tst_RemoteFileHandler::secondStartIsRefused()
     handler.start(stateFor(Ftp, {entry(RemoteFileEntry::Upload,
                                        m_local.filePath("inst/zu-tools.php"))}));
     secondStartDone.release();
-    QVERIFY(!finished.isEmpty() || finished.wait(30000));
-    QCOMPARE(finished.takeFirst(), QVariantList({true, false, QString()}));
-    QVERIFY(QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000));
+    // The spy is written on the run's thread: it is read once the run has ended.
+    QVERIFY(QTest::qWaitFor([&] { return !handler.isRunning(); }, 30000));
     QTest::qWait(50);
-    QCOMPARE(finished.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first(), QVariantList({true, false, QString()}));
     QVERIFY(QFile::exists(sitePath("www/index.php")));
     QVERIFY(!QFile::exists(sitePath("www/zu-tools.php")));
 }
@@ -303,6 +318,32 @@ void tst_RemoteFileHandler::destroyedDuringRun()
     QCOMPARE(finished.count(), 0);
     QVERIFY(QFile::exists(sitePath("www/index.php")));
     QVERIFY(!QFile::exists(sitePath("www/zu-tools.php")));
+}
+
+void tst_RemoteFileHandler::threadsEndWithTheHandler()
+{
+    // A transfer's thread that outlived its handler would end at the
+    // program's exit, its clean-up racing the TLS library's own there.
+    const auto ended = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int> watched{0};
+    {
+        RemoteFileHandler handler;
+        connect(&handler, &RemoteFileHandler::started, &handler, [ended, &watched] {
+            thread_local RemoteFileThreadEnd threadEnd;
+            if (!threadEnd.ended) {
+                threadEnd.ended = ended;
+                ++watched;
+            }
+        }, Qt::DirectConnection);
+        const RemoteFileState state = stateFor(Ftp, {entry(
+            RemoteFileEntry::Upload | RemoteFileEntry::Overwrite, m_local.filePath("inst/index.php"))});
+        // One transfer after the other: the second start finds the first
+        // one's thread ending.
+        QCOMPARE(run(handler, state), QVariantList({true, false, QString()}));
+        QCOMPARE(run(handler, state), QVariantList({true, false, QString()}));
+    }
+    QVERIFY(watched > 0);
+    QCOMPARE(ended->load(), watched.load());
 }
 
 void tst_RemoteFileHandler::failures_data()
