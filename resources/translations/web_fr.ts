@@ -663,5 +663,11 @@ Please type your password</source>
         <translation>Cette page est protégée
 Veuillez saisir votre mot de passe</translation>
     </message>
+    <message>
+        <source>ext-message:This page cannot be opened: the web server gives this site&apos;s scripts no place to keep logins and password tries, so no password is checked.
+If this is your site, the log of its publication tells you what to do.</source>
+        <translation>Cette page ne peut pas être ouverte : le serveur web ne donne aux scripts de ce site aucun endroit où garder les connexions et les essais de mot de passe, aussi aucun mot de passe n&apos;est vérifié.
+Si ce site est le vôtre, le journal de sa publication vous dit quoi faire.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 """A blog of many comments: the blog's script answers them a page at a time
 through its index, the dialog brings the next page when asked, and one
-visitor asks a bounded number of counts."""
+visitor asks a bounded number of counts and pages."""
 
 import json
 import os
@@ -103,10 +103,14 @@ class BlogPagesCase(BlogSite):
                 self.assertNotIn('TEMP B-TREE', plan)
 
     def test_one_visitor_asks_a_bounded_number_of_counts(self):
+        # The list setUp asked for counted as one: the visitor starts afresh.
+        self.site.clear_private('limits')
         for _ in range(60):
             self.assertTrue(self.count_answer('news')['success'])
-        self.assertEqual(self.count_answer('news'),
-                         {'success': False, 'error': 'Too many posts, try again later'})
+        refused = {'success': False, 'error': 'Too many posts, try again later'}
+        self.assertEqual(self.count_answer('news'), refused)
+        # A page of the comments holds their count: it is held alike.
+        self.assertEqual(self.list_answer('news'), refused)
         # Another visitor still gets its count.
         self.site.clear_private('limits')
         self.assertEqual(self.count_answer('news'), {'success': True, 'count': 0})

@@ -36,6 +36,13 @@
         </message>
     </context>
     <context>
+        <name>PrivateFolderNotice</name>
+        <message>
+            <source>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder. Where it runs as another user than your account and may not, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and the comments of a blog kept by SQLite nowhere; where they cannot use that folder either, the protected pages refuse every login, and forms, blogs and orders refuse every post. To keep everything in the site's folder, let the web server's user write in it (your host tells you how), or in such a folder that you make in it.</source>
+            <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder. Where it runs as another user than your account and may not, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and the comments of a blog kept by SQLite nowhere; where they cannot use that folder either, the protected pages refuse every login, and forms, blogs and orders refuse every post. To keep everything in the site's folder, let the web server's user write in it (your host tells you how), or in such a folder that you make in it.</translation>
+        </message>
+    </context>
+    <context>
         <name>UIPublisher</name>
         <message>
             <source>Publisher</source>

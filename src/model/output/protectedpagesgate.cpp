@@ -49,6 +49,7 @@ define('ZU_GATE_LOCK', 900);
 define('ZU_GATE_FORGET', 3600);
 define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
 define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
+define('ZU_GATE_CLOSED_PAGE', @CLOSED_PAGE@);
 
 // The password's digest, kept in the gate's folder, which no visitor gets:
 // this script tells nothing, should a server hand it out (a copy a cut
@@ -78,9 +79,32 @@ function zuGateSetCookie($value, $expires)
         'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off'));
 }
 
+// The key the gate signs its logins with, "" without a private place. Its
+// secret is made here on first use and kept in the site's private place
+// alone: nothing published, the digest included, makes a login. Bound to
+// the digest too, so that a new password ends every login.
+function zuGateKey()
+{
+    global $zuDigest;
+    static $key = null;
+    if ($key !== null)
+        return $key;
+    $valid = function ($secret) {
+        return is_string($secret) && preg_match('/\A[0-9a-f]{64}\z/', $secret) === 1;
+    };
+    $secret = zuPrivateRead('keys', 'gate');
+    if (!$valid($secret))
+        $secret = zuPrivateUpdate('keys', 'gate', function ($kept) use ($valid) {
+            $secret = $valid($kept) ? $kept : bin2hex(random_bytes(32));
+            return array($secret, $secret);
+        }, '');
+    $key = $valid($secret) ? hash_hmac('sha256', $zuDigest, $secret) : '';
+    return $key;
+}
+
 // The visitor's login: the cookie's token ("<end>.<random>.<signature>")
-// when it is a valid one, else "". Where the site keeps sessions, the login
-// must be one of them; elsewhere the signature alone tells it.
+// when it is one of the sessions the site keeps and was signed with its
+// key, else "". Without a private place there is no login.
 function zuGateSession()
 {
     global $zuDigest;
@@ -88,29 +112,36 @@ function zuGateSession()
         ? $_COOKIE[ZU_GATE_COOKIE] : '';
     if ($zuDigest === ''
         || !preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
-        || intval($parts[1]) <= time()
-        || !hash_equals(hash_hmac('sha256', $parts[1] . '.' . $parts[2], $zuDigest), $parts[3]))
+        || intval($parts[1]) <= time())
         return '';
-    if (zuPrivateFolder() !== '') {
-        $kept = zuPrivateRead('sessions', $parts[2]);
-        if (!is_array($kept) || !isset($kept['end']) || $kept['end'] <= time())
-            return '';
-    }
+    $key = zuGateKey();
+    if ($key === ''
+        || !hash_equals(hash_hmac('sha256', $parts[1] . '.' . $parts[2], $key), $parts[3]))
+        return '';
+    $kept = zuPrivateRead('sessions', $parts[2]);
+    if (!is_array($kept) || !isset($kept['end']) || $kept['end'] <= time())
+        return '';
     return $token;
 }
 
-// A new login: a random token of its own, kept until it ends.
+// A new login: a random token of its own, kept until it ends. False, and
+// no cookie, when it cannot be kept.
 function zuGateOpenSession()
 {
-    global $zuDigest;
+    $key = zuGateKey();
+    if ($key === '')
+        return false;
     $end = time() + ZU_GATE_SESSION;
     $random = bin2hex(random_bytes(32));
     zuPrivatePrune('sessions', ZU_GATE_SESSION);
-    zuPrivateUpdate('sessions', $random, function ($kept) use ($end) {
+    $kept = zuPrivateUpdate('sessions', $random, function ($kept) use ($end) {
         return array(array('end' => $end), true);
     }, false);
+    if (!$kept)
+        return false;
     $body = $end . '.' . $random;
-    zuGateSetCookie($body . '.' . hash_hmac('sha256', $body, $zuDigest), 0);
+    zuGateSetCookie($body . '.' . hash_hmac('sha256', $body, $key), 0);
+    return true;
 }
 
 function zuGateCloseSession($token)
@@ -124,7 +155,8 @@ function zuGateCloseSession($token)
 }
 
 // Checks a password posted from this address: array(right, seconds to
-// wait before the next one is checked).
+// wait before the next one is checked); null, and nothing checked, when
+// the tries cannot be counted.
 function zuGateCheck($password)
 {
     global $zuDigest;
@@ -153,7 +185,18 @@ function zuGateCheck($password)
         elseif ($tries['tries'] > ZU_GATE_FREE_TRIES)
             $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
         return array($tries, array(false, max(0, $tries['until'] - $now)));
-    }, array(password_verify($password, $zuDigest), 0));
+    }, null);
+}
+
+// What a visitor who posts a password gets where the gate cannot count
+// the tries or keep a login: no password is checked at all, as nothing
+// would hold back one who guesses, and the page says why.
+function zuGateClosed()
+{
+    http_response_code(503);
+    header('Content-Type: text/html; charset=utf-8');
+    echo ZU_GATE_CLOSED_PAGE;
+    exit;
 }
 
 // The protected files and folders a document names, in whatever form it
@@ -269,9 +312,14 @@ if (zuGateParameter('zu_logout') === '1') {
 $zuAdmitted = $zuToken !== '';
 $zuWait = 0;
 if (!$zuAdmitted && isset($_POST['zu_password']) && is_string($_POST['zu_password'])) {
-    list($zuAdmitted, $zuWait) = zuGateCheck($_POST['zu_password']);
-    if ($zuAdmitted)
-        zuGateOpenSession();
+    if (zuGateKey() === '')
+        zuGateClosed();
+    $zuChecked = zuGateCheck($_POST['zu_password']);
+    if ($zuChecked === null)
+        zuGateClosed();
+    list($zuAdmitted, $zuWait) = $zuChecked;
+    if ($zuAdmitted && !zuGateOpenSession())
+        zuGateClosed();
 }
 if (!$zuAdmitted) {
     // Back to the page's form; after a wrong password the page's own
@@ -381,7 +429,16 @@ void ProtectedPagesGate::addFolder(const QString &folder)
         m_folders.append(folder);
 }
 
-QByteArray ProtectedPagesGate::gateScript() const
+QString ProtectedPagesGate::closedPage(const QString &language, const QString &text)
+{
+    const QString lang = QString(language).remove(QRegularExpression(QStringLiteral("[^A-Za-z-]")));
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                          "<meta name=\"robots\" content=\"noindex\"></head>\n<body>"
+                          "<p class=\"zu-gate-closed\">%2</p></body></html>\n")
+        .arg(lang, text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
+}
+
+QByteArray ProtectedPagesGate::gateScript(const QString &closedPage) const
 {
     QString script = QStringLiteral("<?php\n");
     script += QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
@@ -405,6 +462,7 @@ QByteArray ProtectedPagesGate::gateScript() const
     QString code = QString::fromLatin1(GateCode);
     code.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));
     code.replace(QLatin1String("@DIGEST_FILE@"), digestFileName());
+    code.replace(QLatin1String("@CLOSED_PAGE@"), phpString(closedPage));
     return (script + code).toUtf8();
 }
 

@@ -11,9 +11,13 @@
 // kept in "zu_protected/" where it answers 403 to anyone but the gate.
 // The gate keeps a password_hash() digest of the password, never the
 // password, in a file of its folder ("zu_protected/gate-digest.php", behind
-// the same guard as its files), and serves only the pages listed in it. A login is a session
-// of a few hours kept in the site's private folder; wrong passwords from
-// one address meet growing delays and then a lock.
+// the same guard as its files), and serves only the pages listed in it. A
+// login is a session of a few hours kept in the site's private place (see
+// zuPrivateData.php), its cookie signed with a key made and kept there, so
+// that nothing published makes one; wrong passwords from one address meet
+// growing delays and then a lock. Where the server gives the scripts no
+// private place, the gate checks no password and answers with its closed
+// page.
 //
 // The files that only protected pages name (pictures, media, attached
 // files) are kept in "zu_protected/files/" too, each behind a PHP guard,
@@ -59,8 +63,12 @@ public:
     // given the gate's address of it, which the files' names follow.
     void addFolder(const QString &folder);
     // The gate's PHP code for the listed pages and files, checking
-    // passwords against the digest of digestFileName(). It holds no secret.
-    QByteArray gateScript() const;
+    // passwords against the digest of digestFileName(), with closedPage
+    // (see closedPage()) for where it cannot. It holds no secret.
+    QByteArray gateScript(const QString &closedPage) const;
+    // The page a visitor gets for a password where the gate can keep no
+    // login: text (plain, its lines kept) in language.
+    static QString closedPage(const QString &language, const QString &text);
     // Where the gate keeps the digest (see PasswordDigest), and the file's
     // bytes for digest.
     static QString digestFileName();

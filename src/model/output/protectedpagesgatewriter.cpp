@@ -1,5 +1,6 @@
 #include "model/output/protectedpagesgatewriter.h"
 
+#include "core/language/languagesupport.h"
 #include "model/output/passworddigest.h"
 #include "model/output/projectgeneration.h"
 #include "model/output/protectedpagesgate.h"
@@ -9,8 +10,27 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 namespace {
+
+// The gate's closed page says why in the site's language; untranslated,
+// the message's English text follows its tag.
+const char ClosedContext[] = "WebPagedata";
+const char *const ClosedMessage = QT_TRANSLATE_NOOP(
+    "WebPagedata",
+    "ext-message:This page cannot be opened: the web server gives this site's scripts no place "
+    "to keep logins and password tries, so no password is checked.\n"
+    "If this is your site, the log of its publication tells you what to do.");
+
+QString closedText(const QString &language)
+{
+    QString text = LanguageSupport::translateIn(ClosedContext, ClosedMessage, language);
+    const QString tag = QStringLiteral("ext-message:");
+    if (text.startsWith(tag))
+        text = text.mid(tag.size());
+    return text;
+}
 
 // What an earlier run left at path; empty when there is nothing to read.
 QByteArray keptBytes(const QString &path)
@@ -57,7 +77,9 @@ void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPage
     }
     // The digest is a secret of the site's folder too.
     run.writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest), true);
-    run.writeFileIfChanged(name, gate.gateScript(), true);
+    const QString language = site->messageLanguage();
+    run.writeFileIfChanged(
+        name, gate.gateScript(ProtectedPagesGate::closedPage(language, closedText(language))), true);
     // Apache keeps visitors out of the gate's folder; the gate reads it.
     run.writeFileIfChanged(ProtectedPagesGate::accessFileName(), ProtectedPagesGate::accessRules());
 }

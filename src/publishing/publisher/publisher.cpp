@@ -11,6 +11,7 @@
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
+#include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/sitelanguagecheck.h"
 #include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
@@ -481,6 +482,10 @@ bool Publisher::publish()
     if (info && !info->Preview) {
         repairModes();
         removeEmptiedFolders();
+        const QString notice = PrivateFolderNotice::notice(
+            *m_transport, info->mDestinationCompletePath, m_generatedFiles);
+        if (!notice.isEmpty())
+            emit consoleInformations(notice);
     }
     if (!m_missingFiles.isEmpty()) {
         markFailed(tr("Files missing, not sent: %1").arg(m_missingFiles.join(QStringLiteral(", "))));

@@ -1,39 +1,64 @@
 <?php
 // What the site's scripts keep on the server between requests (per-visitor
-// counts, order markers, sessions, the blog's SQLite file) lives in one
-// private folder of the site, never in the system's temporary folder and
+// counts, password tries, logins and the key that signs them, order
+// markers, the blog's SQLite file) lives in one private place of the site,
 // never under a name a visitor could ask for:
-// - its name is "zu_private_" and 32 random hexadecimal digits, chosen on
-//   first use; it appears in no page and no published file;
-// - it carries a deny rule for Apache (".htaccess") and an empty index page;
-// - each record in it is a ".php" file whose first line ends any request,
-//   so that a server which ignores the deny rule but runs PHP (php -S, a
-//   bare nginx with PHP-FPM) serves nothing of it.
-// This file lies in the root of the published site; the folder is made
-// beside it. A host that lets no script write there has no private folder:
-// zuPrivateFolder() then answers "" and the callers go on without what
-// they would have kept (see their own comments).
+// - a folder of the site, "zu_private_" and 32 random hexadecimal digits,
+//   chosen on first use; it appears in no page and no published file, it
+//   carries a deny rule for Apache (".htaccess") and an empty index page,
+//   and it lasts as the site does;
+// - where the web server may not write in the site's folder (it runs as
+//   another user than the account that published the site), a folder in
+//   the server's temporary folder instead, no part of what the server
+//   serves: "zu_private_" and 32 hexadecimal digits of a digest of where
+//   the site lies on the server's disk (its path and its folder's inode,
+//   which no visitor knows). It is made for the web server's user alone
+//   and used only while it stays so: a folder another user made under
+//   that name, or a link, is never used. What lies there lasts until the
+//   server clears its temporary files: counts, tries and logins go then,
+//   as they would after a while anyway; the blog's comments never lie
+//   there (see zuPrivateLastingFolder()).
+// Each record is a ".php" file whose first line ends any request, so that
+// a server which ignores the deny rule but runs PHP (php -S, a bare nginx
+// with PHP-FPM) serves nothing of it. This file lies in the root of the
+// published site. Where neither place can be had, zuPrivateFolder()
+// answers "" and the callers refuse what they could not bound (see their
+// own comments).
 
 define('ZU_PRIVATE_GUARD', "<?php http_response_code(404); exit; ?>\n");
 
-// The folder's absolute path, made when missing; "" when it cannot be made.
+// The private place's absolute path: the site's own folder when it can be
+// had, else the one in the temporary folder; "" when neither can be had.
 function zuPrivateFolder()
+{
+    static $folder = null;
+    if ($folder === null) {
+        $folder = zuPrivateLastingFolder();
+        if ($folder === '')
+            $folder = zuPrivateTemporaryFolder();
+    }
+    return $folder;
+}
+
+// The private folder in the site's folder, made when missing; "" when the
+// web server may not make it. What must outlast the server's temporary
+// files (the blog's comments) is kept here only.
+function zuPrivateLastingFolder()
 {
     static $folder = null;
     if ($folder !== null)
         return $folder;
     $folder = zuPrivateFindFolder();
-    if ($folder !== '')
+    if ($folder !== '') {
+        // One the site's owner made for the scripts gets the rules too.
+        zuPrivateProtect($folder);
         return $folder;
+    }
     $name = 'zu_private_' . bin2hex(random_bytes(16));
     $made = __DIR__ . '/' . $name;
     if (!@mkdir($made, 0700))
         return $folder = '';
-    $rule = "# Made by the site's scripts: nothing here is for visitors.\n"
-        . "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
-        . "<IfModule !mod_authz_core.c>\nOrder allow,deny\nDeny from all\n</IfModule>\n";
-    @file_put_contents($made . '/.htaccess', $rule);
-    @file_put_contents($made . '/index.html', '');
+    zuPrivateProtect($made);
     // Two first requests at once may each have made a folder: every script
     // takes the first by name, and the other one goes again.
     $folder = zuPrivateFindFolder();
@@ -43,6 +68,51 @@ function zuPrivateFolder()
         @rmdir($made);
     }
     return $folder;
+}
+
+// Gives a private folder of the site Apache's deny rule and an empty
+// index page, where it lacks them.
+function zuPrivateProtect($folder)
+{
+    if (!is_file($folder . '/.htaccess')) {
+        $rule = "# Made by the site's scripts: nothing here is for visitors.\n"
+            . "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
+            . "<IfModule !mod_authz_core.c>\nOrder allow,deny\nDeny from all\n</IfModule>\n";
+        @file_put_contents($folder . '/.htaccess', $rule);
+    }
+    if (!is_file($folder . '/index.html'))
+        @file_put_contents($folder . '/index.html', '');
+}
+
+// The site's private folder in the server's temporary folder, made when
+// missing; "" when it cannot be made, or when what bears its name is not
+// the web server's user's own folder.
+function zuPrivateTemporaryFolder()
+{
+    $temporary = @sys_get_temp_dir();
+    $site = @realpath(__DIR__);
+    $inode = @fileinode(__DIR__);
+    if (!is_string($temporary) || $temporary === '' || $site === false || $inode === false)
+        return '';
+    $path = rtrim($temporary, '/\\') . '/zu_private_'
+        . substr(hash('sha256', 'zu_private|' . $site . '|' . $inode), 0, 32);
+    if (!@is_dir($path) && @mkdir($path, 0700))
+        @chmod($path, 0700);
+    return zuPrivateIsOwnFolder($path) ? $path : '';
+}
+
+// Whether path is a folder that this process's user alone may enter: no
+// link, no rights for anyone else, and writable, which with these rights
+// only its owner is.
+function zuPrivateIsOwnFolder($path)
+{
+    clearstatcache(true, $path);
+    if (@is_link($path) || !@is_dir($path))
+        return false;
+    $mode = @fileperms($path);
+    if ($mode === false || ($mode & 0777) !== 0700 || !@is_writable($path))
+        return false;
+    return !function_exists('posix_geteuid') || @fileowner($path) === posix_geteuid();
 }
 
 function zuPrivateFindFolder()
@@ -58,8 +128,8 @@ function zuPrivateFindFolder()
     return '';
 }
 
-// The path of a sub-folder of the private folder (letters, digits, "_" and
-// "-" only), made when missing; "" without a private folder.
+// The path of a sub-folder of the private place (letters, digits, "_" and
+// "-" only), made when missing; "" without a private place.
 function zuPrivateSubFolder($name)
 {
     if (!is_string($name) || !preg_match('/\A[A-Za-z0-9_-]{1,64}\z/', $name))
@@ -101,7 +171,7 @@ function zuPrivateEncode($value)
 // Runs change over the record key of folder while no other request can:
 // change gets the value kept (null for none) and returns array(new value,
 // result); a new value of null removes the record. Returns change's result,
-// or fallback when there is no private folder or the record cannot be
+// or fallback when there is no private place or the record cannot be
 // locked.
 function zuPrivateUpdate($folder, $key, $change, $fallback)
 {

@@ -2,8 +2,9 @@
 // How often one visitor (one address, see zuVisitorAddress) may make the
 // site's scripts mail or store what they post. Each kind of post has its
 // limits: at most so many in each window of seconds. The counts are kept in
-// the site's private folder; a host where no such folder can be made keeps
-// none, and then nothing is limited.
+// the site's private place (see zuPrivateData.php); a host that gives the
+// scripts no such place cannot count, and then every post that a limit
+// holds is refused rather than none.
 require_once __DIR__ . '/zuPrivateData.php';
 
 // The limits, by kind of post. A visitor past one of them gets the
@@ -14,8 +15,8 @@ $zuVisitorLimits = array(
     // Comments kept in the site's blogs, each of which may be mailed to the
     // owner.
     'blog' => array(60 => 3, 86400 => 30),
-    // Counts of a blog's comments: a page asks one for each blog it links
-    // to.
+    // Counts of a blog's comments, and pages of them (each holds the
+    // count): a page asks a count for each blog it links to.
     'blog_count' => array(60 => 60, 3600 => 600),
     // Orders mailed to the seller, and orders the shop refused.
     'order' => array(60 => 3, 86400 => 30),
@@ -29,7 +30,8 @@ $zuVisitorLimits = array(
 define('ZU_VISITOR_TRY_LATER', 'Too many posts, try again later');
 
 // Counts one post of kind for this visitor when its limits allow it; false,
-// and nothing counted, when the visitor has reached one of them.
+// and nothing counted, when the visitor has reached one of them or the
+// count cannot be kept.
 function zuVisitorTake($kind)
 {
     global $zuVisitorLimits;
@@ -57,6 +59,6 @@ function zuVisitorTake($kind)
             }
             $kept[] = $now;
             return array($kept, true);
-        }, true);
+        }, false);
 }
 ?>

@@ -1052,8 +1052,9 @@ $zu_order_digest = hash('sha256', json_encode(array(
 
 // Marks the order number as taken by this order: "new" the first time,
 // "seen" when the same order comes again, "other" when the number was
-// taken by another order. A host without a private folder keeps no mark:
-// the order is then mailed each time rather than never.
+// taken by another order. A host without a private place keeps no mark
+// (and counts no visitor's orders, so that the limits refuse the order):
+// a mark that cannot be kept never stops an order by itself.
 function zu_order_take_number($id, $digest)
 {
     if (!function_exists('zuPrivateUpdate'))

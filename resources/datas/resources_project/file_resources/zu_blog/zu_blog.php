@@ -15,7 +15,8 @@
 // site's gate only. When the site's settings say so, a new comment is
 // mailed to the web space's address (a posted "has_email" decides
 // nothing). One visitor posts a few comments a minute and a few dozen a
-// day at most, and asks a few hundred counts an hour.
+// day at most, and asks a few hundred counts and pages of comments an
+// hour.
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
@@ -70,6 +71,10 @@ if ($zuBlogAction == '')
     $zuBlogAction = zuBlogParameter($_POST, 'action');
 
 if ($zuBlogAction == 'list') {
+    // A page of comments tells their number too: it counts as a count,
+    // before anything else, as a visitor tries a few blog names at most.
+    if (!zuVisitorTake('blog_count'))
+        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     $zuBlogComments = array();
     try {

@@ -2,7 +2,7 @@
 // Where the site's blog comments are kept: one table, "zu_blog_comments",
 // in the database of the web space's settings (MySQL or SQLite), made when
 // it is missing. Every value goes to the database as a bound parameter.
-// An SQLite database is a file in the site's private folder (see
+// An SQLite database is a file in the site's own private folder (see
 // zuPrivateData.php), which no server hands out.
 
 // The settings file is published as "_.htZuGlobalFunction.php" into a
@@ -106,12 +106,14 @@ function zuBlogIsUrl($url)
 }
 
 // The SQLite file of the comments in the site's private folder; "" when
-// the site has none. A file kept where earlier versions kept it (in the
-// site's root, which some servers hand out) is moved there first.
+// the site has none. The comments last: they are never kept in the
+// server's temporary folder, which the server clears. A file kept where
+// earlier versions kept it (in the site's root, which some servers hand
+// out) is moved there first.
 function zuBlogSqlitePath()
 {
     global $zuBlogRoot;
-    $folder = zuPrivateFolder();
+    $folder = zuPrivateLastingFolder();
     if ($folder === '')
         return '';
     $path = $folder . '/blog.sqlite';

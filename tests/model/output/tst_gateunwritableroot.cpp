@@ -1,0 +1,542 @@
+#include "model/output/gatedsite.h"
+
+#include "support/curlrequest.h"
+#include "support/daemonprocess.h"
+#include "support/mariadbserver.h"
+#include "support/othersreading.h"
+#include "support/testprogram.h"
+#include "support/unprivilegedprocess.h"
+
+#include "components/forms/formfieldrecord.h"
+#include "components/forms/trelmdataform.h"
+#include "components/forms/trelmlanguagedataform.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "model/market/marketitem.h"
+#include "model/market/marketproducttexts.h"
+#include "model/output/protectedpagesgate.h"
+#include "publishing/publisher/privatefoldernotice.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace GateUnwritableRoot {
+
+using Reply = CurlReply;
+
+const char TryLater[] = "Too many posts, try again later";
+
+// php's own web server run as "nobody" through the site's router, as a web
+// server that runs as another user than the files' owner: it reads the
+// published 644/755 files and may write nowhere in them. Its temporary
+// folder is the one given. Stopped with the object.
+class NobodyPhpServer
+{
+public:
+    bool start(const QString &site, const QString &temporary)
+    {
+        m_port = DaemonProcess::freePort();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        const QString id = QString::number(UnprivilegedProcess::NobodyId);
+        // Mail leaves nowhere.
+        return m_php.start(QStringLiteral("setpriv"),
+                           {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                            QStringLiteral("--clear-groups"), QStringLiteral("php"),
+                            QStringLiteral("-q"), QStringLiteral("-d"),
+                            QStringLiteral("sendmail_path=/bin/true"), QStringLiteral("-S"),
+                            QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("-t"), site,
+                            site + QStringLiteral("zu_router.php")},
+                           m_port, environment);
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    QString errorString() const { return m_php.errorString(); }
+
+private:
+    DaemonProcess m_php;
+    quint16 m_port = 0;
+};
+
+QJsonObject json(const Reply &reply)
+{
+    return QJsonDocument::fromJson(reply.body).object();
+}
+
+// Where a refusal of the gate sends the visitor: the query of its
+// "Location", "" for none.
+QString redirectQuery(const Reply &reply)
+{
+    static const QRegularExpression location(QStringLiteral("(?im)^location: *([^\\r\\n]*)"));
+    const QString target = location.match(QString::fromLatin1(reply.headers)).captured(1);
+    const int query = target.indexOf(QLatin1Char('?'));
+    return query < 0 ? QString() : target.mid(query + 1);
+}
+
+// The session cookie a curl cookie jar holds; "" for none.
+QString sessionIn(const QString &jar)
+{
+    const QStringList lines = QString::fromUtf8(TestFiles::readText(jar)).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 7 && fields.at(5) == QLatin1String("zu_protected_session"))
+            return fields.at(6);
+    }
+    return QString();
+}
+
+// A site with a protected page, its members' blog on MariaDB, a form and a
+// shop, published into a folder by the program's publisher (its files 644,
+// its folders 755, all root's) and served by php as "nobody", which cannot
+// write in the site's folder: what the site's scripts keep goes to a
+// private folder of the server's temporary folder. Wrong passwords wait
+// and lock as they do where the site's folder is writable, a logout ends
+// the login, a cookie made from what the published files hold opens
+// nothing, and each visitor's limits hold. Where the server's temporary
+// folder is closed to the scripts too, no password is checked and the
+// gate says why; the publication's log told the owner.
+class TestGateUnwritableRoot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void siteFolderIsClosedToTheServer();
+    void recordsLieInTheTemporaryFolder();
+    void rightPasswordOpensThePage();
+    void wrongPasswordsWaitThenLock();
+    void logoutEndsTheLogin();
+    void cookieMadeFromTheDigestOpensNothing();
+    void limitsHold_data();
+    void limitsHold();
+    void membersBlogWorks();
+    void publicationToldTheOwner();
+    void noPlaceRefusesLoginsAndSaysWhy();
+
+private:
+    bool publish(QString *error);
+    Reply get(const QString &path, const QStringList &extra = {}) const
+    {
+        return curlRequest(m_php.url(), path, extra);
+    }
+    Reply postPassword(const QString &password, const QStringList &extra = {}) const
+    {
+        return get(pageGate(), QStringList{QStringLiteral("--data-urlencode"),
+                                           QStringLiteral("zu_password=") + password}
+                                   + extra);
+    }
+    Reply blogPost(const QString &message, const QStringList &extra = {}) const;
+    QString pageGate() const { return QStringLiteral("zu_protected.php?page=") + m_page; }
+    // The folder the scripts keep their records in; "" before it is made.
+    QString privateFolder() const;
+    // Forgets what the site's scripts kept of visitors of kind.
+    void forget(const QString &kind) const;
+    // A new login's cookie; "" when the password opened nothing.
+    QString logIn(const QString &jar) const;
+
+    QString m_previousFolder;
+    GatedSite::Site m_site;
+    MariaDbServer m_database;
+    QTemporaryDir m_temporary;
+    NobodyPhpServer m_php;
+    QString m_page;
+    QString m_formScript;
+    QStringList m_formFields;
+    QStringList m_log;
+};
+
+void TestGateUnwritableRoot::initTestCase()
+{
+    // The page libraries and the site's scripts come from the installation
+    // data of this build.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY2(m_database.start(), qPrintable(m_database.errorString()));
+    QVERIFY2(m_database.execute(QStringLiteral("CREATE DATABASE gated;")),
+             qPrintable(m_database.errorString()));
+    QString error;
+    QVERIFY2(m_site.build(&error), qPrintable(error));
+    SqlSettings &sql = m_site.publication.sqlSettings;
+    sql.sqlDriver = 0;
+    sql.sqlHost = QStringLiteral("127.0.0.1");
+    sql.sqlPort = m_database.port();
+    sql.sqlDatabase = QStringLiteral("gated");
+    sql.sqlLogin = QStringLiteral("root");
+
+    // A form and a shop on the open home page.
+    WebProject &project = m_site.folder.project;
+    WebPageData *home = project.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(home);
+    auto *form = GatedSite::Folder::addComponent<TrelmDataForm>(home, QRect(400, 20, 400, 300));
+    for (int type : {FormFieldRecord::TextInput, FormFieldRecord::TextArea}) {
+        FormFieldRecord field;
+        field.type = type;
+        form->form_items.append(field);
+    }
+    form->nb_form_fields = 2;
+    form->form_email = QStringLiteral("owner@example.org");
+    form->form_email_title = QStringLiteral("Form title");
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")})
+        form->languageData(language)->setLabels({QStringLiteral("Name"), QStringLiteral("Message")});
+    auto *market = GatedSite::Folder::addComponent<TrelmDataMarketPlace>(home,
+                                                                         QRect(400, 400, 400, 300));
+    market->setPageFileName(home);
+    MarketItem pot;
+    pot.price = 12;
+    pot.renewId();
+    market->market_items.append(pot);
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Tea pot");
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")})
+        market->languageData(language)->items.append(texts);
+
+    m_site.protectMembersPage();
+    QVERIFY2(publish(&error), qPrintable(error));
+
+    // The server's user enters the folders down to the site, as it would
+    // the account's home.
+    for (QString path = m_site.www(); path.size() > 1; path = QFileInfo(path).path()) {
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const mode_t mode = OthersReading::modeOf(path);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode | 0011) == 0);
+        if (path == m_site.folder.dir.path())
+            break;
+    }
+    // A temporary folder as the system's: everyone makes folders in it,
+    // and nobody removes another's.
+    QVERIFY(::chmod(QFile::encodeName(m_temporary.path()).constData(), 01777) == 0);
+    QVERIFY2(m_php.start(m_site.www(), m_temporary.path()), qPrintable(m_php.errorString()));
+
+    const QStringList pages =
+        QDir(m_site.www()).entryList({QStringLiteral("*members*.html")}, QDir::Files);
+    QVERIFY(!pages.isEmpty());
+    m_page = pages.first();
+    const QStringList scripts =
+        QDir(m_site.www()).entryList({QStringLiteral("zu_form_post_*.php")}, QDir::Files);
+    QCOMPARE(scripts.size(), 1);
+    m_formScript = scripts.first();
+    static const QRegularExpression parameter(QStringLiteral("zuRetrievePostParameter\\('([^']+)'\\)"));
+    QRegularExpressionMatchIterator fields =
+        parameter.globalMatch(QString::fromUtf8(TestFiles::readText(m_site.www() + m_formScript)));
+    while (fields.hasNext())
+        m_formFields << fields.next().captured(1);
+    QVERIFY(!m_formFields.isEmpty());
+}
+
+void TestGateUnwritableRoot::cleanupTestCase()
+{
+    m_database.stop();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestGateUnwritableRoot::init()
+{
+    // Each test comes from a visitor of its own.
+    forget(QStringLiteral("limits"));
+    forget(QStringLiteral("gate"));
+}
+
+bool TestGateUnwritableRoot::publish(QString *error)
+{
+    WebProject::setCurrent(&m_site.folder.project);
+    PublisherInformations info;
+    info.mWebSpace.load(QStringLiteral("gated"), m_site.publication);
+    info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
+    info.User = QStringLiteral("gated");
+    info.WorkPath = m_site.folder.project.projectContext().distantFolder();
+    info.WebSiteUrl = QStringLiteral("http://example.test/");
+    info.mProject = &m_site.folder.project;
+    Publisher publisher(nullptr, &info);
+    connect(&publisher, &Publisher::consoleInformations, this,
+            [this](const QString &line) { m_log << line; });
+    publisher.prepareRun();
+    const bool done = publisher.completeRun();
+    WebProject::setCurrent(nullptr);
+    if (!done)
+        *error = publisher.lastError();
+    return done;
+}
+
+QString TestGateUnwritableRoot::privateFolder() const
+{
+    const QStringList found = QDir(m_temporary.path())
+                                  .entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    return found.size() == 1 ? m_temporary.path() + QLatin1Char('/') + found.first() : QString();
+}
+
+void TestGateUnwritableRoot::forget(const QString &kind) const
+{
+    const QString folder = privateFolder();
+    if (!folder.isEmpty())
+        QDir(folder + QLatin1Char('/') + kind).removeRecursively();
+}
+
+QString TestGateUnwritableRoot::logIn(const QString &jar) const
+{
+    const Reply login = postPassword(GatedSite::password(), {QStringLiteral("-c"), jar});
+    return login.status == 200 ? sessionIn(jar) : QString();
+}
+
+Reply TestGateUnwritableRoot::blogPost(const QString &message, const QStringList &extra) const
+{
+    return get(QStringLiteral("zu_blog/zu_blog.php?action=post"),
+               QStringList{QStringLiteral("--data-urlencode"),
+                           QStringLiteral("blog_id=") + GatedSite::membersBlog(),
+                           QStringLiteral("--data-urlencode"), QStringLiteral("author=Ann"),
+                           QStringLiteral("--data-urlencode"), QStringLiteral("url="),
+                           QStringLiteral("--data-urlencode"), QStringLiteral("message=") + message}
+                   + extra);
+}
+
+void TestGateUnwritableRoot::siteFolderIsClosedToTheServer()
+{
+    QCOMPARE(OthersReading::modeOf(m_site.www()), mode_t(0755));
+    QCOMPARE(OthersReading::modeOf(m_site.www() + ProtectedPagesGate::gateFileName()),
+             mode_t(0644));
+    QCOMPARE(OthersReading::modeOf(m_site.www() + QStringLiteral("zuPrivateData.php")),
+             mode_t(0644));
+    UnprivilegedProcess probe;
+    QVERIFY(probe.run(QStringLiteral("test"), {QStringLiteral("-w"), m_site.www()}));
+    QVERIFY(probe.exitCode() != 0);
+    // The server answers.
+    QCOMPARE(get(m_page).status, 200);
+}
+
+void TestGateUnwritableRoot::recordsLieInTheTemporaryFolder()
+{
+    QCOMPARE(postPassword(QStringLiteral("faux")).status, 303);
+    QVERIFY(QDir(m_site.www()).entryList({QStringLiteral("zu_private_*")}, QDir::AllEntries).isEmpty());
+    const QString folder = privateFolder();
+    QVERIFY2(!folder.isEmpty(), qPrintable(m_temporary.path()));
+    QVERIFY(PrivateFolderNotice::isPrivateFolderName(QFileInfo(folder).fileName()));
+    // The server's user's alone.
+    QCOMPARE(OthersReading::modeOf(folder), mode_t(0700));
+    QCOMPARE(QFileInfo(folder).ownerId(), uint(UnprivilegedProcess::NobodyId));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/gate")));
+}
+
+void TestGateUnwritableRoot::rightPasswordOpensThePage()
+{
+    const QString jar = m_temporary.filePath(QStringLiteral("right.txt"));
+    QVERIFY(!logIn(jar).isEmpty());
+    const Reply page = get(pageGate(), {QStringLiteral("-b"), jar});
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.body.contains("zu_protected.php?file="));
+}
+
+void TestGateUnwritableRoot::wrongPasswordsWaitThenLock()
+{
+    // The first four are checked at once; the next ones wait longer and
+    // longer; the tenth locks the address for a quarter of an hour.
+    for (int attempt = 1; attempt <= 12; ++attempt) {
+        const Reply reply = postPassword(QStringLiteral("devine-%1").arg(attempt));
+        QCOMPARE(reply.status, 303);
+        QVERIFY(!reply.headers.contains("zu_protected_session="));
+        const QString query = redirectQuery(reply);
+        if (attempt <= 4) {
+            QVERIFY2(query == QLatin1String("zu_refused=1"), qPrintable(query));
+            continue;
+        }
+        QVERIFY2(query.startsWith(QLatin1String("zu_wait=")), qPrintable(query));
+        const int wait = query.mid(8).toInt();
+        if (attempt < 10)
+            QVERIFY2(wait >= 1 && wait <= 64, qPrintable(query));
+        else
+            QVERIFY2(wait > 600, qPrintable(query));
+    }
+    // While locked, the right password opens nothing either.
+    const Reply right = postPassword(GatedSite::password());
+    QCOMPARE(right.status, 303);
+    QVERIFY(redirectQuery(right).startsWith(QLatin1String("zu_wait=")));
+    QVERIFY(!right.headers.contains("zu_protected_session="));
+}
+
+void TestGateUnwritableRoot::logoutEndsTheLogin()
+{
+    const QString jar = m_temporary.filePath(QStringLiteral("leaving.txt"));
+    const QString session = logIn(jar);
+    QVERIFY(!session.isEmpty());
+    const QStringList cookie{QStringLiteral("-b"),
+                             QStringLiteral("zu_protected_session=") + session};
+    QCOMPARE(get(pageGate(), cookie).status, 200);
+    QCOMPARE(get(pageGate() + QStringLiteral("&zu_logout=1"), cookie).status, 303);
+    // The cookie kept from before opens nothing any more.
+    const Reply after = get(pageGate(), cookie);
+    QCOMPARE(after.status, 303);
+    QVERIFY(!after.body.contains("zu_protected.php?file="));
+    const Reply blog = get(QStringLiteral("zu_blog/zu_blog.php?action=count&blog_id=")
+                               + GatedSite::membersBlog(),
+                           cookie);
+    QVERIFY2(!json(blog).value(QStringLiteral("success")).toBool(), blog.body.constData());
+}
+
+void TestGateUnwritableRoot::cookieMadeFromTheDigestOpensNothing()
+{
+    // Whoever reads the published files (another account of the host, a
+    // copy of them) has the digest: a cookie signed with it is no login.
+    const QString digest = ProtectedPagesGate::digestOf(
+        TestFiles::readText(m_site.www() + ProtectedPagesGate::digestFileName()));
+    QVERIFY2(digest.startsWith(QLatin1String("$2y$")), qPrintable(digest));
+    // A member's login, and a file of the page the member gets.
+    const QString jar = m_temporary.filePath(QStringLiteral("member.txt"));
+    QVERIFY(!logIn(jar).isEmpty());
+    const Reply members = get(pageGate(), {QStringLiteral("-b"), jar});
+    static const QRegularExpression address(QStringLiteral("zu_protected\\.php\\?file=[^\"'\\s)<>&]+"));
+    const QString file = address.match(QString::fromUtf8(members.body)).captured();
+    QVERIFY2(!file.isEmpty(), members.body.left(2000).constData());
+    const Reply memberFile = get(file, {QStringLiteral("-b"), jar});
+    QCOMPARE(memberFile.status, 200);
+    QVERIFY(memberFile.body.size() > 16);
+
+    QByteArray random(32, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(random.data()), 8);
+    const QByteArray body =
+        QByteArray::number(QDateTime::currentSecsSinceEpoch() + 3600) + '.' + random.toHex();
+    const QByteArray signature =
+        QMessageAuthenticationCode::hash(body, digest.toLatin1(), QCryptographicHash::Sha256).toHex();
+    const QStringList cookie{QStringLiteral("-b"), QStringLiteral("zu_protected_session=")
+                                                       + QString::fromLatin1(body + '.' + signature)};
+    const Reply page = get(pageGate(), cookie);
+    QCOMPARE(page.status, 303);
+    QVERIFY(!page.body.contains("zu_protected.php?file="));
+    const Reply stored = get(file, cookie);
+    QCOMPARE(stored.status, 403);
+    QVERIFY(!stored.body.contains(memberFile.body.left(16)));
+    const Reply blog = get(QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=")
+                               + GatedSite::membersBlog(),
+                           cookie);
+    QVERIFY2(!json(blog).value(QStringLiteral("success")).toBool(), blog.body.constData());
+}
+
+void TestGateUnwritableRoot::limitsHold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("posts");
+    QTest::addColumn<int>("perMinute");
+    QTest::newRow("form") << QStringLiteral("form") << 10 << 3;
+    QTest::newRow("order") << QStringLiteral("order") << 10 << 3;
+    QTest::newRow("blog comment") << QStringLiteral("blog") << 10 << 3;
+    QTest::newRow("blog count") << QStringLiteral("count") << 70 << 60;
+    QTest::newRow("blog list") << QStringLiteral("list") << 70 << 60;
+}
+
+// Posted from one address in a row: at most the limit goes through, the
+// rest is told to try later, and nothing but the limit refuses them.
+void TestGateUnwritableRoot::limitsHold()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, posts);
+    QFETCH(int, perMinute);
+    const QString jar = m_temporary.filePath(QStringLiteral("limits.txt"));
+    QVERIFY(!logIn(jar).isEmpty());
+    const QStringList member{QStringLiteral("-b"), jar};
+    QStringList formFields;
+    for (const QString &field : qAsConst(m_formFields))
+        formFields << QStringLiteral("--data-urlencode") << field + QStringLiteral("=Hello");
+    QElapsedTimer clock;
+    clock.start();
+    int taken = 0;
+    int refused = 0;
+    for (int i = 0; i < posts; ++i) {
+        Reply reply;
+        bool took = false;
+        bool later = false;
+        if (kind == QLatin1String("order")) {
+            // A refused order counts as one.
+            reply = get(QStringLiteral("zu_market_print_form.php"),
+                        {QStringLiteral("--data-urlencode"),
+                         QStringLiteral("ID_ORDER=QO-%1").arg(i, 15, 10, QLatin1Char('0'))});
+            took = reply.status == 400;
+            later = reply.status == 429;
+        } else {
+            if (kind == QLatin1String("form"))
+                reply = get(m_formScript, formFields);
+            else if (kind == QLatin1String("blog"))
+                reply = blogPost(QStringLiteral("Message %1").arg(i), member);
+            else
+                reply = get(QStringLiteral("zu_blog/zu_blog.php?action=%1&blog_id=%2")
+                                .arg(kind, GatedSite::membersBlog()),
+                            member);
+            const QJsonObject answer = json(reply);
+            took = answer.value(QStringLiteral("success")).toBool();
+            later = answer.value(QStringLiteral("error")).toString() == QLatin1String(TryLater);
+        }
+        QVERIFY2(took || later, qPrintable(QStringLiteral("%1: %2 %3")
+                                               .arg(i)
+                                               .arg(reply.status)
+                                               .arg(QString::fromUtf8(reply.body.left(300)))));
+        took ? ++taken : ++refused;
+    }
+    const qint64 minutes = 1 + clock.elapsed() / 60000;
+    QVERIFY2(taken >= 1, qPrintable(kind));
+    QVERIFY2(taken <= perMinute * minutes, qPrintable(QStringLiteral("%1: %2").arg(kind).arg(taken)));
+    QCOMPARE(taken + refused, posts);
+}
+
+void TestGateUnwritableRoot::membersBlogWorks()
+{
+    const QString jar = m_temporary.filePath(QStringLiteral("blog.txt"));
+    QVERIFY(!logIn(jar).isEmpty());
+    const QStringList member{QStringLiteral("-b"), jar};
+    const Reply posted = blogPost(QStringLiteral("Entre nous"), member);
+    QVERIFY2(json(posted).value(QStringLiteral("success")).toBool(), posted.body.constData());
+    const Reply list = get(QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=")
+                               + GatedSite::membersBlog(),
+                           member);
+    QVERIFY2(json(list).value(QStringLiteral("success")).toBool(), list.body.constData());
+    QVERIFY(list.body.contains("Entre nous"));
+    // A stranger reads nothing of it.
+    const Reply stranger = get(QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=")
+                               + GatedSite::membersBlog());
+    QVERIFY(!stranger.body.contains("Entre nous"));
+}
+
+void TestGateUnwritableRoot::publicationToldTheOwner()
+{
+    const QString notice = m_log.filter(QStringLiteral("zu_private_")).value(0);
+    QVERIFY2(notice.contains(QLatin1String("temporary folder"))
+                 && notice.contains(QLatin1String("refuse every login")),
+             qPrintable(m_log.join(QLatin1Char('\n'))));
+}
+
+// A server whose temporary folder the scripts may not write in either:
+// the right password opens nothing, and the gate's page says why. A form
+// sends nothing it could not count.
+void TestGateUnwritableRoot::noPlaceRefusesLoginsAndSaysWhy()
+{
+    QTemporaryDir closed;
+    QVERIFY(::chmod(QFile::encodeName(closed.path()).constData(), 0755) == 0);
+    NobodyPhpServer server;
+    QVERIFY2(server.start(m_site.www(), closed.path()), qPrintable(server.errorString()));
+    const Reply login = curlRequest(server.url(), pageGate(),
+                                    {QStringLiteral("--data-urlencode"),
+                                     QStringLiteral("zu_password=") + GatedSite::password()});
+    QCOMPARE(login.status, 503);
+    QVERIFY(!login.headers.contains("zu_protected_session="));
+    QVERIFY2(login.body.contains("no place to keep logins and password tries"), login.body.constData());
+    QVERIFY(!login.body.contains("zu_protected.php?file="));
+    QStringList formFields;
+    for (const QString &field : qAsConst(m_formFields))
+        formFields << QStringLiteral("--data-urlencode") << field + QStringLiteral("=Hello");
+    const Reply form = curlRequest(server.url(), m_formScript, formFields);
+    QCOMPARE(json(form).value(QStringLiteral("error")).toString(), QLatin1String(TryLater));
+    QVERIFY(QDir(closed.path()).isEmpty());
+    QVERIFY(QDir(m_site.www()).entryList({QStringLiteral("zu_private_*")}, QDir::AllEntries).isEmpty());
+}
+
+} // namespace GateUnwritableRoot
+
+using GateUnwritableRoot::TestGateUnwritableRoot;
+QUILLORA_TEST_MAIN(TestGateUnwritableRoot)
+#include "tst_gateunwritableroot.moc"
