@@ -91,10 +91,15 @@ public:
                          const ContactFormFieldContext &fieldContext) const;
     QString fieldRowStyle(HTMLElementTemplateContext *context, const ContactFormFieldRecord &field,
                           const ContactFormFieldContext &fieldContext) const;
-    // controlBlock: the block holds a control rather than a text.
+    // controlBlock: the block holds a control rather than a text; id, when
+    // given, is the block's element id.
     QString fieldBlockHtml(HTMLElementTemplateContext *context, const ContactFormFieldRecord &field,
                            const ContactFormFieldContext &fieldContext, const QString &content,
-                           bool controlBlock) const;
+                           bool controlBlock, const QString &id = QString()) const;
+    // The element id of the label row that names the field of fieldContext:
+    // a field without a caption of its own is named by a label row with a
+    // text just above it. Empty when there is none.
+    QString captionRowId(const ContactFormFieldContext &fieldContext) const;
     QString fieldBlockStyle(HTMLElementTemplateContext *context,
                             const ContactFormFieldRecord &field,
                             const ContactFormFieldContext &fieldContext, bool controlBlock) const;

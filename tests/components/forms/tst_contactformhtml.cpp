@@ -111,6 +111,8 @@ private slots:
     void controlColours();
     void editorBadges();
     void textsAreEscapedOnce();
+    void fieldWithoutCaptionNamedByTheLabelRowAbove_data();
+    void fieldWithoutCaptionNamedByTheLabelRowAbove();
     void writingAddsNoLanguageRecord();
     void inTheBrowser();
 
@@ -432,6 +434,36 @@ void TestContactFormHtml::writingAddsNoLanguageRecord()
 }
 
 // What a browser makes of the markup: sizes, options and badges.
+void TestContactFormHtml::fieldWithoutCaptionNamedByTheLabelRowAbove_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("namedByTheRow");
+    QTest::newRow("text area") << 3 << "Your order" << "" << true;
+    QTest::newRow("text") << 1 << "Your name" << "" << true;
+    QTest::newRow("list") << 2 << "Size" << "" << true;
+    QTest::newRow("check boxes") << 5 << "Extras" << "" << true;
+    QTest::newRow("own caption") << 3 << "Your order" << "Message" << false;
+    QTest::newRow("empty row") << 3 << "" << "" << false;
+}
+
+void TestContactFormHtml::fieldWithoutCaptionNamedByTheLabelRowAbove()
+{
+    QFETCH(int, type);
+    QFETCH(QString, rowText);
+    QFETCH(QString, caption);
+    QFETCH(bool, namedByTheRow);
+    auto form = makeForm({{0, rowText, "", ""}, {type, caption, "", "a,b", 60}});
+    const QString html = htmlOf(form.get());
+    const QString row = TrelmDataContactForm::fieldName(0, form->elementId()) + "_label";
+    const QString named = "aria-labelledby=\"" + row + "\"";
+    QCOMPARE(html.contains("<div id=\"" + row + "\""), namedByTheRow);
+    QCOMPARE(html.contains(named), namedByTheRow);
+    if (namedByTheRow)
+        QCOMPARE(html.count(named), 1);
+}
+
 void TestContactFormHtml::inTheBrowser()
 {
     QTemporaryDir dir;
