@@ -37,6 +37,11 @@ bool isShown(const QColor &colour)
     return colour.isValid() && colour.alpha() > 0;
 }
 
+// The margin around each field's row, and around the buttons' block below.
+const int RowMargin = 12;
+const int ButtonsMargin = 15;
+const QSize ButtonsSize(100, 25);
+
 // The parts of a list's or check boxes' value text.
 QStringList valueParts(const QString &values)
 {
@@ -262,7 +267,7 @@ QString TrelmDataContactForm::buttonsHtml(HTMLElementTemplateContext *context) c
 {
     if (!context)
         return QString();
-    const QSize size(100, 25);
+    const QSize size = ButtonsSize;
     const QString style =
         joined({QStringLiteral("position: relative;"), QStringLiteral("z-index: 100;"),
                 spacedPx("left", 0), spacedPx("top", 0), spacedPx("width", size.width()),
@@ -341,6 +346,13 @@ QString TrelmDataContactForm::fieldRowStyle(HTMLElementTemplateContext *context,
                                             const ContactFormFieldContext &fieldContext) const
 {
     Q_UNUSED(context)
+    return joined({spacedPx("margin", RowMargin),
+                   spacedPx("height", fieldRowHeight(field, fieldContext))});
+}
+
+int TrelmDataContactForm::fieldRowHeight(const ContactFormFieldRecord &field,
+                                         const ContactFormFieldContext &fieldContext) const
+{
     const int textSize = int(field_text_style.fontSize());
     const int lineHeight = textSize + 3;
     const QString label = fieldContext.label();
@@ -366,7 +378,28 @@ QString TrelmDataContactForm::fieldRowStyle(HTMLElementTemplateContext *context,
     default:
         break;
     }
-    return joined({spacedPx("margin", 12), spacedPx("height", height)});
+    return height;
+}
+
+int TrelmDataContactForm::heightNeeded() const
+{
+    // The rows' margins fall together between rows and with the buttons'
+    // larger one; the inner block, which hides what overflows, is a pixel
+    // shorter than the component inside its border.
+    int needed = 0;
+    const QStringList codes = languages();
+    for (const QString &code : codes.isEmpty() ? QStringList(QString()) : codes) {
+        ContactFormFieldContext fieldContext(elementId(), existingLanguageData(code));
+        int height = 0;
+        const int count = fieldCount();
+        for (int i = 0; i < count; ++i) {
+            fieldContext.fieldIndex = i;
+            height += RowMargin + fieldRowHeight(form_items.at(i), fieldContext);
+        }
+        height += ButtonsMargin + ButtonsSize.height() + ButtonsMargin;
+        needed = qMax(needed, height);
+    }
+    return needed + background.border_size + 1;
 }
 
 QString TrelmDataContactForm::fieldBlockHtml(HTMLElementTemplateContext *context,
@@ -399,7 +432,7 @@ QString TrelmDataContactForm::fieldBlockStyle(HTMLElementTemplateContext *contex
     if (buttons)
         alignment.setAlignment(buttons_alignment);
     const bool editorRendering = context && context->isInternalPreview();
-    return joined({spacedPx("margin", buttons ? 15 : 3), alignment.alignmentCss(),
+    return joined({spacedPx("margin", buttons ? ButtonsMargin : 3), alignment.alignmentCss(),
                    controlBlock ? QString() : field_text_style.toCss(editorRendering)});
 }
 

@@ -72,6 +72,9 @@ public:
     QString validateText(const QString &language) const;
     // The fields writers handle: the smaller of the count and the records.
     int fieldCount() const;
+    // The component height that shows every field and the buttons below
+    // them in each of the form's languages, its border included.
+    int heightNeeded() const;
 
     // "zu_form_post_<page file>_<unid>.php", every "." before ".php" as "_".
     QString mailScriptName() const;
@@ -91,6 +94,9 @@ public:
                          const ContactFormFieldContext &fieldContext) const;
     QString fieldRowStyle(HTMLElementTemplateContext *context, const ContactFormFieldRecord &field,
                           const ContactFormFieldContext &fieldContext) const;
+    // The height of a field's row inside its margins.
+    int fieldRowHeight(const ContactFormFieldRecord &field,
+                       const ContactFormFieldContext &fieldContext) const;
     // controlBlock: the block holds a control rather than a text; id, when
     // given, is the block's element id.
     QString fieldBlockHtml(HTMLElementTemplateContext *context, const ContactFormFieldRecord &field,
