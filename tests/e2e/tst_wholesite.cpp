@@ -537,9 +537,10 @@ void TestWholeSite::visitorRound()
     QVERIFY2(!order.isEmpty(), qPrintable(mails.join("\n----\n")));
     const QStringList lines = PhpMailServer::body(order).split(QLatin1Char('\n'));
     // Two small ones at their own price, the code's tenth off, shipping on top.
-    for (const char *line : {"- T-shirt (Size: Small): 2 x 6.50 = 13.00", "Shipping: 5.00",
-                             "Promotion: 1.30", "Total: 16.70 EUR", "Promotional code: spring"})
-        QVERIFY2(lines.contains(QLatin1String(line)),
+    for (const char *line : {"- T-shirt (Size: Small): 2 x 6.50 \u20ac = 13.00 \u20ac",
+                             "Shipping: 5.00 \u20ac", "Promotion: 1.30 \u20ac",
+                             "Total: 16.70 \u20ac", "Promotional code: spring"})
+        QVERIFY2(lines.contains(QString::fromUtf8(line)),
                  qPrintable(line + QStringLiteral(" in:\n") + order));
     QVERIFY2(!order.contains(QStringLiteral("Large")), qPrintable(order));
     QVERIFY2(!mailTo(WholeSite::ownerAddress(), QStringLiteral("Hello from a visitor")).isEmpty(),

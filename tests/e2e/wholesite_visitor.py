@@ -235,7 +235,7 @@ class TestVisitor(browser.BrowserTestCase):
                       ' && !!document.querySelector(".zu-print-heading")')
         total = self.js('var row = document.querySelector("tr.zu-print-amount.zu-print-total");'
                         'return row ? row.cells[row.cells.length - 1].textContent : null;')
-        self.assertEqual(total, '16.70 EUR')
+        self.assertEqual(total, '16.70 \u20ac')
         self.assertEqual(self.js('return Array.prototype.map.call(document.querySelectorAll('
                                  '".zu-print-warning"), function (w) {'
                                  ' return w.innerText.trim(); }).join("")'), '')

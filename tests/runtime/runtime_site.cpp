@@ -1453,9 +1453,10 @@ void buildEveryKind(SiteFolder &site)
     contact->form_email = QStringLiteral("owner@example.org");
     for (const QString &language : SiteLanguages) {
         TrelmLanguageDataContactForm *texts = contact->languageData(language);
+        // As a newcomer writes it: the label row above the text area says
+        // what to write there, and the area has no caption of its own.
         texts->setLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Phone"),
-                          QStringLiteral("Subject"), QStringLiteral("Write below"),
-                          QStringLiteral("Message")});
+                          QStringLiteral("Subject"), QStringLiteral("Your message"), QString()});
         texts->setVals({"", "", "", "Order,Question", "", ""});
     }
 }

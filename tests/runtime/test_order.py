@@ -123,10 +123,10 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
             #   payment's name, texts of the payment step, blocks left empty
             ('check', 1, 'summer',
              {'sub_total': '12.00', 'shipping': '7.00', 'promotion': '1.20', 'tax': '2.16',
-              'total': '19.96 EUR'},
+              'total': '19.96'},
              'Cheque', {'check': MESSAGE_CHECK}, ('wire', 'bank', 'step')),
             ('wire', 10, '',
-             {'sub_total': '120.00', 'shipping': '2.00', 'tax': '24.00', 'total': '146.00 EUR'},
+             {'sub_total': '120.00', 'shipping': '2.00', 'tax': '24.00', 'total': '146.00'},
              'Wire transfer',
              {'wire': MESSAGE_WIRE, 'bank': BANK,
               'step': 'Important: please quote the order reference %s with your wire transfer'},
@@ -150,9 +150,12 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
                 self.assertRegex(number, r'^QO-\d{15}$')
                 self.assertEqual(printed['title'], 'Order form ' + number)
                 self.assertEqual(printed['heading'], 'Order form')
-                total = '%.2f' % (12 * pots)
-                self.assertEqual(printed['lines'], [['Tea pot', str(pots), '12.00', total]])
-                self.assertEqual(printed['amounts'], amounts)
+                # Amounts as the shop's pages show them.
+                total = '%.2f \u20ac' % (12 * pots)
+                shown = {key: amount + ' \u20ac' for key, amount in amounts.items()}
+                self.assertEqual(printed['lines'],
+                                 [['Tea pot', str(pots), '12.00 \u20ac', total]])
+                self.assertEqual(printed['amounts'], shown)
                 self.assertEqual(printed['payment'], payment_name)
                 self.assertEqual(printed['seller'], SELLER)
                 for block, text in step.items():
@@ -176,12 +179,12 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
                 self.assertIn('Reply-To:ada@example.org', seller_headers)
                 lines = body.splitlines()
                 expected = ['Order form ' + number,
-                            '- Tea pot: %d x 12.00 = %s' % (pots, total),
+                            '- Tea pot: %d x 12.00 \u20ac = %s' % (pots, total),
                             'Last name: Lovelace', 'Address: 12 rue des Lilas',
                             'Country: France', 'E-mail: ada@example.org',
                             'Payment method %s (%s)' % (payment_name, payment)]
                 expected += ['%s: %s' % (MAIL_LABELS[key], amount)
-                             for key, amount in amounts.items()]
+                             for key, amount in shown.items()]
                 if code:
                     expected.append('Promotional code: ' + code)
                 for text in expected:

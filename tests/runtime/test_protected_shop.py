@@ -121,15 +121,15 @@ class TestProtectedPageShop(browser.BrowserTestCase):
                       ' && document.body.innerText.length > 0')
         printed = self.js(test_order.PRINTED)
         self.assertEqual(printed['heading'], 'Order form', self.element('body').text)
-        self.assertEqual(printed['lines'], [['Tea pot', '1', '12.00', '12.00']])
+        self.assertEqual(printed['lines'], [['Tea pot', '1', '12.00 \u20ac', '12.00 \u20ac']])
         self.assertEqual(printed['amounts'],
-                         {'sub_total': '12.00', 'shipping': '7.00', 'tax': '2.40',
-                          'total': '21.40 EUR'})
+                         {'sub_total': '12.00 \u20ac', 'shipping': '7.00 \u20ac',
+                          'tax': '2.40 \u20ac', 'total': '21.40 \u20ac'})
         self.assertEqual(printed['warning'], '')
         self.assertNoSevere()
         mails = self.site.mails()
         self.assertEqual(len(mails), 2, mails)
-        self.assertIn('- Tea pot: 1 x 12.00 = 12.00', test_order.split_mail(mails[0])[1])
+        self.assertIn('- Tea pot: 1 x 12.00 \u20ac = 12.00 \u20ac', test_order.split_mail(mails[0])[1])
 
         # The same order posted again: the login's cookie alone lets the
         # order page read the shop's products (shown again, mailed once);

@@ -322,6 +322,58 @@
             <translation>Swiss franc</translation>
         </message>
         <message>
+            <source>Euro</source>
+            <translation>Euro</translation>
+        </message>
+        <message>
+            <source>Reais R$</source>
+            <translation>Brazilian real</translation>
+        </message>
+        <message>
+            <source>Franc Pacifique</source>
+            <translation>CFP franc</translation>
+        </message>
+        <message>
+            <source>Dinar algerien</source>
+            <translation>Algerian dinar</translation>
+        </message>
+        <message>
+            <source>Dinar tunisien</source>
+            <translation>Tunisian dinar</translation>
+        </message>
+        <message>
+            <source>Dinar serbe</source>
+            <translation>Serbian dinar</translation>
+        </message>
+        <message>
+            <source>Dirham marocain</source>
+            <translation>Moroccan dirham</translation>
+        </message>
+        <message>
+            <source>Dirham des Emirats arabes unis</source>
+            <translation>UAE dirham</translation>
+        </message>
+        <message>
+            <source>Franc CFA</source>
+            <translation>CFA franc</translation>
+        </message>
+        <message>
+            <source>Shekel</source>
+            <translation>Israeli new shekel</translation>
+        </message>
+        <message>
+            <source>S/. (PEN)</source>
+            <translation>Peruvian sol</translation>
+        </message>
+        <message>
+            <source>Hong kong dollar</source>
+            <translation>Hong Kong dollar</translation>
+        </message>
+        <message>
+            <source>Rs</source>
+            <translation>Mauritian rupee</translation>
+        </message>
+        <message>
             <source>Need Confirmation...</source>
             <translation>Confirmation needed...</translation>
         </message>

@@ -37,6 +37,11 @@ bool isShown(const QColor &colour)
     return colour.isValid() && colour.alpha() > 0;
 }
 
+// The margin around each field's row, and around the buttons' block below.
+const int RowMargin = 12;
+const int ButtonsMargin = 15;
+const QSize ButtonsSize(100, 25);
+
 // The parts of a list's or check boxes' value text.
 QStringList valueParts(const QString &values)
 {
@@ -48,6 +53,12 @@ QString attribute(const char *name, const QString &value)
 {
     return QLatin1Char(' ') + QLatin1String(name) + QLatin1String("=\"") + value
            + QLatin1Char('"');
+}
+
+// The attribute naming a control by the label row of id; none without one.
+QString labelledBy(const QString &id)
+{
+    return id.isEmpty() ? QString() : attribute("aria-labelledby", id);
 }
 
 // The field's name as an attribute value.
@@ -256,7 +267,7 @@ QString TrelmDataContactForm::buttonsHtml(HTMLElementTemplateContext *context) c
 {
     if (!context)
         return QString();
-    const QSize size(100, 25);
+    const QSize size = ButtonsSize;
     const QString style =
         joined({QStringLiteral("position: relative;"), QStringLiteral("z-index: 100;"),
                 spacedPx("left", 0), spacedPx("top", 0), spacedPx("width", size.width()),
@@ -335,6 +346,13 @@ QString TrelmDataContactForm::fieldRowStyle(HTMLElementTemplateContext *context,
                                             const ContactFormFieldContext &fieldContext) const
 {
     Q_UNUSED(context)
+    return joined({spacedPx("margin", RowMargin),
+                   spacedPx("height", fieldRowHeight(field, fieldContext))});
+}
+
+int TrelmDataContactForm::fieldRowHeight(const ContactFormFieldRecord &field,
+                                         const ContactFormFieldContext &fieldContext) const
+{
     const int textSize = int(field_text_style.fontSize());
     const int lineHeight = textSize + 3;
     const QString label = fieldContext.label();
@@ -360,18 +378,41 @@ QString TrelmDataContactForm::fieldRowStyle(HTMLElementTemplateContext *context,
     default:
         break;
     }
-    return joined({spacedPx("margin", 12), spacedPx("height", height)});
+    return height;
+}
+
+int TrelmDataContactForm::heightNeeded() const
+{
+    // The rows' margins fall together between rows and with the buttons'
+    // larger one; the inner block, which hides what overflows, is a pixel
+    // shorter than the component inside its border.
+    int needed = 0;
+    const QStringList codes = languages();
+    for (const QString &code : codes.isEmpty() ? QStringList(QString()) : codes) {
+        ContactFormFieldContext fieldContext(elementId(), existingLanguageData(code));
+        int height = 0;
+        const int count = fieldCount();
+        for (int i = 0; i < count; ++i) {
+            fieldContext.fieldIndex = i;
+            height += RowMargin + fieldRowHeight(form_items.at(i), fieldContext);
+        }
+        height += ButtonsMargin + ButtonsSize.height() + ButtonsMargin;
+        needed = qMax(needed, height);
+    }
+    return needed + background.border_size + 1;
 }
 
 QString TrelmDataContactForm::fieldBlockHtml(HTMLElementTemplateContext *context,
                                              const ContactFormFieldRecord &field,
                                              const ContactFormFieldContext &fieldContext,
-                                             const QString &content, bool controlBlock) const
+                                             const QString &content, bool controlBlock,
+                                             const QString &id) const
 {
     const QString cssClass = controlBlock && field.type() == TypeCheckBox
                                  ? QLatin1String("divCheckBox ") + fieldContext.validationParameter
                                  : QString();
-    return QLatin1String("<div style=\"")
+    return QLatin1String("<div") + (id.isEmpty() ? QString() : attribute("id", id))
+           + QLatin1String(" style=\"")
            + fieldBlockStyle(context, field, fieldContext, controlBlock)
            + QLatin1String("\" class=\"") + cssClass + QLatin1String("\">") + content
            + QLatin1String("</div>");
@@ -391,7 +432,7 @@ QString TrelmDataContactForm::fieldBlockStyle(HTMLElementTemplateContext *contex
     if (buttons)
         alignment.setAlignment(buttons_alignment);
     const bool editorRendering = context && context->isInternalPreview();
-    return joined({spacedPx("margin", buttons ? 15 : 3), alignment.alignmentCss(),
+    return joined({spacedPx("margin", buttons ? ButtonsMargin : 3), alignment.alignmentCss(),
                    controlBlock ? QString() : field_text_style.toCss(editorRendering)});
 }
 
@@ -404,7 +445,12 @@ QString TrelmDataContactForm::labelBlockHtml(HTMLElementTemplateContext *context
     text.replace(QLatin1String("&#10;"), field.type() == TypeLabel ? QStringLiteral("<br />")
                                                                    : QStringLiteral(" "));
     const int type = field.type();
-    if (type == TypeLabel || controlBlock)
+    if (type == TypeLabel && !controlBlock) {
+        ContactFormFieldContext next = fieldContext;
+        ++next.fieldIndex;
+        return fieldBlockHtml(context, field, fieldContext, text, false, captionRowId(next));
+    }
+    if (controlBlock)
         return fieldBlockHtml(context, field, fieldContext, text, controlBlock);
     // The caption names its field: the label of the control, the name of
     // a group of check boxes.
@@ -417,6 +463,18 @@ QString TrelmDataContactForm::labelBlockHtml(HTMLElementTemplateContext *context
     return QLatin1String("<label") + attribute("for", id)
            + attribute("style", QLatin1String("display: block; ") + style) + QLatin1Char('>')
            + text + QLatin1String("</label>");
+}
+
+QString TrelmDataContactForm::captionRowId(const ContactFormFieldContext &fieldContext) const
+{
+    const int index = fieldContext.fieldIndex;
+    if (index < 1 || index >= form_items.size() || !fieldContext.label().isEmpty()
+        || form_items.at(index - 1).type() != TypeLabel
+        || fieldContext.labelTexts.value(index - 1).isEmpty())
+        return QString();
+    ContactFormFieldContext row = fieldContext;
+    --row.fieldIndex;
+    return fieldNameText(row) + QLatin1String("_label");
 }
 
 QString TrelmDataContactForm::labelFieldHtml(HTMLElementTemplateContext *context,
@@ -463,6 +521,7 @@ QString TrelmDataContactForm::textFieldHtml(HTMLElementTemplateContext *context,
            + attribute("id", fieldNameText(fieldContext))
            + attribute("name", fieldNameText(fieldContext))
            + attribute("type", QStringLiteral("text"))
+           + labelledBy(captionRowId(fieldContext))
            + attribute("value", fieldContext.defaultText())
            + attribute("maxlength", QString::number(field.maxChar()))
            + attribute("class", fieldContext.validationParameter)
@@ -494,6 +553,7 @@ QString TrelmDataContactForm::listFieldHtml(HTMLElementTemplateContext *context,
         QLatin1String("<select")
         + attribute("id", fieldNameText(fieldContext))
         + attribute("name", fieldNameText(fieldContext))
+        + labelledBy(captionRowId(fieldContext))
         + attribute("class", fieldContext.validationParameter)
         + attribute("style", controlStyle(context, field)) + QLatin1Char('>') + options
         + QLatin1String("</select>");
@@ -508,6 +568,7 @@ QString TrelmDataContactForm::textAreaFieldHtml(HTMLElementTemplateContext *cont
         QLatin1String("<textarea")
         + attribute("id", fieldNameText(fieldContext))
         + attribute("name", fieldNameText(fieldContext))
+        + labelledBy(captionRowId(fieldContext))
         + attribute("rows", QStringLiteral("1")) + attribute("cols", QStringLiteral("1"))
         + attribute("onfocus", QStringLiteral("this.focused=true;"))
         + attribute("onblur", QStringLiteral("this.focused=false;"))
@@ -537,9 +598,12 @@ QString TrelmDataContactForm::checkBoxFieldHtml(HTMLElementTemplateContext *cont
                      + QLatin1String(" style=\"vertical-align: top; ") + textStyle
                      + QLatin1String("\"> ") + value + QLatin1String("</label>");
     }
-    // The group is named by the field's caption.
+    // The group is named by the field's caption, or by the label row above
+    // a field without one.
+    const QString caption = captionRowId(fieldContext);
     return QLatin1String("<div role=\"group\"")
-           + attribute("aria-labelledby", name + QLatin1String("_label"))
+           + attribute("aria-labelledby",
+                       caption.isEmpty() ? name + QLatin1String("_label") : caption)
            + attribute("style", fieldBlockStyle(context, field, fieldContext, true))
            + attribute("class", QLatin1String("divCheckBox ") + fieldContext.validationParameter)
            + QLatin1Char('>') + boxes.join(QLatin1String("<br />")) + QLatin1String("</div>");

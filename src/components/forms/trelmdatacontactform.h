@@ -72,6 +72,9 @@ public:
     QString validateText(const QString &language) const;
     // The fields writers handle: the smaller of the count and the records.
     int fieldCount() const;
+    // The component height that shows every field and the buttons below
+    // them in each of the form's languages, its border included.
+    int heightNeeded() const;
 
     // "zu_form_post_<page file>_<unid>.php", every "." before ".php" as "_".
     QString mailScriptName() const;
@@ -91,10 +94,18 @@ public:
                          const ContactFormFieldContext &fieldContext) const;
     QString fieldRowStyle(HTMLElementTemplateContext *context, const ContactFormFieldRecord &field,
                           const ContactFormFieldContext &fieldContext) const;
-    // controlBlock: the block holds a control rather than a text.
+    // The height of a field's row inside its margins.
+    int fieldRowHeight(const ContactFormFieldRecord &field,
+                       const ContactFormFieldContext &fieldContext) const;
+    // controlBlock: the block holds a control rather than a text; id, when
+    // given, is the block's element id.
     QString fieldBlockHtml(HTMLElementTemplateContext *context, const ContactFormFieldRecord &field,
                            const ContactFormFieldContext &fieldContext, const QString &content,
-                           bool controlBlock) const;
+                           bool controlBlock, const QString &id = QString()) const;
+    // The element id of the label row that names the field of fieldContext:
+    // a field without a caption of its own is named by a label row with a
+    // text just above it. Empty when there is none.
+    QString captionRowId(const ContactFormFieldContext &fieldContext) const;
     QString fieldBlockStyle(HTMLElementTemplateContext *context,
                             const ContactFormFieldRecord &field,
                             const ContactFormFieldContext &fieldContext, bool controlBlock) const;

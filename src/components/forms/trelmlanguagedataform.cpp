@@ -3,6 +3,8 @@
 #include "model/fonts/fontglyphindex.h"
 #include "components/forms/trelmdataform.h"
 #include "core/foundation/textutils.h"
+#include "core/serialization/escapedstringlist.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
@@ -33,47 +35,15 @@ void TrelmLanguageDataForm::setVals(const QStringList &values)
     m_vals = TextUtils::withoutLineFeeds(values);
 }
 
-QString TrelmLanguageDataForm::joinEntries(const QStringList &entries)
-{
-    QStringList escaped;
-    escaped.reserve(entries.size());
-    for (QString entry : entries) {
-        entry.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-        entry.replace(QLatin1Char(';'), QLatin1String("\\;"));
-        escaped << entry;
-    }
-    return escaped.join(QLatin1Char(';'));
-}
-
-QStringList TrelmLanguageDataForm::splitEntries(const QString &text)
-{
-    QStringList entries;
-    QString entry;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < text.size()
-            && (text.at(i + 1) == QLatin1Char(';') || text.at(i + 1) == QLatin1Char('\\'))) {
-            entry += text.at(++i);
-        } else if (c == QLatin1Char(';')) {
-            entries << entry;
-            entry.clear();
-        } else {
-            entry += c;
-        }
-    }
-    entries << entry;
-    return entries;
-}
-
 void TrelmLanguageDataForm::mapEntries(XmlMappingContext *ctx, const QString &name,
                                        QStringList *entries)
 {
-    QString text;
-    if (ctx->isWriting())
-        text = joinEntries(*entries);
-    mapString(ctx, name, &text);
-    if (ctx->isReading())
-        *entries = splitEntries(text);
+    if (!EscapedStringList::map(ctx, name, entries, XmlElement(),
+                                EscapedStringList::OlderForm::KeepsEmptyItems)
+        && ctx->isReading()) {
+        // A missing list reads as the empty text did: one empty entry.
+        *entries = QStringList(QString());
+    }
 }
 
 void TrelmLanguageDataForm::xmlSerialize(XmlMappingContext *ctx)

@@ -17,10 +17,10 @@ public:
     ~TrelmLanguageDataForm() override;
 
     XmlMapping *copyFrom(const XmlMapping *other) override;
-    // "lang", then "labels", "default_vals" and "vals", each list one text
-    // with ";" between the entries. A ";" inside an entry is written "\;"
-    // and a "\" as "\\"; reading keeps empty entries and a "\" before any
-    // other character, so older files read as they always did.
+    // "lang", then "labels", "default_vals" and "vals", each list in the
+    // escaped form of EscapedStringList, marked with its count; a list
+    // without the mark is the older form, ";" between entries that may be
+    // empty and nothing escaped.
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Labels and button texts go to glyph collection and to the search index.
     void applyOperation(ResourceReferenceOperation *operation) override;
@@ -40,9 +40,7 @@ public:
     QStringList &defaultValList() { return m_defaultVals; }
     QStringList &valList() { return m_vals; }
 
-    static QString joinEntries(const QStringList &entries);
-    static QStringList splitEntries(const QString &text);
-    // One list under name, in the form of joinEntries() and splitEntries().
+    // One list under name, in the form xmlSerialize() describes.
     static void mapEntries(XmlMappingContext *ctx, const QString &name, QStringList *entries);
 
     // What a mail form's per-language record gives a glyph collection or a

@@ -113,6 +113,21 @@ void TrelmModuleForm::fillSampleContent(TrelmDataContactForm *data)
     data->refreshMailScript();
 }
 
+bool TrelmModuleForm::onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
+                                        WysiwygDataGeneric *referenceData)
+{
+    Q_UNUSED(sender)
+    Q_UNUSED(data)
+    auto *edited = dynamic_cast<TrelmDataContactForm *>(referenceData);
+    if (!edited)
+        return false;
+    const int needed = edited->heightNeeded();
+    if (edited->geometry.size.height() >= needed)
+        return false;
+    edited->geometry.size.setHeight(needed);
+    return true;
+}
+
 void TrelmModuleForm::geometryChanged(const QString &reason)
 {
     TrelmModuleGeneric::geometryChanged(reason);

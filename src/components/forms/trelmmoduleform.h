@@ -5,9 +5,10 @@
 class TrelmDataContactForm;
 
 // The editor object of the contact form: fills a newly inserted form with
-// sample fields, keeps the component above its minimum size, renews the
-// form's mail script when its mail settings or field structure change, and
-// draws the form from its own markup in the language being edited.
+// sample fields, keeps the component above its minimum size and tall
+// enough for its fields, renews the form's mail script when its mail
+// settings or field structure change, and draws the form from its own
+// markup in the language being edited.
 class TrelmModuleForm : public TrelmModuleGeneric
 {
     Q_OBJECT
@@ -25,6 +26,11 @@ public:
     // Painting only reads the form: it adds no per-language record.
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
+    // A change that makes the fields need more room (a field added, a
+    // taller text area, a longer caption) grows the form, so that its
+    // buttons stay in sight; it never shrinks it.
+    bool onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
+                           WysiwygDataGeneric *referenceData) override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
     // The link to the site's "quillora.css" in its preview form; empty

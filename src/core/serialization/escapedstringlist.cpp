@@ -10,7 +10,7 @@ const QString CountAttribute = QStringLiteral("n");
 } // namespace
 
 bool EscapedStringList::map(XmlMappingContext *ctx, const QString &name, QStringList *value,
-                            const XmlElement &element)
+                            const XmlElement &element, OlderForm olderForm)
 {
     if (ctx->isWriting()) {
         ctx->writeIndentedLine(QLatin1Char('<') + name + QLatin1Char(' ')
@@ -25,7 +25,9 @@ bool EscapedStringList::map(XmlMappingContext *ctx, const QString &name, QString
         return false;
     const QString text = e.attribute(XmlMapping::valueAttribute);
     if (!e.hasAttribute(CountAttribute)) {
-        *value = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        *value = text.split(QLatin1Char(';'), olderForm == OlderForm::KeepsEmptyItems
+                                                   ? Qt::KeepEmptyParts
+                                                   : Qt::SkipEmptyParts);
         return true;
     }
     // The count tells an empty list from a list of one empty item.

@@ -54,7 +54,7 @@ const QString &MarketPrintForm::generatedFileName()
 
 int MarketPrintForm::contentVersion() const
 {
-    return 16;
+    return 17;
 }
 
 bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) const

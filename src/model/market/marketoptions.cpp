@@ -258,37 +258,36 @@ QStringList MarketOptions::otherCurrencies()
 
 QString MarketOptions::currencyName(const QString &code)
 {
+    // Every name is the interface's to translate: the stored texts mix
+    // languages, and the reference translation gives each its English name.
     static const struct
     {
         const char *code;
         const char *name;
-        bool translated;
     } names[] = {
-        {"AUD", QT_TRANSLATE_NOOP("UIMarketOptions", "Australian Dollar"), true},
-        {"CAD", QT_TRANSLATE_NOOP("UIMarketOptions", "Canadian Dollar"), true},
-        {"EUR", "Euro", false},
-        {"GBP", QT_TRANSLATE_NOOP("UIMarketOptions", "Pound Sterling"), true},
-        {"JPY", QT_TRANSLATE_NOOP("UIMarketOptions", "Japan Yen"), true},
-        {"USD", QT_TRANSLATE_NOOP("UIMarketOptions", "US Dollar"), true},
-        {"CHF", QT_TRANSLATE_NOOP("UIMarketOptions", "Franc Suisse"), true},
-        {"BRL", "Reais R$", false},
-        {"XPF", "Franc Pacifique", false},
-        {"DZD", "Dinar algerien", false},
-        {"TND", "Dinar tunisien", false},
-        {"RSD", "Dinar serbe", false},
-        {"MAD", "Dirham marocain", false},
-        {"AED", "Dirham des Emirats arabes unis", false},
-        {"F CFA", "Franc CFA", false},
-        {"ILS", "Shekel", false},
-        {"PEN", "S/. (PEN)", false},
-        {"HKD", "Hong kong dollar", false},
-        {"MUR", "Rs", false},
+        {"AUD", QT_TRANSLATE_NOOP("UIMarketOptions", "Australian Dollar")},
+        {"CAD", QT_TRANSLATE_NOOP("UIMarketOptions", "Canadian Dollar")},
+        {"EUR", QT_TRANSLATE_NOOP("UIMarketOptions", "Euro")},
+        {"GBP", QT_TRANSLATE_NOOP("UIMarketOptions", "Pound Sterling")},
+        {"JPY", QT_TRANSLATE_NOOP("UIMarketOptions", "Japan Yen")},
+        {"USD", QT_TRANSLATE_NOOP("UIMarketOptions", "US Dollar")},
+        {"CHF", QT_TRANSLATE_NOOP("UIMarketOptions", "Franc Suisse")},
+        {"BRL", QT_TRANSLATE_NOOP("UIMarketOptions", "Reais R$")},
+        {"XPF", QT_TRANSLATE_NOOP("UIMarketOptions", "Franc Pacifique")},
+        {"DZD", QT_TRANSLATE_NOOP("UIMarketOptions", "Dinar algerien")},
+        {"TND", QT_TRANSLATE_NOOP("UIMarketOptions", "Dinar tunisien")},
+        {"RSD", QT_TRANSLATE_NOOP("UIMarketOptions", "Dinar serbe")},
+        {"MAD", QT_TRANSLATE_NOOP("UIMarketOptions", "Dirham marocain")},
+        {"AED", QT_TRANSLATE_NOOP("UIMarketOptions", "Dirham des Emirats arabes unis")},
+        {"F CFA", QT_TRANSLATE_NOOP("UIMarketOptions", "Franc CFA")},
+        {"ILS", QT_TRANSLATE_NOOP("UIMarketOptions", "Shekel")},
+        {"PEN", QT_TRANSLATE_NOOP("UIMarketOptions", "S/. (PEN)")},
+        {"HKD", QT_TRANSLATE_NOOP("UIMarketOptions", "Hong kong dollar")},
+        {"MUR", QT_TRANSLATE_NOOP("UIMarketOptions", "Rs")},
     };
     for (const auto &entry : names) {
-        if (code == QLatin1String(entry.code)) {
-            return entry.translated ? QCoreApplication::translate(CurrencyContext, entry.name)
-                                    : QString::fromUtf8(entry.name);
-        }
+        if (code == QLatin1String(entry.code))
+            return QCoreApplication::translate(CurrencyContext, entry.name);
     }
     return code;
 }

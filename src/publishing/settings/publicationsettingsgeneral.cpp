@@ -273,6 +273,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
         ui->leGeneralManualHostPort->setValidator(new QIntValidator(1, 65535, this));
         delete previousPortValidator;
         ui->leGeneralManualHostPort->setText(QString::number(ftp.port));
+        portProtocol = ftp.vfsProtocol;
 
         ui->cbGeneralManualHostPassive->setChecked(ftp.passiveMode);
         ui->leGeneralManualLogin->setText(ftp.login);
@@ -433,10 +434,15 @@ QVariantMap PublicationSettingsGeneral::pageValues(bool silent)
 void PublicationSettingsGeneral::on_cbGeneralManualProtocol_activated(int index)
 {
     const auto code = TransferProtocol(ui->cbGeneralManualProtocol->itemData(index).toInt());
-    ui->leGeneralManualHostPort->setPlaceholderText(
-        QString::number(VFSConnectionInfo::defaultPort(code)));
-    // The protocol's default applies until a port is typed.
-    ui->leGeneralManualHostPort->clear();
+    QLineEdit *port = ui->leGeneralManualHostPort;
+    const QString defaultPort = QString::number(VFSConnectionInfo::defaultPort(code));
+    port->setPlaceholderText(defaultPort);
+    // A port typed for the server stays; none, or the former protocol's own
+    // default, becomes the new protocol's default, shown as a value.
+    const QString typed = port->text().trimmed();
+    if (typed.isEmpty() || typed.toInt() == VFSConnectionInfo::defaultPort(portProtocol))
+        port->setText(defaultPort);
+    portProtocol = code;
     showProtocolRows();
 }
 

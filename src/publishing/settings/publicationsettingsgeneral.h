@@ -83,6 +83,8 @@ private:
     AsyncConnectionTest *connectionTest = nullptr;
     AcceptedKeysControl *acceptedKeys = nullptr;
     int typePublication = 0;
+    // The protocol whose default the port entry was last given.
+    TransferProtocol portProtocol = TransferProtocol::Ftp;
     bool customHost = false;
     QString localPath;
     QString urlPrefix;

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -111,8 +112,11 @@ private slots:
     void controlColours();
     void editorBadges();
     void textsAreEscapedOnce();
+    void fieldWithoutCaptionNamedByTheLabelRowAbove_data();
+    void fieldWithoutCaptionNamedByTheLabelRowAbove();
     void writingAddsNoLanguageRecord();
     void inTheBrowser();
+    void heightNeededShowsTheButtons();
 
 private:
     QTemporaryDir m_translations;
@@ -432,6 +436,36 @@ void TestContactFormHtml::writingAddsNoLanguageRecord()
 }
 
 // What a browser makes of the markup: sizes, options and badges.
+void TestContactFormHtml::fieldWithoutCaptionNamedByTheLabelRowAbove_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("namedByTheRow");
+    QTest::newRow("text area") << 3 << "Your order" << "" << true;
+    QTest::newRow("text") << 1 << "Your name" << "" << true;
+    QTest::newRow("list") << 2 << "Size" << "" << true;
+    QTest::newRow("check boxes") << 5 << "Extras" << "" << true;
+    QTest::newRow("own caption") << 3 << "Your order" << "Message" << false;
+    QTest::newRow("empty row") << 3 << "" << "" << false;
+}
+
+void TestContactFormHtml::fieldWithoutCaptionNamedByTheLabelRowAbove()
+{
+    QFETCH(int, type);
+    QFETCH(QString, rowText);
+    QFETCH(QString, caption);
+    QFETCH(bool, namedByTheRow);
+    auto form = makeForm({{0, rowText, "", ""}, {type, caption, "", "a,b", 60}});
+    const QString html = htmlOf(form.get());
+    const QString row = TrelmDataContactForm::fieldName(0, form->elementId()) + "_label";
+    const QString named = "aria-labelledby=\"" + row + "\"";
+    QCOMPARE(html.contains("<div id=\"" + row + "\""), namedByTheRow);
+    QCOMPARE(html.contains(named), namedByTheRow);
+    if (namedByTheRow)
+        QCOMPARE(html.count(named), 1);
+}
+
 void TestContactFormHtml::inTheBrowser()
 {
     QTemporaryDir dir;
@@ -511,6 +545,39 @@ void TestContactFormHtml::inTheBrowser()
         badges << badge.toString();
     QCOMPARE(badges, QStringList({"1", "2", "3"}));
     QVERIFY(editor.value("reset").toString().contains(QLatin1String("Reset")));
+}
+
+// As tall as its fields say they need, with the site's style sheet: the
+// buttons show whole, and little more is left below them.
+void TestContactFormHtml::heightNeededShowsTheButtons()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto form = makeForm({{0, "Your order\nin two lines", "", ""}, {3, "", "", "", 70},
+                          {1, "Name", "", ""}, {5, "Extras", "", "a,b,c"}, {0, "", "", ""}},
+                         QStringLiteral("fitted"));
+    form->background.border_size = 2;
+    form->setSize(QSize(300, form->heightNeeded()));
+    const QString styleSheet = QUrl::fromLocalFile(
+        QLatin1String(TestPaths::SourceDir)
+        + QStringLiteral("/resources/datas/resources_project/file_resources/quillora.css")).toString();
+    QVERIFY(TestFiles::writeText(
+        dir.filePath("fitted.html"),
+        ("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\""
+         + styleSheet + "\"></head><body>" + htmlOf(form.get()) + "</body></html>").toUtf8()));
+    const HeadlessBrowser::Result result = PageScriptProbe::show(
+        dir.filePath("fitted.html"),
+        QStringLiteral("(function () { var form = document.getElementById('zu_id_fitted_form');"
+                       " var inner = form.firstElementChild;"
+                       " return String(inner.getBoundingClientRect().bottom - form.querySelector("
+                       "'.zu-form-button-submit').getBoundingClientRect().bottom); })()"));
+    QVERIFY2(result.finished, "chromium is needed for this test");
+    const QString dom = result.dom;
+    const int start = dom.indexOf(QLatin1String("errors 0 \n"));
+    QVERIFY2(start >= 0, qPrintable(PageScriptProbe::report(result)));
+    const double spare =
+        dom.mid(start + 10, dom.indexOf(QLatin1String("</pre>"), start) - start - 10).toDouble();
+    QVERIFY2(spare >= 0 && spare <= 20, qPrintable(dom));
 }
 
 QUILLORA_TEST_MAIN(TestContactFormHtml)

@@ -52,6 +52,7 @@ private slots:
     void anotherFormStartsAtTheFirstField();
     void semicolonTypesAComma();
     void listButtonsFollowTheCurrentField();
+    void addedFieldsGrowTheFormInOneStepEach();
     void mailTitleTypedAndUndoneRenewsTheScript();
     void textAreaWithoutHeightGetsTen();
 
@@ -329,6 +330,38 @@ void tst_ContactFormInspectorPages::listButtonsFollowTheCurrentField()
     QCOMPARE(stored(form)->form_items.at(6).type(), int(TrelmDataContactForm::TypeEditText));
     QCOMPARE(texts(form, "en")->labels().size(), 50);
     QCOMPARE(fields().cb_index_current_field->itemText(49), QStringLiteral("Field n° 50"));
+}
+
+// The buttons below the fields stay in sight: each field added grows the
+// form as far as its fields need, in the step that adds the field.
+void tst_ContactFormInspectorPages::addedFieldsGrowTheFormInOneStepEach()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    const int sampleHeight = stored(form)->geometry.size.height();
+    QVERIFY(stored(form)->heightNeeded() <= sampleHeight);
+    showField(5);
+    const int before = undoStack().count();
+    QList<int> heights;
+    for (int i = 0; i < 4; ++i) {
+        // Each click is an action of its own once the events of the one
+        // before have run, as between a user's clicks.
+        QCoreApplication::processEvents();
+        QTest::mouseClick(fields().tbAdd, Qt::LeftButton);
+        heights << stored(form)->geometry.size.height();
+        QCOMPARE(heights.last(), qMax(sampleHeight, stored(form)->heightNeeded()));
+        QCOMPARE(form->geometry().size, stored(form)->geometry.size);
+    }
+    QCOMPARE(undoStack().count(), before + 4);
+    QVERIFY(heights.last() > sampleHeight);
+    undoStack().undo();
+    QCOMPARE(stored(form)->nb_form_fields, 9);
+    QCOMPARE(stored(form)->geometry.size.height(), heights.at(2));
+    QCOMPARE(form->geometry().size, stored(form)->geometry.size);
+    // Removing a field leaves the size the owner has.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(fields().tbRemove, Qt::LeftButton);
+    QCOMPARE(stored(form)->geometry.size.height(), heights.at(2));
 }
 
 void tst_ContactFormInspectorPages::mailTitleTypedAndUndoneRenewsTheScript()

@@ -191,6 +191,9 @@ void TestTrelmDataForm::labelLists_data()
     QTest::newRow("semicolon, backslash, empty") << QStringList{"a;b", "c\\d", ""};
     QTest::newRow("empty between") << QStringList{"Name", "", "Message"};
     QTest::newRow("line break kept") << QStringList{"One\nTwo"};
+    QTest::newRow("ends in a backslash") << QStringList{"C:\\", "Name", "Message"};
+    QTest::newRow("escapes written by hand") << QStringList{"\\;", "\\\\"};
+    QTest::newRow("no entry") << QStringList();
 }
 
 void TestTrelmDataForm::labelLists()
@@ -213,6 +216,12 @@ void TestTrelmDataForm::olderLabelListsReadAsBefore()
     QCOMPARE(read.labels(), QStringList({"x", "", "y"}));
     QCOMPARE(read.vals(), QStringList{"a\\b"});
     QCOMPARE(read.defaultVals(), QStringList{""});
+    // The older form escaped nothing: a label ending in a backslash stays
+    // whole, and the later labels keep their fields.
+    QVERIFY(read.fromXmlString(QStringLiteral("<r><lang val=\"en\"/>"
+                                              "<labels val=\"C:\\;Name;Message\"/></r>"),
+                               QStringLiteral("r")));
+    QCOMPARE(read.labels(), QStringList({"C:\\", "Name", "Message"}));
     read.setVals({"a\nb", "c"});
     QCOMPARE(read.vals(), QStringList({"ab", "c"}));
 }

@@ -169,6 +169,8 @@ void TestMarketPrintForm::initTestCase()
     // worth 5.
     MarketOptions *options = MarketOptions::options(&m_shop->project);
     options->setCurrencyCode(QStringLiteral("EUR"));
+    // Prices shown with a decimal comma, as the shop's pages show them.
+    options->currency_decimal_symbol = QStringLiteral(",");
     options->setPreferredCountries({QStringLiteral("GB"), QStringLiteral("FR")});
     options->setPriorityCountries({});
     options->shipping_mode = 1;
@@ -335,7 +337,7 @@ void TestMarketPrintForm::builtOnlyForAShop()
     auto *form = dynamic_cast<MarketPrintForm *>(
         site.project.globalResource(MarketPrintForm::generatedFileName()));
     QVERIFY(form);
-    QCOMPARE(form->contentVersion(), 16);
+    QCOMPARE(form->contentVersion(), 17);
     GenerationRun run(&site.project, site.preview());
     QVERIFY(!form->mustGenerate(&run.global));
     QVERIFY(form->mustGenerate(nullptr));
@@ -527,9 +529,9 @@ void TestMarketPrintForm::paymentStep()
     for (const QString &text :
          QStringList{"<title>Order form " + number, "Order number</span> <span class=\"zu-print-number\">" + number,
                      "Hat<br><span class=\"zu-print-options\">Size: M</span>",
-                     "<td class=\"zu-print-quantity\">2</td><td class=\"zu-print-price\">25.00</td>"
-                     "<td class=\"zu-print-price\">50.00</td>",
-                     ">Scarf</td>", "67.00 EUR", ">55.00<", ">7.00<", ">10.00<", "Lovelace",
+                     "<td class=\"zu-print-quantity\">2</td><td class=\"zu-print-price\">25,00 \u20ac</td>"
+                     "<td class=\"zu-print-price\">50,00 \u20ac</td>",
+                     ">Scarf</td>", ">67,00 \u20ac<", ">55,00 \u20ac<", ">7,00 \u20ac<", ">10,00 \u20ac<", "Lovelace",
                      "12 Analytical Road", "Cambridge", "United Kingdom"}
          + shown)
         QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
@@ -558,9 +560,9 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     QVERIFY2(sellerHeaders.contains(QLatin1String("Reply-To:ada@example.org")), qPrintable(sellerHeaders));
     const QString body = PhpMailServer::body(mails.at(0));
     for (const QString &text :
-         QStringList{"Order form " + number, "- Hat (Size: M): 2 x 25.00 = 50.00",
-                     "- Scarf: 1 x 5.00 = 5.00", "Subtotal: 55.00", "Shipping: 7.00",
-                     "Promotion: 5.00", "Total: 67.00 EUR", ": summer", "Ada", "Lovelace",
+         QStringList{"Order form " + number, "- Hat (Size: M): 2 x 25,00 \u20ac = 50,00 \u20ac",
+                     "- Scarf: 1 x 5,00 \u20ac = 5,00 \u20ac", "Subtotal: 55,00 \u20ac", "Shipping: 7,00 \u20ac",
+                     "Promotion: 5,00 \u20ac", "Total: 67,00 \u20ac", ": summer", "Ada", "Lovelace",
                      "12 Analytical Road", "United Kingdom", "Charles",
                      "Payment method Cheque (check)"})
         QVERIFY2(body.contains(text), qPrintable(text + "\n" + body));
@@ -572,9 +574,9 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     const QString copyHeaders = PhpMailServer::headers(mails.at(1));
     QVERIFY2(copyHeaders.contains(QLatin1String("To: ada@example.org")), qPrintable(copyHeaders));
     QCOMPARE(PhpMailServer::body(mails.at(1)),
-             "Order form " + number + "\n\nYour cart\n- Hat (Size: M): 2 x 25.00 = 50.00\n"
-             "- Scarf: 1 x 5.00 = 5.00\n\nSubtotal: 55.00\nShipping: 7.00\nPromotion: 5.00\n"
-             "Tax: 10.00\nTotal: 67.00 EUR\n\nPayment method Cheque (check)\n");
+             "Order form " + number + "\n\nYour cart\n- Hat (Size: M): 2 x 25,00 \u20ac = 50,00 \u20ac\n"
+             "- Scarf: 1 x 5,00 \u20ac = 5,00 \u20ac\n\nSubtotal: 55,00 \u20ac\nShipping: 7,00 \u20ac\n"
+             "Promotion: 5,00 \u20ac\nTax: 10,00 \u20ac\nTotal: 67,00 \u20ac\n\nPayment method Cheque (check)\n");
 
     // The same order posted again is shown again but mailed no more.
     const QString again = m_server.post(MarketPrintForm::generatedFileName(), posted);
@@ -637,7 +639,7 @@ void TestMarketPrintForm::settingsAreNotTakenFromThePost()
     const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted);
     QVERIFY2(page.contains(QLatin1String("Hat Shop Ltd")), qPrintable(page));
     QVERIFY2(page.contains(QLatin1String("IBAN FR76 1234 5678")), qPrintable(page));
-    QVERIFY2(page.contains(QLatin1String("67.00 EUR")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("67,00 \u20ac")), qPrintable(page));
     QVERIFY(!page.contains(QLatin1String("Evil")));
     QVERIFY(!page.contains(QLatin1String("EVIL")));
     QVERIFY(!page.contains(QLatin1String("XXX")));
@@ -1017,8 +1019,9 @@ void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
     const QString copy = PhpMailServer::body(mails.at(1));
     for (const char *typed : {"spam", "Lovelace", "London", "victim", "summer"})
         QVERIFY2(!copy.contains(QLatin1String(typed)), qPrintable(copy));
-    QVERIFY2(copy.contains(QLatin1String("- Hat (Size: M): 2 x 25.00 = 50.00")), qPrintable(copy));
-    QVERIFY2(copy.contains(QLatin1String("Total: 67.00 EUR")), qPrintable(copy));
+    QVERIFY2(copy.contains(QStringLiteral("- Hat (Size: M): 2 x 25,00 \u20ac = 50,00 \u20ac")),
+             qPrintable(copy));
+    QVERIFY2(copy.contains(QStringLiteral("Total: 67,00 \u20ac")), qPrintable(copy));
     // Sent by the shop: not from the typed address, answered by the seller.
     const QString copyHeaders = PhpMailServer::headers(mails.at(1));
     QVERIFY2(copyHeaders.contains(QLatin1String("\nFrom:seller@example.com\n")), qPrintable(copyHeaders));

@@ -6,6 +6,7 @@
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -544,6 +546,33 @@ private slots:
         QCOMPARE(MarketOptions::currencySymbol(QStringLiteral("F CFA")), QStringLiteral("F CFA"));
         QCOMPARE(MarketOptions::weightUnitText(1), QStringLiteral("Lb"));
         QCOMPARE(MarketOptions::weightUnitText(7), QStringLiteral("Kg"));
+    }
+
+    // The English interface names every currency in English, those whose
+    // stored names are French included.
+    void currencyNamesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CHF") << "CHF" << "Swiss franc";
+        QTest::newRow("XPF") << "XPF" << "CFP franc";
+        QTest::newRow("DZD") << "DZD" << "Algerian dinar";
+        QTest::newRow("AED") << "AED" << "UAE dirham";
+        QTest::newRow("F CFA") << "F CFA" << "CFA franc";
+        QTest::newRow("BRL") << "BRL" << "Brazilian real";
+        QTest::newRow("EUR") << "EUR" << "Euro";
+    }
+
+    void currencyNamesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(TestPaths::DatasDir)
+                             + QStringLiteral("/languages/app_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QString name = MarketOptions::currencyName(code);
+        QCoreApplication::removeTranslator(&english);
+        QTEST(name, "name");
     }
 };
 

@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
 #include "support/translationfixture.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -125,7 +128,7 @@ void TestPublicationSettingsGeneral::newPage()
 void TestPublicationSettingsGeneral::protocolChoice_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("defaultPort");
     QTest::newRow("FTP") << -1 << "21";
     QTest::newRow("FTP through libcurl") << 0 << "21";
     QTest::newRow("explicit FTPS") << 2 << "21";
@@ -142,11 +145,22 @@ void TestPublicationSettingsGeneral::protocolChoice()
     QCOMPARE(port->text(), QStringLiteral("21"));
     const int index = protocols->findData(code);
     QVERIFY(index >= 0);
+    // The former protocol's default gives way to the new one's, shown as a
+    // value rather than as a grey hint.
     protocols->setCurrentIndex(index);
     emit protocols->activated(index);
-    QVERIFY(port->text().isEmpty());
-    QTEST(port->placeholderText(), "placeholder");
-    QCOMPARE(loaded.page->portNumber(), port->placeholderText().toInt());
+    QTEST(port->text(), "defaultPort");
+    QCOMPARE(loaded.page->portNumber(), port->text().toInt());
+    // A port the user typed stays whatever the protocol.
+    port->selectAll();
+    QTest::keyClicks(port, QStringLiteral("2121"));
+    const int other = protocols->findData(code == 4 ? -1 : 4);
+    protocols->setCurrentIndex(other);
+    emit protocols->activated(other);
+    QCOMPARE(port->text(), QStringLiteral("2121"));
+    protocols->setCurrentIndex(index);
+    emit protocols->activated(index);
+    QCOMPARE(loaded.page->portNumber(), 2121);
     // Loading sets the entry without the user's choice: the port stays.
     CustomConnexionSettings stored = generalRecord("custom");
     stored.ftpSettings.vfsProtocol = TransferProtocol(code);
@@ -179,6 +193,21 @@ void TestPublicationSettingsGeneral::protocolsAsTheUserMeetsThem()
     }
     QCOMPARE(shown, (QStringList{"FTP", "FTP Optimized", "FTPS Explicit (TLS)",
                                  "FTPS Implicit (TLS)", "SFTP"}));
+    // The manual's row of this page names them as the list shows them.
+    QFile manual(QString::fromUtf8(TestPaths::SourceDir)
+                 + QStringLiteral("/resources/help/en/general_manuelle.html"));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    const int row = page.indexOf(QStringLiteral("<span class=\"ui\">Protocol:</span>"));
+    QVERIFY(row >= 0);
+    const QString protocolRow = page.mid(row, page.indexOf(QStringLiteral("</tr>"), row) - row);
+    QStringList named;
+    QRegularExpressionMatchIterator names =
+        QRegularExpression(QStringLiteral("<span class=\"ui\">([^<]+)</span>"))
+            .globalMatch(protocolRow);
+    while (names.hasNext())
+        named << names.next().captured(1);
+    QCOMPARE(named.mid(1), shown);
     // A record of SFTP loads without the passive mode too.
     CustomConnexionSettings sftp = generalRecord("custom");
     sftp.ftpSettings.vfsProtocol = TransferProtocol::Sftp;

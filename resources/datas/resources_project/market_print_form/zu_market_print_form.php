@@ -398,6 +398,37 @@ function zu_order_amount($value)
     return sprintf('%.2F', zu_order_cents($value));
 }
 
+// An amount as the shop's pages show it: digits grouped by three with a
+// no-break space, the shop's decimal symbol, the currency's sign before
+// or after the number.
+function zu_order_price_text($value)
+{
+    $code = zu_order_setting_text('currency_code');
+    $symbol = zu_order_setting('currency_decimal_symbol');
+    $symbol = is_string($symbol) ? $symbol : '.';
+    $sign = zu_order_setting_text('currency_mnemonic');
+    if ($sign === '')
+        $sign = $code;
+    $amount = zu_order_cents($value);
+    $decimals = ($code === 'F CFA' || $code === 'XPF') && $amount == floor($amount) ? 0 : 2;
+    $fixed = sprintf('%.' . $decimals . 'F', abs($amount));
+    $point = strpos($fixed, '.');
+    $whole = $point === false ? $fixed : substr($fixed, 0, $point);
+    $fraction = $point === false ? '' : substr($fixed, $point + 1);
+    $grouped = '';
+    while (strlen($whole) > 3) {
+        $grouped = "\xc2\xa0" . substr($whole, -3) . $grouped;
+        $whole = substr($whole, 0, -3);
+    }
+    $number = ($amount < 0 && (float)$fixed != 0 ? '-' : '') . $whole . $grouped
+        . ($fraction !== '' ? $symbol . $fraction : '');
+    if ($code === 'GBP' || $code === 'USD')
+        return $sign . $number;
+    if ($code === 'BRL')
+        return $sign . ' ' . $number;
+    return $sign === '' ? $number : $number . ' ' . $sign;
+}
+
 // --- the catalogue, the stock and the shop's rules ------------------------
 
 // Why the last grid file asked for was not read, for the seller's log; ""
@@ -966,17 +997,17 @@ foreach ($zu_order_lines as $line) {
     if ($line['options'] !== '')
         $card_html .= '<br><span class="zu-print-options">' . zu_order_html($line['options']) . '</span>';
     $card_html .= '</td><td class="zu-print-quantity">' . $line['qty']
-        . '</td><td class="zu-print-price">' . zu_order_html($line['unit'])
-        . '</td><td class="zu-print-price">' . zu_order_html($line['total']) . '</td></tr>';
+        . '</td><td class="zu-print-price">' . zu_order_html(zu_order_price_text($line['unit']))
+        . '</td><td class="zu-print-price">' . zu_order_html(zu_order_price_text($line['total']))
+        . '</td></tr>';
 }
 $card_html .= '</tbody><tfoot>';
 foreach ($zu_order_amounts as $key => $amount) {
     if ($key === 'promotion' && $zu_order_figures['promotion'] == 0)
         continue;
-    $shown = $key === 'total' && $zu_order_currency !== '' ? $amount . ' ' . $zu_order_currency : $amount;
     $card_html .= '<tr class="zu-print-amount zu-print-' . $key . '"><td colspan="3">'
         . zu_order_html($zu_order_amount_labels[$key]) . '</td><td class="zu-print-price">'
-        . zu_order_html($shown) . '</td></tr>';
+        . zu_order_html(zu_order_price_text($amount)) . '</td></tr>';
 }
 $card_html .= '</tfoot></table>';
 
@@ -993,7 +1024,7 @@ $zu_market_email_buyer = $zu_order_buyer_email;
 function zu_order_mail_text($forBuyer)
 {
     global $zu_order_id, $zu_order_lines, $zu_order_amounts, $zu_order_amount_labels,
-        $zu_order_currency, $zu_order_promo_code, $zu_order_shipping_fields,
+        $zu_order_promo_code, $zu_order_shipping_fields,
         $zu_order_billing_fields, $zu_order_payment, $zu_order_main_title,
         $zu_order_payment_name;
     $text = $zu_order_main_title . ' ' . $zu_order_id . "\n\n";
@@ -1002,13 +1033,12 @@ function zu_order_mail_text($forBuyer)
         $text .= '- ' . $line['title'];
         if ($line['options'] !== '')
             $text .= ' (' . $line['options'] . ')';
-        $text .= ': ' . $line['qty'] . ' x ' . $line['unit'] . ' = ' . $line['total'] . "\n";
+        $text .= ': ' . $line['qty'] . ' x ' . zu_order_price_text($line['unit']) . ' = '
+            . zu_order_price_text($line['total']) . "\n";
     }
     $text .= "\n";
-    foreach ($zu_order_amounts as $key => $amount) {
-        $text .= $zu_order_amount_labels[$key] . ': ' . $amount
-            . ($key === 'total' && $zu_order_currency !== '' ? ' ' . $zu_order_currency : '') . "\n";
-    }
+    foreach ($zu_order_amounts as $key => $amount)
+        $text .= $zu_order_amount_labels[$key] . ': ' . zu_order_price_text($amount) . "\n";
     if (!$forBuyer) {
         if ($zu_order_promo_code !== '')
             $text .= zu_order_label('form-label-code_promo') . ': ' . $zu_order_promo_code . "\n";
