@@ -458,12 +458,13 @@ void TestTrelmDataContactForm::olderTextsReadAsBefore()
     QCOMPARE(read.defaultVals(), QStringList{"C:\\dir"});
     QCOMPARE(read.vals(), QStringList{""});
 
+    // Written with their count, empty lists read back empty.
     TrelmLanguageDataContactForm empty;
     TrelmLanguageDataContactForm back;
     QVERIFY(back.fromXmlString(empty.toXmlString(QStringLiteral("r"), true), QStringLiteral("r")));
-    QCOMPARE(back.labels(), QStringList{""});
-    QCOMPARE(back.defaultVals(), QStringList{""});
-    QCOMPARE(back.vals(), QStringList{""});
+    QVERIFY(back.labels().isEmpty());
+    QVERIFY(back.defaultVals().isEmpty());
+    QVERIFY(back.vals().isEmpty());
 }
 
 void TestTrelmDataContactForm::languageRecordCopy()
