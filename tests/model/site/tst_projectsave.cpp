@@ -326,7 +326,7 @@ void tst_ProjectSave::upgrade()
         "  <zu-ps-style-customization.js><version val=\"1\"/></zu-ps-style-customization.js>\n"
         "  <zuCommonFunction.php><version val=\"2\"/></zuCommonFunction.php>\n"
         "  <zu_global_market_stock.js><version val=\"4\"/></zu_global_market_stock.js>\n"
-        "  <zu_market_print_form.php><version val=\"16\"/></zu_market_print_form.php>\n");
+        "  <zu_market_print_form.php><version val=\"17\"/></zu_market_print_form.php>\n");
     const QString root =
         makeSavedSite(space.path(), 1, savedProjectText(application, engine, format, resources));
     QVERIFY(QDir().mkpath(root + "$preview/sub"));
