@@ -66,7 +66,7 @@ private:
     quint16 m_port = 0;
 };
 
-QJsonObject json(const Reply &reply)
+QJsonObject replyJson(const Reply &reply)
 {
     return QJsonDocument::fromJson(reply.body).object();
 }
@@ -378,7 +378,7 @@ void TestGateUnwritableRoot::logoutEndsTheLogin()
     const Reply blog = get(QStringLiteral("zu_blog/zu_blog.php?action=count&blog_id=")
                                + GatedSite::membersBlog(),
                            cookie);
-    QVERIFY2(!json(blog).value(QStringLiteral("success")).toBool(), blog.body.constData());
+    QVERIFY2(!replyJson(blog).value(QStringLiteral("success")).toBool(), blog.body.constData());
 }
 
 void TestGateUnwritableRoot::cookieMadeFromTheDigestOpensNothing()
@@ -416,7 +416,7 @@ void TestGateUnwritableRoot::cookieMadeFromTheDigestOpensNothing()
     const Reply blog = get(QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=")
                                + GatedSite::membersBlog(),
                            cookie);
-    QVERIFY2(!json(blog).value(QStringLiteral("success")).toBool(), blog.body.constData());
+    QVERIFY2(!replyJson(blog).value(QStringLiteral("success")).toBool(), blog.body.constData());
 }
 
 void TestGateUnwritableRoot::limitsHold_data()
@@ -468,7 +468,7 @@ void TestGateUnwritableRoot::limitsHold()
                 reply = get(QStringLiteral("zu_blog/zu_blog.php?action=%1&blog_id=%2")
                                 .arg(kind, GatedSite::membersBlog()),
                             member);
-            const QJsonObject answer = json(reply);
+            const QJsonObject answer = replyJson(reply);
             took = answer.value(QStringLiteral("success")).toBool();
             later = answer.value(QStringLiteral("error")).toString() == QLatin1String(TryLater);
         }
@@ -490,11 +490,11 @@ void TestGateUnwritableRoot::membersBlogWorks()
     QVERIFY(!logIn(jar).isEmpty());
     const QStringList member{QStringLiteral("-b"), jar};
     const Reply posted = blogPost(QStringLiteral("Entre nous"), member);
-    QVERIFY2(json(posted).value(QStringLiteral("success")).toBool(), posted.body.constData());
+    QVERIFY2(replyJson(posted).value(QStringLiteral("success")).toBool(), posted.body.constData());
     const Reply list = get(QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=")
                                + GatedSite::membersBlog(),
                            member);
-    QVERIFY2(json(list).value(QStringLiteral("success")).toBool(), list.body.constData());
+    QVERIFY2(replyJson(list).value(QStringLiteral("success")).toBool(), list.body.constData());
     QVERIFY(list.body.contains("Entre nous"));
     // A stranger reads nothing of it.
     const Reply stranger = get(QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=")
@@ -530,7 +530,7 @@ void TestGateUnwritableRoot::noPlaceRefusesLoginsAndSaysWhy()
     for (const QString &field : qAsConst(m_formFields))
         formFields << QStringLiteral("--data-urlencode") << field + QStringLiteral("=Hello");
     const Reply form = curlRequest(server.url(), m_formScript, formFields);
-    QCOMPARE(json(form).value(QStringLiteral("error")).toString(), QLatin1String(TryLater));
+    QCOMPARE(replyJson(form).value(QStringLiteral("error")).toString(), QLatin1String(TryLater));
     QVERIFY(QDir(closed.path()).isEmpty());
     QVERIFY(QDir(m_site.www()).entryList({QStringLiteral("zu_private_*")}, QDir::AllEntries).isEmpty());
 }
