@@ -1506,6 +1506,56 @@ void buildSecondLanguage(SiteFolder &site)
         QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Four rooms over the garden");
 }
 
+// Pages left outside the site's languages, French first and English
+// second: an album of three pictures on "gallery" and a shop of one
+// product on "shop", their texts kept without a language; each picture and
+// the product lead to the home page, which takes part in the languages.
+void buildOutsideLanguages(SiteFolder &site)
+{
+    site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *gallery = site.addPage(QStringLiteral("gallery.wpml"), false);
+    WebPageData *shopPage = site.addPage(QStringLiteral("shop.wpml"), false);
+
+    const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+    auto *album = SiteFolder::addComponent<TrelmDataPhotoAlbum>(gallery, QRect(20, 20, 260, 250));
+    album->design.gallery_type = PhotoAlbumDesign::Classic;
+    album->design.transition_effect = 0;
+    album->design.display_comment_zone = true;
+    album->config.thumbn_size = 100;
+    for (int k = 1; k <= colours.size(); ++k) {
+        const QString name = QStringLiteral("photo%1.png").arg(k);
+        addPicture(site, name, QSize(300, 200), colours.at(k - 1));
+        album->img_collection.addImage(name);
+        PhotoAlbumImageTexts texts;
+        texts.setDescription(QStringLiteral("Photo %1").arg(k));
+        texts.setTooltip(QStringLiteral("Picture %1").arg(k));
+        album->languageData(QString(), true)->appendImageTexts(texts);
+    }
+    for (int k = 0; k < colours.size(); ++k) {
+        HyperLink &link = album->img_collection.at(k).img_link;
+        link.setTypeValue(HyperLink::PageLink);
+        link.setUrl(QStringLiteral("index.wpml"));
+    }
+
+    MarketOptions *options = MarketOptions::options(&site.project);
+    options->setCurrencyCode(QStringLiteral("EUR"));
+    MarketOptions::save();
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(shopPage, QRect(20, 20, 560, 300));
+    market->setPageFileName(shopPage);
+    market->crit_id_modif = QStringLiteral("c1");
+    MarketItem pot;
+    pot.price = 19.9;
+    pot.weight = 0.5;
+    pot.link_more_info.setTypeValue(HyperLink::PageLink);
+    pot.link_more_info.setUrl(QStringLiteral("index.wpml"));
+    pot.renewId();
+    market->market_items.append(pot);
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Th\u00e9i\u00e8re");
+    texts.description = QStringLiteral("En fonte");
+    market->languageData(QString())->items.append(texts);
+}
+
 // A new site as the editor makes it: one empty home page.
 void buildFresh(SiteFolder &site)
 {
@@ -1560,6 +1610,7 @@ const Fixture Fixtures[] = {
     {"every_kind", buildEveryKind, blogWebSpace},
     {"fresh", buildFresh},
     {"second_language", buildSecondLanguage},
+    {"outside_languages", buildOutsideLanguages},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

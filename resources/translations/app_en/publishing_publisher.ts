@@ -206,8 +206,8 @@
             <translation>template %1</translation>
         </message>
         <message>
-            <source>These pages take no part in the site's languages and publish the same texts in every language: %1. To give one texts of its own in each language, tick "%2" in its page properties.</source>
-            <translation>These pages take no part in the site's languages and publish the same texts in every language: %1. To give one texts of its own in each language, tick "%2" in its page properties.</translation>
+            <source>These pages take no part in the site's languages: %1. Each language's copy of them is the same page, in %2, the language of the site's messages. To give one texts of its own in each language, tick "%3" in its page properties.</source>
+            <translation>These pages take no part in the site's languages: %1. Each language's copy of them is the same page, in %2, the language of the site's messages. To give one texts of its own in each language, tick "%3" in its page properties.</translation>
         </message>
         <message>
             <source>These pages have texts missing in %1, the site's first language: %2. To write them, show the page in %1, right-click it and choose "%3".</source>

@@ -6,9 +6,10 @@ class QTextStream;
 class TrelmDataMarketPlace;
 
 // The record of a market place's generated "market-definition.js", one per
-// page language, in the component's market folder: one JSON object with
-// the component's critical id, its folder, its products with their texts
-// in the page's language, and whether thumbnails are cropped.
+// language copy of the page (named as the copy's scripts ask for it), in the
+// component's market folder: one JSON object with the component's critical
+// id, its folder, its products with their texts in the page's language, and
+// whether thumbnails are cropped.
 class MarketDefinitionScript : public ResourceDefinitionFile
 {
 public:

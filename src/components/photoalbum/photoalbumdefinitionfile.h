@@ -3,9 +3,10 @@
 #include "model/resources/resourcedefinitionfile.h"
 
 // The definition script of a photo album, "photo-album-definition.js" in
-// the album's folder (one per page language): the gallery settings and the
-// list of published pictures with their sizes, ids and texts, which the
-// published gallery reads as one JSON object.
+// the album's folder (one per language copy of the page, named as the
+// copy's scripts ask for it): the gallery settings and the list of
+// published pictures with their sizes, ids and texts, which the published
+// gallery reads as one JSON object.
 class PhotoAlbumDefinitionFile : public ResourceDefinitionFile
 {
 public:

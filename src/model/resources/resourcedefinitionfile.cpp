@@ -73,7 +73,7 @@ void ResourceDefinitionFile::applyOperation(ResourceReferenceOperation *operatio
 
 QString ResourceDefinitionFile::publishedFileName(const HTMLGenerationContext *context) const
 {
-    return context ? publishedFileName(context->project(), context->language())
+    return context ? publishedFileName(context->project(), context->languageKey())
                    : publishedFileName(nullptr, QString());
 }
 
@@ -119,7 +119,7 @@ bool ResourceDefinitionFile::writeDefinition(HTMLGenerationContext *context,
                                              TrelmDataGeneric *owner)
 {
     return writeDefinition(context, context ? context->project() : nullptr,
-                           context ? context->language() : QString(),
+                           context ? context->languageKey() : QString(),
                            [&](const QString &path) { return writeFile(context, path, owner); });
 }
 
@@ -128,7 +128,7 @@ bool ResourceDefinitionFile::writeDefinition(HTMLElementTemplateContext *context
 {
     if (!context)
         return false;
-    return writeDefinition(context->pageContext(), context->project(), context->language(),
+    return writeDefinition(context->pageContext(), context->project(), context->languageKey(),
                            [&](const QString &path) { return writeFile(context, path, owner); });
 }
 

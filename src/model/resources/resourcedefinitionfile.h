@@ -18,7 +18,11 @@ class WebProject;
 // (a mail script, the data script of an album or a shop). Its reference's
 // modification id tells publication when the file changed; the file is
 // written once per site language when the record is multilingual, and only
-// when the last publication does not already hold it.
+// when the last publication does not already hold it. Each language's file
+// is named after the copy of the page it is written for, whatever the
+// language of its texts: the copy's scripts ask for it by that name, and its
+// links lead to that copy's pages (a page outside the site's languages has
+// one copy in each, all with the same texts).
 //
 // Subclasses give the file's name and their writer's version in their
 // constructor and write the content in writeContent(). A record read from a
@@ -53,8 +57,9 @@ public:
     void refreshReference();
     void applyOperation(ResourceReferenceOperation *operation);
 
-    // The file's name in the published site for the context's language:
-    // "album/photo-album-definition_en.js".
+    // The file's name in the published site for the copy of the page the
+    // context writes: "album/photo-album-definition_en.js" in the English
+    // copy, whatever the language of its texts.
     QString publishedFileName(const HTMLGenerationContext *context) const;
 
     // Writes the file into the run's output unless the last publication

@@ -399,9 +399,13 @@ void PageHtmlWriter::writeDocumentHead()
     head += QLatin1String(
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
         "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n<html ");
-    if (!m_context->language().isEmpty()) {
+    // A page outside a multilingual site's languages says the language its
+    // texts and messages are in, the same in each language's copy.
+    const bool saysLanguage = !m_context->language().isEmpty()
+                              || (site && site->languageSettings().isMultilanguage());
+    if (saysLanguage) {
         head += QLatin1String("lang=\"");
-        head += m_context->language();
+        head += textLanguage();
         head += QLatin1String("\" ");
     }
     head += QLatin1String("xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n");
@@ -605,8 +609,11 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
 {
     WebProject *site = generatedSite();
     const bool preview = m_context->isPreview();
-    const QString languageText =
-        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
+    const QString languageText = textLanguage();
+    // The language part of this copy's file names, even where the page
+    // takes no part in the languages: the links that the scripts complete
+    // stay in the copy's language, and the album's and shop's definitions
+    // are written under the copy's name.
     const QString fileLanguage = site ? site->languageCodeForFiles(m_context->languageKey()) : QString();
 
     QSize imageSize(-1, -1);
@@ -709,11 +716,16 @@ QStringView PageHtmlWriter::content() const
     return QStringView(m_context->output()).mid(m_contentStart, m_contentEnd - m_contentStart);
 }
 
-QString PageHtmlWriter::messagesScript() const
+QString PageHtmlWriter::textLanguage() const
 {
     const WebProject *site = generatedSite();
-    const QString languageText =
-        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
+    return m_context->language().isEmpty() && site ? site->messageLanguage()
+                                                   : m_context->language();
+}
+
+QString PageHtmlWriter::messagesScript() const
+{
+    const QString languageText = textLanguage();
     const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
     const QString messagesId = messages ? messages->modificationId() : QString();
     return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")

@@ -82,6 +82,10 @@ private:
     // layer as tall as the page, and its background where the runtime
     // places it.
     QString pageLayoutCss(const PageProperties *settings, const QSize &pageSize) const;
+    // The language the page's texts and messages are in: the context's, or
+    // for a page without one (outside the site's languages) the site's
+    // messages' language, in each language's copy of the page.
+    QString textLanguage() const;
     // The page language's messages script and the call that loads it.
     QString messagesScript() const;
     // The line that loads a library file of the runtime's, which the page

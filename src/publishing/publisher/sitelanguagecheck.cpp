@@ -35,6 +35,7 @@ SiteLanguageCheck::SiteLanguageCheck(WebProject *site)
         return;
     m_languages = site->languageSettings().languageCodes();
     m_firstLanguage = site->languageSettings().mainLanguage();
+    m_messageLanguage = site->messageLanguage();
     if (m_languages.size() < 2)
         return;
     for (const QString &name : site->pageFileNames(WebProject::PagesAndTemplates)) {
@@ -83,10 +84,11 @@ QStringList SiteLanguageCheck::report() const
     QStringList lines;
     const QString list = QStringLiteral(", ");
     if (!m_outside.isEmpty()) {
-        lines << tr("These pages take no part in the site's languages and publish the same texts "
-                    "in every language: %1. To give one texts of its own in each language, tick "
-                    "\"%2\" in its page properties.")
-                     .arg(m_outside.join(list), takePartCommand());
+        lines << tr("These pages take no part in the site's languages: %1. Each language's copy "
+                    "of them is the same page, in %2, the language of the site's messages. To give "
+                    "one texts of its own in each language, tick \"%3\" in its page properties.")
+                     .arg(m_outside.join(list), languageName(m_messageLanguage),
+                          takePartCommand());
     }
     for (const QString &language : qAsConst(m_languages)) {
         const QStringList pages = m_missing.value(language);

@@ -9,12 +9,12 @@ class WebPageData;
 class WebProject;
 
 // What a publication says of a multilingual site before it is built: the
-// pages that take no part in the site's languages (they publish the same
-// texts in every language), and, per language, the pages and templates
-// whose components leave texts empty there (a page in a second language
-// publishes the first language's in their place), each with the command
-// that gives them texts of their own. A site of one language has nothing
-// to say.
+// pages that take no part in the site's languages (each language's copy of
+// them is the same page, in the language of the site's messages), and, per
+// language, the pages and templates whose components leave texts empty
+// there (a page in a second language publishes the first language's in
+// their place), each with the command that gives them texts of their own.
+// A site of one language has nothing to say.
 class SiteLanguageCheck
 {
     Q_DECLARE_TR_FUNCTIONS(SiteLanguageCheck)
@@ -39,6 +39,7 @@ private:
 
     QStringList m_languages;
     QString m_firstLanguage;
+    QString m_messageLanguage;
     QStringList m_outside;
     QMap<QString, QStringList> m_missing;
 };

@@ -80,10 +80,17 @@ public:
     QString outputFolder() const { return m_dir.path() + QStringLiteral("/out/"); }
     QString output(const QString &name) const { return outputFolder() + name; }
 
+    // The copy of the page in language; its texts in textLanguage where
+    // they differ (none for a page outside the site's languages).
     std::unique_ptr<HTMLGenerationContext> page(const QString &language)
     {
+        return page(language, language);
+    }
+    std::unique_ptr<HTMLGenerationContext> page(const QString &language,
+                                                const QString &textLanguage)
+    {
         auto context = std::make_unique<HTMLGenerationContext>(&global, QStringLiteral("a.wpml"));
-        context->setLanguage(language, language);
+        context->setLanguage(textLanguage, language);
         return context;
     }
 
@@ -126,6 +133,7 @@ private slots:
     void refreshAndOperations();
     void publishedFileName_data();
     void publishedFileName();
+    void writesOneFilePerLanguage_data();
     void writesOneFilePerLanguage();
     void mailScriptIsOneFileForAllLanguages();
     void referenceComesBackAfterWriting();
@@ -245,25 +253,35 @@ void tst_ResourceDefinitionFile::publishedFileName_data()
     QTest::addColumn<bool>("multilingualSite");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
+    // The copy of the page, and the language of its texts.
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("textLanguage");
     QTest::addColumn<QString>("expected");
 
     const QString album = QStringLiteral("photo-album-definition.js");
-    QTest::newRow("main language") << true << true << "" << album << "fr" << album;
+    QTest::newRow("main language") << true << true << "" << album << "fr" << "fr" << album;
     QTest::newRow("second language")
-        << true << true << "" << album << "en" << "photo-album-definition_en.js";
+        << true << true << "" << album << "en" << "en" << "photo-album-definition_en.js";
     QTest::newRow("not multilingual record")
-        << false << true << "" << "trelm_form_post.php" << "en" << "trelm_form_post.php";
-    QTest::newRow("site without languages") << true << false << "" << album << "en" << album;
-    QTest::newRow("page without language") << true << true << "" << album << "" << album;
-    QTest::newRow("root as ./") << true << true << "./" << album << "en"
+        << false << true << "" << "trelm_form_post.php" << "en" << "en" << "trelm_form_post.php";
+    QTest::newRow("site without languages")
+        << true << false << "" << album << "en" << "en" << album;
+    QTest::newRow("page without language") << true << true << "" << album << "" << "" << album;
+    QTest::newRow("root as ./") << true << true << "./" << album << "en" << "en"
                                 << "photo-album-definition_en.js";
-    QTest::newRow("root as /") << true << true << "/" << album << "en"
+    QTest::newRow("root as /") << true << true << "/" << album << "en" << "en"
                                << "photo-album-definition_en.js";
     QTest::newRow("folder, name with two dots")
-        << true << true << "album/" << "a.b.js" << "en" << "album/a_en.b.js";
-    QTest::newRow("nested folder") << true << true << "a/b/" << album << "fr"
+        << true << true << "album/" << "a.b.js" << "en" << "en" << "album/a_en.b.js";
+    QTest::newRow("nested folder") << true << true << "a/b/" << album << "fr" << "fr"
                                    << "a/b/photo-album-definition.js";
+    // A copy's scripts ask for the copy's own file, whatever its texts.
+    QTest::newRow("page outside the languages, second copy")
+        << true << true << "" << album << "en" << "" << "photo-album-definition_en.js";
+    QTest::newRow("page outside the languages, first copy")
+        << true << true << "" << album << "fr" << "" << album;
+    QTest::newRow("second copy showing the first's texts")
+        << true << true << "" << album << "en" << "fr" << "photo-album-definition_en.js";
 }
 
 void tst_ResourceDefinitionFile::publishedFileName()
@@ -273,6 +291,7 @@ void tst_ResourceDefinitionFile::publishedFileName()
     QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QString, language);
+    QFETCH(QString, textLanguage);
     QFETCH(QString, expected);
 
     Run run(nullptr, multilingualSite ? QStringList{"fr", "en"} : QStringList());
@@ -284,23 +303,50 @@ void tst_ResourceDefinitionFile::publishedFileName()
     record->setDefinitionFile(name);
     record->setFolder(folder);
     record->refreshReference();
-    QCOMPARE(record->publishedFileName(run.page(language).get()), expected);
+    QCOMPARE(record->publishedFileName(run.page(language, textLanguage).get()), expected);
+}
+
+void tst_ResourceDefinitionFile::writesOneFilePerLanguage_data()
+{
+    // The language of the texts in the French copy and in the English one.
+    QTest::addColumn<QString>("frenchCopyTexts");
+    QTest::addColumn<QString>("englishCopyTexts");
+    QTest::addColumn<bool>("throughComponent");
+
+    QTest::newRow("page in the languages") << "fr" << "en" << false;
+    QTest::newRow("page in the languages, component's context") << "fr" << "en" << true;
+    // Each copy gets the file its scripts ask for.
+    QTest::newRow("page outside the languages") << "" << "" << false;
+    QTest::newRow("page outside the languages, component's context") << "" << "" << true;
+    QTest::newRow("English copy showing French") << "fr" << "fr" << false;
 }
 
 void tst_ResourceDefinitionFile::writesOneFilePerLanguage()
 {
+    QFETCH(QString, frenchCopyTexts);
+    QFETCH(QString, englishCopyTexts);
+    QFETCH(bool, throughComponent);
+
     Run run;
     AlbumDefinition album;
     album.setFolder(QStringLiteral("album/"));
     album.refreshReference();
 
-    QVERIFY(album.writeDefinition(run.page(QStringLiteral("fr")).get(), nullptr));
-    QVERIFY(album.writeDefinition(run.page(QStringLiteral("en")).get(), nullptr));
+    const auto write = [&](const QString &copy, const QString &texts) {
+        const auto page = run.page(copy, texts);
+        if (!throughComponent)
+            return album.writeDefinition(page.get(), nullptr);
+        HTMLElementTemplateContext component(page.get());
+        return album.writeDefinition(&component, nullptr);
+    };
+    QVERIFY(write(QStringLiteral("fr"), frenchCopyTexts));
+    QVERIFY(write(QStringLiteral("en"), englishCopyTexts));
 
+    const QByteArray writer = throughComponent ? "template " : "page ";
     QCOMPARE(TestFiles::readText(run.output("album/photo-album-definition.js")),
-             QByteArray("page fr"));
+             writer + frenchCopyTexts.toUtf8());
     QCOMPARE(TestFiles::readText(run.output("album/photo-album-definition_en.js")),
-             QByteArray("page en"));
+             writer + englishCopyTexts.toUtf8());
     QCOMPARE(run.generation.generatedFiles(),
              (QStringList{"album/photo-album-definition.js",
                           "album/photo-album-definition_en.js"}));

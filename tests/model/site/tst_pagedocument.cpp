@@ -333,40 +333,62 @@ void TestPageDocument::languages_data()
 {
     QTest::addColumn<bool>("siteMultilingual");
     QTest::addColumn<bool>("pageMultilingual");
+    // The language the site's messages are chosen in; none for the first.
+    QTest::addColumn<QString>("messageLanguage");
+    // The copy of the page written.
+    QTest::addColumn<QString>("languageKey");
     QTest::addColumn<QString>("htmlLine");
     QTest::addColumn<QString>("languageLine");
     QTest::addColumn<QString>("mapLine");
     QTest::addColumn<QString>("fileLanguageLine");
+    QTest::addColumn<QString>("messagesFile");
 
     QTest::newRow("site not multilingual")
-        << false << true << "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << false << true << QString() << Fr << "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
         << "Translator.m_lang=\"en\";" << "Translator.m_languages={}"
-        << "Translator.m_lang_for_filename=\"\";";
-    QTest::newRow("page outside the site's languages")
-        << true << false << "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << "Translator.m_lang_for_filename=\"\";" << "zu_common_messages_en.js";
+    // Each copy of a page outside the languages is the same page, in the
+    // language of the site's messages; its file names stay the copy's.
+    QTest::newRow("page outside the site's languages, second language's copy")
+        << true << false << QString() << En << "<html lang=\"fr\" xmlns=\"http://www.w3.org/1999/xhtml\">"
         << "Translator.m_lang=\"fr\";"
         << "Translator.m_languages={\"fr\":\"trelm_contact.html\"}"
-        << "Translator.m_lang_for_filename=\"en\";";
+        << "Translator.m_lang_for_filename=\"en\";" << "zu_common_messages_fr.js";
+    QTest::newRow("page outside the site's languages, first language's copy")
+        << true << false << QString() << Fr << "<html lang=\"fr\" xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << "Translator.m_lang=\"fr\";"
+        << "Translator.m_languages={\"fr\":\"trelm_contact.html\"}"
+        << "Translator.m_lang_for_filename=\"\";" << "zu_common_messages_fr.js";
+    QTest::newRow("page outside the site's languages, messages in the second language")
+        << true << false << En << Fr << "<html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << "Translator.m_lang=\"en\";"
+        << "Translator.m_languages={\"en\":\"trelm_contact_en.html\"}"
+        << "Translator.m_lang_for_filename=\"\";" << "zu_common_messages_en.js";
     QTest::newRow("multilingual page")
-        << true << true << "<html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << true << true << QString() << En << "<html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\">"
         << "Translator.m_lang=\"en\";"
         << "Translator.m_languages={\"fr\":\"trelm_contact.html\",\"en\":\"trelm_contact_en.html\"}"
-        << "Translator.m_lang_for_filename=\"en\";";
+        << "Translator.m_lang_for_filename=\"en\";" << "zu_common_messages_en.js";
 }
 
 void TestPageDocument::languages()
 {
     QFETCH(bool, siteMultilingual);
     QFETCH(bool, pageMultilingual);
+    QFETCH(QString, messageLanguage);
+    QFETCH(QString, languageKey);
     QFETCH(QString, htmlLine);
     QFETCH(QString, languageLine);
     QFETCH(QString, mapLine);
     QFETCH(QString, fileLanguageLine);
+    QFETCH(QString, messagesFile);
 
     DocumentSite site;
     SiteLanguageSettings settings = site.project.languageSettings();
     settings.setMultilanguage(siteMultilingual);
     site.project.setLanguageSettings(settings);
+    if (!messageLanguage.isEmpty())
+        site.project.generalSettings()->setDefaultMessageLanguage(messageLanguage);
     MultilanguageSupportSetting setting;
     setting.setEnabled(pageMultilingual);
     site.contact->setMultilanguageSupport(setting);
@@ -374,12 +396,18 @@ void TestPageDocument::languages()
     // The run gives a page outside the languages no content language.
     const bool contentLanguage = siteMultilingual && pageMultilingual;
     const QString document =
-        site.document(site.contact, contentLanguage ? En : QString(), false,
-                      siteMultilingual ? En : Fr);
+        site.document(site.contact, contentLanguage ? languageKey : QString(), false,
+                      languageKey);
     QCOMPARE(line(document, QStringLiteral("<html")), htmlLine);
     QCOMPARE(line(document, QStringLiteral("Translator.m_lang=")), languageLine);
     QVERIFY2(document.contains(mapLine + QLatin1Char('\n')), qPrintable(document));
     QCOMPARE(line(document, QStringLiteral("Translator.m_lang_for_filename=")), fileLanguageLine);
+    // The messages the page loads, wherever it names them.
+    static const QRegularExpression messages(QStringLiteral("zu_common_messages_\\w*\\.js"));
+    QSet<QString> named;
+    for (auto match = messages.globalMatch(document); match.hasNext();)
+        named.insert(match.next().captured());
+    QCOMPARE(named, QSet<QString>{messagesFile});
 }
 
 void TestPageDocument::headCode_data()

@@ -6,6 +6,7 @@
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
+#include "model/site/siteglobalsettings.h"
 #include "model/values/languagedependantdatapage.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
@@ -124,8 +125,11 @@ void tst_SiteLanguageCheck::namesThePages()
 
     const QStringList report = check.report();
     QCOMPARE(report.size(), 3);
-    QVERIFY2(report.at(0).contains(QLatin1String("take no part in the site's languages"))
-                 && report.at(0).contains(QLatin1String(": Contact."))
+    // What each language's copy of them is in, and the command that gives
+    // them texts of their own.
+    QVERIFY2(report.at(0).contains(QLatin1String("take no part in the site's languages: Contact."))
+                 && report.at(0).contains(QLatin1String(
+                     "the same page, in French, the language of the site's messages."))
                  && report.at(0).contains(
                      QLatin1String("\"Activate the site's languages on this page\"")),
              qPrintable(report.at(0)));
@@ -137,6 +141,11 @@ void tst_SiteLanguageCheck::namesThePages()
                  && report.at(2).contains(QLatin1String("publish the texts of French"))
                  && report.at(2).contains(QLatin1String("\"Copy texts from another language...\"")),
              qPrintable(report.at(2)));
+
+    // The site's messages in its second language: so are those pages.
+    site.project.generalSettings()->setDefaultMessageLanguage(QStringLiteral("en"));
+    const QString outside = SiteLanguageCheck(&site.project).report().value(0);
+    QVERIFY2(outside.contains(QLatin1String("the same page, in English,")), qPrintable(outside));
 }
 
 void tst_SiteLanguageCheck::siteOfOneLanguageHasNothingToSay()
