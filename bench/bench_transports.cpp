@@ -1,9 +1,13 @@
 // The libcurl transports sending a site's files to vsftpd (plain and with
-// explicit TLS) and to OpenSSH's SFTP on 127.0.0.1, beside lftp.
+// explicit TLS) and to OpenSSH's SFTP on 127.0.0.1, and the program's own
+// FTP client ("FTP", a new web space's transport) to the plain vsftpd,
+// beside lftp.
 //
-// BM_SiteBesideLftp/ftp, /ftps, /sftp: 2,011 files in 41 folders sent to an
-// empty folder, one upload after the other as a publication sends them,
-// then "lftp mirror -R" of the same files onto the same server, in runs that
+// BM_SiteBesideLftp/own_ftp, /ftp, /ftps, /sftp: 2,011 files in 41 folders
+// sent to an empty folder, one upload after the other as a publication
+// sends them (over the own client followed, as in a publication, by the
+// look at the modes of the folders sent into), then "lftp mirror -R" of the
+// same files onto the same server with lftp's defaults, in runs that
 // alternate. The TLS server's certificate is trusted by the program as a
 // user trusts theirs: through a private copy of the system's store (the
 // system bundle and the test authority) named by SSL_CERT_FILE; lftp is
@@ -12,7 +16,7 @@
 // lftp's; "best_seconds" and "lftp_best_seconds" the fastest run of each,
 // "to_lftp_best" our mean over lftp's fastest.
 //
-// BM_OneFolder/ftp, /ftps, /sftp: 1,000 files sent into one folder;
+// BM_OneFolder/own_ftp, /ftp, /ftps, /sftp: 1,000 files sent into one folder;
 // "first_ms" and "last_ms" are the mean time of one file over the first and
 // the last 100, "last_to_first" their ratio (1.0 when the time per file
 // does not grow with the files already in the folder).
@@ -20,8 +24,10 @@
 // Figures only: no time is held to a limit here. Without lftp (Debian
 // package "lftp") the comparison is skipped with a message.
 
+#include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "publishing/vfs/vfscurl.h"
+#include "publishing/vfs/vfsftp.h"
 
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -42,11 +48,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
-enum class Transport { Ftp, Ftps, Sftp };
+// Ftp, Ftps and Sftp over libcurl; OwnFtp over the program's own client.
+enum class Transport { OwnFtp, Ftp, Ftps, Sftp };
 
 constexpr int Folders = 40;
 constexpr int FilesPerFolder = 50;
@@ -110,6 +118,7 @@ struct Servers
     quint16 port(Transport transport) const
     {
         switch (transport) {
+        case Transport::OwnFtp:
         case Transport::Ftp:
             return ftp.port();
         case Transport::Ftps:
@@ -138,7 +147,8 @@ VFSConnectionInfo connectionFor(Transport transport)
 {
     Servers &s = servers();
     VFSConnectionInfo info(s.account.name(), s.account.password());
-    info.setProtocol(transport == Transport::Ftp    ? TransferProtocol::CurlFtp
+    info.setProtocol(transport == Transport::OwnFtp ? TransferProtocol::Ftp
+                     : transport == Transport::Ftp  ? TransferProtocol::CurlFtp
                      : transport == Transport::Ftps ? TransferProtocol::ExplicitFtps
                                                     : TransferProtocol::Sftp);
     info.setHost(QStringLiteral("127.0.0.1"), s.port(transport));
@@ -181,21 +191,37 @@ double mirrorWithLftp(Transport transport, const QString &folder, const QString 
 bool sendAll(Transport transport, const QString &local, const QStringList &files,
              const QString &target, std::vector<double> *times, QString &error)
 {
-    VFSCurl vfs;
-    if (!vfs.connectTo(connectionFor(transport))) {
-        error = vfs.errorString();
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (transport == Transport::OwnFtp)
+        vfs = std::make_unique<VFSFTP>();
+    else
+        vfs = std::make_unique<VFSCurl>();
+    if (!vfs->connectTo(connectionFor(transport))) {
+        error = vfs->errorString();
         return false;
     }
+    const QString root = QLatin1Char('/') + target + QLatin1Char('/');
     QElapsedTimer timer;
+    QStringList folders;
     for (const QString &file : files) {
         timer.start();
-        if (!vfs.putFile(local + QLatin1Char('/') + file,
-                         QLatin1Char('/') + target + QLatin1Char('/') + file, true)) {
-            error = vfs.errorString();
+        if (!vfs->putFile(local + QLatin1Char('/') + file, root + file, true)) {
+            error = vfs->errorString();
             return false;
         }
         if (times)
             times->push_back(double(timer.nsecsElapsed()) / 1e9);
+        const QString folder = file.left(file.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    if (transport != Transport::OwnFtp)
+        return true;
+    PublishedModeRepair repair(*vfs);
+    repair.setSentInto(folders);
+    if (!repair.repair(root, files) || !repair.unreached().isEmpty()) {
+        error = vfs->errorString();
+        return false;
     }
     return true;
 }
@@ -299,6 +325,10 @@ void BM_OneFolder(benchmark::State &state, Transport transport)
     state.counters["last_to_first"] = first > 0 ? last / first : 0.0;
 }
 
+BENCHMARK_CAPTURE(BM_SiteBesideLftp, own_ftp, Transport::OwnFtp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_SiteBesideLftp, ftp, Transport::Ftp)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
@@ -310,6 +340,10 @@ BENCHMARK_CAPTURE(BM_SiteBesideLftp, ftps, Transport::Ftps)
 BENCHMARK_CAPTURE(BM_SiteBesideLftp, sftp, Transport::Sftp)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OneFolder, own_ftp, Transport::OwnFtp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_OneFolder, ftp, Transport::Ftp)
     ->Unit(benchmark::kMillisecond)

@@ -53,6 +53,7 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
                             + "\n"
                               "local_root="
                             + QFile::encodeName(account.rootPath())
+                            + (options.testFlag(LoginBelowHome) ? "/home/login" : "")
                             + "\n"
                               "secure_chroot_dir="
                             + QFile::encodeName(empty)

@@ -37,6 +37,11 @@ public:
         OwnerOnlyUmask = 0x8,
         // SITE CHMOD is refused.
         NoChmod = 0x10,
+        // The login starts in the root's "home/login" folder, which the
+        // test makes with TestAccount::makeFolder(): the account's own
+        // folder "home" then holds the login folder. With NotConfined, PWD
+        // answers its full path.
+        LoginBelowHome = 0x20,
     };
     Q_DECLARE_FLAGS(Options, Option)
 

@@ -184,6 +184,7 @@ bool Publisher::doWebSiteSynchronization()
     if (!info || info->Preview)
         return true;
     if (!m_hasRemoteWork) {
+        checkPublishedModes();
         m_status = NothingToPublish;
         emit statusChanged();
         return true;
@@ -377,10 +378,7 @@ bool Publisher::planTransfers()
     tellFilesRewrittenByThisVersion();
 
     const TransportKind kind = m_transport ? m_transport->kind() : TransportKind::None;
-    // Every server transport takes the remote folder as part of the paths.
-    const QString root = (kind == TransportKind::LocalFolder ? info->mWebSpace.localPath()
-                                    : info->mWebSpace.publicationRootPath())
-        + info->mWebSpaceEntry.sitePath();
+    const QString root = remoteRoot();
     info->mDestinationCompletePath = root;
 
     qint64 bytes = 0;
@@ -424,6 +422,14 @@ bool Publisher::planTransfers()
     m_bytesToSend = bytes;
     queueWork();
     return true;
+}
+
+QString Publisher::remoteRoot() const
+{
+    // Every server transport takes the remote folder as part of the paths.
+    const bool local = m_transport && m_transport->kind() == TransportKind::LocalFolder;
+    return (local ? info->mWebSpace.localPath() : info->mWebSpace.publicationRootPath())
+           + info->mWebSpaceEntry.sitePath();
 }
 
 void Publisher::tellFilesRewrittenByThisVersion()
@@ -494,21 +500,55 @@ bool Publisher::publish()
     return last;
 }
 
+void Publisher::checkPublishedModes()
+{
+    // Nothing to send, but an earlier run may have left the site unreadable
+    // to the web server: the listings tell.
+    if (!m_transport || m_publishedStatus.names().isEmpty())
+        return;
+    m_state = Transferring;
+    emit stateChanged(Transferring);
+    if (!connexion()) {
+        emit consoleInformations(QStringLiteral("# modes left as they are: ") + m_lastError);
+        m_lastError.clear();
+        return;
+    }
+    info->mDestinationCompletePath = remoteRoot();
+    repairModes();
+}
+
 void Publisher::repairModes()
 {
     // The files and folders an earlier run left to their owner alone, on a
     // server that makes them so, are put right without being sent again.
     // The shop's configuration file lies apart from the site.
+    const auto isSiteFile = [](const QString &name) {
+        return name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name);
+    };
     QStringList names;
     const QStringList published = m_publishedStatus.names();
     for (const QString &name : published) {
-        if (name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name))
+        if (isSiteFile(name))
             names.append(publishedName(name));
     }
+    QStringList sentInto;
+    for (const SynchroElement &transfer : qAsConst(m_transfers)) {
+        if (!isSiteFile(transfer.name()))
+            continue;
+        const QString name = publishedName(transfer.name());
+        const QString folder = name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!sentInto.contains(folder))
+            sentInto.append(folder);
+    }
     PublishedModeRepair repair(*m_transport);
+    repair.setSentInto(sentInto);
     if (!repair.repair(info->mDestinationCompletePath, names))
         emit consoleInformations(QStringLiteral("# modes left as they are: ")
                                  + m_transport->errorString());
+    const QMap<QString, QString> unreached = repair.unreached();
+    for (auto folder = unreached.cbegin(); folder != unreached.cend(); ++folder)
+        emit consoleInformations(QStringLiteral("# modes left as they are in %1: %2")
+                                     .arg(folder.key(), folder.value()));
     const QStringList repaired = repair.repaired();
     for (const QString &path : repaired)
         emit consoleInformations(QStringLiteral("mode made readable: ") + path);

@@ -172,8 +172,15 @@ private:
     void tellFilesRewrittenByThisVersion();
     // Fills the queue from the plan.
     void queueWork();
-    // Gives the published files and folders whose modes no web server
-    // could read the published modes.
+    // The web space's folder of the site, as the transport takes paths.
+    QString remoteRoot() const;
+    // A run with nothing to send or remove still connects and gives the
+    // published files an earlier run left to their owner alone the
+    // published modes; a failure there is told on the console only.
+    void checkPublishedModes();
+    // Gives the published files and folders an earlier run left to their
+    // owner alone the published modes, and tells of the folders it could
+    // not look into.
     void repairModes();
     void removeEmptiedFolders();
 

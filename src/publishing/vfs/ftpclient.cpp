@@ -266,8 +266,8 @@ void FtpClient::execute()
         sendCommand(QStringLiteral("DELE ") + request.arguments.at(0));
         return;
     case RawCommand:
-        // It may set another type.
-        m_transferType.clear();
+        if (request.arguments.at(0).startsWith(QLatin1String("TYPE"), Qt::CaseInsensitive))
+            m_transferType.clear(); // the server's type is no longer known
         m_step = Step::Reply;
         sendCommand(request.arguments.at(0));
         return;

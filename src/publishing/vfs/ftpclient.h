@@ -104,7 +104,9 @@ public:
     int rmdir(const QString &folder);
     int rename(const QString &oldName, const QString &newName);
     // Sends the text as it is; the server's answer comes through
-    // rawCommandReply() and the command succeeds whatever it says.
+    // rawCommandReply() and the command succeeds whatever it says. The
+    // transfer type set for the connection is kept, unless the text is a
+    // TYPE command of its own.
     int rawCommand(const QString &command);
 
     // Drops the queued commands and ends the running one as failed (without

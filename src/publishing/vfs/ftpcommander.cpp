@@ -16,6 +16,22 @@ QStringList components(const QString &path)
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
+// The folders of a path from the root, "." and ".." read as names of the
+// path: the server's own ".." would follow a link.
+QStringList resolved(const QStringList &parts)
+{
+    QStringList folders;
+    for (const QString &part : parts) {
+        if (part == QLatin1String("..")) {
+            if (!folders.isEmpty())
+                folders.removeLast();
+        } else if (part != QLatin1String(".")) {
+            folders.append(part);
+        }
+    }
+    return folders;
+}
+
 bool namesAny(const QString &reply, std::initializer_list<const char *> words)
 {
     const QString text = reply.toLower();
@@ -30,6 +46,35 @@ bool namesAny(const QString &reply, std::initializer_list<const char *> words)
 QString relativeForm(const QStringList &parts)
 {
     return parts.isEmpty() ? QString() : parts.join(QLatin1Char('/')) + QLatin1Char('/');
+}
+
+// The path from the server's root of a folder in relative form: "/a/b", "/".
+QString wholePath(const QString &relative)
+{
+    return QLatin1Char('/') + components(relative).join(QLatin1Char('/'));
+}
+
+QString parentOf(const QString &relative)
+{
+    const QStringList parts = components(relative);
+    return relativeForm(parts.mid(0, parts.size() - 1));
+}
+
+bool isChildOf(const QString &folder, const QString &parent)
+{
+    return components(folder).size() == components(parent).size() + 1
+           && folder.startsWith(parent);
+}
+
+QString lastName(const QString &relative)
+{
+    const QStringList parts = components(relative);
+    return parts.isEmpty() ? QString() : parts.constLast();
+}
+
+bool isUnknownCommand(int code)
+{
+    return code == 500 || code == 502 || code == 504;
 }
 
 } // namespace
@@ -74,8 +119,10 @@ void FtpCommander::setConnection(const QString &hostName, int portNumber, bool p
     host = hostName.startsWith(QLatin1String("ftp://")) ? hostName.mid(6) : hostName;
     port = quint16(portNumber);
     passive = passiveMode;
-    // Another server may take modes.
+    // Another server may take modes, and give new files others.
     modesOffered = true;
+    statusOffered = true;
+    modeLearning.clear();
 }
 
 void FtpCommander::setLogin(const QString &name, const QString &secret)
@@ -180,6 +227,8 @@ bool FtpCommander::startNextCommand()
     if (queue.empty())
         return false;
     current = queue.front().get();
+    makingFolders = false;
+    partLook = PartLook::NotLooked;
     executeAtomicFtpCommand();
     return true;
 }
@@ -195,15 +244,28 @@ void FtpCommander::executeAtomicFtpCommand()
         return;
     }
     if (current->kind != FtpCommanderItem::None) {
-        const QString step = nextDirectoryStep(targetFolder(*current));
-        if (!step.isEmpty()) {
-            ftp->cd(step);
+        const QString target = targetFolder(*current);
+        if (target != currentDirectory) {
+            if (makingFolders && isChildOf(missingFolder, currentDirectory))
+                makeFolder(missingFolder);
+            else
+                enterFolder(target);
             return;
         }
     }
+    makingFolders = false;
     placing = Placing::None;
     if (current->kind == FtpCommanderItem::SetMode) {
         setMode(RawReply::RecordMode, current->mode, current->fileName());
+        return;
+    }
+    // A part file that a run cut short left keeps the mode it had: only a
+    // new one shows what the server gives new files. (Without a login the
+    // upload itself makes the connection first.)
+    if (current->kind == FtpCommanderItem::Put && partLook == PartLook::NotLooked
+        && ftp->state() == FtpClient::LoggedIn && learnsModeHere()) {
+        placing = Placing::LookingForPart;
+        askPartStatus();
         return;
     }
     if (!current->execute(ftp))
@@ -216,35 +278,38 @@ QString FtpCommander::targetFolder(const FtpCommanderItem &record) const
     // asks for it first.
     const QString folder = record.directory();
     if (record.remotePath.startsWith(QLatin1Char('/')))
-        return relativeForm(components(folder));
+        return relativeForm(resolved(components(folder)));
     // "~/a" is "a", below the home folder, as in a shell.
     QStringList below = components(folder);
     if (record.remotePath.startsWith(QLatin1String("~/")))
         below.removeFirst();
-    return relativeForm(components(homePath) + below);
+    return relativeForm(resolved(components(homePath) + below));
 }
 
-QString FtpCommander::nextDirectoryStep(const QString &target) const
+void FtpCommander::enterFolder(const QString &folder)
 {
-    const QStringList from = components(currentDirectory);
-    const QStringList to = components(target);
-    if (from.isEmpty())
-        return to.value(0);
-    if (to.size() < from.size())
-        return QStringLiteral("..");
-    for (int i = 0; i < from.size(); ++i) {
-        if (to.at(i) != from.at(i))
-            return QStringLiteral("..");
-    }
-    if (to.size() == from.size())
-        return QString();
-    return to.at(from.size());
+    enteringDirectory = folder;
+    ftp->cd(wholePath(folder));
+}
+
+void FtpCommander::makeFolder(const QString &folder)
+{
+    // The client stands in its parent.
+    enteringDirectory = folder;
+    ftp->mkdir(lastName(folder));
+}
+
+bool FtpCommander::learnsModeHere() const
+{
+    return modesOffered && statusOffered && modeLearning.isUnknown(wholePath(currentDirectory))
+           && FtpModeLearning::isListable(current->partFileName());
 }
 
 void FtpCommander::connectToServer()
 {
     connecting = true;
     placing = Placing::None;
+    makingFolders = false;
     currentDirectory.clear();
     homePath.clear();
     homeKnown = false;
@@ -263,19 +328,40 @@ void FtpCommander::setMode(RawReply purpose, int mode, const QString &name)
     rawReplyId = ftp->rawCommand(FtpCommanderItem::siteChmod(mode, name));
 }
 
+void FtpCommander::askPartStatus()
+{
+    rawReply = RawReply::PartStatus;
+    modeReplyCode = 0;
+    modeReply.clear();
+    statusText.clear();
+    rawReplyId = ftp->rawCommand(QStringLiteral("STAT ") + current->partFileName());
+}
+
 void FtpCommander::rawCommandReply(int code, const QString &text)
 {
     if (ftp->currentId() != rawReplyId)
         return;
-    if (rawReply != RawReply::Home) {
-        // A server that knows no SITE CHMOD keeps its own modes: it is not
-        // asked again. One that refused a name may take the next.
-        if (code == 500 || code == 502 || code == 504)
-            modesOffered = false;
-        modeReplyCode = code;
-        modeReply = QStringLiteral("%1 %2").arg(code).arg(text);
+    if (rawReply == RawReply::Home) {
+        takeHome(text);
         return;
     }
+    if (rawReply == RawReply::PartStatus) {
+        // A server that knows no STAT shows no mode: the published one is
+        // set on every file.
+        if (isUnknownCommand(code))
+            statusOffered = false;
+        statusText = text;
+    } else if (isUnknownCommand(code)) {
+        // A server that knows no SITE CHMOD keeps its own modes: it is not
+        // asked again. One that refused a name may take the next.
+        modesOffered = false;
+    }
+    modeReplyCode = code;
+    modeReply = QStringLiteral("%1 %2").arg(code).arg(text);
+}
+
+void FtpCommander::takeHome(const QString &text)
+{
     homeKnown = false;
     homePath.clear();
 
@@ -293,7 +379,7 @@ void FtpCommander::rawCommandReply(int code, const QString &text)
     QString home;
     if (quoted && !path.isEmpty() && path != QLatin1String("/") && path != QLatin1String("\\")
         && path.startsWith(QLatin1Char('/'))) {
-        home = relativeForm(components(path));
+        home = relativeForm(resolved(components(path)));
     }
     homeKnown = true;
 
@@ -322,10 +408,8 @@ void FtpCommander::commandFinished(int id, bool error)
         refusalText = ftp->refusal();
         refusalReplyCode = ftp->refusalCode();
         refusedFolderPath.clear();
-        if (command == FtpClient::Mkdir && current) {
-            refusedFolderPath = QLatin1Char('/') + currentDirectory
-                                + nextDirectoryStep(targetFolder(*current));
-        }
+        if (command == FtpClient::Mkdir && current)
+            refusedFolderPath = wholePath(enteringDirectory);
     }
 
     if (abortRequested) {
@@ -395,22 +479,25 @@ void FtpCommander::commandFinished(int id, bool error)
     }
 
     switch (command) {
-    case FtpClient::Mkdir: {
-        const QString step = nextDirectoryStep(targetFolder(*current));
+    case FtpClient::Mkdir:
+        // A folder made just now holds no part file left by an earlier run.
+        if (!error && current->kind == FtpCommanderItem::Put
+            && enteringDirectory == targetFolder(*current))
+            partLook = PartLook::New;
         if (error) {
             failCommand(ftp->errorString());
         } else if (modesOffered) {
             // Whatever the server's umask, a web server running as another
             // user reads the folder; a refusal leaves the server's mode.
-            setMode(RawReply::FolderMode, VirtualFileSystem::PublishedFolderMode, step);
+            setMode(RawReply::FolderMode, VirtualFileSystem::PublishedFolderMode,
+                    lastName(enteringDirectory));
         } else {
-            ftp->cd(step);
+            enterFolder(enteringDirectory);
         }
         return;
-    }
     case FtpClient::RawCommand:
         if (purpose == RawReply::FolderMode) {
-            ftp->cd(nextDirectoryStep(targetFolder(*current)));
+            enterFolder(enteringDirectory);
         } else if (purpose == RawReply::RecordMode) {
             if (!error && modeReplyCode >= 400) {
                 refusalText = modeReply;
@@ -429,21 +516,26 @@ void FtpCommander::commandFinished(int id, bool error)
             executeAtomicFtpCommand();
             return;
         }
-        const QString step = nextDirectoryStep(targetFolder(*current));
         if (!error) {
-            if (step == QLatin1String("..")) {
-                QStringList parts = components(currentDirectory);
-                if (!parts.isEmpty())
-                    parts.removeLast();
-                currentDirectory = relativeForm(parts);
-            } else {
-                currentDirectory = relativeForm(components(currentDirectory + step));
+            currentDirectory = enteringDirectory;
+            if (makingFolders && currentDirectory == missingFolder) {
+                // Made just now: the folders below it on the way are missing too.
+                missingFolder = relativeForm(components(targetFolder(*current))
+                                                 .mid(0, components(currentDirectory).size() + 1));
             }
             executeAtomicFtpCommand();
-        } else if (current->kind == FtpCommanderItem::Put) {
-            // The folder of an upload is created when missing, then entered.
-            ftp->mkdir(step);
-            errorText = ftp->errorString();
+            return;
+        }
+        // A failed change leaves the client where it stood. The folder of an
+        // upload is made when missing, after those above it that are
+        // missing too: the first one there is looked for upwards.
+        if (current->kind == FtpCommanderItem::Put && !components(enteringDirectory).isEmpty()) {
+            makingFolders = true;
+            missingFolder = enteringDirectory;
+            if (isChildOf(enteringDirectory, currentDirectory))
+                makeFolder(enteringDirectory);
+            else
+                enterFolder(parentOf(enteringDirectory));
         } else {
             current->errorText = ftp->errorString();
             finishCommand();
@@ -462,18 +554,11 @@ void FtpCommander::commandFinished(int id, bool error)
             } else if (command == FtpClient::Get) {
                 current->receivedData = ftp->readAll();
             } else if (command == FtpClient::Put) {
-                // The complete part file replaces the target, with the mode
-                // a web server running as another user reads: the rename
-                // keeps it. A refusal leaves the server's mode.
-                if (modesOffered) {
-                    placing = Placing::SettingMode;
-                    setMode(RawReply::FileMode, VirtualFileSystem::PublishedFileMode,
-                            current->partFileName());
-                    return;
-                }
-                placing = Placing::Renaming;
-                ftp->rename(current->partFileName(), current->fileName());
+                placePartFile();
                 return;
+            } else if (command == FtpClient::Rmdir) {
+                // Whatever is made there later is looked at again.
+                modeLearning.forget(wholePath(currentDirectory + current->fileName()));
             }
             finishCommand();
         } else if (command == FtpClient::Put && current->retryCount != 3
@@ -496,9 +581,43 @@ void FtpCommander::commandFinished(int id, bool error)
     }
 }
 
+void FtpCommander::placePartFile()
+{
+    // The complete part file replaces the target, with the mode a web
+    // server running as another user reads: the rename keeps it. A refusal
+    // leaves the server's mode.
+    if (partLook == PartLook::New && learnsModeHere()) {
+        placing = Placing::LookingAtMode;
+        askPartStatus();
+        return;
+    }
+    if (modesOffered && modeLearning.needsMode(wholePath(currentDirectory))) {
+        placing = Placing::SettingMode;
+        setMode(RawReply::FileMode, VirtualFileSystem::PublishedFileMode, current->partFileName());
+        return;
+    }
+    placing = Placing::Renaming;
+    ftp->rename(current->partFileName(), current->fileName());
+}
+
 void FtpCommander::continuePlacing(bool failed)
 {
     switch (placing) {
+    case Placing::LookingForPart:
+        partLook = FtpModeLearning::listedMode(statusText, current->partFileName()).isEmpty()
+                       ? PartLook::New
+                       : PartLook::LeftOver;
+        placing = Placing::None;
+        if (!current->execute(ftp))
+            finishCommand();
+        return;
+    case Placing::LookingAtMode:
+        // A reply that shows no mode has the published one set on every
+        // file of the folder.
+        modeLearning.learn(wholePath(currentDirectory),
+                           FtpModeLearning::listedMode(statusText, current->partFileName()));
+        placePartFile();
+        return;
     case Placing::SettingMode:
         placing = Placing::Renaming;
         ftp->rename(current->partFileName(), current->fileName());
@@ -515,7 +634,7 @@ void FtpCommander::continuePlacing(bool failed)
         failedUploadRefusal = refusalText;
         failedUploadCode = refusalReplyCode;
         placing = Placing::CheckingFolder;
-        ftp->cd(current->fileName());
+        ftp->cd(wholePath(currentDirectory + current->fileName()));
         return;
     case Placing::CheckingFolder:
         if (failed) {
@@ -527,9 +646,8 @@ void FtpCommander::continuePlacing(bool failed)
             ftp->remove(current->asideFileName());
             return;
         }
-        // Back by the full path: a ".." from a linked folder may lead elsewhere.
         placing = Placing::LeavingFolder;
-        ftp->cd(QLatin1Char('/') + currentDirectory);
+        ftp->cd(wholePath(currentDirectory));
         return;
     case Placing::LeavingFolder:
         refusalText = failedUploadRefusal;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publishing/vfs/ftpmodelearning.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,17 +17,25 @@ class UrlInfo;
 // Runs the FTP work of the FTP transport over one client connection. The
 // transport queues records (upload, delete, remove a folder, list, look for a
 // name, download), each with its remote path: an absolute one from the
-// server's root, a relative one from the login's home folder. A run works
-// through them one after the other, moving the client one folder at a time
-// and creating the folders an upload needs on the way, and ends at the first
-// record that fails. The connection is made when the first command finds
-// none (connect, login, then PWD, which names the home folder) and is kept
-// from one run to the next.
+// server's root, a relative one from the login's home folder ("." and ".."
+// in it are read as names of the path, not of the server's folders). A run
+// works through them one after the other and ends at the first record that
+// fails. The client moves into a record's folder by its whole path from the
+// root, the home folder as PWD named it in front of a relative one, never by
+// "..": from a folder that is a link on the server, ".." leads to the
+// parent of the link's target. Where an upload's folder is missing, the
+// client enters the folders on its way one at a time, again by whole paths,
+// and creates the missing ones. The connection is made when the first
+// command finds none (connect, login, then PWD) and is kept from one run to
+// the next.
 //
-// An upload goes to a part file beside its target, which gets the mode 644
-// (SITE CHMOD) and then replaces the target by a rename; a folder made
-// gets 755. A server that refuses a mode keeps its own; one that knows no
-// SITE CHMOD is not asked again. A server that renames onto free names only has the
+// An upload goes to a part file beside its target, which then replaces the
+// target by a rename; a folder made gets 755 (SITE CHMOD). The part file
+// gets the mode 644 where the server does not give it by itself: the first
+// new part file in each folder is looked at (STAT) and tells the mode the
+// server gives new files there. A server that refuses a mode keeps its own;
+// one that knows no SITE CHMOD is not asked again, nor is one that knows no
+// STAT asked to show a file. A server that renames onto free names only has the
 // old target step aside for the moment of the rename, under the record's
 // aside name, and removes it once the new file is in place: the target's
 // name never goes missing but for that one rename. Only a file steps aside:
@@ -81,6 +91,9 @@ public:
     // The login's home folder, as "/a/b/"; empty until known, and when it is the server's root.
     QString homeDirectory() const { return homePath; }
     bool isHomeDirectoryKnown() const { return homeKnown; }
+    // The uploads of this session looked at the mode of the new files in
+    // some folder, and each folder looked at gives them the published mode.
+    bool givesPublishedMode() const { return modeLearning.givesPublishedMode(); }
     FtpClient *client() const { return ftp; }
 
     // The server's answer tells that trying again would fail the same way:
@@ -124,7 +137,15 @@ private:
     bool startNextCommand();
     // The folder a record acts in, in the form of currentDirectory.
     QString targetFolder(const FtpCommanderItem &record) const;
-    QString nextDirectoryStep(const QString &target) const;
+    // By its whole path from the root.
+    void enterFolder(const QString &folder);
+    // In the folder the client stands in, its parent.
+    void makeFolder(const QString &folder);
+    // Whether the current upload is to look at the mode its new part file gets.
+    bool learnsModeHere() const;
+    // After the upload of its part file: looks at its mode, sets it or
+    // renames the file into the target's place, as the folder needs.
+    void placePartFile();
     void connectToServer();
     void finishCommand();
     void finishRun();
@@ -144,14 +165,25 @@ private:
         Home, // PWD, naming the home folder
         FileMode, // SITE CHMOD of an upload's part file
         FolderMode, // SITE CHMOD of a folder made for an upload
-        RecordMode // SITE CHMOD of a SetMode record
+        RecordMode, // SITE CHMOD of a SetMode record
+        PartStatus // STAT of an upload's part file
     };
     void setMode(RawReply purpose, int mode, const QString &name);
+    void askPartStatus();
+    // Learns the home folder from the answer to PWD, and goes on.
+    void takeHome(const QString &pwdReply);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
     FtpCommanderItem *current = nullptr;
     // Where the client stands, from the root: "a/b/", empty for the root.
     QString currentDirectory;
+    // The folder the last change of folder asked for, in the same form.
+    QString enteringDirectory;
+    // The current upload's folder could not be entered: the client makes
+    // the missing folders on its way, from missingFolder, the first one
+    // known to be missing, down.
+    bool makingFolders = false;
+    QString missingFolder;
     QPointer<FtpClient> ftp;
     bool connecting = false;
     bool abortRequested = false;
@@ -163,10 +195,20 @@ private:
     bool timedOut = false;
     RawReply rawReply = RawReply::None;
     int rawReplyId = -1; // the client's command the purpose belongs to
-    // The server's reply to the last SITE CHMOD, and its code.
+    // The server's reply to the last SITE CHMOD or STAT, and its code.
     QString modeReply;
     int modeReplyCode = 0;
+    QString statusText; // the lines of the last STAT reply
     bool modesOffered = true;
+    bool statusOffered = true;
+    FtpModeLearning modeLearning;
+    // What the look before the current upload found at its part file's name.
+    enum class PartLook {
+        NotLooked,
+        New, // no file: the upload makes one, with the mode the server gives new files
+        LeftOver // a part file a run cut short left, with a mode of its own
+    };
+    PartLook partLook = PartLook::NotLooked;
     QString refusalText;
     int refusalReplyCode = 0;
     QString refusedFolderPath;
@@ -188,6 +230,8 @@ private:
     // Where the current upload stands in taking its target's place.
     enum class Placing {
         None, // the upload has not reached its target's place
+        LookingForPart, // before the upload: STAT of the part file's name
+        LookingAtMode, // STAT of the new part file
         SettingMode,
         Renaming,
         CheckingFolder, // entering the target: only a folder can be entered

@@ -8,7 +8,8 @@
 // of the mode the server gives new files there: the mode published files
 // get (644), or another one. Where it is that mode, as on most servers, the
 // files sent into the folder afterwards go without the command that sets
-// it. Folders are named by their key (see CurlRemotePath::folderKey()).
+// it. Folders are named by a key of the transport's own (the libcurl
+// transport's CurlRemotePath::folderKey(), the own client's whole path).
 class FtpModeLearning
 {
 public:
@@ -23,6 +24,14 @@ public:
     // The folder and those below it are looked at again.
     void forget(const QString &folder);
     void clear();
+    // Whether an upload found the mode of some folder, and every folder
+    // found gives new files the published mode.
+    bool givesPublishedMode() const;
+
+    // The mode field ("-rw-r--r--") of the line that lists name in the text
+    // of a STAT reply (its lines, as the client joined them); empty when
+    // no line lists it.
+    static QByteArray listedMode(const QString &statReply, const QString &name);
 
     // Whether an FTP server's STAT reply names the file name as it is.
     static bool isListable(const QString &name);

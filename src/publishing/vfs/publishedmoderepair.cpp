@@ -2,9 +2,6 @@
 
 #include "publishing/vfs/virtualfilesystem.h"
 
-#include <QMap>
-#include <QSet>
-
 namespace {
 
 // The entry's own name, without its folder and a folder's "/".
@@ -15,13 +12,14 @@ QString lastName(QString name)
     return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-bool unreadable(const VirtualFile &entry)
+// The modes a server whose umask is 077 gives what it makes: the owner's
+// deliberate choices (0640, 0711, 0750) are not among them.
+bool leftOwnerOnly(const VirtualFile &entry)
 {
     const int mode = entry.permissions();
     if (mode < 0 || entry.isSymLink())
         return false;
-    const int needed = entry.isDir() ? 0005 : 0004;
-    return (mode & needed) != needed;
+    return (mode & 0777) == (entry.isDir() ? 0700 : 0600);
 }
 
 } // namespace
@@ -31,33 +29,60 @@ PublishedModeRepair::PublishedModeRepair(VirtualFileSystem &transport)
 {
 }
 
+void PublishedModeRepair::setSentInto(const QStringList &folders)
+{
+    m_sentInto = folders;
+}
+
 bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
 {
     m_repaired.clear();
-    // Each folder below the root ("a/b/", the root "") with the names it
-    // holds that the publication made: files, and the folders on their way.
-    QMap<QString, QSet<QString>> held;
+    m_unreached.clear();
+    m_held.clear();
     for (const QString &name : names) {
         const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         QString folder;
         for (int i = 0; i < parts.size(); ++i) {
             const bool last = i == parts.size() - 1;
-            held[folder].insert(last ? parts.at(i) : parts.at(i) + QLatin1Char('/'));
+            m_held[folder].insert(last ? parts.at(i) : parts.at(i) + QLatin1Char('/'));
             if (!last)
                 folder += parts.at(i) + QLatin1Char('/');
         }
     }
-    for (auto folder = held.cbegin(); folder != held.cend(); ++folder) {
-        const QString path = root + folder.key();
+    QStringList first = m_held.keys();
+    QStringList others;
+    if (!m_sentInto.isEmpty() && m_transport.serverGivesPublishedModes()) {
+        first.clear();
+        for (const QString &folder : m_held.keys())
+            (m_sentInto.contains(folder) ? first : others).append(folder);
+    }
+    if (!repairFolders(root, first))
+        return false;
+    if (m_repaired.isEmpty())
+        return true;
+    return repairFolders(root, others);
+}
+
+bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QString path = root + folder;
+        m_transport.clearError();
         // An empty path would answer the last listing again.
         const VirtualFileList entries = m_transport.list(path.isEmpty() ? QStringLiteral("./")
                                                                          : path);
         if (m_transport.isAborted() || m_transport.hasConnectionError())
             return false;
+        if (m_transport.errorCode() > 0) {
+            m_unreached.insert(path.isEmpty() ? QStringLiteral("./") : path,
+                               m_transport.errorString());
+            continue;
+        }
+        const QSet<QString> held = m_held.value(folder);
         for (const VirtualFile &entry : entries) {
             const QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
                                                                          : QString());
-            if (!folder.value().contains(name) || !unreadable(entry))
+            if (!held.contains(name) || !leftOwnerOnly(entry))
                 continue;
             if (!m_transport.setPublishedMode(path + name))
                 return false;

@@ -1,35 +1,58 @@
 #pragma once
 
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class VirtualFileSystem;
 
 // Puts right the modes of a publication already on the server: every
-// published file, and every folder that holds one, that a web server
-// running as another user could not read (a file without read rights for
-// others, a folder without read and search rights for them) gets the
-// published mode, without being sent again. Such modes come from an earlier
-// run onto a server whose umask keeps new files to their owner. The
-// listings tell the modes: each folder that holds a published file is
-// listed once; a listing without modes leaves its entries as they are, and
-// so do links. What is not published (the owner's own files) and the
-// publication's folder itself are never touched.
+// published file, and every folder that holds one, that an earlier run left
+// to its owner alone (600 for a file, 700 for a folder, as a server whose
+// umask keeps new files to their owner makes them) gets the published mode,
+// without being sent again. Any other mode is the owner's choice (0640,
+// 0711) and stays, as do links and entries a listing gives no mode. Only
+// the published names below the publication's folder are looked at: what
+// is not published (the owner's own files) and the publication's folder
+// itself are never touched.
+//
+// The listings tell the modes: each folder that holds a published name is
+// listed once. After a run that sent files onto a server that gave them
+// the published mode by itself, only the folders it sent into are: earlier
+// runs onto that server got the same modes. Should one of them hold a name
+// left owner-only all the same, the other folders are listed too.
 class PublishedModeRepair
 {
 public:
     explicit PublishedModeRepair(VirtualFileSystem &transport);
 
+    // The folders below the publication's folder ("a/b/", the folder itself
+    // "") that the run sent files into; none for a run that sent nothing.
+    void setSentInto(const QStringList &folders);
     // root is the publication's folder as the transport takes paths, with
     // its "/" (or empty for the login's folder); names are the published
-    // files below it ("a/b.html"). Stops at the first mode the server
+    // files below it ("a/b.html"). A folder that cannot be listed keeps its
+    // names' modes (unreached()). Stops at the first mode the server
     // refuses, as it would refuse the others, and at a lost connection or
     // an abort; false then, with the transport's error.
     bool repair(const QString &root, const QStringList &names);
     // The paths whose mode was put right, as the transport took them.
     QStringList repaired() const { return m_repaired; }
+    // The folders that could not be listed, as the transport took them,
+    // with the transport's reason.
+    QMap<QString, QString> unreached() const { return m_unreached; }
 
 private:
+    // Lists each of the folders and mends what it holds; false where the
+    // repair stops.
+    bool repairFolders(const QString &root, const QStringList &folders);
+
     VirtualFileSystem &m_transport;
+    QStringList m_sentInto;
+    // Each folder below the root with the names the publication holds in
+    // it: files, and the folders on their way, with their "/".
+    QMap<QString, QSet<QString>> m_held;
     QStringList m_repaired;
+    QMap<QString, QString> m_unreached;
 };

@@ -452,6 +452,12 @@ bool VFSFTP::setPublishedMode(const QString &path)
     return false;
 }
 
+bool VFSFTP::serverGivesPublishedModes() const
+{
+    QMutexLocker locker(&m_resultsMutex);
+    return m_givesPublishedMode;
+}
+
 bool VFSFTP::createDirectory(const QString &)
 {
     QString text;
@@ -481,6 +487,7 @@ void VFSFTP::internal_finished(bool success)
     m_refusedFolder = commander->refusedFolder();
     m_homeKnown = commander->isHomeDirectoryKnown();
     m_homePath = commander->homeDirectory();
+    m_givesPublishedMode = commander->givesPublishedMode();
     commandSucceeded.store(success, std::memory_order_release);
     commandDone.store(true, std::memory_order_release);
     if (commander->hasBeenLoggedIn())

@@ -55,6 +55,8 @@ public:
     bool removeEmptyFolder(const QString &path) override;
     // By SITE CHMOD.
     bool setPublishedMode(const QString &path) override;
+    // As the first new file sent into each folder showed.
+    bool serverGivesPublishedModes() const override;
     void abort() override;
 
     // Not offered by this transport: always false.
@@ -110,6 +112,7 @@ private:
     QWaitCondition m_runEnded;
     bool m_homeKnown = false;
     QString m_homePath;
+    bool m_givesPublishedMode = false;
     // Set last, with release ordering, once the results above are stored.
     std::atomic<bool> commandDone{false};
     std::atomic<bool> commandSucceeded{false};

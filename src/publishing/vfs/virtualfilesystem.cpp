@@ -63,6 +63,11 @@ bool VirtualFileSystem::isAborted() const
     return m_aborted;
 }
 
+bool VirtualFileSystem::serverGivesPublishedModes() const
+{
+    return false;
+}
+
 QString VirtualFileSystem::errorString() const
 {
     QMutexLocker locker(&m_mutex);

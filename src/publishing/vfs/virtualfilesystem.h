@@ -79,6 +79,11 @@ public:
     static constexpr int PublishedFileMode = 0644;
     static constexpr int PublishedFolderMode = 0755;
     virtual bool setPublishedMode(const QString &path) = 0;
+    // Whether the files this transport sent in this session got the
+    // published mode from the server itself (its umask gives 644), as the
+    // transport found by looking at them: runs onto such a server leave no
+    // file to its owner alone. False when the transport did not look.
+    virtual bool serverGivesPublishedModes() const;
     virtual void abort();
     virtual void reset();
     virtual void setError(int code, const QString &message, const QString &details);

@@ -70,6 +70,8 @@ private slots:
 
     void ownerOnlyServerServesEveryPage_data();
     void ownerOnlyServerServesEveryPage();
+    void unchangedPublicationMendsModes_data();
+    void unchangedPublicationMendsModes();
 
 private:
     QString remoteFolder(Target target) const;
@@ -220,6 +222,55 @@ void TestPublishedModes::ownerOnlyServerServesEveryPage()
     }
     QVERIFY(nobodyReads(files));
     QCOMPARE(int(modeOf(remote + "x/mine.txt")), 0600);
+}
+
+void TestPublishedModes::unchangedPublicationMendsModes_data()
+{
+    ownerOnlyServerServesEveryPage_data();
+}
+
+// A run with nothing to send still looks at the modes: a tree an earlier run
+// left to its owner alone is made readable without a file sent, while the
+// owner's own choice for a published name (0640, 0711) stays.
+void TestPublishedModes::unchangedPublicationMendsModes()
+{
+    QFETCH(Target, target);
+    const ProcessUmask ownerOnly(077);
+    const QString remote = remoteFolder(target);
+    PublishSite site;
+    PublisherInformations info =
+        site.informations(target, remote, m_ftp.port(), m_account.name(), m_account.password());
+    QString error;
+    QVERIFY(!publish(info, target, &error).isEmpty());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const QStringList entries = entriesBelow(remote);
+    const QMap<QString, int> chosen{{QStringLiteral("x/old.html"), 0640},
+                                    {QStringLiteral("x/y/"), 0711}};
+    QStringList files;
+    for (const QString &entry : entries) {
+        const bool folder = entry.endsWith(QLatin1Char('/'));
+        QVERIFY(::chmod(QFile::encodeName(remote + entry).constData(),
+                        mode_t(chosen.value(entry, folder ? 0700 : 0600)))
+                == 0);
+        if (!folder && !chosen.contains(entry))
+            files << remote + entry;
+    }
+    QVERIFY(!nobodyReads(files));
+
+    m_ftp.markLog();
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    QVERIFY2(publisher.completeRun(), qPrintable(publisher.lastError()));
+    QCOMPARE(publisher.status(), int(Publisher::NothingToPublish));
+    if (target != Target::Folder)
+        QVERIFY(m_ftp.loggedCommands().filter(QRegularExpression(QStringLiteral("^STOR "))).isEmpty());
+    for (const QString &entry : entries) {
+        const bool folder = entry.endsWith(QLatin1Char('/'));
+        QVERIFY2(int(modeOf(remote + entry)) == chosen.value(entry, folder ? 0755 : 0644),
+                 qPrintable(entry + QStringLiteral(" ") + QString::number(modeOf(remote + entry), 8)));
+    }
+    QVERIFY(nobodyReads(files));
 }
 
 QUILLORA_TEST_MAIN(TestPublishedModes)

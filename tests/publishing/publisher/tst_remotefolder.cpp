@@ -1,9 +1,11 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/othersreading.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
@@ -12,15 +14,70 @@
 #include "publishing/publisher/publisher.h"
 #include "publishing/vfs/vfscurl.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Target = PublishSite::Target;
+
+// Every entry below folder ("a/b.html", a folder's with its "/"), links not
+// followed: a file's mode and digest, a folder's mode, a link's target.
+QMap<QString, QString> entryStatesBelow(const QString &folder)
+{
+    QMap<QString, QString> entries;
+    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString mode = QString::number(OthersReading::modeOf(path), 8);
+        if (info.isSymLink()) {
+            entries.insert(path.mid(root.size()), QStringLiteral("link to ") + info.symLinkTarget());
+        } else if (info.isDir()) {
+            entries.insert(path.mid(root.size()) + QLatin1Char('/'), mode);
+        } else {
+            entries.insert(path.mid(root.size()),
+                           mode + QLatin1Char(' ')
+                               + QCryptographicHash::hash(TestFiles::readText(path),
+                                                          QCryptographicHash::Sha1)
+                                     .toHex());
+        }
+    }
+    return entries;
+}
+
+QByteArray fileDigest(const QString &file)
+{
+    return QCryptographicHash::hash(TestFiles::readText(file), QCryptographicHash::Sha1);
+}
+
+// Writes the files (relative path, text) below root, folders on the way
+// included, as the account's own, with the mode (600 or 700 for a
+// folder) or the umask's.
+bool writeOwnersFiles(const TestAccount &account,
+                      const QList<QPair<QString, QByteArray>> &files, int mode = 0)
+{
+    for (const auto &[path, text] : files) {
+        const QString file = account.rootPath() + QLatin1Char('/') + path;
+        if (!QDir().mkpath(QFileInfo(file).path()) || !TestFiles::writeText(file, text))
+            return false;
+        if (account.makeFolder(path.section(QLatin1Char('/'), 0, 0)).isEmpty())
+            return false;
+        if (mode != 0 && ::chmod(QFile::encodeName(file).constData(), mode_t(mode)) != 0)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -45,6 +102,10 @@ private slots:
     void earlierSettingKeepsItsFolder();
     void browsingStartsInTheLoginFolder_data();
     void browsingStartsInTheLoginFolder();
+    void linkedFoldersLeadNowhereElse_data();
+    void linkedFoldersLeadNowhereElse();
+    void loginFolderAsRemoteFolder_data();
+    void loginFolderAsRemoteFolder();
 
 private:
     quint16 portOf(Target target) const;
@@ -103,6 +164,8 @@ void TestRemoteFolder::cleanupTestCase()
 
 void TestRemoteFolder::init()
 {
+    for (const char *folder : {"private", "other", "home"})
+        QDir(m_account.rootPath() + QLatin1Char('/') + QLatin1String(folder)).removeRecursively();
     QDir(site()).removeRecursively();
     QVERIFY(!m_account.makeFolder("site").isEmpty());
 }
@@ -241,6 +304,157 @@ void TestRemoteFolder::browsingStartsInTheLoginFolder()
         names << entry.name();
     QCOMPARE(names, QStringList{site()});
     QCOMPARE(vfs->connectionInfo().path, m_account.rootPath() + QLatin1Char('/'));
+}
+
+void TestRemoteFolder::linkedFoldersLeadNowhereElse_data()
+{
+    QTest::addColumn<Target>("target");
+    // The transport a new web space gets first.
+    QTest::newRow("ftp") << Target::Ftp;
+    QTest::newRow("ftp optimized") << Target::FtpOptimized;
+    QTest::newRow("sftp") << Target::Sftp;
+}
+
+// Two folders of the site are links on the server: "img" to a folder of the
+// owner's, "shared" to one of another site, both of whose parents hold
+// files of the site's names. A publication that sends into them, then
+// pages, then adds and removes in a folder of the site, adds to the linked
+// folders what it sends into them, and writes, removes and changes nothing
+// else outside the site; the site gets every new file.
+void TestRemoteFolder::linkedFoldersLeadNowhereElse()
+{
+    QFETCH(Target, target);
+    PublishSite site;
+    auto *old = new TextFileResource(QStringLiteral("sub/old.html"), "old of the site");
+    site.site.project.registerGlobalResource(old);
+    const CustomConnexionSettings settings = settingsFor(target, QStringLiteral("site/"));
+    QString error = publish(site, settings);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const QString root = m_account.rootPath() + QLatin1Char('/');
+    QVERIFY(writeOwnersFiles(m_account, {{"private/index.html", "owner's page"},
+                                         {"private/sub/a.html", "owner's a"},
+                                         {"private/sub/old.html", "owner's old"},
+                                         {"private/imgdir/mine.png", "owner's picture"},
+                                         {"other/index.html", "other site's home"},
+                                         {"other/trelm_a.html", "other site's page"},
+                                         {"other/files/theirs.txt", "other site's file"}}));
+    QVERIFY(QFile::link(root + "private/imgdir", this->site() + "img"));
+    QVERIFY(QFile::link(root + "other/files", this->site() + "shared"));
+    const QMap<QString, QString> ownersBefore = entryStatesBelow(root + "private");
+    const QMap<QString, QString> otherBefore = entryStatesBelow(root + "other");
+
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("img/pic.png"), "the site's picture"));
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("shared/z.txt"), "the site's shared file"));
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("sub/a.html"), "new in sub"));
+    site.editPage(QStringLiteral("index.wpml"), QStringLiteral("new home"));
+    site.editPage(QStringLiteral("a.wpml"), QStringLiteral("new a"));
+    old->enabled = false;
+    error = publish(site, settings);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QMap<QString, QString> owners = entryStatesBelow(root + "private");
+    QMap<QString, QString> other = entryStatesBelow(root + "other");
+    QVERIFY(owners.take(QStringLiteral("imgdir/pic.png")).endsWith(
+        QString::fromLatin1(fileDigest(this->site() + "img/pic.png").toHex())));
+    QVERIFY(other.take(QStringLiteral("files/z.txt")).endsWith(
+        QString::fromLatin1(fileDigest(this->site() + "shared/z.txt").toHex())));
+    QCOMPARE(owners, ownersBefore);
+    QCOMPARE(other, otherBefore);
+
+    const QMap<QString, QByteArray> published = publishedTreeOf(site.output());
+    QVERIFY(published.contains(QStringLiteral("img/pic.png")));
+    QVERIFY(published.contains(QStringLiteral("sub/a.html")));
+    for (auto file = published.cbegin(); file != published.cend(); ++file)
+        QVERIFY2(fileDigest(this->site() + file.key()) == file.value(), qPrintable(file.key()));
+    QVERIFY(!QFileInfo::exists(this->site() + "sub/old.html"));
+    QVERIFY(QFileInfo(this->site() + "img").isSymLink());
+    QVERIFY(QFileInfo(this->site() + "shared").isSymLink());
+}
+
+void TestRemoteFolder::loginFolderAsRemoteFolder_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("ftp") << Target::Ftp;
+    QTest::newRow("ftp optimized") << Target::FtpOptimized;
+}
+
+// The remote folder left empty is the login's own folder, here one that
+// lies in a folder of the owner's with files and folders of the site's
+// names, on a server that makes files for their owner alone (as Debian's
+// vsftpd comes, not confining its users). A run after one that left the
+// site's files owner-only changes nothing of the owner's: it mends the
+// site's modes and removes the folder it emptied, in the login folder.
+void TestRemoteFolder::loginFolderAsRemoteFolder()
+{
+    QFETCH(Target, target);
+    VsftpdServer ftp;
+    QVERIFY2(ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                       VsftpdServer::NotConfined | VsftpdServer::LoginBelowHome
+                           | VsftpdServer::OwnerOnlyUmask),
+             qPrintable(ftp.errorString()));
+    const QString login = m_account.makeFolder(QStringLiteral("home/login")) + QLatin1Char('/');
+    QVERIFY(login.size() > 1);
+    const CustomConnexionSettings settings = PublishSite::connectionSettings(
+        target, QString(), ftp.port(), m_account.name(), m_account.password(), QString(),
+        QStringLiteral("127.0.0.1"));
+    PublishSite site;
+    auto *old = new TextFileResource(QStringLiteral("sub/old.html"), "old of the site");
+    site.site.project.registerGlobalResource(old);
+    QString error = publish(site, settings);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(QFileInfo::exists(login + "x/y/deep.html"));
+
+    // What an earlier run left on such a server: everything its owner's alone.
+    const QMap<QString, QString> published = entryStatesBelow(login);
+    for (auto entry = published.cbegin(); entry != published.cend(); ++entry) {
+        const bool folder = entry.key().endsWith(QLatin1Char('/'));
+        QVERIFY(::chmod(QFile::encodeName(login + entry.key()).constData(),
+                        folder ? 0700 : 0600)
+                == 0);
+    }
+    // The owner's own, beside the login folder.
+    QVERIFY(writeOwnersFiles(m_account, {{"home/index.html", "owner's page"},
+                                         {"home/x/old.html", "owner's old"},
+                                         {"home/x/y/deep.html", "owner's deep"}},
+                             0600));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("home/sub")).isEmpty());
+    for (const char *folder : {"home/x", "home/x/y", "home/sub"})
+        QVERIFY(::chmod(QFile::encodeName(m_account.rootPath() + '/' + folder).constData(), 0700)
+                == 0);
+    const auto ownersEntries = [this] {
+        QMap<QString, QString> entries = entryStatesBelow(m_account.rootPath() + "/home");
+        for (auto entry = entries.begin(); entry != entries.end();) {
+            if (entry.key().startsWith(QLatin1String("login/")))
+                entry = entries.erase(entry);
+            else
+                ++entry;
+        }
+        return entries;
+    };
+    const QMap<QString, QString> ownersBefore = ownersEntries();
+    QVERIFY(ownersBefore.contains(QStringLiteral("sub/")));
+
+    site.editPage(QStringLiteral("a.wpml"), QStringLiteral("edited"));
+    old->enabled = false;
+    error = publish(site, settings);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QCOMPARE(ownersEntries(), ownersBefore);
+    QStringList files;
+    const QMap<QString, QByteArray> tree = publishedTreeOf(site.output());
+    for (auto file = tree.cbegin(); file != tree.cend(); ++file) {
+        QVERIFY2(fileDigest(login + file.key()) == file.value(), qPrintable(file.key()));
+        QCOMPARE(int(OthersReading::modeOf(login + file.key())), 0644);
+        files << login + file.key();
+    }
+    for (const char *folder : {"x", "x/y"})
+        QCOMPARE(int(OthersReading::modeOf(login + QLatin1String(folder))), 0755);
+    QVERIFY(OthersReading::nobodyReads(files));
+    QVERIFY(!QFileInfo::exists(login + "sub"));
 }
 
 QUILLORA_TEST_MAIN(TestRemoteFolder)

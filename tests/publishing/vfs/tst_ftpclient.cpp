@@ -130,6 +130,7 @@ void TestFtpClient::transfers()
     client.mkdir(folder);
     client.cd(folder);
     client.put(bytes, QStringLiteral("data.bin"));
+    client.rawCommand(QStringLiteral("SITE CHMOD 644 data.bin"));
     QFile file(localFile);
     client.put(&file, QStringLiteral("file.bin"));
     client.rename(QStringLiteral("file.bin"), QString::fromUtf8("fichier \xc3\xa9.bin"));
@@ -175,9 +176,9 @@ void TestFtpClient::transfers()
     const bool passive = mode == FtpClient::Passive;
     QCOMPARE(commands.filter(QStringLiteral("PASV")).isEmpty(), !passive);
     QCOMPARE(commands.filter(QStringLiteral("PORT 127,0,0,1,")).isEmpty(), passive);
-    // The type is set when a transfer needs another one, not for each file:
-    // both uploads go in binary, the listing in text, the download in
-    // binary again.
+    // The type is set when a transfer needs another one, not for each file
+    // nor after another command: both uploads go in binary, the listing in
+    // text, the download in binary again.
     QCOMPARE(commands.filter(QRegularExpression(QStringLiteral("^TYPE "))),
              (QStringList{QStringLiteral("TYPE I"), QStringLiteral("TYPE A"),
                           QStringLiteral("TYPE I")}));

@@ -30,6 +30,8 @@ private slots:
     void init();
     void modesAskedWhileTheServerKnowsThem_data();
     void modesAskedWhileTheServerKnowsThem();
+    void modeLearntFromNewPartFile_data();
+    void modeLearntFromNewPartFile();
 
     void itemPaths_data();
     void itemPaths();
@@ -199,20 +201,22 @@ void TestFtpCommander::commandSequence_data()
 
     // Relative paths start from the login's home folder (the account's
     // root, where only "site" is the account's), absolute ones from the
-    // server's root; the client goes there from where it stands.
+    // server's root; the client goes there by the folder's whole path,
+    // and makes a missing folder in the first folder above it that is there.
     const QStringList uploads{"put:site/a/b/c.html", "put:site/a/d/e.html", "put:site/f.html"};
     const QStringList uploadCommands{
-        "PWD", "CWD site", "CWD a", "CWD b", "MKD b", "CWD b", "STOR c.html.quillora-part",
-        "RNFR c.html.quillora-part", "RNTO c.html", "CWD ..", "CWD d", "MKD d", "CWD d",
-        "STOR e.html.quillora-part", "RNFR e.html.quillora-part", "RNTO e.html", "CWD ..",
-        "CWD ..", "STOR f.html.quillora-part", "RNFR f.html.quillora-part", "RNTO f.html"};
+        "PWD", "CWD <site>/a/b", "CWD <site>/a", "MKD b", "CWD <site>/a/b",
+        "STOR c.html.quillora-part", "RNFR c.html.quillora-part", "RNTO c.html",
+        "CWD <site>/a/d", "CWD <site>/a", "MKD d", "CWD <site>/a/d",
+        "STOR e.html.quillora-part", "RNFR e.html.quillora-part", "RNTO e.html",
+        "CWD <site>", "STOR f.html.quillora-part", "RNFR f.html.quillora-part", "RNTO f.html"};
     const QStringList uploaded{"a/b/c.html", "a/d/e.html", "f.html"};
     QTest::newRow("missing folders made, passive")
         << true << QStringList{"a/"} << uploads << uploadCommands << uploaded;
     QTest::newRow("missing folders made, active")
         << false << QStringList{"a/"} << uploads << uploadCommands << uploaded;
 
-    const QStringList fromHome{"PWD", "CWD site", "STOR x.html.quillora-part",
+    const QStringList fromHome{"PWD", "CWD <site>", "STOR x.html.quillora-part",
                                "RNFR x.html.quillora-part", "RNTO x.html"};
     QTest::newRow("relative: below the home folder")
         << true << QStringList() << QStringList{"put:site/x.html"} << fromHome
@@ -222,17 +226,23 @@ void TestFtpCommander::commandSequence_data()
         << QStringList{"x.html"};
     QTest::newRow("absolute, above the home folder")
         << true << QStringList() << QStringList{"list:<above>/", "put:site/x.html"}
-        << QStringList{"PWD", "CWD ..", "LIST -a", "CWD <home-name>", "CWD site",
-                       "STOR x.html.quillora-part", "RNFR x.html.quillora-part", "RNTO x.html"}
+        << QStringList{"PWD", "CWD <above>", "LIST -a", "CWD <site>", "STOR x.html.quillora-part",
+                       "RNFR x.html.quillora-part", "RNTO x.html"}
         << QStringList{"x.html"};
 
+    // "." and ".." are names of the path: the client never climbs by "..".
+    QTest::newRow("dots in paths")
+        << true << QStringList{"a/"} << QStringList{"put:site/a/../x.html", "list:<site>/a/./"}
+        << QStringList{"PWD", "CWD <site>", "STOR x.html.quillora-part", "RNFR x.html.quillora-part",
+                       "RNTO x.html", "CWD <site>/a", "LIST -a"}
+        << QStringList{"x.html"};
     QTest::newRow("listing, removals, sibling folders")
         << true << QStringList{"a/b/", "a/x.txt", "c/y.txt"}
         << QStringList{"list:site/a/", "rmdir:site/a/b/", "remove:site/a/x.txt",
                        "get:site/c/y.txt", "exists:site/a/z", "list:site/"}
-        << QStringList{"PWD",       "CWD site",   "CWD a",  "LIST -a", "RMD b",
-                       "DELE x.txt", "CWD ..",    "CWD c",  "RETR y.txt", "CWD ..",
-                       "CWD a",     "LIST -a",    "CWD ..", "LIST -a"}
+        << QStringList{"PWD",           "CWD <site>/a", "LIST -a",    "RMD b",
+                       "DELE x.txt",    "CWD <site>/c", "RETR y.txt", "CWD <site>/a",
+                       "LIST -a",       "CWD <site>",   "LIST -a"}
         << QStringList();
 }
 
@@ -252,8 +262,8 @@ void TestFtpCommander::commandSequence()
                     && TestFiles::writeText(sitePath(path), "x"));
     }
     QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
-    expected.replaceInStrings(QStringLiteral("<home-name>"),
-                              QFileInfo(m_account.rootPath()).fileName());
+    for (QString &command : expected)
+        command = expand(command);
 
     const auto commander = commanderFor(passive);
     for (const QString &text : qAsConst(records))
@@ -346,7 +356,7 @@ void TestFtpCommander::missingFolderFails()
     QVERIFY(!commander->hasConnectionError());
     // Only uploads create folders.
     QVERIFY(loggedCommands().filter(QStringLiteral("MKD")).isEmpty());
-    QCOMPARE(loggedCommands().constLast(), QStringLiteral("CWD missing"));
+    QCOMPARE(loggedCommands().constLast(), "CWD " + sitePath(QStringLiteral("missing")));
 }
 
 void TestFtpCommander::startWithoutRecords()
@@ -457,6 +467,68 @@ void TestFtpCommander::modesAskedWhileTheServerKnowsThem()
     QCOMPARE(modes.constFirst(), QStringLiteral("SITE CHMOD 644 a.html.quillora-part"));
     QVERIFY(commands.indexOf(QStringLiteral("SITE CHMOD 644 a.html.quillora-part"))
             < commands.indexOf(QStringLiteral("RNFR a.html.quillora-part")));
+    QCOMPARE(commands.filter(QRegularExpression("^RNTO ")),
+             (QStringList{QStringLiteral("RNTO a.html"), QStringLiteral("RNTO b.html")}));
+}
+
+void TestFtpCommander::modeLearntFromNewPartFile_data()
+{
+    QTest::addColumn<QList<QByteArray>>("statusAnswers");
+    QTest::addColumn<int>("looks");
+    QTest::addColumn<QStringList>("modesSet");
+    QTest::addColumn<bool>("givesPublishedMode");
+
+    const QByteArray none = "213-Status follows:\r\n213 End of status.";
+    const auto listed = [](const char *mode, const char *name) {
+        return QByteArray("213-Status follows:\r\n") + mode + "    1 1001     100   12 Jan 01 "
+               + "12:00 " + name + "\r\n213 End of status.";
+    };
+    // Before its upload, the part file's name is looked for; after it, the
+    // new file shows its mode.
+    QTest::newRow("the server gives the published mode")
+        << QList<QByteArray>{none, listed("-rw-r--r--", "a.html.quillora-part")} << 2
+        << QStringList() << true;
+    QTest::newRow("the server keeps new files to their owner")
+        << QList<QByteArray>{none, listed("-rw-------", "a.html.quillora-part")} << 2
+        << QStringList{"a.html", "b.html"} << false;
+    // A part file a run cut short left keeps a mode of its own: the next
+    // upload looks again.
+    QTest::newRow("a part file left by a cut run")
+        << QList<QByteArray>{listed("-rw-r--r--", "a.html.quillora-part"), none,
+                             listed("-rw-r--r--", "b.html.quillora-part")}
+        << 3 << QStringList{"a.html"} << true;
+    // A reply that lists another name shows nothing.
+    QTest::newRow("another name listed")
+        << QList<QByteArray>{none, listed("-rw-r--r--", "other.html")} << 2
+        << QStringList{"a.html", "b.html"} << false;
+    QTest::newRow("no STAT") << QList<QByteArray>{"502 Not implemented."} << 1
+                             << QStringList{"a.html", "b.html"} << false;
+}
+
+// The first new part file of a folder tells the mode the server gives new
+// files there: where it is the published one, no file of the folder has its
+// mode set.
+void TestFtpCommander::modeLearntFromNewPartFile()
+{
+    QFETCH(QList<QByteArray>, statusAnswers);
+    QFETCH(int, looks);
+    QFETCH(QStringList, modesSet);
+    QFETCH(bool, givesPublishedMode);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("STAT", statusAnswers);
+    server.setAnswers("SITE", {"200 SITE CHMOD command ok."});
+    const auto commander = scriptedCommander(server);
+    commander->addCommand(record(QStringLiteral("put:a.html")));
+    commander->addCommand(record(QStringLiteral("put:b.html")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    const QStringList commands = server.commands();
+    QCOMPARE(commands.filter(QRegularExpression("^STAT ")).size(), looks);
+    QStringList modes;
+    for (const QString &name : qAsConst(modesSet))
+        modes << QStringLiteral("SITE CHMOD 644 %1.quillora-part").arg(name);
+    QCOMPARE(commands.filter(QRegularExpression("^SITE CHMOD ")), modes);
+    QCOMPARE(commander->givesPublishedMode(), givesPublishedMode);
     QCOMPARE(commands.filter(QRegularExpression("^RNTO ")),
              (QStringList{QStringLiteral("RNTO a.html"), QStringLiteral("RNTO b.html")}));
 }

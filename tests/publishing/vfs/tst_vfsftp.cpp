@@ -60,6 +60,8 @@ private slots:
     void folderAtFileNameStays();
     void publishedFilesAreReadableByOthers_data();
     void publishedFilesAreReadableByOthers();
+    void commandsPerFile_data();
+    void commandsPerFile();
     void listedModesArePutRight();
     void pathsFromHomeWithTilde();
     void activeModeRefusalLeadsToPassive();
@@ -717,6 +719,54 @@ void TestVfsFtp::publishedFilesAreReadableByOthers()
     QCOMPARE(TestFiles::readText(sitePath("old.html")), QByteArray("new"));
     QCOMPARE(OthersReading::nobodyReads(sitePath("a/b/page.html"), "<p>page</p>"), !refused);
     QCOMPARE(OthersReading::nobodyReads(sitePath("old.html"), "new"), !refused);
+}
+
+void TestVfsFtp::commandsPerFile_data()
+{
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<int>("perFile");
+    // The data connection, the file, and the rename into the target's place.
+    QTest::newRow("umask 022") << false << 4;
+    // The mode too, which the server does not give.
+    QTest::newRow("owner-only umask 077") << true << 5;
+}
+
+// Once the first file sent into a folder has shown the mode the server
+// gives new files, each further file there takes the commands it needs,
+// and no more: no mode the server gives by itself, no transfer type set
+// again. Every file is readable by a web server running as another user.
+void TestVfsFtp::commandsPerFile()
+{
+    QFETCH(bool, ownerOnly);
+    QFETCH(int, perFile);
+    VsftpdServer ftp;
+    QVERIFY2(ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                       VsftpdServer::NotConfined | VsftpdServer::ProtocolLog | VsftpdServer::Utf8
+                           | (ownerOnly ? VsftpdServer::OwnerOnlyUmask : VsftpdServer::NoOption)),
+             qPrintable(ftp.errorString()));
+    VFSConnectionInfo info = connection(QStringLiteral("<site>"));
+    info.setHost(QStringLiteral("127.0.0.1"), ftp.port());
+    VFSFTP vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("first", remote("many/first.html"), true), qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.serverGivesPublishedModes(), !ownerOnly);
+
+    ftp.markLog();
+    QStringList names;
+    for (int i = 0; i < 20; ++i) {
+        // Names to encode as well: spaces, accents, "+" and "'".
+        names << (i % 2 == 0 ? QStringLiteral("page%1.html").arg(i)
+                             : QString::fromUtf8("page d'Ã©tÃ© +%1.html").arg(i));
+        QVERIFY2(vfs.putData(names.constLast().toUtf8(), remote("many/" + names.constLast()), true),
+                 qPrintable(vfs.errorString()));
+    }
+    const QStringList commands = ftp.loggedCommands();
+    QVERIFY2(commands.size() <= perFile * names.size(), qPrintable(commands.join(QLatin1String(" | "))));
+    for (const QString &name : qAsConst(names)) {
+        QCOMPARE(int(OthersReading::modeOf(sitePath("many/" + name))), 0644);
+        QVERIFY(OthersReading::nobodyReads(sitePath("many/" + name), name.toUtf8()));
+    }
+    QVERIFY(partFiles().isEmpty());
 }
 
 // The listing tells the modes an earlier run left; the transport puts them

@@ -1,0 +1,157 @@
+#include "publishing/vfs/publishedmoderepair.h"
+#include "publishing/vfs/vfsftp.h"
+#include "publishing/vfs/vfslocal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "support/othersreading.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+
+namespace {
+
+// Writes the file with the mode, its folders included.
+bool writeWithMode(const QString &file, int mode)
+{
+    return QDir().mkpath(QFileInfo(file).path()) && TestFiles::writeText(file, "text")
+           && ::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0;
+}
+
+bool setMode(const QString &path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+} // namespace
+
+// The repair of a publication's modes, in a local folder and on vsftpd on
+// 127.0.0.1 (the account sees the whole file system and starts in its root
+// folder, whose "site" folder the publication is).
+class TestPublishedModeRepair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void mendsWhatEarlierRunsLeftOnly();
+    void sentIntoFoldersFirst_data();
+    void sentIntoFoldersFirst();
+
+private:
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+};
+
+void TestPublishedModeRepair::initTestCase()
+{
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::NotConfined | VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+}
+
+void TestPublishedModeRepair::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_account.remove();
+}
+
+// Only the published names an earlier run left to their owner alone (600,
+// 700) get the published modes: the owner's other choices, the owner's own
+// files, links and what they lead to stay as they are. A folder that is not
+// there is told, and the others are mended all the same.
+void TestPublishedModeRepair::mendsWhatEarlierRunsLeftOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("site/"));
+    const QString outside = dir.filePath(QStringLiteral("outside.html"));
+    QVERIFY(writeWithMode(root + "a.html", 0600));
+    QVERIFY(writeWithMode(root + "chosen.html", 0640));
+    QVERIFY(writeWithMode(root + "mine.html", 0600));
+    QVERIFY(writeWithMode(root + "sub/c.html", 0600));
+    QVERIFY(writeWithMode(root + "private/d.html", 0600));
+    QVERIFY(writeWithMode(outside, 0600));
+    QVERIFY(QFile::link(outside, root + "linked.html"));
+    QVERIFY(setMode(root + "sub", 0700));
+    QVERIFY(setMode(root + "private", 0711));
+
+    VFSLocal transport;
+    QVERIFY(transport.connectTo(VFSConnectionInfo(QString(), QString())));
+    PublishedModeRepair repair(transport);
+    QVERIFY(repair.repair(root, {"a.html", "chosen.html", "linked.html", "sub/c.html",
+                                 "private/d.html", "gone/e.html"}));
+
+    QStringList repaired = repair.repaired();
+    repaired.sort();
+    QCOMPARE(repaired, (QStringList{root + "a.html", root + "private/d.html", root + "sub/",
+                                    root + "sub/c.html"}));
+    QCOMPARE(repair.unreached().keys(), QStringList{root + "gone/"});
+    QVERIFY(!repair.unreached().value(root + "gone/").isEmpty());
+    const QMap<QString, int> modes{{"a.html", 0644},      {"chosen.html", 0640},
+                                   {"mine.html", 0600},   {"sub", 0755},
+                                   {"sub/c.html", 0644},  {"private", 0711},
+                                   {"private/d.html", 0644}};
+    for (auto mode = modes.cbegin(); mode != modes.cend(); ++mode)
+        QCOMPARE(int(OthersReading::modeOf(root + mode.key())), mode.value());
+    QCOMPARE(int(OthersReading::modeOf(outside)), 0600);
+}
+
+void TestPublishedModeRepair::sentIntoFoldersFirst_data()
+{
+    QTest::addColumn<int>("sentFolderMode");
+    QTest::addColumn<int>("listings");
+    QTest::addColumn<int>("otherFolderMode");
+    // Earlier runs onto a server that gives the published modes got them too.
+    QTest::newRow("sent-into folder sound") << 0644 << 1 << 0600;
+    // Not all of them did: every folder is looked at.
+    QTest::newRow("owner-only file in the sent-into folder") << 0600 << 3 << 0644;
+}
+
+// After sending onto a server that gave the files the published mode, the
+// folders the run sent into are listed; the others only when one of those
+// held a name left owner-only.
+void TestPublishedModeRepair::sentIntoFoldersFirst()
+{
+    QFETCH(int, sentFolderMode);
+    QFETCH(int, listings);
+    QFETCH(int, otherFolderMode);
+    const QString site = m_account.rootPath() + QStringLiteral("/site/");
+    QDir(site).removeRecursively();
+    QVERIFY(writeWithMode(site + "new/kept.html", sentFolderMode));
+    QVERIFY(writeWithMode(site + "old/x.html", 0600));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+
+    VFSFTP transport;
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Ftp);
+    info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
+    QVERIFY(transport.connectTo(info));
+    QVERIFY2(transport.putData("sent", site + "new/sent.html", true),
+             qPrintable(transport.errorString()));
+    QVERIFY(transport.serverGivesPublishedModes());
+
+    m_ftp.markLog();
+    PublishedModeRepair repair(transport);
+    repair.setSentInto({QStringLiteral("new/")});
+    QVERIFY2(repair.repair(site, {"new/sent.html", "new/kept.html", "old/x.html"}),
+             qPrintable(transport.errorString()));
+    QCOMPARE(m_ftp.loggedCommands().filter(QRegularExpression(QStringLiteral("^LIST"))).size(),
+             listings);
+    QCOMPARE(int(OthersReading::modeOf(site + "new/kept.html")), 0644);
+    QCOMPARE(int(OthersReading::modeOf(site + "new/sent.html")), 0644);
+    QCOMPARE(int(OthersReading::modeOf(site + "old/x.html")), otherFolderMode);
+}
+
+QUILLORA_TEST_MAIN(TestPublishedModeRepair)
+#include "tst_publishedmoderepair.moc"
