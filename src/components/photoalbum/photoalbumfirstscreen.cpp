@@ -5,9 +5,7 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/htmlelementtemplatecontext.h"
-#include "model/output/htmlgenerationcontext.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -19,39 +17,17 @@ QString pixels(int value)
     return QString::number(value) + QStringLiteral("px;");
 }
 
-// How the page names the album's files. A protected page's gate finds the
-// files it keeps by their published names, as they stand, and names them
-// through itself when it serves the page: there the names stay as they
-// are. Elsewhere they are made valid addresses, since names may hold
-// blanks, accents, "+" or quotes.
-class Addresses
+// How the page names one of the album's files: a valid address, since names
+// may hold blanks, accents, "+" or quotes, escaped as every component
+// escapes the files it names. A protected page's gate finds its files in
+// that form too, and names them through itself when it serves the page.
+QString address(const QString &path, const QString &modificationId = QString())
 {
-public:
-    explicit Addresses(const HTMLElementTemplateContext *context)
-        : m_gated(context->pageContext() && context->pageContext()->isPasswordProtected())
-    {
-    }
-
-    QString of(const QString &path, const QString &modificationId = QString()) const
-    {
-        QString url = m_gated ? path
-                              : QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArray("/")));
-        if (!modificationId.isNull())
-            url += QStringLiteral("?v=")
-                   + QString::fromLatin1(QUrl::toPercentEncoding(modificationId));
-        return HtmlCssHelpers::toHtmlEntities(url, false);
-    }
-
-    // Whether a srcset can name the file: a blank or a comma would end its
-    // name there, where the gate does not name it through itself.
-    bool fitsSrcset(const QString &path) const
-    {
-        return !m_gated || !path.contains(QRegularExpression(QStringLiteral("[\\s,]")));
-    }
-
-private:
-    bool m_gated;
-};
+    QString url = QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArray("/")));
+    if (!modificationId.isNull())
+        url += QStringLiteral("?v=") + QString::fromLatin1(QUrl::toPercentEncoding(modificationId));
+    return HtmlCssHelpers::toHtmlEntities(url, false);
+}
 
 QString attribute(const char *name, const QString &value)
 {
@@ -72,7 +48,6 @@ QString thumbnails(TrelmDataPhotoAlbum &album, const HTMLElementTemplateContext 
     const int columns = std::max(1, layout.columns);
     const int shown = std::min(int(entries.size()), std::max(1, layout.cellCount));
     const QString folder = album.imageFolder();
-    const Addresses address(context);
 
     QString html;
     for (int k = 0; k < shown; ++k) {
@@ -84,8 +59,8 @@ QString thumbnails(TrelmDataPhotoAlbum &album, const HTMLElementTemplateContext 
         // leaving the page for the bare picture file.
         html += QStringLiteral("<a class=\"zu-gallery-thumb-link zu-js-action\" data-zu-index=\"")
                 + QString::number(k) + QStringLiteral("\" href=\"")
-                + address.of(folder + QStringLiteral("big_") + entry.fileName,
-                             record.big_img.modificationId())
+                + address(folder + QStringLiteral("big_") + entry.fileName,
+                          record.big_img.modificationId())
                 + QStringLiteral("\" style=\"position:absolute;left:")
                 + pixels(layout.horizontalOffset + spacing + (k % columns) * cell)
                 + QStringLiteral("top:") + pixels(layout.verticalOffset + spacing + (k / columns) * cell)
@@ -94,13 +69,14 @@ QString thumbnails(TrelmDataPhotoAlbum &album, const HTMLElementTemplateContext 
         html += QStringLiteral("<img class=\"zu-gallery-thumb");
         if (album.config.thumb_shadow)
             html += QStringLiteral(" zu-gallery-shadow");
-        html += QStringLiteral("\" src=\"") + address.of(thumbnail, record.th_img.modificationId())
+        html += QStringLiteral("\" src=\"") + address(thumbnail, record.th_img.modificationId())
                 + QLatin1Char('"');
-        if (entry.sharperThumbnail && address.fitsSrcset(thumbnail)) {
+        // An escaped name holds no blank nor comma that would end it early.
+        if (entry.sharperThumbnail) {
             html += QStringLiteral(" srcset=\"")
-                    + address.of(thumbnail, record.th_img.modificationId()) + QStringLiteral(" 1x, ")
-                    + address.of(folder + QStringLiteral("2x_th_") + entry.fileName,
-                                 record.th_img.modificationId())
+                    + address(thumbnail, record.th_img.modificationId()) + QStringLiteral(" 1x, ")
+                    + address(folder + QStringLiteral("2x_th_") + entry.fileName,
+                              record.th_img.modificationId())
                     + QStringLiteral(" 2x\"");
         }
         html += attribute("alt", PhotoAlbumPublishedImages::accessibleName(
@@ -121,8 +97,7 @@ QString firstSlide(TrelmDataPhotoAlbum &album, const HTMLElementTemplateContext 
     const int margin = std::max(0, album.design.inner_slideshow_image_margin);
     const QSize area = album.geometry.size;
     QString html = QStringLiteral("<img class=\"zu-gallery-slide\" data-zu-index=\"0\" src=\"")
-                   + Addresses(context).of(album.imageFolder() + QStringLiteral("sl_")
-                                           + entry.fileName)
+                   + address(album.imageFolder() + QStringLiteral("sl_") + entry.fileName)
                    + QLatin1Char('"');
     html += attribute("alt", PhotoAlbumPublishedImages::accessibleName(
                                  entry, 0, entries.size(), context->translationLanguage()));

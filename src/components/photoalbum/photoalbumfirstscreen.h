@@ -13,8 +13,8 @@ class TrelmDataPhotoAlbum;
 // cannot see it (see PhotoAlbumPublishedImages::accessibleName): the
 // keyboard reaches it, a click before the script has bound it waits for
 // the lightbox, and without the script it still opens the picture.
-// On a protected page the files are named as the gate finds them, which
-// then names them through itself.
+// The files are named escaped, on a protected page too: its gate finds them
+// in that form, and names them through itself.
 class PhotoAlbumFirstScreen
 {
 public:

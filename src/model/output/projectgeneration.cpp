@@ -550,11 +550,21 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
-    m_files.startPage(page->isTemplate());
+    startPageFiles(page);
     listLinkedFiles(page, context);
     writePage(context, page, pageName, allLanguages);
     m_files.endPage();
     return true;
+}
+
+void ProjectGeneration::startPageFiles(const WebPageData *page)
+{
+    const bool isTemplate = page && page->isTemplate();
+    m_files.startPage(isTemplate);
+    // The gate keeps the files only protected pages list: those their
+    // components link to are listed before the page is written.
+    if (page && !isTemplate && !isPreview() && page->isPasswordProtected())
+        m_files.markPageProtected();
 }
 
 void ProjectGeneration::listLinkedFiles(WebPageData *page, GlobalHTMLGenerationContext *context,
@@ -644,7 +654,7 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
         }
     };
     const auto take = [&](int index) {
-        m_files.startPage(loaded[size_t(index)] && loaded[size_t(index)]->isTemplate());
+        startPageFiles(loaded[size_t(index)]);
         applyJournal(journals[size_t(index)]);
         m_files.endPage();
         emit progressBarValueChanged(index + 1);

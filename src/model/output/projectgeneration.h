@@ -225,6 +225,9 @@ private:
     // record is then kept (see writePageFile()).
     bool keepsOutputOfOtherGenerator(const QString &path, const QByteArray &bytes);
     void queueImage(const PageGenerationJournal::OfferedImage &image);
+    // Starts recording the files listed for page: a protected page's own
+    // from the first, the site's files its components link to among them.
+    void startPageFiles(const WebPageData *page);
     // Lists the files the page links to (published from the site's
     // resources) with the run, or in journal when given.
     void listLinkedFiles(WebPageData *page, GlobalHTMLGenerationContext *context,

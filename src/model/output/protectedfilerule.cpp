@@ -11,9 +11,13 @@
 
 namespace {
 
-// What stands before and after a name where a page names a file.
-const char NameBefore[] = "(?<=[\"'(=\\s,])";
-const char NameAfter[] = "(?=[\"'?#)\\s,]|$)";
+// What stands before and after a name where a page names a file: a quote
+// (of an attribute, a string or a template literal), "(", "=" (an unquoted
+// attribute), a blank, a comma, or a path's "./" and "../"; after it, a
+// quote, "?", "#", ")", a blank, a comma, the ">" that ends a tag, or the
+// end.
+const char NameBefore[] = "(?<=[\"'`(=\\s,]|\\.\\/)";
+const char NameAfter[] = "(?=[\"'`?#)\\s,>]|$)";
 
 // How many names, and how many characters of their forms, one pattern of
 // the gate holds: a pattern stays far below the 64 K units a PCRE build of
@@ -72,9 +76,13 @@ QString ProtectedFileRule::formsOf(const QString &publishedName)
         i += length - 1;
         QStringList forms;
         // As it is: an ASCII character escaped for the pattern, any other
-        // as itself (its UTF-8 bytes for PHP).
+        // as itself (its UTF-8 bytes for PHP). A "%" that two hexadecimal
+        // digits follow is an escape of another character, not itself:
+        // "a%20b.pdf" as it stands names "a b.pdf".
         if (code < 0x20 || code == 0x7f)
             forms << QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else if (c == QLatin1Char('%'))
+            forms << QStringLiteral("%(?![0-9A-Fa-f]{2})");
         else if (code < 0x80)
             forms << QLatin1Char('\\') + character;
         else
@@ -117,6 +125,13 @@ bool ProtectedFileRule::names(const QString &text, const QString &publishedName)
     const QRegularExpression name(QLatin1String(NameBefore) + formsOf(publishedName)
                                   + QLatin1String(NameAfter));
     return name.match(text).hasMatch();
+}
+
+bool ProtectedFileRule::mentions(const QString &text, const QString &publishedName)
+{
+    if (publishedName.isEmpty() || !text.contains(fixedPart(publishedName)))
+        return false;
+    return QRegularExpression(formsOf(publishedName)).match(text).hasMatch();
 }
 
 QList<ProtectedFileRule::LinkPattern> ProtectedFileRule::linkPatterns(QStringList publishedNames)
@@ -193,10 +208,11 @@ QStringList ProtectedFileRule::protectedFiles(const QStringList &generatedFiles)
     for (const QString &name : m_contentFiles)
         documents << text(name);
 
-    // Every file written for protected pages alone (their pages' own files
-    // and the gate's aside): their components' folders and files. The site's
-    // own pictures and linked files that the protected pages' documents
-    // name count too...
+    // Every file listed for protected pages alone: what their components
+    // name (their pictures, the site's files they link to, their folders
+    // and files), and the gate's aside. A picture or linked file the run
+    // listed for no page counts when a protected page's document mentions
+    // it in any form, whatever stands around it...
     QStringList texts;
     for (const QString &name : generatedFiles) {
         if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName()
@@ -213,8 +229,9 @@ QStringList ProtectedFileRule::protectedFiles(const QStringList &generatedFiles)
         // is never served.
         const bool runs = QFileInfo(name).suffix().compare(QLatin1String("php"),
                                                            Qt::CaseInsensitive) == 0;
-        if (!linked && !runs && m_protectedPageFiles.contains(name)
-            && !m_otherFiles.contains(name)) {
+        // What an open page or the site itself lists is public.
+        const bool listedElsewhere = m_otherFiles.contains(name);
+        if (!runs && m_protectedPageFiles.contains(name) && !listedElsewhere) {
             found << name;
             continue;
         }
@@ -222,10 +239,10 @@ QStringList ProtectedFileRule::protectedFiles(const QStringList &generatedFiles)
             texts << name;
             continue;
         }
-        if (!linked && !m_images.contains(name))
+        if (listedElsewhere || (!linked && !m_images.contains(name)))
             continue;
         for (const QString &document : qAsConst(documents)) {
-            if (names(document, name)) {
+            if (mentions(document, name)) {
                 found << name;
                 break;
             }

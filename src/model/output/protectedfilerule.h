@@ -6,23 +6,33 @@
 #include <QStringList>
 
 // Which files of a generation run only protected pages show, so that the
-// gate keeps them: the run's output folder is read for the documents of the
-// protected pages and for every other page, style sheet or script that
-// might name a file.
+// gate keeps them. The run lists what each page names as it writes it: its
+// pictures, the site's files its components link to (the older video
+// player's and the custom code's among them, whatever the code writes
+// around them), its albums' folders and files, what a template frame
+// shows. A file only protected pages list is theirs; one an open page or
+// the site itself lists is public. A picture or linked file listed for no
+// page is theirs when one of their documents mentions it anywhere, in any
+// of its forms: when in doubt, the gate keeps it. Either way it stays
+// public when another page, style sheet or script names it.
 //
 // A text names a published file in any form a page or a browser writes
 // it: its letters and digits as they are, each other character as it is or
 // as the escapes of its UTF-8 bytes (in either case), a blank also as "+",
-// "&" and "'" also as the character references HTML has for them; after a
-// quote, "(", "=", a blank or a comma, and before a quote, "?", "#", ")", a
-// blank, a comma or the end. Generation finds a protected page's own files
-// by this rule, and the gate rewrites exactly these names in the documents
-// it shows (see linkPatterns()).
+// "&" and "'" also as the character references HTML has for them, a "%"
+// as it is only where no two hexadecimal digits follow (those make an
+// escape of another character); after a quote or backquote, "(", "=", a
+// blank, a comma, "./" or "../", and before a quote or backquote, "?", "#",
+// ")", a blank, a comma, ">" or the end. The gate rewrites exactly these
+// names in the documents it shows (see linkPatterns()).
 class ProtectedFileRule
 {
 public:
     // Whether text names the published file.
     static bool names(const QString &text, const QString &publishedName);
+    // Whether text holds one of the published file's forms, whatever
+    // stands around it.
+    static bool mentions(const QString &text, const QString &publishedName);
     // Patterns of the names given, longest first, written so that PHP's
     // preg functions (without the "u" modifier, over UTF-8 text) and
     // QRegularExpression read them alike: each matches where the text names

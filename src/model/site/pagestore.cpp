@@ -267,23 +267,23 @@ void PageStore::resaveAll(bool includeCurrent, const Progress &progress)
 
 void PageStore::resaveProtected()
 {
-    ProjectContext &context = m_site.projectContext();
-    const QString current = m_site.currentPageName();
-    bool homePageSaved = false;
+    // A page the owner protects publishes otherwise once the site's
+    // password comes, goes or changes: behind the gate or open again. It is
+    // marked modified, or the next publication takes its published files
+    // for the ones already sent and keeps the old ones on the server. The
+    // page being edited counts too: the site was saved before its password
+    // changed, so the cache holds what the editor shows.
     const QStringList names = loadableFiles(WebProject::Pages);
     for (const QString &name : names) {
-        if (name == current)
-            continue;
         WebPageData *page = load(name, true, QString(), nullptr);
-        if (!page || !page->isPasswordProtected())
+        if (!page || !page->isProtectedPage())
             continue;
+        page->markModified();
         page->refreshComponents();
-        page->save();
-        if (name == context.homePageName())
-            homePageSaved = true;
+        QString error;
+        if (!page->save(&error))
+            qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);
     }
-    if (homePageSaved)
-        context.touchHomePage();
 }
 
 bool PageStore::anyMultilingual()

@@ -52,8 +52,9 @@ public:
     // site's current page only when includeCurrent is set; one batch, one
     // sync.
     void resaveAll(bool includeCurrent, const Progress &progress);
-    // Refreshes and saves the password-protected pages other than the
-    // current one, without marking them modified.
+    // Marks modified, refreshes and saves every page the owner protects
+    // (the current one too), whether the site's password protects it now
+    // or not: the site's password came, went or changed.
     void resaveProtected();
 
     // Walks over every page: whether some page (not template) takes part

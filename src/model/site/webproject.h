@@ -178,8 +178,9 @@ public:
     // the current page only when includeCurrent is set. The pages are
     // written as one batch, with one sync for all of them.
     void resaveAllPages(bool includeCurrent, const PageProgress &progress = PageProgress());
-    // Refreshes and saves the password-protected pages other than the
-    // current one, without marking them modified.
+    // Marks modified, refreshes and saves every page the owner protects
+    // (the current one too), whether the site's password protects it now
+    // or not: the site's password came, went or changed.
     void resaveProtectedPages();
 
     // Site-wide generated resources: the files of the published site that

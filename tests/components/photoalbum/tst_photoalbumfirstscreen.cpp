@@ -240,11 +240,12 @@ void TestPhotoAlbumFirstScreen::namesThatNeedEncoding_data()
         << false << QStringList{QString::fromUtf8("été à l'eau+1.png"), "two, three.png", "a\"b.png"}
         << QStringList{"%C3%A9t%C3%A9%20%C3%A0%20l%27eau%2B1.png", "two%2C%20three.png", "a%22b.png"}
         << QList<int>{1, 1, 1};
-    // The gate names its files through itself by their names as they stand;
-    // a blank or a comma would cut a name of the srcset short.
+    // A protected page names them alike: its gate finds them in that form
+    // and names them through itself.
     QTest::newRow("a protected page")
-        << true << QStringList{"sun+set 2.png", "two,three.png", "plain.png"}
-        << QStringList{"sun+set 2.png", "two,three.png", "plain.png"} << QList<int>{0, 0, 1};
+        << true << QStringList{"sun+set 2.png", "two,three.png", QString::fromUtf8("d'été.png")}
+        << QStringList{"sun%2Bset%202.png", "two%2Cthree.png", "d%27%C3%A9t%C3%A9.png"}
+        << QList<int>{1, 1, 1};
 }
 
 void TestPhotoAlbumFirstScreen::namesThatNeedEncoding()

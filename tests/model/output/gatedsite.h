@@ -3,19 +3,23 @@
 // A site whose protected page "members" holds, on the page and through a
 // template frame showing "coffre.wtml", pictures, linked files and albums
 // whose names need encoding (a space, "+", an accent, an apostrophe,
-// parentheses), and a blog; its open home page shows a picture of its own
-// and one it shares with the members' page, and an open blog. Made with
-// the program's own components, as the editor makes it, and published to a
-// folder by the program's own publisher, first with the members' page open,
-// then protected.
+// parentheses), a film of the older video player, custom code naming its
+// files unquoted, in a template literal and after "./", a file literally
+// named "a%20b.pdf", and a blog; its open home page shows a picture of its
+// own and one it shares with the members' page, links "a b.pdf", and has an
+// open blog. Made with the program's own components, as the editor makes
+// it, and published to a folder by the program's own publisher, first with
+// the members' page open, then protected.
 
 #include "support/testfiles.h"
 #include "testpaths.h"
 
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/embedded/trelmdatahtml.h"
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "components/image/trelmdataimage.h"
+#include "components/media/trelmdatavideo.h"
 #include "components/photoalbum/photoalbumimagetexts.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
@@ -138,7 +142,13 @@ struct Site
                            && addFile(QStringLiteral("compte-rendu r\u00e9union.pdf"))
                            && addFile(QStringLiteral("l'\u00e9t\u00e9 (1).pdf"))
                            && addFile(QStringLiteral("annexe l'an+1.pdf"))
-                           && addFile(QStringLiteral("horaires ouverts.pdf"));
+                           && addFile(QStringLiteral("horaires ouverts.pdf"))
+                           && addFile(QStringLiteral("film d'or.mp4"))
+                           && addFile(QStringLiteral("sans guillemets.pdf"))
+                           && addFile(QStringLiteral("mod\u00e8le litt\u00e9ral.pdf"))
+                           && addFile(QStringLiteral("point (2).pdf"))
+                           && addFile(QStringLiteral("a%20b.pdf"))
+                           && addFile(QStringLiteral("a b.pdf"));
         if (!pictures || !files) {
             *error = QStringLiteral("cannot write the site's pictures and files");
             return false;
@@ -148,6 +158,8 @@ struct Site
         addImage(home, QStringLiteral("partag\u00e9.png"), 1);
         addFileButton(home, QStringLiteral("horaires ouverts.pdf"), 2);
         addBlogButton(home, openBlog(), 3);
+        // The name the members' "a%20b.pdf" reads as in an address.
+        addFileButton(home, QStringLiteral("a b.pdf"), 4);
 
         addImage(members, QStringLiteral("vue mer.png"), 0);
         addImage(members, QStringLiteral("a+b.png"), 1);
@@ -163,6 +175,23 @@ struct Site
         auto *frame = Folder::addComponent<TrelmDataTemplateFrame>(members, box(10, 400, 300));
         frame->link.setTypeValue(HyperLink::PageLink);
         frame->link.setUrl(templatePage());
+        addFileButton(members, QStringLiteral("a%20b.pdf"), 15);
+        // The older video player names its film relative to its own folder.
+        auto *film = Folder::addComponent<TrelmDataVideo>(members, box(16, 320, 240));
+        film->unid = QStringLiteral("f1lm0ld3");
+        film->data.type = VideoPlayerOptions::FlashVideo;
+        film->data.file.setTypeValue(HyperLink::FileLink);
+        film->data.file.setUrl(QStringLiteral("film d'or.mp4"));
+        // Custom code names its files as its writer likes.
+        auto *code = Folder::addComponent<TrelmDataHtml>(members, box(20, 300, 100));
+        code->html_data.setCode(
+            QStringLiteral("<a href=%1>sans guillemets</a>\n"
+                           "<script>var zuNotes = `%2`;</script>\n"
+                           "<a href=\"./%3\">point</a>\n")
+                .arg(HtmlCodeData::fileReference(QStringLiteral("sans guillemets.pdf")),
+                     HtmlCodeData::fileReference(QStringLiteral("mod\u00e8le litt\u00e9ral.pdf")),
+                     HtmlCodeData::fileReference(QStringLiteral("point (2).pdf"))));
+        code->html_data.attachReferencedFiles();
 
         // The template: a picture, a linked file, an album and a button to
         // the members' page whose look there (its active look) has a
@@ -230,6 +259,12 @@ struct Site
                 if (const auto *linked = dynamic_cast<const TrelmDataButton *>(component)) {
                     if (linked->graphic_props.link.linkType() == HyperLink::FileLink)
                         names << QStringLiteral("zu_files/") + linked->graphic_props.link.trimmedUrl();
+                }
+                if (const auto *film = dynamic_cast<const TrelmDataVideo *>(component))
+                    names << QStringLiteral("zu_files/") + film->data.file.trimmedUrl();
+                if (const auto *code = dynamic_cast<const TrelmDataHtml *>(component)) {
+                    for (const QString &file : code->html_data.referencedFiles())
+                        names << QStringLiteral("zu_files/") + file;
                 }
             }
         }

@@ -103,7 +103,7 @@ QList<QPair<QString, QString>> addressForms(const QString &name)
 QMap<QString, QString> gateAddresses(const QByteArray &document)
 {
     static const QRegularExpression address(
-        QStringLiteral("zu_protected\\.php\\?file=[^\"'\\s)<>]*"));
+        QStringLiteral("zu_protected\\.php\\?file=[^\"'`\\s)<>]*"));
     QMap<QString, QString> found;
     QRegularExpressionMatchIterator matches = address.globalMatch(QString::fromUtf8(document));
     while (matches.hasNext()) {
@@ -113,6 +113,24 @@ QMap<QString, QString> gateAddresses(const QByteArray &document)
         QString file = QUrl::fromPercentEncoding(asked.mid(asked.indexOf('=') + 1).toUtf8());
         file = file.left(file.indexOf(QLatin1Char('?')));
         found.insert(file, asked);
+    }
+    return found;
+}
+
+// The addresses of the pictures an album's first screen shows in a
+// document, as the browser reads them: each thumbnail's link and picture,
+// or the first slide.
+QStringList firstScreenAddresses(const QByteArray &document)
+{
+    static const QRegularExpression element(
+        QStringLiteral("<(?:a|img) class=\"zu-gallery-(?:thumb-link|thumb|slide)\\b[^>]*>"));
+    static const QRegularExpression address(QStringLiteral("\\b(?:href|src)=\"([^\"]*)\""));
+    QStringList found;
+    QRegularExpressionMatchIterator elements = element.globalMatch(QString::fromUtf8(document));
+    while (elements.hasNext()) {
+        QRegularExpressionMatchIterator addresses = address.globalMatch(elements.next().captured());
+        while (addresses.hasNext())
+            found << QTextDocumentFragment::fromHtml(addresses.next().captured(1)).toPlainText();
     }
     return found;
 }
@@ -140,6 +158,8 @@ private slots:
     void strangerGetsNoFileOfTheMembers();
     void memberGetsEveryFileThePageNames_data();
     void memberGetsEveryFileThePageNames();
+    void memberSeesTheAlbumsFirstScreen_data();
+    void memberSeesTheAlbumsFirstScreen();
     void openFilesStayOpen();
     void strangerNeitherReadsCountsNorPostsToTheMembersBlog();
     void memberReadsAndPostsToTheMembersBlog();
@@ -315,13 +335,56 @@ void TestHostileVisitor::memberGetsEveryFileThePageNames()
     QCOMPARE(get(address).status, 403);
 }
 
+void TestHostileVisitor::memberSeesTheAlbumsFirstScreen_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("folder");
+    // The members' album on the page, the template's through its frame;
+    // both show a picture whose name holds an accent.
+    for (const QString &document : membersDocuments()) {
+        for (const TrelmDataPhotoAlbum *album : qAsConst(m_site.albums))
+            QTest::newRow(qPrintable(document + QStringLiteral(", ") + album->imageFolder()))
+                << document << album->imageFolder();
+    }
+}
+
+void TestHostileVisitor::memberSeesTheAlbumsFirstScreen()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, folder);
+    const Reply page = asMember(QStringLiteral("zu_protected.php?page=") + document);
+    QCOMPARE(page.status, 200);
+    const QString gate = QStringLiteral("zu_protected.php?file=");
+    int shown = 0;
+    for (const QString &address : firstScreenAddresses(page.body)) {
+        const bool gated = address.startsWith(gate);
+        QString name = QUrl::fromPercentEncoding((gated ? address.mid(gate.size()) : address).toUtf8());
+        name = name.left(name.indexOf(QLatin1Char('?')));
+        if (!name.startsWith(folder))
+            continue;
+        ++shown;
+        // Every picture of a protected album is asked of the gate.
+        QVERIFY2(gated, qPrintable(address));
+        const auto file = std::find_if(m_site.membersFiles.cbegin(), m_site.membersFiles.cend(),
+                                       [&name](const GatedSite::File &f) { return f.name == name; });
+        QVERIFY2(file != m_site.membersFiles.cend(), qPrintable(name));
+        const Reply member = asMember(address);
+        QVERIFY2(member.status == 200,
+                 qPrintable(QStringLiteral("%1: %2").arg(address, QString::number(member.status))));
+        QCOMPARE(member.body, file->bytes);
+    }
+    // At least a thumbnail's link and picture.
+    QVERIFY2(shown >= 2, qPrintable(QString::number(shown)));
+}
+
 void TestHostileVisitor::openFilesStayOpen()
 {
     // What the open page shows, and the picture both pages show, stay at
     // their public names for everyone.
     for (const QString &name : {QStringLiteral("partag\u00e9.png"),
                                 QStringLiteral("ouvert \u00e9t\u00e9.png"),
-                                QStringLiteral("zu_files/horaires ouverts.pdf")}) {
+                                QStringLiteral("zu_files/horaires ouverts.pdf"),
+                                QStringLiteral("zu_files/a b.pdf")}) {
         const Reply reply = get(encoded(name));
         QVERIFY2(reply.status == 200, qPrintable(name));
         QCOMPARE(reply.body, TestFiles::readText(m_site.www() + name));

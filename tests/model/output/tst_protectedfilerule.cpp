@@ -14,6 +14,8 @@ class TestProtectedFileRule : public QObject
 private slots:
     void names_data();
     void names();
+    void mentions_data();
+    void mentions();
     void longerNamesComeFirst();
 
 private:
@@ -79,6 +81,17 @@ void TestProtectedFileRule::names_data()
         << "zu_files/l&apos;\u00eele (1).pdf";
     QTest::newRow("ampersand as a reference") << "<a href=\"a&amp;b.pdf\">"
                                               << QStringLiteral("a&b.pdf") << "a&amp;b.pdf";
+    QTest::newRow("unquoted attribute") << "<a href=zu_files/notes%20a%2Bb.pdf>notes</a>" << notes
+                                        << "zu_files/notes%20a%2Bb.pdf";
+    QTest::newRow("template literal") << "const view = `vue%20mer.png`;" << view << "vue%20mer.png";
+    QTest::newRow("a dot part") << "<img src=\"./vue%20mer.png\">" << view << "vue%20mer.png";
+    QTest::newRow("the older video player's folder")
+        << "flv:\"../zu_files/notes%20a%2Bb.pdf\"" << notes << "zu_files/notes%20a%2Bb.pdf";
+    QTest::newRow("percent escaped") << "<a href=\"zu_files/a%2520b.pdf\">"
+                                     << QStringLiteral("zu_files/a%20b.pdf") << "zu_files/a%2520b.pdf";
+    QTest::newRow("percent as it is, no escape after it")
+        << "<a href=\"zu_files/100%.pdf\">" << QStringLiteral("zu_files/100%.pdf")
+        << "zu_files/100%.pdf";
     // Not the file.
     QTest::newRow("Latin-1 escapes") << "<img src=\"%E9t%E9.png\"/>" << summer << QString();
     QTest::newRow("longer name") << "<img src=\"avue%20mer.png\">" << view << QString();
@@ -87,6 +100,35 @@ void TestProtectedFileRule::names_data()
     QTest::newRow("a plus is no blank here")
         << "<a href=\"zu_files/notes%20a%20b.pdf\">" << notes << QString();
     QTest::newRow("text, not an address") << "<p>vue mer.png</p>" << view << QString();
+    // "%20" in an address is a blank: this names "a b.pdf".
+    QTest::newRow("an escape is no percent")
+        << "<a href=\"zu_files/a%20b.pdf\">" << QStringLiteral("zu_files/a%20b.pdf") << QString();
+}
+
+void TestProtectedFileRule::mentions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("mentioned");
+    const QString view = QStringLiteral("vue mer.png");
+    QTest::newRow("in a text") << "<p>vue mer.png</p>" << view << true;
+    QTest::newRow("escaped, after a folder") << "src=\"sub/vue%20mer.png\"" << view << true;
+    QTest::newRow("in a longer name") << "avue+mer.png.bak" << view << true;
+    QTest::newRow("plus escaped") << "zu_files/notes%20a%2bb.pdf"
+                                  << QStringLiteral("zu_files/notes a+b.pdf") << true;
+    QTest::newRow("a plus is no blank here") << "zu_files/notes%20a%20b.pdf"
+                                             << QStringLiteral("zu_files/notes a+b.pdf") << false;
+    QTest::newRow("an escape is no percent") << "zu_files/a%20b.pdf"
+                                             << QStringLiteral("zu_files/a%20b.pdf") << false;
+    QTest::newRow("Latin-1 escapes") << "%E9t%E9.png" << QStringLiteral("\u00e9t\u00e9.png") << false;
+}
+
+void TestProtectedFileRule::mentions()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(bool, mentioned);
+    QCOMPARE(ProtectedFileRule::mentions(text, name), mentioned);
 }
 
 void TestProtectedFileRule::names()

@@ -659,15 +659,15 @@ void TestWebProject::applyToPages()
 void TestWebProject::resaveProtectedPages_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("no access password") << QString() << false;
-    QTest::newRow("access password") << QStringLiteral("secret") << true;
+    // The page goes behind the gate, or comes out again: either way it
+    // publishes otherwise, and the next publication must send it.
+    QTest::newRow("password set") << QStringLiteral("secret");
+    QTest::newRow("password removed") << QString();
 }
 
 void TestWebProject::resaveProtectedPages()
 {
     QFETCH(QString, password);
-    QFETCH(bool, saved);
     const QByteArray protectedText = QByteArrayLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
         "  <protected_page val=\"true\"/>\n"
@@ -680,12 +680,13 @@ void TestWebProject::resaveProtectedPages()
 
     m_project->resaveProtectedPages();
 
+    // Saved and marked modified: a new time and a new modification id.
     const QByteArray written = readProjectFile(pagePath(QStringLiteral("index.wpml")));
-    QCOMPARE(written != protectedText, saved);
-    // Saved, not marked modified: the modification time stays.
-    QVERIFY(written.contains("2020-01-02T03:04:05"));
+    QVERIFY(!written.contains("2020-01-02T03:04:05"));
+    QVERIFY(written.contains("<sync_mod val=\""));
+    QVERIFY(!m_project->loadPage(QStringLiteral("index.wpml"))->modificationId().isEmpty());
     QCOMPARE(readProjectFile(pagePath(QStringLiteral("open.wpml"))), projectPageText(QStringLiteral("open")));
-    QCOMPARE(m_project->projectContext().homePage().modificationId() != homeId, saved);
+    QVERIFY(m_project->projectContext().homePage().modificationId() != homeId);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestWebProject)
