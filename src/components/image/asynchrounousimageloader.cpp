@@ -2,6 +2,7 @@
 
 #include "core/foundation/imageorientation.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QtGlobal>
 
@@ -47,10 +48,17 @@ void AsynchrounousImageLoader::run()
 
 QImage AsynchrounousImageLoader::read(const QString &path, const QSize &shown, qreal scale)
 {
-    QImageReader reader(path);
-    // Turned by the one rule every reader of the program follows.
+    // Opened once: the orientation is read from the header, then the
+    // picture from the start, turned by the one rule every reader of the
+    // program follows.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const ImageOrientation::Transformations orientation = ImageOrientation::ofJpeg(&file);
+    if (!file.seek(0))
+        return QImage();
+    QImageReader reader(&file);
     reader.setAutoTransform(false);
-    const ImageOrientation::Transformations orientation = ImageOrientation::ofFile(path);
     const QSize full = reader.size();
     if (full.isValid() && qint64(full.width()) * full.height() > MaximumPixels) {
         qWarning("%s: the picture has more than %lld pixels and is not shown", qPrintable(path),

@@ -242,12 +242,22 @@ bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize
 
 QImage readUprightImage(const QString &path, ImageOrientation::Transformations *orientation)
 {
-    QImageReader reader(path);
-    // Turned by the one rule every reader of the program follows.
+    if (orientation)
+        *orientation = QImageIOHandler::TransformationNone;
+    // Opened once: the orientation is read from the header, then the
+    // picture from the start, turned by the one rule every reader of the
+    // program follows.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const ImageOrientation::Transformations turn = ImageOrientation::ofJpeg(&file);
+    if (!file.seek(0))
+        return QImage();
+    QImageReader reader(&file);
     reader.setAutoTransform(false);
     const QImage stored = reader.read();
-    const ImageOrientation::Transformations turn =
-        stored.isNull() ? QImageIOHandler::TransformationNone : ImageOrientation::ofFile(path);
+    if (stored.isNull())
+        return QImage();
     if (orientation)
         *orientation = turn;
     return ImageOrientation::applied(stored, turn);
@@ -269,9 +279,15 @@ QPixmap loadPixmap(const QString &path, const QSize &target, QSize *originalSize
 
 QSize imageFileSize(const QString &path)
 {
-    const QSize headerSize = QImageReader(path).size();
-    if (headerSize.isValid())
-        return ImageOrientation::shownSize(headerSize, ImageOrientation::ofFile(path));
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const ImageOrientation::Transformations orientation = ImageOrientation::ofJpeg(&file);
+        if (file.seek(0)) {
+            const QSize headerSize = QImageReader(&file).size();
+            if (headerSize.isValid())
+                return ImageOrientation::shownSize(headerSize, orientation);
+        }
+    }
     QSize size;
     loadPixmap(path, QSize(1, 1), &size);
     return size;
