@@ -2,6 +2,7 @@
 #include "colourtarget.h"
 #include "fuzztargets.h"
 #include "httpheadtarget.h"
+#include "imageorientationtarget.h"
 #include "recordtargets.h"
 #include "servedpathtarget.h"
 #include "shopanswertarget.h"
@@ -104,6 +105,14 @@ private slots:
         QFETCH(QByteArray, input);
         QTemporaryDir folder;
         const QString failure = FuzzTargets::readPublicationRecord(QDir(folder.path()), input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void imageOrientation_data() { addCorpusRows(QStringLiteral("imageorientation")); }
+    void imageOrientation()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::readImageOrientation(input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 

@@ -1,5 +1,8 @@
 #include "components/image/asynchrounousimageloader.h"
 
+#include "core/foundation/imageorientation.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <QtGlobal>
 
@@ -45,7 +48,17 @@ void AsynchrounousImageLoader::run()
 
 QImage AsynchrounousImageLoader::read(const QString &path, const QSize &shown, qreal scale)
 {
-    QImageReader reader(path);
+    // Opened once: the orientation is read from the header, then the
+    // picture from the start, turned by the one rule every reader of the
+    // program follows.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const ImageOrientation::Transformations orientation = ImageOrientation::ofJpeg(&file);
+    if (!file.seek(0))
+        return QImage();
+    QImageReader reader(&file);
+    reader.setAutoTransform(false);
     const QSize full = reader.size();
     if (full.isValid() && qint64(full.width()) * full.height() > MaximumPixels) {
         qWarning("%s: the picture has more than %lld pixels and is not shown", qPrintable(path),
@@ -57,12 +70,9 @@ QImage AsynchrounousImageLoader::read(const QString &path, const QSize &shown, q
     qreal used = 1;
     const bool sized = shown.width() > 0 && shown.height() > 0;
     if (sized) {
-        // The reader scales the file as it is stored, before it turns it.
-        const bool turned = reader.autoTransform()
-                            && (reader.transformation() & QImageIOHandler::TransformationRotate90);
-        QSize upright = full;
-        if (turned)
-            upright.transpose();
+        // The reader scales the file as it is stored, before it is turned.
+        const bool turned = ImageOrientation::swapsSides(orientation);
+        const QSize upright = ImageOrientation::shownSize(full, orientation);
         // Finer than shown only as far as the file's own pixels reach.
         used = std::max(1.0, scale);
         qreal reach = used;
@@ -81,7 +91,7 @@ QImage AsynchrounousImageLoader::read(const QString &path, const QSize &shown, q
         reader.setScaledSize(read);
     }
 
-    QImage image = reader.read();
+    QImage image = ImageOrientation::applied(reader.read(), orientation);
     if (image.isNull())
         return QImage();
     if (sized && image.size() != target)

@@ -10,8 +10,9 @@
 #include <memory>
 
 // Reads one picture file on a thread of the global pool, at the size it is
-// shown, and hands the picture, ready for painting, back by a signal. Used
-// once: the pool deletes it after run().
+// shown and turned upright as its orientation asks, and hands the picture,
+// ready for painting, back by a signal. Used once: the pool deletes it
+// after run().
 class AsynchrounousImageLoader : public QObject, public QRunnable
 {
     Q_OBJECT

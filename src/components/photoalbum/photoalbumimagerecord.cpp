@@ -3,6 +3,7 @@
 #include "model/fonts/fontglyphindex.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/foundation/imageorientation.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/search/searchindexer.h"
@@ -33,15 +34,16 @@ WebProject *projectOf(const ResourceReferenceOperation *operation)
     return project ? project : WebProject::current();
 }
 
-// The picture's size as its file gives it: from the header, except for a
-// GIF, whose header may describe a larger screen than its image.
+// The picture's size as it is shown: from the header, turned as the file's
+// orientation asks, except for a GIF, whose header may describe a larger
+// screen than its image.
 QSize pictureSize(const QString &path)
 {
     QImageReader reader(path);
     if (reader.format().toLower() != "gif") {
         const QSize size = reader.size();
         if (size.isValid())
-            return size;
+            return ImageOrientation::shownSize(size, ImageOrientation::ofFile(path));
     }
     return reader.read().size();
 }

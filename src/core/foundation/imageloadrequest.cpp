@@ -3,6 +3,7 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imagefilters.h"
+#include "core/foundation/imageorientation.h"
 
 #include <QDebug>
 #include <QFile>
@@ -50,10 +51,29 @@ int scaleDenominator(const QSize &full, const QSize &target)
     return denominator;
 }
 
-// Decodes into decoded; no object with a destructor is created between the
+// The orientation the first EXIF block among the saved segments that names
+// one asks for.
+ImageOrientation::Transformations savedOrientation(const jpeg_decompress_struct &info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1)
+            continue;
+        bool named = false;
+        const ImageOrientation::Transformations found = ImageOrientation::fromExifSegment(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(marker->data),
+                                    int(marker->data_length)),
+            &named);
+        if (named)
+            return found;
+    }
+    return QImageIOHandler::TransformationNone;
+}
+
+// Decodes into decoded, as the file stores it; fullSize and orientation
+// say how it is shown. No object with a destructor is created between the
 // recovery point and the last libjpeg call, so the jump back skips nothing.
 bool decodeJpeg(std::FILE *file, const QSize &target, QImage &decoded, QSize &fullSize,
-                std::vector<JSAMPROW> &rows)
+                ImageOrientation::Transformations &orientation, std::vector<JSAMPROW> &rows)
 {
     jpeg_decompress_struct info;
     JpegErrorRecord error;
@@ -66,11 +86,19 @@ bool decodeJpeg(std::FILE *file, const QSize &target, QImage &decoded, QSize &fu
 
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
+    // The EXIF blocks, for the orientation; libjpeg keeps at most a
+    // segment's length of each.
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
-    fullSize = QSize(int(info.image_width), int(info.image_height));
+    orientation = savedOrientation(info);
+    const QSize storedSize(int(info.image_width), int(info.image_height));
+    fullSize = ImageOrientation::shownSize(storedSize, orientation);
 
+    // The target is of the picture as shown; the reduction is of the
+    // stored one.
     info.scale_num = 1;
-    info.scale_denom = unsigned(scaleDenominator(fullSize, target));
+    info.scale_denom = unsigned(
+        scaleDenominator(storedSize, ImageOrientation::shownSize(target, orientation)));
     jpeg_start_decompress(&info);
 
     const int width = int(info.output_width);
@@ -147,12 +175,14 @@ void ImageLoadRequest::setSource(const QString &path)
 bool ImageLoadRequest::load(QImage *image, QPixmap *pixmap)
 {
     bool ok = false;
+    m_orientation = QImageIOHandler::TransformationNone;
     if (m_fastJpeg && options.targetSize.isValid()
         && QImageReader::imageFormat(m_sourcePath) == "jpeg")
-        ok = readScaledJpeg(m_sourcePath, image, options.targetSize, &m_originalSize, true);
+        ok = readScaledJpeg(m_sourcePath, image, options.targetSize, &m_originalSize, true,
+                            &m_orientation);
 
     if (!ok) {
-        *image = QImage(m_sourcePath);
+        *image = readUprightImage(m_sourcePath, &m_orientation);
         if (pixmap)
             *pixmap = QPixmap();
         ok = !image->isNull();
@@ -175,7 +205,7 @@ void ImageLoadRequest::postProcess(QImage *image)
 }
 
 bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize *originalSize,
-                    bool keepAspect)
+                    bool keepAspect, ImageOrientation::Transformations *orientation)
 {
     const std::unique_ptr<std::FILE, FileCloser> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"));
@@ -184,12 +214,17 @@ bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize
 
     QImage decoded;
     QSize fullSize;
+    ImageOrientation::Transformations turn = QImageIOHandler::TransformationNone;
     std::vector<JSAMPROW> rows;
-    const bool decodedOk = decodeJpeg(file.get(), target, decoded, fullSize, rows);
+    const bool decodedOk = decodeJpeg(file.get(), target, decoded, fullSize, turn, rows);
     if (originalSize && fullSize.isValid())
         *originalSize = fullSize;
     if (!decodedOk)
         return false;
+    // Turned while it is still at the reduced size.
+    decoded = ImageOrientation::applied(decoded, turn);
+    if (orientation)
+        *orientation = turn;
 
     if (decoded.size() != target) {
         const float ratio = qMin(float(target.width()) / float(fullSize.width()),
@@ -203,6 +238,29 @@ bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize
         return false;
     *out = decoded;
     return true;
+}
+
+QImage readUprightImage(const QString &path, ImageOrientation::Transformations *orientation)
+{
+    if (orientation)
+        *orientation = QImageIOHandler::TransformationNone;
+    // Opened once: the orientation is read from the header, then the
+    // picture from the start, turned by the one rule every reader of the
+    // program follows.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const ImageOrientation::Transformations turn = ImageOrientation::ofJpeg(&file);
+    if (!file.seek(0))
+        return QImage();
+    QImageReader reader(&file);
+    reader.setAutoTransform(false);
+    const QImage stored = reader.read();
+    if (stored.isNull())
+        return QImage();
+    if (orientation)
+        *orientation = turn;
+    return ImageOrientation::applied(stored, turn);
 }
 
 QPixmap loadPixmap(const QString &path, const QSize &target, QSize *originalSize)
@@ -221,9 +279,15 @@ QPixmap loadPixmap(const QString &path, const QSize &target, QSize *originalSize
 
 QSize imageFileSize(const QString &path)
 {
-    const QSize headerSize = QImageReader(path).size();
-    if (headerSize.isValid())
-        return headerSize;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const ImageOrientation::Transformations orientation = ImageOrientation::ofJpeg(&file);
+        if (file.seek(0)) {
+            const QSize headerSize = QImageReader(&file).size();
+            if (headerSize.isValid())
+                return ImageOrientation::shownSize(headerSize, orientation);
+        }
+    }
     QSize size;
     loadPixmap(path, QSize(1, 1), &size);
     return size;

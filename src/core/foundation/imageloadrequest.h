@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/imageorientation.h"
 #include "core/foundation/imageprocessingoptions.h"
 
 #include <QSize>
@@ -9,8 +10,9 @@ class QImage;
 class QPixmap;
 
 // What to load from an image file and how to process it; after load() it also
-// carries the file's full pixel size and, when asked, its CRC-16. A plain value,
-// copied wherever it is passed on.
+// carries the file's full pixel size (as shown), the turn its orientation
+// asked for and, when asked, its CRC-16. A plain value, copied wherever it
+// is passed on.
 class ImageLoadRequest
 {
 public:
@@ -39,6 +41,8 @@ public:
     void setMakePixmap(bool on) { m_makePixmap = on; }
 
     QSize originalSize() const { return m_originalSize; }
+    // What the file's orientation asked for, applied before any processing.
+    ImageOrientation::Transformations appliedOrientation() const { return m_orientation; }
     quint16 crc() const { return m_crc; }
 
     // Decodes the file into image, processes it and, when pixmap is given and
@@ -54,20 +58,28 @@ private:
     quint16 m_crc = 0;
     bool m_computeCrc = false;
     QSize m_originalSize;
+    ImageOrientation::Transformations m_orientation = QImageIOHandler::TransformationNone;
     bool m_fastJpeg = true;
     bool m_makePixmap = true;
 };
 
 // Decodes a JPEG reduced by 1/2, 1/4 or 1/8 in libjpeg as far as the target
-// allows, then scales it to the target (never beyond twice the full size).
-// False for a file that is not a JPEG libjpeg can read, and for CMYK files,
-// which the toolkit's reader converts properly.
+// allows, turns it as its orientation asks (see ImageOrientation), then
+// scales it to the target (never beyond twice the full size). target and
+// originalSize are of the picture as shown; orientation, when given, gets
+// the turn made. False for a file that is not a JPEG libjpeg can read, and
+// for CMYK files, which the toolkit's reader converts properly.
 bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize *originalSize,
-                    bool keepAspect);
+                    bool keepAspect, ImageOrientation::Transformations *orientation = nullptr);
+
+// The whole picture of the file, turned as its orientation asks; null when
+// the file cannot be read. orientation, when given, gets the turn made.
+QImage readUprightImage(const QString &path,
+                        ImageOrientation::Transformations *orientation = nullptr);
 
 // A pixmap of the file fitted into target; null when the file cannot be read.
 QPixmap loadPixmap(const QString &path, const QSize &target, QSize *originalSize = nullptr);
 
-// The pixel size of the image in the file, read from its header when possible;
-// 0 × 0 when the file cannot be read.
+// The pixel size of the image in the file as shown, read from its header
+// when possible; 0 × 0 when the file cannot be read.
 QSize imageFileSize(const QString &path);

@@ -23,7 +23,7 @@ bool PublishedImageWriter::write(const ImageBuildTask &task, const QString &sour
             return FileSystemUtil::copyFile(sourcePath, destination);
     }
 
-    QImage image(sourcePath);
+    QImage image = readUprightImage(sourcePath);
     if (image.isNull())
         return false;
     if (task.rotation() != 0)

@@ -5,8 +5,9 @@
 struct ImageBuildTask;
 
 // Writes the published copy of an image a generation run queued: the
-// source file itself where the copy is the source as it is, else the
-// source decoded, turned, converted and written with the task's options.
+// source file itself where the copy is the source as it is (browsers turn
+// it as its orientation asks, as the program does), else the source
+// decoded upright, turned, converted and written with the task's options.
 class PublishedImageWriter
 {
 public:

@@ -520,11 +520,17 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     // No GIF encoder keeps an animation: a GIF is stored as it came. A
     // negative limit keeps the source's own bytes whatever the format, and
     // so does an image that needs no change: encoding it again (at the
-    // highest quality) only makes a larger file of the same picture.
+    // highest quality) only makes a larger file of the same picture. A
+    // photo whose orientation asks for a turn is stored turned, with none
+    // left, whatever the limit: every reader then sees it upright, the
+    // toolkit's own and the server's included, and its size is its
+    // header's.
+    const bool upright =
+        loader.request().appliedOrientation() == QImageIOHandler::TransformationNone;
     const QImageReader reader(info.sourcePath);
-    const bool unchanged = storedFormat == sourceFormat && reader.size() == image.size()
-                           && reader.transformation() == QImageIOHandler::TransformationNone;
-    if (storedFormat == QLatin1String("gif") || mMaxWidth < 0 || mMaxHeight < 0 || unchanged)
+    const bool unchanged = storedFormat == sourceFormat && reader.size() == image.size();
+    if (storedFormat == QLatin1String("gif")
+        || (upright && (mMaxWidth < 0 || mMaxHeight < 0 || unchanged)))
         FileSystemUtil::copyFile(info.sourcePath, info.destinationPath);
     return true;
 }

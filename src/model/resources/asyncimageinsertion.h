@@ -15,10 +15,11 @@ class QWidget;
 class VirtualFolder;
 
 // Brings images into a site's images folder and files them in a virtual
-// folder. Each image is converted to a web format (GIF, JPEG or PNG), reduced
-// to the application's import limit, stored under a safe name that is free in
-// its folder, and not stored twice: an image whose content is registered
-// already is reused.
+// folder. Each image is converted to a web format (GIF, JPEG or PNG), turned
+// upright where its orientation asks for a turn (and stored with none left),
+// reduced to the application's import limit, stored under a safe name that
+// is free in its folder, and not stored twice: an image whose content is
+// registered already is reused.
 //
 // The images come from prepared records or from dropped or pasted data
 // (local files, web addresses, image data). execWithProgress() runs the work

@@ -2,6 +2,7 @@
 
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/imageorientation.h"
 #include "model/output/htmlelementtemplatecontext.h"
 
 #include <QImageReader>
@@ -66,9 +67,11 @@ QList<int> ImageDensityVariants::available(const ImagePublicationRecord &record,
     // A copy is named after the record's own published name.
     if (path.isEmpty() || record.publishedImage().isEmpty())
         return {};
-    // The header alone: the picture is read when its copies are built.
-    QImageReader reader(path);
-    const QSize part = sourcePart(reader.size(), record.transformation());
+    // The header alone, as the picture is shown: it is read when its
+    // copies are built.
+    const QSize upright =
+        ImageOrientation::shownSize(QImageReader(path).size(), ImageOrientation::ofFile(path));
+    const QSize part = sourcePart(upright, record.transformation());
     return available(part, shownSize(part, record.transformation()));
 }
 

@@ -4,6 +4,7 @@
 #include "support/imageprobe.h"
 #include "support/testprogram.h"
 
+#include <QImageReader>
 #include <QtTest>
 
 #include <QFile>
@@ -162,8 +163,12 @@ void tst_ScaledPictureCache::scaledReadKeepsThePicture()
 
 void tst_ScaledPictureCache::orientationAsTheWholeFileShowsIt()
 {
-    const QImage whole(path(QStringLiteral("turned.jpg")));
-    QVERIFY(!whole.isNull());
+    // The whole file as its orientation shows it, by the toolkit's own
+    // reading of the orientation: turned upright, 100 x 300.
+    QImageReader reader(path(QStringLiteral("turned.jpg")));
+    reader.setAutoTransform(true);
+    const QImage whole = reader.read();
+    QCOMPARE(whole.size(), QSize(100, 300));
     const QImage read = AsynchrounousImageLoader::read(path(QStringLiteral("turned.jpg")),
                                                        QSize(150, 50), 1);
     QCOMPARE(read.size(), QSize(150, 50));

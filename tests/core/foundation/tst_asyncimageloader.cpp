@@ -1,4 +1,5 @@
 #include "core/foundation/asyncimageloader.h"
+#include "support/orientedphoto.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -43,6 +44,9 @@ private slots:
         QVERIFY(TestFiles::gradientImage(QSize(200, 100)).save(m_dir.filePath("wide.png")));
         QVERIFY(TestFiles::gradientImage(QSize(60, 60)).save(m_dir.filePath("square.jpg")));
         QVERIFY(TestFiles::writeText(m_dir.filePath("not-an-image.png"), "plain text"));
+        // A portrait photo a camera stored sideways, 400 x 300.
+        QVERIFY(OrientedPhoto::writeJpeg(m_dir.filePath("camera.jpg"),
+                                         OrientedPhoto::quarters(QSize(300, 400)), 6));
     }
 
     void loadsInOrderSkippingUnreadable_data()
@@ -144,6 +148,33 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(loaded.first().at(1).value<QImage>().size(), expected);
+    }
+
+    void cameraPhotoComesUprightThenTurned_data()
+    {
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSize>("expected");
+        QTest::addColumn<QList<int>>("quarters");
+        QTest::newRow("as taken") << 0 << QSize(75, 100) << QList<int>({0, 1, 2, 3});
+        // The user's turn comes after the one the photo asks for.
+        QTest::newRow("turned by the user") << 90 << QSize(100, 75) << QList<int>({2, 0, 3, 1});
+    }
+
+    void cameraPhotoComesUprightThenTurned()
+    {
+        QFETCH(int, rotation);
+        QFETCH(QSize, expected);
+        QFETCH(QList<int>, quarters);
+        AsyncImageLoader loader;
+        QSignalSpy loaded(&loader, &AsyncImageLoader::loaded);
+        AsyncImageLoaderRequest photo = request("camera", "camera.jpg", QSize(100, 100));
+        photo.aspectRatioMode = Qt::KeepAspectRatio;
+        photo.rotation = rotation;
+        loader.load({photo}, true);
+        QTRY_COMPARE(loaded.count(), 1);
+        const QImage image = loaded.first().at(1).value<QImage>();
+        QCOMPARE(image.size(), expected);
+        QCOMPARE(OrientedPhoto::quartersShown(image), quarters);
     }
 
     void stopWhileIdleReturnsAtOnce()

@@ -1,0 +1,204 @@
+#include "core/foundation/imageorientation.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+#include <QTransform>
+#include <QtEndian>
+
+namespace {
+
+constexpr uchar MarkerStart = 0xFF;
+constexpr uchar StartOfImage = 0xD8;
+constexpr uchar EndOfImage = 0xD9;
+constexpr uchar StartOfScan = 0xDA;
+constexpr uchar App1 = 0xE1;
+// Fill bytes a marker may be preceded by; any more is no header.
+constexpr int MaximumFillBytes = 64;
+
+constexpr quint16 OrientationTag = 0x0112;
+constexpr quint16 ShortType = 3;
+constexpr int ExifHeaderLength = 6;
+constexpr int TiffHeaderLength = 8;
+constexpr int EntryLength = 12;
+
+// The TIFF block's numbers, in its own byte order.
+class TiffBlock
+{
+public:
+    TiffBlock(const uchar *data, quint32 size, bool bigEndian)
+        : m_data(data)
+        , m_size(size)
+        , m_bigEndian(bigEndian)
+    {
+    }
+
+    quint32 size() const { return m_size; }
+    // Both read within the block: callers check offset + 2 or 4 <= size().
+    quint16 read16(quint32 offset) const
+    {
+        return m_bigEndian ? qFromBigEndian<quint16>(m_data + offset)
+                           : qFromLittleEndian<quint16>(m_data + offset);
+    }
+    quint32 read32(quint32 offset) const
+    {
+        return m_bigEndian ? qFromBigEndian<quint32>(m_data + offset)
+                           : qFromLittleEndian<quint32>(m_data + offset);
+    }
+
+private:
+    const uchar *m_data;
+    quint32 m_size;
+    bool m_bigEndian;
+};
+
+bool readByte(QIODevice *device, uchar *byte)
+{
+    char read = 0;
+    if (!device->getChar(&read))
+        return false;
+    *byte = uchar(read);
+    return true;
+}
+
+} // namespace
+
+ImageOrientation::Transformations ImageOrientation::fromExifValue(int value)
+{
+    switch (value) {
+    case 2:
+        return QImageIOHandler::TransformationMirror;
+    case 3:
+        return QImageIOHandler::TransformationRotate180;
+    case 4:
+        return QImageIOHandler::TransformationFlip;
+    case 5:
+        return QImageIOHandler::TransformationFlipAndRotate90;
+    case 6:
+        return QImageIOHandler::TransformationRotate90;
+    case 7:
+        return QImageIOHandler::TransformationMirrorAndRotate90;
+    case 8:
+        return QImageIOHandler::TransformationRotate270;
+    default:
+        return QImageIOHandler::TransformationNone;
+    }
+}
+
+ImageOrientation::Transformations ImageOrientation::fromExifSegment(const QByteArray &payload,
+                                                                    bool *named)
+{
+    if (named)
+        *named = false;
+    if (payload.size() < ExifHeaderLength + TiffHeaderLength
+        || !payload.startsWith(QByteArray("Exif\0\0", ExifHeaderLength)))
+        return QImageIOHandler::TransformationNone;
+
+    const auto *tiff = reinterpret_cast<const uchar *>(payload.constData()) + ExifHeaderLength;
+    const auto size = quint32(payload.size() - ExifHeaderLength);
+    bool bigEndian = false;
+    if (tiff[0] == 'M' && tiff[1] == 'M')
+        bigEndian = true;
+    else if (tiff[0] != 'I' || tiff[1] != 'I')
+        return QImageIOHandler::TransformationNone;
+    const TiffBlock block(tiff, size, bigEndian);
+    if (block.read16(2) != 42)
+        return QImageIOHandler::TransformationNone;
+
+    // The first directory describes the picture itself (the next one its
+    // thumbnail): only its entries count.
+    const quint32 directory = block.read32(4);
+    if (directory > block.size() - 2)
+        return QImageIOHandler::TransformationNone;
+    const quint16 entries = block.read16(directory);
+    quint32 entry = directory + 2;
+    for (quint16 index = 0; index < entries && block.size() - entry >= quint32(EntryLength);
+         ++index, entry += EntryLength) {
+        if (block.read16(entry) != OrientationTag || block.read16(entry + 2) != ShortType
+            || block.read32(entry + 4) != 1)
+            continue;
+        if (named)
+            *named = true;
+        return fromExifValue(block.read16(entry + 8));
+    }
+    return QImageIOHandler::TransformationNone;
+}
+
+ImageOrientation::Transformations ImageOrientation::ofJpeg(QIODevice *device)
+{
+    uchar first = 0;
+    uchar second = 0;
+    if (!device || !readByte(device, &first) || !readByte(device, &second)
+        || first != MarkerStart || second != StartOfImage)
+        return QImageIOHandler::TransformationNone;
+
+    for (int segment = 0; segment < MaximumSegments; ++segment) {
+        uchar byte = 0;
+        if (!readByte(device, &byte) || byte != MarkerStart)
+            return QImageIOHandler::TransformationNone;
+        int fills = 0;
+        do {
+            if (!readByte(device, &byte) || ++fills > MaximumFillBytes)
+                return QImageIOHandler::TransformationNone;
+        } while (byte == MarkerStart);
+        const uchar code = byte;
+        // The pixels follow: no header segment comes after them.
+        if (code == StartOfScan || code == EndOfImage)
+            return QImageIOHandler::TransformationNone;
+        // Markers that stand alone, without a length.
+        if (code == 0x01 || (code >= 0xD0 && code <= 0xD7))
+            continue;
+
+        uchar high = 0;
+        uchar low = 0;
+        if (!readByte(device, &high) || !readByte(device, &low))
+            return QImageIOHandler::TransformationNone;
+        const int length = (int(high) << 8 | int(low)) - 2;
+        if (length < 0)
+            return QImageIOHandler::TransformationNone;
+        if (code != App1) {
+            if (device->skip(length) != length)
+                return QImageIOHandler::TransformationNone;
+            continue;
+        }
+        const QByteArray payload = device->read(length);
+        if (payload.size() != length)
+            return QImageIOHandler::TransformationNone;
+        bool named = false;
+        const Transformations found = fromExifSegment(payload, &named);
+        if (named)
+            return found;
+    }
+    qWarning("The picture's header has more than %d segments: its orientation is not read.",
+             MaximumSegments);
+    return QImageIOHandler::TransformationNone;
+}
+
+ImageOrientation::Transformations ImageOrientation::ofFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImageIOHandler::TransformationNone;
+    return ofJpeg(&file);
+}
+
+QImage ImageOrientation::applied(const QImage &image, Transformations transformations)
+{
+    if (transformations == QImageIOHandler::TransformationNone || image.isNull())
+        return image;
+    QImage shown = image;
+    const bool mirror = transformations.testFlag(QImageIOHandler::TransformationMirror);
+    const bool flip = transformations.testFlag(QImageIOHandler::TransformationFlip);
+    if (mirror || flip)
+        shown = shown.mirrored(mirror, flip);
+    // A quarter turn moves every pixel whole, without filtering.
+    if (swapsSides(transformations))
+        shown = shown.transformed(QTransform().rotate(90), Qt::FastTransformation);
+    return shown;
+}
+
+QSize ImageOrientation::shownSize(const QSize &size, Transformations transformations)
+{
+    return swapsSides(transformations) ? size.transposed() : size;
+}
