@@ -568,8 +568,11 @@ bool AsyncImageInsertion::addToFolderWithCrc(VirtualFolder *folder, InfoInsertio
     }
     const int slash = info.destinationPath.lastIndexOf(QLatin1Char('/'));
     const QString name = info.destinationPath.mid(slash + 1);
+    // Another picture of the same name (a second camera's IMG_0001.jpg, an
+    // edited copy) is stored under a free file name: it is listed under a
+    // name of its own too, not beside the first under the same one.
     if (folder)
-        folder->addFiles(virtualPath, name, false, checksum);
+        folder->addFiles(folder->freeDisplayPath(virtualPath), name, false, checksum);
     info.storedName = name;
     return true;
 }

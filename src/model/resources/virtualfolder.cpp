@@ -256,6 +256,43 @@ VirtualFolder *VirtualFolder::addFiles(const QString &displayPath, const QString
         std::make_unique<VirtualFolder>(displayPath.mid(slash + 1), path, isFolder, crc));
 }
 
+QString VirtualFolder::freeDisplayPath(const QString &displayPath) const
+{
+    const int slash = displayPath.lastIndexOf(Slash);
+    const QString folderPath = displayPath.left(slash + 1);
+    const VirtualFolder *folder = this;
+    for (const QString &part : folderPath.split(Slash, Qt::SkipEmptyParts)) {
+        const VirtualFolder *found = nullptr;
+        for (const VirtualFolder *child = folder->firstChild(); child && !found;
+             child = child->nextSibling()) {
+            if (child->m_isFolder && child->m_name.compare(part, Qt::CaseInsensitive) == 0)
+                found = child;
+        }
+        // A folder still to be made shows nothing yet.
+        if (!found)
+            return displayPath;
+        folder = found;
+    }
+    const auto shown = [folder](const QString &name) {
+        for (const VirtualFolder *child = folder->firstChild(); child; child = child->nextSibling()) {
+            if (child->m_name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    const QString name = displayPath.mid(slash + 1);
+    if (!shown(name))
+        return displayPath;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString suffix = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        if (!shown(candidate))
+            return folderPath + candidate;
+    }
+}
+
 void VirtualFolder::findByCrc(QList<VirtualFolder *> &nodes, quint16 crc) const
 {
     for (VirtualFolder *child = m_firstChild.get(); child; child = child->nextSibling()) {

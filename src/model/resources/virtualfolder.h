@@ -95,6 +95,11 @@ public:
     VirtualFolder *addFiles(const QString &displayPath, const QString &path, bool isFolder,
                             quint16 crc);
 
+    // displayPath, or where its folder already shows an entry of that name
+    // (letter case ignored), the same path with the name numbered as file
+    // managers number copies: "a/photo (2).jpg", "a/photo (3).jpg"...
+    QString freeDisplayPath(const QString &displayPath) const;
+
     // Appends every file node below this one with the given checksum.
     void findByCrc(QList<VirtualFolder *> &nodes, quint16 crc) const;
     // The real file names of every file node below this one.

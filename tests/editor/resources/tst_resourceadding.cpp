@@ -266,8 +266,9 @@ void tst_ResourceAdding::filesOfOneNameKeepTheirContents()
     QCOMPARE(contentOf(mSite->filesFolder() + "report0.pdf"), QByteArray("stray"));
     QCOMPARE(contentOf(mSite->filesFolder() + "report1.pdf"), QByteArray("report of 2026"));
     const QStringList names = topLevelNames(mSite->project.filesVirtualFolder());
+    // Each listed under a name of its own, the second numbered as a copy.
     QVERIFY(names.contains("report.pdf|report.pdf"));
-    QVERIFY(names.contains("report.pdf|report1.pdf"));
+    QVERIFY(names.contains("report (2).pdf|report1.pdf"));
     ResourceFileInfo record;
     QVERIFY(mSite->project.resourceFilesList()->fileInfo("report1.pdf", record));
     QCOMPARE(record.fileSource(), second);

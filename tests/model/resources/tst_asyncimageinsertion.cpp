@@ -692,6 +692,9 @@ void tst_AsyncImageInsertion::sameNameDifferentImages()
         QVERIFY(!info.alreadyPresent);
     }
     QCOMPARE(names, QStringList({QStringLiteral("photo.jpg"), QStringLiteral("photo0.jpg")}));
+    // Each listed under a name of its own.
+    QCOMPARE(fileEntries(&root), QStringList({QStringLiteral("photo.jpg=photo.jpg"),
+                                              QStringLiteral("photo (2).jpg=photo0.jpg")}));
 }
 
 void tst_AsyncImageInsertion::pastedLargeImageIsReduced()

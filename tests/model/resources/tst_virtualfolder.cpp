@@ -423,6 +423,31 @@ private slots:
         QCOMPARE(root.firstChild()->nextSibling(), top);
     }
 
+    void freeDisplayPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("free");
+
+        // Beside: "Photos/IMG_2101.jpg", "Photos/IMG_2101 (2).jpg", "notes"
+        QTest::newRow("free name") << "Photos/IMG_2102.jpg" << "Photos/IMG_2102.jpg";
+        QTest::newRow("taken twice") << "Photos/IMG_2101.jpg" << "Photos/IMG_2101 (3).jpg";
+        QTest::newRow("letter case ignored") << "photos/img_2101.JPG" << "photos/img_2101 (3).JPG";
+        QTest::newRow("folder still to make") << "Other/IMG_2101.jpg" << "Other/IMG_2101.jpg";
+        QTest::newRow("no suffix") << "notes" << "notes (2)";
+        QTest::newRow("another folder's name") << "IMG_2101.jpg" << "IMG_2101.jpg";
+    }
+
+    void freeDisplayPath()
+    {
+        QFETCH(QString, path);
+        VirtualFolder root;
+        root.addFiles(QStringLiteral("Photos/IMG_2101.jpg"), QStringLiteral("IMG_2101.jpg"), false, 1);
+        root.addFiles(QStringLiteral("Photos/IMG_2101 (2).jpg"), QStringLiteral("IMG_21010.jpg"),
+                      false, 2);
+        root.addFiles(QStringLiteral("notes"), QStringLiteral("notes.txt"), false, 3);
+        QTEST(root.freeDisplayPath(path), "free");
+    }
+
     void ensureFolderPath_data()
     {
         QTest::addColumn<QString>("path");
