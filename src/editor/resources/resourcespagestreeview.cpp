@@ -4,6 +4,7 @@
 #include "editor/framework/applicationwindow.h"
 #include "editor/resources/resourcesreferenceviewerdialog.h"
 #include "model/resources/pagereference.h"
+#include "model/site/pagelinkremoval.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -293,7 +294,7 @@ void ResourcesPagesTreeView::removeElements()
             return;
         forced = true;
     }
-    site->removeLinksToPage(name);
+    PageLinkRemoval(*site, name).apply();
     const QString next = site->deletePageByName(name, forced);
     if (!next.isEmpty())
         site->openPage(next, true);
