@@ -120,6 +120,10 @@
         <source>None link</source>
         <translation>None link</translation>
     </message>
+    <message>
+        <source>On the %1 page:</source>
+        <translation>On the %1 page:</translation>
+    </message>
 </context>
 <context>
     <name>EditLinkJavascriptDialog</name>

@@ -3,9 +3,44 @@
 #include "components/menu/dynmenudesign.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
+
 #include <QSize>
 
 #include <algorithm>
+
+namespace {
+
+// Whether entries hold a language entry (found set) and whether one of them
+// leads away from copyLanguage.
+bool leadsAway(const QVector<DynMenuNode> &entries, const WebProject *site,
+               const QString &copyLanguage, bool *found)
+{
+    for (const DynMenuNode &entry : entries) {
+        const HyperLink &link = entry.nodeData().link();
+        if (link.isLanguageLink()) {
+            *found = true;
+            if (!link.leadsBackFrom(site, copyLanguage))
+                return true;
+        }
+        if (leadsAway(entry.children(), site, copyLanguage, found))
+            return true;
+    }
+    return false;
+}
+
+void leadAway(QVector<DynMenuNode> &entries, const WebProject *site, const QString &copyLanguage)
+{
+    for (DynMenuNode &entry : entries) {
+        HyperLink &link = entry.nodeData().link();
+        if (link.isLanguageLink())
+            link.leadAwayFrom(site, copyLanguage);
+        leadAway(entry.children(), site, copyLanguage);
+    }
+}
+
+} // namespace
 
 DynMenuItem::DynMenuItem() = default;
 
@@ -109,6 +144,26 @@ void DynMenuItem::applyOperation(ResourceReferenceOperation *operation)
 {
     for (DynMenuNode &node : childs)
         node.applyOperation(operation);
+}
+
+QStringList DynMenuItem::copiesLeadingBack(const WebProject *site) const
+{
+    QStringList copies;
+    if (!site || !site->languageSettings().isMultilanguage())
+        return copies;
+    const QStringList codes = site->languageSettings().languageCodes();
+    for (const QString &code : codes) {
+        bool found = false;
+        if (!leadsAway(childs, site, code, &found) && found)
+            copies << code;
+    }
+    return copies;
+}
+
+void DynMenuItem::leadLanguageEntriesAway(const WebProject *site, const QString &copyLanguage)
+{
+    if (copiesLeadingBack(site).contains(copyLanguage))
+        leadAway(childs, site, copyLanguage);
 }
 
 void DynMenuItem::xmlSerialize(XmlMappingContext *ctx)

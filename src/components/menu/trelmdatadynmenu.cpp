@@ -187,6 +187,7 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
     if (!record)
         record = &noRecord;
     DynMenuItem tree = menu_data;
+    tree.leadLanguageEntriesAway(context->project(), context->languageKey());
     tree.loadLabels(record);
     const QVector<DynMenuNode> &entries = tree.children();
     const int v = record->indexVisibleTopmenu();
