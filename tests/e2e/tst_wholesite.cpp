@@ -777,7 +777,7 @@ void TestWholeSite::everyEditLeavesAWholeSite()
     // Each edit as the editor makes it.
     switch (edit) {
     case Edit::DeletePage:
-        QVERIFY(!PageLinkRemoval(m_project, page).apply().isEmpty());
+        QVERIFY(!PageLinkRemoval(m_project, page).apply(PageLinkRemoval::DeadEnds::Remove).isEmpty());
         QVERIFY(!m_project.deletePageByName(page, true).startsWith(page));
         QVERIFY(!m_project.loadPage(page, true));
         break;

@@ -215,4 +215,42 @@ This is reserved to advanced users</translation>
         <translation>Html file:%1</translation>
     </message>
 </context>
+<context>
+    <name>PageDeadEndQuestion</name>
+    <message>
+        <source>%1 %2 on the page %3</source>
+        <translation>%1 %2 on the page %3</translation>
+    </message>
+    <message>
+        <source>%1 entry %2 on the page %3</source>
+        <translation>%1 entry %2 on the page %3</translation>
+    </message>
+    <message>
+        <source>(without a label)</source>
+        <translation>(without a label)</translation>
+    </message>
+    <message>
+        <source>These lead only to the page %1:</source>
+        <translation>These lead only to the page %1:</translation>
+    </message>
+    <message>
+        <source>Without the page they would lead nowhere. Remove them with the page, or keep them without a link: the editor marks them.</source>
+        <translation>Without the page they would lead nowhere. Remove them with the page, or keep them without a link: the editor marks them.</translation>
+    </message>
+    <message>
+        <source>Remove them</source>
+        <translation>Remove them</translation>
+    </message>
+    <message>
+        <source>Keep them without a link</source>
+        <translation>Keep them without a link</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

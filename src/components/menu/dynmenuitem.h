@@ -54,6 +54,17 @@ public:
     // Every entry's link, pre-order.
     void applyOperation(ResourceReferenceOperation *operation);
 
+    // The entries that lead nowhere once the page pageName is gone, by
+    // their place in pre-order: an entry whose only link leads there and
+    // that has no sub-entries, or whose sub-entries are all such entries
+    // while it leads there too or nowhere.
+    QList<int> deadEndsWithout(const QString &pageName) const;
+    // Takes those entries out of the tree, and their labels out of each
+    // record; a record's bar shows as many fewer entries as it loses before
+    // its last one shown.
+    void removeDeadEndsWithout(const QString &pageName,
+                               const QList<TrelmLanguageDataDynMenu *> &records);
+
     // The site's languages on whose copy of the page the menu has language
     // entries, none of which leads to another language: an entry reading
     // "Deutsch" on the English page and "English" on the German page,

@@ -348,6 +348,7 @@ void InspectorDynMenu_general::onModifyLink()
         if (dialog.exec() == QDialog::Accepted) {
             data.setLink(dialog.link);
             entry->setNodeData(data);
+            entry->refresh();
             updateEntryFields();
         }
     }

@@ -73,6 +73,12 @@ public:
     bool isEmailLink() const { return m_type == EmailLink; }
     bool isMarketCardLink() const { return m_type == MarketCardLink; }
     bool isBlogLink() const { return m_type == BlogLink; }
+    // Whether the link leads to the page pageName and does nothing else: no
+    // script runs on a click.
+    bool leadsOnlyToPage(const QString &pageName) const
+    {
+        return m_type == PageLink && js_onclick.isEmpty() && trimmedUrl() == pageName;
+    }
 
     // Prefix of the anchors of generated pages.
     static QString anchorPrefix();

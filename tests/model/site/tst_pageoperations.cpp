@@ -429,7 +429,7 @@ void tst_PageOperations::rewritingReferencesMarksThePagesRewritten()
     case Rewrite::RemoveLinksToPage: {
         // The pages that lost a link; the page on the template is marked
         // with the template's save.
-        QStringList rewritten = PageLinkRemoval(*m_project, QStringLiteral("b.wpml")).apply();
+        QStringList rewritten = PageLinkRemoval(*m_project, QStringLiteral("b.wpml")).apply(PageLinkRemoval::DeadEnds::Remove);
         rewritten.sort();
         QCOMPARE(rewritten, QStringList({"a.wpml", "t.wtml"}));
         break;
