@@ -179,10 +179,30 @@ private slots:
         }
         project.buildVirtualFolders(false);
 
+        // The page with the buttons is open, the button with the script just
+        // moved by the arrow key and not saved yet.
         PageEditorWindow window(project);
         QVERIFY(window.show());
-        QVERIFY(project.openPage(QStringLiteral("index.wpml"), true));
+        QVERIFY(project.openPage(QStringLiteral("plain.wpml"), true));
         WysiwygTrelmaticView *view = window.view();
+        WysiwygComponent *script = nullptr;
+        const QList<QGraphicsItem *> items = view->scene()->items();
+        for (QGraphicsItem *item : items) {
+            auto *component = item->type() == WysiwygComponent::Type
+                                  ? static_cast<WysiwygComponent *>(item)
+                                  : nullptr;
+            auto *button = component ? dynamic_cast<TrelmDataButton *>(component->componentData())
+                                     : nullptr;
+            if (button && button->languageData(QString())->label == QLatin1String("Script"))
+                script = component;
+        }
+        QVERIFY(script);
+        const QPoint moved = script->geometry().pos + QPoint(1, 0);
+        view->scene()->selectComponents({script});
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(script->geometry().pos, moved);
+        QVERIFY(view->isModified());
 
         ResourcesPagesTreeView tree(window.window());
         tree.setReadOnly(false);
@@ -219,6 +239,7 @@ private slots:
             QVERIFY2(!question.contains(QLatin1String(kept)), qPrintable(question));
 
         // The editor shows the home page as the site now holds it.
+        QVERIFY(project.openPage(QStringLiteral("index.wpml"), true));
         WysiwygComponent *shownMenu = sceneItemOf(view->scene(), QStringLiteral("TrelmDataDynMenu"));
         QVERIFY(shownMenu);
         auto *menu = dynamic_cast<TrelmDataDynMenu *>(shownMenu->componentData());
@@ -239,7 +260,19 @@ private slots:
             kept << button->languageData(QString())->label;
             QVERIFY(!button->graphic_props.link.isPageLink());
         }
+        kept.sort();
         QCOMPARE(kept, buttons);
+        // The move made before is kept, in the page's file too.
+        const std::unique_ptr<WebPageData> plainFile = site.reread(QStringLiteral("plain.wpml"));
+        QVERIFY(plainFile);
+        const QList<TrelmDataButton *> storedButtons =
+            componentsOfKind<TrelmDataButton>(plainFile.get());
+        QCOMPARE(storedButtons.size(), buttons.size());
+        for (TrelmDataButton *button : storedButtons) {
+            QVERIFY(!button->graphic_props.link.isPageLink());
+            if (button->languageData(QString())->label == QLatin1String("Script"))
+                QCOMPARE(button->geometry.pos, moved);
+        }
 
         if (answer.startsWith(QLatin1String("Keep"))) {
             // Kept without a link, and shown so: the entry in the inspector,
