@@ -27,6 +27,7 @@
 #include "model/resources/sitemapresource.h"
 #include "model/resources/virtualfolder.h"
 #include "model/search/searchindexresource.h"
+#include "model/site/pagelinkremoval.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
@@ -777,7 +778,7 @@ void TestWholeSite::everyEditLeavesAWholeSite()
     // Each edit as the editor makes it.
     switch (edit) {
     case Edit::DeletePage:
-        QVERIFY(!m_project.removeLinksToPage(page).isEmpty());
+        QVERIFY(!PageLinkRemoval(m_project, page).apply(PageLinkRemoval::DeadEnds::Remove).isEmpty());
         QVERIFY(!m_project.deletePageByName(page, true).startsWith(page));
         QVERIFY(!m_project.loadPage(page, true));
         break;

@@ -1556,6 +1556,39 @@ void buildOutsideLanguages(SiteFolder &site)
     market->languageData(QString())->items.append(texts);
 }
 
+// Language entries. On "index" and "contact", a menu whose one language
+// entry reads "English" on the French page and the French name on the English
+// page, stored as older sites store it: one language, English, for both
+// copies. On "index" besides, a bar of one entry per language stored alike,
+// each entry with its own language, and a button whose link leads from
+// each copy to the other language, as the link editor makes it.
+void buildLanguageSwitch(SiteFolder &site)
+{
+    DynMenuItem toggle;
+    toggle.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("index.wpml")));
+    toggle.appendChild(menuEntry(HyperLink::LanguageLink))
+        .nodeData().link().setTargetLanguage(QStringLiteral("en"));
+    const QMap<QString, QStringList> toggleLabels{{"fr", {"Accueil", "English"}},
+                                                 {"en", {"Home", "Fran\u00e7ais"}}};
+    DynMenuItem bar;
+    for (const QString &language : SiteLanguages)
+        bar.appendChild(menuEntry(HyperLink::LanguageLink)).nodeData().link().setTargetLanguage(language);
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    addMenu(home, QRect(20, 20, 400, 30), false, toggle, toggleLabels);
+    addMenu(home, QRect(20, 80, 400, 30), false, bar, sameLabels({"Fran\u00e7ais", "English"}));
+    auto *button = SiteFolder::addComponent<TrelmDataButton>(home, QRect(20, 140, 140, 32));
+    button->languageData(QStringLiteral("fr"))->label = QStringLiteral("Anglais");
+    button->languageData(QStringLiteral("en"))->label = QStringLiteral("French");
+    HyperLink &link = button->graphic_props.link;
+    link.setTypeValue(HyperLink::LanguageLink);
+    link.setTargetLanguage(SiteLanguages.first());
+    link.leadAwayFromEveryCopy(&site.project);
+
+    WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
+    addMenu(contact, QRect(20, 20, 400, 30), false, toggle, toggleLabels);
+}
+
 // A new site as the editor makes it: one empty home page.
 void buildFresh(SiteFolder &site)
 {
@@ -1611,6 +1644,7 @@ const Fixture Fixtures[] = {
     {"fresh", buildFresh},
     {"second_language", buildSecondLanguage},
     {"outside_languages", buildOutsideLanguages},
+    {"language_switch", buildLanguageSwitch},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

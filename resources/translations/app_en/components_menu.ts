@@ -105,4 +105,11 @@
             <translation>Shadow</translation>
         </message>
     </context>
+    <context>
+        <name>DynMenuTreeItem</name>
+        <message>
+            <source>This entry leads nowhere: give it a link or sub-entries.</source>
+            <translation>This entry leads nowhere: give it a link or sub-entries.</translation>
+        </message>
+    </context>
 </TS>

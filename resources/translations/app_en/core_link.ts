@@ -120,6 +120,10 @@
         <source>None link</source>
         <translation>None link</translation>
     </message>
+    <message>
+        <source>On the %1 page:</source>
+        <translation>On the %1 page:</translation>
+    </message>
 </context>
 <context>
     <name>EditLinkJavascriptDialog</name>
@@ -209,6 +213,44 @@ This is reserved to advanced users</translation>
     <message>
         <source>Html file:%1</source>
         <translation>Html file:%1</translation>
+    </message>
+</context>
+<context>
+    <name>PageDeadEndQuestion</name>
+    <message>
+        <source>%1 %2 on the page %3</source>
+        <translation>%1 %2 on the page %3</translation>
+    </message>
+    <message>
+        <source>%1 entry %2 on the page %3</source>
+        <translation>%1 entry %2 on the page %3</translation>
+    </message>
+    <message>
+        <source>(without a label)</source>
+        <translation>(without a label)</translation>
+    </message>
+    <message>
+        <source>These lead only to the page %1:</source>
+        <translation>These lead only to the page %1:</translation>
+    </message>
+    <message>
+        <source>Without the page they would lead nowhere. Remove them with the page, or keep them without a link: the editor marks them.</source>
+        <translation>Without the page they would lead nowhere. Remove them with the page, or keep them without a link: the editor marks them.</translation>
+    </message>
+    <message>
+        <source>Remove them</source>
+        <translation>Remove them</translation>
+    </message>
+    <message>
+        <source>Keep them without a link</source>
+        <translation>Keep them without a link</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

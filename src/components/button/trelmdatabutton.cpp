@@ -114,6 +114,27 @@ QString *TrelmDataButton::buttonText(const QString &language, Text text, bool cr
     return text == Label ? &record->label : &record->tooltip;
 }
 
+QList<PageDeadEnd> TrelmDataButton::deadEndsWithout(const QString &pageName)
+{
+    if (!graphic_props.link.leadsOnlyToPage(pageName))
+        return {};
+    PageDeadEnd button;
+    button.className = className();
+    button.wholeComponent = true;
+    for (int i = 0; i < lang_datas.count(); ++i) {
+        const auto *record = dynamic_cast<const TrelmLanguageDataButton *>(lang_datas.at(i));
+        const QString label = record ? record->singleLineLabel().trimmed() : QString();
+        if (!label.isEmpty() && !button.labels.contains(label))
+            button.labels << label;
+    }
+    return {button};
+}
+
+bool TrelmDataButton::removeDeadEndsWithout(const QString &pageName)
+{
+    return graphic_props.link.leadsOnlyToPage(pageName);
+}
+
 QStringList TrelmDataButton::libraryGroups() const
 {
     if (graphic_props.link.isMarketCardLink())

@@ -23,6 +23,10 @@ public:
     WysiwygModuleGeneric *createModule() override;
     // The base's references, then those of the look.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // The button itself when its only link leads to the page, named by its
+    // labels.
+    QList<PageDeadEnd> deadEndsWithout(const QString &pageName) override;
+    bool removeDeadEndsWithout(const QString &pageName) override;
 
     QString generateHtml(HTMLElementTemplateContext *context) override;
     void generateElement(HTMLGenerationContext *context, int zIndex) override;

@@ -5,6 +5,7 @@
 #include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
+#include <QPen>
 
 TrelmModuleButton::TrelmModuleButton() = default;
 
@@ -69,9 +70,19 @@ void TrelmModuleButton::paintComponent(QPainter *painter)
         return;
     paintWebKitRendering(painter);
     QStringList overlays;
-    if (button->graphic_props.link.isDefined())
+    const QRect box(QPoint(0, 0), button->geometry.size);
+    if (button->graphic_props.link.isDefined()) {
         overlays.append(QStringLiteral("link"));
-    link_icon(painter, QRect(QPoint(0, 0), button->geometry.size), overlays);
+    } else {
+        // A button without a link does nothing on the published page (one
+        // whose page was deleted and that was kept): it shows so.
+        painter->save();
+        painter->setPen(QPen(QColor(0xc0, 0x30, 0x30), 1, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
+    link_icon(painter, box, overlays);
 }
 
 bool TrelmModuleButton::isRotatable() const

@@ -6,6 +6,7 @@ class DynMenuDesign;
 class QSize;
 class ResourceReferenceOperation;
 class TrelmLanguageDataDynMenu;
+class WebProject;
 
 // The root of a menu's entry tree: the top-level entries in display order.
 // Copies share the entries until one of them changes, so copying a menu
@@ -52,6 +53,29 @@ public:
 
     // Every entry's link, pre-order.
     void applyOperation(ResourceReferenceOperation *operation);
+
+    // The entries that lead nowhere once the page pageName is gone, by
+    // their place in pre-order: an entry whose only link leads there and
+    // that has no sub-entries, or whose sub-entries are all such entries
+    // while it leads there too or nowhere.
+    QList<int> deadEndsWithout(const QString &pageName) const;
+    // Takes those entries out of the tree, and their labels out of each
+    // record; a record's bar shows as many fewer entries as it loses before
+    // its last one shown.
+    void removeDeadEndsWithout(const QString &pageName,
+                               const QList<TrelmLanguageDataDynMenu *> &records);
+
+    // The site's languages on whose copy of the page the menu has language
+    // entries, none of which leads to another language: an entry reading
+    // "Deutsch" on the English page and "English" on the German page,
+    // stored with one language for both. On such a copy the entries lead to
+    // the site's first other language instead (see
+    // HyperLink::leadAwayFrom()); a menu with an entry that does lead away,
+    // as a bar of one entry per language, keeps every entry as it is.
+    QStringList copiesLeadingBack(const WebProject *site) const;
+    // Gives the language entries, on the copy in copyLanguage when it is one
+    // of copiesLeadingBack(), the site's first other language.
+    void leadLanguageEntriesAway(const WebProject *site, const QString &copyLanguage);
 
     // "childs".
     void xmlSerialize(XmlMappingContext *ctx) override;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCoreApplication>
+#include <QFont>
 #include <QIcon>
 #include <QStyle>
 #include <QTreeWidget>
@@ -82,6 +84,16 @@ void DynMenuTreeItem::refresh()
         return;
     setData(0, Qt::DisplayRole, displayText());
     setData(0, Qt::BackgroundRole, QBrush());
+    // An entry without link and sub-entries does nothing on the published
+    // page (one whose page was deleted and that was kept): it shows so.
+    const bool leadsNowhere = childCount() == 0 && !m_nodeData.link().isDefined();
+    QFont shown = font(0);
+    shown.setItalic(leadsNowhere);
+    setFont(0, shown);
+    setToolTip(0, leadsNowhere ? QCoreApplication::translate(
+                                     "DynMenuTreeItem", "This entry leads nowhere: give it a link "
+                                                        "or sub-entries.")
+                               : QString());
 }
 
 void DynMenuTreeItem::refreshTree()

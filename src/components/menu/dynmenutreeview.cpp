@@ -116,6 +116,8 @@ bool DynMenuTreeView::removeCurrentEntry()
     setCurrentItem(next);
     delete parent->takeChild(parent->indexOfChild(entry));
     parent->renumberChildren();
+    // A parent left without sub-entries may now lead nowhere.
+    parent->refresh();
     return true;
 }
 

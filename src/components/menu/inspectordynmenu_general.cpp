@@ -221,12 +221,23 @@ void InspectorDynMenu_general::updateEntryFields()
     editLabelMenu->setEnabled(entry != nullptr);
     if (entry) {
         editLabelMenu->setText(entry->labelFor(m_langCode).label());
-        editLinkDescription->setText(
-            entry->nodeData().link().description(WebProject::current(), true));
+        editLinkDescription->setText(publishedLink(entry).description(WebProject::current(), true));
     } else {
         editLabelMenu->clear();
         editLinkDescription->clear();
     }
+}
+
+HyperLink InspectorDynMenu_general::publishedLink(const DynMenuTreeItem *entry) const
+{
+    HyperLink link = entry->nodeData().link();
+    const WebProject *site = WebProject::current();
+    if (m_data && link.isLanguageLink()) {
+        const QStringList copies = m_data->menu_data.copiesLeadingBack(site);
+        for (const QString &copy : copies)
+            link.leadAwayFrom(site, copy);
+    }
+    return link;
 }
 
 void InspectorDynMenu_general::currentItemChanged(QTreeWidgetItem *, QTreeWidgetItem *)
@@ -333,10 +344,11 @@ void InspectorDynMenu_general::onModifyLink()
         return;
     DynMenuNodeData data = entry->nodeData();
     {
-        TrelmLinkDialog dialog(view(), data.link(), MenuLinkOptions, nullptr);
+        TrelmLinkDialog dialog(view(), publishedLink(entry), MenuLinkOptions, nullptr);
         if (dialog.exec() == QDialog::Accepted) {
             data.setLink(dialog.link);
             entry->setNodeData(data);
+            entry->refresh();
             updateEntryFields();
         }
     }

@@ -2,7 +2,9 @@
 
 #include "editor/inspector/wysiwyginspectorsheet.h"
 
+class DynMenuTreeItem;
 class DynMenuTreeView;
+class HyperLink;
 class PickerComboListIntWidget;
 class QGridLayout;
 class QLabel;
@@ -50,6 +52,9 @@ private:
     // Exchanges the order numbers of two siblings, then reports the tree.
     void swapEntries(QTreeWidgetItem *first, QTreeWidgetItem *second);
     void moveCurrentEntry(int step);
+    // The entry's link as the menu publishes it: language entries lead away
+    // from the copies the menu would lead back from.
+    HyperLink publishedLink(const DynMenuTreeItem *entry) const;
 
     QGridLayout *gridLayout = nullptr;
     PickerComboListIntWidget *cb_main_menu_orientation = nullptr;

@@ -88,6 +88,15 @@ QString linkItems(const HTMLElementTemplateContext *context, const QVector<DynMe
     return items;
 }
 
+// In the editor, the mark of a top-level entry that does nothing on the
+// published page: no link, no sub-entries.
+QString nowhereMark(bool editorRendering, const DynMenuNode &entry)
+{
+    if (!editorRendering || entry.hasChildren() || entry.nodeData().link().isDefined())
+        return QString();
+    return QStringLiteral("outline:1px dashed #c03030;outline-offset:-2px;");
+}
+
 // A look under the pointer: text and background colours and underline.
 struct HoverLook
 {
@@ -142,6 +151,41 @@ void TrelmDataDynMenu::applyOperation(ResourceReferenceOperation *operation)
     menu_data.applyOperation(operation);
 }
 
+QList<PageDeadEnd> TrelmDataDynMenu::deadEndsWithout(const QString &pageName)
+{
+    QList<PageDeadEnd> found;
+    const QList<int> places = menu_data.deadEndsWithout(pageName);
+    const QList<TrelmLanguageDataDynMenu *> records = labelRecords();
+    for (int place : places) {
+        PageDeadEnd deadEnd;
+        deadEnd.className = className();
+        for (const TrelmLanguageDataDynMenu *record : records) {
+            const QString label =
+                place < record->labels().size() ? record->labels().at(place).label().trimmed() : QString();
+            if (!label.isEmpty() && !deadEnd.labels.contains(label))
+                deadEnd.labels << label;
+        }
+        found << deadEnd;
+    }
+    return found;
+}
+
+bool TrelmDataDynMenu::removeDeadEndsWithout(const QString &pageName)
+{
+    menu_data.removeDeadEndsWithout(pageName, labelRecords());
+    return false;
+}
+
+QList<TrelmLanguageDataDynMenu *> TrelmDataDynMenu::labelRecords() const
+{
+    QList<TrelmLanguageDataDynMenu *> records;
+    for (int i = 0; i < lang_datas.count(); ++i) {
+        if (auto *record = dynamic_cast<TrelmLanguageDataDynMenu *>(lang_datas.at(i)))
+            records << record;
+    }
+    return records;
+}
+
 TrelmLanguageDataDynMenu *TrelmDataDynMenu::languageData(const QString &language, bool create)
 {
     return dynamic_cast<TrelmLanguageDataDynMenu *>(WysiwygDataGeneric::languageData(
@@ -187,6 +231,7 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
     if (!record)
         record = &noRecord;
     DynMenuItem tree = menu_data;
+    tree.leadLanguageEntriesAway(context->project(), context->languageKey());
     tree.loadLabels(record);
     const QVector<DynMenuNode> &entries = tree.children();
     const int v = record->indexVisibleTopmenu();
@@ -285,6 +330,7 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
                 html += paddingLeft;
             if (alignedRight)
                 html += paddingRight;
+            html += nowhereMark(editorRendering, entry);
             html += QLatin1String("text-align:") + align + QLatin1String(";\" ")
                     + rootItemAttributes(context, entry.hasChildren() ? &entry.children() : nullptr,
                                          hasLink);
@@ -354,6 +400,7 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
                 html += paddingRight;
             if (!alignedLeft)
                 html += QLatin1String("text-align:") + align + QLatin1Char(';');
+            html += nowhereMark(editorRendering, entry);
             html += QLatin1String("\"  ><a ") + link.plainHrefAttribute(context)
                     + expandingAttributes(hasLink, entry.hasChildren())
                     + QLatin1String(" style=\"") + rootCss + QLatin1String("cursor:pointer;");

@@ -32,6 +32,11 @@ public:
     // The base's references and the language records' labels, then every
     // entry's link.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // Each entry that leads nowhere without the page (see
+    // DynMenuItem::deadEndsWithout()), named by its labels.
+    QList<PageDeadEnd> deadEndsWithout(const QString &pageName) override;
+    // Takes those entries and their labels out; the menu stays.
+    bool removeDeadEndsWithout(const QString &pageName) override;
 
     // The menu box with its bar of top-level entries, its configuration
     // and the sub-menus' script arrays, in the context's language. Only
@@ -43,6 +48,8 @@ public:
 
     // The record of a language; with create a missing one is made.
     TrelmLanguageDataDynMenu *languageData(const QString &language, bool create = true);
+    // Every record of the menu's labels, in stored order.
+    QList<TrelmLanguageDataDynMenu *> labelRecords() const;
 
     // Corners, a 1-pixel border and the background of the menu box.
     QString mainBoxCss() const;

@@ -1,5 +1,6 @@
 #include "editor/links/trelmlinkwidget.h"
 
+#include "core/language/languagesupport.h"
 #include "widgets/editors/comboboxlanguages.h"
 #include "editor/framework/applicationwindow.h"
 #include "editor/resources/resourcesfilestreeview.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QDebug>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -76,8 +78,7 @@ TrelmLinkWidget::TrelmLinkWidget(QWidget *parent, int optionFlags,
     for (QWidget *combo : {static_cast<QWidget *>(ui.cb_type_link),
                            static_cast<QWidget *>(ui.cb_link_target),
                            static_cast<QWidget *>(ui.cb_link_target_location),
-                           static_cast<QWidget *>(ui.LangContext),
-                           static_cast<QWidget *>(ui.cb_language)}) {
+                           static_cast<QWidget *>(ui.LangContext)}) {
         combo->setAttribute(Qt::WA_MacSmallSize);
     }
 
@@ -96,8 +97,6 @@ TrelmLinkWidget::TrelmLinkWidget(QWidget *parent, int optionFlags,
             &TrelmLinkWidget::onInternetUrlChanged);
     connect(ui.edit_blog_id, &QLineEdit::textChanged, this, &TrelmLinkWidget::onBlogIdChanged);
     connect(ui.edit_email, &QLineEdit::textChanged, this, &TrelmLinkWidget::onEmailChanged);
-    connect(ui.cb_language, &ComboBoxLanguages::langChanged, this,
-            &TrelmLinkWidget::onTargetLanguageChange);
     connect(ui.cb_link_target, QOverload<int>::of(&QComboBox::activated), this,
             &TrelmLinkWidget::onLinkTargetChanged);
     connect(ui.cb_link_target_location, QOverload<int>::of(&QComboBox::activated), this,
@@ -213,9 +212,10 @@ void TrelmLinkWidget::fillLinkTypes()
     const QStringList codes = site->languageSettings().languageCodes();
     if (!codes.isEmpty())
         linksByType[HyperLink::LanguageLink].setTargetLanguage(codes.first());
+    // A new language link leads from each copy to another language.
+    linksByType[HyperLink::LanguageLink].leadAwayFromEveryCopy(site);
 
-    ui.cb_language->updateVisibility();
-    ui.cb_language->fillLanguages(false);
+    fillLanguageRows();
     ui.LangContext->fillLanguages(true);
     ui.LangContext->updateVisibility();
 
@@ -335,7 +335,7 @@ void TrelmLinkWidget::updateInterface()
         break;
     case HyperLink::LanguageLink:
         showTargetOnly();
-        ui.cb_language->setCurrentLanguage(link.targetLanguage(nullptr));
+        showLanguageRows();
         break;
     case HyperLink::FileLink:
         showTargetOnly();
@@ -392,6 +392,47 @@ void TrelmLinkWidget::fillTargets()
         ui.cb_link_target->setCurrentIndex(index);
 }
 
+void TrelmLinkWidget::fillLanguageRows()
+{
+    QFormLayout *rows = ui.fl_switch_languages;
+    while (rows->rowCount() > 0)
+        rows->removeRow(0);
+    mCopyTargets.clear();
+    const WebProject *site = WebProject::current();
+    if (!site || !site->languageSettings().isMultilanguage())
+        return;
+    const QStringList codes = site->languageSettings().languageCodes();
+    for (const QString &copy : codes) {
+        auto *chooser = new QComboBox(ui.w_switch_languages);
+        chooser->setObjectName(QStringLiteral("cb_language_") + copy);
+        chooser->setAttribute(Qt::WA_MacSmallSize);
+        for (const QString &target : codes) {
+            if (target != copy)
+                chooser->addItem(LanguageSupport::languageName(target), target);
+        }
+        connect(chooser, QOverload<int>::of(&QComboBox::activated), this,
+                [this, chooser, copy](int index) {
+                    onCopyTargetChanged(copy, chooser->itemData(index).toString());
+                });
+        rows->addRow(tr("On the %1 page:").arg(LanguageSupport::languageName(copy)), chooser);
+        mCopyTargets.insert(copy, chooser);
+    }
+}
+
+void TrelmLinkWidget::showLanguageRows()
+{
+    // Shown as it is saved: a copy that leads back to its own language
+    // shows, and takes at the next change, the first other one.
+    const WebProject *site = WebProject::current();
+    HyperLink shown = link;
+    shown.leadAwayFromEveryCopy(site);
+    for (auto row = mCopyTargets.cbegin(); row != mCopyTargets.cend(); ++row) {
+        const QSignalBlocker blocker(row.value());
+        row.value()->setCurrentIndex(
+            row.value()->findData(shown.targetLanguageFrom(site, row.key())));
+    }
+}
+
 void TrelmLinkWidget::fillAnchors(const QString &pageName)
 {
     QComboBox *anchors = ui.cb_link_target_location;
@@ -434,6 +475,10 @@ void TrelmLinkWidget::commitValue()
         && link.trimmedUrl().isEmpty()) {
         return;
     }
+    // A language link saved leads from every copy to another language, as
+    // its rows show it.
+    if (type == HyperLink::LanguageLink)
+        link.leadAwayFromEveryCopy(WebProject::current());
     if (type >= 0 && type < int(linksByType.size()))
         linksByType[type] = link;
     emit valueXmlChanged(link.toXmlString(XmlMapping::dumpTag, true));
@@ -522,9 +567,11 @@ void TrelmLinkWidget::onJsOnClickChanged(const QString &text)
     commitValue();
 }
 
-void TrelmLinkWidget::onTargetLanguageChange(const QString &code)
+void TrelmLinkWidget::onCopyTargetChanged(const QString &copyLanguage, const QString &target)
 {
-    link.setTargetLanguage(code);
+    if (link.linkType() != HyperLink::LanguageLink)
+        return;
+    link.setTargetLanguageFrom(copyLanguage, target);
     commitValue();
 }
 

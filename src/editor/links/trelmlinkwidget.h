@@ -4,18 +4,21 @@
 
 #include "editor/links/trelmlinkwidgetform.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 
+class QComboBox;
 class VirtualTreeViewItem;
 class WysiwygInspector;
 
 // The editor of one HyperLink: its kind, where it leads, the window or frame
-// it opens in, the anchor of the target page, its target language and its
-// script. The host chooses by option flags what is offered, hands it a link
+// it opens in, the anchor of the target page, its target language (for a
+// language link, the one of each copy of the page: a row per language of
+// the site, offering the others) and its script. The host chooses by option flags what is offered, hands it a link
 // (as a value or as "dump" XML) and hears each complete change through
 // valueXmlChanged() and valueChanged().
 //
@@ -97,7 +100,8 @@ public slots:
     void onBlogIdChanged(const QString &text);
     void onEmailChanged(const QString &text);
     void onJsOnClickChanged(const QString &text);
-    void onTargetLanguageChange(const QString &code);
+    // The language link leads from the copy in copyLanguage to target.
+    void onCopyTargetChanged(const QString &copyLanguage, const QString &target);
     void onLangPageContextChange(const QString &code);
     void onLinkTargetChanged(int index);
     void onLinkTargetLocationChanged(int index);
@@ -111,6 +115,10 @@ private:
     void showPageForType(int type);
     void fillTargets();
     void fillAnchors(const QString &pageName);
+    // A row per language of the site: its name and the other languages.
+    void fillLanguageRows();
+    // Each row shows the language the link leads to from its copy.
+    void showLanguageRows();
     void updateSelectedLabel();
     void commitValue();
     // Fills a line edit without running its slot: showing a link is no
@@ -122,6 +130,8 @@ private:
     int optionFlags = 0;
     int filledOptions = 0;
     QPointer<WysiwygInspector> mHostInspector;
+    // The rows' choosers, by the language of their copy.
+    QMap<QString, QComboBox *> mCopyTargets;
     QStringList mFileFilters;
     QString mDefaultBlogId;
 };

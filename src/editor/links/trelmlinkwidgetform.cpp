@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -334,12 +335,13 @@ void Ui_trelm_link_widgetClass::setupUi(QWidget *trelm_link_widgetClass)
 
     gridLayout_4->addWidget(label_4, 0, 0, 1, 2);
 
-    cb_language = new ComboBoxLanguages(page_switch_lang);
-    cb_language->setObjectName(QStringLiteral("cb_language"));
-    cb_language->setMinimumSize(QSize(200, 0));
-    cb_language->setMaximumSize(QSize(200, 16777215));
+    w_switch_languages = new QWidget(page_switch_lang);
+    w_switch_languages->setObjectName(QStringLiteral("w_switch_languages"));
+    fl_switch_languages = new QFormLayout(w_switch_languages);
+    fl_switch_languages->setObjectName(QStringLiteral("fl_switch_languages"));
+    fl_switch_languages->setContentsMargins(0, 0, 0, 0);
 
-    gridLayout_4->addWidget(cb_language, 1, 0, 1, 1);
+    gridLayout_4->addWidget(w_switch_languages, 1, 0, 1, 1);
 
     horizontalSpacer_3 = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
 

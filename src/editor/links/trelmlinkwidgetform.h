@@ -3,6 +3,7 @@
 class ComboBoxLanguages;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -84,7 +85,10 @@ public:
     QWidget *page_switch_lang = nullptr;
     QGridLayout *gridLayout_4 = nullptr;
     QLabel *label_4 = nullptr;
-    ComboBoxLanguages *cb_language = nullptr;
+    // One row per language of the site, filled by the editor: from the copy
+    // of the page in that language, the language the link leads to.
+    QWidget *w_switch_languages = nullptr;
+    QFormLayout *fl_switch_languages = nullptr;
     QSpacerItem *horizontalSpacer_3 = nullptr;
     QSpacerItem *verticalSpacer_8 = nullptr;
 

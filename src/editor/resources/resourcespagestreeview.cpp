@@ -2,8 +2,10 @@
 
 #include "editor/resources/resourcespagestreeviewitem.h"
 #include "editor/framework/applicationwindow.h"
+#include "editor/resources/pagedeadendquestion.h"
 #include "editor/resources/resourcesreferenceviewerdialog.h"
 #include "model/resources/pagereference.h"
+#include "model/site/pagelinkremoval.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -284,6 +286,10 @@ void ResourcesPagesTreeView::removeElements()
     const QString name = current->virtualPath();
     if (!site || name == site->projectContext().homePageName())
         return;
+    // The only page stays (the site refuses to delete it): nothing that
+    // leads to it is touched either.
+    if (!WebPageData::isTemplateFileName(name) && site->pageFileNames(WebProject::Pages).size() < 2)
+        return;
     bool forced = false;
     PageReference reference(name);
     QList<ResourceReferenceHit> hits;
@@ -293,7 +299,18 @@ void ResourcesPagesTreeView::removeElements()
             return;
         forced = true;
     }
-    site->removeLinksToPage(name);
+    // What would lead nowhere goes with the page, or stays without a link.
+    PageLinkRemoval removal(*site, name);
+    PageLinkRemoval::DeadEnds deadEnds = PageLinkRemoval::DeadEnds::Remove;
+    const QList<PageDeadEnd> found = removal.deadEnds();
+    if (!found.isEmpty()) {
+        const std::optional<PageLinkRemoval::DeadEnds> answer =
+            PageDeadEndQuestion(*site, name, found).ask(window());
+        if (!answer)
+            return;
+        deadEnds = *answer;
+    }
+    removal.apply(deadEnds);
     const QString next = site->deletePageByName(name, forced);
     if (!next.isEmpty())
         site->openPage(next, true);

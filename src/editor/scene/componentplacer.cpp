@@ -7,9 +7,11 @@
 #include "editor/scene/componentinsertcommand.h"
 #include "editor/scene/componentinsertgroupcommand.h"
 #include "editor/scene/insertionspot.h"
+#include "editor/scene/pastedtextlanguages.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
 #include "model/site/componentclipboardlist.h"
+#include "model/site/webproject.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
@@ -160,6 +162,13 @@ void ComponentPlacer::paste(const QString &label, const QMimeData *mimeData, con
     if (pasted.empty())
         return;
     m_scene.clearSelection();
+    // The page's languages show the copied texts; part of the same step.
+    WebProject *site = pageKey.isEmpty() ? nullptr : WebProject::current();
+    if (site) {
+        const PastedTextLanguages languages(*site, site->loadPage(pageKey, true));
+        for (const std::unique_ptr<WysiwygDataGeneric> &data : pasted)
+            languages.fit(*data);
+    }
 
     auto *group = new ComponentInsertGroupCommand(
         &m_scene, label + QStringLiteral("(%1)").arg(int(pasted.size())));

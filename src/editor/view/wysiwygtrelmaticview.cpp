@@ -520,6 +520,12 @@ bool WysiwygTrelmaticView::confirmPageDeletion(const QString &pageFileName)
     return answer == QDialogButtonBox::Ok;
 }
 
+void WysiwygTrelmaticView::showPageAgain(const QString &pageName)
+{
+    if (mPage && mPage->fileName() == pageName)
+        reloadCurrentPage();
+}
+
 void WysiwygTrelmaticView::onWebProject_error_occured(QString message)
 {
     StylizedMessageBox::warning(nullptr, windowTitle(), message, QString(), QString(),

@@ -47,6 +47,8 @@ public:
     // about to be deleted; a new page follows the edited language.
     LeaveAnswer leaveCurrentPage() override;
     bool confirmPageDeletion(const QString &pageFileName) override;
+    // Reads the page shown again when it is pageName.
+    void showPageAgain(const QString &pageName) override;
     bool acceptNewPage(WebPageData *page, bool flag) override;
     // The language code kept by the main window's language tool bar; not
     // owned.

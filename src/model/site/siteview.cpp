@@ -8,6 +8,11 @@ SiteView::~SiteView()
         registered->setView(nullptr);
 }
 
+void SiteView::showPageAgain(const QString &pageName)
+{
+    Q_UNUSED(pageName)
+}
+
 WebProject *SiteView::site() const
 {
     return m_site.data();

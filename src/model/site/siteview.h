@@ -8,7 +8,7 @@ class WebProject;
 
 // What the open site asks of the page editor that shows its pages: whether
 // the page shown may be left, whether a page may be deleted, whether a new
-// page is kept. The editor implements it and registers with the site
+// page is kept, and to show its page again once the site changed it. The editor implements it and registers with the site
 // (WebProject::setView()); a site with no view takes the default answers:
 // leave without saving, delete, keep. A view that is destroyed leaves its
 // site without a view.
@@ -38,6 +38,10 @@ public:
     // site; flag is the one createPage() was given, false for a copy. The
     // view may set the page up; false drops it.
     virtual bool acceptNewPage(WebPageData *page, bool flag) = 0;
+    // The site changed the page pageName, or what it is built on, as it
+    // holds it (after the editor's edits were saved into it): the page is
+    // shown again as the site holds it. Nothing by default.
+    virtual void showPageAgain(const QString &pageName);
 
     // The site this view is registered with; null for none.
     WebProject *site() const;

@@ -161,6 +161,18 @@ void TrelmDataGeneric::applyOperation(ResourceReferenceOperation *operation)
     }
 }
 
+QList<PageDeadEnd> TrelmDataGeneric::deadEndsWithout(const QString &pageName)
+{
+    Q_UNUSED(pageName)
+    return {};
+}
+
+bool TrelmDataGeneric::removeDeadEndsWithout(const QString &pageName)
+{
+    Q_UNUSED(pageName)
+    return false;
+}
+
 void TrelmDataGeneric::touchGenerationResources()
 {
 }

@@ -3,7 +3,9 @@
 #include "model/values/backgroundstyle.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/values/resourcereferencetarget.h"
+#include "model/site/pagedeadend.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,14 @@ public:
     // operation to its box image and its per-language records. Subclasses
     // add their own references after calling it.
     void applyOperation(ResourceReferenceOperation *operation) override;
+
+    // The ways to the page pageName that the component holds and that lead
+    // nowhere once the page is gone (see PageDeadEnd), with the component's
+    // class name; their holder is left empty. None in the base.
+    virtual QList<PageDeadEnd> deadEndsWithout(const QString &pageName);
+    // Takes out the entries deadEndsWithout() names; true when the component
+    // itself is one, for its page to remove. False in the base.
+    virtual bool removeDeadEndsWithout(const QString &pageName);
 
     // Marks the generated files that depend on the component as modified;
     // nothing in the base.

@@ -1131,23 +1131,3 @@ QStringList WebProject::pagesLinkingToPage(const QString &name)
 {
     return m_pages->pagesLinkingTo(name);
 }
-
-QStringList WebProject::removeLinksToPage(const QString &name)
-{
-    ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES);
-    operation.initRemoveLinksToPage(name);
-    // Page by page, so that each page that lost a link is known and written
-    // again: the stored pages must not keep links to a page that is gone.
-    // The visit itself marks a page it rewrote, so that the next run
-    // publishes it again.
-    QStringList rewritten;
-    const QStringList names = pageFileNames(PagesAndTemplates);
-    for (const QString &pageName : names) {
-        operation.setMatched(false);
-        applyToPages(&operation, QStringList{pageName});
-        QString saved = pageName;
-        if (operation.hasMatched() && pageName != name && savePage(saved))
-            rewritten << pageName;
-    }
-    return rewritten;
-}

@@ -371,10 +371,6 @@ public:
     QString deletePage(WebPageData *page, bool force);
     // The pages (not templates) other than name that link to it.
     QStringList pagesLinkingToPage(const QString &name);
-    // Takes every link to the page name out of the other pages and
-    // templates, as before the page is deleted; each page that lost one is
-    // saved and marked for the next run. Returns the pages rewritten.
-    QStringList removeLinksToPage(const QString &name);
 
 private:
     // A new page of a free file name with that extension, held by the cache.

@@ -1,6 +1,7 @@
 #include "model/values/hyperlink.h"
 
 #include "model/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -217,6 +218,68 @@ QString HyperLink::targetLanguage(const WebProject *project) const
     return QString();
 }
 
+QString HyperLink::chosenLanguageFrom(const WebProject *project, const QString &copyLanguage) const
+{
+    const QString chosen = m_targetLanguagesByCopy.value(copyLanguage);
+    if (chosen.isEmpty() || chosen.compare(copyLanguage, Qt::CaseInsensitive) == 0)
+        return QString();
+    if (!project)
+        return chosen;
+    const SiteLanguageSettings &languages = project->languageSettings();
+    if (!languages.isMultilanguage() || !languages.languageCodes().contains(chosen, Qt::CaseInsensitive))
+        return QString();
+    return chosen;
+}
+
+QString HyperLink::targetLanguageFrom(const WebProject *project, const QString &copyLanguage) const
+{
+    const QString chosen = chosenLanguageFrom(project, copyLanguage);
+    return chosen.isEmpty() ? targetLanguage(project) : chosen;
+}
+
+void HyperLink::setTargetLanguageFrom(const QString &copyLanguage, const QString &target)
+{
+    if (target.isEmpty())
+        m_targetLanguagesByCopy.remove(copyLanguage);
+    else
+        m_targetLanguagesByCopy.insert(copyLanguage, target);
+}
+
+QString HyperLink::firstOtherLanguage(const WebProject *project, const QString &language)
+{
+    if (!project || !project->languageSettings().isMultilanguage())
+        return QString();
+    const QStringList codes = project->languageSettings().languageCodes();
+    for (const QString &code : codes) {
+        if (code.compare(language, Qt::CaseInsensitive) != 0)
+            return code;
+    }
+    return QString();
+}
+
+bool HyperLink::leadsBackFrom(const WebProject *project, const QString &copyLanguage) const
+{
+    if (firstOtherLanguage(project, copyLanguage).isEmpty())
+        return false;
+    const QString target = targetLanguageFrom(project, copyLanguage);
+    return target.isEmpty() || target.compare(copyLanguage, Qt::CaseInsensitive) == 0;
+}
+
+void HyperLink::leadAwayFrom(const WebProject *project, const QString &copyLanguage)
+{
+    if (leadsBackFrom(project, copyLanguage))
+        setTargetLanguageFrom(copyLanguage, firstOtherLanguage(project, copyLanguage));
+}
+
+void HyperLink::leadAwayFromEveryCopy(const WebProject *project)
+{
+    if (!project || !project->languageSettings().isMultilanguage())
+        return;
+    const QStringList codes = project->languageSettings().languageCodes();
+    for (const QString &code : codes)
+        leadAwayFrom(project, code);
+}
+
 void HyperLink::repairWebUrl()
 {
     // Older records keep addresses as they were typed, blanks around them
@@ -262,6 +325,7 @@ void HyperLink::xmlSerialize(XmlMappingContext *ctx)
     if (ctx->isReading() && m_type == WebLink)
         repairWebUrl();
     mapString(ctx, QStringLiteral("js_onclick"), &js_onclick);
+    mapStringMap(ctx, QStringLiteral("target_language_by_copy"), &m_targetLanguagesByCopy);
 }
 
 QString HyperLink::toUrlText(const HTMLGenerationContext *context) const
@@ -434,10 +498,11 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
     case EmailLink:
         return QLatin1String("mailto:") + percentEncoded(trimmedUrl(), "&=:/?-@#~!%$");
     case LanguageLink: {
-        const QString language =
-            m_targetLanguage.isEmpty() ? languageKey : targetLanguage(project);
         if (!project)
             return QString();
+        QString language = chosenLanguageFrom(project, languageKey);
+        if (language.isEmpty())
+            language = m_targetLanguage.isEmpty() ? languageKey : targetLanguage(project);
         return pageUrl(project, currentPage, language, preview);
     }
     case FileLink:
@@ -556,7 +621,7 @@ bool HyperLink::leadsTo(const WebProject *project, const QString &pageName,
     if (!isDefined())
         return false;
     if (m_type == LanguageLink) {
-        const QString language = targetLanguage(project);
+        const QString language = targetLanguageFrom(project, languageCode);
         return !language.isEmpty() && language == languageCode;
     }
     if (m_type == PageLink) {
@@ -644,6 +709,16 @@ QString HyperLink::description(WebProject *project, bool shortForm) const
 {
     if (!isDefined())
         return QCoreApplication::translate("HyperLink", "No link defined");
+    if (m_type == LanguageLink && project && project->languageSettings().isMultilanguage()) {
+        QStringList copies;
+        const QStringList codes = project->languageSettings().languageCodes();
+        for (const QString &code : codes) {
+            const QString target = targetLanguageFrom(project, code);
+            copies << LanguageSupport::languageName(code) + QStringLiteral(" \u2192 ")
+                          + LanguageSupport::languageName(target.isEmpty() ? code : target);
+        }
+        return copies.join(QStringLiteral(", "));
+    }
     if (m_type != PageLink)
         return trimmedUrl();
 

@@ -2,6 +2,7 @@
 
 #include "core/serialization/xmlmapping.h"
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
@@ -72,6 +73,12 @@ public:
     bool isEmailLink() const { return m_type == EmailLink; }
     bool isMarketCardLink() const { return m_type == MarketCardLink; }
     bool isBlogLink() const { return m_type == BlogLink; }
+    // Whether the link leads to the page pageName and does nothing else: no
+    // script runs on a click.
+    bool leadsOnlyToPage(const QString &pageName) const
+    {
+        return m_type == PageLink && js_onclick.isEmpty() && trimmedUrl() == pageName;
+    }
 
     // Prefix of the anchors of generated pages.
     static QString anchorPrefix();
@@ -86,6 +93,30 @@ public:
     QString targetLanguage(const HTMLElementTemplateContext *context) const;
     // The stored target language.
     QString targetLanguage(std::nullptr_t) const { return m_targetLanguage; }
+
+    // A language link leads from each copy of a page to the language chosen
+    // for that copy; a copy without a choice of its own leads to the stored
+    // target language, as links did before there were choices.
+    // The language the link leads to from the copy in copyLanguage: the one
+    // chosen for that copy while the site has it and it is another, else
+    // targetLanguage(project), which may be empty or the copy's own.
+    QString targetLanguageFrom(const WebProject *project, const QString &copyLanguage) const;
+    // Chooses target for the copy in copyLanguage; an empty target takes the
+    // choice back.
+    void setTargetLanguageFrom(const QString &copyLanguage, const QString &target);
+    // The choices, by the language of the copy.
+    const QMap<QString, QString> &targetLanguagesByCopy() const { return m_targetLanguagesByCopy; }
+    // Whether the link leads from the copy in copyLanguage back to that
+    // language (or to none) on a site with another language to lead to.
+    bool leadsBackFrom(const WebProject *project, const QString &copyLanguage) const;
+    // Gives the copy in copyLanguage, when the link leads back from it, the
+    // site's first other language.
+    void leadAwayFrom(const WebProject *project, const QString &copyLanguage);
+    // The same for the copy of every language of the site.
+    void leadAwayFromEveryCopy(const WebProject *project);
+    // The site's first language other than language; empty when the site is
+    // not multilingual or has no other.
+    static QString firstOtherLanguage(const WebProject *project, const QString &language);
 
     // The address of the link in a generated page. currentPage is the file
     // name of the page being written, languageKey its language. Page and
@@ -128,7 +159,8 @@ public:
 
     // A one-line text naming the link for the user. A page link shows the
     // page's virtual name, its virtual folder in full or as "../" in the
-    // short form, and the target language in brackets.
+    // short form, and the target language in brackets; a language link on
+    // a multilingual site where each copy leads ("English → Deutsch, ...").
     QString description(WebProject *project, bool shortForm) const;
     // What a visitor's assistive technology may call the link when nothing
     // else names it: a page link the page's title in its target language,
@@ -137,7 +169,9 @@ public:
     // "mailto:"). Empty without a link.
     QString destinationName(WebProject *project, const QString &language) const;
 
-    // Reading trims web addresses and repairs those that lack "://".
+    // Reading trims web addresses and repairs those that lack "://". The
+    // choices per copy are written only when there are any: a link without
+    // them is stored as it always was.
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     // The link text; context may be null.
@@ -162,6 +196,9 @@ private:
                     bool preview) const;
     bool leadsTo(const WebProject *project, const QString &pageName,
                  const QString &languageCode) const;
+    // The language chosen for the copy in copyLanguage as it counts for
+    // project; empty without a choice that counts.
+    QString chosenLanguageFrom(const WebProject *project, const QString &copyLanguage) const;
     QVariantMap variantMap(const QString &url, const QString &script) const;
     // The address the attributes name: none for the shop's card and the
     // blog, which the page script opens itself.
@@ -173,6 +210,7 @@ private:
     QString m_url;
     int m_opening = -1;
     QString m_targetLanguage;
+    QMap<QString, QString> m_targetLanguagesByCopy;
     QString m_anchor;
     QString m_frameTarget;
 };

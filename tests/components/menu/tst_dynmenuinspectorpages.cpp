@@ -151,6 +151,7 @@ private slots:
     void movingAmongSiblings();
     void doubleClickOpensTheLinkDialog();
     void linkButtonIgnoresRoot();
+    void languageEntryShowsWhereEachCopyLeads();
     void orientation();
     void entryFieldsLayout();
     void cornerLists();
@@ -714,6 +715,31 @@ void tst_DynMenuInspectorPages::movingAmongSiblings()
     // Still under its parent.
     QCOMPARE(entry(QStringLiteral("Tables"))->parent(), entry(QStringLiteral("Home")));
     verifyOneUndoStep(mark, before);
+}
+
+// A language entry stored as older sites store it, one language for every
+// copy: the page and the link dialog show where each copy of the page leads.
+void tst_DynMenuInspectorPages::languageEntryShowsWhereEachCopyLeads()
+{
+    HyperLink &link = menu()->menu_data.children()[2].nodeData().link();
+    link.setTypeValue(HyperLink::LanguageLink);
+    link.setTargetLanguage(QStringLiteral("fr"));
+    rebind();
+    tree()->setCurrentItem(entry(QStringLiteral("Contact us")));
+    QCOMPARE(general<QLineEdit>("editLinkDescription")->text(),
+             QStringLiteral("English \u2192 French, French \u2192 English"));
+
+    ModalDialogWatcher watcher;
+    QStringList shown;
+    watcher.setHandler([&](QWidget *dialog, const QString &) {
+        for (const char *name : {"cb_language_en", "cb_language_fr"}) {
+            auto *row = dialog->findChild<QComboBox *>(QLatin1String(name));
+            shown << (row ? row->currentData().toString() : QStringLiteral("none"));
+        }
+        return false; // Cancel.
+    });
+    general<QPushButton>("buttonChooseLink")->click();
+    QCOMPARE(shown, QStringList({"fr", "en"}));
 }
 
 void tst_DynMenuInspectorPages::doubleClickOpensTheLinkDialog()

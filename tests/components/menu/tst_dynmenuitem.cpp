@@ -4,6 +4,8 @@
 #include "components/menu/dynmenuitem.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "model/output/htmlelementtemplatecontext.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
 
 #include "support/testprogram.h"
 
@@ -73,6 +75,8 @@ private slots:
     void scriptArraysEvaluate_data();
     void scriptArraysEvaluate();
     void storedForm();
+    void languageEntriesLeadAway_data();
+    void languageEntriesLeadAway();
 };
 
 void TestDynMenuItem::initTestCase()
@@ -387,6 +391,75 @@ void TestDynMenuItem::storedForm()
     QVERIFY(recordXml.indexOf(QLatin1String("<label")) < recordXml.indexOf(QLatin1String("<root_width")));
     QVERIFY(recordXml.indexOf(QLatin1String("<root_width")) < recordXml.indexOf(QLatin1String("<max_visible")));
     QVERIFY(recordXml.indexOf(QLatin1String("<max_visible")) < recordXml.indexOf(QLatin1String("<hidden")));
+}
+
+void TestDynMenuItem::languageEntriesLeadAway_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("leadingBack");
+    QTest::addColumn<QStringList>("fromGerman");
+
+    // The site in English, German and French. Each entry "target" is a
+    // language entry stored with that one language for every copy; "in:to"
+    // adds the choice of the copy in "in"; "page" leads to a page.
+    QTest::newRow("one entry, one language for every copy")
+        << QStringList{"page", "de"} << QStringList{"de"} << QStringList{"", "en"};
+    QTest::newRow("one entry, no language") << QStringList{"page", ""}
+                                            << QStringList{"en", "de", "fr"}
+                                            << QStringList{"", "en"};
+    QTest::newRow("a bar of one entry per language")
+        << QStringList{"en", "de", "fr"} << QStringList() << QStringList{"en", "de", "fr"};
+    QTest::newRow("one entry chosen per copy")
+        << QStringList{"de de:fr en:de"} << QStringList() << QStringList{"fr"};
+    QTest::newRow("no language entry") << QStringList{"page"} << QStringList() << QStringList{""};
+}
+
+void TestDynMenuItem::languageEntriesLeadAway()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, leadingBack);
+    QFETCH(QStringList, fromGerman);
+
+    WebProject site;
+    SiteLanguageSettings languages;
+    languages.setMultilanguage(true);
+    languages.setLanguages({"en", "de", "fr"});
+    site.setLanguageSettings(languages);
+
+    DynMenuItem menu;
+    for (const QString &description : qAsConst(entries)) {
+        const QStringList parts = description.split(QLatin1Char(' '));
+        HyperLink &link = menu.appendChild(DynMenuNode()).nodeData().link();
+        if (parts.first() == QLatin1String("page")) {
+            link.setTypeValue(HyperLink::PageLink);
+            link.setUrl(QStringLiteral("index.wpml"));
+            continue;
+        }
+        link.setTypeValue(HyperLink::LanguageLink);
+        link.setTargetLanguage(parts.first());
+        for (const QString &choice : parts.mid(1))
+            link.setTargetLanguageFrom(choice.section(QLatin1Char(':'), 0, 0),
+                                       choice.section(QLatin1Char(':'), 1));
+    }
+    QCOMPARE(menu.copiesLeadingBack(&site), leadingBack);
+
+    // Each copy is led away on its own: the stored menu changes nothing.
+    const DynMenuItem stored = menu;
+    menu.leadLanguageEntriesAway(&site, QStringLiteral("de"));
+    QStringList targets;
+    for (const DynMenuNode &node : menu.children()) {
+        const HyperLink &link = node.nodeData().link();
+        targets << (link.isLanguageLink() ? link.targetLanguageFrom(&site, QStringLiteral("de"))
+                                          : QString());
+    }
+    QCOMPARE(targets, fromGerman);
+    for (const QString &copy : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        for (int i = 0; i < menu.children().size(); ++i) {
+            const HyperLink &link = menu.children().at(i).nodeData().link();
+            QCOMPARE(link.targetLanguageFrom(&site, copy),
+                     stored.children().at(i).nodeData().link().targetLanguageFrom(&site, copy));
+        }
+    }
 }
 
 QUILLORA_TEST_MAIN(TestDynMenuItem)

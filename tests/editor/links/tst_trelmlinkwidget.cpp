@@ -32,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDomDocument>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -532,10 +533,47 @@ private slots:
         chooseItem(editor->ui.cb_type_link, QStringLiteral("Switch language link"));
         QCOMPARE(heard.links.size(), 1);
         QCOMPARE(heard.links.last().targetLanguage(nullptr), QStringLiteral("fr"));
-        chooseItem(editor->ui.cb_language, editor->ui.cb_language->itemText(1));
-        QCOMPARE(heard.links.size(), 2);
-        QCOMPARE(heard.links.last().linkType(), int(HyperLink::LanguageLink));
-        QCOMPARE(heard.links.last().targetLanguage(nullptr), QStringLiteral("en"));
+        // A new language link leads from each copy to the other language.
+        WebProject *site = WebProject::current();
+        QCOMPARE(heard.links.last().targetLanguageFrom(site, QStringLiteral("fr")), QStringLiteral("en"));
+        QCOMPARE(heard.links.last().targetLanguageFrom(site, QStringLiteral("en")), QStringLiteral("fr"));
+    }
+
+    // A row per language of the site: from the copy in that language, the
+    // language the link leads to, among the others.
+    void languageLinksPerCopy()
+    {
+        TrelmLinkWidget *editor = makeWidget(0x6f, {"fr", "en", "de"});
+        QVERIFY(editor);
+        // As older sites store it: one target for every copy.
+        HyperLink older;
+        older.setTypeValue(HyperLink::LanguageLink);
+        older.setTargetLanguage(QStringLiteral("de"));
+        LinkAnnouncements heard(editor);
+        editor->setValue(older);
+        QVERIFY(heard.order.isEmpty());
+        QCOMPARE(editor->ui.fl_switch_languages->rowCount(), 3);
+        QComboBox *fromFrench = editor->findChild<QComboBox *>(QStringLiteral("cb_language_fr"));
+        QComboBox *fromEnglish = editor->findChild<QComboBox *>(QStringLiteral("cb_language_en"));
+        QComboBox *fromGerman = editor->findChild<QComboBox *>(QStringLiteral("cb_language_de"));
+        QVERIFY(fromFrench && fromEnglish && fromGerman);
+        QVERIFY(fromGerman->isVisible());
+        QCOMPARE(fromGerman->count(), 2);
+        QCOMPARE(fromGerman->findData(QStringLiteral("de")), -1);
+        // The German copy, which led back to German, shows the first other.
+        QCOMPARE(fromFrench->currentData().toString(), QStringLiteral("de"));
+        QCOMPARE(fromEnglish->currentData().toString(), QStringLiteral("de"));
+        QCOMPARE(fromGerman->currentData().toString(), QStringLiteral("fr"));
+
+        chooseItem(fromGerman, fromGerman->itemText(fromGerman->findData(QStringLiteral("en"))));
+        QCOMPARE(heard.links.size(), 1);
+        const HyperLink chosen = heard.links.last();
+        QCOMPARE(chosen.linkType(), int(HyperLink::LanguageLink));
+        WebProject *site = WebProject::current();
+        QCOMPARE(chosen.targetLanguageFrom(site, QStringLiteral("de")), QStringLiteral("en"));
+        QCOMPARE(chosen.targetLanguageFrom(site, QStringLiteral("fr")), QStringLiteral("de"));
+        QCOMPARE(chosen.targetLanguageFrom(site, QStringLiteral("en")), QStringLiteral("de"));
+        QCOMPARE(editor->value(), chosen);
     }
 
     void scriptKeptAndThemed()

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,7 +115,8 @@ private slots:
         QVERIFY(!ui.page_view->templateMode());
         QCOMPARE(ui.files_view->parentWidget(), ui.page_filelink);
         QCOMPARE(ui.LangContext->parentWidget(), ui.page_internal_link);
-        QCOMPARE(ui.cb_language->parentWidget(), ui.page_switch_lang);
+        QCOMPARE(ui.w_switch_languages->parentWidget(), ui.page_switch_lang);
+        QCOMPARE(ui.fl_switch_languages->rowCount(), 0);
     }
 
     void limits()
@@ -125,9 +127,6 @@ private slots:
         top.show();
         QTest::keyClicks(ui.edit_blog_id, QString(30, QLatin1Char('b')));
         QCOMPARE(ui.edit_blog_id->text(), QString(20, QLatin1Char('b')));
-        ui.cb_language->addItem(QString(300, QLatin1Char('w')), QStringLiteral("w"));
-        QCOMPARE(ui.cb_language->minimumWidth(), 200);
-        QCOMPARE(ui.cb_language->maximumWidth(), 200);
         QVERIFY(ui.gb_link_destination->isFlat());
         QCOMPARE(ui.lInformations->alignment(), Qt::AlignCenter);
         QVERIFY(ui.lInformations->wordWrap());

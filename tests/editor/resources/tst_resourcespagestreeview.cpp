@@ -460,13 +460,16 @@ void tst_ResourcesPagesTreeView::changedPagesAreMarkedForTheNextRun()
     if (newName.isEmpty()) {
         mAnswerer.reset();
         ModalDialogWatcher watcher;
+        // The button leads to about only: asked about, it stays without a
+        // link, as it did before that question.
         watcher.setHandler([](QWidget *dialog, const QString &) {
             return ModalDialogWatcher::clickButton(dialog, "&Yes")
-                   || ModalDialogWatcher::clickButton(dialog, "Yes");
+                   || ModalDialogWatcher::clickButton(dialog, "Yes")
+                   || ModalDialogWatcher::clickButton(dialog, "Keep them without a link");
         });
         tree->setCurrentItem(item);
         tree->removeElements();
-        QCOMPARE(watcher.seen().size(), 1);
+        QCOMPARE(watcher.seen().size(), page == QLatin1String("about.wpml") ? 2 : 1);
         QVERIFY(!QFile::exists(mSite->root + "web_pages/" + page));
     } else {
         item->changeVirtualName(newName);

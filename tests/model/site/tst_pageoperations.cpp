@@ -5,6 +5,7 @@
 #include "model/resources/imageresource.h"
 #include "model/site/pagecache.h"
 #include "model/resources/pagereference.h"
+#include "model/site/pagelinkremoval.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
@@ -428,7 +429,7 @@ void tst_PageOperations::rewritingReferencesMarksThePagesRewritten()
     case Rewrite::RemoveLinksToPage: {
         // The pages that lost a link; the page on the template is marked
         // with the template's save.
-        QStringList rewritten = m_project->removeLinksToPage(QStringLiteral("b.wpml"));
+        QStringList rewritten = PageLinkRemoval(*m_project, QStringLiteral("b.wpml")).apply(PageLinkRemoval::DeadEnds::Remove);
         rewritten.sort();
         QCOMPARE(rewritten, QStringList({"a.wpml", "t.wtml"}));
         break;

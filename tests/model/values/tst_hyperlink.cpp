@@ -171,6 +171,85 @@ private slots:
         QCOMPARE(read.link.js_onclick, QStringLiteral("go('<x>')"));
     }
 
+    // The language chosen for each copy of a page is stored beside the one
+    // target language; a link without choices is stored as it always was,
+    // and an older one reads as it did.
+    void languagesByCopyStoredForm()
+    {
+        LinkOwner owner;
+        owner.link = makeLink(HyperLink::LanguageLink, QString(), 0, QString(), QString(),
+                              QStringLiteral("de"));
+        const QString plain = owner.toXmlString(QStringLiteral("dump"), true);
+        QVERIFY(!plain.contains(QLatin1String("by_copy")));
+
+        LinkOwner older;
+        QVERIFY(older.fromXmlString(plain, QStringLiteral("dump")));
+        QVERIFY(older.link.targetLanguagesByCopy().isEmpty());
+        QCOMPARE(older.link.targetLanguageFrom(nullptr, QStringLiteral("de")), QStringLiteral("de"));
+
+        owner.link.setTargetLanguageFrom(QStringLiteral("de"), QStringLiteral("en"));
+        owner.link.setTargetLanguageFrom(QStringLiteral("en"), QStringLiteral("de"));
+        LinkOwner read;
+        QVERIFY(read.fromXmlString(owner.toXmlString(QStringLiteral("dump"), true),
+                                   QStringLiteral("dump")));
+        QVERIFY(read.link == owner.link);
+        QCOMPARE(read.link.targetLanguageFrom(nullptr, QStringLiteral("de")), QStringLiteral("en"));
+        QCOMPARE(read.link.targetLanguage(nullptr), QStringLiteral("de"));
+
+        // A choice taken back: the stored form is the older one again.
+        read.link.setTargetLanguageFrom(QStringLiteral("de"), QString());
+        read.link.setTargetLanguageFrom(QStringLiteral("en"), QString());
+        QCOMPARE(read.toXmlString(QStringLiteral("dump"), true), plain);
+    }
+
+    void leadAwayFromEveryCopy_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("targets");
+
+        // The site in French, English and German; targets from each copy.
+        QTest::newRow("to the second language")
+            << "en" << QStringList() << QStringList{"en", "fr", "en"};
+        QTest::newRow("to none") << "" << QStringList() << QStringList{"en", "fr", "fr"};
+        QTest::newRow("to one the site lacks") << "it" << QStringList() << QStringList{"en", "fr", "fr"};
+        QTest::newRow("chosen for a copy")
+            << "en" << QStringList{"de", "en"} << QStringList{"en", "fr", "en"};
+        QTest::newRow("chosen back to its own copy")
+            << "fr" << QStringList{"en", "en"} << QStringList{"en", "fr", "fr"};
+    }
+
+    void leadAwayFromEveryCopy()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, targets);
+
+        WebProject project;
+        project.languageSettings().setMultilanguage(true);
+        project.languageSettings().setLanguages({"fr", "en", "de"});
+        HyperLink link = makeLink(HyperLink::LanguageLink, QString(), 0, QString(), QString(), stored);
+        if (!chosen.isEmpty())
+            link.setTargetLanguageFrom(chosen.first(), chosen.last());
+        link.leadAwayFromEveryCopy(&project);
+        const QStringList codes = project.languageSettings().languageCodes();
+        QStringList found;
+        for (const QString &code : codes) {
+            QVERIFY2(!link.leadsBackFrom(&project, code), qPrintable(code));
+            found << link.targetLanguageFrom(&project, code);
+        }
+        QCOMPARE(found, targets);
+        // The stored target stays for every copy that led somewhere else.
+        QCOMPARE(link.targetLanguage(nullptr), stored);
+
+        // One language: nowhere else to go, nothing changes.
+        project.languageSettings().setLanguages({"fr"});
+        HyperLink alone = makeLink(HyperLink::LanguageLink, QString(), 0);
+        alone.leadAwayFromEveryCopy(&project);
+        QVERIFY(alone.targetLanguagesByCopy().isEmpty());
+        QVERIFY(!alone.leadsBackFrom(&project, QStringLiteral("fr")));
+    }
+
     void targetLanguage_data()
     {
         QTest::addColumn<bool>("withProject");

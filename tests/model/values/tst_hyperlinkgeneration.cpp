@@ -36,6 +36,14 @@ HyperLink makeGeneratedLink(int type, const QString &url, int opening = -1,
     return link;
 }
 
+// link, leading from the copy in each key's language to the value's.
+HyperLink chosenFrom(HyperLink link, const QMap<QString, QString> &choices)
+{
+    for (auto it = choices.cbegin(); it != choices.cend(); ++it)
+        link.setTargetLanguageFrom(it.key(), it.value());
+    return link;
+}
+
 HyperLink scriptOnly(const QString &script)
 {
     return makeGeneratedLink(HyperLink::NoLink, QString(), -1, QString(), QString(), QString(), script);
@@ -188,6 +196,21 @@ void tst_HyperLinkGeneration::webUrl_data()
         << "trelm_contact_en.html#anchor-top";
     QTest::newRow("language, no current page")
         << makeGeneratedLink(language, "", -1, "", "", "en") << true << false << "" << "fr" << "";
+    const HyperLink toggle = chosenFrom(makeGeneratedLink(language, "", -1, "", "", "en"),
+                                        {{"fr", "en"}, {"en", "fr"}});
+    QTest::newRow("language, chosen for the first copy")
+        << toggle << true << false << contact << "fr" << "trelm_contact_en.html";
+    QTest::newRow("language, chosen for the second copy")
+        << toggle << true << false << contact << "en" << "trelm_contact.html";
+    QTest::newRow("language, chosen for another copy only: the stored one")
+        << chosenFrom(makeGeneratedLink(language, "", -1, "", "", "en"), {{"fr", "en"}}) << true
+        << false << contact << "en" << "trelm_contact_en.html";
+    QTest::newRow("language, a choice the site lacks: the stored one")
+        << chosenFrom(makeGeneratedLink(language, "", -1, "", "", "fr"), {{"en", "de"}}) << true
+        << false << contact << "en" << "trelm_contact.html";
+    QTest::newRow("language, the copy's own chosen counts not")
+        << chosenFrom(makeGeneratedLink(language, "", -1, "", "", "fr"), {{"en", "en"}}) << true
+        << false << contact << "en" << "trelm_contact.html";
 
     QTest::newRow("file, preview") << makeGeneratedLink(HyperLink::FileLink, "plan.pdf") << true << true
                                    << "" << "fr" << "../resources/trelmatic_files/plan.pdf";
@@ -437,6 +460,12 @@ void tst_HyperLinkGeneration::leadsToPageWritten_data()
     QTest::newRow("language, other language")
         << makeGeneratedLink(language, "", -1, "", "", "en") << true << "fr" << false;
     QTest::newRow("language, none stored") << makeGeneratedLink(language, "") << true << "" << false;
+    QTest::newRow("language, chosen away from its copy")
+        << chosenFrom(makeGeneratedLink(language, "", -1, "", "", "en"), {{"en", "fr"}}) << true
+        << "en" << false;
+    QTest::newRow("language, chosen for the copy written")
+        << chosenFrom(makeGeneratedLink(language, "", -1, "", "", "fr"), {{"fr", "en"}}) << true
+        << "en" << false;
     QTest::newRow("web link") << makeGeneratedLink(HyperLink::WebLink, "contact.wpml") << true << ""
                               << false;
 }
@@ -585,6 +614,9 @@ void tst_HyperLinkGeneration::description_data()
         << makeGeneratedLink(page, "contact.wpml", -1, "", "", "en") << false << false
         << "Company/Team/Contact us ";
     QTest::newRow("page outside the tree") << makeGeneratedLink(page, "ghost.wpml") << true << true << " ";
+    QTest::newRow("language, where each copy leads")
+        << chosenFrom(makeGeneratedLink(HyperLink::LanguageLink, "", -1, "", "", "fr"), {{"fr", "en"}})
+        << true << true << QString::fromUtf8("French \u2192 English, English \u2192 French");
 }
 
 void tst_HyperLinkGeneration::description()
@@ -604,10 +636,12 @@ void tst_HyperLinkGeneration::description()
                             QStringLiteral("contact.wpml"), false, 0));
 
     QCOMPARE(link.description(&site.project, shortForm), expected);
-    if (!link.isPageLink())
-        QCOMPARE(link.description(nullptr, shortForm), expected);
-    else
+    if (link.isPageLink())
         QCOMPARE(link.description(nullptr, shortForm), QStringLiteral(" "));
+    else if (link.isLanguageLink())
+        QVERIFY(link.description(nullptr, shortForm).isEmpty());
+    else
+        QCOMPARE(link.description(nullptr, shortForm), expected);
 }
 
 void tst_HyperLinkGeneration::destinationName_data()
