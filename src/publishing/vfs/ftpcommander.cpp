@@ -339,6 +339,9 @@ void FtpCommander::askPartStatus()
 
 void FtpCommander::rawCommandReply(int code, const QString &text)
 {
+    // The answer a record asked for, whatever it says.
+    if (current && current->kind == FtpCommanderItem::Quota && ftp->currentId() != rawReplyId)
+        current->receivedData = QStringLiteral("%1 %2").arg(code).arg(text).toUtf8();
     if (ftp->currentId() != rawReplyId)
         return;
     if (rawReply == RawReply::Home) {
@@ -508,6 +511,11 @@ void FtpCommander::commandFinished(int id, bool error)
             } else {
                 finishCommand();
             }
+        } else if (current->kind == FtpCommanderItem::Quota) {
+            if (error)
+                failCommand(ftp->errorString());
+            else
+                finishCommand();
         }
         return;
     case FtpClient::Cd: {
