@@ -407,6 +407,10 @@
             <translation>The certificate of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. Accept the new one only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</translation>
         </message>
         <message>
+            <source>The certificate of %1 is larger than the %2 KB a certificate may take here (a server&apos;s is a few KB): ask your provider for a certificate of the usual size; until then do not publish.</source>
+            <translation>The certificate of %1 is larger than the %2 KB a certificate may take here (a server&apos;s is a few KB): ask your provider for a certificate of the usual size; until then do not publish.</translation>
+        </message>
+        <message>
             <source>The certificate of %1 is made out to %2, not to %1. Type the host name the certificate names in the publication settings, or ask your provider which one to use; otherwise do not publish: another machine may be answering in its place. Its SHA-256 fingerprint is %3.</source>
             <translation>The certificate of %1 is made out to %2, not to %1. Type the host name the certificate names in the publication settings, or ask your provider which one to use; otherwise do not publish: another machine may be answering in its place. Its SHA-256 fingerprint is %3.</translation>
         </message>
