@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/ftpreplyreader.h"
 #include "publishing/vfs/urlinfo.h"
 
 #include <QByteArray>
@@ -190,9 +191,6 @@ private:
     void onControlStateChanged();
     void onControlError();
     void onControlReadyRead();
-    // Takes one line of the server's answer; false when the client stopped
-    // reading (the answer went past its bounds).
-    bool takeReplyLine(const QByteArray &line);
     void onControlDisconnected();
     void handleReply(int code, const QString &text);
 
@@ -237,12 +235,7 @@ private:
     // connection; empty when it is not known.
     QString m_transferType;
     QString m_requestedType;
-    QByteArray m_replyBuffer;
-    QStringList m_replyLines; // a multi-line answer read so far
-    int m_replyCode = 0;
-    // What was read since the last complete answer, text before it included.
-    int m_replyLineCount = 0;
-    int m_replyByteCount = 0;
+    FtpReplyReader m_replies{MaximumReplyLineLength, MaximumReplyLines, MaximumReplyBytes};
 
     // The transfer of the running List, Get or Put.
     bool m_dataReady = false; // the server's preliminary answer came
