@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
@@ -95,7 +96,7 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
-    timer.setInterval(25000);
+    timer.setInterval(ServerSilence::Seconds * 1000);
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
     retryTimer.setInterval(2000);

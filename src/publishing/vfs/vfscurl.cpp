@@ -7,6 +7,7 @@
 #include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
 
@@ -137,8 +138,11 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
 
     curl_easy_setopt(handle, CURLOPT_FTPPORT, info.passiveMode ? nullptr : "-");
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, 20L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 60L);
+    // A server that says nothing is given up after the same time over every
+    // transport: an answer of FTP, and a connection made and logged in
+    // (over SFTP nothing else bounds the wait for its first word).
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(ServerSilence::Seconds));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(ServerSilence::Seconds));
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
     curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
@@ -365,8 +369,13 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     // afterwards goes unread, as the library closes the connection. Where it
     // arrived, vsftpd's and proftpd's 451 names a write that failed, for
     // whatever reason; other answers are refusals of their own.
+    // Over SFTP an upload was cut once some of it went: a connection never
+    // made (a server that never greeted) is no full space to look for.
+    curl_off_t uploaded = 0;
+    if (CURL *handle = easy(m_handle.load()))
+        curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &uploaded);
     const bool cut = CurlFailureKinds::mayHaveLostConnection(code)
-                     && (isSftp() || m_reply.code == 125 || m_reply.code == 150);
+                     && (isSftp() ? uploaded > 0 : m_reply.code == 125 || m_reply.code == 150);
     const bool failedWrite = !isSftp() && m_reply.code == 451;
     if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_reply.answerTooLong.isEmpty())
         return false;
