@@ -243,6 +243,14 @@
     <context>
         <name>TransportMessages</name>
         <message>
+            <source>%1 answers on port %2 as an FTP server (&quot;%3&quot;), not as an SSH server: choose an FTP protocol in the publication settings, or the port of its SSH server (most often 22).</source>
+            <translation>%1 answers on port %2 as an FTP server (&quot;%3&quot;), not as an SSH server: choose an FTP protocol in the publication settings, or the port of its SSH server (most often 22).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTP server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTP server.</source>
+            <translation>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTP server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTP server.</translation>
+        </message>
+        <message>
             <source>Login refused for user %1 on host %2: check the login and the password in the publication settings.</source>
             <translation>Login refused for user %1 on host %2: check the login and the password in the publication settings.</translation>
         </message>

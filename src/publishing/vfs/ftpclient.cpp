@@ -1,6 +1,7 @@
 #include "publishing/vfs/ftpclient.h"
 
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QBuffer>
@@ -313,13 +314,13 @@ void FtpClient::failWithReply(const QString &what, int code, const QString &text
     finish(UnknownError, QStringLiteral("%1: %2").arg(what, m_refusal));
 }
 
-void FtpClient::refuseAnswer(const QString &text)
+void FtpClient::refuseAnswer(const QString &text, Error error)
 {
     // Finished first, as a refused greeting is: the receivers learn the
     // failure while the connection is still up, and commands they queue in
     // answer start only after it went.
     if (m_running)
-        finish(AnswerTooLong, text);
+        finish(error, text);
     dropConnection();
 }
 
@@ -449,6 +450,15 @@ void FtpClient::onControlReadyRead()
                 TransportMessages::replyTooLong(MaximumReplyLines, MaximumReplyBytes / 1024));
             return;
         case FtpReplyReader::Result::TextBetweenReplies:
+            // An SSH server speaks first too, in its own protocol.
+            if (m_step == Step::Greeting
+                && ServerGreeting::protocolOf(m_replies.line()) == ServerGreeting::Protocol::Ssh) {
+                refuseAnswer(TransportMessages::otherProtocol(
+                                 m_host, m_control->peerPort(), true,
+                                 ServerGreeting::shown(m_replies.line())),
+                             OtherProtocol);
+                return;
+            }
             break;
         case FtpReplyReader::Result::Reply:
             handleReply(m_replies.code(), m_replies.text());

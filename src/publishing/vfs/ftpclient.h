@@ -37,7 +37,8 @@ class QTcpSocket;
 // MaximumDownloadBytes. A server that goes past one fails the running command
 // with AnswerTooLong, errorString() naming the bound, and loses the
 // connection, since the rest of its answer would be read as the answer to
-// the next command.
+// the next command. A server that greets as an SSH server does fails the
+// connection at once with OtherProtocol.
 class FtpClient : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,9 @@ public:
         HostNotFound,
         ConnectionRefused,
         NotConnected,
-        AnswerTooLong
+        AnswerTooLong,
+        // The server greeted in another protocol, as an SSH server does.
+        OtherProtocol
     };
     Q_ENUM(Error)
     enum Command {
@@ -180,9 +183,10 @@ private:
     void finish(Error error, const QString &text);
     void succeed() { finish(NoError, QString()); }
     void failWithReply(const QString &what, int code, const QString &text);
-    // The server went past a bound: the command fails with the reason (a
-    // TransportMessages form), and the connection goes.
-    void refuseAnswer(const QString &text);
+    // The server went past a bound, or greeted in another protocol: the
+    // command fails with error and the reason (a TransportMessages form),
+    // and the connection goes.
+    void refuseAnswer(const QString &text, Error error = AnswerTooLong);
     void setState(State state);
     void sendCommand(const QString &line);
     void abortNow(int id);

@@ -7,6 +7,7 @@
 #include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
@@ -105,6 +106,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
+    m_greetingCheck.startSession(info);
 
     switch (info.protocol) {
     case TransferProtocol::CurlFtp:
@@ -249,6 +251,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.code = 0;
     m_reply.failureText.clear();
     m_reply.answerTooLong.clear();
+    m_reply.otherProtocolGreeting.clear();
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -280,15 +283,16 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_FILETIME, long(isExists));
     curl_easy_setopt(handle, CURLOPT_HEADER, long(isPut || receives));
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &request);
+    if (isSftp())
+        request.greetingCheck = &m_greetingCheck;
     // Over SFTP a folder is only looked at when it is read.
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
     m_tls.setClosingGracefully(isPut && !isAborted());
-    const CURLcode code =
-        CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) {
-            return m_transfers.perform(easyHandle);
-        }));
+    CURLcode code = CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) {
+        return m_transfers.perform(easyHandle);
+    }));
     m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
@@ -298,6 +302,11 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
+    // A server of another protocol got nothing: as a connection never made.
+    if (!request.otherProtocolGreeting.isEmpty()) {
+        m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
+        code = CURLE_COULDNT_CONNECT;
+    }
     // The library's own bound on a reply, met by a line that never ends.
     if (code == CURLE_RECV_ERROR
         && m_reply.failureText.startsWith(QLatin1String("Too large response")))

@@ -148,6 +148,9 @@ QString VFSFTP::connectionFailureText(const QString &action) const
     QMutexLocker locker(&m_resultsMutex);
     if (m_runAnswerTooLong)
         return TransportMessages::answerTooLong(info.host, m_runError);
+    // The client's text says what the server spoke.
+    if (m_runOtherProtocol)
+        return m_runError;
     if (m_runServerSilent) {
         return TransportMessages::noAnswer(
             info.host,
@@ -499,6 +502,8 @@ void VFSFTP::internal_finished(bool success)
     m_runLoginRefused = commander->isLoginRefused();
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();
+    m_runOtherProtocol = commander->hasConnectionError() && commander->client()
+                         && commander->client()->error() == FtpClient::OtherProtocol;
     m_refusal = commander->refusal();
     m_refusalCode = commander->refusalCode();
     m_refusedFolder = commander->refusedFolder();

@@ -106,6 +106,8 @@ private:
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;
+    // The server greeted in another protocol (the run's error says which).
+    bool m_runOtherProtocol = false;
     // The server's answer that failed the last run, its code, and the
     // folder whose creation it refused.
     QString m_refusal;
