@@ -13,14 +13,15 @@ inline bool showsMarkup(const QLabel *label)
 }
 
 // The text a label shows, as the user reads it: its text itself when it is
-// shown as plain text, else what the markup it holds renders to.
+// shown as plain text, else what the markup it holds renders to; without
+// the zero-width spaces that let a long word wrap, which show as nothing.
 inline QString shownText(const QLabel *label)
 {
     if (!showsMarkup(label))
-        return label->text();
+        return QString(label->text()).remove(QChar(0x200b));
     QTextDocument document;
     document.setHtml(label->text());
-    return document.toPlainText();
+    return document.toPlainText().remove(QChar(0x200b));
 }
 
 // The targets of the links a label shows, each once, in their order.

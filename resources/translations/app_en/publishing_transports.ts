@@ -243,6 +243,14 @@
     <context>
         <name>TransportMessages</name>
         <message>
+            <source>%1 answers on port %2 as an FTP server (&quot;%3&quot;), not as an SSH server: choose an FTP protocol in the publication settings, or the port of its SSH server (most often 22).</source>
+            <translation>%1 answers on port %2 as an FTP server (&quot;%3&quot;), not as an SSH server: choose an FTP protocol in the publication settings, or the port of its SSH server (most often 22).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTP server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTP server.</source>
+            <translation>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTP server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTP server.</translation>
+        </message>
+        <message>
             <source>Login refused for user %1 on host %2: check the login and the password in the publication settings.</source>
             <translation>Login refused for user %1 on host %2: check the login and the password in the publication settings.</translation>
         </message>
@@ -405,6 +413,10 @@
         <message>
             <source>The certificate of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. Accept the new one only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</source>
             <translation>The certificate of %1 has changed: it was accepted with the fingerprint %2, the server now shows %3. Accept the new one only if your provider gives this very fingerprint for your server; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is larger than the %2 KB a certificate may take here (a server&apos;s is a few KB): ask your provider for a certificate of the usual size; until then do not publish.</source>
+            <translation>The certificate of %1 is larger than the %2 KB a certificate may take here (a server&apos;s is a few KB): ask your provider for a certificate of the usual size; until then do not publish.</translation>
         </message>
         <message>
             <source>The certificate of %1 is made out to %2, not to %1. Type the host name the certificate names in the publication settings, or ask your provider which one to use; otherwise do not publish: another machine may be answering in its place. Its SHA-256 fingerprint is %3.</source>

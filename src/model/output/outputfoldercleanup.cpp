@@ -1,5 +1,6 @@
 #include "model/output/outputfoldercleanup.h"
 
+#include "core/foundation/storedfilewriter.h"
 #include "model/output/protectedpagesgate.h"
 #include "model/settings/applicationsettings.h"
 
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include <dirent.h>
@@ -148,6 +150,32 @@ void sortAsListed(QStringList &names)
         names.append(key.name);
 }
 
+// Far more than the settings, the gate or a password list ever hold.
+constexpr qint64 MaxSecretFileSize = 16 * 1024 * 1024;
+
+// Makes the regular file at path, open at descriptor and described by
+// info, readable by its owner only, and changes nothing through its other
+// names: a file of one name gets the mode; one that another name leads to
+// as well (a hard link, as a copy made with "cp -l" leaves) is replaced,
+// under this name only, by a copy of its own made so, and the other names
+// keep their file and its mode.
+bool makeOwnerOnly(int descriptor, const struct stat &info, const QString &path)
+{
+    if (info.st_nlink <= 1)
+        return ::fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+    if (info.st_size > MaxSecretFileSize)
+        return false;
+    QFile source;
+    if (!source.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return false;
+    const QByteArray bytes = source.read(MaxSecretFileSize + 1);
+    if (source.error() != QFileDevice::NoError || bytes.size() > MaxSecretFileSize)
+        return false;
+    StoredFileWriter copy(path);
+    return copy.restrictToOwner() && copy.open() && copy.write(bytes) == bytes.size()
+           && copy.commit();
+}
+
 } // namespace
 
 OutputFolderCleanup::OutputFolderCleanup(const QString &outputFolder,
@@ -217,17 +245,27 @@ QStringList OutputFolderCleanup::keepSecretsToOwner() const
                                      ProtectedPagesGate::gateFileName(),
                                      ProtectedPagesGate::digestFileName(),
                                      QStringLiteral("_.htpassword")};
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QStringList left;
     for (const QString &name : secrets) {
         const QString path = m_outputFolder + name;
-        const QFileInfo file(path);
-        if (file.isFile() && !file.isSymLink() && (file.permissions() & others)
-            && !QFile::setPermissions(path, ownerOnly))
+        // The mode is changed on the file opened, never through a link
+        // (a link is left as it is), whatever is put at the name meanwhile;
+        // a pipe opens without waiting for a writer.
+        const int file = ::open(QFile::encodeName(path).constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info;
+        if (file < 0) {
+            // A file this side cannot read is left as it is, and said so.
+            if (errno == EACCES && ::lstat(QFile::encodeName(path).constData(), &info) == 0
+                && S_ISREG(info.st_mode))
+                left.append(name);
+            continue;
+        }
+        const bool regular = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
+        if (regular && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0
+            && !makeOwnerOnly(file, info, path))
             left.append(name);
+        ::close(file);
     }
     return left;
 }

@@ -40,9 +40,10 @@ public:
     // The generated files that hold a secret or a digest (the site's PHP
     // settings, the gate, the password list) are readable by their owner
     // only in the output folder: their writers make them so, and a file
-    // left from a run that did not is made so here. The publication gives
-    // the server's copy the mode the server needs. Returns the names that
-    // could not be made so.
+    // left from a run that did not is made so here, without a change to
+    // any other name of it (a hard link gets a copy of its own) and never
+    // through a link. The publication gives the server's copy the mode the
+    // server needs. Returns the names that could not be made so.
     QStringList keepSecretsToOwner() const;
 
     // The folders below the output folder that the clean-up enters.

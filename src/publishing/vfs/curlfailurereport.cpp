@@ -36,6 +36,11 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     const auto fail = [](int errorCode, const QString &message) {
         return Failure{errorCode, message};
     };
+    // The port is another protocol's server, as its greeting told.
+    if (!m_reply.otherProtocolGreeting.isEmpty()) {
+        return fail(1, TransportMessages::otherProtocol(info.host, ServerTrust::serverPort(info),
+                                                        !isSftp(), m_reply.otherProtocolGreeting));
+    }
 
     if (code == CURLE_LOGIN_DENIED && isSftp()) {
         QString message = TransportMessages::sshLoginRefused(

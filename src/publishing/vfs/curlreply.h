@@ -14,4 +14,8 @@ struct CurlReply
     // Why the request stopped reading the server's answer (it went past a
     // bound); empty when it did not.
     QString answerTooLong;
+    // The first line of a server that greeted in another protocol than the
+    // request's, SSH over FTP or FTP over SFTP, fit to show; empty when
+    // none did.
+    QString otherProtocolGreeting;
 };

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include <curl/curl.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -380,6 +381,8 @@ int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
     // the hook cannot decide on would take any certificate with a trusted
     // chain.
     const CURLcode undecided = setup->m_accepted.isEmpty() ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+    // The bound the refusal of a larger certificate names, OpenSSL's own.
+    SSL_CTX_set_max_cert_list(context, MaximumCertificateBytes);
     if (!SSL_CTX_set_ex_data(context, setupIndex(), setup))
         return undecided;
     // Callbacks the library set itself are left alone.
@@ -399,6 +402,16 @@ int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
     else
         CurlTlsHooks::offerKeyGroupFirst(context, *setup);
     return CURLE_OK;
+}
+
+bool CurlTlsSetup::isCertificateTooLarge(const QString &failureText)
+{
+    // OpenSSL's own words for the refusal of a handshake message past its
+    // bound, as libcurl quotes them; a client's only large one is the
+    // server's certificates.
+    const char *reason =
+        ERR_reason_error_string(ERR_PACK(ERR_LIB_SSL, 0, SSL_R_EXCESSIVE_MESSAGE_SIZE));
+    return reason && failureText.contains(QLatin1String(reason));
 }
 
 int CurlTlsSetup::closeSocket(void *data, int socket)

@@ -54,6 +54,14 @@ public:
     // The CURLOPT_SSL_CTX_FUNCTION callback; data is the CurlTlsSetup.
     static int prepareContext(void *curl, void *sslContext, void *data);
 
+    // The most bytes of certificates a server's handshake may bring, as
+    // OpenSSL bounds them by default (a server's chain takes a few KB);
+    // the contexts of the hooks hold that bound.
+    static constexpr int MaximumCertificateBytes = 100 * 1024;
+    // Whether a handshake failed, as libcurl's failureText words it, for
+    // certificates past that bound.
+    static bool isCertificateTooLarge(const QString &failureText);
+
     // The CURLOPT_CLOSESOCKETFUNCTION callback; data is the CurlTlsSetup.
     // Bytes the server sent that nobody read make the system reset the
     // connection as it closes, dropping what it still had to send: the end

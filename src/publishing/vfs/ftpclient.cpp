@@ -1,6 +1,7 @@
 #include "publishing/vfs/ftpclient.h"
 
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QBuffer>
@@ -143,9 +144,7 @@ QByteArray FtpClient::readAll()
 
 qint64 FtpClient::heldAnswerBytes() const
 {
-    qint64 held = m_control->bytesAvailable() + m_replyBuffer.size() + m_listingBuffer.size();
-    for (const QString &line : m_replyLines)
-        held += line.size() * qint64(sizeof(QChar));
+    qint64 held = m_control->bytesAvailable() + m_replies.heldBytes() + m_listingBuffer.size();
     if (m_data)
         held += m_data->bytesAvailable();
     return held;
@@ -315,13 +314,13 @@ void FtpClient::failWithReply(const QString &what, int code, const QString &text
     finish(UnknownError, QStringLiteral("%1: %2").arg(what, m_refusal));
 }
 
-void FtpClient::refuseAnswer(const QString &text)
+void FtpClient::refuseAnswer(const QString &text, Error error)
 {
     // Finished first, as a refused greeting is: the receivers learn the
     // failure while the connection is still up, and commands they queue in
     // answer start only after it went.
     if (m_running)
-        finish(AnswerTooLong, text);
+        finish(error, text);
     dropConnection();
 }
 
@@ -366,10 +365,7 @@ void FtpClient::sendCommand(const QString &line)
 void FtpClient::dropConnection()
 {
     closeDataConnection();
-    m_replyBuffer.clear();
-    m_replyLines.clear();
-    m_replyLineCount = 0;
-    m_replyByteCount = 0;
+    m_replies.clear();
     m_transferType.clear();
     m_dropping = true;
     m_control->abort();
@@ -424,10 +420,7 @@ void FtpClient::onControlDisconnected()
     if (m_dropping)
         return;
     closeDataConnection();
-    m_replyBuffer.clear();
-    m_replyLines.clear();
-    m_replyLineCount = 0;
-    m_replyByteCount = 0;
+    m_replies.clear();
     setState(Unconnected);
     // A receiver of the state change may have aborted the command; the
     // abort then reports it.
@@ -444,58 +437,34 @@ void FtpClient::onControlReadyRead()
     // The socket reads no more than ReadAhead bytes ahead: a line that
     // never ends is refused once it passed its bound, not once it filled
     // the memory.
-    m_replyBuffer += m_control->readAll();
+    m_replies.append(m_control->readAll());
     for (;;) {
-        const int end = m_replyBuffer.indexOf('\n');
-        // Room for the line's carriage return.
-        if ((end < 0 ? m_replyBuffer.size() : end) > MaximumReplyLineLength + 1) {
+        switch (m_replies.next()) {
+        case FtpReplyReader::Result::NeedMore:
+            return;
+        case FtpReplyReader::Result::LineTooLong:
             refuseAnswer(TransportMessages::lineTooLong(MaximumReplyLineLength / 1024));
             return;
-        }
-        if (end < 0)
+        case FtpReplyReader::Result::ReplyTooLong:
+            refuseAnswer(
+                TransportMessages::replyTooLong(MaximumReplyLines, MaximumReplyBytes / 1024));
             return;
-        QByteArray line = m_replyBuffer.left(end);
-        m_replyBuffer.remove(0, end + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!takeReplyLine(line))
-            return;
-    }
-}
-
-bool FtpClient::takeReplyLine(const QByteArray &line)
-{
-    // Text between answers counts with the answer that follows it.
-    m_replyByteCount += line.size() + 1;
-    if (++m_replyLineCount > MaximumReplyLines || m_replyByteCount > MaximumReplyBytes) {
-        refuseAnswer(TransportMessages::replyTooLong(MaximumReplyLines, MaximumReplyBytes / 1024));
-        return false;
-    }
-    const QString text = QString::fromUtf8(line);
-    if (m_replyLines.isEmpty()) {
-        static const QRegularExpression code(QStringLiteral("^[1-5][0-9][0-9]([ -]|$)"));
-        if (!code.match(text).hasMatch())
-            return true; // noise between answers
-        m_replyCode = text.leftRef(3).toInt();
-        m_replyLines << text.mid(4);
-        if (text.size() > 3 && text.at(3) == QLatin1Char('-'))
-            return true;
-    } else {
-        // A multi-line answer ends with its code followed by a blank.
-        const QString prefix = QString::number(m_replyCode) + QLatin1Char(' ');
-        if (!text.startsWith(prefix) && text != QString::number(m_replyCode)) {
-            m_replyLines << text;
-            return true;
+        case FtpReplyReader::Result::TextBetweenReplies:
+            // An SSH server speaks first too, in its own protocol.
+            if (m_step == Step::Greeting
+                && ServerGreeting::protocolOf(m_replies.line()) == ServerGreeting::Protocol::Ssh) {
+                refuseAnswer(TransportMessages::otherProtocol(
+                                 m_host, m_control->peerPort(), true,
+                                 ServerGreeting::shown(m_replies.line())),
+                             OtherProtocol);
+                return;
+            }
+            break;
+        case FtpReplyReader::Result::Reply:
+            handleReply(m_replies.code(), m_replies.text());
+            break;
         }
-        m_replyLines << text.mid(4);
     }
-    const QString reply = m_replyLines.join(QLatin1Char('\n'));
-    const int replyCode = m_replyCode;
-    m_replyLines.clear();
-    m_replyLineCount = 0;
-    m_replyByteCount = 0;
-    handleReply(replyCode, reply);
-    return true;
 }
 
 void FtpClient::handleReply(int code, const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/ftpreplyreader.h"
 #include "publishing/vfs/urlinfo.h"
 
 #include <QByteArray>
@@ -36,7 +37,8 @@ class QTcpSocket;
 // MaximumDownloadBytes. A server that goes past one fails the running command
 // with AnswerTooLong, errorString() naming the bound, and loses the
 // connection, since the rest of its answer would be read as the answer to
-// the next command.
+// the next command. A server that greets as an SSH server does fails the
+// connection at once with OtherProtocol.
 class FtpClient : public QObject
 {
     Q_OBJECT
@@ -50,7 +52,9 @@ public:
         HostNotFound,
         ConnectionRefused,
         NotConnected,
-        AnswerTooLong
+        AnswerTooLong,
+        // The server greeted in another protocol, as an SSH server does.
+        OtherProtocol
     };
     Q_ENUM(Error)
     enum Command {
@@ -179,9 +183,10 @@ private:
     void finish(Error error, const QString &text);
     void succeed() { finish(NoError, QString()); }
     void failWithReply(const QString &what, int code, const QString &text);
-    // The server went past a bound: the command fails with the reason (a
-    // TransportMessages form), and the connection goes.
-    void refuseAnswer(const QString &text);
+    // The server went past a bound, or greeted in another protocol: the
+    // command fails with error and the reason (a TransportMessages form),
+    // and the connection goes.
+    void refuseAnswer(const QString &text, Error error = AnswerTooLong);
     void setState(State state);
     void sendCommand(const QString &line);
     void abortNow(int id);
@@ -190,9 +195,6 @@ private:
     void onControlStateChanged();
     void onControlError();
     void onControlReadyRead();
-    // Takes one line of the server's answer; false when the client stopped
-    // reading (the answer went past its bounds).
-    bool takeReplyLine(const QByteArray &line);
     void onControlDisconnected();
     void handleReply(int code, const QString &text);
 
@@ -237,12 +239,7 @@ private:
     // connection; empty when it is not known.
     QString m_transferType;
     QString m_requestedType;
-    QByteArray m_replyBuffer;
-    QStringList m_replyLines; // a multi-line answer read so far
-    int m_replyCode = 0;
-    // What was read since the last complete answer, text before it included.
-    int m_replyLineCount = 0;
-    int m_replyByteCount = 0;
+    FtpReplyReader m_replies{MaximumReplyLineLength, MaximumReplyLines, MaximumReplyBytes};
 
     // The transfer of the running List, Get or Put.
     bool m_dataReady = false; // the server's preliminary answer came

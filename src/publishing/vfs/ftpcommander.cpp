@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
@@ -95,7 +96,7 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
-    timer.setInterval(25000);
+    timer.setInterval(ServerSilence::Seconds * 1000);
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
     retryTimer.setInterval(2000);
@@ -339,6 +340,9 @@ void FtpCommander::askPartStatus()
 
 void FtpCommander::rawCommandReply(int code, const QString &text)
 {
+    // The answer a record asked for, whatever it says.
+    if (current && current->kind == FtpCommanderItem::Quota && ftp->currentId() != rawReplyId)
+        current->receivedData = QStringLiteral("%1 %2").arg(code).arg(text).toUtf8();
     if (ftp->currentId() != rawReplyId)
         return;
     if (rawReply == RawReply::Home) {
@@ -508,6 +512,11 @@ void FtpCommander::commandFinished(int id, bool error)
             } else {
                 finishCommand();
             }
+        } else if (current->kind == FtpCommanderItem::Quota) {
+            if (error)
+                failCommand(ftp->errorString());
+            else
+                finishCommand();
         }
         return;
     case FtpClient::Cd: {

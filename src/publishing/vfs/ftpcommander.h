@@ -45,10 +45,10 @@ class UrlInfo;
 //
 // An upload the server failed for a passing reason is tried again up to
 // three times; one it refused for good (isPermanentRefusal()) is not, since
-// each try would take as long and end the same way. 25 seconds without any
-// sign of life from the server end the run, and so does an answer that went
-// past the client's bounds, at once. Everything runs in the thread
-// that owns the sequencer, driven by its event loop.
+// each try would take as long and end the same way. 20 seconds without any
+// sign of life from the server end the run (as on every transport), and so
+// does an answer that went past the client's bounds, at once. Everything
+// runs in the thread that owns the sequencer, driven by its event loop.
 class FtpCommander : public QObject
 {
     Q_OBJECT
@@ -106,7 +106,7 @@ public:
     static bool isSpaceFull(int code, const QString &reply);
 
     // For tests: the inactivity time-out and the pause before an upload is
-    // tried again. The program never calls it; it shortens two waits (25 s
+    // tried again. The program never calls it; it shortens two waits (20 s
     // and 2 s otherwise) and leaves every step of a user's run as it is.
     void setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds);
 

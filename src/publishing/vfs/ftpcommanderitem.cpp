@@ -134,6 +134,9 @@ bool FtpCommanderItem::execute(FtpClient *client)
     case Get:
         client->get(fileName());
         return true;
+    case Quota:
+        client->rawCommand(QStringLiteral("SITE QUOTA"));
+        return true;
 
     default:
         return true;

@@ -26,7 +26,8 @@ public:
         List = 4,
         Exists = 5,
         Get = 6,
-        SetMode = 7 // the published mode of a file, or of a folder (a path ending with "/")
+        SetMode = 7, // the published mode of a file, or of a folder (a path ending with "/")
+        Quota = 8 // the login's quota as the server states it (SITE QUOTA): receivedData
     };
     enum State { Pending = 0, Issued = 1, Finished = 2, Transferring = 3 };
 
@@ -72,7 +73,7 @@ public:
     bool stopOnError = true;
     QVector<UrlInfo> entries; // List
     bool found = false; // Exists
-    QByteArray receivedData; // Get
+    QByteArray receivedData; // Get, Quota
     int retryCount = 0; // Put
     int mode = 0; // SetMode: 0644 for a file, 0755 for a folder
 };

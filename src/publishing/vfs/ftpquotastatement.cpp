@@ -23,8 +23,6 @@ qint64 lineRoomLeft(const QString &text)
         QStringLiteral("(\\d+) Kbytes used \\(\\d+%\\) - authorized: (\\d+) Kb"));
     static const QRegularExpression proftpdStatement(
         QStringLiteral("(Uploaded|Transferred) (bytes|Kb|Mb|Gb):\\s*([0-9.]+)/([0-9.]+)"));
-    static const QRegularExpression proftpdNotice(
-        QStringLiteral("used ([0-9.]+) of ([0-9.]+) upload (bytes|Kb|Mb|Gb)"));
     double used = 0;
     double limit = 0;
     QRegularExpressionMatch match = pureFtpd.match(text);
@@ -35,10 +33,6 @@ qint64 lineRoomLeft(const QString &text)
         const double factor = unitFactor(match.captured(2));
         used = match.captured(3).toDouble() * factor;
         limit = match.captured(4).toDouble() * factor;
-    } else if ((match = proftpdNotice.match(text)).hasMatch()) {
-        const double factor = unitFactor(match.captured(3));
-        used = match.captured(1).toDouble() * factor;
-        limit = match.captured(2).toDouble() * factor;
     }
     if (limit <= 0)
         return -1;

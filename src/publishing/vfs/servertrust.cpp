@@ -54,9 +54,19 @@ QString ServerTrust::refusal(int code, const CurlTlsSetup &tls, const QString &f
 {
     if (m_refusedHostKey.isValid())
         return hostKeyRefusal();
+    const QString &host = m_info.host;
+    // Read no further than its bound, a certificate that large is nothing
+    // to accept either.
+    if (code == CURLE_SSL_CONNECT_ERROR && !isSftp()
+        && CurlTlsSetup::isCertificateTooLarge(failureText)) {
+        return tr("The certificate of %1 is larger than the %2 KB a certificate may take here "
+                  "(a server's is a few KB): ask your provider for a certificate of the usual "
+                  "size; until then do not publish.")
+            .arg(host)
+            .arg(CurlTlsSetup::MaximumCertificateBytes / 1024);
+    }
     if (code != CURLE_PEER_FAILED_VERIFICATION || isSftp())
         return QString();
-    const QString &host = m_info.host;
     const QString fingerprint = tls.peerFingerprint();
     const QString accepted = tls.acceptedFingerprint();
     m_certificateRefused = !fingerprint.isEmpty();

@@ -37,8 +37,8 @@ public:
     QString hostKeyChangedMessage(const QString &fingerprint) const;
 
     // After a request that failed with the libcurl code: why the server was
-    // not trusted, for the user; empty when the failure was not the
-    // server's certificate's or host key's.
+    // not trusted, or its certificate not read for its size, for the user;
+    // empty when the failure was not the server's certificate's or host key's.
     QString refusal(int code, const CurlTlsSetup &tls, const QString &failureText);
     // Forgets the last refusal of a certificate; called with each request's outcome.
     void clearRefusal() { m_certificateRefused = false; }

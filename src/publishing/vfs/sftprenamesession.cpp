@@ -1,6 +1,7 @@
 #include "publishing/vfs/sftprenamesession.h"
 
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/trustrecordfile.h"
 
@@ -44,7 +45,7 @@ constexpr quint32 MaximumSftpReplySize = 64 * 1024;
 // Answers that are not the awaited one, skipped before giving up.
 constexpr int MaximumStraySftpReplies = 16;
 // The longest wait for the server at any step.
-constexpr long SshTimeoutMilliseconds = 20000;
+constexpr long SshTimeoutMilliseconds = ServerSilence::Seconds * 1000L;
 
 LIBSSH2_SESSION *sshSession(void *session)
 {

@@ -28,6 +28,21 @@ QString TransportMessages::noAnswer(const QString &host, int port)
         .arg(port);
 }
 
+QString TransportMessages::otherProtocol(const QString &host, int port, bool spokeSsh,
+                                         const QString &greeting)
+{
+    if (spokeSsh) {
+        return tr("%1 answers on port %2 as an SSH server (\"%3\"), not as an FTP server: choose "
+                  "\"SFTP\" as the protocol in the publication settings, or the port of its FTP "
+                  "server.")
+            .arg(host, QString::number(port), greeting);
+    }
+    return tr("%1 answers on port %2 as an FTP server (\"%3\"), not as an SSH server: choose an "
+              "FTP protocol in the publication settings, or the port of its SSH server (most "
+              "often 22).")
+        .arg(host, QString::number(port), greeting);
+}
+
 QString TransportMessages::activeModeFailed(const QString &host, const QString &path)
 {
     return tr("%1 could not open the data connection for %2 to this computer (active mode): "

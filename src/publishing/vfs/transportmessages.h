@@ -20,6 +20,11 @@ public:
     // A server that took the connection but never greeted it, or a host
     // that never answered it.
     static QString noAnswer(const QString &host, int port);
+    // A server that greeted the connection in another protocol than the
+    // transport's, FTP or SSH (see ServerGreeting); greeting is its first
+    // line, fit to show.
+    static QString otherProtocol(const QString &host, int port, bool spokeSsh,
+                                 const QString &greeting);
     // The data connection that a server opens towards this computer in
     // active mode did not come; the passive mode avoids it.
     static QString activeModeFailed(const QString &host, const QString &path);

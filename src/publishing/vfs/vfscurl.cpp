@@ -7,6 +7,8 @@
 #include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
 
@@ -104,6 +106,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
+    m_greetingCheck.startSession(info);
 
     switch (info.protocol) {
     case TransferProtocol::CurlFtp:
@@ -137,8 +140,11 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
 
     curl_easy_setopt(handle, CURLOPT_FTPPORT, info.passiveMode ? nullptr : "-");
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, 20L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 60L);
+    // A server that says nothing is given up after the same time over every
+    // transport: an answer of FTP, and a connection made and logged in
+    // (over SFTP nothing else bounds the wait for its first word).
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(ServerSilence::Seconds));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(ServerSilence::Seconds));
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
     curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
@@ -245,6 +251,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.code = 0;
     m_reply.failureText.clear();
     m_reply.answerTooLong.clear();
+    m_reply.otherProtocolGreeting.clear();
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -276,15 +283,16 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_FILETIME, long(isExists));
     curl_easy_setopt(handle, CURLOPT_HEADER, long(isPut || receives));
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &request);
+    if (isSftp())
+        request.greetingCheck = &m_greetingCheck;
     // Over SFTP a folder is only looked at when it is read.
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
     m_tls.setClosingGracefully(isPut && !isAborted());
-    const CURLcode code =
-        CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) {
-            return m_transfers.perform(easyHandle);
-        }));
+    CURLcode code = CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) {
+        return m_transfers.perform(easyHandle);
+    }));
     m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
@@ -294,6 +302,11 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
+    // A server of another protocol got nothing: as a connection never made.
+    if (!request.otherProtocolGreeting.isEmpty()) {
+        m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
+        code = CURLE_COULDNT_CONNECT;
+    }
     // The library's own bound on a reply, met by a line that never ends.
     if (code == CURLE_RECV_ERROR
         && m_reply.failureText.startsWith(QLatin1String("Too large response")))
@@ -365,8 +378,13 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     // afterwards goes unread, as the library closes the connection. Where it
     // arrived, vsftpd's and proftpd's 451 names a write that failed, for
     // whatever reason; other answers are refusals of their own.
+    // Over SFTP an upload was cut once some of it went: a connection never
+    // made (a server that never greeted) is no full space to look for.
+    curl_off_t uploaded = 0;
+    if (CURL *handle = easy(m_handle.load()))
+        curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &uploaded);
     const bool cut = CurlFailureKinds::mayHaveLostConnection(code)
-                     && (isSftp() || m_reply.code == 125 || m_reply.code == 150);
+                     && (isSftp() ? uploaded > 0 : m_reply.code == 125 || m_reply.code == 150);
     const bool failedWrite = !isSftp() && m_reply.code == 451;
     if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_reply.answerTooLong.isEmpty())
         return false;

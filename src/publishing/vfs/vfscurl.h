@@ -7,6 +7,7 @@
 #include "publishing/vfs/ftpmodelearning.h"
 #include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
+#include "publishing/vfs/sshgreetingcheck.h"
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
@@ -44,7 +45,10 @@ struct VFSCurlRequest;
 // replacing rename, sent over a session of its own (libcurl sends none).
 //
 // A failure says what happened in the user's words, with the server's own
-// answer where there is one; the error details keep libcurl's account.
+// answer where there is one; the error details keep libcurl's account. A
+// server that greets in another protocol (an SSH server met over FTP, an FTP
+// server over SFTP) is named as such, with nothing sent to it; one that says
+// nothing is given up after ServerSilence.
 class VFSCurl : public VirtualFileSystem
 {
     Q_OBJECT
@@ -135,6 +139,8 @@ private:
     SftpRenameSession m_renameSession;
     // Over SFTP, the ways of logging in and what the last login tried.
     SshLoginSetup m_sshLogin;
+    // Over SFTP, whether the server speaks SSH at all.
+    SshGreetingCheck m_greetingCheck;
     // What is trusted of the server, and why the last request was refused
     // for its certificate or host key.
     ServerTrust m_trust;

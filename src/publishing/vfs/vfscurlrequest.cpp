@@ -3,6 +3,8 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/knownhosts.h"
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/sshgreetingcheck.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurl.h"
 
@@ -87,6 +89,15 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
         return bytes;
     if (request->kind == VFSCurlRequest::Exists && request->owner->isAborted())
         return size_t(-1);
+    // An SSH server speaks first too, in its own protocol: the library
+    // would wait for an FTP reply until its time-out.
+    if (request->lastReply.isEmpty() && request->replyLines == 0
+        && ServerGreeting::protocolOf(QByteArray(data, int(qMin(bytes, size_t(16)))))
+               == ServerGreeting::Protocol::Ssh) {
+        request->otherProtocolGreeting =
+            QByteArray(data, int(qMin(bytes, size_t(ServerGreeting::MaximumLineBytes))));
+        return 0;
+    }
     // The library bounds a reply too, a little further, but says only that
     // the connection failed.
     request->replyBytes += qint64(bytes);
@@ -134,6 +145,13 @@ int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTo
     auto *request = static_cast<VFSCurlRequest *>(userData);
     if (!request)
         return 0;
+    if (SshGreetingCheck *check = request->greetingCheck) {
+        if (check->look(request->started.elapsed())
+            == SshGreetingCheck::Verdict::OtherProtocol) {
+            request->otherProtocolGreeting = check->greeting();
+            return 1;
+        }
+    }
     if (request->timer.elapsed() >= 70) {
         if (uploadTotal != 0 && uploadNow != 0)
             emit request->owner->progressUpload(request->progressPath, qint64(uploadNow),
@@ -159,9 +177,12 @@ QByteArray keyOf(const curl_khkey *key)
 int hostKeyCallback(CURL *, const curl_khkey *knownKey, const curl_khkey *foundKey,
                     enum curl_khmatch match, void *userData)
 {
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    // Whatever the key, the server speaks SSH.
+    if (request && request->greetingCheck)
+        request->greetingCheck->hostKeyShown();
     if (match == CURLKHMATCH_OK)
         return CURLKHSTAT_FINE;
-    auto *request = static_cast<VFSCurlRequest *>(userData);
     const QByteArray key = keyOf(foundKey);
     UntrustedServer refused;
     refused.kind = UntrustedServer::Kind::HostKey;

@@ -2,6 +2,8 @@
 
 #include "publishing/vfs/untrustedserver.h"
 
+class SshGreetingCheck;
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -28,12 +30,20 @@ struct VFSCurlRequest
         , progressPath(path)
     {
         timer.start();
+        started.start();
     }
 
     Kind kind;
     VFSCurl *owner;
     QIODevice *device;
     QElapsedTimer timer; // paces the progress reports
+    QElapsedTimer started;
+    // Over SFTP, the check of the session's server, told of the host key it
+    // shows and looking while the request runs.
+    SshGreetingCheck *greetingCheck = nullptr;
+    // The first line of a server that greeted in another protocol: an SSH
+    // server met over FTP, a server met over SFTP that greeted as FTP ones do.
+    QByteArray otherProtocolGreeting;
     QString remotePath;
     QString progressPath; // the file that progress reports name
     // The SSH host key of a server refused for it: met for the first time,

@@ -148,6 +148,9 @@ QString VFSFTP::connectionFailureText(const QString &action) const
     QMutexLocker locker(&m_resultsMutex);
     if (m_runAnswerTooLong)
         return TransportMessages::answerTooLong(info.host, m_runError);
+    // The client's text says what the server spoke.
+    if (m_runOtherProtocol)
+        return m_runError;
     if (m_runServerSilent) {
         return TransportMessages::noAnswer(
             info.host,
@@ -206,8 +209,8 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
         setError(1, TransportMessages::refusedDataConnection(host, remotePath, refusal), text);
     } else if (FtpCommander::isSpaceFull(code, refusal)) {
         // No room left on the server, or none left for the account: a
-        // quota the refusal states tells how much room is left.
-        const qint64 left = FtpQuotaStatement::roomLeft(refusal);
+        // quota the server states tells how much room is left.
+        const qint64 left = quotaRoomLeft(refusal);
         setError(1,
                  left >= 0 && left < size
                      ? TransportMessages::quotaFull(host, remotePath, size, left)
@@ -230,6 +233,23 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
     } else {
         setError(1, TransportMessages::refusedToStore(host, remotePath, refusal), text);
     }
+}
+
+qint64 VFSFTP::quotaRoomLeft(const QString &refusal)
+{
+    // Asked once the refused upload has gone: what a refusal states may
+    // still count the bytes it took in (proftpd's notice does), where the
+    // server's answer now does not. A server that knows no SITE QUOTA may
+    // state the quota in the refusal itself, as pure-ftpd does.
+    FtpCommanderItem item(FtpCommanderItem::Quota, QString());
+    item.label = QStringLiteral("quota");
+    if (runCommand(item)) {
+        QMutexLocker locker(&m_resultsMutex);
+        const qint64 left = FtpQuotaStatement::roomLeft(QString::fromUtf8(downloadedData));
+        if (left >= 0)
+            return left;
+    }
+    return FtpQuotaStatement::roomLeft(refusal);
 }
 
 bool VFSFTP::lastRunFailed() const
@@ -482,6 +502,8 @@ void VFSFTP::internal_finished(bool success)
     m_runLoginRefused = commander->isLoginRefused();
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();
+    m_runOtherProtocol = commander->hasConnectionError() && commander->client()
+                         && commander->client()->error() == FtpClient::OtherProtocol;
     m_refusal = commander->refusal();
     m_refusalCode = commander->refusalCode();
     m_refusedFolder = commander->refusedFolder();
@@ -522,7 +544,8 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
         }
         break;
     }
-    case FtpCommanderItem::Get: {
+    case FtpCommanderItem::Get:
+    case FtpCommanderItem::Quota: {
         QMutexLocker locker(&m_resultsMutex);
         downloadedData = item->receivedData;
         break;

@@ -85,6 +85,10 @@ private:
     // Sets the error of a failed upload of size bytes to remotePath: the
     // connection's failure, or the server's refusal with its answer.
     void setUploadError(const QString &remotePath, qint64 size);
+    // After an upload refused for the account's quota, whose refusal is
+    // given: the bytes the quota leaves, as the server states them; -1
+    // when it does not.
+    qint64 quotaRoomLeft(const QString &refusal);
     bool lastRunFailed() const;
     QString runErrorText() const;
     void removeFolder(const QString &folder);
@@ -102,6 +106,8 @@ private:
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;
+    // The server greeted in another protocol (the run's error says which).
+    bool m_runOtherProtocol = false;
     // The server's answer that failed the last run, its code, and the
     // folder whose creation it refused.
     QString m_refusal;

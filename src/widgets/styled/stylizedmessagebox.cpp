@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +36,39 @@ QFont fixedWidthFont()
     return font;
 }
 
+// The text for a wrapped label, with a break opportunity (a zero-width
+// space) between the characters of every word wider than half the screen:
+// a word no line holds, such as a certificate's name or a file's, wraps
+// where the line ends instead of widening the box past the screen.
+QString withLongWordsBreakable(const QLabel *label, const QString &text)
+{
+    // The label's style sheet sets its face.
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    const QScreen *screen = label->screen();
+    const int widest = (screen ? screen->availableGeometry().width() : 800) / 2;
+    QString shown;
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
+    int start = 0;
+    for (int end = lineBreaks.toNextBoundary(); end > 0; end = lineBreaks.toNextBoundary()) {
+        const QString word = text.mid(start, end - start);
+        start = end;
+        if (metrics.horizontalAdvance(word) <= widest) {
+            shown += word;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+        int from = 0;
+        for (int to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+            if (from > 0)
+                shown += QChar(0x200b);
+            shown += word.midRef(from, to - from);
+            from = to;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &pixmap,
@@ -55,6 +90,9 @@ StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &pixmap,
     m_fixedWidthLabel->setFont(fixedWidthFont());
     m_fixedWidthLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_fixedWidthLabel->setObjectName(QStringLiteral("fixedWidthText"));
+    m_titleLabel->setObjectName(QStringLiteral("title"));
+    m_textLabel->setObjectName(QStringLiteral("text"));
+    m_informativeLabel->setObjectName(QStringLiteral("informativeText"));
     m_buttonBox = new QDialogButtonBox(this);
     mGridLayout = new QGridLayout(this);
 
@@ -96,17 +134,20 @@ void StylizedMessageBox::setPixmap(const QPixmap &pixmap)
 
 void StylizedMessageBox::setTitle(const QString &title)
 {
-    m_titleLabel->setText(title);
+    m_title = title;
+    m_titleLabel->setText(withLongWordsBreakable(m_titleLabel, title));
 }
 
 void StylizedMessageBox::setText(const QString &text)
 {
-    m_textLabel->setText(text);
+    m_text = text;
+    m_textLabel->setText(withLongWordsBreakable(m_textLabel, text));
 }
 
 void StylizedMessageBox::setInformativeText(const QString &text)
 {
-    m_informativeLabel->setText(text);
+    m_informativeText = text;
+    m_informativeLabel->setText(withLongWordsBreakable(m_informativeLabel, text));
 }
 
 void StylizedMessageBox::setFixedWidthText(const QString &text)
@@ -122,17 +163,17 @@ QString StylizedMessageBox::fixedWidthText() const
 
 QString StylizedMessageBox::title() const
 {
-    return m_titleLabel->text();
+    return m_title;
 }
 
 QString StylizedMessageBox::text() const
 {
-    return m_textLabel->text();
+    return m_text;
 }
 
 QString StylizedMessageBox::informativeText() const
 {
-    return m_informativeLabel->text();
+    return m_informativeText;
 }
 
 void StylizedMessageBox::setStandardButtons(QDialogButtonBox::StandardButtons buttons)
@@ -165,7 +206,7 @@ QSize StylizedMessageBox::sizeHint() const
 
 int StylizedMessageBox::exec()
 {
-    m_informativeLabel->setVisible(!m_informativeLabel->text().isEmpty());
+    m_informativeLabel->setVisible(!m_informativeText.isEmpty());
     return QDialog::exec();
 }
 

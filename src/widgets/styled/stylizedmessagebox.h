@@ -14,9 +14,11 @@ class QPushButton;
 // The application's modal message box: an icon, a bold title, the message,
 // an optional line in a fixed-width face (a fingerprint to compare) and an
 // optional informative text above a row of standard buttons. Every text is
-// shown as plain text, whatever it holds. The warning() and information()
-// forms run a box and answer the standard button that was clicked last
-// (NoButton when the box was closed otherwise).
+// shown as plain text, whatever it holds; a word wider than half the screen
+// wraps where the line ends, so that the box stays within the screen. The
+// labels are named "title", "text", "informativeText" and "fixedWidthText".
+// The warning() and information() forms run a box and answer the standard
+// button that was clicked last (NoButton when the box was closed otherwise).
 class StylizedMessageBox : public QDialog
 {
     Q_OBJECT
@@ -87,6 +89,10 @@ private:
     QLabel *m_textLabel = nullptr;
     QLabel *m_informativeLabel = nullptr;
     QLabel *m_fixedWidthLabel = nullptr;
+    // The texts as given; their labels may show them with breaks in long words.
+    QString m_title;
+    QString m_text;
+    QString m_informativeText;
     QDialogButtonBox *m_buttonBox = nullptr;
     QPointer<QPushButton> m_clickedButton;
 };

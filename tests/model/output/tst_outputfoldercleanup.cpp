@@ -26,6 +26,8 @@ private slots:
     void treeDeeperThanTheBoundIsLeftBelowIt();
     void sizeCountsTheGeneratedFiles_data();
     void sizeCountsTheGeneratedFiles();
+    void secretsAreMadeTheOwnersAlone_data();
+    void secretsAreMadeTheOwnersAlone();
 
 private:
     // A site folder with its output folder "$preview/".
@@ -212,6 +214,67 @@ void TestOutputFolderCleanup::sizeCountsTheGeneratedFiles()
         size = cleanup.sizeOf(generated);
     }
     QCOMPARE(size, qint64(100 + 20 + 100 + 300));
+}
+
+void TestOutputFolderCleanup::secretsAreMadeTheOwnersAlone_data()
+{
+    // How the site's settings file, left readable by an earlier run, stands
+    // in the output folder: a file of its own, another name of the owner's
+    // file elsewhere (a hard link), or a symbolic link to it.
+    QTest::addColumn<QString>("form");
+    // The mode the file has before the clean-up.
+    QTest::addColumn<int>("mode");
+    // The mode the output folder's name then leads to, and whether it is
+    // still the same file as before.
+    QTest::addColumn<int>("outputMode");
+    QTest::addColumn<bool>("sameFile");
+
+    QTest::newRow("a file of its own") << "own" << 0644 << 0600 << true;
+    // The owner's file keeps its mode: the site gets a copy of its own.
+    QTest::newRow("a hard link, readable") << "hard link" << 0644 << 0600 << false;
+    QTest::newRow("a hard link, owner-only already") << "hard link" << 0600 << 0600 << true;
+    // A link is left as it is, and what it leads to too.
+    QTest::newRow("a symbolic link") << "symbolic link" << 0644 << 0644 << true;
+}
+
+void TestOutputFolderCleanup::secretsAreMadeTheOwnersAlone()
+{
+    QFETCH(QString, form);
+    QFETCH(int, mode);
+    QFETCH(int, outputMode);
+    QFETCH(bool, sameFile);
+
+    Site site;
+    QTemporaryDir outside;
+    const QString owners = outside.filePath(QStringLiteral("settings.php"));
+    const QString secret = site.output() + QStringLiteral("_.htZuGlobalFunction.php");
+    const QByteArray owner = QFile::encodeName(owners);
+    const QByteArray output = QFile::encodeName(secret);
+    const bool own = form == QLatin1String("own");
+    QVERIFY(TestFiles::writeText(own ? secret : owners, "<?php $k;"));
+    QCOMPARE(::chmod(own ? output.constData() : owner.constData(), mode_t(mode)), 0);
+    if (form == QLatin1String("hard link"))
+        QCOMPARE(::link(owner.constData(), output.constData()), 0);
+    else if (form == QLatin1String("symbolic link"))
+        QVERIFY(QFile::link(owners, secret));
+    struct stat before;
+    QCOMPARE(::stat(output.constData(), &before), 0);
+
+    const OutputFolderCleanup cleanup(site.output(), site.dir.filePath(QStringLiteral("files/")));
+    QCOMPARE(cleanup.keepSecretsToOwner(), QStringList());
+
+    struct stat after;
+    QCOMPARE(::stat(output.constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & 07777), outputMode);
+    QCOMPARE(after.st_ino == before.st_ino, sameFile);
+    QCOMPARE(TestFiles::readText(secret), QByteArray("<?php $k;"));
+    QCOMPARE(QFileInfo(secret).isSymLink(), form == QLatin1String("symbolic link"));
+    if (!own) {
+        struct stat owned;
+        QCOMPARE(::stat(owner.constData(), &owned), 0);
+        QCOMPARE(int(owned.st_mode & 07777), mode);
+        QCOMPARE(TestFiles::readText(owners), QByteArray("<?php $k;"));
+    }
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestOutputFolderCleanup)

@@ -158,7 +158,7 @@ QStringList TestAsyncConnectionTest::run(AsyncConnectionTest &test,
             [&events](const QString &text) { events << QStringLiteral("text ") + text; });
     QSignalSpy ended(&test, &AsyncConnectionTest::setCheckedButton);
     test.start(QStringLiteral("space"), settings);
-    // Bounded well beyond the client's own 25 s for one silent step: a test
+    // Bounded well beyond the client's own 20 s for one silent step: a test
     // of several steps may take longer than one step's bound on a busy
     // machine, and a hung test is still told from a slow one.
     if (!ended.wait(120000))

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -191,7 +192,8 @@ void TestPublicationSettingsCertificate::answer()
 // host's; signed by an authority this computer trusts, for other names
 // than the host. The question and the page quote the names as they stand,
 // less what cannot be shown, cut where too long, and show the true
-// fingerprint whole on a line of its own.
+// fingerprint whole on a line of its own; the question wraps the long name
+// within the screen.
 void TestPublicationSettingsCertificate::hostileNamesShownAsText()
 {
     const QString markup = QStringLiteral(
@@ -214,24 +216,25 @@ void TestPublicationSettingsCertificate::hostileNamesShownAsText()
     QPushButton *button = opened.button;
     QLabel *label = opened.label;
 
-    // What each label of the question shows, read while it is up.
+    // What the labels of the question show, read while it is up, and
+    // whether it stands within the screen.
     QStringList shown;
     bool fixedPitch = false;
+    QRect frame;
+    QRect screen;
     MessageBoxAnswerer answerer(QDialogButtonBox::No);
     answerer.setBeforeAnswer([&] {
         auto *box = qobject_cast<StylizedMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        for (const QString &written : {box->text(), box->fixedWidthText()}) {
-            const QList<QLabel *> labels = box->findChildren<QLabel *>();
-            for (const QLabel *candidate : labels) {
-                if (candidate->text() == written && !written.isEmpty()) {
-                    shown << shownText(candidate);
-                    if (written == box->fixedWidthText())
-                        fixedPitch = QFontInfo(candidate->font()).fixedPitch();
-                }
-            }
+        for (const char *name : {"text", "fixedWidthText"}) {
+            if (const auto *label = box->findChild<QLabel *>(QLatin1String(name)))
+                shown << shownText(label);
         }
+        if (const auto *fixed = box->findChild<QLabel *>(QStringLiteral("fixedWidthText")))
+            fixedPitch = QFontInfo(fixed->font()).fixedPitch();
+        frame = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
     });
     button->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, 30000);
@@ -247,6 +250,12 @@ void TestPublicationSettingsCertificate::hostileNamesShownAsText()
                                                "fingerprint is:"),
                           hostile.serverFingerprint()}));
     QVERIFY(fixedPitch);
+    // The long name wraps: the question is no wider than the screen (where
+    // it stands is the window manager's).
+    QVERIFY2(frame.width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 px wide on a %2 px screen")
+                            .arg(frame.width())
+                            .arg(screen.width())));
 
     // Refused: the page says why, quoting the names as they stand too.
     QTRY_VERIFY_WITH_TIMEOUT(!button->isChecked(), 30000);

@@ -45,6 +45,8 @@ private slots:
     void recordsOneCertificatePerServer_data();
     void recordsOneCertificatePerServer();
     void oversizedFileIsNotRead();
+    void oversizedCertificateIsNamed_data();
+    void oversizedCertificateIsNamed();
     void unsoundRecordIsRefused_data();
     void unsoundRecordIsRefused();
 
@@ -482,6 +484,56 @@ bool endsInTime(const std::function<void()> &work, const QString &path)
 }
 
 } // namespace
+
+void TestCertificateTrust::oversizedCertificateIsNamed_data()
+{
+    // A certificate far larger than any server's, signed by an authority
+    // the computer trusts: one made out to 10,000 names, or to one name of
+    // 1 MB.
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QStringList>("names");
+    QStringList many;
+    for (int i = 0; i < 10000; ++i)
+        many << QStringLiteral("host%1.example.org").arg(i);
+    const QStringList huge{QString(1 << 20, QLatin1Char('a'))};
+    QTest::newRow("FTPS explicit, 10,000 names") << 2 << many;
+    QTest::newRow("FTPS implicit, 10,000 names") << 3 << many;
+    QTest::newRow("FTPS explicit, a name of 1 MB") << 2 << huge;
+    QTest::newRow("FTPS implicit, a name of 1 MB") << 3 << huge;
+}
+
+// The handshake stops reading the certificate past the bound of one; the
+// refusal says so, not that the protocol or the port may be wrong, and
+// offers nothing to accept. The password is not sent.
+void TestCertificateTrust::oversizedCertificateIsNamed()
+{
+    QFETCH(int, protocol);
+    QFETCH(QStringList, names);
+    TestCertificates oversized;
+    QVERIFY2(oversized.createForNames(names), qPrintable(oversized.errorString()));
+    TrustedStore trusted;
+    QVERIFY2(trusted.install(oversized.caFile()), qPrintable(trusted.errorString()));
+    VsftpdServer server;
+    QVERIFY2(server.start(m_account,
+                          protocol == 2 ? VsftpdServer::Security::ExplicitTls
+                                        : VsftpdServer::Security::ImplicitTls,
+                          &oversized, VsftpdServer::ProtocolLog),
+             qPrintable(server.errorString()));
+
+    VFSCurl transport;
+    QVERIFY(transport.connectTo(connectionFor(protocol, server)));
+    QVERIFY(!transport.putData("x", QStringLiteral("site/x.txt"), true));
+    QVERIFY(transport.hasConnectionError());
+    QCOMPARE(transport.errorString(),
+             QStringLiteral("The certificate of 127.0.0.1 is larger than the 100 KB a "
+                            "certificate may take here (a server's is a few KB): ask your "
+                            "provider for a certificate of the usual size; until then do not "
+                            "publish."));
+    QVERIFY(!transport.untrustedServer().isValid());
+    QVERIFY2(!loggedIn(server.loggedCommands()),
+             qPrintable(server.loggedCommands().join(QStringLiteral(", "))));
+    QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("x.txt"))));
+}
 
 void TestCertificateTrust::unsoundRecordIsRefused_data()
 {

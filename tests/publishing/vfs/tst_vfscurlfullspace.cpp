@@ -132,16 +132,18 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
     const QString mayBeFull = "127.0.0.1 could not write site/media/gros fichier.bin (\"%1\"): its "
                               "web space may be full. Remove files you no longer need from it, or "
                               "ask your provider, then publish again.";
-    // The quota the server states, against what the file needs.
-    const auto quotaLeft = [](int megabytes) {
+    // The quota the server states, against what the file needs: the quota
+    // of 1 MB less the small file sent first, which proftpd counts in bytes
+    // and pure-ftpd in whole kilobytes. The refused upload, removed, takes
+    // none of it.
+    const auto quotaLeft = [](int megabytes, const QString &server) {
         return "^" + QRegularExpression::escape(
                    QStringLiteral("The web space on 127.0.0.1 is full: site/media/gros fichier.bin "
-                                  "needs %1 KB, and the account's quota leaves ")
-                       .arg(megabytes * 1024))
-               + "\\d+"
-               + QRegularExpression::escape(
-                   " KB. Remove files you no longer need from it, or ask your provider for more "
-                   "room, then publish again.")
+                                  "needs %1 KB, and the account's quota leaves %2 KB. Remove "
+                                  "files you no longer need from it, or ask your provider for "
+                                  "more room, then publish again.")
+                       .arg(megabytes * 1024)
+                       .arg(server == QLatin1String("proftpd") ? 1023 : 1024))
                + "$";
     };
     const QString noRoomLeft =
@@ -157,8 +159,10 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
                             "removed";
     for (const int megabytes : {3, 24}) {
         const QByteArray size = " " + QByteArray::number(megabytes) + " MB";
-        const QString pureFtpdQuota = quoting(refused, pureFtpd) + "|" + quotaLeft(megabytes);
-        const QString proftpdQuota = quoting(refused, proftpd) + "|" + quotaLeft(megabytes);
+        const QString pureFtpdQuota =
+            quoting(refused, pureFtpd) + "|" + quotaLeft(megabytes, "pure-ftpd");
+        const QString proftpdQuota =
+            quoting(refused, proftpd) + "|" + quotaLeft(megabytes, "proftpd");
         QTest::newRow("FTP, vsftpd" + size)
             << "vsftpd" << "disk" << false << 0 << megabytes << quoting(refused, vsftpd);
         QTest::newRow("FTPS explicit, vsftpd" + size)
@@ -171,13 +175,16 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
             << "pure-ftpd" << "quota" << false << 2 << megabytes << pureFtpdQuota;
         // The own client reads the whole refusal, the quota's statement in it.
         QTest::newRow("FTP own client, pure-ftpd" + size)
-            << "pure-ftpd" << "quota" << true << 0 << megabytes << quotaLeft(megabytes);
+            << "pure-ftpd" << "quota" << true << 0 << megabytes
+            << quotaLeft(megabytes, "pure-ftpd");
         QTest::newRow("FTP, proftpd" + size)
             << "proftpd" << "quota" << false << 0 << megabytes << proftpdQuota;
         QTest::newRow("FTPS explicit, proftpd" + size)
             << "proftpd" << "quota" << false << 2 << megabytes << proftpdQuota;
+        // The own client asks again once the refused upload has gone: the
+        // refusal counts it.
         QTest::newRow("FTP own client, proftpd" + size)
-            << "proftpd" << "quota" << true << 0 << megabytes << quotaLeft(megabytes);
+            << "proftpd" << "quota" << true << 0 << megabytes << quotaLeft(megabytes, "proftpd");
         // A quota server on a full disk, with room left in the quota.
         QTest::newRow("FTP, pure-ftpd, full disk" + size)
             << "pure-ftpd" << "disk" << false << 0 << megabytes

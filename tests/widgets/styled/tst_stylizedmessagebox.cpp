@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -77,6 +78,8 @@ private slots:
     void labelTextIsEngraved();
     void textsAreShownAsTheyStand_data();
     void textsAreShownAsTheyStand();
+    void longWordsWrapWithinTheScreen_data();
+    void longWordsWrapWithinTheScreen();
 };
 
 void tst_StylizedMessageBox::answerIsTheLastClickedButton_data()
@@ -302,6 +305,64 @@ void tst_StylizedMessageBox::textsAreShownAsTheyStand()
                                                   QDialogButtonBox::Ok);
     QCOMPARE(shown, (QStringList{title, message, informative, fixed}));
     QVERIFY(fixedPitch);
+}
+
+void tst_StylizedMessageBox::longWordsWrapWithinTheScreen_data()
+{
+    // A word no line of the box holds, in each of its wrapped texts: the
+    // longest host name a certificate may be made out to, or a file's name.
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("word");
+    const QString hostName = QString(253, QLatin1Char('a'));
+    // Each letter with its accent apart: they stay together.
+    const QString accented = QStringLiteral("e\u0301").repeated(120);
+    for (const char *label : {"title", "text", "informativeText"}) {
+        QTest::newRow(QByteArray(label) + ", a host name") << label << hostName;
+        QTest::newRow(QByteArray(label) + ", combining accents") << label << accented;
+    }
+}
+
+void tst_StylizedMessageBox::longWordsWrapWithinTheScreen()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, word);
+    // A word a line holds is shown as it stands.
+    const QString path = QStringLiteral("/home/me/sites/caf\u00e9/index.html");
+    QString title = QStringLiteral("Title");
+    QString message = QStringLiteral("Text ") + path;
+    QString informative = QStringLiteral("More");
+    QString &longOne = label == QLatin1String("title")  ? title
+                       : label == QLatin1String("text") ? message
+                                                        : informative;
+    longOne += QStringLiteral(" \u201c") + word + QStringLiteral("\u201d, then more.");
+
+    QRect frame;
+    QRect screen;
+    QString shown;
+    QString shownPath;
+    int lines = 0;
+    bool apart = false;
+    whenModal([&](StylizedMessageBox *box) {
+        screen = box->screen()->availableGeometry();
+        frame = box->frameGeometry();
+        const auto *wrapped = box->findChild<QLabel *>(label);
+        shown = shownText(wrapped);
+        apart = wrapped->text().contains(QStringLiteral("\u200b\u0301"));
+        lines = wrapped->height() / wrapped->fontMetrics().lineSpacing();
+        shownPath = box->findChild<QLabel *>(QStringLiteral("text"))->text();
+        box->reject();
+    });
+    StylizedMessageBox::warningWithFixedWidthLine(nullptr, QString(), title, message,
+                                                  QStringLiteral("AA:BB"), informative,
+                                                  QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1 px wide on a %2 px screen")
+                                                    .arg(frame.width())
+                                                    .arg(screen.width())));
+    QCOMPARE(shown, longOne);
+    QVERIFY2(lines >= 2, qPrintable(QString::number(lines)));
+    QVERIFY(!apart);
+    if (label != QLatin1String("text"))
+        QCOMPARE(shownPath, message);
 }
 
 QUILLORA_TEST_MAIN(tst_StylizedMessageBox)

@@ -1,0 +1,221 @@
+#include "publishing/vfs/vfscurl.h"
+#include "publishing/vfs/vfsftp.h"
+
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+
+namespace {
+
+// A peer on 127.0.0.1 that greets every connection with one line (or with
+// none), then says nothing more, keeping what it is sent. Runs on the
+// test's thread's events.
+class GreetingPeer : public QObject
+{
+public:
+    explicit GreetingPeer(const QByteArray &greeting)
+        : m_greeting(greeting)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QIODevice::readyRead, this,
+                        [this, socket] { m_received += socket->readAll(); });
+                if (!m_greeting.isEmpty())
+                    socket->write(m_greeting + "\r\n");
+            }
+        });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    quint16 port() const { return m_server.serverPort(); }
+    QByteArray received() const { return m_received; }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_greeting;
+    QByteArray m_received;
+};
+
+} // namespace
+
+// A port that answers in another protocol than the one the publication
+// settings name, against real servers on 127.0.0.1: OpenSSH's sshd given as
+// an FTP server, over the own client ("FTP") and libcurl's ("FTP
+// Optimized", FTPS), and vsftpd given as an SFTP server; and a peer whose
+// greeting is hostile text, or nothing. The transport names the protocol
+// the server spoke, from its first line, and sends no login.
+class TestOtherProtocolPort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void portOfAnotherProtocolIsNamed_data();
+    void portOfAnotherProtocolIsNamed();
+
+private:
+    TestAccount m_account;
+    QTemporaryDir m_local;
+    SshServer m_ssh;
+    VsftpdServer m_ftp;
+};
+
+void TestOtherProtocolPort::initTestCase()
+{
+    QVERIFY(m_local.isValid());
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    m_ssh.setLogged(true);
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+}
+
+void TestOtherProtocolPort::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_ssh.stop();
+    m_account.remove();
+}
+
+void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
+{
+    // The protocol of the settings, as TransferProtocol numbers it; the
+    // peer ("sshd", "vsftpd", or "greeting" with the line given, empty for
+    // none); the message, as a pattern, "%1" standing for the port.
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<QByteArray>("greeting");
+    QTest::addColumn<QString>("message");
+
+    const QString ssh = QStringLiteral(
+        "^127\\.0\\.0\\.1 answers on port %1 as an SSH server \\(\"%2\"\\), not as an FTP "
+        "server: choose \"SFTP\" as the protocol in the publication settings, or the port of "
+        "its FTP server\\.$");
+    const QString ftp = QStringLiteral(
+        "^127\\.0\\.0\\.1 answers on port %1 as an FTP server \\(\"%2\"\\), not as an SSH "
+        "server: choose an FTP protocol in the publication settings, or the port of its SSH "
+        "server \\(most often 22\\)\\.$");
+    const QString openSsh = QStringLiteral("SSH-2\\.0-OpenSSH_[^\"]+");
+    for (const int protocol : {-1, 0, 2}) {
+        const QByteArray client = protocol == -1 ? "FTP, "
+                                  : protocol == 0 ? "FTP Optimized, "
+                                                  : "FTPS explicit, ";
+        QTest::newRow(client + "sshd's port")
+            << protocol << "sshd" << QByteArray() << ssh.arg("%1", openSsh);
+    }
+    QTest::newRow("SFTP, vsftpd's port")
+        << 4 << "vsftpd" << QByteArray() << ftp.arg("%1", QStringLiteral("220 [^\"]+"));
+
+    // What the server wrote is shown fit to read: no control or
+    // bidirectional character, and no more than an identification holds.
+    const QByteArray hostile = "\xe2\x80\xae<b>evil</b>\x07" + QByteArray(300, 'x');
+    const auto shown = [](const QString &start) {
+        QString text = start + QStringLiteral("\ufffd<b>evil</b>\ufffd");
+        text += QString(255 - text.size(), QLatin1Char('x')) + QChar(0x2026);
+        return QRegularExpression::escape(text);
+    };
+    for (const int protocol : {-1, 0}) {
+        QTest::newRow(protocol == -1 ? "FTP, hostile SSH greeting"
+                                     : "FTP Optimized, hostile SSH greeting")
+            << protocol << "greeting" << "SSH-2.0-" + hostile
+            << ssh.arg("%1", shown(QStringLiteral("SSH-2.0-")));
+    }
+    QTest::newRow("SFTP, hostile FTP greeting")
+        << 4 << "greeting" << "220 " + hostile << ftp.arg("%1", shown(QStringLiteral("220 ")));
+
+    // A server that identifies itself as an SSH server, or says nothing,
+    // is not taken for another protocol's: it does not answer.
+    const QString noAnswer = QStringLiteral(
+        "^127\\.0\\.0\\.1 does not answer on port %1: check the host name and the port in the "
+        "publication settings, and that the server is running\\.$");
+    QTest::newRow("SFTP, silent after its identification")
+        << 4 << "greeting" << QByteArray("SSH-2.0-OpenSSH_9.2p1") << noAnswer;
+    QTest::newRow("SFTP, a listener that never greets")
+        << 4 << "greeting" << QByteArray() << noAnswer;
+}
+
+void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
+{
+    QFETCH(int, protocol);
+    QFETCH(QString, peer);
+    QFETCH(QByteArray, greeting);
+    QFETCH(QString, message);
+
+    GreetingPeer greetingPeer(greeting);
+    quint16 port = 0;
+    if (peer == QLatin1String("sshd")) {
+        port = m_ssh.port();
+    } else if (peer == QLatin1String("vsftpd")) {
+        port = m_ftp.port();
+        m_ftp.markLog();
+    } else {
+        QVERIFY(greetingPeer.listen());
+        port = greetingPeer.port();
+    }
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
+
+    bool sent = true;
+    bool connectionError = false;
+    QString error;
+    const auto send = [&](VirtualFileSystem &vfs) {
+        if (vfs.connectTo(info)) {
+            sent = vfs.putData("x", QStringLiteral("x.html"), true);
+            connectionError = vfs.hasConnectionError();
+        }
+        error = vfs.errorString();
+    };
+    if (protocol == -1) {
+        // The own client runs on this thread's events while it waits, the
+        // greeting peer's among them.
+        VFSFTP vfs;
+        send(vfs);
+    } else {
+        // The library's transport waits in its thread for the server, which
+        // may answer from this one.
+        std::atomic<bool> finished{false};
+        std::thread worker([&] {
+            {
+                VFSCurl vfs;
+                send(vfs);
+            }
+            finished = true;
+        });
+        const bool ended = QTest::qWaitFor([&] { return finished.load(); }, 120000);
+        worker.join();
+        QVERIFY(ended);
+    }
+
+    QVERIFY2(!sent, qPrintable(error));
+    QVERIFY2(connectionError, qPrintable(error));
+    QVERIFY2(QRegularExpression(message.arg(port)).match(error).hasMatch(), qPrintable(error));
+    // No login went to the server of another protocol.
+    if (peer == QLatin1String("vsftpd")) {
+        const QStringList commands = m_ftp.loggedCommands();
+        QVERIFY2(commands.filter(QRegularExpression(QStringLiteral("^(USER|PASS)\\b"))).isEmpty(),
+                 qPrintable(commands.join(QStringLiteral(", "))));
+    } else if (peer == QLatin1String("greeting")) {
+        QVERIFY2(!greetingPeer.received().contains("USER")
+                     && !greetingPeer.received().contains(m_account.password().toUtf8()),
+                 greetingPeer.received().constData());
+    }
+}
+
+QUILLORA_TEST_MAIN(TestOtherProtocolPort)
+#include "tst_otherprotocolport.moc"
