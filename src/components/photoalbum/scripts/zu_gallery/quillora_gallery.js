@@ -13,8 +13,9 @@
    keyboard's focus. An album whose definition cannot be had (an outside
    photo service, a missing file) keeps what its markup shows.
    On a page whose scripts wait, what a visitor clicks in an album before
-   it is bound waits for it (ZU_libraryBusy): a thumbnail opens the
-   lightbox then, or leads to its picture where the album cannot start. */
+   it is bound waits for it (ZU_libraryBusy, which names the album): a
+   thumbnail opens the lightbox then, or leads to its picture where the
+   album cannot start. */
 (function ($) {
     if (!$)
         return;
@@ -546,8 +547,9 @@
         // here; an album without folder has nothing to show.
         if (params.source || !params.config_key)
             return;
-        // Until the album is bound, or cannot be, a click in it waits.
-        var bound = typeof ZU_libraryBusy === 'function' ? ZU_libraryBusy() : function () {};
+        // Until the album is bound, or cannot be, a click in it waits; one
+        // elsewhere on the page does not.
+        var bound = typeof ZU_libraryBusy === 'function' ? ZU_libraryBusy(box) : function () {};
         $.ajax({url: definitionUrl(params), dataType: 'text', cache: true})
             .done(function (text) {
                 try {
