@@ -20,7 +20,10 @@
     if (!$)
         return;
 
+    // The strip of page buttons, as tall as its buttons (quillora.css):
+    // taller where a finger hits them.
     var NAVIGATOR_HEIGHT = 24;
+    var COARSE_NAVIGATOR_HEIGHT = 44;
 
     var TIP = {
         zoomIn: 'Tooltip:Zoom in',
@@ -237,11 +240,13 @@
             var g = this.global;
             var navigator = number(g.type_display_page_navigator, 0);
             if (navigator === 1 || navigator === 2) {
+                var strip = window.matchMedia && window.matchMedia('(pointer: coarse)').matches
+                    ? COARSE_NAVIGATOR_HEIGHT : NAVIGATOR_HEIGHT;
                 this.pager = $('<div class="zu-gallery-control zu-gallery-pager"></div>')
                     .appendTo(this.navigation);
                 this.navigation.css({position: 'absolute', left: 0, width: this.width + 'px',
-                                     height: NAVIGATOR_HEIGHT + 'px', overflow: 'hidden',
-                                     top: (navigator === 1 ? this.height - NAVIGATOR_HEIGHT
+                                     height: strip + 'px', overflow: 'hidden',
+                                     top: (navigator === 1 ? this.height - strip
                                                            : this.height) + 'px'});
                 if (navigator === 1)
                     this.navigation.addClass('zu-gallery-navigation-inner');
