@@ -223,10 +223,13 @@ class WaitingPages(browser.BrowserTestCase):
             actions.pointer_action.move_to(element, dx, dy).pointer_down().pointer_up()
             actions.perform()
 
-    def act_twice(self, element):
-        """Two clicks of a real pointer on element, SECOND_CLICK apart."""
-        ActionChains(self.driver).move_to_element(element).click().pause(SECOND_CLICK) \
-            .click().perform()
+    def act_twice(self, first, second=None):
+        """Two clicks of a real pointer, on first, then SECOND_CLICK later on
+        second (where the pointer is moved to it) or on first again."""
+        chain = ActionChains(self.driver).move_to_element(first).click().pause(SECOND_CLICK)
+        if second is not None:
+            chain.move_to_element(second)
+        chain.click().perform()
 
     def typed_in(self, control):
         """The control, once the visitor has typed what it takes."""
@@ -325,16 +328,20 @@ class EarlyClicks(WaitingPages):
         self.same_before_and_after(CONTROLS)
 
     def test_two_quick_clicks_do_before_the_scripts_what_they_do_after(self):
-        for name in ('add to cart', 'sub-menu parent'):
+        # The control clicked twice; or the first and, once the cart's
+        # window it opens lies over the page, the second product's button.
+        for name, second in (('add to cart', None), ('sub-menu parent', None),
+                             ('add to cart', '.zu-market-prod:nth-of-type(2) .zu-market-prod-add')):
             control = CONTROLS[name]
-            with self.subTest(control=name):
+            then = lambda: self.element(second) if second else None
+            with self.subTest(control=name, then=second):
                 try:
                     self.open_ready(control.page)
-                    self.act_twice(self.element(control.selector))
+                    self.act_twice(self.element(control.selector), then())
                     later = self.done(control)
                     self.new_visitor()
                     self.open_waiting(control.page)
-                    self.act_twice(self.element(control.selector))
+                    self.act_twice(self.element(control.selector), then())
                     self.gate.release()
                     self.wait_for(ALL_GIVEN_BACK)
                     early = self.done(control)
