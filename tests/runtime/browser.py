@@ -188,6 +188,7 @@ def free_port():
 
 _driver = None
 _profile = None
+_popups_blocked = False
 
 
 def _close_browser():
@@ -198,19 +199,27 @@ def _close_browser():
     shutil.rmtree(_profile, ignore_errors=True)
 
 
-def browser(page_load='normal'):
+def browser(page_load='normal', popups_blocked=False):
     """The module's headless Chromium, started on first use. page_load is
     when loading a page is done for its commands: 'normal' once it has
     loaded, 'eager' once it is read (its pictures and the scripts it fetches
-    may still be on their way); a module uses one."""
-    global _driver, _profile
+    may still be on their way); popups_blocked, whether it blocks a window
+    that no action of the visitor's opens, as a visitor's browser does; a
+    module uses one of each."""
+    global _driver, _profile, _popups_blocked
     if _driver is not None:
         if _driver.capabilities.get('pageLoadStrategy') != page_load:
             raise RuntimeError('one module, one page load strategy')
+        if _popups_blocked != popups_blocked:
+            raise RuntimeError('one module, one popup blocker')
         return _driver
     _profile = tempfile.mkdtemp(prefix='quillora-chromium-')
     options = webdriver.ChromeOptions()
     options.page_load_strategy = page_load
+    # ChromeDriver lets every window open unless told otherwise.
+    _popups_blocked = popups_blocked
+    if popups_blocked:
+        options.add_experimental_option('excludeSwitches', ['disable-popup-blocking'])
     # Chromium's sandbox refuses to start as root, and only there.
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
@@ -312,8 +321,10 @@ class BrowserTestCase(unittest.TestCase):
     # router when router is set.
     server = 'preview'
     router = False
-    # When a page counts as loaded (see browser()).
+    # When a page counts as loaded, and whether windows nobody asked for
+    # are blocked (see browser()).
     page_load = 'normal'
+    popups_blocked = False
 
     @classmethod
     def setUpClass(cls):
@@ -321,7 +332,7 @@ class BrowserTestCase(unittest.TestCase):
         try:
             cls.base = (cls.site.serve_php(router=cls.router) if cls.server == 'php'
                         else cls.site.serve())
-            cls.driver = browser(cls.page_load)
+            cls.driver = browser(cls.page_load, cls.popups_blocked)
         except Exception:
             cls.site.close()
             raise

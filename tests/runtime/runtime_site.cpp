@@ -1589,6 +1589,37 @@ void buildLanguageSwitch(SiteFolder &site)
     addMenu(contact, QRect(20, 20, 400, 30), false, toggle, toggleLabels);
 }
 
+// A shop page with the site search beside it, the button to the cart and
+// one that opens the other page in a new window after its author's script
+// (which counts its runs); the other page leads back.
+void buildEarlyShop(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    MarketOptions::save();
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Boutique de th\u00e9"}, {"en", "Tea shop"}});
+    addSearchBox(home);
+    addTeaPotShop(home);
+    TrelmDataButton *cart = addButton(home, QRect(440, 80, 160, 30), QStringLiteral("Cart (%)"));
+    cart->graphic_props.link.setTypeValue(HyperLink::MarketCardLink);
+    TrelmDataButton *window = addButton(home, QRect(440, 130, 160, 30), QStringLiteral("Window"));
+    HyperLink &link = window->graphic_props.link;
+    link.setTypeValue(HyperLink::PageLink);
+    link.setUrl(QStringLiteral("other.wpml"));
+    link.setOpening(1);
+    link.js_onclick = QStringLiteral(
+        "document.body.setAttribute('data-counted',"
+        " String(Number(document.body.getAttribute('data-counted') || 0) + 1));");
+    WebPageData *other = site.addPage(QStringLiteral("other.wpml"));
+    setPageTexts(other, {{"fr", "Autre"}, {"en", "Other"}});
+    TrelmDataButton *back = addButton(other, QRect(20, 20, 160, 30), QStringLiteral("Shop"));
+    back->graphic_props.link.setTypeValue(HyperLink::PageLink);
+    back->graphic_props.link.setUrl(QStringLiteral("index.wpml"));
+    for (WebPageData *page : {home, other})
+        page->buildSearchIndex();
+}
+
 // A new site as the editor makes it: one empty home page.
 void buildFresh(SiteFolder &site)
 {
@@ -1641,6 +1672,7 @@ const Fixture Fixtures[] = {
      }},
     {"protected_checkout", buildProtectedCheckout},
     {"every_kind", buildEveryKind, blogWebSpace},
+    {"early_shop", buildEarlyShop},
     {"fresh", buildFresh},
     {"second_language", buildSecondLanguage},
     {"outside_languages", buildOutsideLanguages},

@@ -13,6 +13,14 @@ scripts are still held; any other does its work once they are in.
 The gallery site's single pictures, which their albums bind only once
 their definitions are in, are used alike.
 
+Two quick clicks on one control do what they do once the scripts are in.
+What was kept is dropped when the visitor leaves the page: Back, once the
+scripts have come meanwhile, shows the page as it was.
+
+On a shop page whose products and stock are late, what a visitor does
+outside the shop acts once the scripts are in; what lies inside it shows
+at once that it was taken and acts once the products are there.
+
 With every script refused (a lost connection, a blocker), plain links still
 work and the page goes on answering. Nothing of a page moves when its
 scripts arrive."""
@@ -29,8 +37,23 @@ from selenium.webdriver.common.keys import Keys
 import browser
 from scriptgate import ScriptGate
 
-# The first script a waiting page fetches.
+# The first of the runtime's scripts a waiting page fetches (after the
+# loader's shared part, which runs nothing of the page).
 FIRST_SCRIPT = 'jquery.min.js'
+# What the early shop's grid and cart wait for: its products and stock.
+SHOP_DATA = ('market-definition_en.js', 'zu_global_market_stock.js')
+# The loader has given back all it kept.
+ALL_GIVEN_BACK = 'return !window.ZU_pageLoader || !ZU_pageLoader.keeping'
+# How long after its scripts are in a page's action may take at most, in
+# milliseconds: far more than it takes, far less than a library's data
+# held back may take.
+ACTED_WITHIN = 5000
+# The time the last of the page's scripts was in, by the page's clock.
+SCRIPTS_IN_AT = ('var e = performance.getEntriesByType("resource").filter(function (e) {'
+                 ' return e.name.indexOf("/zu_site_global_settings.js") !== -1; });'
+                 ' return e.length ? e[e.length - 1].responseEnd : null;')
+# How long apart an impatient visitor's two clicks are, in seconds.
+SECOND_CLICK = 0.15
 
 RUNTIME_IN = ('return typeof initializeZU_JQuery === "function" && ZU_started === true')
 
@@ -200,6 +223,14 @@ class WaitingPages(browser.BrowserTestCase):
             actions.pointer_action.move_to(element, dx, dy).pointer_down().pointer_up()
             actions.perform()
 
+    def act_twice(self, first, second=None):
+        """Two clicks of a real pointer, on first, then SECOND_CLICK later on
+        second (where the pointer is moved to it) or on first again."""
+        chain = ActionChains(self.driver).move_to_element(first).click().pause(SECOND_CLICK)
+        if second is not None:
+            chain.move_to_element(second)
+        chain.click().perform()
+
     def typed_in(self, control):
         """The control, once the visitor has typed what it takes."""
         if control.typed:
@@ -295,6 +326,53 @@ class EarlyClicks(WaitingPages):
 
     def test_every_control_does_before_the_scripts_what_it_does_after(self):
         self.same_before_and_after(CONTROLS)
+
+    def test_two_quick_clicks_do_before_the_scripts_what_they_do_after(self):
+        # The control clicked twice; or the first and, once the cart's
+        # window it opens lies over the page, the second product's button.
+        for name, second in (('add to cart', None), ('sub-menu parent', None),
+                             ('add to cart', '.zu-market-prod:nth-of-type(2) .zu-market-prod-add')):
+            control = CONTROLS[name]
+            then = lambda: self.element(second) if second else None
+            with self.subTest(control=name, then=second):
+                try:
+                    self.open_ready(control.page)
+                    self.act_twice(self.element(control.selector), then())
+                    later = self.done(control)
+                    self.new_visitor()
+                    self.open_waiting(control.page)
+                    self.act_twice(self.element(control.selector), then())
+                    self.gate.release()
+                    self.wait_for(ALL_GIVEN_BACK)
+                    early = self.done(control)
+                finally:
+                    self.new_visitor()
+                self.assertEqual(early, later)
+
+    def test_what_was_kept_is_dropped_when_the_visitor_leaves(self):
+        control = CONTROLS['add to cart']
+        self.open_waiting(control.page)
+        self.js('window.zuLeft = true;')
+        self.act('pointer', self.element(control.selector))
+        self.act('pointer', self.element('.zu-dynmenu a[href="index_en.html"]'))
+        self.wait_for('return location.pathname === "/index_en.html"')
+        # The scripts come while the shop page lies in the browser's cache.
+        self.gate.release()
+        self.wait_for(RUNTIME_IN)
+        self.driver.back()
+        self.wait_for('return location.pathname === "/" + arguments[0]', browser.LOAD_TIMEOUT,
+                      control.page)
+        self.assertTrue(self.js('return window.zuLeft === true;'),
+                        'the page was not shown again from the cache')
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(READY[control.page])
+        self.wait_for(ALL_GIVEN_BACK)
+        state = self.js(STATE)
+        self.assertEqual((state['cart'], state['dialog']), ([], None))
+        self.assertEqual(self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)
+        # Nothing is added later either.
+        self.open_ready(control.page)
+        self.assertEqual(self.js('return quilloraMarket.cart.lines().length;'), 0)
 
     def test_scripts_are_fetched_once_the_page_is_read(self):
         # The home page's largest picture does not come while this runs:
@@ -411,3 +489,71 @@ class EarlyAlbumPictures(WaitingPages):
 
     def test_a_single_picture_does_before_the_scripts_what_it_does_after(self):
         self.same_before_and_after(SINGLE_PICTURES)
+
+
+# The early shop's page and what is acted on there: the search outside the
+# shop, the button to the cart and a product of the shop's grid.
+SHOP_PAGE = 'index_en.html'
+OUTSIDE_THE_SHOP = {
+    'search': Control(SHOP_PAGE, '.zu-search-engine .zu-button', MIDDLE, ('pointer',), None,
+                      MESSAGE_SHOWN, ('.zu-search-engine input', 'tea')),
+    'cart': Control(SHOP_PAGE, '.zu-button-link.zu-market-link .zu-button', MIDDLE,
+                    ('pointer',), None, DIALOG_READY),
+}
+PRODUCT = '.zu-market-prod .zu-market-prod-title'
+BUSY = 'return [].map.call(document.querySelectorAll("[aria-busy]"), function (e) {' \
+       ' return [e.getAttribute("aria-busy"), e.className, getComputedStyle(e).cursor]; });'
+
+
+class EarlyShop(WaitingPages):
+    """A shop page whose products and stock come late: what lies outside
+    the shop does not wait for them."""
+    fixture = 'early_shop'
+    publish = True
+    server = 'php'
+
+    def test_what_lies_outside_the_shop_does_not_wait_for_its_data(self):
+        for name, control in OUTSIDE_THE_SHOP.items():
+            for when in ('before the scripts', 'after the scripts'):
+                with self.subTest(control=name, when=when):
+                    try:
+                        self.gate.hold(FIRST_SCRIPT, *SHOP_DATA)
+                        self.driver.get(self.url(control.page))
+                        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                        element = self.typed_in(control)
+                        if when == 'before the scripts':
+                            self.act('pointer', element)
+                        # The scripts go on; the shop's data stays held.
+                        self.gate.hold(*SHOP_DATA)
+                        self.wait_for(RUNTIME_IN)
+                        if when == 'after the scripts':
+                            self.act('pointer', element)
+                        # Done soon after, while the products the shop asked
+                        # for are still held.
+                        self.wait_for(control.done)
+                        acted = self.js('return performance.now();') - self.js(SCRIPTS_IN_AT)
+                        self.assertLess(acted, ACTED_WITHIN)
+                        self.assertIsNotNone(self.gate.seen(SHOP_DATA[0]))
+                    finally:
+                        self.new_visitor()
+
+    def test_a_product_shows_at_once_that_it_waits_for_the_shop(self):
+        for when in ('before the scripts', 'after the scripts'):
+            with self.subTest(when=when):
+                try:
+                    self.gate.hold(FIRST_SCRIPT, *SHOP_DATA)
+                    self.driver.get(self.url(SHOP_PAGE))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    if when == 'after the scripts':
+                        self.gate.hold(*SHOP_DATA)
+                        self.wait_for(RUNTIME_IN)
+                    self.act('pointer', self.element(PRODUCT))
+                    # Taken, and shown so, while nothing of the shop is in.
+                    self.assertEqual(self.js(BUSY), [['true', 'zu-market-prod-title', 'progress']])
+                    self.gate.release()
+                    self.wait_for(DIALOG_READY)
+                    self.wait_for(ALL_GIVEN_BACK)
+                    self.assertEqual(self.js(BUSY), [])
+                    self.assertIn('Tea pot', self.js(STATE)['dialog'][0])
+                finally:
+                    self.new_visitor()

@@ -19,6 +19,7 @@
 #include "generation/globalstyleresource.h"
 #include "generation/htaccessfile.h"
 #include "generation/htpasswordfile.h"
+#include "generation/pageloaderfile.h"
 #include "generation/robotstxtfile.h"
 #include "model/resources/siteglobalsettingsresource.h"
 #include "market/options/marketprintform.h"
@@ -82,6 +83,7 @@ QList<SiteFileKind> siteFiles()
         siteFile<HtaccessFile>("HtaccessFile"),
         siteFile<HtpasswordFile>("HtpasswordFile"),
         siteFile<RobotsTxtFile>("RobotsTxtFile"),
+        siteFile<PageLoaderFile>("PageLoaderFile"),
         siteFile<MarketPrintForm>("MarketPrintForm"),
         siteFile<MarketStockScript>("MarketStockScript"),
         siteFile<PSZUConfigSynchronizedContainer>("PSZUConfigSynchronizedContainer"),

@@ -1,25 +1,31 @@
 #include "model/site/pageloaderscript.h"
 
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/serialization/md5.h"
 
 #include <QFile>
 #include <QtDebug>
 
 namespace {
 
+// Enough of the digest to tell one version of the shared part from another.
+constexpr int ChecksumLength = 10;
+
 QString quoted(const QString &text)
 {
     return QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1Char('"');
 }
 
-QString readCode()
+// The lines of the resource's code, trimmed, without whole lines of
+// comments and empty lines.
+QStringList readLines(const QString &resource)
 {
-    QFile file(QStringLiteral(":/model_site/pageloader.js"));
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "the page loader script cannot be read:" << file.errorString();
-        return QString();
+        qWarning() << "the page loader script cannot be read:" << resource << file.errorString();
+        return {};
     }
-    QString code;
+    QStringList code;
     bool inComment = false;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
@@ -34,7 +40,7 @@ QString readCode()
         }
         if (text.isEmpty() || text.startsWith(QLatin1String("//")))
             continue;
-        code += text + QLatin1Char('\n');
+        code.append(text);
     }
     return code;
 }
@@ -43,24 +49,44 @@ QString readCode()
 
 const QString &PageLoaderScript::code()
 {
-    static const QString code = readCode();
+    // Every statement of the inline part ends with its semicolon or brace:
+    // its lines join without a line break.
+    static const QString code = readLines(QStringLiteral(":/model_site/pageloader.js")).join(QString());
     return code;
+}
+
+const QString &PageLoaderScript::sharedCode()
+{
+    static const QString code =
+        readLines(QStringLiteral(":/model_site/pageloadershared.js")).join(QLatin1Char('\n'))
+        + QLatin1Char('\n');
+    return code;
+}
+
+const QString &PageLoaderScript::sharedChecksum()
+{
+    static const QString checksum = Md5::hexDigest(sharedCode()).left(ChecksumLength);
+    return checksum;
+}
+
+const QString &PageLoaderScript::sharedFileName()
+{
+    static const QString name =
+        QStringLiteral("zu_page_loader_") + sharedChecksum() + QStringLiteral(".js");
+    return name;
 }
 
 QString PageLoaderScript::element(const QStringList &files, const QString &fileLanguage)
 {
-    // The code ends with the function it calls, and its line. Every page
-    // writes it: the part before the files is made once.
-    static const QString opening = QStringLiteral("<script type=\"text/javascript\">\n")
-                                   + code().chopped(1) + QStringLiteral("([");
+    // The code ends with the function it calls. Every page writes it: the
+    // part before the files is made once.
+    static const QString opening = QStringLiteral("<script type=\"text/javascript\">\n") + code()
+                                   + QStringLiteral("([") + quoted(sharedFileName());
     QString element;
     element.reserve(opening.size() + 80 * (files.size() + 1));
     element += opening;
-    for (int i = 0; i < files.size(); ++i) {
-        if (i > 0)
-            element += QStringLiteral(",\n");
-        element += quoted(files.at(i));
-    }
+    for (const QString &file : files)
+        element += QStringLiteral(",\n") + quoted(file);
     element += QStringLiteral("], ");
     element += quoted(fileLanguage);
     element += QStringLiteral(");\n</script>\n");

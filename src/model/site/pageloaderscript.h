@@ -3,19 +3,31 @@
 #include <QString>
 #include <QStringList>
 
-// The inline script that loads the scripts of a page whose scripts wait
-// until its markup is read, and keeps what a visitor does meanwhile (the
-// program's resource ":/model_site/pageloader.js").
+// The loader of a page whose scripts wait until its markup is read, and
+// keeps what a visitor does meanwhile. Its two parts are the program's
+// resources ":/model_site/pageloader.js", which every such page holds
+// inline (the capture of what a visitor does and the stand-in of the
+// runtime's link call), and ":/model_site/pageloadershared.js", which the
+// site publishes once as a file that the pages share and the browser
+// keeps (what gives back what was kept), its name carrying its checksum.
 class PageLoaderScript
 {
 public:
-    // The script element that fetches files, in their order, for a page
-    // whose site files carry fileLanguage ("" for the site's main
-    // language). Its text holds neither '<' nor '&', so that the page stays
-    // well-formed XML.
+    // The script element that fetches the shared part, then files in their
+    // order, for a page whose site files carry fileLanguage ("" for the
+    // site's main language). Its text holds neither '<' nor '&', so that
+    // the page stays well-formed XML.
     static QString element(const QStringList &files, const QString &fileLanguage);
 
-    // The loader's code as the page holds it: its lines without their
-    // indentation, whole lines of comments left out.
+    // The inline part as the page holds it: on one line, without its
+    // comments and its lines' indentation.
     static const QString &code();
+
+    // The shared part as the site publishes it: without its whole lines
+    // of comments and its lines' indentation.
+    static const QString &sharedCode();
+    // Its checksum, the first hexadecimal digits of the MD5 of its text.
+    static const QString &sharedChecksum();
+    // The name it is published under, "zu_page_loader_<checksum>.js".
+    static const QString &sharedFileName();
 };

@@ -40,7 +40,8 @@ void tst_GlobalResources::keysInCodeUnitOrder()
         QStringLiteral("robots.txt"),               QStringLiteral("zu-ps-style-customization.js"),
         QStringLiteral("zuCommonFunction.php"),     QStringLiteral("zu_common_messages.js"),
         QStringLiteral("zu_global_market_stock.js"), QStringLiteral("zu_global_style.css"),
-        QStringLiteral("zu_market_print_form.php"), QStringLiteral("zu_site_global_settings.js"),
+        QStringLiteral("zu_market_print_form.php"), QStringLiteral("zu_page_loader.js"),
+        QStringLiteral("zu_site_global_settings.js"),
     };
     QCOMPARE(project.globalResourceKeys(), expected);
 }
@@ -168,7 +169,7 @@ void tst_GlobalResources::registeringAnExistingKeyReplacesIt()
     project.createGlobalResources();
     auto *replacement = new NamedResource(QStringLiteral("robots.txt"));
     project.registerGlobalResource(replacement);
-    QCOMPARE(project.globalResourceKeys().size(), 12);
+    QCOMPARE(project.globalResourceKeys().size(), 13);
     QCOMPARE(project.globalResource(QStringLiteral("robots.txt")), replacement);
 
     // Registering with no map to hold it does not leak or crash.

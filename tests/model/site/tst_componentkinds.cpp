@@ -78,7 +78,8 @@ void tst_ComponentKinds::everySiteHoldsTheRegisteredFiles()
                                  "_.htpassword", "robots.txt", "zu-ps-style-customization.js",
                                  "zuCommonFunction.php", "zu_common_messages.js",
                                  "zu_global_market_stock.js", "zu_global_style.css",
-                                 "zu_market_print_form.php", "zu_site_global_settings.js"}));
+                                 "zu_market_print_form.php", "zu_page_loader.js",
+                                 "zu_site_global_settings.js"}));
 }
 
 void tst_ComponentKinds::everyOlderRecordIsConverted_data()

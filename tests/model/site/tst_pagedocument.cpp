@@ -3,6 +3,7 @@
 #include "model/site/documentsite.h"
 
 #include "model/publication/websitesynchronizationstatus.h"
+#include "model/site/pageloaderscript.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -129,12 +130,13 @@ void TestPageDocument::documentOutline()
             + ownId + QStringLiteral("{color:#123456;}\n#") + frameId,
         QStringLiteral("</style>\n"
                        "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
-                       "<script type=\"text/javascript\">\nvar ZU_pageSteps = [];\n"
-                       "var ZU_pageLater = [];\n"),
+                       "<script type=\"text/javascript\">\nvar ZU_pageSteps=[],ZU_pageLater=[],"),
         // No script of the page's content runs while it is read: every
-        // script waits until it has shown, the messages before the
-        // runtime, the site's settings after the libraries.
-        QStringLiteral("})([\"jquery.min.js?v=v7\",\n\"zu_common_messages_en.js?v="),
+        // script waits until it has shown, the loader's shared part first,
+        // the messages before the runtime, the site's settings after the
+        // libraries.
+        QStringLiteral("})([\"") + PageLoaderScript::sharedFileName()
+            + QStringLiteral("\",\n\"jquery.min.js?v=v7\",\n\"zu_common_messages_en.js?v="),
         QStringLiteral("\",\n\"quillora_core.js?v="),
         QStringLiteral("\",\n\"jquery.mousewheel.js?v="),
         QStringLiteral("\",\n\"quillora_tools.js?v="),

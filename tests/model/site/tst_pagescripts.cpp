@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 
 #include "model/site/documentsite.h"
+#include "model/site/pageloaderscript.h"
 
 #include "support/testprogram.h"
 
@@ -23,6 +24,7 @@ private slots:
     void familyScriptsWaitAsTheirGroupsSay_data();
     void familyScriptsWaitAsTheirGroupsSay();
     void pagesOfOneRunAreWrittenAsAlone();
+    void inlineLoaderStaysSmall();
 };
 
 void TestPageScripts::readableJQueryWithoutTheMinifiedOne()
@@ -37,7 +39,8 @@ void TestPageScripts::readableJQueryWithoutTheMinifiedOne()
             libraries->addFile(file);
     }
     const QString document = site.document(site.contact, Fr);
-    QVERIFY(document.contains(QStringLiteral("})([\"jquery.js?v=v7\",\n")));
+    QVERIFY(document.contains(QStringLiteral("})([\"") + PageLoaderScript::sharedFileName()
+                              + QStringLiteral("\",\n\"jquery.js?v=v7\",\n")));
     QVERIFY(!document.contains(QLatin1String("jquery.min.js")));
 }
 
@@ -203,12 +206,13 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
         QVERIFY2(blocking.isEmpty(), qPrintable(blocking.join(QLatin1Char(' '))));
         // Loaded in this order once the page has shown.
         static const QRegularExpression loaded(QStringLiteral(
-            "\\}\\)\\(\\[\"jquery\\.min\\.js\\?v=v7\",\\n\"zu_common_messages_en\\.js\\?v=[^\"]*\",\\n"
+            "\\}\\)\\(\\[\"zu_page_loader_[0-9a-f]+\\.js\",\\n"
+            "\"jquery\\.min\\.js\\?v=v7\",\\n\"zu_common_messages_en\\.js\\?v=[^\"]*\",\\n"
             "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"en\"\\);\\n</script>"));
         QVERIFY2(loaded.match(document).hasMatch(), qPrintable(document));
         QVERIFY(document.contains(QLatin1String("\"quillora_search.js?v=")));
         // The loader keeps the document well-formed XML.
-        const int loader = document.indexOf(QLatin1String("var ZU_pageSteps = [];"));
+        const int loader = document.indexOf(QLatin1String("var ZU_pageSteps=[],"));
         const QString code = document.mid(loader, document.indexOf(QLatin1String("</script>"), loader) - loader);
         QVERIFY(code.contains(QLatin1String("window.zuOnClick")));
         QVERIFY2(!code.contains(QLatin1Char('<')) && !code.contains(QLatin1Char('&')), qPrintable(code));
@@ -232,7 +236,7 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
     while (scripts.hasNext()) {
         const QString code = scripts.next().captured(1);
         // The loader itself calls them once they are in.
-        if (code.startsWith(QLatin1String("var ZU_pageSteps = [];")))
+        if (code.startsWith(QLatin1String("var ZU_pageSteps=[],")))
             continue;
         int handedOver = code.indexOf(QLatin1String("ZU_pageSteps.push(function() {\n"));
         if (handedOver < 0)
@@ -308,11 +312,11 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
         return;
     QStringList names = loader.captured(1).split(QStringLiteral(",\n"));
     for (QString &name : names)
-        name = name.mid(1, name.indexOf(QLatin1Char('?')) - 1);
-    QCOMPARE(names.mid(0, 3), (QStringList{"jquery.min.js", "zu_common_messages_en.js",
-                                           "quillora_core.js"}));
+        name = name.mid(1, name.size() - 2).section(QLatin1Char('?'), 0, 0);
+    QCOMPARE(names.mid(0, 4), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
+                                           "zu_common_messages_en.js", "quillora_core.js"}));
     QCOMPARE(names.last(), QStringLiteral("zu_site_global_settings.js"));
-    QCOMPARE(names.mid(3, names.size() - 4), fetchedLater);
+    QCOMPARE(names.mid(4, names.size() - 5), fetchedLater);
 }
 
 void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
@@ -336,7 +340,7 @@ void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
         }
     }
     for (int i = 0; i < pages.size(); ++i) {
-        QVERIFY2(written.at(i).contains(QLatin1String("var ZU_pageSteps = [];")),
+        QVERIFY2(written.at(i).contains(QLatin1String("var ZU_pageSteps=[],")),
                  qPrintable(written.at(i)));
         QCOMPARE(written.at(i), site.document(pages.at(i).first, pages.at(i).second));
     }
@@ -346,6 +350,16 @@ void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
     QVERIFY(written.at(1).contains(lightbox));
     QVERIFY(written.at(0).contains(QLatin1String("\"], \"en\");")));
     QVERIFY(written.at(2).contains(QLatin1String("\"], \"\");")));
+}
+
+void TestPageScripts::inlineLoaderStaysSmall()
+{
+    // Every waiting page carries it; its other part is a file they share.
+    const QByteArray code = PageLoaderScript::code().toUtf8();
+    QVERIFY2(code.size() <= 2048, QByteArray::number(code.size()));
+    QVERIFY(!code.contains('\n'));
+    QVERIFY(!code.contains('<') && !code.contains('&'));
+    QVERIFY(PageLoaderScript::sharedCode().size() > code.size());
 }
 
 QUILLORA_TEST_MAIN(TestPageScripts)

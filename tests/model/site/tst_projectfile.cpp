@@ -73,7 +73,7 @@ void tst_ProjectFile::elementsInOrder()
         "sitemap_index", "_.config.php", "_.htZuGlobalFunction.php", "_.htaccess",
         "_.htpassword", "robots.txt", "zu-ps-style-customization.js", "zuCommonFunction.php",
         "zu_common_messages.js", "zu_global_market_stock.js", "zu_global_style.css",
-        "zu_market_print_form.php", "site_global_settings_container",
+        "zu_market_print_form.php", "zu_page_loader.js", "site_global_settings_container",
         "synchro_screenshot_ascreen", "id_modification", "version_global_webpage",
         "version_application_used", "version_web_engine", "prestashop_current_install",
         "prestashop_security_tokens", "cart_style_properties", "account_style_properties",
@@ -262,7 +262,7 @@ void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
     // A resource the file does not hold stays as created.
     QCOMPARE(project.globalResource("robots.txt")->version(), 0);
     QVERIFY(!project.globalResource("robots.txt")->isContentValid());
-    QCOMPARE(project.globalResourceKeys().size(), 12);
+    QCOMPARE(project.globalResourceKeys().size(), 13);
     // Without version elements both versions stay at 0, so the upgrade runs.
     QCOMPARE(project.pageFormatVersion(), 0.0);
     QCOMPARE(project.generatorVersion(), 0);

@@ -395,9 +395,11 @@ function zuLaunchFunction(fn) {
 }
 
 /* A library whose controls act only once something it fetches has
-   arrived calls ZU_libraryBusy() as it starts, and the function it gets
-   back once they act: a page whose scripts waited gives back then what a
-   visitor did before (its loader defines it). Elsewhere nothing waits. */
+   arrived calls ZU_libraryBusy(where) as it starts, where being the
+   element it binds later, and the function it gets back once they act: a
+   page whose scripts waited gives back then what a visitor did there
+   before (its loader defines it); what was done elsewhere does not wait
+   for it. Elsewhere nothing waits. */
 if (typeof ZU_libraryBusy !== 'function')
     var ZU_libraryBusy = function () { return function () {}; };
 

@@ -831,12 +831,27 @@
         body.appendChild(cartContent(notice));
     }
 
-    /* Opens the cart's window once the stock is known. */
+    /* Opens the cart's window, at once: an empty cart has nothing to
+       check against the stock, and another one takes what the stock
+       changes of it once the stock is known, in its window if that is
+       still open. */
     function openCart(notice) {
+        var shown = !stockRecords;
+        if (shown)
+            showCartWindow(notice);
         loadStock(function () {
             var changes = reconcile();
-            showCartWindow(notice && changes ? notice + '\n' + changes : notice || changes);
+            var text = notice && changes ? notice + '\n' + changes : notice || changes;
+            if (!shown)
+                showCartWindow(text);
+            else if (changes && cartIsShown())
+                showCart(text);
         });
+    }
+
+    function cartIsShown() {
+        var box = ZU_dialogs.current;
+        return !!box && box.className.indexOf('zu-market-cart-box') >= 0;
     }
 
     function showCartWindow(notice) {
@@ -907,8 +922,9 @@
         if (!address)
             return;
         var folder = gridFolder(address);
-        // A click on a block before its products are here waits for them.
-        var bound = ZU_libraryBusy();
+        // A click on a block before its products are here waits for them;
+        // one elsewhere on the page does not.
+        var bound = ZU_libraryBusy(grid);
         ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
             var list = definition && definition.products;
             if (!list || typeof list.length !== 'number') {

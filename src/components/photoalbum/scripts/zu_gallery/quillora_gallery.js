@@ -13,13 +13,17 @@
    keyboard's focus. An album whose definition cannot be had (an outside
    photo service, a missing file) keeps what its markup shows.
    On a page whose scripts wait, what a visitor clicks in an album before
-   it is bound waits for it (ZU_libraryBusy): a thumbnail opens the
-   lightbox then, or leads to its picture where the album cannot start. */
+   it is bound waits for it (ZU_libraryBusy, which names the album): a
+   thumbnail opens the lightbox then, or leads to its picture where the
+   album cannot start. */
 (function ($) {
     if (!$)
         return;
 
+    // The strip of page buttons, as tall as its buttons (quillora.css):
+    // taller where a finger hits them.
     var NAVIGATOR_HEIGHT = 24;
+    var COARSE_NAVIGATOR_HEIGHT = 44;
 
     var TIP = {
         zoomIn: 'Tooltip:Zoom in',
@@ -236,11 +240,13 @@
             var g = this.global;
             var navigator = number(g.type_display_page_navigator, 0);
             if (navigator === 1 || navigator === 2) {
+                var strip = window.matchMedia && window.matchMedia('(pointer: coarse)').matches
+                    ? COARSE_NAVIGATOR_HEIGHT : NAVIGATOR_HEIGHT;
                 this.pager = $('<div class="zu-gallery-control zu-gallery-pager"></div>')
                     .appendTo(this.navigation);
                 this.navigation.css({position: 'absolute', left: 0, width: this.width + 'px',
-                                     height: NAVIGATOR_HEIGHT + 'px', overflow: 'hidden',
-                                     top: (navigator === 1 ? this.height - NAVIGATOR_HEIGHT
+                                     height: strip + 'px', overflow: 'hidden',
+                                     top: (navigator === 1 ? this.height - strip
                                                            : this.height) + 'px'});
                 if (navigator === 1)
                     this.navigation.addClass('zu-gallery-navigation-inner');
@@ -546,8 +552,9 @@
         // here; an album without folder has nothing to show.
         if (params.source || !params.config_key)
             return;
-        // Until the album is bound, or cannot be, a click in it waits.
-        var bound = typeof ZU_libraryBusy === 'function' ? ZU_libraryBusy() : function () {};
+        // Until the album is bound, or cannot be, a click in it waits; one
+        // elsewhere on the page does not.
+        var bound = typeof ZU_libraryBusy === 'function' ? ZU_libraryBusy(box) : function () {};
         $.ajax({url: definitionUrl(params), dataType: 'text', cache: true})
             .done(function (text) {
                 try {

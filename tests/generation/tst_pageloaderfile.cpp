@@ -1,0 +1,61 @@
+#include "support/testcomponentdata.h"
+#include "generation/siterunfixture.h"
+
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+#include "model/publication/websitesynchronizationstatus.h"
+#include "model/resources/librariesresource.h"
+#include "model/site/pageloaderscript.h"
+
+#include <QtTest>
+
+// The loader's part that a site's waiting pages share: published once,
+// under the name its pages load it by.
+class TestPageLoaderFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void publishedUnderTheNameThePagesLoad();
+
+private:
+    InstalledLibraries m_installation;
+};
+
+void TestPageLoaderFile::initTestCase()
+{
+    QVERIFY(m_installation.install());
+}
+
+void TestPageLoaderFile::publishedUnderTheNameThePagesLoad()
+{
+    SiteFolder site;
+    site.project.staticFiles()->rebuild();
+    SiteFolder::addComponent(site.addPage(QStringLiteral("index.wpml")), QRect(0, 0, 10, 10));
+    WebSiteSynchronizationStatus status;
+    SiteRun first(site, &status);
+    QVERIFY(first.run());
+
+    // The page loads the file the run wrote, first of its scripts.
+    const QByteArray page = TestFiles::readText(site.preview() + QStringLiteral("index.html"));
+    static const QRegularExpression loaded(QStringLiteral("\\}\\)\\(\\[\"([^\"]+)\",\\n"));
+    const QString name = loaded.match(QString::fromUtf8(page)).captured(1);
+    QCOMPARE(name, PageLoaderScript::sharedFileName());
+    QVERIFY(name.startsWith(QLatin1String("zu_page_loader_")) && name.endsWith(QLatin1String(".js")));
+    QCOMPARE(QString::fromUtf8(TestFiles::readText(site.preview() + name)),
+             PageLoaderScript::sharedCode());
+    QVERIFY(PageLoaderScript::sharedCode().contains(QLatin1String("ZU_libraryBusy")));
+    QVERIFY(first.generation.generatedFiles().contains(name));
+
+    // Published once: a run after the publication leaves it as it is.
+    QVERIFY(TestFiles::writeText(site.preview() + name, "as published"));
+    SiteRun second(site, &status);
+    QVERIFY(second.run());
+    QCOMPARE(TestFiles::readText(site.preview() + name), QByteArray("as published"));
+    QVERIFY(second.generation.generatedFiles().contains(name));
+}
+
+QUILLORA_TEST_MAIN(TestPageLoaderFile)
+#include "tst_pageloaderfile.moc"

@@ -1,0 +1,95 @@
+"""A window a visitor asks for on a page whose scripts are still on their
+way, in a browser that blocks the windows nobody asked for.
+
+The early shop's "Window" button opens the other page in a new window
+after its author's script (which counts its runs on the page's body). Its
+click, made while the scripts are held by the test's router
+(scriptgate.ScriptGate), opens the window at once, however long the
+scripts take, and the author's script runs once they are in; when they
+fail, it runs as on a page without scripts. A call of the runtime's link
+function that the page's own code makes before the scripts is kept the
+same way."""
+
+import browser
+from scriptgate import ScriptGate
+from test_early_clicks import FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+
+PAGE = 'index_en.html'
+WINDOW_BUTTON = '.zu-button-link[onclick*="\'targ\'"] .zu-button'
+OTHER_PAGE = '/trelm_other_en.html'
+COUNTED = 'return document.body.getAttribute("data-counted")'
+# The browser no longer takes what the page does for the visitor's doing:
+# a window it opens now is one nobody asked for.
+ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
+
+
+class EarlyWindows(WaitingPages):
+    fixture = 'early_shop'
+    publish = True
+    server = 'php'
+    popups_blocked = True
+
+    def tearDown(self):
+        # Only the page's own window stays.
+        page = self.driver.window_handles[0]
+        for handle in self.driver.window_handles[1:]:
+            self.driver.switch_to.window(handle)
+            self.driver.close()
+        self.driver.switch_to.window(page)
+        super().tearDown()
+
+    def windows(self):
+        """The addresses of the windows other than the page's own."""
+        page = self.driver.current_window_handle
+        addresses = []
+        for handle in self.driver.window_handles:
+            if handle == page:
+                continue
+            self.driver.switch_to.window(handle)
+            self.wait_for('return location.pathname !== "blank" '
+                          '&& document.readyState !== "loading"')
+            addresses.append(self.js('return location.pathname;'))
+        self.driver.switch_to.window(page)
+        return addresses
+
+    def test_a_window_asked_for_opens_at_the_click(self):
+        self.open_waiting(PAGE)
+        self.act('pointer', self.element(WINDOW_BUTTON))
+        # Long after the click, the scripts come.
+        self.wait_for(ACTIVATION_OVER)
+        self.gate.release()
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(COUNTED + ' === "1"')
+        self.assertEqual(self.windows(), [OTHER_PAGE])
+
+    def test_the_authors_script_runs_when_the_scripts_fail(self):
+        self.gate.hold_scripts()
+        self.driver.get(self.url(PAGE))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.act('pointer', self.element(WINDOW_BUTTON))
+        self.gate.refuse()
+        self.wait_for(COUNTED + ' === "1"')
+        self.assertEqual(self.windows(), [OTHER_PAGE])
+        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_call_of_the_pages_own_code_waits_for_the_scripts(self):
+        call = ('zuOnClick("", {js: function () { document.body.setAttribute("data-counted",'
+                ' String(Number(document.body.getAttribute("data-counted") || 0) + 1)); }});')
+        for fate in ('in', 'refused'):
+            with self.subTest(scripts=fate):
+                try:
+                    self.gate.hold_scripts()
+                    self.driver.get(self.url(PAGE))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    self.js(call)
+                    self.assertIsNone(self.js(COUNTED))
+                    if fate == 'in':
+                        self.gate.release()
+                        self.wait_for(RUNTIME_IN)
+                    else:
+                        self.gate.refuse()
+                    self.wait_for(COUNTED + ' === "1"')
+                finally:
+                    self.new_visitor()
+        self.forget_entries('status of 404')
