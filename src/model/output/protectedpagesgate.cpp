@@ -1,6 +1,6 @@
 #include "model/output/protectedpagesgate.h"
 
-#include "core/foundation/embeddedtext.h"
+#include "core/foundation/texttemplate.h"
 #include "model/output/protectedfilerule.h"
 
 #include <QCryptographicHash>
@@ -37,16 +37,13 @@ QString phpArray(const QMap<QString, QString> &entries)
     return text + QLatin1Char(')');
 }
 
-// The gate's own code, a PHP file of the program's resources: its settings
-// ($zuPages, $zuFiles, $zuFolders, $zuLinks) take the place of its line
-// "// @SETTINGS@", and "@FILE_GUARD@", "@DIGEST_FILE@" and "@CLOSED_PAGE@",
-// each inside a PHP string, are filled in. Another script of the site that
+// The gate's own code: its settings ($zuPages, $zuFiles, $zuFolders,
+// $zuLinks) take its line "// @SETTINGS@". Another script of the site that
 // defines ZU_PROTECTED_GATE_LIBRARY before including it gets its functions
 // and answers itself.
-const QString &gateCode()
+const TextTemplate &gateCode()
 {
-    static const QString code =
-        EmbeddedText::read(QStringLiteral(":/model_output/zu_protected.php"));
+    static const TextTemplate code(QStringLiteral(":/model_output/zu_protected.php"));
     return code;
 }
 
@@ -172,16 +169,12 @@ QByteArray ProtectedPagesGate::gateScript(const QString &closedPage) const
                           names.join(QStringLiteral(", ")));
     }
     settings += QStringLiteral("$zuLinks = ") + links + QStringLiteral(");\n");
-    // The values are filled in the code alone: nothing of the settings is
-    // taken for a placeholder.
-    const QString &code = gateCode();
-    const int settingsAt = code.indexOf(QLatin1String("// @SETTINGS@"));
-    const int settingsEnd = code.indexOf(QLatin1Char('\n'), settingsAt) + 1;
-    QString rest = code.mid(settingsEnd);
-    rest.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));
-    rest.replace(QLatin1String("@DIGEST_FILE@"), digestFileName());
-    rest.replace(QLatin1String("@CLOSED_PAGE@"), phpStringContent(closedPage));
-    return (code.left(settingsAt) + settings + rest).toUtf8();
+    return gateCode()
+        .filled({{QStringLiteral("SETTINGS"), settings},
+                 {QStringLiteral("FILE_GUARD"), QLatin1String(FileGuard)},
+                 {QStringLiteral("DIGEST_FILE"), digestFileName()},
+                 {QStringLiteral("CLOSED_PAGE"), phpStringContent(closedPage)}})
+        .toUtf8();
 }
 
 QString ProtectedPagesGate::digestOf(const QByteArray &text)
