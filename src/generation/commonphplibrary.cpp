@@ -3,6 +3,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/texttemplate.h"
 #include "model/output/generatedfile.h"
 #include "generation/globalfunctionfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -17,10 +18,6 @@ QString headerText(QString text)
 {
     return text.replace(QLatin1Char('"'), QLatin1Char('\'')).simplified();
 }
-
-// The address inside "<...>" when there is one, else the whole text.
-const char AddressOf[] = "(preg_match('/<([^<>]*)>\\s*$/',$zu_address,$zu_match) ? $zu_match[1] : "
-                         "$zu_address)";
 
 } // namespace
 
@@ -74,53 +71,12 @@ bool CommonPhpLibrary::writeFile(WebProject *project, const GlobalHTMLGeneration
 QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
 {
     const bool quiet = settings.disablePhpMailWarning();
-    QStringList lines{
-        QStringLiteral("<?php"),
-        QStringLiteral("include_once('zuStaticFunction.php');"),
-        QStringLiteral("include_once('zuErrorFunction.php');"),
-        QStringLiteral("$zuErrorPhpMailReporting=%1;").arg(quiet ? 1 : 0),
-        // The site's own address: where its mails go when they name none,
-        // and what a mail to an outside address comes from.
-        QStringLiteral("function zuSiteMailAddress() { return ")
-            + GlobalFunctionFile::phpStringLiteral(settings.defaultEmail())
-            + QStringLiteral("; }"),
-        // "[mail]" of the web space's header lines and mail parameters
-        // stands for $from when given, else for the recipient.
-        QStringLiteral("function zuSendMail($to,$title,$mess,$reply_to=\"\",$from=\"\") "),
-        QStringLiteral("{"),
-        // What a visitor typed never reaches mail() with a NUL or another
-        // control character (which mail() refuses, or which would end the
-        // subject's header line); the message keeps its tabs and line breaks.
-        QStringLiteral("$title=preg_replace('/[\\x00-\\x1F\\x7F]/','',(string)$title);"),
-        QStringLiteral("$mess=preg_replace('/[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F\\x7F]/','',"
-                       "(string)$mess);"),
-        QStringLiteral("$to=(string)$to;"),
-        QStringLiteral("$reply_to=(string)$reply_to;"),
-        QStringLiteral("$from=(string)$from;"),
-        QStringLiteral("if (strlen($to)==0) $to = zuSiteMailAddress();"),
-        QStringLiteral("if (strlen($to)==0) {"),
-        QStringLiteral("zuSetError('No email');"),
-        QStringLiteral("return false;"),
-        QStringLiteral("}"),
-        // Both addresses end up in header lines and in the sendmail command
-        // line: a line break, a NUL or anything but an address would let a
-        // visitor add headers or recipients, or stop mail() altogether.
-        QStringLiteral("foreach (array($to,$reply_to,$from) as $zu_address) {"),
-        QStringLiteral("if ((strlen($zu_address)>0) && ((strpbrk($zu_address,\"\\r\\n\\0\")!==false)"
-                       " || (filter_var(")
-            + QLatin1String(AddressOf) + QStringLiteral(",FILTER_VALIDATE_EMAIL)===false))) {"),
-        QStringLiteral("zuSetError('Invalid email');"),
-        QStringLiteral("return false;"),
-        QStringLiteral("}"),
-        QStringLiteral("}"),
-        QStringLiteral("$zu_sender=(strlen($from)>0) ? $from : $to;"),
-        QStringLiteral("$zu_address=$zu_sender;"),
-        QStringLiteral("$zu_sender_address=") + QLatin1String(AddressOf) + QLatin1Char(';'),
-        QStringLiteral("$headers= \"\";")};
-
+    // "[mail]" of the web space's header lines and mail parameters stands
+    // for the sender when given, else for the recipient.
     static const QStringList standardHeaders{QStringLiteral("From"),
                                              QStringLiteral("Return-Path"),
                                              QStringLiteral("Reply-To")};
+    QStringList lines;
     QStringList handled;
     const auto variables = settings.emailVariableList();
     for (const auto &variable : variables) {
@@ -153,33 +109,38 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         lines << QStringLiteral("}");
     }
 
-    lines << QStringLiteral("if (strlen($to)>0){")
-          << QStringLiteral("$headers=str_replace(\"[mail]\",$zu_sender,$headers);")
-          << QStringLiteral("}")
-          << QStringLiteral("$add_headers= ")
-                 + GlobalFunctionFile::phpStringLiteral(settings.additionalMailHeader())
-                 + QLatin1Char(';')
-          << QStringLiteral("if (strlen($zu_sender_address)>0){")
-          << QStringLiteral("$add_headers=str_replace(\"[mail]\",$zu_sender_address,$add_headers);")
-          << QStringLiteral("}")
-          // Whatever mail() throws becomes this function's error: the
-          // calling script still gives the visitor its own answer.
-          << QStringLiteral("try {")
-          << QStringLiteral("if ((strlen($add_headers)>0) && "
-                            "mail($to,$title,$mess,$headers,$add_headers)) return true;");
-    if (quiet)
-        lines << QStringLiteral("$old_error_reporting =  error_reporting(0);")
-              << QStringLiteral("ini_set('display_errors', '0');")
-              << QStringLiteral("ini_set('display_startup_errors', '0');");
-    lines << QStringLiteral("$res= mail($to,$title,$mess,$headers);");
-    if (quiet)
-        lines << QStringLiteral("zuSetError('');")
-              << QStringLiteral("error_reporting($old_error_reporting);");
-    lines << QStringLiteral("} catch (\\Throwable $zu_failure) {");
-    if (quiet)
-        lines << QStringLiteral("if (isset($old_error_reporting)) error_reporting($old_error_reporting);");
-    lines << QStringLiteral("zuSetError('Mail not sent');") << QStringLiteral("return false;")
-          << QStringLiteral("}");
-    lines << QStringLiteral("return $res;") << QStringLiteral("}") << QStringLiteral("?>");
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    // What a visitor typed never reaches mail() with a NUL or another
+    // control character (which mail() refuses, or which would end the
+    // subject's header line); the message keeps its tabs and line breaks.
+    // The addresses end up in header lines and in the sendmail command
+    // line: one holding a line break, a NUL or anything but an address
+    // (the one inside "<...>" when there is one) stops the mail, as it
+    // would let a visitor add headers or recipients. Whatever mail()
+    // throws becomes the function's error: the calling script still gives
+    // the visitor its own answer.
+    const auto joined = [](const QStringList &part) {
+        return part.isEmpty() ? QString() : part.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    };
+    static const TextTemplate library(QStringLiteral(":/generation/zuCommonFunction.php"));
+    return library.filled(
+        {{QStringLiteral("MAIL_REPORTING"),
+          QStringLiteral("$zuErrorPhpMailReporting=%1;\n").arg(quiet ? 1 : 0)},
+         {QStringLiteral("SITE_ADDRESS"),
+          GlobalFunctionFile::phpStringContent(settings.defaultEmail())},
+         {QStringLiteral("HEADERS"), joined(lines)},
+         {QStringLiteral("MAIL_PARAMETERS"),
+          GlobalFunctionFile::phpStringContent(settings.additionalMailHeader())},
+         {QStringLiteral("QUIET_START"),
+          quiet ? joined({QStringLiteral("$old_error_reporting =  error_reporting(0);"),
+                          QStringLiteral("ini_set('display_errors', '0');"),
+                          QStringLiteral("ini_set('display_startup_errors', '0');")})
+                : QString()},
+         {QStringLiteral("QUIET_END"),
+          quiet ? joined({QStringLiteral("zuSetError('');"),
+                          QStringLiteral("error_reporting($old_error_reporting);")})
+                : QString()},
+         {QStringLiteral("QUIET_FAILURE"),
+          quiet ? QStringLiteral("if (isset($old_error_reporting)) "
+                                 "error_reporting($old_error_reporting);\n")
+                : QString()}});
 }

@@ -1,6 +1,7 @@
 #include "generation/globalfunctionfile.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/texttemplate.h"
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
@@ -79,11 +80,7 @@ QString GlobalFunctionFile::phpStringLiteral(const QString &value)
 
 QString GlobalFunctionFile::content(const QString &specialIdentifier, const SqlConfig &database)
 {
-    QStringList lines{QStringLiteral("<?php"),
-                      QStringLiteral("include_once('zuCommonFunction.php');"),
-                      QStringLiteral("include_once('zuStaticFunction.php');"),
-                      QStringLiteral("include_once('zuErrorFunction.php');"),
-                      QStringLiteral("$zuSpecialIdentifier=") + phpStringLiteral(specialIdentifier)
+    QStringList lines{QStringLiteral("$zuSpecialIdentifier=") + phpStringLiteral(specialIdentifier)
                           + QLatin1Char(';'),
                       QStringLiteral("$zuIncludeFileId=%1;").arg(FileVersion)};
     if (database.isSqlEnabled()) {
@@ -109,8 +106,9 @@ QString GlobalFunctionFile::content(const QString &specialIdentifier, const SqlC
               << QStringLiteral("$zuSqlproperty_pwd=\"\";")
               << QStringLiteral("$zuSqlproperty_can_create_database=false;");
     }
-    lines << QStringLiteral("?>");
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    static const TextTemplate file(QStringLiteral(":/generation/_.htZuGlobalFunction.php"));
+    return file.filled(
+        {{QStringLiteral("SETTINGS"), lines.join(QLatin1Char('\n')) + QLatin1Char('\n')}});
 }
 
 bool GlobalFunctionFile::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)

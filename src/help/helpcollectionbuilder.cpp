@@ -1,6 +1,7 @@
 #include "help/helpcollectionbuilder.h"
 
 #include "core/foundation/storedfilewriter.h"
+#include "core/foundation/texttemplate.h"
 #include "help/helptoolprocess.h"
 
 #include <QDebug>
@@ -11,14 +12,13 @@
 
 namespace {
 
-const QString collectionProjectTemplate = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
-    "<QHelpCollectionProject version=\"1.0\">\n"
-    "\t<docFiles>\n"
-    "\t\t<register>\n"
-    "$$FILES\t\t</register>\n"
-    "\t</docFiles>\n"
-    "</QHelpCollectionProject>\n");
+// The collection project Qt's help tools read: "$$FILES" stands for the
+// lines that register the help files.
+const QString &collectionProjectTemplate()
+{
+    static const TextTemplate project(QStringLiteral(":/help_compiler/collection.qhcp"));
+    return project.text();
+}
 
 QFileInfoList compiledHelpFiles(const QString &folder)
 {
@@ -91,7 +91,7 @@ bool HelpCollectionBuilder::build()
         qWarning() << "Can't read/write collection project help file:" << project.errorString();
         return false;
     }
-    QString content = collectionProjectTemplate;
+    QString content = collectionProjectTemplate();
     content.replace(QLatin1String("$$FILES"), registered.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     project.write(content.toUtf8());
     if (!project.commit()) {

@@ -2,6 +2,7 @@
 
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
+#include "core/foundation/texttemplate.h"
 #include "help/helptoolprocess.h"
 
 #include <QCoreApplication>
@@ -21,35 +22,11 @@
 const QString HelpSourceCompiler::sManualName = QStringLiteral("manual");
 const QStringList HelpSourceCompiler::sHtmlFilter = {QStringLiteral("*.html")};
 
-const QString HelpSourceCompiler::sPageTemplate = QStringLiteral(
-    "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
-    "<html>\n"
-    "    <head>\n"
-    "        <script type=\"text/javascript\" language=\"Javascript\">\n"
-    "        <!--\n"
-    "        function init() {\n"
-    "            document.getElementById( 'parentNodeDiv' ).style.visibility = "
-    "helpWindow.hasParentNode() ? 'visible' : 'hidden';\n"
-    "        }\n"
-    "        //-->\n"
-    "        </script>\n"
-    "        <meta content=\"text/html; charset=$$charset\" http-equiv=\"content-type\" />\n"
-    "        <meta name=\"robots\" content=\"noindex\" />\n"
-    "        <link href=\"documentation.css\" rel=\"stylesheet\" type=\"text/css\" />\n"
-    "        <title>$$title</title>\n"
-    "    </head>\n"
-    "    <body onLoad=\"init();\">\n"
-    "    <div class=\"doc-header\"><div class=\"doc-icon title\">$$title</div></div>\n"
-    "    <div id=\"parentNodeDiv\" name=\"parentNodeDiv\" style=\"visibility: hidden;\">"
-    "<input type=\"image\" src=\"up.png\" onClick=\"helpWindow.goToParentNode();\" /></div>    "
-    "<table class=\"doc-table\" border=\"0\" align=\"center\" cellpadding=\"0\" "
-    "cellspacing=\"0\" width=\"98%\">\n"
-    "        <tr>\n"
-    "            <td>$$body</td>\n"
-    "        </tr>\n"
-    "    </table>\n"
-    "    </body>\n"
-    "</html>");
+const QString &HelpSourceCompiler::pageTemplate()
+{
+    static const TextTemplate page(QStringLiteral(":/help_compiler/page.html"));
+    return page.text();
+}
 
 QRegExp HelpSourceCompiler::sRubriqueRx(QStringLiteral("<\\s*rubrique\\s.*<\\s*/\\s*rubrique\\s*>"));
 QRegExp HelpSourceCompiler::sKeywordRx(QStringLiteral("<\\s*keyword\\s[^>]+>"));
@@ -488,7 +465,7 @@ bool HelpSourceCompiler::generatePage(const QString &block)
     }
     const QString title = page.value(QStringLiteral("ContentData"));
     const QString html = fillPlaceholders(
-        sPageTemplate, {{QStringLiteral("charset"), QStringLiteral("utf-8")},
+        pageTemplate(), {{QStringLiteral("charset"), QStringLiteral("utf-8")},
                         {QStringLiteral("title"), title},
                         {QStringLiteral("body"), body}});
     file.write(html.toUtf8());

@@ -79,10 +79,12 @@ public:
     // The application's name and version, trimmed and lower case; the
     // version is "1.0" when the application name carries none.
     static QPair<QString, QString> applicationInfo();
+    // The document every generated page is: "$$title", "$$charset" and
+    // "$$body" stand for what it shows.
+    static const QString &pageTemplate();
 
     static const QString sManualName;
     static const QStringList sHtmlFilter;
-    static const QString sPageTemplate;
     static QRegExp sRubriqueRx;
     static QRegExp sKeywordRx;
     static QRegExp sImageRx;

@@ -208,7 +208,7 @@ void TestHelpSourceCompiler::balanceTags()
 
 void TestHelpSourceCompiler::pageTemplateHasItsPlaces()
 {
-    const QString page = HelpSourceCompiler::sPageTemplate;
+    const QString page = HelpSourceCompiler::pageTemplate();
     QCOMPARE(page.size(), 1074);
     QCOMPARE(page.split(QLatin1Char('\n')).size(), 24);
     QCOMPARE(page.count(QLatin1String("$$title")), 2);

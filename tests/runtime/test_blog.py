@@ -468,15 +468,24 @@ class SiteWithoutBlogCase(browser.BrowserTestCase):
 
 class ShippedPhpCase(unittest.TestCase):
     def test_php_lint(self):
+        # Every PHP file of the tree: those published as they stand, those a
+        # family carries, and those the program is built with and fills in
+        # (valid as they stand: each value's place is inside a string or a
+        # comment line of its own).
+        import glob
         import subprocess
-        root = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
-                            'file_resources')
-        files = ['zu_admin.php', 'zu-admin/index.php', 'zu_blog/zu_blog.php',
-                 'zu_blog/zu_blog_store.php', 'zuPrivateData.php', 'zuVisitorLimit.php',
-                 'zu_router.php']
-        for name in files:
+        top = os.path.join(browser.HERE, '..', '..')
+        files = sorted(glob.glob(os.path.join(top, 'resources', '**', '*.php'), recursive=True)
+                       + glob.glob(os.path.join(top, 'src', '**', '*.php'), recursive=True))
+        names = [os.path.relpath(path, top) for path in files]
+        for name in ['resources/model_output/zu_protected.php',
+                     'resources/components_forms/form_post.php',
+                     'resources/generation/zuCommonFunction.php',
+                     'resources/datas/resources_project/file_resources/zuPrivateData.php']:
+            self.assertIn(name, names)
+        for name in names:
             with self.subTest(name=name):
-                done = subprocess.run(['php', '-l', os.path.join(root, name)],
+                done = subprocess.run(['php', '-l', os.path.join(top, name)],
                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                       universal_newlines=True)
                 self.assertEqual(done.returncode, 0, done.stdout)

@@ -3,6 +3,7 @@
 #include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmmodulegooglemap.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/texttemplate.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 
@@ -61,30 +62,18 @@ QString TrelmDataGoogleMap::generateHtml(HTMLElementTemplateContext *context)
     // The id comes from the page file: escaped for the script string and
     // for the attribute.
     const QString id = mapElementId();
-    QString html = QStringLiteral("<script type=\"text/javascript\">\n");
     // jQuery 3 dropped .load(handler): the load event is bound with on().
-    html += context->isInternalPreview() ? QLatin1String("$(window).on('load', function () {\n")
-                                         : QLatin1String("zuJSQuery(window).on('load', function () {\n");
     // Without the map service (no network, or its script refused) the box
     // keeps showing the address.
-    html += QLatin1String("if (typeof google === 'undefined' || !google.maps) return;\n");
-    html += QLatin1String("var latlng = new google.maps.LatLng(") + coordinate(latitude)
-            + QLatin1Char(',') + coordinate(longitude) + QLatin1String(");\n");
-    html += QLatin1String("var myOptions = {\n"
-                          "zoom: 16,\n"
-                          "zoomControl: true,\n"
-                          " panControl: true,\n"
-                          "center: latlng,\n"
-                          " mapTypeId: google.maps.MapTypeId.ROADMAP\n"
-                          "};\n");
-    html += QLatin1String("var map = new google.maps.Map(document.getElementById(\"")
-            + HtmlCssHelpers::escapeJavaScriptString(id) + QLatin1String("\"),myOptions);\n");
-    html += QLatin1String("var marker = new google.maps.Marker({position: latlng});\n"
-                          "marker.setMap(map);\n"
-                          "var place = map.getDiv().querySelector('.zu-map-address');\n"
-                          "if (place) place.parentNode.removeChild(place);\n"
-                          "});\n"
-                          "</script>\n");
+    static const TextTemplate script(QStringLiteral(":/components_embedded/googlemap.js"));
+    QString html = QStringLiteral("<script type=\"text/javascript\">\n");
+    html += script.filled(
+        {{QStringLiteral("JQUERY"), context->isInternalPreview() ? QStringLiteral("$")
+                                                                 : QStringLiteral("zuJSQuery")},
+         {QStringLiteral("LATITUDE"), coordinate(latitude)},
+         {QStringLiteral("LONGITUDE"), coordinate(longitude)},
+         {QStringLiteral("ELEMENT_ID"), HtmlCssHelpers::escapeJavaScriptString(id)}});
+    html += QLatin1String("</script>\n");
     html += QLatin1String("<div id=\"") + HtmlCssHelpers::toHtmlEntities(id, false)
             + QLatin1String("\" class=\"zu-comp\" style=\"") + sizeCss(context, geometry.z)
             + backgroundCss(context) + QLatin1String("\" >") + addressHtml()

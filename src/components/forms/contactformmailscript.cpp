@@ -3,6 +3,7 @@
 #include "components/forms/mailfieldlimits.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
+#include "core/foundation/texttemplate.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
@@ -12,10 +13,22 @@
 namespace {
 
 // Labels and the subject show a single quote where a double one was.
-QString quotedText(QString text)
+QString singleQuoted(QString text)
 {
-    text.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return ContactFormMailScript::phpLiteral(text);
+    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
+QString quotedText(const QString &text)
+{
+    return ContactFormMailScript::phpLiteral(singleQuoted(text));
+}
+
+// text as it stands between single quotes in PHP.
+QString literalContent(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return text;
 }
 
 } // namespace
@@ -71,10 +84,7 @@ QString ContactFormMailScript::labelLanguage(const HTMLGenerationContext *contex
 
 QString ContactFormMailScript::phpLiteral(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+    return QLatin1Char('\'') + literalContent(text) + QLatin1Char('\'');
 }
 
 int ContactFormMailScript::fieldLimit(const TrelmDataContactForm *form, int index)
@@ -117,17 +127,9 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
     const QString lineFeed = QStringLiteral("\"\\n\"");
     const QString emptyLine = QStringLiteral("\"\\n\\n\"");
 
-    QStringList lines{QStringLiteral("<?php"),
-                      QStringLiteral("include_once('zuCommonFunction.php');"),
-                      QStringLiteral("include_once('zuErrorFunction.php');"),
-                      QStringLiteral("include_once('zuVisitorLimit.php');"),
-                      QStringLiteral("$reply_to=\"\";"),
-                      QStringLiteral("$text=\"\";"),
-                      QStringLiteral("$b_have_info=false;"),
-                      QStringLiteral("$b_too_long=false;"),
-                      QStringLiteral("$b_not_text=false;")};
     // Each field is mailed under its own label, in the form's order; a
     // label field gives its text alone.
+    QStringList lines;
     const int count = form->fieldCount();
     for (int i = 0; i < count; ++i) {
         const QString variable = QStringLiteral("$zu_form") + QString::number(i);
@@ -162,36 +164,23 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
                   << QStringLiteral("}");
         }
     }
-    lines << QStringLiteral("$message_error=\"\";") << QStringLiteral("$res=false;")
-          << QStringLiteral("$destinataire=") + phpLiteral(form->form_email) + QLatin1Char(';')
-          << QStringLiteral("$title=") + quotedText(form->form_email_title) + QLatin1Char(';')
-          // A post holding more than the form's page lets a field take was
-          // not made by that page: nothing of it is mailed.
-          << QStringLiteral("if ($b_not_text){")
-          << QStringLiteral("$message_error=") + phpLiteral(MailFieldLimits::notTextError())
-                 + QLatin1Char(';')
-          << QStringLiteral("}")
-          << QStringLiteral("else if ($b_too_long){")
-          << QStringLiteral("$message_error=") + phpLiteral(MailFieldLimits::tooLongError())
-                 + QLatin1Char(';')
-          << QStringLiteral("}")
-          // A visitor mails the owner a few times a minute and a few dozen
-          // times a day at most.
-          << QStringLiteral("else if ($b_have_info && !zuVisitorTake('form')){")
-          << QStringLiteral("$message_error=ZU_VISITOR_TRY_LATER;")
-          << QStringLiteral("}") << QStringLiteral("else if ($b_have_info){")
-          << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")
-          << QStringLiteral("$message_error=zuGetError();")
-          << QStringLiteral("if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error=\"\";")
-          << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{")
-          << QStringLiteral("$message_error='Nothing to send';") << QStringLiteral("}")
-          // JSON for the page's script, a page for a browser that sent the
-          // form by itself, in the language of the form's page.
-          << QStringLiteral("zuFormAnswer((bool)$res,(string)$message_error,")
-                 + phpLiteral(!answerLanguage.isEmpty()     ? answerLanguage
-                              : !fallbackLanguage.isEmpty() ? fallbackLanguage
-                                                            : language)
-                 + QStringLiteral(");")
-          << QStringLiteral("?>");
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString fields =
+        lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString answer = !answerLanguage.isEmpty()     ? answerLanguage
+                           : !fallbackLanguage.isEmpty() ? fallbackLanguage
+                                                         : language;
+    // The script mails nothing of a post holding more than the form's page
+    // lets a field take (no page of the form made it), nor more often than
+    // a visitor may mail the owner (a few times a minute, a few dozen times
+    // a day); it answers in JSON to the page's script, with a page to a
+    // browser that sent the form by itself, in the language of the form's
+    // page.
+    static const TextTemplate script(QStringLiteral(":/components_forms/contactform_post.php"));
+    return script.filled(
+        {{QStringLiteral("FIELDS"), fields},
+         {QStringLiteral("RECIPIENT"), literalContent(form->form_email)},
+         {QStringLiteral("SUBJECT"), literalContent(singleQuoted(form->form_email_title))},
+         {QStringLiteral("NOT_TEXT_ERROR"), literalContent(MailFieldLimits::notTextError())},
+         {QStringLiteral("TOO_LONG_ERROR"), literalContent(MailFieldLimits::tooLongError())},
+         {QStringLiteral("LANGUAGE"), literalContent(answer)}});
 }

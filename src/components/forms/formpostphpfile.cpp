@@ -6,6 +6,7 @@
 #include "components/forms/mailfieldlimits.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
+#include "core/foundation/texttemplate.h"
 #include "model/output/htmlgenerationcontext.h"
 
 #include <QIODevice>
@@ -89,12 +90,7 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
                                    const QString &answerLanguage, const WebProject *site)
 {
     const QString lineFeed = QStringLiteral("\\n");
-    QStringList lines{QStringLiteral("<?php"), QStringLiteral("include_once('zuCommonFunction.php');"),
-                      QStringLiteral("include_once('zuErrorFunction.php');"),
-                      QStringLiteral("include_once('zuVisitorLimit.php');"),
-                      QStringLiteral("$reply_to=\"\";"), QStringLiteral("$text=\"\";"),
-                      QStringLiteral("$b_have_info=false;"), QStringLiteral("$b_too_long=false;"),
-                      QStringLiteral("$b_not_text=false;")};
+    QStringList lines;
     // Generation only reads the form: a language without labels of its
     // own takes those of the site's first language.
     const PublishedTexts published(form, language, site, TrelmLanguageDataForm::registeredName);
@@ -138,35 +134,21 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
     // The subject ends up in a header line: it keeps no line break.
     QString subject = form->form_email_title;
     subject.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    lines << QStringLiteral("$message_error=\"\";") << QStringLiteral("$res=false;")
-          << QStringLiteral("$destinataire=\"") + phpQuoted(form->form_email) + QStringLiteral("\";")
-          << QStringLiteral("$title=\"") + phpQuotedText(subject) + QStringLiteral("\";")
-          // A visitor mails the owner a few times a minute and a few dozen
-          // times a day at most.
-          // A post holding more than the form's page lets a field take was
-          // not made by that page: nothing of it is mailed.
-          << QStringLiteral("if ($b_not_text){")
-          << QStringLiteral("$message_error=\"") + phpQuoted(MailFieldLimits::notTextError())
-                 + QStringLiteral("\";")
-          << QStringLiteral("}")
-          << QStringLiteral("else if ($b_too_long){")
-          << QStringLiteral("$message_error=\"") + phpQuoted(MailFieldLimits::tooLongError())
-                 + QStringLiteral("\";")
-          << QStringLiteral("}")
-          << QStringLiteral("else if ($b_have_info && !zuVisitorTake('form')){")
-          << QStringLiteral("$message_error=ZU_VISITOR_TRY_LATER;")
-          << QStringLiteral("}") << QStringLiteral("else if ($b_have_info){")
-          << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")
-          << QStringLiteral("$message_error=zuGetError();")
-          << QStringLiteral("if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error=\"\";")
-          << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{")
-          // What a visitor posted is never echoed back.
-          << QStringLiteral("$message_error=\"Nothing to send\";") << QStringLiteral("}")
-          // JSON for the page's script, a page for a browser that sent the
-          // form by itself, in the language of the form's page.
-          << QStringLiteral("zuFormAnswer($res==true,(string)$message_error,\"")
-                 + phpQuoted(answerLanguage.isEmpty() ? language : answerLanguage)
-                 + QStringLiteral("\");")
-          << QStringLiteral("?>");
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString fields =
+        lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    // The script mails nothing of a post holding more than the form's page
+    // lets a field take (no page of the form made it), nor more often than
+    // a visitor may mail the owner (a few times a minute, a few dozen times
+    // a day), and never echoes back what a visitor posted; it answers in
+    // JSON to the page's script, with a page to a browser that sent the
+    // form by itself, in the language of the form's page.
+    static const TextTemplate script(QStringLiteral(":/components_forms/form_post.php"));
+    return script.filled(
+        {{QStringLiteral("FIELDS"), fields},
+         {QStringLiteral("RECIPIENT"), phpQuoted(form->form_email)},
+         {QStringLiteral("SUBJECT"), phpQuotedText(subject)},
+         {QStringLiteral("NOT_TEXT_ERROR"), phpQuoted(MailFieldLimits::notTextError())},
+         {QStringLiteral("TOO_LONG_ERROR"), phpQuoted(MailFieldLimits::tooLongError())},
+         {QStringLiteral("LANGUAGE"),
+          phpQuoted(answerLanguage.isEmpty() ? language : answerLanguage)}});
 }

@@ -1,5 +1,6 @@
 #include "model/output/protectedpagesgate.h"
 
+#include "core/foundation/texttemplate.h"
 #include "model/output/protectedfilerule.h"
 
 #include <QCryptographicHash>
@@ -14,12 +15,18 @@ const char GateConstant[] = "ZU_PROTECTED_GATE";
 // ends here, and PHP reads no further.
 const char FileGuard[] = "<?php http_response_code(403); exit; __halt_compiler();";
 
-QString phpString(const QString &text)
+// text as it stands between single quotes in PHP.
+QString phpStringContent(const QString &text)
 {
     QString escaped = text;
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+    return escaped;
+}
+
+QString phpString(const QString &text)
+{
+    return QLatin1Char('\'') + phpStringContent(text) + QLatin1Char('\'');
 }
 
 QString phpArray(const QMap<QString, QString> &entries)
@@ -30,311 +37,15 @@ QString phpArray(const QMap<QString, QString> &entries)
     return text + QLatin1Char(')');
 }
 
-// The gate's own code, after its settings ($zuPages, $zuFiles, $zuFolders,
-// $zuLinks). Another script of the site that defines
-// ZU_PROTECTED_GATE_LIBRARY before including it gets its functions and
-// answers itself.
-const char GateCode[] = R"PHP(require_once __DIR__ . '/zuPrivateData.php';
-
-define('ZU_GATE_COOKIE', 'zu_protected_session');
-// A login lasts twelve hours.
-define('ZU_GATE_SESSION', 43200);
-// Wrong passwords from one address: the first few are checked at once,
-// then each waits twice as long as the one before, from 2 seconds; after
-// ten tries (too early ones counting) the address is locked 15 minutes.
-// An hour without a try forgets them.
-define('ZU_GATE_FREE_TRIES', 4);
-define('ZU_GATE_LOCK_TRIES', 10);
-define('ZU_GATE_LOCK', 900);
-define('ZU_GATE_FORGET', 3600);
-define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
-define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
-define('ZU_GATE_CLOSED_PAGE', @CLOSED_PAGE@);
-
-// The password's digest, kept in the gate's folder, which no visitor gets:
-// this script tells nothing, should a server hand it out (a copy a cut
-// upload leaves under another name). "" when the file holds no digest:
-// then no password and no login opens anything.
-function zuGateReadDigest()
+// The gate's own code: its settings ($zuPages, $zuFiles, $zuFolders,
+// $zuLinks) take its line "// @SETTINGS@". Another script of the site that
+// defines ZU_PROTECTED_GATE_LIBRARY before including it gets its functions
+// and answers itself.
+const TextTemplate &gateCode()
 {
-    $guard = strlen(ZU_GATE_FILE_GUARD);
-    $bytes = @file_get_contents(__DIR__ . '/' . ZU_GATE_DIGEST_FILE, false, null, 0, $guard + 256);
-    if (!is_string($bytes) || strncmp($bytes, ZU_GATE_FILE_GUARD, $guard) !== 0)
-        return '';
-    $digest = trim(substr($bytes, $guard));
-    return preg_match('/\A\$2[aby]\$[0-9]{2}\$[.\/A-Za-z0-9]{53}\z/', $digest) === 1 ? $digest : '';
+    static const TextTemplate code(QStringLiteral(":/model_output/zu_protected.php"));
+    return code;
 }
-$zuDigest = zuGateReadDigest();
-
-function zuGateParameter($name)
-{
-    return isset($_GET[$name]) && is_string($_GET[$name]) ? $_GET[$name] : '';
-}
-
-function zuGateSetCookie($value, $expires)
-{
-    $path = rtrim(str_replace('\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/';
-    setcookie(ZU_GATE_COOKIE, $value, array('expires' => $expires, 'path' => $path,
-        'httponly' => true, 'samesite' => 'Lax',
-        'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off'));
-}
-
-// The key the gate signs its logins with, "" without a private place. Its
-// secret is made here on first use and kept in the site's private place
-// alone: nothing published, the digest included, makes a login. Bound to
-// the digest too, so that a new password ends every login.
-function zuGateKey()
-{
-    global $zuDigest;
-    static $key = null;
-    if ($key !== null)
-        return $key;
-    $valid = function ($secret) {
-        return is_string($secret) && preg_match('/\A[0-9a-f]{64}\z/', $secret) === 1;
-    };
-    $secret = zuPrivateRead('keys', 'gate');
-    if (!$valid($secret))
-        $secret = zuPrivateUpdate('keys', 'gate', function ($kept) use ($valid) {
-            $secret = $valid($kept) ? $kept : bin2hex(random_bytes(32));
-            return array($secret, $secret);
-        }, '');
-    $key = $valid($secret) ? hash_hmac('sha256', $zuDigest, $secret) : '';
-    return $key;
-}
-
-// The visitor's login: the cookie's token ("<end>.<random>.<signature>")
-// when it is one of the sessions the site keeps and was signed with its
-// key, else "". Without a private place there is no login.
-function zuGateSession()
-{
-    global $zuDigest;
-    $token = isset($_COOKIE[ZU_GATE_COOKIE]) && is_string($_COOKIE[ZU_GATE_COOKIE])
-        ? $_COOKIE[ZU_GATE_COOKIE] : '';
-    if ($zuDigest === ''
-        || !preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
-        || intval($parts[1]) <= time())
-        return '';
-    $key = zuGateKey();
-    if ($key === ''
-        || !hash_equals(hash_hmac('sha256', $parts[1] . '.' . $parts[2], $key), $parts[3]))
-        return '';
-    $kept = zuPrivateRead('sessions', $parts[2]);
-    if (!is_array($kept) || !isset($kept['end']) || $kept['end'] <= time())
-        return '';
-    return $token;
-}
-
-// A new login: a random token of its own, kept until it ends. False, and
-// no cookie, when it cannot be kept.
-function zuGateOpenSession()
-{
-    $key = zuGateKey();
-    if ($key === '')
-        return false;
-    $end = time() + ZU_GATE_SESSION;
-    $random = bin2hex(random_bytes(32));
-    zuPrivatePrune('sessions', ZU_GATE_SESSION);
-    $kept = zuPrivateUpdate('sessions', $random, function ($kept) use ($end) {
-        return array(array('end' => $end), true);
-    }, false);
-    if (!$kept)
-        return false;
-    $body = $end . '.' . $random;
-    zuGateSetCookie($body . '.' . hash_hmac('sha256', $body, $key), 0);
-    return true;
-}
-
-function zuGateCloseSession($token)
-{
-    $parts = explode('.', $token);
-    if (count($parts) === 3)
-        zuPrivateUpdate('sessions', $parts[1], function ($kept) {
-            return array(null, true);
-        }, true);
-    zuGateSetCookie('', 1);
-}
-
-// Checks a password posted from this address: array(right, seconds to
-// wait before the next one is checked); null, and nothing checked, when
-// the tries cannot be counted.
-function zuGateCheck($password)
-{
-    global $zuDigest;
-    $now = time();
-    zuPrivatePrune('gate', 86400);
-    return zuPrivateUpdate('gate', zuVisitorAddress(), function ($kept) use ($password, $now, $zuDigest) {
-        $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
-        if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
-            && $kept['last'] > $now - ZU_GATE_FORGET
-            && !($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
-            $tries = $kept;
-        if ($tries['until'] > $now) {
-            // Too early: nothing is checked, and the try counts.
-            ++$tries['tries'];
-            $tries['last'] = $now;
-            if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
-                $tries['until'] = max($tries['until'], $now + ZU_GATE_LOCK);
-            return array($tries, array(false, $tries['until'] - $now));
-        }
-        if (password_verify($password, $zuDigest))
-            return array(null, array(true, 0));
-        ++$tries['tries'];
-        $tries['last'] = $now;
-        if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
-            $tries['until'] = $now + ZU_GATE_LOCK;
-        elseif ($tries['tries'] > ZU_GATE_FREE_TRIES)
-            $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
-        return array($tries, array(false, max(0, $tries['until'] - $now)));
-    }, null);
-}
-
-// What a visitor who posts a password gets where the gate cannot count
-// the tries or keep a login: no password is checked at all, as nothing
-// would hold back one who guesses, and the page says why.
-function zuGateClosed()
-{
-    http_response_code(503);
-    header('Content-Type: text/html; charset=utf-8');
-    echo ZU_GATE_CLOSED_PAGE;
-    exit;
-}
-
-// The protected files and folders a document names, in whatever form it
-// names them, named through the gate. Each of $zuLinks is a pattern and the
-// names of its capture groups, in order.
-function zuGateLinks($html)
-{
-    global $zuLinks;
-    foreach ($zuLinks as $zuRule) {
-        $names = $zuRule[1];
-        $rewritten = preg_replace_callback($zuRule[0], function ($match) use ($names) {
-            for ($i = 1; $i < count($match); ++$i) {
-                if ($match[$i] !== '' && isset($names[$i - 1]))
-                    return 'zu_protected.php?file=' . rawurlencode($names[$i - 1]);
-            }
-            return $match[0];
-        }, $html);
-        // A document the patterns cannot read keeps its names: they lead
-        // nowhere, and nothing is shown that the gate keeps.
-        if (is_string($rewritten))
-            $html = $rewritten;
-    }
-    return $html;
-}
-
-function zuGateSendFile($stored, $name)
-{
-    $path = __DIR__ . '/' . $stored;
-    $handle = @fopen($path, 'rb');
-    $guard = strlen(ZU_GATE_FILE_GUARD);
-    if ($handle === false || fread($handle, $guard) !== ZU_GATE_FILE_GUARD) {
-        http_response_code(404);
-        exit;
-    }
-    $types = array('png' => 'image/png', 'jpg' => 'image/jpeg', 'jpeg' => 'image/jpeg',
-        'gif' => 'image/gif', 'webp' => 'image/webp', 'svg' => 'image/svg+xml',
-        'ico' => 'image/x-icon', 'mp3' => 'audio/mpeg', 'ogg' => 'audio/ogg',
-        'wav' => 'audio/wav', 'mp4' => 'video/mp4', 'webm' => 'video/webm',
-        'flv' => 'video/x-flv', 'swf' => 'application/x-shockwave-flash',
-        'pdf' => 'application/pdf', 'txt' => 'text/plain; charset=utf-8',
-        'zip' => 'application/zip', 'js' => 'text/javascript; charset=utf-8',
-        'json' => 'application/json', 'css' => 'text/css; charset=utf-8',
-        'xml' => 'application/xml');
-    $extension = strtolower(pathinfo($name, PATHINFO_EXTENSION));
-    header('Content-Type: ' . (isset($types[$extension]) ? $types[$extension] : 'application/octet-stream'));
-    header('Content-Length: ' . (filesize($path) - $guard));
-    fpassthru($handle);
-    fclose($handle);
-}
-
-// A protected file's bytes for another script of the site that serves a
-// visitor logged in here (the shop's order page reads a protected page's
-// products so); null when the gate keeps no file of that name, the visitor
-// is not logged in, or the file holds more than limit bytes.
-function zuGateFileBytes($name, $limit)
-{
-    global $zuFiles;
-    if (!is_string($name) || !isset($zuFiles[$name]) || zuGateSession() === '')
-        return null;
-    $guard = strlen(ZU_GATE_FILE_GUARD);
-    $bytes = @file_get_contents(__DIR__ . '/' . $zuFiles[$name], false, null, 0,
-                                $guard + $limit + 1);
-    if ($bytes === false || strncmp($bytes, ZU_GATE_FILE_GUARD, $guard) !== 0
-        || strlen($bytes) > $guard + $limit)
-        return null;
-    return (string)substr($bytes, $guard);
-}
-
-// Whether name is one of the files the gate keeps: then the gate's copy
-// alone is the file, whatever may be left at that name.
-function zuGateKeeps($name)
-{
-    global $zuFiles;
-    return is_string($name) && isset($zuFiles[$name]);
-}
-
-if (defined('ZU_PROTECTED_GATE_LIBRARY'))
-    return;
-header('Cache-Control: private, no-store');
-header('X-Content-Type-Options: nosniff');
-
-// A script names a file after its folder's gate address unencoded, as it
-// would name it after the folder: taken as sent, a "+" or "&" of its name
-// stays what it is.
-$zuQuery = isset($_SERVER['QUERY_STRING']) ? (string)$_SERVER['QUERY_STRING'] : '';
-$zuFile = strncmp($zuQuery, 'file=', 5) === 0 ? rawurldecode(substr($zuQuery, 5))
-                                               : zuGateParameter('file');
-if ($zuFile !== '') {
-    // A page's file names keep their version mark: "name?v=...".
-    $zuCut = strpos($zuFile, '?');
-    if ($zuCut !== false)
-        $zuFile = substr($zuFile, 0, $zuCut);
-    if (!isset($zuFiles[$zuFile]) || zuGateSession() === '') {
-        http_response_code(403);
-        exit;
-    }
-    zuGateSendFile($zuFiles[$zuFile], $zuFile);
-    exit;
-}
-
-$zuPage = zuGateParameter('page');
-if (!isset($zuPages[$zuPage])) {
-    http_response_code(403);
-    exit;
-}
-$zuToken = zuGateSession();
-if (zuGateParameter('zu_logout') === '1') {
-    if ($zuToken !== '')
-        zuGateCloseSession($zuToken);
-    header('Location: ' . rawurlencode($zuPage), true, 303);
-    exit;
-}
-$zuAdmitted = $zuToken !== '';
-$zuWait = 0;
-if (!$zuAdmitted && isset($_POST['zu_password']) && is_string($_POST['zu_password'])) {
-    if (zuGateKey() === '')
-        zuGateClosed();
-    $zuChecked = zuGateCheck($_POST['zu_password']);
-    if ($zuChecked === null)
-        zuGateClosed();
-    list($zuAdmitted, $zuWait) = $zuChecked;
-    if ($zuAdmitted && !zuGateOpenSession())
-        zuGateClosed();
-}
-if (!$zuAdmitted) {
-    // Back to the page's form; after a wrong password the page's own
-    // script tells the visitor so.
-    $zuRefused = '';
-    if (isset($_POST['zu_password']))
-        $zuRefused = $zuWait > 0 ? '?zu_wait=' . $zuWait : '?zu_refused=1';
-    header('Location: ' . rawurlencode($zuPage) . $zuRefused, true, 303);
-    exit;
-}
-header('Content-Type: text/html; charset=utf-8');
-if (count($zuFiles) > 0 || count($zuFolders) > 0)
-    ob_start('zuGateLinks');
-include __DIR__ . '/' . $zuPages[$zuPage];
-)PHP";
 
 } // namespace
 
@@ -440,14 +151,13 @@ QString ProtectedPagesGate::closedPage(const QString &language, const QString &t
 
 QByteArray ProtectedPagesGate::gateScript(const QString &closedPage) const
 {
-    QString script = QStringLiteral("<?php\n");
-    script += QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
-    script += QStringLiteral("$zuPages = ") + phpArray(m_pages) + QStringLiteral(";\n");
-    script += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
+    QString settings = QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
+    settings += QStringLiteral("$zuPages = ") + phpArray(m_pages) + QStringLiteral(";\n");
+    settings += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
     QString folders = QStringLiteral("array(");
     for (const QString &folder : m_folders)
         folders += phpString(folder) + QStringLiteral(", ");
-    script += QStringLiteral("$zuFolders = ") + folders + QStringLiteral(");\n");
+    settings += QStringLiteral("$zuFolders = ") + folders + QStringLiteral(");\n");
     QString links = QStringLiteral("array(\n");
     for (const ProtectedFileRule::LinkPattern &rule :
          ProtectedFileRule::linkPatterns(m_files.keys() + m_folders)) {
@@ -458,12 +168,13 @@ QByteArray ProtectedPagesGate::gateScript(const QString &closedPage) const
                      .arg(phpString(QLatin1Char('/') + rule.pattern + QLatin1Char('/')),
                           names.join(QStringLiteral(", ")));
     }
-    script += QStringLiteral("$zuLinks = ") + links + QStringLiteral(");\n");
-    QString code = QString::fromLatin1(GateCode);
-    code.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));
-    code.replace(QLatin1String("@DIGEST_FILE@"), digestFileName());
-    code.replace(QLatin1String("@CLOSED_PAGE@"), phpString(closedPage));
-    return (script + code).toUtf8();
+    settings += QStringLiteral("$zuLinks = ") + links + QStringLiteral(");\n");
+    return gateCode()
+        .filled({{QStringLiteral("SETTINGS"), settings},
+                 {QStringLiteral("FILE_GUARD"), QLatin1String(FileGuard)},
+                 {QStringLiteral("DIGEST_FILE"), digestFileName()},
+                 {QStringLiteral("CLOSED_PAGE"), phpStringContent(closedPage)}})
+        .toUtf8();
 }
 
 QString ProtectedPagesGate::digestOf(const QByteArray &text)

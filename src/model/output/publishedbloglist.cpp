@@ -1,5 +1,7 @@
 #include "model/output/publishedbloglist.h"
 
+#include "core/foundation/texttemplate.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -153,19 +155,18 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
         return QByteArray();
     QStringList sorted(ids.cbegin(), ids.cend());
     std::sort(sorted.begin(), sorted.end());
-    // Run for itself, it answers as a missing file; included, it gives the
-    // list.
-    QByteArray text = "<?php\nif (isset($_SERVER['SCRIPT_FILENAME'])\n"
-                      "    && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) {\n"
-                      "    http_response_code(404);\n    exit;\n}\nreturn array(\n";
+    QString entries;
     for (const QString &id : qAsConst(sorted)) {
         QString quoted = id;
         quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
         quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
         // A blog only protected pages link to answers their members only.
-        text += "    '" + quoted.toUtf8() + "' => "
-                + (openIds.contains(id) ? "true" : "'gate'") + ",\n";
+        entries += QStringLiteral("    '") + quoted + QStringLiteral("' => ")
+                   + (openIds.contains(id) ? QStringLiteral("true") : QStringLiteral("'gate'"))
+                   + QStringLiteral(",\n");
     }
-    text += ");\n";
-    return text;
+    // Run for itself, the file answers as a missing file; included, it
+    // gives the list.
+    static const TextTemplate code(QStringLiteral(":/model_output/_.htZuBlogList.php"));
+    return code.filled({{QStringLiteral("BLOGS"), entries}}).toUtf8();
 }

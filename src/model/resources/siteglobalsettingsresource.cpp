@@ -2,6 +2,7 @@
 
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/texttemplate.h"
 #include "core/serialization/md5.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/generatedfile.h"
@@ -80,19 +81,12 @@ QString lightboxText(const FancyBoxSettings &lightbox, const TrelmColor &overlay
     options += QLatin1String("\"overlayOpacity\":") + QString::number(overlay.alphaF(), 'g', 6)
             + QLatin1String(",\n");
     options += QLatin1String("\"overlayColor\":\"") + HtmlCssHelpers::rgbaText(opaqueOverlay)
-            + QLatin1String("\"}");
+            + QLatin1Char('"');
 
-    QString text;
-    text += QLatin1String("zuJSQuery(document).ready(function() {\n");
     // Pictures that scripts open in the lightbox (photo albums) take the
     // site's settings too.
-    text += QLatin1String("if (zuJSQuery.fancybox)\n");
-    text += QLatin1String("zuJSQuery.fancybox.defaults = {\n") + options + QLatin1String(";\n");
-    text += QLatin1String("var _boxes = zuJSQuery(\".fancybox\");\n");
-    text += QLatin1String("if (_boxes.length>0)\n");
-    text += QLatin1String("_boxes.fancybox({\n") + options + QLatin1String(")\n");
-    text += QLatin1String("})\n");
-    return text;
+    static const TextTemplate script(QStringLiteral(":/model_resources/lightbox.js"));
+    return script.filled({{QStringLiteral("OPTIONS"), options}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/site/pagehtmlwriter.h"
 
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/texttemplate.h"
 #include "core/language/languagesupport.h"
 #include "core/serialization/md5.h"
 #include "model/fonts/webfontcatalogue.h"
@@ -455,14 +456,9 @@ void PageHtmlWriter::writeDocumentHead()
 
     if (siteSettings && siteSettings->blockMouseRightClick()) {
         m_context->append(QStringLiteral("<meta http-equiv=\"imagetoolbar\" content=\"no\"/>\n"));
+        static const TextTemplate mouseBlock(QStringLiteral(":/model_site/mouseblock.js"));
         m_context->append(ScriptOpening);
-        m_context->append(QStringLiteral("<!-- \n"));
-        m_context->append(QStringLiteral("function disableselect(e){return false}\n"));
-        m_context->append(QStringLiteral("function reEnable(){return true}\n"));
-        m_context->append(QStringLiteral("//if IE4+\n"));
-        m_context->append(QStringLiteral("document.onselectstart=new Function ('return false')\n"));
-        m_context->append(QStringLiteral("document.oncontextmenu=new Function ('return false')\n"));
-        m_context->append(QStringLiteral("//-->\n"));
+        m_context->append(mouseBlock.text());
         m_context->append(QStringLiteral("</script>\n"));
     }
     if (underConstruction) {
@@ -493,24 +489,9 @@ void PageHtmlWriter::writeDocumentHead()
     const QString analytics =
         siteSettings ? siteSettings->google_analytics_code.trimmed() : QString();
     if (!preview && !analytics.isEmpty()) {
-        appendLine(QStringLiteral("<!-- GOOGLE ANALYTICS (start) -->"));
-        appendLine(QStringLiteral("<script type=\"text/javascript\">"));
-        appendLine(QStringLiteral("var _gaq = _gaq || [];"));
-        appendLine(QStringLiteral("_gaq.push(['_setAccount', '")
-                       + HtmlCssHelpers::escapeJavaScriptString(analytics)
-                       + QStringLiteral("']);"));
-        appendLine(QStringLiteral("_gaq.push(['_trackPageview']);"));
-        appendLine(QStringLiteral(" (function() {"));
-        appendLine(QStringLiteral("var ga = document.createElement('script'); "
-                                  "ga.type = 'text/javascript'; ga.async = true;"));
-        appendLine(QStringLiteral(
-            "ga.src = ('https:' == document.location.protocol ? 'https://ssl' : 'http://www') "
-            "+ '.google-analytics.com/ga.js';"));
-        appendLine(QStringLiteral(" var s = document.getElementsByTagName('script')[0]; "
-                                  "s.parentNode.insertBefore(ga, s);"));
-        appendLine(QStringLiteral(" })();"));
-        appendLine(QStringLiteral("</script>"));
-        appendLine(QStringLiteral("<!-- GOOGLE ANALYTICS (end) -->"));
+        static const TextTemplate tracker(QStringLiteral(":/model_site/analytics.html"));
+        m_context->append(tracker.filled(
+            {{QStringLiteral("ACCOUNT"), HtmlCssHelpers::escapeJavaScriptString(analytics)}}));
     }
     appendLine(QStringLiteral("</head>"));
     m_context->append(QStringLiteral("<body>"));
@@ -674,12 +655,8 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
     script += QLatin1String("\";\n");
     if (waiting)
         script += QLatin1String("});\n");
-    script += QLatin1String(
-        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"
-        "function zu_evaluate(_s){return eval(_s)}\n"
-        "function OV_onload(){\n"
-        "OV_onload_ZU();\n"
-        "}\n");
+    static const TextTemplate pageFunctions(QStringLiteral(":/model_site/pagefunctions.js"));
+    script += pageFunctions.text();
     // The page's load comes before its scripts do.
     if (waiting) {
         script += WhenLoaded;

@@ -1,5 +1,7 @@
 #include "shop/components/backofficeloginpage.h"
 
+#include "core/foundation/texttemplate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -44,17 +46,12 @@ QUrl BackOfficeLoginPage::write(const QString &loginUrl, const QString &email,
     m_file = new QTemporaryFile(pageFolder() + QStringLiteral("/backoffice-XXXXXX.html"), this);
     if (!m_file->open())
         return QUrl();
-    const QString page = QStringLiteral(
-        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Back office</title></head>\n"
-        "<body onload=\"document.forms[0].submit()\">\n"
-        "<form method=\"post\" action=\"%1\">\n"
-        "<input type=\"hidden\" name=\"email\" value=\"%2\">\n"
-        "<input type=\"hidden\" name=\"passwd\" value=\"%3\">\n"
-        "<input type=\"hidden\" name=\"redirect\" value=\"AdminHome\">\n"
-        "<input type=\"hidden\" name=\"submitLogin\" value=\"1\">\n"
-        "<noscript><input type=\"submit\" value=\"Log in\"></noscript>\n"
-        "</form></body></html>\n")
-        .arg(attribute(loginUrl), attribute(email), attribute(password));
+    // The page posts the login to the shop's back office as soon as the
+    // browser has read it.
+    static const TextTemplate form(QStringLiteral(":/shop_components/backofficelogin.html"));
+    const QString page = form.filled({{QStringLiteral("LOGIN_URL"), attribute(loginUrl)},
+                                      {QStringLiteral("EMAIL"), attribute(email)},
+                                      {QStringLiteral("PASSWORD"), attribute(password)}});
     const QByteArray bytes = page.toUtf8();
     if (m_file->write(bytes) != bytes.size() || !m_file->flush()) {
         delete m_file;

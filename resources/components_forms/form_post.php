@@ -1,0 +1,34 @@
+<?php
+include_once('zuCommonFunction.php');
+include_once('zuErrorFunction.php');
+include_once('zuVisitorLimit.php');
+$reply_to="";
+$text="";
+$b_have_info=false;
+$b_too_long=false;
+$b_not_text=false;
+// @FIELDS@ (written by the program: each field read, checked and added to the mail's text)
+$message_error="";
+$res=false;
+$destinataire="@RECIPIENT@";
+$title="@SUBJECT@";
+if ($b_not_text){
+$message_error="@NOT_TEXT_ERROR@";
+}
+else if ($b_too_long){
+$message_error="@TOO_LONG_ERROR@";
+}
+else if ($b_have_info && !zuVisitorTake('form')){
+$message_error=ZU_VISITOR_TRY_LATER;
+}
+else if ($b_have_info){
+$res = zuSendMail($destinataire, $title,$text,$reply_to);
+$message_error=zuGetError();
+if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error="";
+}
+else
+{
+$message_error="Nothing to send";
+}
+zuFormAnswer($res==true,(string)$message_error,"@LANGUAGE@");
+?>

@@ -1,0 +1,9 @@
+<?php
+if (isset($_SERVER['SCRIPT_FILENAME'])
+    && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) {
+    http_response_code(404);
+    exit;
+}
+return array(
+// @BLOGS@ (written by the program: blog id => true, or 'gate' if only protected pages link to it)
+);
