@@ -9,7 +9,11 @@
 // "datas/doc" and "manuals") uses its compiled help in place. An installed
 // copy keeps a private copy of the compiled help in the user's data
 // location, refreshed when the installation brings a newer collection, so
-// that the help viewer never writes into the installation.
+// that the help viewer never writes into the installation. The copy is
+// looked at and made under a lock, and made whole before it is put in
+// place: two programs starting together both find it complete. Where no
+// copy can be had (no data location, a copy that fails, a lock held too
+// long), the installed help is used as it stands.
 class HelpLocation
 {
 public:

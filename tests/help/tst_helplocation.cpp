@@ -1,13 +1,25 @@
 #include "help/helplocation.h"
 #include "core/language/languagesupport.h"
+#include "support/helpcollectionfixture.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QHelpEngineCore>
+#include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +62,121 @@ QStringList entries(const QString &folder)
 
 const QDateTime Reference(QDate(2020, 3, 1), QTime(12, 0), Qt::UTC);
 
+const char FindManualChildFlag[] = "--find-manual-as-child";
+const char HoldLockChildFlag[] = "--hold-lock-as-child";
+// The page every collection of the fixture holds.
+const QUrl StartPage(QStringLiteral("qthelp://org.quillora.help.en/doc/en/index.html"));
+
+// The program's names and data location in this test and in its children.
+void useTestDataLocation()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brennmark"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillora4"));
+}
+
+// What a program opening its help finds there, as the help window opens it:
+// "manual" when the collection lists the manual and serves its start page,
+// and the folder holds every file of the installed help, whole.
+QByteArray foundHelp(const HelpLocation &location, const QString &installedFolder)
+{
+    if (!QFileInfo::exists(location.collectionFile))
+        return "no collection";
+    QHelpEngineCore engine(location.collectionFile);
+    if (!engine.setupData())
+        return "unreadable collection: " + engine.error().toUtf8();
+    if (engine.registeredDocumentations().isEmpty())
+        return "empty collection";
+    if (engine.fileData(StartPage).isEmpty())
+        return "no start page";
+    const QFileInfoList installed = QDir(installedFolder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &file : installed) {
+        const QFileInfo read(location.generatedHelpFolder + file.fileName());
+        if (!read.exists() || read.size() != file.size())
+            return "missing or cut " + file.fileName().toUtf8();
+    }
+    return "manual";
+}
+
+// One of two programs started together: says it is ready, waits for the
+// word to go, then works out where its help is and opens it.
+int findManualAsChild(const QString &programFolder)
+{
+    useTestDataLocation();
+    QFile input;
+    QFile output;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    output.write("ready\n");
+    output.flush();
+    if (input.readLine().trimmed() != "go")
+        return 2;
+    const HelpLocation location(programFolder);
+    output.write(foundHelp(location, programFolder + QStringLiteral("/datas/doc")) + '\n');
+    return 0;
+}
+
+// A program that takes the lock at lockPath and holds it until it is killed.
+int holdLockAsChild(const QString &lockPath)
+{
+    QLockFile lock(lockPath);
+    if (!lock.tryLock())
+        return 2;
+    QFile input;
+    QFile output;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    output.write("locked\n");
+    output.flush();
+    input.readLine();
+    return 0;
+}
+
+// Reads child's output up to the end of a line, as long as it runs.
+QByteArray readLine(QProcess &child)
+{
+    while (!child.canReadLine() && child.waitForReadyRead(60000)) {
+    }
+    return child.readLine().trimmed();
+}
+
+// Tells when a file has been read: when a process that opened it to read
+// closes it.
+class ReadWatch
+{
+public:
+    explicit ReadWatch(const QString &path)
+        : m_fd(inotify_init1(IN_CLOEXEC))
+    {
+        if (m_fd >= 0
+            && inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~ReadWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ReadWatch(const ReadWatch &) = delete;
+    ReadWatch &operator=(const ReadWatch &) = delete;
+
+    bool isValid() const { return m_fd >= 0; }
+    // False when no read ended within a minute.
+    bool waitForRead()
+    {
+        pollfd watched{m_fd, POLLIN, 0};
+        if (::poll(&watched, 1, 60000) != 1)
+            return false;
+        char events[4096];
+        return ::read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class TestHelpLocation : public QObject
@@ -67,6 +194,10 @@ private slots:
     void copyIsRefreshedOnlyWhenOutdated_data();
     void copyIsRefreshedOnlyWhenOutdated();
     void updateBuiltBeforeTheCopyIsTaken();
+    void unfinishedCopyIsDropped();
+    void lockOfADeadProgramIsTakenOver();
+    void programsStartingTogetherBothFindTheManual_data();
+    void programsStartingTogetherBothFindTheManual();
 
 private:
     // A fresh folder for one test.
@@ -91,9 +222,7 @@ void TestHelpLocation::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
     qunsetenv("XDG_DATA_HOME");
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brennmark"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quillora4"));
+    useTestDataLocation();
     LanguageSupport::setCurrentLanguage(QStringLiteral("fr"));
 
     m_dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -264,5 +393,126 @@ void TestHelpLocation::updateBuiltBeforeTheCopyIsTaken()
     QCOMPARE(updatingMessages(), 2);
 }
 
-QUILLORA_TEST_MAIN(TestHelpLocation)
+void TestHelpLocation::unfinishedCopyIsDropped()
+{
+    // A program that died while copying left its unfinished copy behind;
+    // the next one makes the copy again, whole, with nothing of the old one.
+    const QString program = installation(QStringLiteral("half made"));
+    const QString help = program + QStringLiteral("/datas/doc/");
+    QVERIFY(writeHelpFile(help + QStringLiteral("manual.qhc"), "collection", Reference));
+    QVERIFY(writeHelpFile(help + QStringLiteral("manual.qch"), "pages"));
+    QVERIFY(writeHelpFile(copyFolder() + QStringLiteral(".new/manual.qhc"), "half", Reference));
+    QVERIFY(writeHelpFile(copyFolder() + QStringLiteral(".new/stale.qch"), "stale"));
+
+    const HelpLocation location(program);
+    QCOMPARE(location.generatedHelpFolder, copyFolder() + QLatin1Char('/'));
+    QCOMPARE(entries(copyFolder()), (QStringList{"manual.qch", "manual.qhc"}));
+    QCOMPARE(TestFiles::readText(copyFolder() + QStringLiteral("/manual.qhc")),
+             QByteArray("collection"));
+    QVERIFY(!QFileInfo::exists(copyFolder() + QStringLiteral(".new")));
+}
+
+void TestHelpLocation::lockOfADeadProgramIsTakenOver()
+{
+    // A program killed while it held the lock of the copy: the next program
+    // takes the lock over and makes its copy; it does not wait for the lock
+    // until it gives up and reads the installed help.
+    const QString program = installation(QStringLiteral("dead holder"));
+    QVERIFY(writeHelpFile(program + QStringLiteral("/datas/doc/manual.qhc"), "collection"));
+    QVERIFY(QDir().mkpath(m_dataLocation));
+
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(),
+                 TestProgram::childArguments({QString::fromLatin1(HoldLockChildFlag),
+                                              copyFolder() + QStringLiteral(".lock")}));
+    QVERIFY(holder.waitForStarted());
+    QCOMPARE(readLine(holder), QByteArray("locked"));
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(QFileInfo::exists(copyFolder() + QStringLiteral(".lock")));
+
+    const HelpLocation location(program);
+    QCOMPARE(location.generatedHelpFolder, copyFolder() + QLatin1Char('/'));
+    QCOMPARE(TestFiles::readText(copyFolder() + QStringLiteral("/manual.qhc")),
+             QByteArray("collection"));
+}
+
+void TestHelpLocation::programsStartingTogetherBothFindTheManual_data()
+{
+    QTest::addColumn<bool>("whileCopying");
+
+    QTest::newRow("at the same moment") << false;
+    // The second one looks at the help while the first one copies it.
+    QTest::newRow("while the first copies") << true;
+}
+
+void TestHelpLocation::programsStartingTogetherBothFindTheManual()
+{
+    // Two programs of one user, started together, each finding the copy of
+    // the installed help missing: both open the manual, whole. They race
+    // anew in every round, each from no copy at all.
+    QFETCH(bool, whileCopying);
+
+    const QString program = installation(QString::fromLatin1(QTest::currentDataTag()));
+    const QString help = program + QStringLiteral("/datas/doc");
+    QVERIFY(HelpCollectionFixture::build(help, QStringLiteral("Quillora"), {QStringLiteral("en")}));
+    // Two more files of a real manual's size, as the pages of two more
+    // languages would be: the copy is made in the order of the names, one
+    // before the English pages and one after them.
+    QVERIFY(writeHelpFile(help + QStringLiteral("/de.qch"), QByteArray(48 << 20, 'd')));
+    QVERIFY(writeHelpFile(help + QStringLiteral("/fr.qch"), QByteArray(16 << 20, 'f')));
+    const QStringList arguments = TestProgram::childArguments(
+        {QString::fromLatin1(FindManualChildFlag), program});
+
+    constexpr int Rounds = 5;
+    for (int round = 0; round < Rounds; ++round) {
+        QVERIFY(QDir(m_dataLocation).removeRecursively());
+        std::array<std::unique_ptr<QProcess>, 2> programs;
+        for (auto &child : programs) {
+            child = std::make_unique<QProcess>();
+            child->start(QCoreApplication::applicationFilePath(), arguments);
+            QVERIFY(child->waitForStarted());
+        }
+        for (auto &child : programs)
+            QCOMPARE(readLine(*child), QByteArray("ready"));
+        // A write waits in the process's buffer until it is sent: both hear
+        // the word at once, or the second once the first has copied the
+        // English pages.
+        ReadWatch englishPagesRead(help + QStringLiteral("/en.qch"));
+        QVERIFY(englishPagesRead.isValid());
+        for (auto &child : programs) {
+            child->write("go\n");
+            QVERIFY(child->waitForBytesWritten());
+            if (whileCopying && child == programs.front())
+                QVERIFY(englishPagesRead.waitForRead());
+        }
+        for (auto &child : programs) {
+            const QByteArray found = readLine(*child);
+            QVERIFY(child->waitForFinished(60000));
+            QCOMPARE(child->exitCode(), 0);
+            QVERIFY2(found == "manual",
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(
+                         QString::fromUtf8(found))));
+        }
+    }
+}
+
+namespace {
+
+int runTestHelpLocation(int argc, char *argv[])
+{
+    if (argc > 2 && std::strcmp(argv[1], FindManualChildFlag) == 0) {
+        QCoreApplication app(argc, argv);
+        return findManualAsChild(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc > 2 && std::strcmp(argv[1], HoldLockChildFlag) == 0) {
+        QCoreApplication app(argc, argv);
+        return holdLockAsChild(QString::fromLocal8Bit(argv[2]));
+    }
+    QTEST_MAIN_IMPL(TestHelpLocation)
+}
+
+} // namespace
+
+QUILLORA_TEST_CLASS_MAIN(runTestHelpLocation)
 #include "tst_helplocation.moc"

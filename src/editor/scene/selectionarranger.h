@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QActionGroup>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <Qt>
 
-class QActionGroup;
 class QPointF;
-class QMenu;
 class WysiwygComponent;
 class WysiwygScene;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publishing/publisher/publisherthread.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -7,7 +9,6 @@
 
 #include <memory>
 
-class PublisherThread;
 class QAbstractButton;
 class QCloseEvent;
 class QMovie;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpmodelearning.h"
 
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <deque>
 #include <memory>
 
-class FtpClient;
 class FtpCommanderItem;
 class UrlInfo;
 
