@@ -44,7 +44,10 @@ struct PageSite
              {"jquery.js", "jquery.min.js", "quillora_core.js", "excanvas.js", "quillora_patch_ie8.js",
               "quillora_dialog.js", "quillora_form.js", "quillora_menu.js",
               "zu_blog/quillora_blog.js", "zu_gallery/quillora_gallery.js",
-              "zu_market/quillora_market.js", "quillora_search.js", "zu_swfobject.js", "video.js",
+              "zu_market/quillora_market.js", "zu_market/quillora_market_products.js",
+              "zu_market/quillora_market_windows.js", "zu_market/quillora_market_grid.js",
+              "zu_market/quillora_market_order.js", "zu_market/quillora_market_checkout.js",
+              "quillora_search.js", "zu_swfobject.js", "video.js",
               "jquery.mousewheel.js", "zu_fancybox/jquery.fancybox-1.3.4.css",
               "zu_fancybox/jquery.easing-1.3.pack.js", "zu_fancybox/jquery.fancybox-1.3.4.js",
               "quillora.css", "quillora_ie.css", "video-js.css", "quillora_tools.js"}) {

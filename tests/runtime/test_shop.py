@@ -246,7 +246,7 @@ class TestCart(ShopCase):
 
     def test_counts_read_zero_before_the_script(self):
         # Before the shop's script is in, or where it cannot load: no "%".
-        with self.scripts_blocked('*quillora_market.js*'):
+        with self.scripts_blocked('*zu_market/quillora_market*.js*'):
             for page in ('index.html', 'trelm_other.html'):
                 with self.subTest(page=page):
                     self.open(page)

@@ -49,7 +49,13 @@ ComponentFamily MarketPlaceFamily::declaration()
     // the order in dialogs, the order sent through the site's PHP.
     ComponentKinds::ScriptGroup market(QStringLiteral("EMARKET"));
     market.files = QStringList{QStringLiteral("zu_market/")};
-    market.headFiles = QStringList{QStringLiteral("zu_market/quillora_market.js")};
+    // In this order: each file builds on those before it.
+    market.headFiles = QStringList{QStringLiteral("zu_market/quillora_market.js"),
+                                   QStringLiteral("zu_market/quillora_market_products.js"),
+                                   QStringLiteral("zu_market/quillora_market_windows.js"),
+                                   QStringLiteral("zu_market/quillora_market_grid.js"),
+                                   QStringLiteral("zu_market/quillora_market_order.js"),
+                                   QStringLiteral("zu_market/quillora_market_checkout.js")};
     market.place = {ComponentKinds::HeadPlace::After, QStringLiteral("BLOG")};
     market.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
     market.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("FANCYBOX"),
