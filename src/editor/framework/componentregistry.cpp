@@ -191,12 +191,14 @@ QString ComponentRegistry::answerFault(const ComponentFamily &family,
                 .arg(upgrade.first);
     }
     for (const auto &code : family.headCodes) {
-        if (!code.second || ComponentKinds::hasHeadCode(code.first))
-            return QStringLiteral("the head code of \"%1\" is missing or taken.").arg(code.first);
+        if (!code.second || ComponentKinds::hasHeadCode(code.first.toString()))
+            return QStringLiteral("the head code of \"%1\" is missing or taken.")
+                .arg(code.first.toString());
     }
     for (const auto &code : family.readyCodes) {
-        if (!code.second || ComponentKinds::hasReadyCode(code.first))
-            return QStringLiteral("the ready code of \"%1\" is missing or taken.").arg(code.first);
+        if (!code.second || ComponentKinds::hasReadyCode(code.first.toString()))
+            return QStringLiteral("the ready code of \"%1\" is missing or taken.")
+                .arg(code.first.toString());
     }
     for (const auto &shown : family.shownPages) {
         if (!isKnownClass(classes, shown.first) || !shown.second
@@ -278,13 +280,14 @@ QString ComponentRegistry::scriptFault(const ComponentFamily &family,
         if (!PlatformScripts::group(group.place.platformGroup))
             return QStringLiteral("the script group \"%1\" takes its place beside \"%2\", "
                                   "which is none of the site's own groups.")
-                .arg(group.name, group.place.platformGroup);
+                .arg(group.name, group.place.platformGroup.toString());
         groups.insert(group.name);
     }
     // Needed groups are the site's, the family's own or a family's
     // registered before.
     for (const ComponentKinds::ScriptGroup &group : family.scriptGroups) {
-        for (const QString &needed : group.needs) {
+        for (const ScriptGroupName &neededName : group.needs) {
+            const QString needed = neededName.toString();
             if (!groups.contains(needed) && !PlatformScripts::group(needed)
                 && ComponentKinds::scriptGroupOwner(needed).isEmpty())
                 return QStringLiteral("the script group \"%1\" needs \"%2\", which no one "
@@ -340,16 +343,17 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
     for (const auto &upgrade : family.upgrades)
         ComponentKinds::registerUpgrade(upgrade.first, upgrade.second);
     for (const auto &code : family.headCodes)
-        ComponentKinds::registerHeadCode(code.first, code.second);
+        ComponentKinds::registerHeadCode(code.first.toString(), code.second);
     for (const auto &code : family.readyCodes)
-        ComponentKinds::registerReadyCode(code.first, code.second);
+        ComponentKinds::registerReadyCode(code.first.toString(), code.second);
     for (const auto &shown : family.shownPages)
         ComponentKinds::registerShownPage(shown.first, shown.second);
     for (const ComponentKinds::ScriptGroup &group : family.scriptGroups)
         ComponentKinds::registerScriptGroup(group, family.name);
     for (const ComponentFamily::KindScripts &scripts : family.kindScripts)
-        ComponentKinds::registerKindGroups(scripts.dataClass, scripts.groups, scripts.more,
-                                           family.name);
+        ComponentKinds::registerKindGroups(scripts.dataClass,
+                                           ScriptGroupName::toStrings(scripts.groups),
+                                           scripts.more, family.name);
     for (const auto &item : family.searchItems)
         ComponentKinds::registerSearchItem(item.first, item.second, family.name);
 

@@ -132,12 +132,12 @@ ComponentFamily ShopFamily::declaration()
         family.kinds[index].onePerPage = true;
 
     // First in the head; its code may call jQuery while the page is read.
-    ComponentKinds::ScriptGroup shop(QStringLiteral("PRESTASHOP"));
-    shop.place = {ComponentKinds::HeadPlace::Before, QStringLiteral("DIALOG")};
+    ComponentKinds::ScriptGroup shop(ShopGroup);
+    shop.place = {ComponentKinds::HeadPlace::Before, PlatformScripts::Dialog};
     family.scriptGroups.append(shop);
-    family.headCodes.append({QStringLiteral("PRESTASHOP"), &developmentShopScripts});
+    family.headCodes.append({ShopGroup, &developmentShopScripts});
     for (const ComponentRegistry::Kind &kind : qAsConst(family.kinds))
-        family.kindScripts.append({kind.dataClass, {QStringLiteral("PRESTASHOP")}, nullptr});
+        family.kindScripts.append({kind.dataClass, {ShopGroup}, nullptr});
 
     family.renderingConnection = &connectShopRendering;
     return family;

@@ -109,20 +109,20 @@ ComponentFamily sampleBadgeFamily(const QString &icon)
     badge.insertion.nameContext = "SampleBadge";
     badge.insertion.nameSource = "Sample badge";
     family.kinds.append(badge);
-    ComponentKinds::ScriptGroup group(QStringLiteral("SAMPLE_BADGE"));
+    ComponentKinds::ScriptGroup group(ScriptGroupName("SAMPLE_BADGE"));
     group.files = QStringList{QLatin1String(BadgeScript)};
     group.headFiles = group.files;
     family.scriptGroups.append(group);
     family.kindScripts.append(
-        {TrelmDataSampleBadge::registeredName, {QStringLiteral("SAMPLE_BADGE")}, nullptr});
+        {TrelmDataSampleBadge::registeredName, {ScriptGroupName("SAMPLE_BADGE")}, nullptr});
     return family;
 }
 
 // The ribbon's script shows the ribbon once the page has shown, with the
 // site's dialogs read before it.
 template <class Data>
-ComponentFamily ribbonFamily(const QString &name, const char *menuName, int rank,
-                             const QString &script)
+ComponentFamily ribbonFamily(const QString &name, ScriptGroupName groupName, const char *menuName,
+                             int rank, const QString &script)
 {
     ComponentFamily family;
     family.name = name;
@@ -133,14 +133,14 @@ ComponentFamily ribbonFamily(const QString &name, const char *menuName, int rank
     ribbon.insertion.nameContext = "SampleRibbon";
     ribbon.insertion.nameSource = menuName;
     family.kinds.append(ribbon);
-    ComponentKinds::ScriptGroup group(name.toUpper().replace(QLatin1Char(' '), QLatin1Char('_')));
+    ComponentKinds::ScriptGroup group(groupName);
     group.files = QStringList{script};
     group.headFiles = group.files;
-    group.place = {ComponentKinds::HeadPlace::After, QStringLiteral("DIALOG")};
+    group.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Dialog};
     group.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
-    group.needs = QStringList{QStringLiteral("DIALOG")};
+    group.needs = {PlatformScripts::Dialog};
     family.scriptGroups.append(group);
-    family.kindScripts.append({Data::registeredName, {group.name}, nullptr});
+    family.kindScripts.append({Data::registeredName, {groupName}, nullptr});
     return family;
 }
 
@@ -225,12 +225,14 @@ void tst_DeclaredFamily::initTestCase()
              qPrintable(error));
     QVERIFY2(ComponentRegistry::instance().registerFamily(
                  ribbonFamily<TrelmDataSampleRibbon>(QStringLiteral("sample ribbon"),
+                                                     ScriptGroupName("SAMPLE_RIBBON"),
                                                      "Sample ribbon", 88,
                                                      QLatin1String(RibbonScript)),
                  &error),
              qPrintable(error));
     QVERIFY2(ComponentRegistry::instance().registerFamily(
                  ribbonFamily<TrelmDataRenamedRibbon>(QStringLiteral("renamed ribbon"),
+                                                      ScriptGroupName("RENAMED_RIBBON"),
                                                       "Renamed ribbon", 89,
                                                       QLatin1String(RenamedRibbonScript)),
                  &error),

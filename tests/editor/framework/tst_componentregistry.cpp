@@ -376,28 +376,28 @@ void tst_ComponentRegistry::refusedFamilies()
             {second.dataClass, &XmlMapping::createInstance<ProbeRecord>});
         family.kinds.append(second);
     } else if (fault == QLatin1String("script group taken"))
-        family.scriptGroups.append(ComponentKinds::ScriptGroup(QStringLiteral("GALLERY")));
+        family.scriptGroups.append(ComponentKinds::ScriptGroup(ScriptGroupName("GALLERY")));
     else if (fault == QLatin1String("script group twice"))
-        family.scriptGroups = {ComponentKinds::ScriptGroup(QStringLiteral("BROKEN")),
-                               ComponentKinds::ScriptGroup(QStringLiteral("BROKEN"))};
+        family.scriptGroups = {ComponentKinds::ScriptGroup(ScriptGroupName("BROKEN")),
+                               ComponentKinds::ScriptGroup(ScriptGroupName("BROKEN"))};
     else if (fault == QLatin1String("script group of the site's"))
-        family.scriptGroups.append(ComponentKinds::ScriptGroup(QStringLiteral("FANCYBOX")));
+        family.scriptGroups.append(ComponentKinds::ScriptGroup(ScriptGroupName("FANCYBOX")));
     else if (fault == QLatin1String("script group beside no site group")) {
-        ComponentKinds::ScriptGroup group(QStringLiteral("BROKEN"));
-        group.place = {ComponentKinds::HeadPlace::After, QStringLiteral("GALLERY")};
+        ComponentKinds::ScriptGroup group(ScriptGroupName("BROKEN"));
+        group.place = {ComponentKinds::HeadPlace::After, ScriptGroupName("GALLERY")};
         family.scriptGroups.append(group);
     } else if (fault == QLatin1String("script group needing no one's")) {
-        ComponentKinds::ScriptGroup group(QStringLiteral("BROKEN"));
-        group.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("GALLERY"),
-                       QStringLiteral("NOWHERE")};
+        ComponentKinds::ScriptGroup group(ScriptGroupName("BROKEN"));
+        group.needs = {PlatformScripts::Dialog, ScriptGroupName("GALLERY"),
+                       ScriptGroupName("NOWHERE")};
         family.scriptGroups.append(group);
     }
     else if (fault == QLatin1String("script groups of a kind taken"))
         family.kindScripts.append(
-            {QStringLiteral("TrelmDataDynMenu"), {QStringLiteral("BROKEN")}, nullptr});
+            {QStringLiteral("TrelmDataDynMenu"), {ScriptGroupName("BROKEN")}, nullptr});
     else if (fault == QLatin1String("script groups of no class"))
         family.kindScripts.append(
-            {QStringLiteral("TrelmDataNowhere"), {QStringLiteral("BROKEN")}, nullptr});
+            {QStringLiteral("TrelmDataNowhere"), {ScriptGroupName("BROKEN")}, nullptr});
     else if (fault == QLatin1String("older class name taken"))
         family.olderClassNames.append({QStringLiteral("TrelmLanguageDataFormV3"),
                                        QStringLiteral("BrokenRecord")});
