@@ -59,11 +59,16 @@ ComponentFamily FormsFamily::declaration()
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm5, TrelmModuleForm5>(
-        ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection::Interactive, 4),
-        {ComponentRegistry::developmentPage<InspectorForm5_general>(),
-         ComponentRegistry::page<InspectorBackground>(),
-         ComponentRegistry::page<InspectorGeometry>()}));
+    ComponentRegistry::Kind contactForm5 =
+        ComponentRegistry::kindOf<TrelmDataContactForm5, TrelmModuleForm5>(
+            ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection::Interactive,
+                                                4),
+            {ComponentRegistry::developmentPage<InspectorForm5_general>(),
+             ComponentRegistry::page<InspectorBackground>(),
+             ComponentRegistry::page<InspectorGeometry>()});
+    // Kept for older pages: it has no icon of its own.
+    contactForm5.insertion.icon.clear();
+    family.kinds.append(contactForm5);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataForm, TrelmModuleFormV3>(
         ComponentRegistry::olderEntry(1),

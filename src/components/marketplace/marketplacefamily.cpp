@@ -62,6 +62,8 @@ ComponentFamily MarketPlaceFamily::declaration()
                     PlatformScripts::CriticalPhp};
     ComponentKinds::ScriptGroup pagSeguro(PagSeguroGroup);
     pagSeguro.files = QStringList{QStringLiteral("zu_market/3rd_libraries/PagSeguroLibrary/")};
+    // The installation ships no PagSeguro library.
+    pagSeguro.notShipped = pagSeguro.files;
     family.scriptGroups = {market, pagSeguro};
     family.kindScripts.append(
         {TrelmDataMarketPlace::registeredName, {MarketGroup}, &paymentGroups});

@@ -86,11 +86,15 @@ ComponentFamily MediaFamily::declaration()
     flash.files =
         QStringList{QStringLiteral("zu_expressInstall.swf"), QStringLiteral("zu_swfobject.js")};
     flash.headFiles = QStringList{QStringLiteral("zu_swfobject.js")};
+    // No movie can be made here: the installation ships no express-install
+    // movie.
+    flash.notShipped = QStringList{QStringLiteral("zu_expressInstall.swf")};
     flash.place = {ComponentKinds::HeadPlace::Before, PlatformScripts::MouseWheel};
     flash.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
     ComponentKinds::ScriptGroup videoPlayer(VideoPlayerGroup);
     videoPlayer.headFiles = QStringList{QStringLiteral("video.js")};
     videoPlayer.styleSheets = QStringList{QStringLiteral("video-js.css")};
+    videoPlayer.notShipped = videoPlayer.headFiles + videoPlayer.styleSheets;
     videoPlayer.place = flash.place;
     videoPlayer.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
     videoPlayer.needs = {FlashGroup};

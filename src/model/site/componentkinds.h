@@ -89,6 +89,10 @@ public:
         // The style sheets a page using the group includes after the
         // site's own, which they refine.
         QStringList styleSheets;
+        // The files of the lists above that this installation does not
+        // ship, which pages leave out while the library folder lacks them:
+        // the families' registration does not look for them there.
+        QStringList notShipped;
         HeadPlace place;
         ScriptLoading loading = ScriptLoading::WithTheRuntime;
         // The groups a page using this one needs as well: platform groups,

@@ -127,9 +127,12 @@ ComponentFamily ShopFamily::declaration()
              ComponentRegistry::page<PrestaShopCustomizationInspector>(),
              ComponentRegistry::page<InspectorGeometry>()}));
 
-    // A page holds one cart, one account and one currency box at most.
-    for (int index = 1; index < family.kinds.size(); ++index)
+    // A page holds one cart, one account and one currency box at most;
+    // they have no icon of their own.
+    for (int index = 1; index < family.kinds.size(); ++index) {
         family.kinds[index].onePerPage = true;
+        family.kinds[index].insertion.icon.clear();
+    }
 
     // First in the head; its code may call jQuery while the page is read.
     ComponentKinds::ScriptGroup shop(ShopGroup);

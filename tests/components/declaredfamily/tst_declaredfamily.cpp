@@ -132,6 +132,8 @@ ComponentFamily ribbonFamily(const QString &name, ScriptGroupName groupName, con
         {ComponentRegistry::page<InspectorGeometry>()});
     ribbon.insertion.nameContext = "SampleRibbon";
     ribbon.insertion.nameSource = menuName;
+    // It has no icon of its own.
+    ribbon.insertion.icon.clear();
     family.kinds.append(ribbon);
     ComponentKinds::ScriptGroup group(groupName);
     group.files = QStringList{script};
@@ -214,6 +216,8 @@ void tst_DeclaredFamily::initTestCase()
                                      RibbonCode));
     m_workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_installation.path()));
+    // Where the families' scripts are looked for as they are registered.
+    ComponentRegistry::instance().setLibraryFolder(libraries);
 
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(QColor(0x12, 0x9a, 0x56));

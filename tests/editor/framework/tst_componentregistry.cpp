@@ -77,6 +77,11 @@ std::unique_ptr<WysiwygDataGeneric> probeText(const QString &, const QString &)
     return nullptr;
 }
 
+QString probeCode(const HTMLGenerationContext *, const WebProject *)
+{
+    return QString();
+}
+
 // A family of one kind, of a class of its own named name, showing the
 // geometry page.
 ComponentFamily probeFamily(const QString &family, const QString &name)
@@ -305,6 +310,24 @@ void tst_ComponentRegistry::refusedFamilies_data()
     QTest::newRow("script group needing no one's")
         << "script group needing no one's"
         << prefix + "the script group \"BROKEN\" needs \"NOWHERE\", which no one declares.";
+    // What a family names of icons, groups and library files is there.
+    QTest::newRow("kind needing no one's group")
+        << "kind needing no one's group"
+        << prefix + "the script groups of \"BrokenRecord\" name \"NOWHERE\", which no one "
+                    "declares.";
+    QTest::newRow("head code of another's group")
+        << "head code of another's group"
+        << prefix + "the head code of \"GALLERY\" is for none of its script groups.";
+    QTest::newRow("icon missing")
+        << "icon missing"
+        << prefix + "the icon \":/icones_components/BrokenRecord.png\" of its kind "
+                    "\"BrokenRecord\" is missing.";
+    QTest::newRow("script file missing")
+        << "script file missing"
+        << prefix + QStringLiteral("the script group \"BROKEN\" names the library file "
+                                   "\"zu_gallery/quillora_broken.js\", which the library folder "
+                                   "\"%1\" does not hold.")
+                        .arg(ComponentRegistry::instance().libraryFolder());
     QTest::newRow("script groups of a kind taken")
         << "script groups of a kind taken"
         << prefix + "the script groups of \"TrelmDataDynMenu\" are given twice, by the \"menu\" "
@@ -392,7 +415,23 @@ void tst_ComponentRegistry::refusedFamilies()
                        ScriptGroupName("NOWHERE")};
         family.scriptGroups.append(group);
     }
-    else if (fault == QLatin1String("script groups of a kind taken"))
+    else if (fault == QLatin1String("kind needing no one's group"))
+        family.kindScripts.append({kind.dataClass,
+                                   {PlatformScripts::Dialog, ScriptGroupName("NOWHERE")},
+                                   nullptr});
+    else if (fault == QLatin1String("head code of another's group"))
+        family.headCodes.append({ScriptGroupName("GALLERY"), &probeCode});
+    else if (fault == QLatin1String("icon missing"))
+        kind.insertion.icon = ComponentRegistry::defaultIcon(kind.dataClass);
+    else if (fault == QLatin1String("script file missing")) {
+        // A folder that is there and one the installation does not ship
+        // pass; the script is not there.
+        ComponentKinds::ScriptGroup group(ScriptGroupName("BROKEN"));
+        group.files = QStringList{QStringLiteral("zu_gallery/"), QStringLiteral("zu_broken/")};
+        group.notShipped = QStringList{QStringLiteral("zu_broken/")};
+        group.headFiles = QStringList{QStringLiteral("zu_gallery/quillora_broken.js")};
+        family.scriptGroups.append(group);
+    } else if (fault == QLatin1String("script groups of a kind taken"))
         family.kindScripts.append(
             {QStringLiteral("TrelmDataDynMenu"), {ScriptGroupName("BROKEN")}, nullptr});
     else if (fault == QLatin1String("script groups of no class"))
