@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/framework/componentfamily.h"
 #include "editor/framework/componentinsertionactions.h"
