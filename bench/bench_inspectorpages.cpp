@@ -60,7 +60,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     // The skin's images lie in the installation data.
     QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     return runBenchmarks(argc, argv);

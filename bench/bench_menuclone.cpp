@@ -51,6 +51,6 @@ BENCHMARK(cloneMenu)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     return runBenchmarks(argc, argv);
 }

@@ -61,6 +61,6 @@ BENCHMARK(sitewideOperationOverSharedTemplate)->RangeMultiplier(4)->Range(16, 10
 
 int main(int argc, char **argv)
 {
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     return runBenchmarks(argc, argv);
 }

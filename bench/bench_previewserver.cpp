@@ -157,6 +157,6 @@ BENCHMARK(BM_PreviewServerBesideNginx)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     return runBenchmarks(argc, argv);
 }

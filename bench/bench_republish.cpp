@@ -281,7 +281,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     const int result = runBenchmarks(argc, argv);
     servers().ftp.stop();
     servers().ssh.stop();

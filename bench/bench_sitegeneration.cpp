@@ -242,7 +242,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     if (!QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER))
         || !QFileInfo::exists(ApplicationSettings::webFontsFolder() + QStringLiteral("google.json"))) {
         qWarning("bench_sitegeneration: no shipped data in %s", QUILLORA_INSTALLATION_FOLDER);

@@ -164,7 +164,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     if (!QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER))) {
         qWarning("bench_siteopening: no installation folder %s", QUILLORA_INSTALLATION_FOLDER);
         return 1;

@@ -355,7 +355,7 @@ int main(int argc, char **argv)
     qInstallMessageHandler(criticalOnly);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillora4"));
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     if (!QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER))) {
         qWarning("bench_windowsite: no installation folder %s", QUILLORA_INSTALLATION_FOLDER);
         return 1;

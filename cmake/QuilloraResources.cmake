@@ -31,7 +31,8 @@ set(QUILLORA_FAMILY_DATA
 
 function(quillora_add_resources floor)
     file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
-    quillora_family_icons(family_icons)
+    quillora_family_icons(family_icons ${CMAKE_BINARY_DIR}/family_icons/family_icons.qrc
+                          ${QUILLORA_FAMILY_FOLDERS})
     list(APPEND qrc_files ${family_icons})
     if(NOT qrc_files)
         return()
@@ -42,12 +43,13 @@ function(quillora_add_resources floor)
     target_sources(${floor} PRIVATE $<TARGET_OBJECTS:quillora_resources>)
 endfunction()
 
-# Sets out to the resource list of the families' insertion icons, or to
-# nothing while no family carries one. Two families' icons of one name stop
-# the configuration, naming both.
-function(quillora_family_icons out)
+# Sets out to the resource list qrc of the insertion icons that the family
+# folders named after it (patterns with "*" for a folder name) carry, or to
+# nothing while none carries one. Two families' icons of one name stop the
+# configuration, naming both.
+function(quillora_family_icons out qrc)
     set(icons)
-    foreach(folder IN LISTS QUILLORA_FAMILY_FOLDERS)
+    foreach(folder IN LISTS ARGN)
         file(GLOB found CONFIGURE_DEPENDS ${folder}/icons/*.png)
         list(APPEND icons ${found})
     endforeach()
@@ -68,7 +70,6 @@ function(quillora_family_icons out)
         set(${out} "" PARENT_SCOPE)
         return()
     endif()
-    set(qrc ${CMAKE_BINARY_DIR}/family_icons/family_icons.qrc)
     file(WRITE ${qrc}.in "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
         "    <qresource prefix=\"/icones_components\">\n${entries}    </qresource>\n</RCC>\n")
     configure_file(${qrc}.in ${qrc} COPYONLY)

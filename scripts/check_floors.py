@@ -20,10 +20,14 @@ family's script files or script groups: the files below a family folder's
 "scripts" folder (components/menu/scripts/quillora_menu.js is the library
 file "quillora_menu.js"; a folder of them, "zu_gallery/", counts too), the
 files a family's declaration names for a script group, and the groups it
-makes (ComponentKinds::ScriptGroup is made with its name: ScriptGroup
-gallery(QStringLiteral("GALLERY"))), named in a string of their own. A lower
-floor asks what the families declare instead (ComponentKinds,
-ComponentRegistry).
+makes, named in a string of their own. A lower floor asks what the families
+declare instead (ComponentKinds, ComponentRegistry). A family's declaration
+is the header and source of its folder named "<name>family", which export
+its groups' names as constants (static constexpr ScriptGroupName
+GalleryGroup{"GALLERY"}) that ComponentKinds::ScriptGroup is made with. On
+the floor of components and above, only the declaration of a group's
+family names the group in a string: the rest of the code names the
+constant, which the compiler checks.
 
 Exits with 0 when everything holds, 1 otherwise, printing one line per fault.
 
@@ -56,8 +60,12 @@ CLASS_DEFINITION = re.compile(r"^(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::(?!
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 IDENTIFIER = re.compile(r"\w+")
 SCRIPTS_FOLDER = "scripts"
-# A script group made with its name, and the files a group's lists name.
-SCRIPT_GROUP = re.compile(r'\bScriptGroup\s*(?:\w+\s*)?[({]\s*(?:\w+\s*\(\s*)?"([^"\\]+)"')
+# A script group's name declared as a constant, or a group made with its
+# name, and the files a group's lists name.
+SCRIPT_GROUP = re.compile(r'\bScriptGroup(?:Name\s+\w+\s*[({]\s*'
+                          r'|\b\s*(?:\w+\s*)?[({]\s*(?:\w+\s*\(\s*)?)"([^"\\]+)"')
+# The files of a family's declaration.
+DECLARATION = re.compile(r"family\.(?:h|cpp)$")
 GROUP_FILES = re.compile(r"\.(?:files|headFiles|styleSheets)\s*=\s*(?:QStringList\s*)?\{([^}]*)\}")
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
@@ -260,12 +268,13 @@ def named_classes(path, classes):
 
 
 def family_scripts(src):
-    """(script file names, script group names) the component families bring:
+    """(script file names, script groups) the component families bring:
     the files below their scripts folders, by their path there, with the
-    folders holding them, and the names and files of their declarations'
-    script groups."""
+    folders holding them, and the files their declarations' script groups
+    list; each group's name with the files of the declaration that makes
+    it, relative to src."""
     files = set()
-    groups = set()
+    groups = collections.defaultdict(set)
     for folder, _, names in sorted(os.walk(src)):
         relative = os.path.relpath(folder, src).replace(os.sep, "/").split("/")
         if COMPONENTS_FOLDER not in relative:
@@ -278,15 +287,12 @@ def family_scripts(src):
                     files.add(path)
                     if "/" in path:
                         files.add(path.split("/")[0] + "/")
-        for name in names:
-            if not name.endswith((".h", ".cpp")):
-                continue
+        declaration = [name for name in names if DECLARATION.search(name)]
+        for name in declaration:
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as text:
                 content = COMMENT.sub("", text.read())
-            declared = SCRIPT_GROUP.findall(content)
-            if not declared:
-                continue
-            groups.update(declared)
+            for group in SCRIPT_GROUP.findall(content):
+                groups[group].update("/".join(relative + [own]) for own in declaration)
             for listed in GROUP_FILES.findall(content):
                 files.update(STRING.findall(listed))
     return files, groups
@@ -318,7 +324,9 @@ def named_scripts(path, files, groups):
 
 
 def check_component_names(src, floors):
-    """Faults of the files below the components' floor that name their classes."""
+    """Faults of the files below the components' floor that name their
+    classes and scripts, and of those above that name a family's script
+    group outside its declaration."""
     if COMPONENTS_FOLDER not in floors:
         return []
     classes = component_classes(src)
@@ -327,7 +335,13 @@ def check_component_names(src, floors):
     faults = []
     for relative in source_files(src):
         top = relative.split("/")[0]
-        if top not in floors or floors[top] >= floors[COMPONENTS_FOLDER]:
+        if top not in floors:
+            continue
+        if floors[top] >= floors[COMPONENTS_FOLDER]:
+            for number, kind, name in named_scripts(os.path.join(src, relative), None, groups):
+                if relative not in groups[name]:
+                    faults.append("src/%s:%d: names the script group %s outside the "
+                                  "declaration of its family" % (relative, number, name))
             continue
         path = os.path.join(src, relative)
         for number, name in named_classes(path, classes):

@@ -5,7 +5,7 @@
 // inspector, and helpers that place, select and edit components as the
 // user does. Include in one source file of a test: it registers classes.
 
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/view/wysiwygtrelmaticview.h"

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // report at the end of every run.
     static auto *application = new QGuiApplication(*argc, *argv);
     Q_UNUSED(application);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     qInstallMessageHandler(dropMessages);
     return 0;
 }

@@ -1788,7 +1788,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QLatin1String(TestPaths::BinaryDir));
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() >= 3 && arguments.at(0) == QLatin1String("build"))
         return build(arguments.at(1), arguments.at(2),

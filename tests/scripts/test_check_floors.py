@@ -245,14 +245,17 @@ class CheckFloorsTest(unittest.TestCase):
             "## components - the families\nStands on: `model`.\n## app - the application"))
         self.write("src/components/gallery/scripts/zu_gallery/quillora_gallery.js", "//\n")
         self.write("src/components/gallery/scripts/quillora_slides.js", "//\n")
+        self.write("src/components/gallery/galleryfamily.h",
+                   'static constexpr ScriptGroupName GalleryGroup{"GALLERY"};\n')
         self.write("src/components/gallery/galleryfamily.cpp",
-                   'ComponentKinds::ScriptGroup gallery(QStringLiteral("GALLERY"));\n'
+                   'ComponentKinds::ScriptGroup gallery(GalleryGroup);\n'
                    'gallery.files = QStringList{QStringLiteral("zu_gallery/")};\n'
                    'gallery.styleSheets = QStringList{QStringLiteral("gallery.css")};\n'
-                   'gallery.needs = QStringList{QStringLiteral("DIALOG")};\n'
-                   'family.scriptGroups = {gallery, ComponentKinds::ScriptGroup("SLIDES")};\n')
-        self.write("src/app/shell/kinds.cpp", 'const char *a = "zu_gallery/quillora_gallery.js";\n'
+                   'gallery.needs = {PlatformScripts::Dialog};\n'
+                   'family.scriptGroups = {gallery, ComponentKinds::ScriptGroup("SLIDES")};\n'
                    'const char *b = "GALLERY";\n')
+        self.write("src/app/shell/kinds.cpp", 'const char *a = "zu_gallery/quillora_gallery.js";\n'
+                   'const ScriptGroupName b = GalleryFamily::GalleryGroup;\n')
         # Comments, the site's own groups, and names that only begin like
         # a family's.
         self.write("src/model/site/comment.cpp",
@@ -288,6 +291,16 @@ class CheckFloorsTest(unittest.TestCase):
              'const char *names[] = {"DIALOG", "SLIDES"};\n',
              "src/model/output/groups.cpp:1: names the script group SLIDES of a component "
              "family, below the floor of components"),
+            # Above, the declaration of the group's family alone names it.
+            ("a script group outside its declaration", "src/app/shell/groups.cpp",
+             'int a;\nif (groups.contains(QStringLiteral("GALLERY")))\n',
+             "src/app/shell/groups.cpp:2: names the script group GALLERY outside the "
+             "declaration of its family"),
+            ("a script group in another family's declaration",
+             "src/components/other/otherfamily.cpp",
+             'other.needs = {ScriptGroupName("SLIDES")};\n',
+             "src/components/other/otherfamily.cpp:1: names the script group SLIDES outside "
+             "the declaration of its family"),
         ]
         self.check_planted(rows)
 

@@ -11,8 +11,8 @@
 
 // A window for a set of commands to fill: it declares every group of the
 // main window's menus and tool bar, in its menus and bar of the same names,
-// and answers what the sets ask of the main window (no page view; the page
-// counts as saved unless told otherwise).
+// and answers what the sets ask of the main window (no page view unless
+// given one; the page counts as saved unless told otherwise).
 class ActionSetWindow : public QWidget, public ApplicationWindow
 {
 public:
@@ -22,7 +22,7 @@ public:
     QStringList groupActions(const char *group) const;
 
     QWidget *windowWidget() override { return this; }
-    WysiwygView *view() const override { return nullptr; }
+    WysiwygView *view() const override { return pageView; }
     bool isProjectSaved() const override { return pageSaved; }
     bool askPageSaved() override { return pageSaved; }
     QString editedLanguage() const override { return QString(); }
@@ -36,5 +36,6 @@ public:
     QMenu tools;
     QMenu help;
     QToolBar toolBar;
+    WysiwygView *pageView = nullptr;
     bool pageSaved = true;
 };

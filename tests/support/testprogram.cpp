@@ -1,6 +1,7 @@
 #include "testprogram.h"
 
 #include "app/shell/applicationkinds.h"
+#include "testpaths.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -129,7 +130,7 @@ int run(int argc, char *argv[])
     }
     current() = name;
     // The kinds the program knows, registered as the program registers them.
-    ApplicationKinds::registerAllOrStop();
+    ApplicationKinds::registerAllOrStop(QLatin1String(TestPaths::BinaryDir));
     // The program's platform settings (the data folder chosen, window places)
     // have fixed names: every class keeps them in a folder of its own, or the
     // classes running at the same time would share one file, and one class

@@ -21,6 +21,7 @@
 #include "generation/htpasswordfile.h"
 #include "generation/pageloaderfile.h"
 #include "generation/robotstxtfile.h"
+#include "model/resources/librariesresource.h"
 #include "model/resources/siteglobalsettingsresource.h"
 #include "market/options/marketprintform.h"
 #include "market/options/uimarketoptions.h"
@@ -40,6 +41,7 @@
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "shop/look/shoplook.h"
 
+#include <QDir>
 #include <QtGlobal>
 
 namespace {
@@ -127,10 +129,12 @@ QList<ComponentFamily> ApplicationKinds::families()
     };
 }
 
-QStringList ApplicationKinds::registerAll()
+QStringList ApplicationKinds::registerAll(const QString &installationFolder)
 {
     QStringList refusals;
     QString error;
+    ComponentRegistry::instance().setLibraryFolder(
+        QDir(installationFolder).filePath(LibrariesResource::fileResourcesFolder()));
     for (const XmlMapping::Kind &record : siteRecords()) {
         if (!XmlMapping::registerClass(record.name, record.create, &error))
             refusals.append(error);
@@ -155,9 +159,9 @@ QStringList ApplicationKinds::registerAll()
     return refusals;
 }
 
-void ApplicationKinds::registerAllOrStop()
+void ApplicationKinds::registerAllOrStop(const QString &installationFolder)
 {
-    const QStringList refusals = registerAll();
+    const QStringList refusals = registerAll(installationFolder);
     if (!refusals.isEmpty())
         qFatal("%s", qPrintable(refusals.join(QLatin1Char('\n'))));
 }

@@ -3,6 +3,7 @@
 #include "editor/framework/componentfamily.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 // Every kind this program knows, in one list registered once, in a fixed
@@ -18,12 +19,14 @@ public:
     // The component families, in the order they are registered.
     static QList<ComponentFamily> families();
 
-    // Registers every kind; returns the refusals, each naming what was
+    // Registers every kind, the families' script files found in the
+    // library folder of the installation in installationFolder (the folder
+    // that holds "datas/"); returns the refusals, each naming what was
     // refused (empty when everything was registered). A second call refuses
     // everything again: each kind is registered once.
-    static QStringList registerAll();
+    static QStringList registerAll(const QString &installationFolder);
     // registerAll(), stopping the program with the refusals' messages when
     // there is one: a program whose kinds are not all known would read and
     // write sites wrongly.
-    static void registerAllOrStop();
+    static void registerAllOrStop(const QString &installationFolder);
 };

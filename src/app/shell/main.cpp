@@ -19,12 +19,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillora4"));
     QApplication::setOrganizationDomain(QStringLiteral("quillora.com"));
 
-    // Every kind the program reads and writes, before anything is read.
-    ApplicationKinds::registerAllOrStop();
-    loadApplicationSettings();
-
     auto application = std::make_unique<Application>(Application::singleInstanceId(), argc, argv);
     setApplicationLibraryPath();
+    // Every kind the program reads and writes, before anything is read; the
+    // families' script files lie in the installation beside the program.
+    ApplicationKinds::registerAllOrStop(QCoreApplication::applicationDirPath());
+    loadApplicationSettings();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quilor_app.png")));
 
     if (application->sendMessage(QStringLiteral("launch_web_editor"), 5000)) {

@@ -3,12 +3,14 @@
 #include "model/site/publishedtexts.h"
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/button/trelmmodulebutton.h"
+#include "components/marketplace/marketplacefamily.h"
 #include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/values/gradientdata.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
+#include "model/site/platformscripts.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "core/values/dropshadowvalue.h"
 
@@ -138,9 +140,9 @@ bool TrelmDataButton::removeDeadEndsWithout(const QString &pageName)
 QStringList TrelmDataButton::libraryGroups() const
 {
     if (graphic_props.link.isMarketCardLink())
-        return {QStringLiteral("EMARKET")};
+        return {MarketPlaceFamily::MarketGroup.toString()};
     if (graphic_props.link.isBlogLink())
-        return {QStringLiteral("BLOG")};
+        return {PlatformScripts::Blog.toString()};
     return QStringList();
 }
 

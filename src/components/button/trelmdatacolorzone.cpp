@@ -1,9 +1,11 @@
 #include "components/button/trelmdatacolorzone.h"
 
 #include "components/button/trelmmodulecolorzone.h"
+#include "components/marketplace/marketplacefamily.h"
 #include "core/values/gradientdata.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/site/platformscripts.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_XML_CLASS_NAME(TrelmDataColorZone);
@@ -47,9 +49,9 @@ bool TrelmDataColorZone::hasBackground() const
 QStringList TrelmDataColorZone::libraryGroups() const
 {
     if (link.isMarketCardLink())
-        return {QStringLiteral("EMARKET")};
+        return {MarketPlaceFamily::MarketGroup.toString()};
     if (link.isBlogLink())
-        return {QStringLiteral("BLOG")};
+        return {PlatformScripts::Blog.toString()};
     return QStringList();
 }
 

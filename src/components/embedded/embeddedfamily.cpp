@@ -86,19 +86,19 @@ ComponentFamily EmbeddedFamily::declaration()
 
     // The site search's script, which learns the site's index once the
     // page is read; the map service's script, read with the head.
-    ComponentKinds::ScriptGroup search(QStringLiteral("SEARCH"));
+    ComponentKinds::ScriptGroup search(SearchGroup);
     search.files = QStringList{QStringLiteral("quillora_search.js")};
     search.headFiles = search.files;
-    search.place = {ComponentKinds::HeadPlace::After, QStringLiteral("BLOG")};
+    search.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Blog};
     search.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
-    search.needs = QStringList{QStringLiteral("DIALOG")};
-    family.scriptGroups = {search, ComponentKinds::ScriptGroup(QStringLiteral("GOOGLEMAP"))};
+    search.needs = {PlatformScripts::Dialog};
+    family.scriptGroups = {search, ComponentKinds::ScriptGroup(MapGroup)};
     family.kindScripts = {
-        {TrelmDataSearchEngine::registeredName, {QStringLiteral("SEARCH")}, nullptr},
-        {TrelmDataGoogleMap::registeredName, {QStringLiteral("GOOGLEMAP")}, nullptr},
+        {TrelmDataSearchEngine::registeredName, {SearchGroup}, nullptr},
+        {TrelmDataGoogleMap::registeredName, {MapGroup}, nullptr},
     };
-    family.headCodes.append({QStringLiteral("GOOGLEMAP"), &mapServiceScript});
-    family.readyCodes.append({QStringLiteral("SEARCH"), &TrelmDataSearchEngine::indexDeclaration});
+    family.headCodes.append({MapGroup, &mapServiceScript});
+    family.readyCodes.append({SearchGroup, &TrelmDataSearchEngine::indexDeclaration});
     family.shownPages.append({TrelmDataTemplateFrame::registeredName, &templateFramePage});
     return family;
 }

@@ -9,5 +9,11 @@
 class EmbeddedFamily
 {
 public:
+    // The site search's script group.
+    static constexpr ScriptGroupName SearchGroup{"SEARCH"};
+    // The map service's script, which a page holding a map reads in its
+    // head.
+    static constexpr ScriptGroupName MapGroup{"GOOGLEMAP"};
+
     static ComponentFamily declaration();
 };

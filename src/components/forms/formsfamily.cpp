@@ -59,11 +59,16 @@ ComponentFamily FormsFamily::declaration()
          ComponentRegistry::page<InspectorBackground>(),
          ComponentRegistry::page<InspectorGeometry>()}));
 
-    family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm5, TrelmModuleForm5>(
-        ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection::Interactive, 4),
-        {ComponentRegistry::developmentPage<InspectorForm5_general>(),
-         ComponentRegistry::page<InspectorBackground>(),
-         ComponentRegistry::page<InspectorGeometry>()}));
+    ComponentRegistry::Kind contactForm5 =
+        ComponentRegistry::kindOf<TrelmDataContactForm5, TrelmModuleForm5>(
+            ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection::Interactive,
+                                                4),
+            {ComponentRegistry::developmentPage<InspectorForm5_general>(),
+             ComponentRegistry::page<InspectorBackground>(),
+             ComponentRegistry::page<InspectorGeometry>()});
+    // Kept for older pages: it has no icon of its own.
+    contactForm5.insertion.icon.clear();
+    family.kinds.append(contactForm5);
 
     family.kinds.append(ComponentRegistry::kindOf<TrelmDataForm, TrelmModuleFormV3>(
         ComponentRegistry::olderEntry(1),
@@ -75,16 +80,16 @@ ComponentFamily FormsFamily::declaration()
 
     // The forms' script checks a form and sends it through the form's own
     // PHP script, answering in a dialog.
-    ComponentKinds::ScriptGroup form(QStringLiteral("FORM"));
+    ComponentKinds::ScriptGroup form(FormGroup);
     form.files = QStringList{QStringLiteral("quillora_form.js")};
     form.headFiles = form.files;
-    form.place = {ComponentKinds::HeadPlace::After, QStringLiteral("DIALOG")};
+    form.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Dialog};
     form.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
-    form.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("COMMON_PHP")};
+    form.needs = {PlatformScripts::Dialog, PlatformScripts::CommonPhp};
     family.scriptGroups.append(form);
     family.kindScripts = {
-        {TrelmDataContactForm::registeredName, {QStringLiteral("FORM")}, nullptr},
-        {TrelmDataForm::registeredName, {QStringLiteral("FORM")}, nullptr},
+        {TrelmDataContactForm::registeredName, {FormGroup}, nullptr},
+        {TrelmDataForm::registeredName, {FormGroup}, nullptr},
     };
     return family;
 }

@@ -8,5 +8,8 @@
 class FormsFamily
 {
 public:
+    // The forms' script group.
+    static constexpr ScriptGroupName FormGroup{"FORM"};
+
     static ComponentFamily declaration();
 };

@@ -3,12 +3,14 @@
 #include "model/site/publishedtexts.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
+#include "components/marketplace/marketplacefamily.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
+#include "model/site/platformscripts.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
@@ -146,11 +148,11 @@ QStringList TrelmDataImage::libraryGroups() const
 {
     QStringList groups;
     if (isFancyboxActive())
-        groups << QStringLiteral("FANCYBOX");
+        groups << PlatformScripts::FancyBox.toString();
     if (link.isMarketCardLink())
-        groups << QStringLiteral("EMARKET");
+        groups << MarketPlaceFamily::MarketGroup.toString();
     else if (link.isBlogLink())
-        groups << QStringLiteral("BLOG");
+        groups << PlatformScripts::Blog.toString();
     return groups;
 }
 

@@ -19,12 +19,12 @@ namespace {
 
 // A shop paid in Brazilian reals offers PagSeguro, whose library its pages
 // then publish.
-QStringList paymentGroups(const TrelmDataGeneric *, const HTMLGenerationContext *page)
+QList<ScriptGroupName> paymentGroups(const TrelmDataGeneric *, const HTMLGenerationContext *page)
 {
     // A copy: pages are written outside the GUI thread.
     if (page && MarketOptions::sharedCopy(page->project()).currencyCode() == QLatin1String("BRL"))
-        return {QStringLiteral("MARKET_PAGSEGURO")};
-    return QStringList();
+        return {MarketPlaceFamily::PagSeguroGroup};
+    return {};
 }
 
 } // namespace
@@ -47,7 +47,7 @@ ComponentFamily MarketPlaceFamily::declaration()
 
     // The shop's script: the product windows in the lightbox, the cart and
     // the order in dialogs, the order sent through the site's PHP.
-    ComponentKinds::ScriptGroup market(QStringLiteral("EMARKET"));
+    ComponentKinds::ScriptGroup market(MarketGroup);
     market.files = QStringList{QStringLiteral("zu_market/")};
     // In this order: each file builds on those before it.
     market.headFiles = QStringList{QStringLiteral("zu_market/quillora_market.js"),
@@ -56,15 +56,17 @@ ComponentFamily MarketPlaceFamily::declaration()
                                    QStringLiteral("zu_market/quillora_market_grid.js"),
                                    QStringLiteral("zu_market/quillora_market_order.js"),
                                    QStringLiteral("zu_market/quillora_market_checkout.js")};
-    market.place = {ComponentKinds::HeadPlace::After, QStringLiteral("BLOG")};
+    market.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Blog};
     market.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
-    market.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("FANCYBOX"),
-                    QStringLiteral("CRITICAL_PHP")};
-    ComponentKinds::ScriptGroup pagSeguro(QStringLiteral("MARKET_PAGSEGURO"));
+    market.needs = {PlatformScripts::Dialog, PlatformScripts::FancyBox,
+                    PlatformScripts::CriticalPhp};
+    ComponentKinds::ScriptGroup pagSeguro(PagSeguroGroup);
     pagSeguro.files = QStringList{QStringLiteral("zu_market/3rd_libraries/PagSeguroLibrary/")};
+    // The installation ships no PagSeguro library.
+    pagSeguro.notShipped = pagSeguro.files;
     family.scriptGroups = {market, pagSeguro};
     family.kindScripts.append(
-        {TrelmDataMarketPlace::registeredName, {QStringLiteral("EMARKET")}, &paymentGroups});
+        {TrelmDataMarketPlace::registeredName, {MarketGroup}, &paymentGroups});
     // A hit in a product's texts leads to the product.
     family.searchItems.append(
         {TrelmDataMarketPlace::registeredName, ComponentKinds::SearchItem::MarketItem});

@@ -4,6 +4,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/fonts/fontglyphindex.h"
 #include "model/market/marketproducttexts.h"
+#include "components/marketplace/marketplacefamily.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "core/values/richtextstyle.h"
@@ -135,7 +136,7 @@ bool TrelmDataMarketPlace::hasBackground() const
 
 QStringList TrelmDataMarketPlace::libraryGroups() const
 {
-    return {QStringLiteral("EMARKET")};
+    return {MarketPlaceFamily::MarketGroup.toString()};
 }
 
 TrelmLanguageDataMarketPlace *TrelmDataMarketPlace::languageData(const QString &language)

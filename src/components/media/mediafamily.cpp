@@ -79,29 +79,31 @@ ComponentFamily MediaFamily::declaration()
     // Flash, to hand the players to the browser's own elements; SWFObject,
     // read with the head for the Flash movies and the players alike; and
     // the video player's scripts, which no installation ships.
-    ComponentKinds::ScriptGroup players(QStringLiteral("MULTIMEDIA"));
+    ComponentKinds::ScriptGroup players(PlayersGroup);
     players.files = QStringList{QStringLiteral("zu_multimedia/")};
-    players.needs = QStringList{QStringLiteral("FLASH")};
-    ComponentKinds::ScriptGroup flash(QStringLiteral("FLASH"));
+    players.needs = {FlashGroup};
+    ComponentKinds::ScriptGroup flash(FlashGroup);
     flash.files =
         QStringList{QStringLiteral("zu_expressInstall.swf"), QStringLiteral("zu_swfobject.js")};
     flash.headFiles = QStringList{QStringLiteral("zu_swfobject.js")};
-    flash.place = {ComponentKinds::HeadPlace::Before, QStringLiteral("MOUSEWHEEL")};
+    // No movie can be made here: the installation ships no express-install
+    // movie.
+    flash.notShipped = QStringList{QStringLiteral("zu_expressInstall.swf")};
+    flash.place = {ComponentKinds::HeadPlace::Before, PlatformScripts::MouseWheel};
     flash.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
-    ComponentKinds::ScriptGroup videoPlayer(QStringLiteral("VIDEOJS"));
+    ComponentKinds::ScriptGroup videoPlayer(VideoPlayerGroup);
     videoPlayer.headFiles = QStringList{QStringLiteral("video.js")};
     videoPlayer.styleSheets = QStringList{QStringLiteral("video-js.css")};
+    videoPlayer.notShipped = videoPlayer.headFiles + videoPlayer.styleSheets;
     videoPlayer.place = flash.place;
     videoPlayer.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
-    videoPlayer.needs = QStringList{QStringLiteral("FLASH")};
+    videoPlayer.needs = {FlashGroup};
     family.scriptGroups = {players, flash, videoPlayer};
-    const QStringList player{QStringLiteral("MULTIMEDIA")};
     family.kindScripts = {
-        {TrelmDataSound::registeredName, player, nullptr},
-        {TrelmDataVideo::registeredName, player, nullptr},
-        {TrelmDataVideoV4::registeredName, player + QStringList{QStringLiteral("VIDEOJS")},
-         nullptr},
-        {TrelmDataFlash::registeredName, {QStringLiteral("FLASH")}, nullptr},
+        {TrelmDataSound::registeredName, {PlayersGroup}, nullptr},
+        {TrelmDataVideo::registeredName, {PlayersGroup}, nullptr},
+        {TrelmDataVideoV4::registeredName, {PlayersGroup, VideoPlayerGroup}, nullptr},
+        {TrelmDataFlash::registeredName, {FlashGroup}, nullptr},
     };
     return family;
 }

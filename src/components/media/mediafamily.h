@@ -7,5 +7,12 @@
 class MediaFamily
 {
 public:
+    // The players' library, which SWFObject fetches where there is no Flash.
+    static constexpr ScriptGroupName PlayersGroup{"MULTIMEDIA"};
+    // SWFObject, read with the head.
+    static constexpr ScriptGroupName FlashGroup{"FLASH"};
+    // The video player's scripts, which no installation ships.
+    static constexpr ScriptGroupName VideoPlayerGroup{"VIDEOJS"};
+
     static ComponentFamily declaration();
 };

@@ -34,13 +34,12 @@ ComponentFamily MenuFamily::declaration()
          ComponentRegistry::page<InspectorGeometry>()}));
 
     // The menu script, which opens the sub-menus once the page has shown.
-    ComponentKinds::ScriptGroup menu(QStringLiteral("DYNMENU"));
+    ComponentKinds::ScriptGroup menu(MenuGroup);
     menu.files = QStringList{QStringLiteral("quillora_menu.js")};
     menu.headFiles = menu.files;
-    menu.place = {ComponentKinds::HeadPlace::After, QStringLiteral("DIALOG")};
+    menu.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Dialog};
     menu.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
     family.scriptGroups.append(menu);
-    family.kindScripts.append(
-        {TrelmDataDynMenu::registeredName, {QStringLiteral("DYNMENU")}, nullptr});
+    family.kindScripts.append({TrelmDataDynMenu::registeredName, {MenuGroup}, nullptr});
     return family;
 }

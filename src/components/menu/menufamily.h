@@ -7,5 +7,8 @@
 class MenuFamily
 {
 public:
+    // The menu script's group.
+    static constexpr ScriptGroupName MenuGroup{"DYNMENU"};
+
     static ComponentFamily declaration();
 };

@@ -49,15 +49,14 @@ ComponentFamily PhotoAlbumFamily::declaration()
 
     // The album script takes over the first screen the album's markup
     // shows, and opens its pictures in the lightbox.
-    ComponentKinds::ScriptGroup gallery(QStringLiteral("GALLERY"));
+    ComponentKinds::ScriptGroup gallery(GalleryGroup);
     gallery.files = QStringList{QStringLiteral("zu_gallery/")};
     gallery.headFiles = QStringList{QStringLiteral("zu_gallery/quillora_gallery.js")};
-    gallery.place = {ComponentKinds::HeadPlace::After, QStringLiteral("BLOG")};
+    gallery.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Blog};
     gallery.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
-    gallery.needs = QStringList{QStringLiteral("FANCYBOX")};
+    gallery.needs = {PlatformScripts::FancyBox};
     family.scriptGroups.append(gallery);
-    family.kindScripts.append(
-        {TrelmDataPhotoAlbum::registeredName, {QStringLiteral("GALLERY")}, nullptr});
+    family.kindScripts.append({TrelmDataPhotoAlbum::registeredName, {GalleryGroup}, nullptr});
     // A hit in a picture's texts leads to the picture, where the site
     // search indexes pictures.
     family.searchItems.append(

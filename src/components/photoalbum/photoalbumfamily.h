@@ -7,5 +7,8 @@
 class PhotoAlbumFamily
 {
 public:
+    // The album script's group.
+    static constexpr ScriptGroupName GalleryGroup{"GALLERY"};
+
     static ComponentFamily declaration();
 };

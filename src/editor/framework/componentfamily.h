@@ -43,20 +43,24 @@ struct ComponentFamily
     // head and to what the page runs once read, the page a kind's
     // component shows.
     QList<QPair<QString, ComponentKinds::Upgrader>> upgrades;
-    QList<QPair<QString, ComponentKinds::HeadCode>> headCodes;
-    QList<QPair<QString, ComponentKinds::ReadyCode>> readyCodes;
+    // Codes of the family's own script groups.
+    QList<QPair<ScriptGroupName, ComponentKinds::HeadCode>> headCodes;
+    QList<QPair<ScriptGroupName, ComponentKinds::ReadyCode>> readyCodes;
     QList<QPair<QString, ComponentKinds::ShownPage>> shownPages;
 
     // The script-library groups the family brings: their files, what a
     // page using one includes in its head and where, whether that waits for
-    // the page's first paint, and the groups each needs as well.
+    // the page's first paint, and the groups each needs as well. Their names
+    // are constants of the family's declaration, which the code of other
+    // families or floors that needs a group names.
     QList<ComponentKinds::ScriptGroup> scriptGroups;
     // The groups a page holding a component of a kind needs: those always
-    // needed, and what depends on the component or the site (may be null).
+    // needed (the family's own, the site's or those of a family registered
+    // before), and what depends on the component or the site (may be null).
     struct KindScripts
     {
         QString dataClass;
-        QStringList groups;
+        QList<ScriptGroupName> groups;
         ComponentKinds::ScriptGroupsOf more = nullptr;
     };
     QList<KindScripts> kindScripts;

@@ -4,8 +4,11 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/framework/componentfamily.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/platformscripts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
 #include <QSize>
@@ -49,7 +52,15 @@ QString ComponentRegistry::InspectorPage::className() const
     return type ? QString::fromLatin1(type->className()) : QString();
 }
 
-ComponentRegistry::ComponentRegistry() = default;
+ComponentRegistry::ComponentRegistry()
+    : m_libraryFolder(LibrariesResource::fileResourcesFolder())
+{
+}
+
+void ComponentRegistry::setLibraryFolder(const QString &folder)
+{
+    m_libraryFolder = folder;
+}
 
 ComponentRegistry &ComponentRegistry::instance()
 {
@@ -83,8 +94,11 @@ QString ComponentRegistry::refusal(const ComponentFamily &family) const
         why = answerFault(family, classes);
     if (why.isEmpty())
         why = placeFault(family);
+    QSet<QString> groups;
     if (why.isEmpty())
-        why = scriptFault(family, classes);
+        why = scriptGroupFault(family, &groups);
+    if (why.isEmpty())
+        why = scriptUseFault(family, groups, classes);
     return why.isEmpty()
         ? QString()
         : QStringLiteral("The component family \"%1\" is refused: %2").arg(name, why);
@@ -147,6 +161,11 @@ QString ComponentRegistry::kindFault(const ComponentFamily &family,
         kinds.insert(dataClass);
         if (!kind.module)
             return QStringLiteral("the kind \"%1\" names no editor object.").arg(dataClass);
+        // The menu, the tool bar and the references viewer show it.
+        const QString &icon = kind.insertion.icon;
+        if (!icon.isEmpty() && !QFileInfo(icon).isFile())
+            return QStringLiteral("the icon \"%1\" of its kind \"%2\" is missing.")
+                .arg(icon, dataClass);
         QSet<QString> ownPages;
         for (const InspectorPage &page : kind.pages) {
             const QString pageClass = page.className();
@@ -191,12 +210,14 @@ QString ComponentRegistry::answerFault(const ComponentFamily &family,
                 .arg(upgrade.first);
     }
     for (const auto &code : family.headCodes) {
-        if (!code.second || ComponentKinds::hasHeadCode(code.first))
-            return QStringLiteral("the head code of \"%1\" is missing or taken.").arg(code.first);
+        if (!code.second || ComponentKinds::hasHeadCode(code.first.toString()))
+            return QStringLiteral("the head code of \"%1\" is missing or taken.")
+                .arg(code.first.toString());
     }
     for (const auto &code : family.readyCodes) {
-        if (!code.second || ComponentKinds::hasReadyCode(code.first))
-            return QStringLiteral("the ready code of \"%1\" is missing or taken.").arg(code.first);
+        if (!code.second || ComponentKinds::hasReadyCode(code.first.toString()))
+            return QStringLiteral("the ready code of \"%1\" is missing or taken.")
+                .arg(code.first.toString());
     }
     for (const auto &shown : family.shownPages) {
         if (!isKnownClass(classes, shown.first) || !shown.second
@@ -260,14 +281,20 @@ QString ComponentRegistry::placeFault(const ComponentFamily &family) const
     return QString();
 }
 
-QString ComponentRegistry::scriptFault(const ComponentFamily &family,
-                                       const QSet<QString> &classes)
+bool ComponentRegistry::isKnownGroup(const QSet<QString> &groups, const QString &name)
 {
-    QSet<QString> groups;
+    return groups.contains(name) || PlatformScripts::group(name)
+           || !ComponentKinds::scriptGroupOwner(name).isEmpty();
+}
+
+QString ComponentRegistry::scriptGroupFault(const ComponentFamily &family,
+                                            QSet<QString> *groups) const
+{
+    const QDir libraries(m_libraryFolder);
     for (const ComponentKinds::ScriptGroup &group : family.scriptGroups) {
         if (group.name.isEmpty())
             return QStringLiteral("a script group has no name.");
-        if (groups.contains(group.name))
+        if (groups->contains(group.name))
             return QStringLiteral("the script group \"%1\" is given twice.").arg(group.name);
         const QString owner = ComponentKinds::scriptGroupOwner(group.name);
         if (!owner.isEmpty())
@@ -278,19 +305,46 @@ QString ComponentRegistry::scriptFault(const ComponentFamily &family,
         if (!PlatformScripts::group(group.place.platformGroup))
             return QStringLiteral("the script group \"%1\" takes its place beside \"%2\", "
                                   "which is none of the site's own groups.")
-                .arg(group.name, group.place.platformGroup);
-        groups.insert(group.name);
+                .arg(group.name, group.place.platformGroup.toString());
+        // A file the library folder lacks would be left out of every page
+        // without a word.
+        for (const QString &file : group.files + group.headFiles + group.styleSheets) {
+            const QFileInfo found(libraries.filePath(file));
+            const bool there = file.endsWith(QLatin1Char('/')) ? found.isDir() : found.isFile();
+            if (!there && !group.notShipped.contains(file))
+                return QStringLiteral("the script group \"%1\" names the library file \"%2\", "
+                                      "which the library folder \"%3\" does not hold.")
+                    .arg(group.name, file, m_libraryFolder);
+        }
+        groups->insert(group.name);
     }
     // Needed groups are the site's, the family's own or a family's
     // registered before.
     for (const ComponentKinds::ScriptGroup &group : family.scriptGroups) {
-        for (const QString &needed : group.needs) {
-            if (!groups.contains(needed) && !PlatformScripts::group(needed)
-                && ComponentKinds::scriptGroupOwner(needed).isEmpty())
+        for (const ScriptGroupName &needed : group.needs) {
+            if (!isKnownGroup(*groups, needed.toString()))
                 return QStringLiteral("the script group \"%1\" needs \"%2\", which no one "
                                       "declares.")
-                    .arg(group.name, needed);
+                    .arg(group.name, needed.toString());
         }
+    }
+    return QString();
+}
+
+QString ComponentRegistry::scriptUseFault(const ComponentFamily &family,
+                                          const QSet<QString> &groups,
+                                          const QSet<QString> &classes)
+{
+    // The site writes a group's code only for the family's own groups.
+    for (const auto &code : family.headCodes) {
+        if (!groups.contains(code.first.toString()))
+            return QStringLiteral("the head code of \"%1\" is for none of its script groups.")
+                .arg(code.first.toString());
+    }
+    for (const auto &code : family.readyCodes) {
+        if (!groups.contains(code.first.toString()))
+            return QStringLiteral("the ready code of \"%1\" is for none of its script groups.")
+                .arg(code.first.toString());
     }
     QSet<QString> kinds;
     for (const ComponentFamily::KindScripts &scripts : family.kindScripts) {
@@ -304,6 +358,12 @@ QString ComponentRegistry::scriptFault(const ComponentFamily &family,
                 .arg(scripts.dataClass,
                      owner.isEmpty() ? QString()
                                      : QStringLiteral(", by the \"%1\" family first").arg(owner));
+        for (const ScriptGroupName &group : scripts.groups) {
+            if (!isKnownGroup(groups, group.toString()))
+                return QStringLiteral("the script groups of \"%1\" name \"%2\", which no one "
+                                      "declares.")
+                    .arg(scripts.dataClass, group.toString());
+        }
         kinds.insert(scripts.dataClass);
     }
     QSet<QString> items;
@@ -340,16 +400,17 @@ bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *e
     for (const auto &upgrade : family.upgrades)
         ComponentKinds::registerUpgrade(upgrade.first, upgrade.second);
     for (const auto &code : family.headCodes)
-        ComponentKinds::registerHeadCode(code.first, code.second);
+        ComponentKinds::registerHeadCode(code.first.toString(), code.second);
     for (const auto &code : family.readyCodes)
-        ComponentKinds::registerReadyCode(code.first, code.second);
+        ComponentKinds::registerReadyCode(code.first.toString(), code.second);
     for (const auto &shown : family.shownPages)
         ComponentKinds::registerShownPage(shown.first, shown.second);
     for (const ComponentKinds::ScriptGroup &group : family.scriptGroups)
         ComponentKinds::registerScriptGroup(group, family.name);
     for (const ComponentFamily::KindScripts &scripts : family.kindScripts)
-        ComponentKinds::registerKindGroups(scripts.dataClass, scripts.groups, scripts.more,
-                                           family.name);
+        ComponentKinds::registerKindGroups(scripts.dataClass,
+                                           ScriptGroupName::toStrings(scripts.groups),
+                                           scripts.more, family.name);
     for (const auto &item : family.searchItems)
         ComponentKinds::registerSearchItem(item.first, item.second, family.name);
 

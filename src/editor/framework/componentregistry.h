@@ -236,8 +236,20 @@ public:
     // insertion menu; the message names the family that holds it), when a kind
     // or an entry names a class nobody registers, or when it brings the
     // dropped-text or dropped-picture component a second time; error then
-    // names the family and what is wrong.
+    // names the family and what is wrong. So is a family whose kind names an
+    // icon that is not there (a kind without one declares an empty icon), or
+    // a script group no one declares (for a kind's groups, or for the head
+    // or ready code of a group that is not the family's own), or a library
+    // file that libraryFolder() does not hold (but those its group says the
+    // installation does not ship).
     bool registerFamily(const ComponentFamily &family, QString *error);
+
+    // The installation's library folder, in which registerFamily() looks for
+    // the families' script files; by default where the site's library files
+    // are read from (LibrariesResource::fileResourcesFolder()), relative to
+    // the current folder. Set before the families are registered.
+    void setLibraryFolder(const QString &folder);
+    QString libraryFolder() const { return m_libraryFolder; }
 
     // The registered families' names, in the order of their registration.
     QStringList familyNames() const;
@@ -302,11 +314,19 @@ private:
     QString kindFault(const ComponentFamily &family, const QSet<QString> &classes) const;
     QString answerFault(const ComponentFamily &family, const QSet<QString> &classes) const;
     QString placeFault(const ComponentFamily &family) const;
-    static QString scriptFault(const ComponentFamily &family, const QSet<QString> &classes);
+    // What is wrong with the script groups family brings (groups gathers
+    // their names), then with the groups it names for its kinds and codes.
+    QString scriptGroupFault(const ComponentFamily &family, QSet<QString> *groups) const;
+    static QString scriptUseFault(const ComponentFamily &family, const QSet<QString> &groups,
+                                  const QSet<QString> &classes);
+    // Whether name is the site's own group, one of groups or one registered
+    // before.
+    static bool isKnownGroup(const QSet<QString> &groups, const QString &name);
     // Whether className is one of classes or registered before.
     static bool isKnownClass(const QSet<QString> &classes, const QString &className);
     const InspectorPage *pageNamed(const QString &className) const;
 
+    QString m_libraryFolder;
     QStringList m_families;
     std::vector<Kind> m_kinds;
     std::vector<StandInEntry> m_standIns;

@@ -1,5 +1,6 @@
 #include "market/options/marketprintform.h"
 
+#include "components/marketplace/marketplacefamily.h"
 #include "model/settings/applicationsettings.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/market/marketoptions.h"
@@ -63,7 +64,7 @@ bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) c
         return false;
     if (!context)
         return true;
-    return context->hasLibraryGroup(QStringLiteral("EMARKET"));
+    return context->hasLibraryGroup(MarketPlaceFamily::MarketGroup.toString());
 }
 
 QString MarketPrintForm::pageTemplatePath()

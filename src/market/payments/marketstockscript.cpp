@@ -1,5 +1,6 @@
 #include "market/payments/marketstockscript.h"
 
+#include "components/marketplace/marketplacefamily.h"
 #include "model/market/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -130,7 +131,7 @@ bool MarketStockScript::mustGenerate(const GlobalHTMLGenerationContext *context)
         return false;
     if (!context)
         return true;
-    return context->hasLibraryGroup(QStringLiteral("EMARKET"));
+    return context->hasLibraryGroup(MarketPlaceFamily::MarketGroup.toString());
 }
 
 QString MarketStockScript::stockText(const std::vector<const MarketStockEntry *> &rows)

@@ -101,7 +101,7 @@ QStringList neededGroups(const QString &name)
     if (const PlatformScripts::Group *platform = PlatformScripts::group(name))
         return platform->needs;
     if (const ComponentKinds::ScriptGroup *family = ComponentKinds::scriptGroup(name))
-        return family->needs;
+        return ScriptGroupName::toStrings(family->needs);
     return QStringList();
 }
 

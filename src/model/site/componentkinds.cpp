@@ -234,7 +234,7 @@ QStringList ComponentKinds::scriptGroupsOf(const TrelmDataGeneric *component,
         return QStringList();
     QStringList names = it->second.groups;
     if (it->second.more)
-        names += it->second.more(component, page);
+        names += ScriptGroupName::toStrings(it->second.more(component, page));
     return names;
 }
 

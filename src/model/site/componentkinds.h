@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/site/platformscripts.h"
+#include "model/site/scriptgroupname.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -63,15 +66,15 @@ public:
         enum Side { Before, After };
         Side side = Before;
         // Before the tools every page reads last, unless told otherwise.
-        QString platformGroup = QStringLiteral("TOOLS");
+        ScriptGroupName platformGroup = PlatformScripts::Tools;
     };
 
-    // A script-library group a family brings. It is made with its name,
-    // which scripts/check_floors.py finds there.
+    // A script-library group a family brings, made with the name its
+    // family's declaration exports (where scripts/check_floors.py finds it).
     struct ScriptGroup
     {
-        explicit ScriptGroup(const QString &groupName)
-            : name(groupName)
+        explicit ScriptGroup(ScriptGroupName groupName)
+            : name(groupName.toString())
         {
         }
 
@@ -86,17 +89,21 @@ public:
         // The style sheets a page using the group includes after the
         // site's own, which they refine.
         QStringList styleSheets;
+        // The files of the lists above that this installation does not
+        // ship, which pages leave out while the library folder lacks them:
+        // the families' registration does not look for them there.
+        QStringList notShipped;
         HeadPlace place;
         ScriptLoading loading = ScriptLoading::WithTheRuntime;
         // The groups a page using this one needs as well: platform groups,
         // or groups of the family's own or of a family registered before.
-        QStringList needs;
+        QList<ScriptGroupName> needs;
     };
 
     // The groups a component's page needs besides those its kind always
     // needs (some depend on the site's settings).
-    using ScriptGroupsOf = QStringList (*)(const TrelmDataGeneric *component,
-                                           const HTMLGenerationContext *page);
+    using ScriptGroupsOf = QList<ScriptGroupName> (*)(const TrelmDataGeneric *component,
+                                                      const HTMLGenerationContext *page);
 
     // What the site search makes of a hit inside a component.
     enum class SearchItem { None, MarketItem, AlbumImage };

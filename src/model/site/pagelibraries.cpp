@@ -72,7 +72,7 @@ void PageLibraries::addFamilyGroups(ComponentKinds::HeadPlace::Side side,
                                     const QString &platformGroup)
 {
     for (const ComponentKinds::ScriptGroup *group : m_usedFamilyGroups) {
-        if (group->place.side != side || group->place.platformGroup != platformGroup)
+        if (group->place.side != side || group->place.platformGroup.toString() != platformGroup)
             continue;
         const bool mayWait = group->loading == ComponentKinds::ScriptLoading::AfterFirstPaint;
         for (const QString &file : group->headFiles)

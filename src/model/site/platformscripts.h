@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/site/scriptgroupname.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,19 @@
 class PlatformScripts
 {
 public:
+    // The groups, in the head's order: those that read files with the
+    // head, then those that only publish files.
+    static constexpr ScriptGroupName Dialog{"DIALOG"};
+    static constexpr ScriptGroupName Blog{"BLOG"};
+    static constexpr ScriptGroupName MouseWheel{"MOUSEWHEEL"};
+    static constexpr ScriptGroupName FancyBox{"FANCYBOX"};
+    static constexpr ScriptGroupName SiteStyle{"SITE_STYLE"};
+    static constexpr ScriptGroupName Tools{"TOOLS"};
+    static constexpr ScriptGroupName Admin{"ADMIN"};
+    static constexpr ScriptGroupName CriticalPhp{"CRITICAL_PHP"};
+    static constexpr ScriptGroupName CommonPhp{"COMMON_PHP"};
+    static constexpr ScriptGroupName PrivatePhp{"PRIVATE_PHP"};
+
     struct Group
     {
         QString name;
@@ -40,4 +55,5 @@ public:
     static const std::vector<Group> &groups();
     // Null for a name no platform group has.
     static const Group *group(const QString &name);
+    static const Group *group(ScriptGroupName name) { return group(name.toString()); }
 };

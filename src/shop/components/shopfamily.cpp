@@ -127,17 +127,20 @@ ComponentFamily ShopFamily::declaration()
              ComponentRegistry::page<PrestaShopCustomizationInspector>(),
              ComponentRegistry::page<InspectorGeometry>()}));
 
-    // A page holds one cart, one account and one currency box at most.
-    for (int index = 1; index < family.kinds.size(); ++index)
+    // A page holds one cart, one account and one currency box at most;
+    // they have no icon of their own.
+    for (int index = 1; index < family.kinds.size(); ++index) {
         family.kinds[index].onePerPage = true;
+        family.kinds[index].insertion.icon.clear();
+    }
 
     // First in the head; its code may call jQuery while the page is read.
-    ComponentKinds::ScriptGroup shop(QStringLiteral("PRESTASHOP"));
-    shop.place = {ComponentKinds::HeadPlace::Before, QStringLiteral("DIALOG")};
+    ComponentKinds::ScriptGroup shop(ShopGroup);
+    shop.place = {ComponentKinds::HeadPlace::Before, PlatformScripts::Dialog};
     family.scriptGroups.append(shop);
-    family.headCodes.append({QStringLiteral("PRESTASHOP"), &developmentShopScripts});
+    family.headCodes.append({ShopGroup, &developmentShopScripts});
     for (const ComponentRegistry::Kind &kind : qAsConst(family.kinds))
-        family.kindScripts.append({kind.dataClass, {QStringLiteral("PRESTASHOP")}, nullptr});
+        family.kindScripts.append({kind.dataClass, {ShopGroup}, nullptr});
 
     family.renderingConnection = &connectShopRendering;
     return family;

@@ -9,5 +9,8 @@
 class ShopFamily
 {
 public:
+    // The group of every shop component, first in the head.
+    static constexpr ScriptGroupName ShopGroup{"PRESTASHOP"};
+
     static ComponentFamily declaration();
 };

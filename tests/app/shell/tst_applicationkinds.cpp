@@ -6,6 +6,7 @@
 #include "model/site/siteattachment.h"
 
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QMetaObject>
 #include <QtTest>
@@ -92,7 +93,7 @@ void tst_ApplicationKinds::secondRegistrationIsRefused()
     const QStringList siteFiles = GlobalResourceMap::registeredKindNames();
     const QStringList attachments = SiteAttachment::registeredKindNames();
     QCOMPARE(attachments, QStringList({"ShopConnection", "ShopLook"}));
-    const QStringList refusals = ApplicationKinds::registerAll();
+    const QStringList refusals = ApplicationKinds::registerAll(QLatin1String(TestPaths::BinaryDir));
     for (const QString &family : families) {
         QVERIFY2(
             refusals.contains(

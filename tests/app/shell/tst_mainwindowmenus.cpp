@@ -50,6 +50,7 @@ private slots:
     void menuBarTitles();
     void menuEntries_data();
     void menuEntries();
+    void insertionEntriesShowTheirIcons();
     void toolBarEntries();
 
 private:
@@ -219,6 +220,25 @@ void tst_MainWindowMenus::menuEntries()
     const QList<QAction *> menus = window.menuBar()->actions();
     QVERIFY(menu < menus.size() && menus.at(menu)->menu());
     QCOMPARE(menuEntriesOf(menus.at(menu)->menu()->actions()), entries);
+}
+
+void tst_MainWindowMenus::insertionEntriesShowTheirIcons()
+{
+    // Each component the user may insert is shown by its family's icon.
+    MainWindow window;
+    const QList<QAction *> menus = window.menuBar()->actions();
+    QVERIFY(menus.size() > 2 && menus.at(2)->menu());
+    QStringList withoutIcon;
+    int entries = 0;
+    for (const QAction *action : menus.at(2)->menu()->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        ++entries;
+        if (action->icon().pixmap(QSize(16, 16)).isNull())
+            withoutIcon << action->text();
+    }
+    QVERIFY(entries > 0);
+    QVERIFY2(withoutIcon.isEmpty(), qPrintable(withoutIcon.join(QLatin1String(", "))));
 }
 
 void tst_MainWindowMenus::toolBarEntries()

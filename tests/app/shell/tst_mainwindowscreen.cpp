@@ -1,5 +1,5 @@
 #include "app/shell/sitesession.h"
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"

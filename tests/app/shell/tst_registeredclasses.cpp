@@ -92,6 +92,12 @@ const QStringList StoredClassNames = {
     QStringLiteral("WebFontSet"),
 };
 
+// The names of the list that stored files carry but no class of the
+// program's is registered under.
+const QStringList UnbuiltClassNames = {
+    QStringLiteral("WebFontSet"),
+};
+
 // Registered by this test only, to show that the registry lists what it holds.
 class TestOwnRecord : public XmlMapping
 {
@@ -135,11 +141,18 @@ class tst_RegisteredClasses : public QObject
 private slots:
     void fixedListIsComplete()
     {
-        QCOMPARE(StoredClassNames.size(), 73);
         QStringList sorted = StoredClassNames;
         sorted.removeDuplicates();
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted, StoredClassNames);
+        // The program registers a class under every name of the list but
+        // the unbuilt ones, and under no other: a name whose class is no
+        // longer built moves to UnbuiltClassNames and stays listed, for
+        // stored files carry it.
+        QStringList built = StoredClassNames;
+        for (const QString &name : UnbuiltClassNames)
+            QVERIFY2(built.removeOne(name), qPrintable(name));
+        QCOMPARE(libraryRegisteredNames(), built);
     }
 
     void registryListsWhatItHolds()

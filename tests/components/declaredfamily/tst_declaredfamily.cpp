@@ -1,71 +1,41 @@
-#include "editor/editorsitefixture.h"
-
-#include "editor/framework/componentfamily.h"
+#include "components/declaredfamily/samplebadgefamily.h"
+#include "components/declaredfamily/trelmdatasamplebadge.h"
+#include "components/declaredfamily/trelmmodulesamplebadge.h"
 #include "editor/framework/componentinsertionactions.h"
 #include "editor/framework/componentregistry.h"
-#include "editor/framework/trelmmodulegeneric.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/inspectorgeometry.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "model/resources/librariesresource.h"
 #include "support/actionsetwindow.h"
+#include "support/editorsite.h"
+#include "support/englishtexts.h"
 #include "support/generationrun.h"
 #include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testinstallation.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/menus/actionregistry.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// A family that only this file declares, as a family's folder would: its
-// record, its editor object and its declaration (name, icon and place in
-// the insertion menu, its own script group with the library file it
-// publishes and includes in the head). Nothing else of the program names it.
-// Then a family whose script may wait for the first paint, declared twice
-// over: the two declarations differ in their names and in the file of the
-// script alone.
+#include <memory>
 
-class TrelmModuleSampleBadge : public TrelmModuleGeneric
-{
-    Q_OBJECT
-
-public:
-    void paintComponent(QPainter *painter) override
-    {
-        painter->fillRect(QRectF(QPointF(0, 0), QSizeF(data()->geometry.size)), Qt::darkCyan);
-    }
-    QStringList inspectorSheetNames() const override { return {}; }
-    QString inspectorTitle() const override { return QStringLiteral("Sample badge"); }
-};
-
-class TrelmDataSampleBadge : public TrelmDataGeneric
-{
-    QUILLORA_XML_CLASS
-
-public:
-    WysiwygModuleGeneric *createModule() override { return new TrelmModuleSampleBadge; }
-    QString generateHtml(HTMLElementTemplateContext *) override
-    {
-        return QStringLiteral("<span class=\"sample-badge\">badge</span>");
-    }
-    void generateElement(HTMLGenerationContext *context, int zIndex) override
-    {
-        appendPlacedHtml(context, zIndex);
-    }
-};
-QUILLORA_XML_CLASS_NAME(TrelmDataSampleBadge);
+// The sample badge family of this folder, built, registered, inserted,
+// published and run as the program's families are (src/README.md, "How to
+// add a family"). Then families whose script may wait for the first paint,
+// declared here twice over: the two declarations differ in their names and
+// in the file of the script alone.
 
 // Drawn and written as the badge is, with a text of its own.
 class SampleRibbon : public TrelmDataSampleBadge
@@ -97,32 +67,11 @@ const char RenamedRibbonScript[] = "zu_ribbon/quillora_ribbon_renamed.js";
 // Which state the document is in when the script runs.
 const char RibbonCode[] = "window.sampleRibbon = document.readyState;\n";
 
-ComponentFamily sampleBadgeFamily(const QString &icon)
-{
-    ComponentFamily family;
-    family.name = QStringLiteral("sample badge");
-    family.storedClasses = {XmlMapping::kind<TrelmDataSampleBadge>()};
-    ComponentRegistry::Kind badge =
-        ComponentRegistry::kindOf<TrelmDataSampleBadge, TrelmModuleSampleBadge>(
-            ComponentRegistry::entry(ComponentRegistry::InsertionSection::Content, 90), {ComponentRegistry::page<InspectorGeometry>()});
-    badge.insertion.icon = icon;
-    badge.insertion.nameContext = "SampleBadge";
-    badge.insertion.nameSource = "Sample badge";
-    family.kinds.append(badge);
-    ComponentKinds::ScriptGroup group(QStringLiteral("SAMPLE_BADGE"));
-    group.files = QStringList{QLatin1String(BadgeScript)};
-    group.headFiles = group.files;
-    family.scriptGroups.append(group);
-    family.kindScripts.append(
-        {TrelmDataSampleBadge::registeredName, {QStringLiteral("SAMPLE_BADGE")}, nullptr});
-    return family;
-}
-
 // The ribbon's script shows the ribbon once the page has shown, with the
 // site's dialogs read before it.
 template <class Data>
-ComponentFamily ribbonFamily(const QString &name, const char *menuName, int rank,
-                             const QString &script)
+ComponentFamily ribbonFamily(const QString &name, ScriptGroupName groupName, const char *menuName,
+                             int rank, const QString &script)
 {
     ComponentFamily family;
     family.name = name;
@@ -132,45 +81,24 @@ ComponentFamily ribbonFamily(const QString &name, const char *menuName, int rank
         {ComponentRegistry::page<InspectorGeometry>()});
     ribbon.insertion.nameContext = "SampleRibbon";
     ribbon.insertion.nameSource = menuName;
+    // It has no icon of its own.
+    ribbon.insertion.icon.clear();
     family.kinds.append(ribbon);
-    ComponentKinds::ScriptGroup group(name.toUpper().replace(QLatin1Char(' '), QLatin1Char('_')));
+    ComponentKinds::ScriptGroup group(groupName);
     group.files = QStringList{script};
     group.headFiles = group.files;
-    group.place = {ComponentKinds::HeadPlace::After, QStringLiteral("DIALOG")};
+    group.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Dialog};
     group.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
-    group.needs = QStringList{QStringLiteral("DIALOG")};
+    group.needs = {PlatformScripts::Dialog};
     family.scriptGroups.append(group);
-    family.kindScripts.append({Data::registeredName, {group.name}, nullptr});
+    family.kindScripts.append({Data::registeredName, {groupName}, nullptr});
     return family;
 }
 
-// The main window's part the insertion commands use: the page editor.
-class EditorWindow : public ActionSetWindow
+QString sourceFile(const char *name)
 {
-public:
-    WysiwygView *view() const override { return pageView; }
-    WysiwygView *pageView = nullptr;
-};
-
-// Links every entry of from into the folder to, but those named in own.
-bool linkEntries(const QString &from, const QString &to, const QStringList &own)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    const QFileInfoList entries =
-        QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        if (!own.contains(entry.fileName())
-            && !QFile::link(entry.absoluteFilePath(), to + QLatin1Char('/') + entry.fileName()))
-            return false;
-    }
-    return true;
-}
-
-QString readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QLatin1String(TestPaths::SourceDir) + QStringLiteral("/tests/components/declaredfamily/")
+           + QLatin1String(name);
 }
 
 } // namespace
@@ -188,49 +116,42 @@ private slots:
     void secondFamilyInItsPlaceIsRefused();
 
 private:
-    QString m_workingFolder;
-    QTemporaryDir m_installation;
-    QString m_icon;
+    std::unique_ptr<TestInstallation> m_installation;
+    std::unique_ptr<EnglishTexts> m_english;
 };
 
 void tst_DeclaredFamily::initTestCase()
 {
-    // The build's installation, with the family's script among the library
-    // files.
-    QVERIFY(m_installation.isValid());
-    const QString built = QLatin1String(TestPaths::BinaryDir) + QStringLiteral("/datas");
-    const QString datas = m_installation.path() + QStringLiteral("/datas");
-    QVERIFY(linkEntries(built, datas, {QStringLiteral("resources_project")}));
-    QVERIFY(linkEntries(built + QStringLiteral("/resources_project"),
-                        datas + QStringLiteral("/resources_project"),
-                        {QStringLiteral("file_resources")}));
-    const QString libraries = datas + QStringLiteral("/resources_project/file_resources");
-    QVERIFY(linkEntries(built + QStringLiteral("/resources_project/file_resources"), libraries,
-                        {}));
-    QVERIFY(TestFiles::writeText(libraries + QLatin1Char('/') + QLatin1String(BadgeScript),
-                                 "window.sampleBadge = true;\n"));
+    // The build's installation with what the build copied of the family's
+    // folder: its script among the library files. The ribbons' scripts are
+    // written there.
+    m_installation = std::make_unique<TestInstallation>(QStringLiteral(QUILLORA_TEST_FAMILY_DATAS));
+    QVERIFY(m_installation->isValid());
+    const QString libraries = m_installation->libraryFolder();
+    QVERIFY(QFileInfo(libraries + QLatin1String(BadgeScript)).isFile());
     for (const char *script : {RibbonScript, RenamedRibbonScript})
-        QVERIFY(TestFiles::writeText(libraries + QLatin1Char('/') + QLatin1String(script),
-                                     RibbonCode));
-    m_workingFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_installation.path()));
+        QVERIFY(TestFiles::writeText(libraries + QLatin1String(script), RibbonCode));
+    // The menu in English: the badge's name is the English text of its
+    // editor object's "Component Name".
+    m_english = std::make_unique<EnglishTexts>(QStringList{sourceFile("samplebadge_en.ts")});
+    QVERIFY(m_english->isLoaded());
 
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(QColor(0x12, 0x9a, 0x56));
-    m_icon = m_installation.path() + QStringLiteral("/badge.png");
-    QVERIFY(icon.save(m_icon));
-
+    // Registered as the program's list of kinds registers the program's
+    // families, its scripts looked for in the installation.
+    ComponentRegistry &registry = ComponentRegistry::instance();
+    registry.setLibraryFolder(libraries);
     QString error;
-    QVERIFY2(ComponentRegistry::instance().registerFamily(sampleBadgeFamily(m_icon), &error),
-             qPrintable(error));
-    QVERIFY2(ComponentRegistry::instance().registerFamily(
+    QVERIFY2(registry.registerFamily(SampleBadgeFamily::declaration(), &error), qPrintable(error));
+    QVERIFY2(registry.registerFamily(
                  ribbonFamily<TrelmDataSampleRibbon>(QStringLiteral("sample ribbon"),
+                                                     ScriptGroupName("SAMPLE_RIBBON"),
                                                      "Sample ribbon", 88,
                                                      QLatin1String(RibbonScript)),
                  &error),
              qPrintable(error));
-    QVERIFY2(ComponentRegistry::instance().registerFamily(
+    QVERIFY2(registry.registerFamily(
                  ribbonFamily<TrelmDataRenamedRibbon>(QStringLiteral("renamed ribbon"),
+                                                      ScriptGroupName("RENAMED_RIBBON"),
                                                       "Renamed ribbon", 89,
                                                       QLatin1String(RenamedRibbonScript)),
                  &error),
@@ -239,7 +160,8 @@ void tst_DeclaredFamily::initTestCase()
 
 void tst_DeclaredFamily::cleanupTestCase()
 {
-    QDir::setCurrent(m_workingFolder);
+    m_english.reset();
+    m_installation.reset();
 }
 
 void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
@@ -261,8 +183,8 @@ void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
     QVERIFY(editorWindow.show());
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
 
-    // Listed last in its section, under its own name and icon.
-    EditorWindow window;
+    // Listed last in its section, under its English name and its icon.
+    ActionSetWindow window;
     window.pageView = editorWindow.view();
     ActionRegistry registry;
     ComponentInsertionActions insertion(&window, &window, registry, &window.toolBar, nullptr,
@@ -277,7 +199,9 @@ void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
     QAction *command = entries.at(separator - 1);
     QCOMPARE(command->data().toString(), TrelmDataSampleBadge::registeredName);
     QCOMPARE(command->text(), QStringLiteral("Sample badge"));
-    QCOMPARE(command->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0x12, 0x9a, 0x56));
+    const QImage icon(sourceFile("icons/TrelmDataSampleBadge.png"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(command->icon().pixmap(icon.size()).toImage().convertToFormat(icon.format()), icon);
 
     // Its command inserts one into the page, with its own editor object.
     command->trigger();
@@ -297,13 +221,14 @@ void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
     GenerationRun run(&site.project, folder, true);
     QVERIFY(run.generate());
     QVERIFY(run.generatedFiles().contains(QLatin1String(BadgeScript)));
-    QCOMPARE(readAll(folder + QLatin1String(BadgeScript)),
-             QStringLiteral("window.sampleBadge = true;\n"));
-    QString page;
+    QCOMPARE(TestFiles::readText(folder + QLatin1String(BadgeScript)),
+             TestFiles::readText(sourceFile("scripts/quillora_sample_badge.js")));
+    QString pageFile;
     for (const QString &file : run.generatedFiles()) {
         if (file.startsWith(QLatin1String("index")) && file.endsWith(QLatin1String(".html")))
-            page = readAll(folder + file);
+            pageFile = folder + file;
     }
+    const QString page = QString::fromUtf8(TestFiles::readText(pageFile));
     QVERIFY(page.contains(QLatin1String("<span class=\"sample-badge\">badge</span>")));
     const int script = page.indexOf(QStringLiteral("src=\"") + QLatin1String(BadgeScript)
                                     + QStringLiteral("?v="));
@@ -311,6 +236,17 @@ void tst_DeclaredFamily::listedInsertedAndPublishedWithItsScript()
     // In the head, before the tools every page reads last.
     QVERIFY(script < page.indexOf(QLatin1String("src=\"quillora_tools.js")));
     QVERIFY(script < page.indexOf(QLatin1String("</head>")));
+
+    // In a browser, the script marks the page's badge once the page is read.
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        pageFile, QStringLiteral("'badges ' + window.sampleBadge + ' '"
+                                 " + document.querySelectorAll('.sample-badge-marked').length"));
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString report = PageScriptProbe::report(browser);
+    QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    QVERIFY2(browser.dom.contains(QLatin1String("badges 1 interactive 1"))
+                 || browser.dom.contains(QLatin1String("badges 1 complete 1")),
+             qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
 
@@ -355,7 +291,7 @@ void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
     GenerationRun run(&site.project, folder);
     QVERIFY(run.generate());
     // Published under its declared name, the other declaration's left out.
-    QCOMPARE(readAll(folder + script), QString::fromLatin1(RibbonCode));
+    QCOMPARE(QString::fromUtf8(TestFiles::readText(folder + script)), QString::fromLatin1(RibbonCode));
     QVERIFY(!QFileInfo::exists(folder + otherScript));
 
     // The names in the loader's list, in their order.
@@ -365,7 +301,7 @@ void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
     for (const QString &file : run.generatedFiles()) {
         if (!file.endsWith(QLatin1String(".html")) || file.contains(QLatin1Char('/')))
             continue;
-        const QString page = readAll(folder + file);
+        const QString page = QString::fromUtf8(TestFiles::readText(folder + file));
         QVERIFY2(!page.contains(otherScript), qPrintable(file));
         if (file.startsWith(QLatin1String("trelm_plain"))) {
             QVERIFY2(!page.contains(script), qPrintable(file));
@@ -412,7 +348,7 @@ void tst_DeclaredFamily::secondFamilyInItsPlaceIsRefused()
     // Another family wanting the badge's place in the menu, then its name
     // there, then its script group: each refused with both families named,
     // and nothing taken in.
-    ComponentFamily other = sampleBadgeFamily(m_icon);
+    ComponentFamily other = SampleBadgeFamily::declaration();
     other.name = QStringLiteral("other badge");
     other.storedClasses = {{QStringLiteral("TrelmDataOtherBadge"),
                             &XmlMapping::createInstance<TrelmDataSampleBadge>}};

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "model/settings/applicationsettings.h"
 #include "components/embedded/inspectorgooglemap_general.h"

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"

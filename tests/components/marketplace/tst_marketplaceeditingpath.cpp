@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"

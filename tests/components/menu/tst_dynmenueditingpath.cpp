@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 #include "menufontfixture.h"
 
 #include "widgets/colors/colorcontrolpicker.h"

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "widgets/editors/comboboxlanguages.h"
 #include "editor/dialogs/webpagepropertiesdlg.h"

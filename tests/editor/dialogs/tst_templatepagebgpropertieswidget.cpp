@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/dialogs/templatepagebgpropertieswidget.h"
 #include "editor/resources/resourcespagestreeview.h"

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/dialogs/webpagestandardbgpropswidget.h"
 #include "widgets/editors/imagepreview.h"

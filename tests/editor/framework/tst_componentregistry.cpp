@@ -77,6 +77,11 @@ std::unique_ptr<WysiwygDataGeneric> probeText(const QString &, const QString &)
     return nullptr;
 }
 
+QString probeCode(const HTMLGenerationContext *, const WebProject *)
+{
+    return QString();
+}
+
 // A family of one kind, of a class of its own named name, showing the
 // geometry page.
 ComponentFamily probeFamily(const QString &family, const QString &name)
@@ -305,6 +310,24 @@ void tst_ComponentRegistry::refusedFamilies_data()
     QTest::newRow("script group needing no one's")
         << "script group needing no one's"
         << prefix + "the script group \"BROKEN\" needs \"NOWHERE\", which no one declares.";
+    // What a family names of icons, groups and library files is there.
+    QTest::newRow("kind needing no one's group")
+        << "kind needing no one's group"
+        << prefix + "the script groups of \"BrokenRecord\" name \"NOWHERE\", which no one "
+                    "declares.";
+    QTest::newRow("head code of another's group")
+        << "head code of another's group"
+        << prefix + "the head code of \"GALLERY\" is for none of its script groups.";
+    QTest::newRow("icon missing")
+        << "icon missing"
+        << prefix + "the icon \":/icones_components/BrokenRecord.png\" of its kind "
+                    "\"BrokenRecord\" is missing.";
+    QTest::newRow("script file missing")
+        << "script file missing"
+        << prefix + QStringLiteral("the script group \"BROKEN\" names the library file "
+                                   "\"zu_gallery/quillora_broken.js\", which the library folder "
+                                   "\"%1\" does not hold.")
+                        .arg(ComponentRegistry::instance().libraryFolder());
     QTest::newRow("script groups of a kind taken")
         << "script groups of a kind taken"
         << prefix + "the script groups of \"TrelmDataDynMenu\" are given twice, by the \"menu\" "
@@ -376,28 +399,44 @@ void tst_ComponentRegistry::refusedFamilies()
             {second.dataClass, &XmlMapping::createInstance<ProbeRecord>});
         family.kinds.append(second);
     } else if (fault == QLatin1String("script group taken"))
-        family.scriptGroups.append(ComponentKinds::ScriptGroup(QStringLiteral("GALLERY")));
+        family.scriptGroups.append(ComponentKinds::ScriptGroup(ScriptGroupName("GALLERY")));
     else if (fault == QLatin1String("script group twice"))
-        family.scriptGroups = {ComponentKinds::ScriptGroup(QStringLiteral("BROKEN")),
-                               ComponentKinds::ScriptGroup(QStringLiteral("BROKEN"))};
+        family.scriptGroups = {ComponentKinds::ScriptGroup(ScriptGroupName("BROKEN")),
+                               ComponentKinds::ScriptGroup(ScriptGroupName("BROKEN"))};
     else if (fault == QLatin1String("script group of the site's"))
-        family.scriptGroups.append(ComponentKinds::ScriptGroup(QStringLiteral("FANCYBOX")));
+        family.scriptGroups.append(ComponentKinds::ScriptGroup(ScriptGroupName("FANCYBOX")));
     else if (fault == QLatin1String("script group beside no site group")) {
-        ComponentKinds::ScriptGroup group(QStringLiteral("BROKEN"));
-        group.place = {ComponentKinds::HeadPlace::After, QStringLiteral("GALLERY")};
+        ComponentKinds::ScriptGroup group(ScriptGroupName("BROKEN"));
+        group.place = {ComponentKinds::HeadPlace::After, ScriptGroupName("GALLERY")};
         family.scriptGroups.append(group);
     } else if (fault == QLatin1String("script group needing no one's")) {
-        ComponentKinds::ScriptGroup group(QStringLiteral("BROKEN"));
-        group.needs = QStringList{QStringLiteral("DIALOG"), QStringLiteral("GALLERY"),
-                       QStringLiteral("NOWHERE")};
+        ComponentKinds::ScriptGroup group(ScriptGroupName("BROKEN"));
+        group.needs = {PlatformScripts::Dialog, ScriptGroupName("GALLERY"),
+                       ScriptGroupName("NOWHERE")};
         family.scriptGroups.append(group);
     }
-    else if (fault == QLatin1String("script groups of a kind taken"))
+    else if (fault == QLatin1String("kind needing no one's group"))
+        family.kindScripts.append({kind.dataClass,
+                                   {PlatformScripts::Dialog, ScriptGroupName("NOWHERE")},
+                                   nullptr});
+    else if (fault == QLatin1String("head code of another's group"))
+        family.headCodes.append({ScriptGroupName("GALLERY"), &probeCode});
+    else if (fault == QLatin1String("icon missing"))
+        kind.insertion.icon = ComponentRegistry::defaultIcon(kind.dataClass);
+    else if (fault == QLatin1String("script file missing")) {
+        // A folder that is there and one the installation does not ship
+        // pass; the script is not there.
+        ComponentKinds::ScriptGroup group(ScriptGroupName("BROKEN"));
+        group.files = QStringList{QStringLiteral("zu_gallery/"), QStringLiteral("zu_broken/")};
+        group.notShipped = QStringList{QStringLiteral("zu_broken/")};
+        group.headFiles = QStringList{QStringLiteral("zu_gallery/quillora_broken.js")};
+        family.scriptGroups.append(group);
+    } else if (fault == QLatin1String("script groups of a kind taken"))
         family.kindScripts.append(
-            {QStringLiteral("TrelmDataDynMenu"), {QStringLiteral("BROKEN")}, nullptr});
+            {QStringLiteral("TrelmDataDynMenu"), {ScriptGroupName("BROKEN")}, nullptr});
     else if (fault == QLatin1String("script groups of no class"))
         family.kindScripts.append(
-            {QStringLiteral("TrelmDataNowhere"), {QStringLiteral("BROKEN")}, nullptr});
+            {QStringLiteral("TrelmDataNowhere"), {ScriptGroupName("BROKEN")}, nullptr});
     else if (fault == QLatin1String("older class name taken"))
         family.olderClassNames.append({QStringLiteral("TrelmLanguageDataFormV3"),
                                        QStringLiteral("BrokenRecord")});

@@ -105,6 +105,9 @@ inline void registerPageKinds()
         ComponentRegistry::Kind map = ComponentRegistry::kindOf<PageMapData, MapModule>(
             ComponentRegistry::developmentEntry(ComponentRegistry::InsertionSection(90), 2), {});
         map.background.fill = false;
+        // Neither has an icon of its own.
+        zone.insertion.icon.clear();
+        map.insertion.icon.clear();
         family.kinds = {zone, map};
         QString error;
         if (!ComponentRegistry::instance().registerFamily(family, &error))

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/panels/layoutrulecontentwidget.h"

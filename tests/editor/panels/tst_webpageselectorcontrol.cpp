@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "widgets/styled/previewimageitem.h"
 #include "editor/resources/resourcespagestreeview.h"

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/dialogs/multilanguagestransfertdlg.h"
 #include "editor/dialogs/webpagepropertiesdlg.h"

@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"

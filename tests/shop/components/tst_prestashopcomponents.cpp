@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "support/editorsite.h"
 
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/view/wysiwygtrelmaticview.h"
