@@ -1,5 +1,7 @@
 #include "publishing/vfs/curlproxysetup.h"
 
+#include "publishing/vfs/vfsconnectioninfo.h"
+
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
@@ -29,4 +31,22 @@ void CurlProxySetup::apply(void *handle, const QUrl &address, bool tunnel)
                                                                      : CURLPROXY_HTTP));
     if (tunnel)
         curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
+}
+
+void CurlProxySetup::connectOnlyToSsh(void *handle, const QString &host, int port,
+                                      long timeoutMilliseconds)
+{
+    CURL *curl = static_cast<CURL *>(handle);
+    // libcurl only connects, through the proxy as for the transport.
+    QUrl address;
+    address.setScheme(QStringLiteral("http"));
+    address.setHost(host);
+    address.setPort(port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Sftp) : port);
+    curl_easy_setopt(curl, CURLOPT_URL, address.toEncoded().constData());
+    curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMilliseconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    QUrl proxied = address;
+    proxied.setScheme(QStringLiteral("sftp"));
+    apply(curl, proxied, true);
 }

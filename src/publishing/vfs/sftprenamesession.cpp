@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QUrl>
 #include <QtDebug>
 
 #include <curl/curl.h>
@@ -388,19 +387,7 @@ bool SftpRenameSession::open()
         return false;
     }
     m_connection = connection;
-    // libcurl only connects, through the proxy as for the transport.
-    QUrl address;
-    address.setScheme(QStringLiteral("http"));
-    address.setHost(m_info.host);
-    address.setPort(m_info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Sftp)
-                                     : m_info.port);
-    curl_easy_setopt(connection, CURLOPT_URL, address.toEncoded().constData());
-    curl_easy_setopt(connection, CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT_MS, SshTimeoutMilliseconds);
-    curl_easy_setopt(connection, CURLOPT_NOSIGNAL, 1L);
-    QUrl proxied = address;
-    proxied.setScheme(QStringLiteral("sftp"));
-    CurlProxySetup::apply(connection, proxied, true);
+    CurlProxySetup::connectOnlyToSsh(connection, m_info.host, m_info.port, SshTimeoutMilliseconds);
     char failure[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(connection, CURLOPT_ERRORBUFFER, failure);
     const CURLcode connected = curl_easy_perform(connection);

@@ -4,7 +4,6 @@
 #include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
 
-#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -51,19 +50,7 @@ void SshGreetingCheck::open()
         settle(Verdict::Unknown);
         return;
     }
-    // libcurl only connects, through the proxy as for the transport.
-    QUrl address;
-    address.setScheme(QStringLiteral("http"));
-    address.setHost(m_info.host);
-    address.setPort(m_info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Sftp)
-                                     : m_info.port);
-    curl_easy_setopt(connection, CURLOPT_URL, address.toEncoded().constData());
-    curl_easy_setopt(connection, CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT, long(ServerSilence::Seconds));
-    curl_easy_setopt(connection, CURLOPT_NOSIGNAL, 1L);
-    QUrl proxied = address;
-    proxied.setScheme(QStringLiteral("sftp"));
-    CurlProxySetup::apply(connection, proxied, true);
+    CurlProxySetup::connectOnlyToSsh(connection, m_info.host, m_info.port, ServerSilence::Seconds * 1000L);
     if (curl_multi_add_handle(multi, connection) != CURLM_OK) {
         curl_easy_cleanup(connection);
         curl_multi_cleanup(multi);
