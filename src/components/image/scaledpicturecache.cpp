@@ -1,6 +1,6 @@
 #include "components/image/scaledpicturecache.h"
 
-#include "components/image/asynchrounousimageloader.h"
+#include "components/image/asynchronousimageloader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -97,8 +97,8 @@ void ScaledPictureCache::startReads()
         found->started = true;
         ++m_running;
         auto *loader =
-            new AsynchrounousImageLoader(found->path, found->shown, found->scale, found->cancelled);
-        connect(loader, &AsynchrounousImageLoader::completedFinal, this,
+            new AsynchronousImageLoader(found->path, found->shown, found->scale, found->cancelled);
+        connect(loader, &AsynchronousImageLoader::completedFinal, this,
                 [this, key](const QImage &picture, const QSize &) { finished(key, picture); });
         QThreadPool::globalInstance()->start(loader);
     }

@@ -33,7 +33,7 @@ public:
 
     using Receiver = std::function<void(const QImage &)>;
     // Asks for the picture of the file at path stretched to shown at scale
-    // (see AsynchrounousImageLoader). done runs later in the GUI thread
+    // (see AsynchronousImageLoader). done runs later in the GUI thread
     // with it (a null image when the file cannot be read), unless context
     // is gone by then.
     void request(const QString &path, const QSize &shown, qreal scale, QObject *context,

@@ -48,6 +48,11 @@ QString TextUtils::timestampIdFor(const QDateTime &moment)
     return toBase36(timestampNumber(moment));
 }
 
+QString TextUtils::timestampIdOf(const void *object)
+{
+    return QString::number(quint64(quintptr(object)), 36) + timestampId();
+}
+
 QString TextUtils::timestampId()
 {
     // Two calls within one millisecond give the same number. These ids name

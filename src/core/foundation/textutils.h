@@ -20,6 +20,9 @@ public:
     static QString timestampId();
     // The identifier text of one moment: its "yyMdhmsz" digits in base 36.
     static QString timestampIdFor(const QDateTime &moment);
+    // A fresh identifier of one object: its address in base 36 followed by
+    // a fresh timestampId(), as modification ids are made.
+    static QString timestampIdOf(const void *object);
 
     // The first of base + ext, base + "0" + ext, base + "1" + ext, ... that is
     // not in takenNames (exact comparison). A "." is put in front of a

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/market/marketproducttexts.h"
-
 #include <QString>
+
+class MarketProductTexts;
 
 // What a product asks of the market place that holds it: the place's
 // identity and folder, its texts of the product, and how the product's

@@ -1,7 +1,7 @@
 #include "model/publication/customconnexionsettings.h"
 
+#include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "model/resources/resourcereference.h"
 #include "model/publication/hostconfig.h"
 
 #include <QDir>
@@ -137,7 +137,7 @@ void CustomConnexionSettings::importLegacySqlField(const QMap<QString, QString> 
 
 void CustomConnexionSettings::renewDynamicPageId()
 {
-    m_dynamicPageIdModification = ResourceReference::newModificationId(this);
+    m_dynamicPageIdModification = TextUtils::timestampIdOf(this);
 }
 
 QList<QPair<QString, QString>> CustomConnexionSettings::emailVariableList() const

@@ -1,5 +1,7 @@
 #include "model/publication/synchroelement.h"
 
+#include "core/serialization/xmlmappingcontext.h"
+
 SynchroElement::SynchroElement(const QString &name, const QString &id)
     : m_name(name)
     , m_id(id)

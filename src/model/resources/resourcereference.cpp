@@ -111,7 +111,7 @@ void ResourceReference::commitModification()
 
 QString ResourceReference::newModificationId(const void *object)
 {
-    return QString::number(quint64(quintptr(object)), 36) + TextUtils::timestampId();
+    return TextUtils::timestampIdOf(object);
 }
 
 QString ResourceReference::encodeFileName(const QString &text)

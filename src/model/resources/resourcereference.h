@@ -57,7 +57,8 @@ public:
     // A pending change becomes a new modification id and an empty published id.
     void commitModification();
 
-    // The address of object in base 36 followed by a fresh time stamp id.
+    // The address of object in base 36 followed by a fresh time stamp id
+    // (TextUtils::timestampIdOf).
     static QString newModificationId(const void *object);
     // Keep letters, digits, "." and "_" (and in a path "/" and "-"); every
     // other character becomes "%xx" for each of its UTF-8 bytes.

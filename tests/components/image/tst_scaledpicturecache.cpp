@@ -1,4 +1,4 @@
-#include "components/image/asynchrounousimageloader.h"
+#include "components/image/asynchronousimageloader.h"
 #include "components/image/scaledpicturecache.h"
 
 #include "support/imageprobe.h"
@@ -139,7 +139,7 @@ void tst_ScaledPictureCache::readAtTheShownSize()
     QFETCH(double, scale);
     QFETCH(QSize, pixels);
     QFETCH(double, ratio);
-    const QImage picture = AsynchrounousImageLoader::read(path(file), shown, scale);
+    const QImage picture = AsynchronousImageLoader::read(path(file), shown, scale);
     QCOMPARE(picture.size(), pixels);
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
@@ -152,7 +152,7 @@ void tst_ScaledPictureCache::scaledReadKeepsThePicture()
     const QImage whole(path(QStringLiteral("camera.jpg")));
     for (const QSize &shown : {QSize(200, 100), QSize(400, 300), QSize(1000, 700)}) {
         const QImage expected = whole.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage read = AsynchrounousImageLoader::read(path(QStringLiteral("camera.jpg")), shown, 1);
+        const QImage read = AsynchronousImageLoader::read(path(QStringLiteral("camera.jpg")), shown, 1);
         const double difference = meanChannelDifference(read, expected);
         QVERIFY2(difference < 1, qPrintable(QStringLiteral("%1x%2: %3")
                                                 .arg(shown.width())
@@ -169,8 +169,8 @@ void tst_ScaledPictureCache::orientationAsTheWholeFileShowsIt()
     reader.setAutoTransform(true);
     const QImage whole = reader.read();
     QCOMPARE(whole.size(), QSize(100, 300));
-    const QImage read = AsynchrounousImageLoader::read(path(QStringLiteral("turned.jpg")),
-                                                       QSize(150, 50), 1);
+    const QImage read = AsynchronousImageLoader::read(path(QStringLiteral("turned.jpg")),
+                                                      QSize(150, 50), 1);
     QCOMPARE(read.size(), QSize(150, 50));
     const QImage expected =
         whole.scaled(QSize(150, 50), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -40,6 +40,7 @@ private slots:
     void timestampIdFollowsTime();
     void timestampIdStrictlyIncreasing();
     void timestampIdAcrossThreads();
+    void timestampIdOfStartsWithTheAddressInBase36();
     void removeAccents_data();
     void removeAccents();
     void decomposeAndStrip();
@@ -177,6 +178,17 @@ void TestTextUtils::timestampIdAcrossThreads()
     for (auto &thread : threads)
         QVERIFY(thread->wait(60000));
     QCOMPARE(ids.size(), threadCount * perThread);
+}
+
+void TestTextUtils::timestampIdOfStartsWithTheAddressInBase36()
+{
+    const QString id = TextUtils::timestampIdOf(reinterpret_cast<void *>(0xA1B2C0));
+    QVERIFY2(id.startsWith(QLatin1String("6b4qo")), qPrintable(id));
+    QVERIFY(id.size() > 5);
+    for (const QChar c : id)
+        QVERIFY2(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')), qPrintable(id));
+    // Two ids of one object differ.
+    QVERIFY(TextUtils::timestampIdOf(&id) != TextUtils::timestampIdOf(&id));
 }
 
 void TestTextUtils::removeAccents_data()

@@ -1,4 +1,4 @@
-#include "components/image/asynchrounousimageloader.h"
+#include "components/image/asynchronousimageloader.h"
 
 #include "support/testprogram.h"
 
@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-class TestAsynchrounousImageLoader : public QObject
+class TestAsynchronousImageLoader : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private:
     QString m_pngPath;
 };
 
-void TestAsynchrounousImageLoader::initTestCase()
+void TestAsynchronousImageLoader::initTestCase()
 {
     qRegisterMetaType<QImage>();
     QVERIFY(m_dir.isValid());
@@ -35,13 +35,13 @@ void TestAsynchrounousImageLoader::initTestCase()
     QVERIFY(image.save(m_pngPath));
 }
 
-void TestAsynchrounousImageLoader::transparentPngArrivesPremultiplied()
+void TestAsynchronousImageLoader::transparentPngArrivesPremultiplied()
 {
-    auto *loader = new AsynchrounousImageLoader(m_pngPath);
-    QSignalSpy spy(loader, &AsynchrounousImageLoader::completedFinal);
+    auto *loader = new AsynchronousImageLoader(m_pngPath);
+    QSignalSpy spy(loader, &AsynchronousImageLoader::completedFinal);
     QImage received;
     QSize receivedSize(5, 5);
-    connect(loader, &AsynchrounousImageLoader::completedFinal, this,
+    connect(loader, &AsynchronousImageLoader::completedFinal, this,
             [&](const QImage &image, const QSize &size) {
                 received = image;
                 receivedSize = size;
@@ -55,21 +55,21 @@ void TestAsynchrounousImageLoader::transparentPngArrivesPremultiplied()
     QVERIFY(!receivedSize.isValid());
 }
 
-void TestAsynchrounousImageLoader::unreadablePathGivesOneNullImage_data()
+void TestAsynchronousImageLoader::unreadablePathGivesOneNullImage_data()
 {
     QTest::addColumn<bool>("folder");
     QTest::newRow("folder") << true;
     QTest::newRow("missing file") << false;
 }
 
-void TestAsynchrounousImageLoader::unreadablePathGivesOneNullImage()
+void TestAsynchronousImageLoader::unreadablePathGivesOneNullImage()
 {
     QFETCH(bool, folder);
     const QString path = folder ? m_dir.path() : m_dir.filePath(QStringLiteral("none.png"));
     int calls = 0;
     bool wasNull = false;
-    auto *loader = new AsynchrounousImageLoader(path);
-    connect(loader, &AsynchrounousImageLoader::completedFinal, this,
+    auto *loader = new AsynchronousImageLoader(path);
+    connect(loader, &AsynchronousImageLoader::completedFinal, this,
             [&](const QImage &image, const QSize &) {
                 ++calls;
                 wasNull = image.isNull();
@@ -80,11 +80,11 @@ void TestAsynchrounousImageLoader::unreadablePathGivesOneNullImage()
     QVERIFY(wasNull);
 }
 
-void TestAsynchrounousImageLoader::emptyPathEmitsNothing()
+void TestAsynchronousImageLoader::emptyPathEmitsNothing()
 {
     int calls = 0;
-    auto *loader = new AsynchrounousImageLoader(QString());
-    connect(loader, &AsynchrounousImageLoader::completedFinal, this,
+    auto *loader = new AsynchronousImageLoader(QString());
+    connect(loader, &AsynchronousImageLoader::completedFinal, this,
             [&](const QImage &, const QSize &) { ++calls; });
     QThreadPool::globalInstance()->start(loader);
     QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
@@ -92,12 +92,12 @@ void TestAsynchrounousImageLoader::emptyPathEmitsNothing()
     QCOMPARE(calls, 0);
 }
 
-void TestAsynchrounousImageLoader::receiverGoneBeforeResult()
+void TestAsynchronousImageLoader::receiverGoneBeforeResult()
 {
     int calls = 0;
     auto receiver = std::make_unique<QObject>();
-    auto *loader = new AsynchrounousImageLoader(m_pngPath);
-    connect(loader, &AsynchrounousImageLoader::completedFinal, receiver.get(),
+    auto *loader = new AsynchronousImageLoader(m_pngPath);
+    connect(loader, &AsynchronousImageLoader::completedFinal, receiver.get(),
             [&](const QImage &, const QSize &) { ++calls; });
     QThreadPool::globalInstance()->start(loader);
     receiver.reset();
@@ -106,5 +106,5 @@ void TestAsynchrounousImageLoader::receiverGoneBeforeResult()
     QCOMPARE(calls, 0);
 }
 
-QUILLORA_TEST_MAIN(TestAsynchrounousImageLoader)
-#include "tst_asynchrounousimageloader.moc"
+QUILLORA_TEST_MAIN(TestAsynchronousImageLoader)
+#include "tst_asynchronousimageloader.moc"

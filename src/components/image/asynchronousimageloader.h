@@ -13,20 +13,20 @@
 // shown and turned upright as its orientation asks, and hands the picture,
 // ready for painting, back by a signal. Used once: the pool deletes it
 // after run().
-class AsynchrounousImageLoader : public QObject, public QRunnable
+class AsynchronousImageLoader : public QObject, public QRunnable
 {
     Q_OBJECT
 
 public:
     // The whole picture, as the file holds it.
-    explicit AsynchrounousImageLoader(const QString &path);
+    explicit AsynchronousImageLoader(const QString &path);
     // The picture stretched to shown (in pixels of the page) at scale
     // device pixels per pixel: read at that size, never finer than the
     // file itself holds (but at least at shown). A loader whose cancelled
     // flag is set when it starts reads nothing and emits a null picture.
-    AsynchrounousImageLoader(const QString &path, const QSize &shown, qreal scale,
-                             std::shared_ptr<std::atomic_bool> cancelled = nullptr);
-    ~AsynchrounousImageLoader() override;
+    AsynchronousImageLoader(const QString &path, const QSize &shown, qreal scale,
+                            std::shared_ptr<std::atomic_bool> cancelled = nullptr);
+    ~AsynchronousImageLoader() override;
 
     // Decodes the file and emits completedFinal() once, with a null image
     // when the file cannot be read; emits nothing for an empty path.

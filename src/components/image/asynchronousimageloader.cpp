@@ -1,4 +1,4 @@
-#include "components/image/asynchrounousimageloader.h"
+#include "components/image/asynchronousimageloader.h"
 
 #include "core/foundation/imageorientation.h"
 
@@ -18,14 +18,14 @@ QSize scaledUp(const QSize &size, qreal scale)
 
 } // namespace
 
-AsynchrounousImageLoader::AsynchrounousImageLoader(const QString &path)
+AsynchronousImageLoader::AsynchronousImageLoader(const QString &path)
     : m_path(path)
 {
 }
 
-AsynchrounousImageLoader::AsynchrounousImageLoader(const QString &path, const QSize &shown,
-                                                   qreal scale,
-                                                   std::shared_ptr<std::atomic_bool> cancelled)
+AsynchronousImageLoader::AsynchronousImageLoader(const QString &path, const QSize &shown,
+                                                 qreal scale,
+                                                 std::shared_ptr<std::atomic_bool> cancelled)
     : m_path(path)
     , m_shown(shown)
     , m_scale(scale)
@@ -33,9 +33,9 @@ AsynchrounousImageLoader::AsynchrounousImageLoader(const QString &path, const QS
 {
 }
 
-AsynchrounousImageLoader::~AsynchrounousImageLoader() = default;
+AsynchronousImageLoader::~AsynchronousImageLoader() = default;
 
-void AsynchrounousImageLoader::run()
+void AsynchronousImageLoader::run()
 {
     if (m_path.isEmpty())
         return;
@@ -46,7 +46,7 @@ void AsynchrounousImageLoader::run()
     emit completedFinal(read(m_path, m_shown, m_scale), QSize());
 }
 
-QImage AsynchrounousImageLoader::read(const QString &path, const QSize &shown, qreal scale)
+QImage AsynchronousImageLoader::read(const QString &path, const QSize &shown, qreal scale)
 {
     // Opened once: the orientation is read from the header, then the
     // picture from the start, turned by the one rule every reader of the
