@@ -32,7 +32,6 @@ WysiwygUndoHistoryDialog::WysiwygUndoHistoryDialog(QWidget *parent, WysiwygScene
     QMetaObject::connectSlotsByName(this);
 
     setAttribute(Qt::WA_DeleteOnClose);
-    mUndoView->setScene(scene);
     if (scene)
         mUndoView->setStack(scene->undoStack());
 

@@ -1,7 +1,5 @@
 #include "editor/view/wysiwygundoview.h"
 
-#include "editor/scene/wysiwygscene.h"
-
 WysiwygUndoView::WysiwygUndoView(QWidget *parent)
     : QUndoView(parent)
 {
@@ -9,13 +7,3 @@ WysiwygUndoView::WysiwygUndoView(QWidget *parent)
 }
 
 WysiwygUndoView::~WysiwygUndoView() = default;
-
-WysiwygScene *WysiwygUndoView::scene() const
-{
-    return mScene;
-}
-
-void WysiwygUndoView::setScene(WysiwygScene *scene)
-{
-    mScene = scene;
-}

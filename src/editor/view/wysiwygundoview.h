@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QUndoView>
 
-class WysiwygScene;
-
 // The list of the undo history window: the clean state of the page, then
-// one row per command of the scene's undo stack.
+// one row per command of the page's undo stack.
 class WysiwygUndoView : public QUndoView
 {
     Q_OBJECT
@@ -14,11 +11,4 @@ class WysiwygUndoView : public QUndoView
 public:
     explicit WysiwygUndoView(QWidget *parent = nullptr);
     ~WysiwygUndoView() override;
-
-    WysiwygScene *scene() const;
-    // Not owned.
-    void setScene(WysiwygScene *scene);
-
-private:
-    QPointer<WysiwygScene> mScene;
 };

@@ -90,7 +90,6 @@ private slots:
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->windowFlags() & Qt::Tool);
         QCOMPARE(dialog->undoView()->stack(), m_scene->undoStack());
-        QCOMPARE(dialog->undoView()->scene(), m_scene.get());
         QAbstractItemModel *model = dialog->undoView()->model();
         QCOMPARE(model->rowCount(), 6);
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("<Begin page>"));
