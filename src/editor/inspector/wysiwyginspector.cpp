@@ -194,7 +194,7 @@ QList<WysiwygInspectorSheet *> WysiwygInspector::sheets() const
 
 WysiwygInspectorSheet *WysiwygInspector::currentSheet() const
 {
-    return m_toolBar->currentSheet();
+    return qobject_cast<WysiwygInspectorSheet *>(m_toolBar->currentPage());
 }
 
 void WysiwygInspector::showSheet(WysiwygInspectorSheet *page)

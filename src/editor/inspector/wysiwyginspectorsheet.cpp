@@ -11,7 +11,7 @@
 #include <QSpinBox>
 
 WysiwygInspectorSheet::WysiwygInspectorSheet(QWidget *parent)
-    : QWidget(parent)
+    : InspectorPage(parent)
     , mPropertiesManager(new WysiwygPropertiesManager(this))
 {
 }
@@ -22,11 +22,6 @@ bool WysiwygInspectorSheet::processShortcut(const QKeySequence &sequence)
 {
     Q_UNUSED(sequence)
     return false;
-}
-
-int WysiwygInspectorSheet::minimumSheetHeight() const
-{
-    return 380;
 }
 
 QString WysiwygInspectorSheet::iconName() const

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "editor/inspector/inspectorpage.h"
+
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 class QKeySequence;
 class QSpinBox;
@@ -17,7 +18,7 @@ class WysiwygView;
 // Base of every property page of the floating inspector. A page binds its
 // widgets to fields of the edited components' reference data through its
 // properties manager, which records every edit as one undoable command.
-class WysiwygInspectorSheet : public QWidget
+class WysiwygInspectorSheet : public InspectorPage
 {
     Q_OBJECT
 
@@ -27,8 +28,6 @@ public:
 
     // A key sequence offered to the page on show; true when it was handled.
     virtual bool processShortcut(const QKeySequence &sequence);
-    // Lower bound of the page's height in the inspector.
-    virtual int minimumSheetHeight() const;
     // File name of the page's tool-bar icon in the inspector's icon folder.
     virtual QString iconName() const;
     // Whether the page is offered for several components at once.
@@ -68,8 +67,6 @@ public:
     // buttons then open their dialogs over the page view.
     void setModules(WysiwygModuleGeneric *module);
 
-    // Set by the inspector: the page is offered for the current selection.
-    bool mShown = false;
     // The reference data of the one component that a page refusing several
     // components edits; null after clearProperties().
     WysiwygDataGeneric *mSingleData = nullptr;

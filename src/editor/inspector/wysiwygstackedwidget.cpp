@@ -1,6 +1,6 @@
 #include "editor/inspector/wysiwygstackedwidget.h"
 
-#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/inspectorpage.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr int NarrowestWidth = 209;
 constexpr int UsualWidth = 210;
 
-QSize adjustedToPage(QSize size, const WysiwygInspectorSheet *page)
+QSize adjustedToPage(QSize size, const InspectorPage *page)
 {
     size = size.expandedTo(page->minimumSize());
     if (size.width() <= NarrowestWidth)
@@ -28,9 +28,9 @@ WysiwygStackedWidget::WysiwygStackedWidget(QWidget *parent)
 
 WysiwygStackedWidget::~WysiwygStackedWidget() = default;
 
-WysiwygInspectorSheet *WysiwygStackedWidget::currentSheet() const
+InspectorPage *WysiwygStackedWidget::currentPage() const
 {
-    return qobject_cast<WysiwygInspectorSheet *>(currentWidget());
+    return qobject_cast<InspectorPage *>(currentWidget());
 }
 
 bool WysiwygStackedWidget::isMinimumSizeHintBlocked() const
@@ -40,7 +40,7 @@ bool WysiwygStackedWidget::isMinimumSizeHintBlocked() const
 
 QSize WysiwygStackedWidget::sizeHint() const
 {
-    const WysiwygInspectorSheet *page = currentSheet();
+    const InspectorPage *page = currentPage();
     if (!page)
         return QStackedWidget::sizeHint();
     return adjustedToPage(page->sizeHint(), page);
@@ -50,7 +50,7 @@ QSize WysiwygStackedWidget::minimumSizeHint() const
 {
     if (!minimumSizeHintBlocked)
         return QSize(-1, -1);
-    const WysiwygInspectorSheet *page = currentSheet();
+    const InspectorPage *page = currentPage();
     if (!page)
         return QStackedWidget::minimumSizeHint();
     return adjustedToPage(page->minimumSizeHint(), page);

@@ -2,7 +2,7 @@
 
 #include <QStackedWidget>
 
-class WysiwygInspectorSheet;
+class InspectorPage;
 
 // The page stack of the inspector window. Its size hints follow only the
 // page on show, so the window can take that page's height; its minimum size
@@ -16,7 +16,7 @@ public:
     ~WysiwygStackedWidget() override;
 
     // The current page, or null when it is none or not an inspector page.
-    WysiwygInspectorSheet *currentSheet() const;
+    InspectorPage *currentPage() const;
     bool isMinimumSizeHintBlocked() const;
 
     QSize sizeHint() const override;

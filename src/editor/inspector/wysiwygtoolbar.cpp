@@ -2,7 +2,7 @@
 
 #include "core/foundation/systemutil.h"
 #include "editor/inspector/csseditor.h"
-#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/inspectorpage.h"
 #include "editor/inspector/wysiwygstackedwidget.h"
 #include "editor/inspector/wysiwygtitlebar.h"
 #include "editor/inspector/wysiwygtoolbarbutton.h"
@@ -237,9 +237,9 @@ void WysiwygToolBar::setCurrentWidget(QWidget *page)
     m_stackedWidget->setCurrentWidget(page);
 }
 
-WysiwygInspectorSheet *WysiwygToolBar::currentSheet() const
+InspectorPage *WysiwygToolBar::currentPage() const
 {
-    return m_stackedWidget ? m_stackedWidget->currentSheet() : nullptr;
+    return m_stackedWidget ? m_stackedWidget->currentPage() : nullptr;
 }
 
 QList<QWidget *> WysiwygToolBar::widgets() const
@@ -267,7 +267,7 @@ QList<QWidget *> WysiwygToolBar::offeredWidgets() const
             continue;
         // The flag keeps the list right while the window, and with it every
         // button, is hidden.
-        const auto *sheet = qobject_cast<const WysiwygInspectorSheet *>(page);
+        const auto *sheet = qobject_cast<const InspectorPage *>(page);
         if (button->isVisible() || (sheet && sheet->mShown))
             result.append(page);
     }

@@ -6,11 +6,11 @@
 #include <QWidget>
 
 class CSSEditor;
+class InspectorPage;
 class QIcon;
 class QPen;
 class QPropertyAnimation;
 class QVBoxLayout;
-class WysiwygInspectorSheet;
 class WysiwygStackedWidget;
 class WysiwygTitleBar;
 class WysiwygToolBarButton;
@@ -41,7 +41,7 @@ public:
     // Forgets a page and its button; the page is not deleted.
     void removeWidget(QWidget *page);
     void setCurrentWidget(QWidget *page);
-    WysiwygInspectorSheet *currentSheet() const;
+    InspectorPage *currentPage() const;
     // Every page, in no particular order.
     QList<QWidget *> widgets() const;
     // Puts the buttons of pages first, in this order; the others follow.
