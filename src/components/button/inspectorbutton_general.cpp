@@ -5,6 +5,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/inspector/inspectorhyperlink.h"
 #include "editor/inspector/wysiwyginspector.h"
+#include "core/serialization/wysiwygdatageneric.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "model/legacy/buttongraphicproperties.h"
 #include "model/legacy/buttonlookholder.h"

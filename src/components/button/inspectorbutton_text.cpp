@@ -1,10 +1,13 @@
 #include "components/button/inspectorbutton_text.h"
 
+#include "core/serialization/wysiwygdatageneric.h"
 #include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
 #include "editor/framework/trelmmodulegeneric.h"
+#include "model/legacy/buttongraphicproperties.h"
+#include "model/legacy/buttonlookholder.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/styled/widgethelpers.h"
 

@@ -17,6 +17,7 @@
 #include "model/site/webproject.h"
 #include "shop/components/backofficeloginpage.h"
 #include "shop/components/componentlayoutpair.h"
+#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "shop/installer/prestashopresources.h"
