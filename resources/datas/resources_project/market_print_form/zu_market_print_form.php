@@ -33,6 +33,12 @@ if (is_file(__DIR__ . '/zuCommonFunction.php'))
     include_once(__DIR__ . '/zuCommonFunction.php');
 if (is_file(__DIR__ . '/zuVisitorLimit.php'))
     include_once(__DIR__ . '/zuVisitorLimit.php');
+// A shop published without the limits counts nothing, and refuses nothing
+// for them.
+if (!defined('ZU_VISITOR_CANNOT_COUNT')) {
+    define('ZU_VISITOR_TRY_LATER', 'Too many posts, try again later');
+    define('ZU_VISITOR_CANNOT_COUNT', 'Posts cannot be counted');
+}
 // A shop on a protected page keeps its files behind the site's gate, which
 // reads them for a visitor logged in there.
 if (is_file(__DIR__ . '/zu_protected.php')) {
@@ -282,34 +288,39 @@ function zu_order_text($key, $english)
         && $zu_order_messages[$key] !== $key ? $zu_order_messages[$key] : $english;
 }
 
-// Counts a refused post toward the visitor's limits: false when the
-// visitor is past them (and is then only told to wait).
+// Counts a refused post toward the visitor's limits: "" when it is
+// counted, else why not (see zuVisitorRefusal), and then the visitor is
+// only told that.
 function zu_order_count_refusal()
 {
-    return !function_exists('zuVisitorTake') || zuVisitorTake('order');
+    return function_exists('zuVisitorRefusal') ? zuVisitorRefusal('order') : '';
 }
 
-// The page a visitor past the limits gets, whatever was posted.
-function zu_order_try_later()
+// The page a visitor refused by the limits gets, whatever was posted:
+// past them, or where they cannot be counted.
+function zu_order_try_later($refusal = ZU_VISITOR_TRY_LATER)
 {
-    http_response_code(429);
+    http_response_code($refusal === ZU_VISITOR_CANNOT_COUNT ? 503 : 429);
     echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
         . zu_order_html(zu_order_label('PRINT_FORM_MAIN_TITLE')) . "</title></head>"
-        . "<body><p class=\"zu-print-refused\">" . zu_order_html(zu_order_try_later_text())
+        . "<body><p class=\"zu-print-refused\">" . zu_order_html(zu_order_try_later_text($refusal))
         . "</p></body></html>\n";
     exit;
 }
 
-function zu_order_try_later_text()
+function zu_order_try_later_text($refusal = ZU_VISITOR_TRY_LATER)
 {
+    if ($refusal === ZU_VISITOR_CANNOT_COUNT)
+        return zu_order_text('Site cannot take orders now',
+                             'This site cannot take orders at the moment.');
     return zu_order_text(ZU_VISITOR_TRY_LATER, 'Too much was sent from your connection in a'
         . ' short time: please try again later.');
 }
 
 function zu_order_refuse()
 {
-    if ($_SERVER['REQUEST_METHOD'] === 'POST' && !zu_order_count_refusal())
-        zu_order_try_later();
+    if ($_SERVER['REQUEST_METHOD'] === 'POST' && ($refusal = zu_order_count_refusal()) !== '')
+        zu_order_try_later($refusal);
     http_response_code(400);
     echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Order</title></head>"
         . "<body><p class=\"zu-print-error\">This order cannot be shown.</p></body></html>\n";
@@ -323,7 +334,11 @@ function zu_order_refuse()
 function zu_order_reject($status, $message, $reason)
 {
     global $zu_order_id;
-    if ($status !== 429 && !zu_order_count_refusal()) {
+    $refusal = $status === 429 ? '' : zu_order_count_refusal();
+    if ($refusal === ZU_VISITOR_CANNOT_COUNT) {
+        // Nothing is logged where nothing can be kept.
+        zu_order_try_later($refusal);
+    } elseif ($refusal !== '') {
         $status = 429;
         $message = zu_order_try_later_text();
         $reason = 'too many posts (' . $reason . ')';
@@ -1117,11 +1132,20 @@ if ($zu_order_number_state === 'other')
         . ' order again.'), 'order number already taken by another order');
 // A visitor has a few orders a minute and a few dozen a day mailed at
 // most, refused posts counted with them.
-if ($zu_order_number_state === 'new' && function_exists('zuVisitorTake') && !zuVisitorTake('order')) {
+// Where the orders cannot be counted, none is mailed: the printed order
+// says it was not sent.
+$zu_order_not_taken = false;
+$zu_order_refusal = $zu_order_number_state === 'new' && function_exists('zuVisitorRefusal')
+    ? zuVisitorRefusal('order') : '';
+if ($zu_order_refusal !== '')
     zu_order_release_number($zu_order_id, $zu_order_digest);
+if ($zu_order_refusal === ZU_VISITOR_CANNOT_COUNT) {
+    $zu_order_not_taken = true;
+    http_response_code(503);
+} elseif ($zu_order_refusal !== '') {
     zu_order_reject(429, zu_order_try_later_text(), 'too many orders');
 }
-if ($zu_order_number_state === 'new') {
+if ($zu_order_number_state === 'new' && !$zu_order_not_taken) {
     $zu_order_subject = zu_order_mail_subject();
     $zu_order_seller_reply = zu_order_valid_address($market_email) ? $market_email : '';
     // The copy comes from the site's own address (the seller's without
@@ -1162,6 +1186,9 @@ td.zu-print-field { padding-right: 1em; color: #555; }
 </style>
 </head>
 <body>
+<?php if ($zu_order_not_taken) { ?>
+<p class="zu-print-block zu-print-warning zu-print-not-sent"><?php echo(zu_order_html(zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT)));?> <?php echo(zu_order_html(zu_order_text('PRINT_FORM_ORDER_NOT_SENT', 'This order was not sent to the shop.')));?></p>
+<?php } ?>
 <?php if ($zu_order_mail_failed) { ?>
 <p class="zu-print-block zu-print-warning zu-print-noprint">The shop could not be told of this order by mail: please print this page and send it to the shop.</p>
 <?php } ?>
