@@ -670,6 +670,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <source>PRINT_FORM_ORDER_NOT_SENT</source>
         <translation>Cette commande n&apos;a pas été envoyée à la boutique.</translation>
     </message>
+    <message>
+        <source>PRINT_FORM_ORDER_REPEATED</source>
+        <translation>Cette notification répète une notification antérieure de la même commande.</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

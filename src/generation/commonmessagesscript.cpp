@@ -184,6 +184,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Site cannot take orders now"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Site cannot take comments now"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SENT"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REPEATED"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

@@ -207,6 +207,50 @@ class TestOrderPosts(LimitCase):
         self.assertEqual(len(self.mails_to('seller@example.com')), len(taken) + 1)
         self.assertEqual(len(self.mails_to('ada@example.org')), 1)
 
+    def post_as_browser(self, path, fields, cookies):
+        """A post from the visitor's browser, which keeps the cookies it is
+        given in cookies."""
+        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20,
+                                                source_address=(VISITOR, 0))
+        headers = {'Content-Type': 'application/x-www-form-urlencoded'}
+        if cookies:
+            headers['Cookie'] = '; '.join('%s=%s' % item for item in cookies.items())
+        try:
+            connection.request('POST', '/' + path, urllib.parse.urlencode(fields), headers)
+            reply = connection.getresponse()
+            for header in reply.headers.get_all('Set-Cookie') or []:
+                name, _, value = header.split(';')[0].partition('=')
+                cookies[name.strip()] = value.strip()
+            return reply.status, reply.read().decode('utf-8', 'replace')
+        finally:
+            connection.close()
+
+    def test_an_order_posted_again_after_its_mark_went_says_so(self):
+        # The buyer's browser shows the printed order again: the seller is
+        # not mailed twice while the server keeps the order's mark; once the
+        # mark is gone (a temporary folder cleared at a restart), the second
+        # mail says that it repeats the first.
+        order = self.order(4242, 'ada@example.org')
+        cookies = {}
+        for _ in range(2):
+            status, body = self.post_as_browser('zu_market_print_form.php', order, cookies)
+            self.assertEqual(status, 200)
+            self.assertIn('Lovelace', body)
+        mails = self.mails_to('seller@example.com')
+        self.assertEqual(len(mails), 1)
+        self.assertNotIn('repeats an earlier', mails[0])
+        self.site.clear_private('orders')
+        status, _ = self.post_as_browser('zu_market_print_form.php', order, cookies)
+        self.assertEqual(status, 200)
+        mails = self.mails_to('seller@example.com')
+        self.assertEqual(len(mails), 2)
+        headers, _, body = mails[1].replace('\r\n', '\n').partition('\n\n')
+        subject = [line for line in headers.splitlines() if line.startswith('Subject: ')]
+        self.assertEqual(subject, ['Subject: Order notification QO-%015d - This notification'
+                                   ' repeats an earlier one of the same order.' % 4242])
+        self.assertIn('This notification repeats an earlier one of the same order.',
+                      body.splitlines())
+
     def with_code(self, number, code, visitor_email='ada@example.org'):
         return dict(self.order(number, visitor_email), promo_code=code)
 

@@ -669,5 +669,9 @@ your browser does not accept cookies.</translation>
         <source>PRINT_FORM_ORDER_NOT_SENT</source>
         <translation>This order was not sent to the shop.</translation>
     </message>
+    <message>
+        <source>PRINT_FORM_ORDER_REPEATED</source>
+        <translation>This notification repeats an earlier one of the same order.</translation>
+    </message>
 </context>
 </TS>

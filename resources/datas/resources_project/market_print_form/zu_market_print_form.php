@@ -1042,7 +1042,10 @@ function zu_order_mail_text($forBuyer)
         $zu_order_promo_code, $zu_order_shipping_fields,
         $zu_order_billing_fields, $zu_order_payment, $zu_order_main_title,
         $zu_order_payment_name;
+    global $zu_order_repeated;
     $text = $zu_order_main_title . ' ' . $zu_order_id . "\n\n";
+    if (!$forBuyer && $zu_order_repeated)
+        $text .= zu_order_repeated_text() . "\n\n";
     $text .= zu_order_tr('PRINT_FORM_CARD_TITLE') . "\n";
     foreach ($zu_order_lines as $line) {
         $text .= '- ' . $line['title'];
@@ -1074,8 +1077,9 @@ function zu_order_mail_text($forBuyer)
 
 function zu_order_mail_subject()
 {
-    global $zu_order_id;
-    $subject = zu_order_header_text(zu_order_label('title email Order notification') . ' ' . $zu_order_id);
+    global $zu_order_id, $zu_order_repeated;
+    $subject = zu_order_header_text(zu_order_label('title email Order notification') . ' ' . $zu_order_id
+        . ($zu_order_repeated ? ' - ' . zu_order_repeated_text() : ''));
     if (preg_match('/[^\x20-\x7e]/', $subject))
         $subject = '=?UTF-8?B?' . base64_encode($subject) . '?=';
     return $subject;
@@ -1124,8 +1128,49 @@ function zu_order_release_number($id, $digest)
     }, true);
 }
 
+// The orders this browser was told were mailed, by a digest of their
+// number. The server's marks go with its temporary folder (on Debian, at
+// each restart of Apache): a buyer who then posts the order again has the
+// seller mailed a second time, and that mail says it repeats the first.
+define('ZU_ORDER_MAILED_COOKIE', 'zu_order_mailed');
+define('ZU_ORDER_MAILED_KEPT', 20);
+function zu_order_mark($id)
+{
+    return substr(hash('sha256', 'zu_order|' . $id), 0, 16);
+}
+
+function zu_order_mailed_marks()
+{
+    $cookie = isset($_COOKIE[ZU_ORDER_MAILED_COOKIE]) && is_string($_COOKIE[ZU_ORDER_MAILED_COOKIE])
+        ? $_COOKIE[ZU_ORDER_MAILED_COOKIE] : '';
+    if (strlen($cookie) > 17 * ZU_ORDER_MAILED_KEPT)
+        return array();
+    return array_values(array_filter(explode('.', $cookie), function ($mark) {
+        return preg_match('/\A[0-9a-f]{16}\z/', $mark) === 1;
+    }));
+}
+
+function zu_order_remember_mailed($id)
+{
+    $marks = array_diff(zu_order_mailed_marks(), array(zu_order_mark($id)));
+    $marks[] = zu_order_mark($id);
+    $marks = array_slice(array_values($marks), -ZU_ORDER_MAILED_KEPT);
+    // The page's own folder, as the browser named it.
+    @setcookie(ZU_ORDER_MAILED_COOKIE, implode('.', $marks), array(
+        'expires' => time() + 90 * 86400, 'httponly' => true, 'samesite' => 'Lax',
+        'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off'));
+}
+
+function zu_order_repeated_text()
+{
+    return zu_order_text('PRINT_FORM_ORDER_REPEATED',
+                         'This notification repeats an earlier one of the same order.');
+}
+
 $zu_order_mail_failed = false;
 $zu_order_number_state = zu_order_take_number($zu_order_id, $zu_order_digest);
+$zu_order_repeated = $zu_order_number_state === 'new'
+    && in_array(zu_order_mark($zu_order_id), zu_order_mailed_marks(), true);
 if ($zu_order_number_state === 'other')
     zu_order_reject(409, zu_order_text('PRINT_FORM_ORDER_NUMBER_USED', 'This order number was'
         . ' already given to another order, so nothing was sent. Please go back to the shop and'
@@ -1158,9 +1203,12 @@ if ($zu_order_number_state === 'new' && !$zu_order_not_taken) {
         // Not sent: a new post of the same order tries again.
         $zu_order_mail_failed = true;
         zu_order_release_number($zu_order_id, $zu_order_digest);
-    } elseif (zu_order_field('send_copy') === '1' && $zu_order_copy_allowed
-              && $zu_order_buyer_email !== ''
-              && (!function_exists('zuVisitorTake') || zuVisitorTake('order_copy'))) {
+    } else {
+        zu_order_remember_mailed($zu_order_id);
+    }
+    if (!$zu_order_mail_failed && zu_order_field('send_copy') === '1' && $zu_order_copy_allowed
+        && $zu_order_buyer_email !== ''
+        && (!function_exists('zuVisitorTake') || zuVisitorTake('order_copy'))) {
         zuSendMail($zu_order_buyer_email, $zu_order_subject, zu_order_mail_text(true),
                    $zu_order_seller_reply, $zu_order_site_address);
     }
