@@ -307,5 +307,38 @@ class TestOrderPosts(LimitCase):
         self.assertTrue(all(len(line) < 600 for line in flooded))
 
 
+
+class TestNoPrivatePlace(LimitCase):
+    """A host that gives the scripts no private place: the site's folder
+    closed to PHP, and PHP kept to it (open_basedir)."""
+    fixture = 'checkout'
+
+    @classmethod
+    def setUpClass(cls):
+        cls.limits = shipped_limits()
+        cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
+        cls.site = browser.Site(cls.fixture, publish=True)
+        try:
+            cls.port = urllib.parse.urlsplit(cls.site.serve_php(
+                temp_folder=cls.temp, settings=['open_basedir=' + cls.site.output],
+                read_only=True)).port
+        except Exception:
+            cls.site.close()
+            shutil.rmtree(cls.temp, ignore_errors=True)
+            raise
+
+    def test_an_order_is_not_lost_in_silence(self):
+        status, body = self.post('zu_market_print_form.php',
+                                 TestOrderPosts.order(self, 5151, 'ada@example.org'))
+        self.assertEqual(status, 503)
+        # The printed order, which says that it was not sent, and why.
+        self.assertIn('Lovelace', body)
+        self.assertIn('This site cannot take orders at the moment. This order was not sent to'
+                      ' the shop.', body)
+        self.assertNotIn('Too much', body)
+        self.assertEqual(self.site.mails(), [])
+        self.assertIsNone(self.site.private_folder())
+
+
 if __name__ == '__main__':
     unittest.main()
