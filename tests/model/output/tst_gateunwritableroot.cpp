@@ -154,6 +154,7 @@ private slots:
     void takenNameIsNeverUsed_data();
     void takenNameIsNeverUsed();
     void copiesAtOnePathShareNoLogin();
+    void plantedSubFolderIsNeverUsed();
 
 private:
     bool publish(QString *error);
@@ -850,6 +851,41 @@ void TestGateUnwritableRoot::copiesAtOnePathShareNoLogin()
     const Reply atTheOther = curlRequest(servers.at(1)->url(), pageGate(), cookie);
     QCOMPARE(atTheOther.status, 303);
     QVERIFY(!atTheOther.body.contains("zu_protected.php?file="));
+}
+
+// The site's owner made the records' folder in the site's folder and let
+// everyone write in it, as a host may leave no other way to let the web
+// server's user write there; another account planted sub-folders of its
+// own in it first. The scripts keep nothing in them: they refuse what they
+// could not count, and the gate says that the place is taken.
+void TestGateUnwritableRoot::plantedSubFolderIsNeverUsed()
+{
+    const uint stranger = 4321;
+    QTemporaryDir copy;
+    QVERIFY(::chmod(QFile::encodeName(copy.path()).constData(), 0755) == 0);
+    const QString site = copy.path() + QStringLiteral("/site/");
+    QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}) == 0);
+    const QString folder = site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff/");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    for (const QString &kind : {QStringLiteral("gate"), QStringLiteral("limits")}) {
+        const QByteArray path = QFile::encodeName(folder + kind);
+        QVERIFY(QDir().mkdir(folder + kind) && ::chmod(path.constData(), 0777) == 0);
+        QVERIFY(::chown(path.constData(), stranger, stranger) == 0);
+    }
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    NobodyPhpServer server;
+    QVERIFY2(server.start(site, temporary.path()), qPrintable(server.errorString()));
+    const Reply login = curlRequest(server.url(), pageGate(),
+                                    {QStringLiteral("--data-urlencode"),
+                                     QStringLiteral("zu_password=") + GatedSite::password()});
+    QCOMPARE(login.status, 503);
+    QVERIFY2(login.body.contains("another account of the web server took the place"),
+             login.body.constData());
+    QCOMPARE(formMails(server.url(), 2, QLatin1String(CannotTakeMessages)), 0);
+    QVERIFY(QDir(folder + QStringLiteral("gate")).isEmpty());
+    QVERIFY(QDir(folder + QStringLiteral("limits")).isEmpty());
 }
 
 } // namespace GateUnwritableRoot

@@ -199,8 +199,8 @@ function zuPrivateSubFolder($name)
     // Only a sub-folder of the web server's user's own: in a folder the
     // site's owner made writable for it, another account may have made one.
     $path = $root . '/' . $name;
-    if (@lstat($path) === false)
-        @mkdir($path, 0700);
+    if (@lstat($path) === false && @mkdir($path, 0700))
+        @chmod($path, 0700);
     if (zuPrivateIsOwnFolder($path))
         return $path;
     zuPrivateProblem(@lstat($path) === false ? ZU_PRIVATE_NOT_WRITTEN : ZU_PRIVATE_PLACE_TAKEN);
