@@ -684,9 +684,10 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
                                + extra);
     };
     // Wrong passwords from one address: at most the free ones are checked
-    // at once, then they wait or lock; or none is checked at all.
-    const auto guess = [&](const char *round) {
-        int checked = 0;
+    // at once, those checked before counting, then they wait or lock; or
+    // none is checked at all.
+    const auto guess = [&](const char *round, int checkedBefore) {
+        int checked = checkedBefore;
         for (int attempt = 1; attempt <= 12; ++attempt) {
             const Reply reply = post(QStringLiteral("devine-%1").arg(attempt));
             QVERIFY(!reply.headers.contains("zu_protected_session="));
@@ -704,7 +705,7 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
     const auto member = [&]() { return curlRequest(url, pageGate(), {QStringLiteral("-b"), jar}); };
 
     QVERIFY(disk->fill());
-    guess("full before the first visit");
+    guess("full before the first visit", 0);
     if (QTest::currentTestFailed())
         return;
     const Reply refused = post(GatedSite::password(), {QStringLiteral("-c"), jar});
@@ -712,14 +713,19 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
     QVERIFY(sessionIn(jar).isEmpty());
     QVERIFY(formMails(url, 10, QLatin1String(CannotTakeMessages)) <= 3);
 
-    // With room again a member logs in; the disk fills up after it.
+    // With room again a member logs in, two passwords are wrong and one
+    // message goes; the disk fills up after them: what was counted still
+    // counts.
     QVERIFY(disk->release());
     const Reply login = post(GatedSite::password(), {QStringLiteral("-c"), jar});
     QCOMPARE(login.status, 200);
     QVERIFY(!sessionIn(jar).isEmpty());
+    for (int attempt = 1; attempt <= 2; ++attempt)
+        QCOMPARE(redirectQuery(post(QStringLiteral("faux-%1").arg(attempt))), QStringLiteral("zu_refused=1"));
+    QCOMPARE(formMails(url, 1, QLatin1String(CannotTakeMessages)), 1);
     QVERIFY(disk->fill());
     QCOMPARE(member().status, 200);
-    guess("full after a login");
+    guess("full after a login", 2);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(member().status, 200);
@@ -732,7 +738,7 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
         QCOMPARE(curlRequest(url, pageGate(), {QStringLiteral("-b"), again}).status, 200);
     else
         QVERIFY2(second.status == 503 || second.status == 303, second.body.constData());
-    QVERIFY(formMails(url, 10, QLatin1String(CannotTakeMessages)) <= 3);
+    QVERIFY(formMails(url, 10, QLatin1String(CannotTakeMessages)) <= 2);
 }
 
 void TestGateUnwritableRoot::takenNameIsNeverUsed_data()
