@@ -308,10 +308,9 @@ class TestOrderPosts(LimitCase):
 
 
 
-class TestNoPrivatePlace(LimitCase):
+class NoPrivatePlaceCase(LimitCase):
     """A host that gives the scripts no private place: the site's folder
     closed to PHP, and PHP kept to it (open_basedir)."""
-    fixture = 'checkout'
 
     @classmethod
     def setUpClass(cls):
@@ -327,6 +326,11 @@ class TestNoPrivatePlace(LimitCase):
             shutil.rmtree(cls.temp, ignore_errors=True)
             raise
 
+
+
+class TestNoPrivatePlaceOrder(NoPrivatePlaceCase):
+    fixture = 'checkout'
+
     def test_an_order_is_not_lost_in_silence(self):
         status, body = self.post('zu_market_print_form.php',
                                  TestOrderPosts.order(self, 5151, 'ada@example.org'))
@@ -338,6 +342,35 @@ class TestNoPrivatePlace(LimitCase):
         self.assertNotIn('Too much', body)
         self.assertEqual(self.site.mails(), [])
         self.assertIsNone(self.site.private_folder())
+
+
+class TestNoPrivatePlaceForm(NoPrivatePlaceCase):
+    """The one-line form of "form_single" on the home page (fr
+    "index.html", en "index_en.html"), sent by a browser without
+    JavaScript: the answer is a page in the form page's language."""
+    fixture = 'form_single'
+
+    def test_the_visitor_is_told_in_the_pages_language(self):
+        with open(os.path.join(self.site.output, 'index.html'), encoding='utf-8') as page:
+            script = re.search(r'<form [^>]*action="([^"]+\.php)"', page.read()).group(1)
+        told = {'en': 'This site cannot take messages at the moment.',
+                'fr': 'Ce site ne peut pas recevoir de messages pour le moment.'}
+        for language, page in (('en', 'index_en.html'), ('fr', 'index.html')):
+            with self.subTest(language=language):
+                connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20)
+                try:
+                    connection.request('POST', '/' + script, 'field0=&field1=Ann',
+                                       {'Content-Type': 'application/x-www-form-urlencoded',
+                                        'Accept': 'text/html',
+                                        'Referer': 'http://127.0.0.1:%d/%s' % (self.port, page)})
+                    reply = connection.getresponse()
+                    text = reply.read().decode('utf-8')
+                finally:
+                    connection.close()
+                self.assertIn('<html lang="%s">' % language, text)
+                shown = re.search(r'<p class="zu-form-(sent|refused)">([^<]*)</p>', text)
+                self.assertEqual(shown.groups(), ('refused', told[language]))
+                self.assertEqual(self.site.mails(), [])
 
 
 if __name__ == '__main__':
