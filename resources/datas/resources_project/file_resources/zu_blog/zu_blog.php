@@ -73,8 +73,9 @@ if ($zuBlogAction == '')
 if ($zuBlogAction == 'list') {
     // A page of comments tells their number too: it counts as a count,
     // before anything else, as a visitor tries a few blog names at most.
-    if (!zuVisitorTake('blog_count'))
-        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    $zuBlogRefusal = zuVisitorRefusal('blog_count');
+    if ($zuBlogRefusal !== '')
+        zuBlogRefuse(zuVisitorRefusalMessage('blog_count', $zuBlogRefusal));
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     $zuBlogComments = array();
     try {
@@ -96,8 +97,9 @@ if ($zuBlogAction == 'list') {
 
 if ($zuBlogAction == 'count') {
     // Counted before: a visitor tries a few blog names at most.
-    if (!zuVisitorTake('blog_count'))
-        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    $zuBlogRefusal = zuVisitorRefusal('blog_count');
+    if ($zuBlogRefusal !== '')
+        zuBlogRefuse(zuVisitorRefusalMessage('blog_count', $zuBlogRefusal));
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     try {
         $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
@@ -126,8 +128,9 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     $zuBlogDatabase = zuBlogOpen();
     if (!$zuBlogDatabase)
         zuBlogRefuse(zuBlogLastError());
-    if (!zuVisitorTake('blog'))
-        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    $zuBlogRefusal = zuVisitorRefusal('blog');
+    if ($zuBlogRefusal !== '')
+        zuBlogRefuse(zuVisitorRefusalMessage('blog', $zuBlogRefusal));
     // Counted before: a visitor tries a few blog names at most.
     if (!zuBlogAdmits($zuBlogId))
         zuBlogRefuse('Invalid blog');
