@@ -653,5 +653,9 @@ your browser does not accept cookies.</translation>
         <source>Picture %1 of %2</source>
         <translation>Picture %1 of %2</translation>
     </message>
+    <message>
+        <source>Comments are closed on this site.</source>
+        <translation>Comments are closed on this site.</translation>
+    </message>
 </context>
 </TS>
