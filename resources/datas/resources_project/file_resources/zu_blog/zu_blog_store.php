@@ -20,6 +20,10 @@ foreach (array('_.htZuGlobalFunction.php', '.htZuGlobalFunction.php') as $zuBlog
 }
 require_once $zuBlogRoot . '/zuPrivateData.php';
 
+// The answer of a blog that has nowhere to keep comments: PHP may write
+// neither in the site's folder nor in a private folder made there.
+define('ZU_BLOG_CLOSED', 'Comments are closed on this site.');
+
 // The limits of what a visitor posts, in characters.
 define('ZU_BLOG_MAX_ID', 100);
 define('ZU_BLOG_MAX_AUTHOR', 100);
@@ -139,7 +143,7 @@ function zuBlogOpen()
         if ($driver == 1) {
             $path = zuBlogSqlitePath();
             if ($path === '') {
-                zuBlogError('Database error');
+                zuBlogError(ZU_BLOG_CLOSED);
                 return null;
             }
             $pdo = new PDO('sqlite:' . $path, null, null, $options);
