@@ -8,12 +8,15 @@ rules, it reads no ".htaccess", serves every file as it stands and runs
 the ".php" ones.
 
 Without a folder of its own the blog tells the visitor that the site takes
-no comments."""
+no comments; with the private folder the hosting notes tell the owner to
+make, the blog works and no visitor gets any of what it keeps."""
 
 import json
 import os
+import secrets
 import shutil
 import socket
+import sqlite3
 import subprocess
 import tempfile
 import time
@@ -212,6 +215,79 @@ class ClosedBlogCase(NobodySite):
         self.assertEqual([os.path.dirname(folder) for folder in self.private_folders()],
                          [self.temp])
         self.assertFalse(os.path.exists(os.path.join(self.private_folders()[0], 'blog')))
+
+
+class OwnerMadeFolderCase(NobodySite):
+    """The private folder the hosting notes tell the owner to make, which
+    the web server's user may write in, holding the database an earlier
+    version kept there."""
+
+    @classmethod
+    def prepare(cls, output):
+        cls.folder = os.path.join(output, 'zu_private_' + secrets.token_hex(16))
+        os.mkdir(cls.folder, 0o755)
+        earlier = os.path.join(cls.folder, 'blog.sqlite')
+        database = sqlite3.connect(earlier)
+        database.execute('CREATE TABLE zu_blog_comments (id INTEGER PRIMARY KEY AUTOINCREMENT,'
+                         ' blog_id VARCHAR(100) NOT NULL, author VARCHAR(100) NOT NULL,'
+                         ' url VARCHAR(200) NOT NULL, message TEXT NOT NULL,'
+                         ' created INTEGER NOT NULL, visible INTEGER NOT NULL DEFAULT 1)')
+        database.executemany('INSERT INTO zu_blog_comments (blog_id, author, url, message,'
+                             ' created, visible) VALUES (?, ?, ?, ?, ?, ?)',
+                             [('news', 'Eve', '', 'Kept from before', 1000, 1),
+                              ('news', 'Mallory', '', 'Hidden before', 1001, 0)])
+        database.commit()
+        database.close()
+        for path in (cls.folder, earlier):
+            os.chown(path, NOBODY, NOBODY)
+
+    def test_1_the_blog_works(self):
+        self.open('index_en.html')
+        self.labels_are({'news': 'Comments (1)', 'other': 'Comments (0)'})
+        # The earlier database was taken in, and is gone.
+        self.assertFalse(os.path.exists(os.path.join(self.folder, 'blog.sqlite')))
+        state = self.open_blog('index_en.html', 'news')
+        self.assertEqual(state['title'], 'Comments (1)')
+        self.assertEqual(state['messages'], ['Kept from before'])
+        self.js(FILL, 'Hello <?php echo "ran"; ?> from Ann')
+        self.wait_for('var n = document.querySelector(".zu-blog-notice");'
+                      'return n && n.textContent === "Your message has been posted";')
+        state = self.js(DIALOG)
+        self.assertEqual(state['messages'],
+                         ['Hello <?php echo "ran"; ?> from Ann', 'Kept from before'])
+        self.assertEqual(state['count'], '2 message(s)')
+        self.labels_are({'news': 'Comments (2)', 'other': 'Comments (0)'})
+        self.assertEqual(self.ask('action=count&blog_id=news'), {'success': True, 'count': 2})
+        # Only the private folder changed: every file there is a guarded
+        # PHP record but its index page and its deny rule.
+        self.assertEqual([folder for folder in self.private_folders()
+                          if folder.startswith(self.site.output)], [self.folder])
+        for parent, names, files in os.walk(self.folder):
+            for name in files:
+                path = os.path.relpath(os.path.join(parent, name), self.folder)
+                with self.subTest(path=path):
+                    self.assertTrue(name.endswith('.php') or path in ('.htaccess', 'index.html'))
+
+    def test_2_none_of_its_files_is_served(self):
+        self.assertTrue(self.ask('action=post', {'blog_id': 'other', 'author': 'Zed', 'url': '',
+                                                 'message': 'Private words'})['success'])
+        name = os.path.basename(self.folder)
+        paths = [name + '/blog.sqlite', name + '/', '.htZuBlog.sqlite']
+        for parent, folders, files in os.walk(self.folder):
+            relative = os.path.relpath(parent, self.site.output)
+            paths += [relative + '/' + entry for entry in files]
+            paths += [relative + '/' + entry + '/' for entry in folders]
+        self.assertGreater(len(paths), 8)
+        for path in paths:
+            with self.subTest(path=path):
+                status, body = self.answer(urllib.parse.quote(path))
+                for text in (b'Private words', b'Kept from before', b'SQLite format'):
+                    self.assertNotIn(text, body)
+                # The deny rule is no secret; the index page is empty.
+                if status == 200 and not path.endswith('/.htaccess'):
+                    self.assertEqual(body, b'')
+                if path.endswith('.php'):
+                    self.assertEqual((status, body), (404, b''))
 
 
 if __name__ == '__main__':
