@@ -33,12 +33,12 @@ class BlogPagesCase(BlogSite):
         shutil.rmtree(os.path.join(self.site.private_folder(), 'blog'), ignore_errors=True)
         self.database = os.path.join(self.site.private_folder(), 'blog.sqlite')
 
-    def add_comments(self, count, blog='news'):
-        """count comments, two to each second of time, the newest last; every
-        tenth one hidden by the owner: an earlier version's database, which
-        the next request takes in."""
+    def add_comments(self, count, blog='news', start=1000):
+        """count comments, two to each second of time from start, the newest
+        last; every tenth one hidden by the owner: an earlier version's
+        database, which the next request takes in."""
         earlier_database(self.database, [
-            (blog, 'Ann', '', 'Comment %d' % k, 1000 + k // 2, 0 if k % 10 == 9 else 1)
+            (blog, 'Ann', '', 'Comment %d' % k, start + k // 2, 0 if k % 10 == 9 else 1)
             for k in range(count)])
         return ['Comment %d' % k for k in reversed(range(count)) if k % 10 != 9]
 
@@ -101,6 +101,29 @@ class BlogPagesCase(BlogSite):
         self.assertEqual(text.count('(hidden)'), total - len(visible))
         self.assertEqual(len(set(re.findall(r'<p style="white-space:pre-wrap">([^<]*)</p>', text))),
                          total)
+
+    def test_the_owner_tends_a_large_blog(self):
+        # The newest comment and the oldest one of a blog of more than a
+        # small record's worth, hidden and deleted on the administration
+        # page; then a new one.
+        visible = self.add_comments(3501, start=1767000000)
+        self.assertEqual(self.list_answer('news')['count'], len(visible))
+        status, text = self.admin(list_id='news')
+        ids = self.comment_ids(text)[::2]
+        newest, oldest = ids[0], ids[-1]
+        self.admin(form={'token': self.token(), 'id': newest, 'operation': 'hide'})
+        self.admin(form={'token': self.token(), 'id': oldest, 'operation': 'delete'})
+        reply = self.list_answer('news')
+        self.assertEqual(reply['count'], len(visible) - 2)
+        self.assertEqual([c['message'] for c in reply['comments']], visible[1:51])
+        self.assertEqual(self.comment_ids(self.admin(list_id='news')[1])[::2], ids[:-1])
+        self.open('index_en.html')
+        self.assertTrue(self.post(message='Newest of all')['success'])
+        reply = self.list_answer('news')
+        self.assertEqual(reply['count'], len(visible) - 1)
+        self.assertEqual(reply['comments'][0]['message'], 'Newest of all')
+        self.admin(form={'token': self.token(), 'id': newest, 'operation': 'show'})
+        self.assertEqual(self.list_answer('news')['count'], len(visible))
 
     def test_one_visitor_asks_a_bounded_number_of_counts(self):
         # The list setUp asked for counted as one: the visitor starts afresh.

@@ -8,9 +8,11 @@
 // - "next": the identifier the next comment gets;
 // - "comment|ID": one comment, {"blog", "author", "url", "message",
 //   "created"};
-// - "index|BLOG": the comments of a blog as [ID, created, visible], in the
-//   order they came, from which its count and its pages are read without
-//   opening every comment;
+// - "index|BLOG": {"chunks": N}, and "index|BLOG|0" to "index|BLOG|N-1":
+//   the comments of a blog as [ID, created, visible], in the order they
+//   came, INDEX_CHUNK to a record at most (records are small),
+//   from which its count and its pages are read without opening every
+//   comment; a change of a blog's index holds the first record locked;
 // - "blogs": the blogs that ever had a comment, for the owner's page.
 // A database of an earlier version ("blog.sqlite" in the private folder,
 // ".htZuBlog.sqlite" in the site's folder), which servers that read no
@@ -20,6 +22,8 @@
 class ZuBlogRecords
 {
     const FOLDER = 'blog';
+    // The most entries of a record of an index: some 30 KB.
+    const INDEX_CHUNK = 1000;
 
     // The store; null when the site has no private folder of its own
     // (the comments would have nowhere to last).
@@ -146,17 +150,49 @@ class ZuBlogRecords
         }
         foreach ($added as $blogId => $entries) {
             $blogId = (string)$blogId;
-            $indexed = zuPrivateUpdate(self::FOLDER, 'index|' . $blogId,
-                function ($index) use ($entries) {
-                    return array(array_merge(ZuBlogRecords::validEntries($index), $entries), true);
-                }, false);
-            if (!$indexed) {
+            if (!$this->appendEntries($blogId, $entries)) {
                 foreach ($entries as $entry)
                     $this->removeComment($entry[0]);
                 throw new RuntimeException('A comment could not be kept');
             }
             $this->noteBlog($blogId);
         }
+    }
+
+    // Appends entries to the index of blogId, filling its last record and
+    // then new ones; false when a record could not be written (the index
+    // then names what it named before).
+    private function appendEntries($blogId, $entries)
+    {
+        return zuPrivateUpdate(self::FOLDER, 'index|' . $blogId,
+            function ($head) use ($blogId, $entries) {
+                $chunks = ZuBlogRecords::chunkCount($head);
+                $last = $chunks > 0 ? $chunks - 1 : 0;
+                $chunk = ZuBlogRecords::validEntries(
+                    zuPrivateRead(ZuBlogRecords::FOLDER, 'index|' . $blogId . '|' . $last));
+                while (count($entries) > 0) {
+                    if (count($chunk) >= ZuBlogRecords::INDEX_CHUNK) {
+                        ++$last;
+                        $chunk = array();
+                    }
+                    $room = ZuBlogRecords::INDEX_CHUNK - count($chunk);
+                    $chunk = array_merge($chunk, array_splice($entries, 0, $room));
+                    $written = zuPrivateUpdate(ZuBlogRecords::FOLDER,
+                        'index|' . $blogId . '|' . $last, function ($old) use ($chunk) {
+                            return array($chunk, true);
+                        }, false);
+                    if (!$written)
+                        return array($head, false);
+                }
+                return array(array('chunks' => max($chunks, $last + 1)), true);
+            }, false);
+    }
+
+    // The number of records of an index whose first record reads head.
+    public static function chunkCount($head)
+    {
+        return (is_array($head) && isset($head['chunks']) && is_int($head['chunks'])
+                && $head['chunks'] > 0) ? $head['chunks'] : 0;
     }
 
     // count new comment identifiers. A counter that was lost starts again
@@ -188,20 +224,29 @@ class ZuBlogRecords
         $comment = zuPrivateRead(self::FOLDER, 'comment|' . $id);
         if (!is_array($comment) || !isset($comment['blog']) || !is_string($comment['blog']))
             return false;
-        $found = zuPrivateUpdate(self::FOLDER, 'index|' . $comment['blog'],
-            function ($index) use ($id, $change) {
-                $entries = ZuBlogRecords::validEntries($index);
-                $kept = array();
-                $found = false;
-                foreach ($entries as $entry) {
-                    if ($entry[0] === $id) {
-                        $found = true;
-                        $entry = $change($entry);
-                    }
-                    if ($entry !== null)
-                        $kept[] = $entry;
+        $blogId = $comment['blog'];
+        $found = zuPrivateUpdate(self::FOLDER, 'index|' . $blogId,
+            function ($head) use ($blogId, $id, $change) {
+                $chunks = ZuBlogRecords::chunkCount($head);
+                for ($k = 0; $k < $chunks; ++$k) {
+                    $found = zuPrivateUpdate(ZuBlogRecords::FOLDER, 'index|' . $blogId . '|' . $k,
+                        function ($chunk) use ($id, $change) {
+                            $kept = array();
+                            $found = false;
+                            foreach (ZuBlogRecords::validEntries($chunk) as $entry) {
+                                if ($entry[0] === $id) {
+                                    $found = true;
+                                    $entry = $change($entry);
+                                }
+                                if ($entry !== null)
+                                    $kept[] = $entry;
+                            }
+                            return array($chunk === null ? null : $kept, $found);
+                        }, null);
+                    if ($found !== false)
+                        return array($head, $found);
                 }
-                return array($index === null ? null : $kept, $found);
+                return array($head, false);
             }, null);
         if ($found === null)
             throw new RuntimeException('The blog could not be changed');
@@ -241,7 +286,13 @@ class ZuBlogRecords
 
     private function entries($blogId)
     {
-        return self::validEntries(zuPrivateRead(self::FOLDER, 'index|' . $blogId));
+        $entries = array();
+        $chunks = self::chunkCount(zuPrivateRead(self::FOLDER, 'index|' . $blogId));
+        for ($k = 0; $k < $chunks; ++$k) {
+            $chunk = self::validEntries(zuPrivateRead(self::FOLDER, 'index|' . $blogId . '|' . $k));
+            $entries = array_merge($entries, $chunk);
+        }
+        return $entries;
     }
 
     // The well-formed entries of an index as read.
