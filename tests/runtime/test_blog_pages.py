@@ -101,6 +101,10 @@ class BlogPagesCase(BlogSite):
         self.assertEqual(text.count('(hidden)'), total - len(visible))
         self.assertEqual(len(set(re.findall(r'<p style="white-space:pre-wrap">([^<]*)</p>', text))),
                          total)
+        # One that never got its table holds nothing, and goes too.
+        open(self.database, 'wb').close()
+        self.assertEqual(self.list_answer('news')['count'], len(visible))
+        self.assertFalse(os.path.exists(self.database))
 
     def test_the_owner_tends_a_large_blog(self):
         # The newest comment and the oldest one of a blog of more than a

@@ -384,6 +384,14 @@ class ZuBlogRecords
         try {
             $database = new PDO('sqlite:' . $path, null, null,
                                 array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION));
+            // One that never got the table holds no comment.
+            $tables = $database->query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"
+                                       . " AND name = 'zu_blog_comments'");
+            if (intval($tables->fetchColumn()) === 0) {
+                $this->removeRecord($key);
+                return true;
+            }
+            $tables = null;
             $query = $database->prepare('SELECT id, blog_id, author, url, message, created, visible '
                                         . 'FROM zu_blog_comments WHERE id > ? ORDER BY id LIMIT 500');
             do {
