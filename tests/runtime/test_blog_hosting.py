@@ -277,7 +277,6 @@ class OwnerMadeFolderCase(NobodySite):
             relative = os.path.relpath(parent, self.site.output)
             paths += [relative + '/' + entry for entry in files]
             paths += [relative + '/' + entry + '/' for entry in folders]
-        self.assertGreater(len(paths), 8)
         for path in paths:
             with self.subTest(path=path):
                 status, body = self.answer(urllib.parse.quote(path))
@@ -288,6 +287,8 @@ class OwnerMadeFolderCase(NobodySite):
                     self.assertEqual(body, b'')
                 if path.endswith('.php'):
                     self.assertEqual((status, body), (404, b''))
+        # The records of the counts, the comments and the blogs' index.
+        self.assertGreater(len(paths), 8)
 
 
 if __name__ == '__main__':
