@@ -281,7 +281,7 @@ class OwnerMadeFolderCase(NobodySite):
             with self.subTest(path=path):
                 status, body = self.answer(urllib.parse.quote(path))
                 for text in (b'Private words', b'Kept from before', b'SQLite format'):
-                    self.assertNotIn(text, body)
+                    self.assertTrue(text not in body, '%s: %d, %r served' % (path, status, text))
                 # The deny rule is no secret; the index page is empty.
                 if status == 200 and not path.endswith('/.htaccess'):
                     self.assertEqual(body, b'')
