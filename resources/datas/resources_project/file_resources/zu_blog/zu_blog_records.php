@@ -10,9 +10,9 @@
 //   "created"};
 // - "index|BLOG": {"chunks": N}, and "index|BLOG|0" to "index|BLOG|N-1":
 //   the comments of a blog as [ID, created, visible], in the order they
-//   came, INDEX_CHUNK to a record at most (records are small),
-//   from which its count and its pages are read without opening every
-//   comment; a change of a blog's index holds the first record locked;
+//   came, INDEX_CHUNK to a record at most (records are small), from which
+//   its count and its pages are read without opening every comment; a
+//   change of a blog's index holds its first record locked;
 // - "blogs": the blogs that ever had a comment, for the owner's page.
 // A database of an earlier version ("blog.sqlite" in the private folder,
 // ".htZuBlog.sqlite" in the site's folder), which servers that read no
