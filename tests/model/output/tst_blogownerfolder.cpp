@@ -45,6 +45,8 @@ private slots:
     void cleanupTestCase();
     void blogWorks_data();
     void blogWorks();
+    void postsAtOnceAreAllKept_data();
+    void postsAtOnceAreAllKept();
     void noFileOfTheFolderIsServed_data();
     void noFileOfTheFolderIsServed();
 
@@ -196,6 +198,47 @@ void TestBlogOwnerFolder::blogWorks()
         messages(blog(server, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
     QCOMPARE(listed.value(0), message);
     QVERIFY(listed.contains(QStringLiteral("Ancien commentaire")));
+}
+
+void TestBlogOwnerFolder::postsAtOnceAreAllKept_data()
+{
+    blogWorks_data();
+}
+
+// Visitors of ten addresses (their own on each server, as each may post a
+// few comments a minute) post three comments each, all at once: each one
+// is kept once, whatever the server's workers did meanwhile.
+void TestBlogOwnerFolder::postsAtOnceAreAllKept()
+{
+    QFETCH(QString, server);
+    const int firstAddress = server == QLatin1String("apache") ? 10 : 40;
+    const int before = count(server);
+    QVERIFY(before >= 1);
+    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"),
+                          QStringLiteral("--parallel-max"), QStringLiteral("30")};
+    QStringList sent;
+    for (int i = 0; i < 30; ++i) {
+        if (i > 0)
+            arguments << QStringLiteral("--next");
+        sent << QStringLiteral("Ensemble %1 %2").arg(server).arg(i);
+        arguments << QStringLiteral("--interface") << QStringLiteral("127.0.0.%1").arg(firstAddress + i / 3)
+                  << QStringLiteral("--data-urlencode")
+                  << QStringLiteral("blog_id=") + GatedSite::openBlog()
+                  << QStringLiteral("--data-urlencode") << QStringLiteral("author=Ann")
+                  << QStringLiteral("--data-urlencode") << QStringLiteral("url=")
+                  << QStringLiteral("--data-urlencode") << QStringLiteral("message=") + sent.last()
+                  << QStringLiteral("-o") << QStringLiteral("/dev/null")
+                  << base(server) + QStringLiteral("/zu_blog/zu_blog.php?action=post");
+    }
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    QVERIFY(curl.waitForFinished(120000));
+    QCOMPARE(curl.exitCode(), 0);
+    QCOMPARE(count(server), before + 30);
+    QStringList listed =
+        messages(blog(server, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
+    for (const QString &message : qAsConst(sent))
+        QCOMPARE(listed.count(message), 1);
 }
 
 void TestBlogOwnerFolder::noFileOfTheFolderIsServed_data()
