@@ -8,7 +8,7 @@
 // - "next": the identifier the next comment gets;
 // - "comment|ID": one comment, {"blog", "author", "url", "message",
 //   "created"};
-// - "index|BLOG": {"chunks": N}, and "index|BLOG|0" to "index|BLOG|N-1":
+// - "index|BLOG": {"chunks": N}, and "part|0|BLOG" to "part|N-1|BLOG":
 //   the comments of a blog as [ID, created, visible], in the order they
 //   came, INDEX_CHUNK to a record at most (records are small), from which
 //   its count and its pages are read without opening every comment; a
@@ -169,7 +169,7 @@ class ZuBlogRecords
                 $chunks = ZuBlogRecords::chunkCount($head);
                 $last = $chunks > 0 ? $chunks - 1 : 0;
                 $chunk = ZuBlogRecords::validEntries(
-                    zuPrivateRead(ZuBlogRecords::FOLDER, 'index|' . $blogId . '|' . $last));
+                    zuPrivateRead(ZuBlogRecords::FOLDER, ZuBlogRecords::partKey($blogId, $last)));
                 while (count($entries) > 0) {
                     if (count($chunk) >= ZuBlogRecords::INDEX_CHUNK) {
                         ++$last;
@@ -178,7 +178,7 @@ class ZuBlogRecords
                     $room = ZuBlogRecords::INDEX_CHUNK - count($chunk);
                     $chunk = array_merge($chunk, array_splice($entries, 0, $room));
                     $written = zuPrivateUpdate(ZuBlogRecords::FOLDER,
-                        'index|' . $blogId . '|' . $last, function ($old) use ($chunk) {
+                        ZuBlogRecords::partKey($blogId, $last), function ($old) use ($chunk) {
                             return array($chunk, true);
                         }, false);
                     if (!$written)
@@ -186,6 +186,13 @@ class ZuBlogRecords
                 }
                 return array(array('chunks' => max($chunks, $last + 1)), true);
             }, false);
+    }
+
+    // The key of the record k of the index of blogId, which no blog's
+    // identifier, whatever it holds, makes the key of another record.
+    public static function partKey($blogId, $k)
+    {
+        return 'part|' . intval($k) . '|' . $blogId;
     }
 
     // The number of records of an index whose first record reads head.
@@ -229,7 +236,8 @@ class ZuBlogRecords
             function ($head) use ($blogId, $id, $change) {
                 $chunks = ZuBlogRecords::chunkCount($head);
                 for ($k = 0; $k < $chunks; ++$k) {
-                    $found = zuPrivateUpdate(ZuBlogRecords::FOLDER, 'index|' . $blogId . '|' . $k,
+                    $part = ZuBlogRecords::partKey($blogId, $k);
+                    $found = zuPrivateUpdate(ZuBlogRecords::FOLDER, $part,
                         function ($chunk) use ($id, $change) {
                             $kept = array();
                             $found = false;
@@ -289,8 +297,8 @@ class ZuBlogRecords
         $entries = array();
         $chunks = self::chunkCount(zuPrivateRead(self::FOLDER, 'index|' . $blogId));
         for ($k = 0; $k < $chunks; ++$k) {
-            $chunk = self::validEntries(zuPrivateRead(self::FOLDER, 'index|' . $blogId . '|' . $k));
-            $entries = array_merge($entries, $chunk);
+            $chunk = zuPrivateRead(self::FOLDER, self::partKey($blogId, $k));
+            $entries = array_merge($entries, self::validEntries($chunk));
         }
         return $entries;
     }
@@ -379,8 +387,10 @@ class ZuBlogRecords
     {
         $key = 'earlier|' . $path;
         $progress = zuPrivateRead(self::FOLDER, $key);
-        $last = (is_array($progress) && isset($progress['mark'], $progress['last'])
-                 && $progress['mark'] === $mark && is_int($progress['last'])) ? $progress['last'] : 0;
+        $last = 0;
+        if (is_array($progress) && isset($progress['mark'], $progress['last'])
+                && $progress['mark'] === $mark && is_int($progress['last']))
+            $last = $progress['last'];
         try {
             $database = new PDO('sqlite:' . $path, null, null,
                                 array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION));
@@ -392,8 +402,9 @@ class ZuBlogRecords
                 return true;
             }
             $tables = null;
-            $query = $database->prepare('SELECT id, blog_id, author, url, message, created, visible '
-                                        . 'FROM zu_blog_comments WHERE id > ? ORDER BY id LIMIT 500');
+            $query = $database->prepare('SELECT id, blog_id, author, url, message, created, '
+                                        . 'visible FROM zu_blog_comments WHERE id > ? '
+                                        . 'ORDER BY id LIMIT 500');
             do {
                 $query->execute(array($last));
                 $comments = array();
