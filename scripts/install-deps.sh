@@ -20,10 +20,32 @@ sudo=""
 if [[ $(id -u) -ne 0 ]]; then
     sudo="sudo"
 fi
+# The web servers among the packages are the tests' own, started on ports
+# of their own: their services neither start nor start with the system (on
+# port 80, Apache's and nginx's would stop each other's install).
+services=(apache2 apache-htcacheclean nginx php8.2-fpm)
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    policy=/usr/sbin/policy-rc.d
+    made_policy=""
+    if [[ ! -e "$policy" ]]; then
+        printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+        $sudo chmod 755 "$policy"
+        made_policy=yes
+    fi
+    installed=yes
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" \
+        || installed=""
+    if [[ -n "$made_policy" ]]; then
+        $sudo rm -f "$policy"
+    fi
+    [[ -n "$installed" ]] || exit 1
+    if command -v systemctl >/dev/null 2>&1 && [[ -d /run/systemd/system ]]; then
+        for service in "${services[@]}"; do
+            $sudo systemctl disable --now "$service" >/dev/null 2>&1 || true
+        done
+    fi
 fi
 
 # The checkers, again only when the lock file changed since they were put in.

@@ -619,6 +619,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Image %1 sur %2</translation>
     </message>
     <message>
+        <source>Comments are closed on this site.</source>
+        <translation>Les commentaires sont fermés sur ce site.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Image suivante</translation>
     </message>

@@ -31,11 +31,40 @@ QString NginxServer::hostingNotesRule()
 
 bool NginxServer::start(const QString &folder, const QString &rules)
 {
-    if (!m_folder.isValid() || rules.isEmpty()) {
-        m_error = QStringLiteral("no folder for nginx, or no rules");
+    if (rules.isEmpty()) {
+        m_error = QStringLiteral("no rules for nginx");
+        return false;
+    }
+    return startServing(folder, rules + QStringLiteral("\nlocation / { }\n"));
+}
+
+bool NginxServer::startWithPhp(const QString &folder, const QString &rules, quint16 phpPort)
+{
+    // Debian's snippets/fastcgi-php.conf, with its fastcgi.conf.
+    const QString php = QStringLiteral("index index.html index.htm index.php;\n"
+                                       "location ~ \\.php$ {\n"
+                                       "fastcgi_split_path_info ^(.+?\\.php)(/.*)$;\n"
+                                       "try_files $fastcgi_script_name =404;\n"
+                                       "set $path_info $fastcgi_path_info;\n"
+                                       "fastcgi_param PATH_INFO $path_info;\n"
+                                       "fastcgi_index index.php;\n"
+                                       "include /etc/nginx/fastcgi.conf;\n"
+                                       "fastcgi_pass 127.0.0.1:%1;\n}\n")
+                            .arg(phpPort);
+    return startServing(folder, rules + QLatin1Char('\n') + php + QStringLiteral("location / { }\n"));
+}
+
+bool NginxServer::startServing(const QString &folder, const QString &serverLines)
+{
+    if (!m_folder.isValid()) {
+        m_error = QStringLiteral("no folder for nginx");
         return false;
     }
     const QString base = m_folder.path() + QLatin1Char('/');
+    // PHP-FPM's workers, as another user, reach the folder through the link.
+    QFile::setPermissions(m_folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                               | QFileDevice::ExeOther);
     // nginx takes a "$" in a path for a variable: the folder is served
     // through a link of another name.
     const QString root = base + QStringLiteral("site");
@@ -50,10 +79,10 @@ bool NginxServer::start(const QString &folder, const QString &rules)
     const QString config =
         QStringLiteral("daemon off;\nmaster_process off;\n%1pid %2nginx.pid;\nerror_log %2error.log;\n"
                        "events {}\nhttp {\naccess_log off;\n%3"
-                       "server {\nlisten 127.0.0.1:%4;\nroot %5;\n%6\nlocation / { }\n}\n}\n")
+                       "server {\nlisten 127.0.0.1:%4;\nroot %5;\n%6}\n}\n")
             .arg(geteuid() == 0 ? QStringLiteral("user root;\n") : QString(), base, temporary)
             .arg(m_port)
-            .arg(root, rules);
+            .arg(root, serverLines);
     QFile file(base + QStringLiteral("nginx.conf"));
     if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0) {
         m_error = QStringLiteral("cannot write the configuration");

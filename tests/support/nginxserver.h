@@ -7,7 +7,8 @@
 
 // The stock nginx on 127.0.0.1, serving a folder's files as they are (no
 // PHP) with the rules a test gives it, as a host serves a published site's
-// static files. Stopped with the object.
+// static files, or handing its ".php" files to PHP-FPM. Stopped with the
+// object.
 class NginxServer
 {
 public:
@@ -19,11 +20,18 @@ public:
     // Serves folder with rules inside its server block; false, with the
     // reason in errorString(), when it does not answer.
     bool start(const QString &folder, const QString &rules);
+    // Serves folder as Debian's nginx serves a site whose ".php" files go
+    // to PHP-FPM on 127.0.0.1:phpPort (the location of Debian's
+    // snippets/fastcgi-php.conf, "index.php" among the index files), with
+    // rules, which may be none, before that location.
+    bool startWithPhp(const QString &folder, const QString &rules, quint16 phpPort);
     // "http://127.0.0.1:<port>".
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     QString errorString() const { return m_error.isEmpty() ? m_nginx.errorString() : m_error; }
 
 private:
+    bool startServing(const QString &folder, const QString &serverLines);
+
     QTemporaryDir m_folder;
     DaemonProcess m_nginx;
     quint16 m_port = 0;

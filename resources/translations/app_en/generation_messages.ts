@@ -673,5 +673,9 @@ your browser does not accept cookies.</translation>
         <source>PRINT_FORM_ORDER_REPEATED</source>
         <translation>This notification repeats an earlier one of the same order.</translation>
     </message>
+    <message>
+        <source>Comments are closed on this site.</source>
+        <translation>Comments are closed on this site.</translation>
+    </message>
 </context>
 </TS>

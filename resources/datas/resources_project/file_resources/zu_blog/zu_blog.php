@@ -16,7 +16,8 @@
 // mailed to the web space's address (a posted "has_email" decides
 // nothing). One visitor posts a few comments a minute and a few dozen a
 // day at most, and asks a few hundred counts and pages of comments an
-// hour.
+// hour. A site that has nowhere to keep comments answers every request
+// that passes those limits with the error ZU_BLOG_CLOSED.
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/daemonprocess.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Debian's PHP-FPM on 127.0.0.1, with a configuration file and port of its
+// own and Debian's php.ini of FPM: one pool whose workers run as "nobody",
+// another user than the files' owner, for a web server that hands it its
+// ".php" files (NginxServer). Stopped with the object.
+class PhpFpmServer
+{
+public:
+    // The php-fpm program; empty when PHP-FPM is not installed.
+    static QString program();
+
+    // Starts the pool with PHP's settings ("name=value", set as
+    // php_admin_value); false, with the reason in errorString(), when it
+    // does not answer.
+    bool start(const QStringList &phpSettings = QStringList());
+    void stop() { m_fpm.stop(); }
+    quint16 port() const { return m_port; }
+    QString errorString() const { return m_error.isEmpty() ? m_fpm.errorString() : m_error; }
+    // What PHP-FPM and its workers wrote to its log so far.
+    QByteArray errorLog() const;
+
+private:
+    QTemporaryDir m_folder;
+    DaemonProcess m_fpm;
+    quint16 m_port = 0;
+    QString m_error;
+};
