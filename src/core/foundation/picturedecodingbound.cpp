@@ -1,0 +1,31 @@
+#include "core/foundation/picturedecodingbound.h"
+
+#include <QDebug>
+
+bool PictureDecodingBound::fits(const QSize &decoded, qint64 decoderBytes)
+{
+    if (decoded.width() < 0 || decoded.height() < 0 || decoderBytes < 0)
+        return false;
+    const qint64 pixels = qint64(decoded.width()) * decoded.height();
+    return pixels <= MaximumPixels && decoderBytes <= MaximumBytes - pixels * 4;
+}
+
+QString PictureDecodingBound::refusal(const QString &path, const QSize &stated)
+{
+    return QStringLiteral("%1: the picture states %2 × %3 pixels; a picture needing more than "
+                          "%4 pixels or %5 MB to decode is not read")
+        .arg(path)
+        .arg(stated.width())
+        .arg(stated.height())
+        .arg(MaximumPixels)
+        .arg(MaximumBytes / (1024 * 1024));
+}
+
+bool PictureDecodingBound::admits(const QString &path, const QSize &stated, const QSize &decoded,
+                                  qint64 decoderBytes)
+{
+    if (fits(decoded, decoderBytes))
+        return true;
+    qWarning().noquote() << refusal(path, stated);
+    return false;
+}
