@@ -114,6 +114,9 @@ private:
     // Fetches a web address into folder; the path of the file, or empty.
     QString download(const QString &address, const QString &folder) const;
     bool savePastedImage(QWidget *dialogParent, const QImage &image, InfoInsertion &info);
+    static bool confirmResize(QWidget *parent, const QSize &size);
+    // Whether the picture at path, shown at shown, decodes: read reduced.
+    static bool isReadablePicture(const QString &path, const QSize &shown);
 
     QVector<InfoInsertion> mItems;
     QVector<InfoInsertion> mResults;
