@@ -26,6 +26,7 @@ private slots:
     void cleanup();
     void turnedWithoutLoss_data();
     void turnedWithoutLoss();
+    void partialBlocksDecodedAndEncoded();
 };
 
 namespace {
@@ -89,7 +90,21 @@ QImage decoded(const QString &path, bool autoTransform)
 {
     QImageReader reader(path);
     reader.setAutoTransform(autoTransform);
-    return reader.read();
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// Imports source into a folder of site; the stored file's path, empty when
+// the import failed.
+QString imported(const QString &source, const QTemporaryDir &site, QSize *size)
+{
+    AsyncImageInsertion insertion(nullptr, {}, nullptr);
+    InfoInsertion info;
+    info.sourcePath = source;
+    info.virtualPath = QStringLiteral("Imports");
+    info.targetFolder = site.path() + QStringLiteral("/images/");
+    insertion.importImage(info);
+    *size = QSize(info.width, info.height);
+    return info.loadFailed ? QString() : info.destinationPath;
 }
 
 } // namespace
@@ -104,12 +119,15 @@ void tst_LosslessTurnImport::turnedWithoutLoss_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("shown");
     QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("grey");
 
     for (const int orientation : {3, 6, 8}) {
         QTest::addRow("%d, within the limit", orientation)
-            << orientation << QSize(960, 720) << 1024;
-        QTest::addRow("%d, no limit", orientation) << orientation << QSize(720, 960) << 0;
-        QTest::addRow("%d, bytes kept", orientation) << orientation << QSize(960, 720) << -1;
+            << orientation << QSize(960, 720) << 1024 << false;
+        QTest::addRow("%d, no limit", orientation) << orientation << QSize(720, 960) << 0 << false;
+        QTest::addRow("%d, bytes kept", orientation)
+            << orientation << QSize(960, 720) << -1 << false;
+        QTest::addRow("%d, grey", orientation) << orientation << QSize(960, 720) << 1024 << true;
     }
 }
 
@@ -118,23 +136,20 @@ void tst_LosslessTurnImport::turnedWithoutLoss()
     QFETCH(int, orientation);
     QFETCH(QSize, shown);
     QFETCH(int, limit);
+    QFETCH(bool, grey);
 
     ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(limit);
     QTemporaryDir sources;
     QTemporaryDir site;
     const QString source = sources.filePath(QStringLiteral("PXL_20240612.jpg"));
-    QVERIFY(OrientedPhoto::writeJpeg(source, photoPixels(shown), orientation));
+    const QImage upright = photoPixels(shown);
+    QVERIFY(OrientedPhoto::writeJpeg(
+        source, grey ? upright.convertToFormat(QImage::Format_Grayscale8) : upright, orientation));
 
-    AsyncImageInsertion insertion(nullptr, {}, nullptr);
-    InfoInsertion info;
-    info.sourcePath = source;
-    info.virtualPath = QStringLiteral("Imports");
-    info.targetFolder = site.path() + QStringLiteral("/images/");
-    insertion.importImage(info);
-    QVERIFY(!info.loadFailed);
-    QCOMPARE(QSize(info.width, info.height), shown);
-
-    const QString stored = info.destinationPath;
+    QSize storedSize;
+    const QString stored = imported(source, site, &storedSize);
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(storedSize, shown);
     const double ratio = double(QFileInfo(stored).size()) / double(QFileInfo(source).size());
     QVERIFY2(ratio > 0.95 && ratio < 1.05, qPrintable(QString::number(ratio)));
     QCOMPARE(ImageOrientation::ofFile(stored), QImageIOHandler::TransformationNone);
@@ -147,14 +162,38 @@ void tst_LosslessTurnImport::turnedWithoutLoss()
     const QImage storedPixels = decoded(stored, false);
     QCOMPARE(storedPixels.size(), shown);
     QCOMPARE(turnedSource.size(), shown);
-    // The decoder rounds a turned block's pixels a little differently (its
-    // two passes over a block, and the smoothing of the colours, run in
-    // the other direction): up to 3 levels in a few pixels. A second
-    // encoding, even at the highest quality, changes them by up to 10.
-    QVERIFY2(largestDifference(storedPixels, turnedSource) <= 3,
+    // The decoder rounds a turned block's pixels a little differently: its
+    // two passes over a block run in the other direction, and so does the
+    // smoothing of the colours, sampled at half the size. Grey pixels then
+    // differ by one level at most, coloured ones by up to 3, in a few
+    // pixels; a second encoding, even at the highest quality, changes them
+    // by up to 10.
+    const int rounding = grey ? 1 : 3;
+    QVERIFY2(largestDifference(storedPixels, turnedSource) <= rounding,
              qPrintable(QString::number(largestDifference(storedPixels, turnedSource))));
     QVERIFY2(meanDifference(storedPixels, turnedSource) < 0.25,
              qPrintable(QString::number(meanDifference(storedPixels, turnedSource))));
+}
+
+// The stored picture's last row of blocks is partial: turned a quarter,
+// it would come first, and no decoder could show it so. Such a photo is
+// decoded and encoded, upright all the same.
+void tst_LosslessTurnImport::partialBlocksDecodedAndEncoded()
+{
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    const QString source = sources.filePath(QStringLiteral("IMG_0042.JPG"));
+    const QSize shown(722, 960);
+    QVERIFY(OrientedPhoto::writeJpeg(source, photoPixels(shown), 6));
+
+    QSize storedSize;
+    const QString stored = imported(source, site, &storedSize);
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(storedSize, shown);
+    QCOMPARE(ImageOrientation::ofFile(stored), QImageIOHandler::TransformationNone);
+    const QImage storedPixels = decoded(stored, false);
+    QCOMPARE(storedPixels.size(), shown);
+    QVERIFY(largestDifference(storedPixels, decoded(source, true)) <= 16);
 }
 
 QUILLORA_TEST_MAIN(tst_LosslessTurnImport)
