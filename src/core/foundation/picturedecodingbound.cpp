@@ -1,6 +1,23 @@
 #include "core/foundation/picturedecodingbound.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+
+QImage readBounded(QIODevice *device, const QString &name)
+{
+    QImageReader reader(device);
+    const QSize stated = reader.size();
+    // Without a stated size the decoding could not be bounded.
+    if (!stated.isValid() || !PictureDecodingBound::admits(name, stated, stated))
+        return QImage();
+    return reader.read();
+}
+
+} // namespace
 
 bool PictureDecodingBound::fits(const QSize &decoded, qint64 decoderBytes)
 {
@@ -28,4 +45,21 @@ bool PictureDecodingBound::admits(const QString &path, const QSize &stated, cons
         return true;
     qWarning().noquote() << refusal(path, stated);
     return false;
+}
+
+QImage PictureDecodingBound::readData(const QByteArray &bytes, const QString &name)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    return readBounded(&buffer, name);
+}
+
+QImage PictureDecodingBound::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return readBounded(&file, path);
 }

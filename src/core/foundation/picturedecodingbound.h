@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
@@ -28,4 +29,12 @@ public:
     // fits(decoded, decoderBytes), with the warning given when not.
     static bool admits(const QString &path, const QSize &stated, const QSize &decoded,
                        qint64 decoderBytes = 0);
+
+    // The picture bytes hold, read whole by the toolkit's reader after its
+    // header was checked; null when the bytes hold no picture it reads,
+    // when its header states no size and when the picture is past the
+    // bound (a warning names it by name, and by the size it states).
+    static QImage readData(const QByteArray &bytes, const QString &name);
+    // The same of the file at path.
+    static QImage readFile(const QString &path);
 };
