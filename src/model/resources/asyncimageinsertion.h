@@ -19,7 +19,8 @@ class VirtualFolder;
 // upright where its orientation asks for a turn (and stored with none left),
 // reduced to the application's import limit, stored under a safe name that
 // is free in its folder, and not stored twice: an image whose content is
-// registered already is reused.
+// registered already is reused. A picture whose decoding, or whose stored
+// copy, would pass PictureDecodingBound is refused from its header.
 //
 // The images come from prepared records or from dropped or pasted data
 // (local files, web addresses, image data). execWithProgress() runs the work
