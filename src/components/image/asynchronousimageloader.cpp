@@ -60,11 +60,11 @@ QImage AsynchronousImageLoader::read(const QString &path, const QSize &shown, qr
     QImageReader reader(&file);
     reader.setAutoTransform(false);
     const QSize full = reader.size();
-    if (full.isValid() && qint64(full.width()) * full.height() > MaximumPixels) {
-        qWarning("%s: the picture has more than %lld pixels and is not shown", qPrintable(path),
-                 MaximumPixels);
+    // The toolkit's reader decodes the whole picture before it scales it.
+    if (full.isValid()
+        && !PictureDecodingBound::admits(path, ImageOrientation::shownSize(full, orientation),
+                                         full))
         return QImage();
-    }
 
     QSize target = shown;
     qreal used = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/picturedecodingbound.h"
+
 #include <QImage>
 #include <QObject>
 #include <QRunnable>
@@ -41,7 +43,7 @@ public:
     static constexpr int Oversampling = 4;
     // Pictures of more pixels than this are not read: the editor would need
     // them whole in memory for a moment.
-    static constexpr qint64 MaximumPixels = 200'000'000;
+    static constexpr qint64 MaximumPixels = PictureDecodingBound::MaximumPixels;
 
 signals:
     // size is always invalid.

@@ -44,9 +44,14 @@ public:
     // What the file's orientation asked for, applied before any processing.
     ImageOrientation::Transformations appliedOrientation() const { return m_orientation; }
     quint16 crc() const { return m_crc; }
+    // Whether the last load() refused the file: its header states a picture
+    // past PictureDecodingBound, and a warning said so.
+    bool refused() const { return m_refused; }
 
     // Decodes the file into image, processes it and, when pixmap is given and
-    // the caller is the GUI thread, makes the pixmap. True when an image was obtained.
+    // the caller is the GUI thread, makes the pixmap. True when an image was
+    // obtained. A JPEG is decoded reduced by libjpeg as far as the target
+    // size, or the area, allows.
     bool load(QImage *image, QPixmap *pixmap);
 
     ImageProcessingOptions options;
@@ -59,23 +64,38 @@ private:
     bool m_computeCrc = false;
     QSize m_originalSize;
     ImageOrientation::Transformations m_orientation = QImageIOHandler::TransformationNone;
+    bool m_refused = false;
     bool m_fastJpeg = true;
     bool m_makePixmap = true;
 };
 
 // Decodes a JPEG reduced by 1/2, 1/4 or 1/8 in libjpeg as far as the target
-// allows, turns it as its orientation asks (see ImageOrientation), then
-// scales it to the target (never beyond twice the full size). target and
-// originalSize are of the picture as shown; orientation, when given, gets
-// the turn made. False for a file that is not a JPEG libjpeg can read, and
-// for CMYK files, which the toolkit's reader converts properly.
+// allows, turned as its orientation asks (see ImageOrientation) while its
+// rows come in, then scales it to the target (never beyond twice the full
+// size). target and originalSize are of the picture as shown; orientation,
+// when given, gets the turn made. False for a file that is not a JPEG
+// libjpeg can read, for CMYK files, which the toolkit's reader converts
+// properly, and for a picture whose reduced decoding would pass
+// PictureDecodingBound (refused, when given, is then set, and a warning
+// names the file and its stated size).
 bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize *originalSize,
-                    bool keepAspect, ImageOrientation::Transformations *orientation = nullptr);
+                    bool keepAspect, ImageOrientation::Transformations *orientation = nullptr,
+                    bool *refused = nullptr);
 
 // The whole picture of the file, turned as its orientation asks; null when
-// the file cannot be read. orientation, when given, gets the turn made.
+// the file cannot be read, and when its header states a picture past
+// PictureDecodingBound (refused, when given, is then set, and a warning
+// names the file and its stated size). orientation, when given, gets the
+// turn made.
 QImage readUprightImage(const QString &path,
-                        ImageOrientation::Transformations *orientation = nullptr);
+                        ImageOrientation::Transformations *orientation = nullptr,
+                        bool *refused = nullptr);
+
+// The size a picture shown at full takes in area: as many pixels as the
+// area holds, in the picture's proportions where mode keeps them (the
+// area's size otherwise), never more than full. As the processing of
+// ImageProcessingOptions::areaSize computes it.
+QSize sizeForArea(const QSize &full, const QSize &area, Qt::AspectRatioMode mode);
 
 // A pixmap of the file fitted into target; null when the file cannot be read.
 QPixmap loadPixmap(const QString &path, const QSize &target, QSize *originalSize = nullptr);

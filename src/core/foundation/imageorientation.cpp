@@ -86,43 +86,72 @@ ImageOrientation::Transformations ImageOrientation::fromExifValue(int value)
     }
 }
 
-ImageOrientation::Transformations ImageOrientation::fromExifSegment(const QByteArray &payload,
-                                                                    bool *named)
+namespace {
+
+// Where, in an APP1 payload, the value of the orientation entry of the
+// first directory lies, with the block's byte order; -1 when it holds none.
+int orientationValueOffset(const QByteArray &payload, bool *bigEndian)
 {
-    if (named)
-        *named = false;
     if (payload.size() < ExifHeaderLength + TiffHeaderLength
         || !payload.startsWith(QByteArray("Exif\0\0", ExifHeaderLength)))
-        return QImageIOHandler::TransformationNone;
+        return -1;
 
     const auto *tiff = reinterpret_cast<const uchar *>(payload.constData()) + ExifHeaderLength;
     const auto size = quint32(payload.size() - ExifHeaderLength);
-    bool bigEndian = false;
     if (tiff[0] == 'M' && tiff[1] == 'M')
-        bigEndian = true;
-    else if (tiff[0] != 'I' || tiff[1] != 'I')
-        return QImageIOHandler::TransformationNone;
-    const TiffBlock block(tiff, size, bigEndian);
+        *bigEndian = true;
+    else if (tiff[0] == 'I' && tiff[1] == 'I')
+        *bigEndian = false;
+    else
+        return -1;
+    const TiffBlock block(tiff, size, *bigEndian);
     if (block.read16(2) != 42)
-        return QImageIOHandler::TransformationNone;
+        return -1;
 
     // The first directory describes the picture itself (the next one its
     // thumbnail): only its entries count.
     const quint32 directory = block.read32(4);
     if (directory > block.size() - 2)
-        return QImageIOHandler::TransformationNone;
+        return -1;
     const quint16 entries = block.read16(directory);
     quint32 entry = directory + 2;
     for (quint16 index = 0; index < entries && block.size() - entry >= quint32(EntryLength);
          ++index, entry += EntryLength) {
-        if (block.read16(entry) != OrientationTag || block.read16(entry + 2) != ShortType
-            || block.read32(entry + 4) != 1)
-            continue;
-        if (named)
-            *named = true;
-        return fromExifValue(block.read16(entry + 8));
+        if (block.read16(entry) == OrientationTag && block.read16(entry + 2) == ShortType
+            && block.read32(entry + 4) == 1)
+            return int(ExifHeaderLength + entry + 8);
     }
-    return QImageIOHandler::TransformationNone;
+    return -1;
+}
+
+} // namespace
+
+ImageOrientation::Transformations ImageOrientation::fromExifSegment(const QByteArray &payload,
+                                                                    bool *named)
+{
+    bool bigEndian = false;
+    const int offset = orientationValueOffset(payload, &bigEndian);
+    if (named)
+        *named = offset >= 0;
+    if (offset < 0)
+        return QImageIOHandler::TransformationNone;
+    const auto *value = reinterpret_cast<const uchar *>(payload.constData()) + offset;
+    return fromExifValue(bigEndian ? qFromBigEndian<quint16>(value)
+                                   : qFromLittleEndian<quint16>(value));
+}
+
+bool ImageOrientation::clearExifOrientation(QByteArray &payload)
+{
+    bool bigEndian = false;
+    const int offset = orientationValueOffset(payload, &bigEndian);
+    if (offset < 0)
+        return false;
+    auto *value = reinterpret_cast<uchar *>(payload.data()) + offset;
+    if (bigEndian)
+        qToBigEndian<quint16>(1, value);
+    else
+        qToLittleEndian<quint16>(1, value);
+    return true;
 }
 
 ImageOrientation::Transformations ImageOrientation::ofJpeg(QIODevice *device)

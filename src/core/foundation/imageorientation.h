@@ -37,6 +37,10 @@ public:
     // zero bytes and a TIFF block. named tells whether the block holds an
     // orientation entry at all (a later block is read when not).
     static Transformations fromExifSegment(const QByteArray &payload, bool *named = nullptr);
+    // Sets the orientation entry of such a payload, where fromExifSegment()
+    // finds one, to 1 (shown as stored), leaving every other byte as it
+    // is; false when the payload names no orientation.
+    static bool clearExifOrientation(QByteArray &payload);
     // What the JPEG read from device, from its current position on, asks
     // for; nothing for data that is no JPEG.
     static Transformations ofJpeg(QIODevice *device);

@@ -7,6 +7,9 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/foundation/imageorientation.h"
+#include "core/foundation/jpeglosslessturn.h"
+#include "core/foundation/picturedecodingbound.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/resources/virtualfolder.h"
 #include "core/foundation/waithelpers.h"
@@ -189,8 +192,13 @@ bool AsyncImageInsertion::urlToLocalPath(const QUrl &url, QString *path)
 
 bool AsyncImageInsertion::confirmImageResize(QWidget *parent, const QImage &image)
 {
+    return confirmResize(parent, image.size());
+}
+
+bool AsyncImageInsertion::confirmResize(QWidget *parent, const QSize &size)
+{
     const int limit = importLimit();
-    if (limit < 1 || (image.width() <= limit && image.height() <= limit))
+    if (limit < 1 || (size.width() <= limit && size.height() <= limit))
         return true;
     return QMessageBox::warning(parent, QString(),
                                 tr("Img will be resized according to your settings max=%1x%2")
@@ -210,7 +218,7 @@ bool AsyncImageInsertion::confirmFilesResize(QWidget *parent, const QStringList 
         if (size.width() < 1 || size.height() < 1)
             continue;
         if (size.width() > limit || size.height() > limit)
-            return confirmImageResize(parent, QImage(size, QImage::Format_Mono));
+            return confirmResize(parent, size);
     }
     return true;
 }
@@ -379,12 +387,19 @@ QString AsyncImageInsertion::download(const QString &address, const QString &fol
         qWarning() << "image download failed:" << current->errorString();
         return QString();
     }
-    const QByteArray body = current->readAll();
-    QImage probe;
-    if (!probe.loadFromData(body)) {
+    QByteArray body = current->readAll();
+    // Recognised by its header, without decoding it: the import decodes
+    // it, within the decoding bound.
+    QBuffer probe(&body);
+    probe.open(QIODevice::ReadOnly);
+    QImageReader reader(&probe);
+    const QSize stated = reader.size();
+    if (!reader.canRead() || !stated.isValid()) {
         qWarning() << "no image";
         return QString();
     }
+    if (!PictureDecodingBound::admits(address, stated, stated))
+        return QString();
     // The file keeps the address's last segment, which becomes the image's
     // source name.
     QString name = QFileInfo(url.path()).fileName();
@@ -502,11 +517,56 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     info.sourceName = source.fileName();
     info.destinationPath = info.targetFolder + uniqueName;
 
+    // What the stored file becomes is told by the header alone, so that
+    // nothing is decoded or encoded that is then thrown away: a GIF (no
+    // encoder keeps an animation), a picture stored with its source's own
+    // bytes (a negative limit) and one that needs no change are copied as
+    // they came; a photo whose orientation asks for a turn is stored turned,
+    // with none left, whatever the limit (every reader then sees it upright,
+    // the toolkit's own and the server's included, and its size is its
+    // header's): a JPEG that needs no reduction by a lossless turn of its
+    // blocks where that gives exactly the turned pixels; everything else is
+    // decoded at the size it is stored at and encoded once.
+    const ImageOrientation::Transformations turn = ImageOrientation::ofFile(info.sourcePath);
+    const QSize shown = imageFileSize(info.sourcePath);
+    const bool known = shown.width() >= 1 && shown.height() >= 1;
+    const bool keepBytes = mMaxWidth < 0 || mMaxHeight < 0;
+    const bool reduces = mMaxWidth >= 1 && mMaxHeight >= 1;
+    const QSize storedSize =
+        known && reduces ? sizeForArea(shown, QSize(mMaxWidth, mMaxHeight), Qt::KeepAspectRatio)
+                         : shown;
+    // What is stored is read whole by the editor and the publication.
+    if (known && !PictureDecodingBound::admits(info.sourcePath, shown, storedSize))
+        return false;
+
+    const bool upright = turn == QImageIOHandler::TransformationNone;
+    const bool unchanged = storedFormat == sourceFormat && storedSize == shown;
+    if (known
+        && (storedFormat == QLatin1String("gif") || (upright && (keepBytes || unchanged)))) {
+        if (!isReadablePicture(info.sourcePath, shown)
+            || !FileSystemUtil::copyFile(info.sourcePath, info.destinationPath))
+            return false;
+        info.width = storedSize.width();
+        info.height = storedSize.height();
+        return true;
+    }
+    if (known && !upright && storedSize == shown && sourceFormat == QLatin1String("jpeg")) {
+        const JpegLosslessTurn::Outcome outcome =
+            JpegLosslessTurn::write(info.sourcePath, info.destinationPath, turn);
+        if (outcome == JpegLosslessTurn::Outcome::Refused)
+            return false;
+        if (outcome == JpegLosslessTurn::Outcome::Turned) {
+            info.width = shown.width();
+            info.height = shown.height();
+            return true;
+        }
+    }
+
     ImageLoadRequest request;
     request.setSource(info.sourcePath);
     // The import limit counts pixels: a long banner within it keeps its size.
     request.setAreaSize(QSize(mMaxWidth, mMaxHeight));
-    request.setAspectRatioMode(1);
+    request.setAspectRatioMode(Qt::KeepAspectRatio);
     request.setOutput(info.destinationPath, storedFormat.toLatin1().constData(),
                       storedFormat == QLatin1String("png") ? 0 : 100);
     request.setMakePixmap(false);
@@ -514,25 +574,21 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     const QImage image = loader.loadNow(request);
     if (image.isNull() || !QFileInfo::exists(info.destinationPath))
         return false;
-
     info.width = image.width();
     info.height = image.height();
-    // No GIF encoder keeps an animation: a GIF is stored as it came. A
-    // negative limit keeps the source's own bytes whatever the format, and
-    // so does an image that needs no change: encoding it again (at the
-    // highest quality) only makes a larger file of the same picture. A
-    // photo whose orientation asks for a turn is stored turned, with none
-    // left, whatever the limit: every reader then sees it upright, the
-    // toolkit's own and the server's included, and its size is its
-    // header's.
-    const bool upright =
-        loader.request().appliedOrientation() == QImageIOHandler::TransformationNone;
-    const QImageReader reader(info.sourcePath);
-    const bool unchanged = storedFormat == sourceFormat && reader.size() == image.size();
-    if (storedFormat == QLatin1String("gif")
-        || (upright && (mMaxWidth < 0 || mMaxHeight < 0 || unchanged)))
-        FileSystemUtil::copyFile(info.sourcePath, info.destinationPath);
     return true;
+}
+
+bool AsyncImageInsertion::isReadablePicture(const QString &path, const QSize &shown)
+{
+    // An eighth of its size is enough to tell: libjpeg then decodes a JPEG
+    // from its first coefficients alone.
+    ImageLoadRequest request(path);
+    request.setTargetSize(QSize(std::max(1, shown.width() / 8), std::max(1, shown.height() / 8)));
+    request.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    request.setMakePixmap(false);
+    QImage image;
+    return request.load(&image, nullptr);
 }
 
 QString AsyncImageInsertion::registerResult(InfoInsertion &info, bool addToFolder)

@@ -19,7 +19,8 @@ class VirtualFolder;
 // upright where its orientation asks for a turn (and stored with none left),
 // reduced to the application's import limit, stored under a safe name that
 // is free in its folder, and not stored twice: an image whose content is
-// registered already is reused.
+// registered already is reused. A picture whose decoding, or whose stored
+// copy, would pass PictureDecodingBound is refused from its header.
 //
 // The images come from prepared records or from dropped or pasted data
 // (local files, web addresses, image data). execWithProgress() runs the work
@@ -114,6 +115,9 @@ private:
     // Fetches a web address into folder; the path of the file, or empty.
     QString download(const QString &address, const QString &folder) const;
     bool savePastedImage(QWidget *dialogParent, const QImage &image, InfoInsertion &info);
+    static bool confirmResize(QWidget *parent, const QSize &size);
+    // Whether the picture at path, shown at shown, decodes: read reduced.
+    static bool isReadablePicture(const QString &path, const QSize &shown);
 
     QVector<InfoInsertion> mItems;
     QVector<InfoInsertion> mResults;

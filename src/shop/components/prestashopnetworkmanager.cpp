@@ -1,5 +1,6 @@
 #include "shop/components/prestashopnetworkmanager.h"
 
+#include "core/foundation/picturedecodingbound.h"
 #include "core/foundation/prestashopjson.h"
 
 #include <QAuthenticator>
@@ -137,8 +138,9 @@ void PrestaShopNetworkManager::internal_finished(QNetworkReply *reply)
             emit jsonFinished(reply, map);
             emit jsonFinished(reply, map, body);
         } else {
-            QPixmap picture;
-            picture.loadFromData(body);
+            // The shop's answer is read within the decoding bound.
+            const QPixmap picture = QPixmap::fromImage(
+                PictureDecodingBound::readData(body, reply->url().toString()));
             emit imageFinished(reply, picture);
             emit imageFinished(reply, picture, body);
         }

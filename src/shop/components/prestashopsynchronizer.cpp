@@ -1,5 +1,6 @@
 #include "shop/components/prestashopsynchronizer.h"
 
+#include "core/foundation/picturedecodingbound.h"
 #include "core/foundation/storedfilewriter.h"
 #include "core/serialization/md5.h"
 #include "model/site/webproject.h"
@@ -343,7 +344,8 @@ QPixmap PrestaShopSynchronizer::image(const QString &lang, int productId)
     const QString folder = cacheFolder();
     if (!folder.isEmpty()) {
         const QString path = imageCachePath(lang, productId);
-        if (picture.load(path) && !QPixmapCache::insert(key, picture))
+        picture = QPixmap::fromImage(PictureDecodingBound::readFile(path));
+        if (!picture.isNull() && !QPixmapCache::insert(key, picture))
             qWarning("%s: Can not insert pixmap in cache %s", Q_FUNC_INFO,
                      path.toLocal8Bit().constData());
     }
@@ -513,13 +515,14 @@ void PrestaShopSynchronizer::jsonFinished(QNetworkReply *reply, const QVariantMa
 }
 
 void PrestaShopSynchronizer::imageFinished(QNetworkReply *reply, const QPixmap &picture,
-                                           const QByteArray &bytes)
+                                           const QByteArray &)
 {
     const QUrl address = reply->request().url();
     const QPair<QString, int> owner = mImageRequests.value(address, qMakePair(QString(), 0));
     const QString path = imageCachePath(owner.first, owner.second);
-    QPixmap framed(picture.size());
-    if (framed.loadFromData(bytes)) {
+    // Decoded by the network manager, within the decoding bound.
+    QPixmap framed = picture;
+    if (!framed.isNull()) {
         {
             QPainter painter(&framed);
             painter.setPen(QPen(Qt::black, 1));

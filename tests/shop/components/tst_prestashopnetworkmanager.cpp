@@ -4,9 +4,12 @@
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -343,6 +346,41 @@ private slots:
         QCOMPARE(jsonReplies, QList<QNetworkReply *>{asJson});
         QCOMPARE(imageReplies, QList<QNetworkReply *>{asImage});
         QCOMPARE(pictureSize, QSize(20, 10));
+    }
+
+    // A shop's picture whose header claims 20000 x 20000 pixels is refused
+    // from its header, not decoded.
+    void pictureClaimingAHugeSizeIsRefused()
+    {
+        QByteArray claiming;
+        QBuffer buffer(&claiming);
+        buffer.open(QIODevice::WriteOnly);
+        QImage small(16, 16, QImage::Format_RGB32);
+        small.fill(Qt::darkGreen);
+        QVERIFY(small.save(&buffer, "JPEG"));
+        const int frame = claiming.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(frame > 0);
+        for (const int offset : {5, 7}) {
+            claiming[frame + offset] = char(20000 >> 8);
+            claiming[frame + offset + 1] = char(20000 & 0xFF);
+        }
+        LocalHttpServer shop;
+        QVERIFY(shop.isListening());
+        LocalHttpServer::Response answer;
+        answer.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/jpeg")));
+        answer.body = claiming;
+        shop.route("/img/p/huge.jpg", answer);
+
+        PrestaShopNetworkManager manager;
+        QSignalSpy pictures(&manager, QOverload<QNetworkReply *, const QPixmap &>::of(
+                                          &PrestaShopNetworkManager::imageFinished));
+        const QUrl address = shop.url("/img/p/huge.jpg");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(
+                                 address.toString() + QStringLiteral(": the picture states 20000 × 20000"))));
+        QVERIFY(manager.getImage(QNetworkRequest(address)));
+        QVERIFY(pictures.wait(10000));
+        QVERIFY(pictures.at(0).at(1).value<QPixmap>().isNull());
     }
 
     void untrackedRepliesEmitNothing()

@@ -1,0 +1,180 @@
+#include "model/resources/asyncimageinsertion.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
+
+#include "support/orientedphoto.h"
+#include "support/testprogram.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+// Pictures whose header claims a huge size (a few hundred bytes may claim
+// 65500 × 65500), imported through the program's own import in a process
+// that may not use more than 1 GB of address space: each is stored
+// reduced, or refused with a warning naming it and its stated size; no
+// allocation ever fails.
+class tst_BoundedImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importedWithinTheBound_data();
+    void importedWithinTheBound();
+};
+
+namespace {
+
+const char ChildImportArgument[] = "--child-import";
+constexpr rlim_t ChildAddressSpace = rlim_t(1) << 30;
+
+// A small JPEG whose header states width × height, with the EXIF
+// orientation given (none for 0).
+QByteArray claimingJpeg(int width, int height, int orientation)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 140, 200));
+    if (!picture.save(&buffer, "JPEG", 90))
+        return QByteArray();
+    // The frame header: marker, length, precision, then height and width.
+    const int frame = encoded.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        return QByteArray();
+    encoded[frame + 5] = char(height >> 8);
+    encoded[frame + 6] = char(height & 0xFF);
+    encoded[frame + 7] = char(width >> 8);
+    encoded[frame + 8] = char(width & 0xFF);
+    if (orientation == 0)
+        return encoded;
+    return encoded.left(2) + OrientedPhoto::app1Segment(OrientedPhoto::exifPayload(orientation))
+        + encoded.mid(2);
+}
+
+// The child: imports the file under the address-space bound and prints
+// "stored W H" or "failed".
+int importUnderBound(const QString &source, const QString &folder, int limit)
+{
+    const rlimit bound{ChildAddressSpace, ChildAddressSpace};
+    if (setrlimit(RLIMIT_AS, &bound) != 0)
+        return 2;
+    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(limit);
+    AsyncImageInsertion insertion(nullptr, {}, nullptr);
+    InfoInsertion info;
+    info.sourcePath = source;
+    info.virtualPath = QStringLiteral("Imports");
+    info.targetFolder = folder + QLatin1Char('/');
+    insertion.importImage(info);
+    if (info.loadFailed) {
+        std::printf("failed\n");
+    } else {
+        const QImage stored(info.destinationPath);
+        std::printf("stored %d %d %d %d\n", info.width, info.height, stored.width(),
+                    stored.height());
+    }
+    return 0;
+}
+
+} // namespace
+
+void tst_BoundedImport::importedWithinTheBound_data()
+{
+    QTest::addColumn<QSize>("claimed");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QSize>("storedSize");
+
+    const QSize refused(0, 0);
+    for (const int orientation : {0, 6}) {
+        QTest::addRow("20000 x 20000, orientation %d, reduced", orientation)
+            << QSize(20000, 20000) << orientation << 1024 << QSize(1024, 1024);
+        QTest::addRow("65500 x 65500, orientation %d, reduced", orientation)
+            << QSize(65500, 65500) << orientation << 1024 << QSize(1023, 1023);
+        QTest::addRow("20000 x 20000, orientation %d, no limit", orientation)
+            << QSize(20000, 20000) << orientation << 0 << refused;
+        QTest::addRow("65500 x 65500, orientation %d, bytes kept", orientation)
+            << QSize(65500, 65500) << orientation << -1 << refused;
+    }
+    QTest::newRow("65500 x 4000, orientation 6, reduced")
+        << QSize(65500, 4000) << 6 << 1024 << QSize(253, 4143);
+}
+
+void tst_BoundedImport::importedWithinTheBound()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("The sanitizer reserves more address space than the bound gives.");
+#endif
+    QFETCH(QSize, claimed);
+    QFETCH(int, orientation);
+    QFETCH(int, limit);
+    QFETCH(QSize, storedSize);
+
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    const QString source = sources.filePath(QStringLiteral("scan 2024.jpg"));
+    const QByteArray bytes = claimingJpeg(claimed.width(), claimed.height(), orientation);
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+
+    QProcess child;
+    // Each thread of the toolkit's pool (the smooth scaling of a large
+    // picture starts them all) would otherwise reserve 64 MB of address
+    // space for its own heap that it never uses: the bound is on what the
+    // import takes, not on what the C library reserves.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("2"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                TestProgram::childArguments({QString::fromLatin1(ChildImportArgument), source,
+                                             site.path(), QString::number(limit)}));
+    QVERIFY(child.waitForFinished(240000));
+    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(errors));
+    // Nothing was asked of the system that the bound refused.
+    QVERIFY2(!errors.contains(QLatin1String("out of memory"), Qt::CaseInsensitive)
+                 && !errors.contains(QLatin1String("Insufficient memory")),
+             qPrintable(errors));
+
+    const QString outcome = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    // As the header states it, shown upright.
+    const QSize shown = orientation == 6 ? claimed.transposed() : claimed;
+    if (storedSize.isEmpty()) {
+        QCOMPARE(outcome, QStringLiteral("failed"));
+        QVERIFY2(errors.contains(source)
+                     && errors.contains(QStringLiteral("%1 × %2").arg(shown.width()).arg(
+                         shown.height())),
+                 qPrintable(errors));
+    } else {
+        QCOMPARE(outcome, QStringLiteral("stored %1 %2 %1 %2")
+                              .arg(storedSize.width())
+                              .arg(storedSize.height()));
+    }
+}
+
+static int run_tst_boundedimport(int argc, char *argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], ChildImportArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return importUnderBound(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                QString::fromLocal8Bit(argv[4]).toInt());
+    }
+    QCoreApplication app(argc, argv);
+    tst_BoundedImport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_boundedimport)
+
+#include "tst_boundedimport.moc"
