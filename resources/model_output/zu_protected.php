@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuFiles, $zuFolders, $zuLinks)
 require_once __DIR__ . '/zuPrivateData.php';
 

@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // Where the site's blog comments are kept: one table, "zu_blog_comments",
 // in the database of the web space's settings (MySQL or SQLite), made when
 // it is missing. Every value goes to the database as a bound parameter.

@@ -1,0 +1,196 @@
+"""A members' page behind the site password, published and served by php-cli,
+as a member and a stranger meet it: a member logged in once gets the page
+itself from every link that leads to it (the menu, the language entry,
+Back), in the link's language, and logs out from each copy; the site in a
+sub-folder whose name needs encoding keeps its members logged in; PHP's
+own warnings never reach an answer.
+
+The fixture (runtime_site.cpp, "members"): French first, English second;
+"index" and the protected "membres" with a menu (home, members, the other
+language), "membres" with a text of each language and a picture of its
+own; site password "secret"."""
+
+import http.client
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from test_accessibility import axe_serious
+
+MEMBERS_TEXT = {'fr': 'Texte des membres', 'en': 'Members text'}
+LOG_OUT = {'fr': 'Se d\u00e9connecter', 'en': 'Log out'}
+PAGES = {'fr': 'trelm_membres.html', 'en': 'trelm_membres_en.html'}
+
+# The members' page is shown: its text and every picture it names loaded,
+# no password field anywhere.
+SHOWS_MEMBERS = ('return document.readyState === "complete"'
+                 ' && document.body.innerText.indexOf(arguments[0]) >= 0'
+                 ' && !document.querySelector("input.zuInputPassword")'
+                 ' && document.images.length > 0'
+                 ' && Array.prototype.every.call(document.images, function (i) {'
+                 '      return i.complete && i.naturalWidth > 0; })')
+# The prompt is shown, and nothing of the members' page.
+SHOWS_PROMPT = ('var f = document.querySelector("input.zuInputPassword");'
+                ' return document.readyState === "complete" && !!f'
+                ' && getComputedStyle(document.getElementById("ov-password-form-layer"))'
+                '      .visibility === "visible"'
+                ' && f.offsetParent !== null'
+                ' && document.body.innerText.indexOf(arguments[0]) < 0')
+
+
+def start_php(root, *settings, user=None):
+    """php-cli's web server over root with the given -d settings, run as
+    user when given; (process, address)."""
+    port = browser.free_port()
+    command = []
+    if user:
+        command = ['setpriv', '--reuid=' + user, '--regid=nogroup', '--clear-groups']
+    command += ['php']
+    for setting in settings:
+        command += ['-d', setting]
+    command += ['-S', '127.0.0.1:%d' % port, '-t', root]
+    process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    end = time.time() + browser.LOAD_TIMEOUT
+    while True:
+        try:
+            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            return process, 'http://127.0.0.1:%d/' % port
+        except OSError:
+            if process.poll() is not None or time.time() > end:
+                stop_php(process)
+                raise RuntimeError('php did not start')
+            time.sleep(0.05)
+
+
+def stop_php(process):
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def request(base, path, body=None, cookie=None, length=None):
+    """(status, headers, body) of a GET, or of a POST of body (bytes)."""
+    headers = {}
+    if cookie:
+        headers['Cookie'] = cookie
+    if body is not None:
+        headers['Content-Type'] = 'application/x-www-form-urlencoded'
+    address = urllib.parse.urlsplit(base)
+    connection = http.client.HTTPConnection('127.0.0.1', address.port,
+                                            timeout=browser.LOAD_TIMEOUT)
+    try:
+        connection.request('POST' if body is not None else 'GET', address.path + path,
+                           body=body, headers=headers)
+        reply = connection.getresponse()
+        return reply.status, reply.getheaders(), reply.read()
+    finally:
+        connection.close()
+
+
+def start_nginx_fpm(folder, *settings):
+    """nginx in front of PHP-FPM over folder, PHP with the given pool
+    settings ("name=value"), as a host runs them; (processes, scratch
+    folder, address)."""
+    scratch = tempfile.mkdtemp(prefix='quillora-fpm-')
+    # nginx takes a "$" in a path for a variable.
+    root = os.path.join(scratch, 'site')
+    os.symlink(folder, root)
+    fpm_port = browser.free_port()
+    with open(os.path.join(scratch, 'fpm.conf'), 'w') as conf:
+        conf.write('[global]\nerror_log = %s/fpm.log\ndaemonize = no\n'
+                   '[site]\nlisten = 127.0.0.1:%d\npm = static\npm.max_children = 2\n'
+                   % (scratch, fpm_port))
+        for setting in settings:
+            name, value = setting.split('=', 1)
+            conf.write('php_value[%s] = %s\n' % (name, value))
+    port = browser.free_port()
+    temporary = ''.join('%s_temp_path %s/%s;\n' % (kind, scratch, kind)
+                        for kind in ('client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'))
+    with open(os.path.join(scratch, 'nginx.conf'), 'w') as conf:
+        conf.write('daemon off;\nmaster_process off;\n%spid %s/nginx.pid;\n'
+                   'error_log %s/error.log;\nevents {}\nhttp {\naccess_log off;\n%s'
+                   'server {\nlisten 127.0.0.1:%d;\nroot %s;\n'
+                   'location ~ \\.php$ {\ninclude /etc/nginx/fastcgi_params;\n'
+                   'fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;\n'
+                   'fastcgi_pass 127.0.0.1:%d;\n}\n}\n}\n'
+                   % ('user root;\n' if os.geteuid() == 0 else '', scratch, scratch, temporary,
+                      port, root, fpm_port))
+    fpm_program = shutil.which('php-fpm8.2', path='/usr/sbin:/usr/bin') or 'php-fpm'
+    processes = [subprocess.Popen([fpm_program, '-F', '-R', '-n', '-y',
+                                   os.path.join(scratch, 'fpm.conf')],
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL),
+                 subprocess.Popen(['/usr/sbin/nginx', '-p', scratch, '-c',
+                                   os.path.join(scratch, 'nginx.conf')],
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)]
+    end = time.time() + browser.LOAD_TIMEOUT
+    for wanted in (fpm_port, port):
+        while True:
+            try:
+                socket.create_connection(('127.0.0.1', wanted), timeout=1).close()
+                break
+            except OSError:
+                if any(p.poll() is not None for p in processes) or time.time() > end:
+                    for process in processes:
+                        stop_php(process)
+                    shutil.rmtree(scratch, ignore_errors=True)
+                    raise RuntimeError('nginx or PHP-FPM did not start')
+                time.sleep(0.05)
+    return processes, scratch, 'http://127.0.0.1:%d/' % port
+
+
+class TestWarningsKeptOut(unittest.TestCase):
+    """A post over PHP's size limit where PHP shows its errors (its default
+    without a php.ini), under nginx and PHP-FPM: the gate and the forms'
+    scripts answer without naming the site's folder."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site('forms', True)
+        cls.members = None
+        cls.servers = []
+        cls.scratch = None
+        try:
+            cls.members = browser.Site('members', True)
+            shutil.copytree(cls.members.output, os.path.join(cls.site.output, 'club'))
+            cls.servers, cls.scratch, cls.base = start_nginx_fpm(
+                cls.site.output, 'display_errors=1', 'display_startup_errors=1',
+                'error_reporting=-1', 'post_max_size=1K')
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in cls.servers:
+            stop_php(process)
+        if cls.scratch:
+            shutil.rmtree(cls.scratch, ignore_errors=True)
+        if cls.members is not None:
+            cls.members.close()
+        cls.site.close()
+
+    def test_no_answer_names_the_site_folder(self):
+        scripts = sorted(name for name in os.listdir(self.site.output)
+                         if name.startswith('zu_form_post_'))
+        self.assertTrue(scripts)
+        posted = b'zu_password=' + b'x' * 4096
+        for path in ['club/zu_protected.php?page=' + PAGES['fr']] + scripts:
+            with self.subTest(path=path):
+                status, headers, body = request(self.base, path, posted)
+                self.assertNotIn(self.scratch.encode(), body)
+                self.assertNotIn(os.path.realpath(self.site.output).encode(), body)
+                self.assertNotIn(b'headers already sent', body)
