@@ -41,12 +41,38 @@ function zuGateParameter($name)
     return isset($_GET[$name]) && is_string($_GET[$name]) ? $_GET[$name] : '';
 }
 
+// The folder of this script as the visitor's browser names it, which is
+// what a browser compares a cookie's path with: the address it asked for,
+// each segment encoded as it sent it ("/mon%20club/", "/a,b/"), when that
+// address is this script's; else the script's folder encoded segment by
+// segment.
+function zuGateCookiePath()
+{
+    $script = str_replace('\\', '/', (string)$_SERVER['SCRIPT_NAME']);
+    $folder = substr($script, 0, strrpos($script, '/') + 1);
+    $asked = isset($_SERVER['REQUEST_URI']) ? (string)$_SERVER['REQUEST_URI'] : '';
+    $cut = strpos($asked, '?');
+    if ($cut !== false)
+        $asked = substr($asked, 0, $cut);
+    $askedFolder = substr($asked, 0, strrpos($asked, '/') + 1);
+    if ($askedFolder !== '' && $askedFolder[0] === '/' && rawurldecode($askedFolder) === $folder
+        && preg_match('/\A[\x21-\x3a\x3c-\x7e]+\z/', $askedFolder) === 1)
+        return $askedFolder;
+    $folder = $folder === '' ? '/' : $folder;
+    return implode('/', array_map('rawurlencode', explode('/', $folder)));
+}
+
+// The cookie is written by hand: setcookie() refuses a path that holds a
+// comma, which browsers take as it is.
 function zuGateSetCookie($value, $expires)
 {
-    $path = rtrim(str_replace('\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/';
-    setcookie(ZU_GATE_COOKIE, $value, array('expires' => $expires, 'path' => $path,
-        'httponly' => true, 'samesite' => 'Lax',
-        'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off'));
+    $cookie = ZU_GATE_COOKIE . '=' . ($value === '' ? 'deleted' : rawurlencode($value));
+    if ($expires > 0)
+        $cookie .= '; expires=' . gmdate('D, d M Y H:i:s', $expires) . ' GMT; Max-Age=0';
+    $cookie .= '; path=' . zuGateCookiePath() . '; HttpOnly; SameSite=Lax';
+    if (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off')
+        $cookie .= '; secure';
+    header('Set-Cookie: ' . $cookie, false);
 }
 
 // The key the gate signs its logins with, "" without a private place. Its

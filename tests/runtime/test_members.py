@@ -99,6 +99,67 @@ def request(base, path, body=None, cookie=None, length=None):
         connection.close()
 
 
+class MemberSteps:
+    """What a visitor does on the members' page."""
+
+    def new_visitor(self):
+        self.fresh_session()
+        # Every cookie of the browser, whatever page the tab shows.
+        self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
+
+    def log_in(self, address, language):
+        self.driver.get(address)
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+        self.element('input.zuInputPassword').send_keys('secret\n')
+        self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+
+    def entry(self, label):
+        """A top-level entry of the page's menu."""
+        return self.driver.find_element('css selector', 'div.zu-dynmenu').find_element(
+            'xpath', './/*[contains(@class, "zuDynmenu-item")][normalize-space(.)="%s"]' % label)
+
+
+class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
+    """The same site published into sub-folders whose names a browser
+    encodes, or keeps as they are, in its addresses."""
+    fixture = 'members'
+    publish = True
+    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9']
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site(cls.fixture, cls.publish)
+        cls.root = tempfile.mkdtemp(prefix='quillora-folders-')
+        cls.php = None
+        try:
+            for folder in cls.FOLDERS:
+                shutil.copytree(cls.site.output, os.path.join(cls.root, folder), symlinks=True)
+            # PHP's default without a php.ini shows its errors.
+            cls.php, cls.base = start_php(cls.root, 'display_errors=1')
+            cls.driver = browser.browser()
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.php is not None:
+            stop_php(cls.php)
+        shutil.rmtree(cls.root, ignore_errors=True)
+        cls.site.close()
+
+    def test_members_stay_logged_in(self):
+        for folder in self.FOLDERS:
+            with self.subTest(folder=folder):
+                self.new_visitor()
+                page = self.base + urllib.parse.quote(folder) + '/' + PAGES['fr']
+                self.log_in(page, 'fr')
+                # The next visit to the gate's page needs no password.
+                self.driver.get(self.base + urllib.parse.quote(folder)
+                                + '/zu_protected.php?page=' + PAGES['fr'])
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+
+
 def start_nginx_fpm(folder, *settings):
     """nginx in front of PHP-FPM over folder, PHP with the given pool
     settings ("name=value"), as a host runs them; (processes, scratch
