@@ -1,7 +1,7 @@
 <?php
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
-// @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuFiles, $zuFolders, $zuLinks)
+// @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuPageLanguages, $zuClosedPages, $zuFiles, $zuFolders, $zuLinks)
 require_once __DIR__ . '/zuPrivateData.php';
 
 define('ZU_GATE_COOKIE', 'zu_protected_session');
@@ -201,12 +201,27 @@ function zuGateClosed()
     header('Content-Type: text/html; charset=utf-8');
     $problem = zuPrivateProblem();
     if ($problem === ZU_PRIVATE_PLACE_TAKEN)
-        echo ZU_GATE_TAKEN_PAGE;
+        echo zuGateClosedPage('taken');
     elseif ($problem === ZU_PRIVATE_NOT_WRITTEN)
-        echo ZU_GATE_UNWRITTEN_PAGE;
+        echo zuGateClosedPage('unwritten');
     else
-        echo ZU_GATE_CLOSED_PAGE;
+        echo zuGateClosedPage('closed');
     exit;
+}
+
+// The closed page of kind ("closed", "taken", "unwritten") in the
+// language of the page asked for; in the site's language for a page of
+// none.
+function zuGateClosedPage($kind)
+{
+    global $zuPageLanguages, $zuClosedPages;
+    $page = zuGateParameter('page');
+    $language = isset($zuPageLanguages[$page]) ? $zuPageLanguages[$page] : '';
+    if (isset($zuClosedPages[$language][$kind]))
+        return $zuClosedPages[$language][$kind];
+    if ($kind === 'taken')
+        return ZU_GATE_TAKEN_PAGE;
+    return $kind === 'unwritten' ? ZU_GATE_UNWRITTEN_PAGE : ZU_GATE_CLOSED_PAGE;
 }
 
 // The protected files and folders a document names, in whatever form it

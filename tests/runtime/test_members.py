@@ -255,3 +255,47 @@ class TestWarningsKeptOut(unittest.TestCase):
                 self.assertNotIn(self.scratch.encode(), body)
                 self.assertNotIn(os.path.realpath(self.site.output).encode(), body)
                 self.assertNotIn(b'headers already sent', body)
+
+
+class TestClosedPageSpeaksThePageLanguage(unittest.TestCase):
+    """A server whose PHP runs as another account that may write neither in
+    the site's folder nor in its temporary folder: the gate checks no
+    password and says why, in the language of the page asked for."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site('members', True)
+        cls.php = None
+        try:
+            # The server's account reads the site and writes nowhere, as
+            # after an upload that leaves files 644 and folders 755.
+            os.chmod(cls.site.folder, 0o755)
+            for folder, _, files in os.walk(cls.site.folder):
+                os.chmod(folder, 0o755)
+                for name in files:
+                    os.chmod(os.path.join(folder, name), 0o644)
+            cls.temporary = tempfile.mkdtemp(prefix='quillora-closed-')
+            os.chmod(cls.temporary, 0o755)
+            cls.php, cls.base = start_php(cls.site.output, 'sys_temp_dir=' + cls.temporary,
+                                          user='nobody')
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.php is not None:
+            stop_php(cls.php)
+        shutil.rmtree(cls.temporary, ignore_errors=True)
+        cls.site.close()
+
+    def test_closed_page_in_each_language(self):
+        for language, text in [('fr', 'aucun endroit o\u00f9 garder les connexions'),
+                               ('en', 'no place to keep logins and password tries')]:
+            with self.subTest(language=language):
+                status, headers, body = request(self.base, 'zu_protected.php?page='
+                                                + PAGES[language], b'zu_password=secret')
+                self.assertEqual(status, 503)
+                page = body.decode('utf-8')
+                self.assertIn('<html lang="%s">' % language, page)
+                self.assertIn(text, page.replace('\u2019', "'"))

@@ -124,9 +124,18 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
         + QStringLiteral("</div>\n");
 }
 
-void ProtectedPagesGate::addPage(const QString &pageFileName)
+void ProtectedPagesGate::addPage(const QString &pageFileName, const QString &language)
 {
     m_pages.insert(pageFileName, contentFileName(pageFileName));
+    if (!language.isEmpty())
+        m_pageLanguages.insert(pageFileName, language);
+}
+
+QStringList ProtectedPagesGate::pageLanguages() const
+{
+    QStringList languages = m_pageLanguages.values();
+    languages.removeDuplicates();
+    return languages;
 }
 
 void ProtectedPagesGate::addFile(const QString &publishedName)
@@ -149,10 +158,21 @@ QString ProtectedPagesGate::closedPage(const QString &language, const QString &t
         .arg(lang, text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
 }
 
-QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed) const
+QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed,
+                                          const QMap<QString, ClosedPages> &byLanguage) const
 {
     QString settings = QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
     settings += QStringLiteral("$zuPages = ") + phpArray(m_pages) + QStringLiteral(";\n");
+    settings += QStringLiteral("$zuPageLanguages = ") + phpArray(m_pageLanguages)
+        + QStringLiteral(";\n");
+    QString closedPages = QStringLiteral("array(\n");
+    for (auto it = byLanguage.cbegin(); it != byLanguage.cend(); ++it)
+        closedPages += QStringLiteral("    %1 => ").arg(phpString(it.key()))
+            + phpArray({{QStringLiteral("closed"), it->noPlace},
+                        {QStringLiteral("taken"), it->placeTaken},
+                        {QStringLiteral("unwritten"), it->notWritten}})
+            + QStringLiteral(",\n");
+    settings += QStringLiteral("$zuClosedPages = ") + closedPages + QStringLiteral(");\n");
     settings += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
     QString folders = QStringLiteral("array(");
     for (const QString &folder : m_folders)

@@ -51,7 +51,10 @@ public:
     // its query, too many of them with "zu_wait=<seconds>", which the
     // page's runtime shows as a refusal.
     static QString passwordForm(const QString &pageFileName, const QString &prompt);
-    void addPage(const QString &pageFileName);
+    // A page in language, whose closed page is in that language.
+    void addPage(const QString &pageFileName, const QString &language = QString());
+    // The languages of the listed pages.
+    QStringList pageLanguages() const;
     bool isEmpty() const { return m_pages.isEmpty(); }
     // The content files of the listed pages.
     QStringList contentFiles() const { return m_pages.values(); }
@@ -75,8 +78,10 @@ public:
     };
     // The gate's PHP code for the listed pages and files, checking
     // passwords against the digest of digestFileName(), with the closed
-    // pages for where it cannot. It holds no secret.
-    QByteArray gateScript(const ClosedPages &closed) const;
+    // pages for where it cannot: those of the page's language in
+    // byLanguage, else closed. It holds no secret.
+    QByteArray gateScript(const ClosedPages &closed,
+                          const QMap<QString, ClosedPages> &byLanguage = {}) const;
     // The page a visitor gets for a password where the gate can keep no
     // login: text (plain, its lines kept) in language.
     static QString closedPage(const QString &language, const QString &text);
@@ -90,6 +95,7 @@ public:
 
 private:
     QMap<QString, QString> m_pages;
+    QMap<QString, QString> m_pageLanguages;
     QMap<QString, QString> m_files;
     QStringList m_folders;
 };

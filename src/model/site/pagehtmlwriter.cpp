@@ -140,13 +140,18 @@ QString firstScreenPicture(QStringView content, QString *srcset)
     return best;
 }
 
+// The language of the page's messages.
+QString pageMessageLanguage(const HTMLGenerationContext *context)
+{
+    const WebProject *site = context->project();
+    return context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+}
+
 // In the page's language, as the page's messages are.
 QString protectedPagePrompt(const HTMLGenerationContext *context)
 {
     static const char *const key = "ext-message:This page is protected\nPlease type your password";
-    const WebProject *site = context->project();
-    const QString language =
-        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    const QString language = pageMessageLanguage(context);
     QString prompt = LanguageSupport::translateIn("WebPagedata", key, language);
     // The message is a key: untranslated, its English text follows the tag.
     const QString tag = QStringLiteral("ext-message:");
@@ -203,7 +208,7 @@ bool PageHtmlWriter::generate(bool *unchanged)
         // page's own changes.
         const QString content = ProtectedPagesGate::contentFileName(fileName);
         const bool contentUpToDate = run->registerPageFile(content, m_page.modificationId());
-        run->addProtectedPage(fileName);
+        run->addProtectedPage(fileName, pageMessageLanguage(m_context));
         upToDate = upToDate && contentUpToDate;
     }
     m_context->setOutputEnabled(!upToDate);
