@@ -300,7 +300,11 @@ function zuGateKeeps($name)
 
 if (defined('ZU_PROTECTED_GATE_LIBRARY'))
     return;
-header('Cache-Control: private, no-store');
+// No answer of the gate is kept, by the browser or on the way: after a
+// logout, Back and the page's address ask the gate again.
+header('Cache-Control: private, no-store, no-cache, must-revalidate, max-age=0');
+header('Pragma: no-cache');
+header('Expires: Thu, 01 Jan 1970 00:00:01 GMT');
 header('X-Content-Type-Options: nosniff');
 
 // A script names a file after its folder's gate address unencoded, as it
@@ -328,7 +332,15 @@ if (!isset($zuPages[$zuPage])) {
     exit;
 }
 $zuToken = zuGateSession();
-if (zuGateParameter('zu_logout') === '1') {
+// The page's own file asks whether the visitor is logged in, and then
+// shows the page itself in place of the form.
+if (zuGateParameter('zu_session') === '1') {
+    header('Content-Type: application/json');
+    echo $zuToken !== '' ? '{"member":true}' : '{"member":false}';
+    exit;
+}
+if (zuGateParameter('zu_logout') === '1'
+    || (isset($_POST['zu_logout']) && $_POST['zu_logout'] === '1')) {
     if ($zuToken !== '')
         zuGateCloseSession($zuToken);
     header('Location: ' . rawurlencode($zuPage), true, 303);
@@ -336,15 +348,21 @@ if (zuGateParameter('zu_logout') === '1') {
 }
 $zuAdmitted = $zuToken !== '';
 $zuWait = 0;
-if (!$zuAdmitted && isset($_POST['zu_password']) && is_string($_POST['zu_password'])) {
-    if (zuGateKey() === '')
-        zuGateClosed();
-    $zuChecked = zuGateCheck($_POST['zu_password']);
-    if ($zuChecked === null)
-        zuGateClosed();
-    list($zuAdmitted, $zuWait) = $zuChecked;
-    if ($zuAdmitted && !zuGateOpenSession())
-        zuGateClosed();
+// A posted password is checked whatever the visitor's session: a wrong
+// one never admits.
+if (isset($_POST['zu_password'])) {
+    if (!is_string($_POST['zu_password']))
+        $zuAdmitted = false;
+    else {
+        if (zuGateKey() === '')
+            zuGateClosed();
+        $zuChecked = zuGateCheck($_POST['zu_password']);
+        if ($zuChecked === null)
+            zuGateClosed();
+        list($zuAdmitted, $zuWait) = $zuChecked;
+        if ($zuAdmitted && $zuToken === '' && !zuGateOpenSession())
+            zuGateClosed();
+    }
 }
 if (!$zuAdmitted) {
     // Back to the page's form; after a wrong password the page's own

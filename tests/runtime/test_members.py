@@ -119,6 +119,89 @@ class MemberSteps:
             'xpath', './/*[contains(@class, "zuDynmenu-item")][normalize-space(.)="%s"]' % label)
 
 
+class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
+    fixture = 'members'
+    publish = True
+    server = 'php'
+    router = True
+
+    def setUp(self):
+        super().setUp()
+        self.new_visitor()
+        self.site.clear_private('gate')
+
+    def test_a_member_gets_the_page_from_every_link(self):
+        self.log_in(self.url(PAGES['fr']), 'fr')
+        self.entry('Accueil').click()
+        self.wait_for('return location.pathname === "/index.html"'
+                      ' && document.readyState === "complete"')
+        # The menu entry, the language entry, then Back: each time the
+        # page itself, never the prompt.
+        steps = [('menu', lambda: self.entry('Membres').click(), 'fr'),
+                 ('language', lambda: self.entry('English').click(), 'en'),
+                 ('back', self.driver.back, 'fr')]
+        for name, step, language in steps:
+            with self.subTest(step=name):
+                step()
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+        # A bookmark of the page's own address.
+        self.driver.get(self.url(PAGES['en']))
+        self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['en'])
+
+    def test_a_wrong_password_never_admits_a_member(self):
+        self.log_in(self.url(PAGES['fr']), 'fr')
+        cookie = 'zu_protected_session=' + self.driver.get_cookie('zu_protected_session')['value']
+        status, headers, body = request(self.base, 'zu_protected.php?page=' + PAGES['fr'],
+                                        b'zu_password=wrong', cookie)
+        self.assertEqual(status, 303)
+        self.assertIn(('Location', PAGES['fr'] + '?zu_refused=1'), headers)
+        self.assertNotIn(MEMBERS_TEXT['fr'].encode(), body)
+        self.site.clear_private('gate')
+
+    def test_log_out_from_each_copy(self):
+        for language, page in sorted(PAGES.items()):
+            with self.subTest(language=language):
+                self.new_visitor()
+                self.site.clear_private('gate')
+                self.log_in(self.url(page), language)
+                cookie = ('zu_protected_session='
+                          + self.driver.get_cookie('zu_protected_session')['value'])
+                control = self.element('form.zu-gate-logout button')
+                self.assertEqual(control.text, LOG_OUT[language])
+                self.assertEqual(axe_serious(self, 'document.querySelector(".zu-gate-logout")'),
+                                 [])
+                # Reached from the keyboard, and used from it.
+                self.js('document.activeElement && document.activeElement.blur();')
+                for _ in range(40):
+                    if self.js('return document.activeElement === arguments[0]', control):
+                        break
+                    self.driver.switch_to.active_element.send_keys(Keys.TAB)
+                self.assertTrue(self.js('return document.activeElement === arguments[0]',
+                                        control))
+                control.send_keys(Keys.ENTER)
+                self.wait_for('return location.pathname === arguments[0]',
+                              browser.LOAD_TIMEOUT, '/' + page)
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                # The server refuses the old cookie.
+                status, headers, body = request(self.base, 'zu_protected.php?page=' + page,
+                                                cookie=cookie)
+                self.assertEqual(status, 303)
+                self.assertIn(('Location', page), headers)
+                self.assertNotIn(MEMBERS_TEXT[language].encode(), body)
+                # Back shows the prompt, not what the browser saw before.
+                self.driver.back()
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+
+    def test_the_prompt_leads_home_in_its_language(self):
+        for language, home in [('fr', '/index.html'), ('en', '/index_en.html')]:
+            with self.subTest(language=language):
+                self.driver.get(self.url(PAGES[language]))
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                self.element('.zu-gate-home a').click()
+                self.wait_for('return location.pathname === arguments[0]',
+                              browser.LOAD_TIMEOUT, home)
+
+
 class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
     """The same site published into sub-folders whose names a browser
     encodes, or keeps as they are, in its addresses."""
@@ -154,9 +237,15 @@ class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
                 self.new_visitor()
                 page = self.base + urllib.parse.quote(folder) + '/' + PAGES['fr']
                 self.log_in(page, 'fr')
-                # The next visit to the gate's page needs no password.
+                # The next visit needs no password, by the gate's address,
+                # the page's own or the menu.
                 self.driver.get(self.base + urllib.parse.quote(folder)
                                 + '/zu_protected.php?page=' + PAGES['fr'])
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+                self.driver.get(page)
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+                self.driver.get(self.base + urllib.parse.quote(folder) + '/index.html')
+                self.entry('Membres').click()
                 self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
 
 

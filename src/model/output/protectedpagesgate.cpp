@@ -47,6 +47,19 @@ const TextTemplate &gateCode()
     return code;
 }
 
+// What the form's page runs to show a logged-in visitor the gate's page.
+const TextTemplate &promptCode()
+{
+    static const TextTemplate code(QStringLiteral(":/model_output/zu_protected_prompt.js"));
+    return code;
+}
+
+QString gateAddress(const QString &pageFileName)
+{
+    return ProtectedPagesGate::gateFileName() + QStringLiteral("?page=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(pageFileName));
+}
+
 } // namespace
 
 QString ProtectedPagesGate::gateFileName()
@@ -105,10 +118,14 @@ QByteArray ProtectedPagesGate::guardedFile(const QByteArray &bytes)
     return QByteArray(FileGuard) + bytes;
 }
 
-QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QString &prompt)
+QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QString &prompt,
+                                         const QString &homeAddress, const QString &homeText)
 {
-    const QString action = gateFileName() + QStringLiteral("?page=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(pageFileName));
+    const QString action = gateAddress(pageFileName);
+    QString home;
+    if (!homeAddress.isEmpty())
+        home = QStringLiteral("<p class='zu-gate-home'><a href='") + homeAddress.toHtmlEscaped()
+            + QStringLiteral("'>") + homeText.toHtmlEscaped() + QStringLiteral("</a></p>");
     return QStringLiteral("<div id='ov-password-form-layer' style='position:relative;z-index:100;"
                           "margin:auto;text-align:center;'>\n")
         + QStringLiteral("<form method='post' action='") + action.toHtmlEscaped()
@@ -120,8 +137,18 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
         // The prompt names the field for those who cannot see it beside it.
         + QStringLiteral("<input type='password' class='zuInputPassword' name='zu_password' "
                          "aria-labelledby='ov-password-form-layer-label' /><br />")
-        + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>")
-        + QStringLiteral("</div>\n");
+        + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>") + home
+        + QStringLiteral("</div>\n<script>\n") + promptCode().text()
+        + QStringLiteral("</script>\n");
+}
+
+QString ProtectedPagesGate::logoutControl(const QString &pageFileName, const QString &label)
+{
+    // A form of its own: a button that any keyboard reaches and that its
+    // text names, above the page's components wherever the page scrolls.
+    static const TextTemplate control(QStringLiteral(":/model_output/zu_protected_logout.html"));
+    return control.filled({{QStringLiteral("ACTION"), gateAddress(pageFileName).toHtmlEscaped()},
+                           {QStringLiteral("LABEL"), label.toHtmlEscaped()}});
 }
 
 void ProtectedPagesGate::addPage(const QString &pageFileName, const QString &language)

@@ -49,8 +49,16 @@ public:
     // What the page's own file shows: a form posting the password to the
     // gate. A wrong password comes back to the page with "zu_refused=1" in
     // its query, too many of them with "zu_wait=<seconds>", which the
-    // page's runtime shows as a refusal.
-    static QString passwordForm(const QString &pageFileName, const QString &prompt);
+    // page's runtime shows as a refusal. Served by a web server, the page
+    // first asks the gate whether the visitor is logged in, and then shows
+    // the gate's page in place of the form. A link named homeText leads to
+    // homeAddress, the site's home page in the page's language, when given.
+    static QString passwordForm(const QString &pageFileName, const QString &prompt,
+                                const QString &homeAddress = QString(),
+                                const QString &homeText = QString());
+    // The control every page the gate shows carries: it ends the visitor's
+    // login and leads back to the page's form.
+    static QString logoutControl(const QString &pageFileName, const QString &label);
     // A page in language, whose closed page is in that language.
     void addPage(const QString &pageFileName, const QString &language = QString());
     // The languages of the listed pages.
