@@ -158,6 +158,20 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
         self.assertNotIn(MEMBERS_TEXT['fr'].encode(), body)
         self.site.clear_private('gate')
 
+    def test_a_refusal_is_read_out_and_the_form_stays(self):
+        self.driver.get(self.url(PAGES['en']))
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['en'])
+        self.element('input.zuInputPassword').send_keys('not the password\n')
+        self.wait_for('var c = document.getElementById("zu-dialog-content");'
+                      ' return !!c && c.getAttribute("role") === "alert"'
+                      ' && c.textContent.length > 0')
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['en'])
+        self.site.clear_private('gate')
+
+    def test_opened_from_the_disk_the_prompt_stays(self):
+        self.driver.get('file://' + os.path.join(self.site.output, PAGES['fr']))
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+
     def test_log_out_from_each_copy(self):
         for language, page in sorted(PAGES.items()):
             with self.subTest(language=language):
