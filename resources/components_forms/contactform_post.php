@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 include_once('zuCommonFunction.php');
 include_once('zuErrorFunction.php');
 include_once('zuVisitorLimit.php');

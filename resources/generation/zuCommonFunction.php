@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 include_once('zuStaticFunction.php');
 include_once('zuErrorFunction.php');
 // @MAIL_REPORTING@ (written by the program: $zuErrorPhpMailReporting, 1 where mail warnings are off)

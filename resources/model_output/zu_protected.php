@@ -1,5 +1,7 @@
 <?php
-// @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuFiles, $zuFolders, $zuLinks)
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
+// @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuPageLanguages, $zuClosedPages, $zuFiles, $zuFolders, $zuLinks)
 require_once __DIR__ . '/zuPrivateData.php';
 
 define('ZU_GATE_COOKIE', 'zu_protected_session');
@@ -39,12 +41,38 @@ function zuGateParameter($name)
     return isset($_GET[$name]) && is_string($_GET[$name]) ? $_GET[$name] : '';
 }
 
+// The folder of this script as the visitor's browser names it, which is
+// what a browser compares a cookie's path with: the address it asked for,
+// each segment encoded as it sent it ("/mon%20club/", "/a,b/"), when that
+// address is this script's; else the script's folder encoded segment by
+// segment.
+function zuGateCookiePath()
+{
+    $script = str_replace('\\', '/', (string)$_SERVER['SCRIPT_NAME']);
+    $folder = substr($script, 0, strrpos($script, '/') + 1);
+    $asked = isset($_SERVER['REQUEST_URI']) ? (string)$_SERVER['REQUEST_URI'] : '';
+    $cut = strpos($asked, '?');
+    if ($cut !== false)
+        $asked = substr($asked, 0, $cut);
+    $askedFolder = substr($asked, 0, strrpos($asked, '/') + 1);
+    if ($askedFolder !== '' && $askedFolder[0] === '/' && rawurldecode($askedFolder) === $folder
+        && preg_match('/\A[\x21-\x3a\x3c-\x7e]+\z/', $askedFolder) === 1)
+        return $askedFolder;
+    $folder = $folder === '' ? '/' : $folder;
+    return implode('/', array_map('rawurlencode', explode('/', $folder)));
+}
+
+// The cookie is written by hand: setcookie() refuses a path that holds a
+// comma, which browsers take as it is.
 function zuGateSetCookie($value, $expires)
 {
-    $path = rtrim(str_replace('\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/';
-    setcookie(ZU_GATE_COOKIE, $value, array('expires' => $expires, 'path' => $path,
-        'httponly' => true, 'samesite' => 'Lax',
-        'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off'));
+    $cookie = ZU_GATE_COOKIE . '=' . ($value === '' ? 'deleted' : rawurlencode($value));
+    if ($expires > 0)
+        $cookie .= '; expires=' . gmdate('D, d M Y H:i:s', $expires) . ' GMT; Max-Age=0';
+    $cookie .= '; path=' . zuGateCookiePath() . '; HttpOnly; SameSite=Lax';
+    if (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off')
+        $cookie .= '; secure';
+    header('Set-Cookie: ' . $cookie, false);
 }
 
 // The key the gate signs its logins with, "" without a private place. Its
@@ -173,12 +201,27 @@ function zuGateClosed()
     header('Content-Type: text/html; charset=utf-8');
     $problem = zuPrivateProblem();
     if ($problem === ZU_PRIVATE_PLACE_TAKEN)
-        echo ZU_GATE_TAKEN_PAGE;
+        echo zuGateClosedPage('taken');
     elseif ($problem === ZU_PRIVATE_NOT_WRITTEN)
-        echo ZU_GATE_UNWRITTEN_PAGE;
+        echo zuGateClosedPage('unwritten');
     else
-        echo ZU_GATE_CLOSED_PAGE;
+        echo zuGateClosedPage('closed');
     exit;
+}
+
+// The closed page of kind ("closed", "taken", "unwritten") in the
+// language of the page asked for; in the site's language for a page of
+// none.
+function zuGateClosedPage($kind)
+{
+    global $zuPageLanguages, $zuClosedPages;
+    $page = zuGateParameter('page');
+    $language = isset($zuPageLanguages[$page]) ? $zuPageLanguages[$page] : '';
+    if (isset($zuClosedPages[$language][$kind]))
+        return $zuClosedPages[$language][$kind];
+    if ($kind === 'taken')
+        return ZU_GATE_TAKEN_PAGE;
+    return $kind === 'unwritten' ? ZU_GATE_UNWRITTEN_PAGE : ZU_GATE_CLOSED_PAGE;
 }
 
 // The protected files and folders a document names, in whatever form it
@@ -257,7 +300,11 @@ function zuGateKeeps($name)
 
 if (defined('ZU_PROTECTED_GATE_LIBRARY'))
     return;
-header('Cache-Control: private, no-store');
+// No answer of the gate is kept, by the browser or on the way: after a
+// logout, Back and the page's address ask the gate again.
+header('Cache-Control: private, no-store, no-cache, must-revalidate, max-age=0');
+header('Pragma: no-cache');
+header('Expires: Thu, 01 Jan 1970 00:00:01 GMT');
 header('X-Content-Type-Options: nosniff');
 
 // A script names a file after its folder's gate address unencoded, as it
@@ -285,7 +332,15 @@ if (!isset($zuPages[$zuPage])) {
     exit;
 }
 $zuToken = zuGateSession();
-if (zuGateParameter('zu_logout') === '1') {
+// The page's own file asks whether the visitor is logged in, and then
+// shows the page itself in place of the form.
+if (zuGateParameter('zu_session') === '1') {
+    header('Content-Type: application/json');
+    echo $zuToken !== '' ? '{"member":true}' : '{"member":false}';
+    exit;
+}
+if (zuGateParameter('zu_logout') === '1'
+    || (isset($_POST['zu_logout']) && $_POST['zu_logout'] === '1')) {
     if ($zuToken !== '')
         zuGateCloseSession($zuToken);
     header('Location: ' . rawurlencode($zuPage), true, 303);
@@ -293,15 +348,21 @@ if (zuGateParameter('zu_logout') === '1') {
 }
 $zuAdmitted = $zuToken !== '';
 $zuWait = 0;
-if (!$zuAdmitted && isset($_POST['zu_password']) && is_string($_POST['zu_password'])) {
-    if (zuGateKey() === '')
-        zuGateClosed();
-    $zuChecked = zuGateCheck($_POST['zu_password']);
-    if ($zuChecked === null)
-        zuGateClosed();
-    list($zuAdmitted, $zuWait) = $zuChecked;
-    if ($zuAdmitted && !zuGateOpenSession())
-        zuGateClosed();
+// A posted password is checked whatever the visitor's session: a wrong
+// one never admits.
+if (isset($_POST['zu_password'])) {
+    if (!is_string($_POST['zu_password']))
+        $zuAdmitted = false;
+    else {
+        if (zuGateKey() === '')
+            zuGateClosed();
+        $zuChecked = zuGateCheck($_POST['zu_password']);
+        if ($zuChecked === null)
+            zuGateClosed();
+        list($zuAdmitted, $zuWait) = $zuChecked;
+        if ($zuAdmitted && $zuToken === '' && !zuGateOpenSession())
+            zuGateClosed();
+    }
 }
 if (!$zuAdmitted) {
     // Back to the page's form; after a wrong password the page's own

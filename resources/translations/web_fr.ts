@@ -705,5 +705,13 @@ If this is your site, tell your host.</source>
         <translation>Cette page ne peut pas être ouverte pour le moment : le serveur web ne peut pas écrire là où les scripts de ce site gardent les connexions et les essais de mot de passe (son disque est peut-être plein), aussi aucun mot de passe n&apos;est vérifié.
 Si ce site est le vôtre, prévenez votre hébergeur.</translation>
     </message>
+    <message>
+        <source>ext-message:Log out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>ext-message:Home page</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
 </context>
 </TS>

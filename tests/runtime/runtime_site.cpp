@@ -1589,6 +1589,35 @@ void buildLanguageSwitch(SiteFolder &site)
     addMenu(contact, QRect(20, 20, 400, 30), false, toggle, toggleLabels);
 }
 
+// A members' page behind the site password "secret", French first and
+// English second: "index" and "membres" both carry a menu (home, members,
+// the other language); "membres" holds a text of each language and a
+// picture of its own ("members.png").
+void buildMembers(SiteFolder &site)
+{
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+    DynMenuItem menu;
+    menu.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("index.wpml")));
+    menu.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("membres.wpml")));
+    menu.appendChild(menuEntry(HyperLink::LanguageLink))
+        .nodeData().link().setTargetLanguage(QStringLiteral("en"));
+    const QMap<QString, QStringList> labels{{"fr", {"Accueil", "Membres", "English"}},
+                                           {"en", {"Home", "Members", "Fran\u00e7ais"}}};
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    addMenu(home, QRect(20, 20, 400, 30), false, menu, labels);
+    WebPageData *members = site.addPage(QStringLiteral("membres.wpml"));
+    members->setProtectedPage(true);
+    addMenu(members, QRect(20, 20, 400, 30), false, menu, labels);
+    auto *text = SiteFolder::addComponent<TrelmDataRichText>(members, QRect(20, 80, 300, 40));
+    text->languageData(QStringLiteral("fr"), true)->text =
+        QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Texte des membres");
+    text->languageData(QStringLiteral("en"), true)->text =
+        QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Members text");
+    addPicture(site, QStringLiteral("members.png"), QSize(60, 40), Qt::darkGreen);
+    SiteFolder::addComponent<TrelmDataImage>(members, QRect(20, 140, 60, 40))
+        ->roll_over.setImage(QStringLiteral("members.png"));
+}
+
 // A shop page with the site search beside it, the button to the cart and
 // one that opens the other page in a new window after its author's script
 // (which counts its runs); the other page leads back.
@@ -1677,6 +1706,7 @@ const Fixture Fixtures[] = {
     {"second_language", buildSecondLanguage},
     {"outside_languages", buildOutsideLanguages},
     {"language_switch", buildLanguageSwitch},
+    {"members", buildMembers},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // Entry of the shop installer's scripts on the web space.
 define('ZU_PRESTASHOP_INSTALLER', true);
 error_reporting(0);

@@ -60,8 +60,7 @@ function zu_execute_clean()
                 zu_fail('Can not rename admin folder.');
             }
             $scheme = (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off') ? 'https' : 'http';
-            $base = rtrim(dirname(dirname($_SERVER['SCRIPT_NAME'])), '/');
-            $adminUrl = $scheme . '://' . $_SERVER['HTTP_HOST'] . $base . '/prestashop_' . $version
+            $adminUrl = $scheme . '://' . $_SERVER['HTTP_HOST'] . zu_site_base_uri() . '/prestashop_' . $version
                 . '/' . $renamed . '/index.php';
         } elseif (!zu_copy_tree($folder . '/admin', $folder . '/' . $others[0])
                   || !zu_remove_entry($folder . '/admin')) {

@@ -3,7 +3,8 @@ if (!defined('ZU_PRESTASHOP_INSTALLER')) {
     exit('You can not access this file directly');
 }
 
-// The address of the install folder below this site, as its installer sees it.
+// The base of the install folder below this site as PrestaShop's own
+// installer sees it, which names its session after it.
 function zu_install_base_uri($version)
 {
     $base = rtrim(str_replace('\\', '/', dirname(dirname($_SERVER['SCRIPT_NAME']))), '/');
@@ -70,7 +71,7 @@ function zu_execute_install()
     zu_answer(array(
         'success' => true,
         'message' => null,
-        'url' => $scheme . '://' . $_SERVER['HTTP_HOST'] . zu_install_base_uri($version)
-            . 'install/index.php?submitNext=Suivant',
+        'url' => $scheme . '://' . $_SERVER['HTTP_HOST'] . zu_site_base_uri() . '/prestashop_'
+            . $version . '/install/index.php?submitNext=Suivant',
     ));
 }

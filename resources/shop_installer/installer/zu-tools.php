@@ -94,6 +94,15 @@ function zu_own_file($name)
 }
 
 // A random hexadecimal text of length characters.
+// The address of the folder above the installer's, as a browser names
+// it: the decoded script path encoded again, segment by segment, so that
+// a folder named "mon club" or "réservé" stays one address.
+function zu_site_base_uri()
+{
+    $base = rtrim(str_replace('\\', '/', dirname(dirname($_SERVER['SCRIPT_NAME']))), '/');
+    return implode('/', array_map('rawurlencode', explode('/', $base)));
+}
+
 function zu_random_hex($length)
 {
     if (function_exists('random_bytes')) {

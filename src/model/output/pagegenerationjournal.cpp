@@ -33,9 +33,13 @@ void PageGenerationJournal::offerImage(const OfferedImage &image)
     m_entries.append(entry);
 }
 
-void PageGenerationJournal::addProtectedPage(const QString &pageFileName)
+void PageGenerationJournal::addProtectedPage(const QString &pageFileName, const QString &language)
 {
-    add(Entry::Kind::ProtectedPage, pageFileName);
+    Entry entry;
+    entry.kind = Entry::Kind::ProtectedPage;
+    entry.name = pageFileName;
+    entry.language = language;
+    m_entries.append(entry);
 }
 
 void PageGenerationJournal::failFile(const QString &name)

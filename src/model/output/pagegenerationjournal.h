@@ -45,13 +45,15 @@ public:
         bool unchanged = false;
         // The offered image's index in images().
         int image = -1;
+        // A protected page's language.
+        QString language;
     };
 
     void listFile(const QString &name);
     void registerFile(const QString &name, bool unchanged);
     void removeFile(const QString &name);
     void offerImage(const OfferedImage &image);
-    void addProtectedPage(const QString &pageFileName);
+    void addProtectedPage(const QString &pageFileName, const QString &language);
     void failFile(const QString &name);
 
     // The page's image counter, then counts one image more.

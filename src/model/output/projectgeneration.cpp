@@ -215,13 +215,13 @@ bool ProjectGeneration::registerFile(const QString &name, const QString &id)
     return m_synchronization.isFileUnchanged(name, id);
 }
 
-void ProjectGeneration::addProtectedPage(const QString &pageFileName)
+void ProjectGeneration::addProtectedPage(const QString &pageFileName, const QString &language)
 {
     if (PageGenerationJournal *journal = pageJournal()) {
-        journal->addProtectedPage(pageFileName);
+        journal->addProtectedPage(pageFileName, language);
         return;
     }
-    m_protectedPages.addPage(pageFileName);
+    m_protectedPages.addPage(pageFileName, language);
     // What the page records from now on is written for it.
     m_files.markPageProtected();
 }
@@ -682,7 +682,7 @@ void ProjectGeneration::applyJournal(const PageGenerationJournal &journal)
             queueImage(journal.images().at(entry.image));
             break;
         case PageGenerationJournal::Entry::Kind::ProtectedPage:
-            addProtectedPage(entry.name);
+            addProtectedPage(entry.name, entry.language);
             break;
         case PageGenerationJournal::Entry::Kind::FailedFile:
             emit consoleInformations(tr("error building %1").arg(entry.name));

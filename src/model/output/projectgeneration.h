@@ -116,9 +116,9 @@ public:
     // them under that name and the output folder holds the file; a file
     // that cannot be written is reported failed.
     void writeFileIfChanged(const QString &name, const QByteArray &bytes, bool ownerOnly = false);
-    // A password-protected page of this run, served through the site's
-    // password gate.
-    void addProtectedPage(const QString &pageFileName);
+    // A password-protected page of this run in language, served through
+    // the site's password gate.
+    void addProtectedPage(const QString &pageFileName, const QString &language = QString());
     // Whether the element (named name, or its published id when name is
     // empty) is unchanged since the last publication; a new or changed
     // element is recorded with its new id. A page's id holds the context's

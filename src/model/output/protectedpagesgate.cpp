@@ -47,6 +47,19 @@ const TextTemplate &gateCode()
     return code;
 }
 
+// What the form's page runs to show a logged-in visitor the gate's page.
+const TextTemplate &promptCode()
+{
+    static const TextTemplate code(QStringLiteral(":/model_output/zu_protected_prompt.js"));
+    return code;
+}
+
+QString gateAddress(const QString &pageFileName)
+{
+    return ProtectedPagesGate::gateFileName() + QStringLiteral("?page=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(pageFileName));
+}
+
 } // namespace
 
 QString ProtectedPagesGate::gateFileName()
@@ -105,10 +118,14 @@ QByteArray ProtectedPagesGate::guardedFile(const QByteArray &bytes)
     return QByteArray(FileGuard) + bytes;
 }
 
-QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QString &prompt)
+QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QString &prompt,
+                                         const QString &homeAddress, const QString &homeText)
 {
-    const QString action = gateFileName() + QStringLiteral("?page=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(pageFileName));
+    const QString action = gateAddress(pageFileName);
+    QString home;
+    if (!homeAddress.isEmpty())
+        home = QStringLiteral("<p class='zu-gate-home'><a href='") + homeAddress.toHtmlEscaped()
+            + QStringLiteral("'>") + homeText.toHtmlEscaped() + QStringLiteral("</a></p>");
     return QStringLiteral("<div id='ov-password-form-layer' style='position:relative;z-index:100;"
                           "margin:auto;text-align:center;'>\n")
         + QStringLiteral("<form method='post' action='") + action.toHtmlEscaped()
@@ -120,13 +137,32 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
         // The prompt names the field for those who cannot see it beside it.
         + QStringLiteral("<input type='password' class='zuInputPassword' name='zu_password' "
                          "aria-labelledby='ov-password-form-layer-label' /><br />")
-        + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>")
-        + QStringLiteral("</div>\n");
+        + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>") + home
+        + QStringLiteral("</div>\n<script>\n") + promptCode().text()
+        + QStringLiteral("</script>\n");
 }
 
-void ProtectedPagesGate::addPage(const QString &pageFileName)
+QString ProtectedPagesGate::logoutControl(const QString &pageFileName, const QString &label)
+{
+    // A form of its own: a button that any keyboard reaches and that its
+    // text names, above the page's components wherever the page scrolls.
+    static const TextTemplate control(QStringLiteral(":/model_output/zu_protected_logout.html"));
+    return control.filled({{QStringLiteral("ACTION"), gateAddress(pageFileName).toHtmlEscaped()},
+                           {QStringLiteral("LABEL"), label.toHtmlEscaped()}});
+}
+
+void ProtectedPagesGate::addPage(const QString &pageFileName, const QString &language)
 {
     m_pages.insert(pageFileName, contentFileName(pageFileName));
+    if (!language.isEmpty())
+        m_pageLanguages.insert(pageFileName, language);
+}
+
+QStringList ProtectedPagesGate::pageLanguages() const
+{
+    QStringList languages = m_pageLanguages.values();
+    languages.removeDuplicates();
+    return languages;
 }
 
 void ProtectedPagesGate::addFile(const QString &publishedName)
@@ -149,10 +185,21 @@ QString ProtectedPagesGate::closedPage(const QString &language, const QString &t
         .arg(lang, text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
 }
 
-QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed) const
+QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed,
+                                          const QMap<QString, ClosedPages> &byLanguage) const
 {
     QString settings = QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
     settings += QStringLiteral("$zuPages = ") + phpArray(m_pages) + QStringLiteral(";\n");
+    settings += QStringLiteral("$zuPageLanguages = ") + phpArray(m_pageLanguages)
+        + QStringLiteral(";\n");
+    QString closedPages = QStringLiteral("array(\n");
+    for (auto it = byLanguage.cbegin(); it != byLanguage.cend(); ++it)
+        closedPages += QStringLiteral("    %1 => ").arg(phpString(it.key()))
+            + phpArray({{QStringLiteral("closed"), it->noPlace},
+                        {QStringLiteral("taken"), it->placeTaken},
+                        {QStringLiteral("unwritten"), it->notWritten}})
+            + QStringLiteral(",\n");
+    settings += QStringLiteral("$zuClosedPages = ") + closedPages + QStringLiteral(");\n");
     settings += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
     QString folders = QStringLiteral("array(");
     for (const QString &folder : m_folders)

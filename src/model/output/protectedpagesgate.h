@@ -49,9 +49,20 @@ public:
     // What the page's own file shows: a form posting the password to the
     // gate. A wrong password comes back to the page with "zu_refused=1" in
     // its query, too many of them with "zu_wait=<seconds>", which the
-    // page's runtime shows as a refusal.
-    static QString passwordForm(const QString &pageFileName, const QString &prompt);
-    void addPage(const QString &pageFileName);
+    // page's runtime shows as a refusal. Served by a web server, the page
+    // first asks the gate whether the visitor is logged in, and then shows
+    // the gate's page in place of the form. A link named homeText leads to
+    // homeAddress, the site's home page in the page's language, when given.
+    static QString passwordForm(const QString &pageFileName, const QString &prompt,
+                                const QString &homeAddress = QString(),
+                                const QString &homeText = QString());
+    // The control every page the gate shows carries: it ends the visitor's
+    // login and leads back to the page's form.
+    static QString logoutControl(const QString &pageFileName, const QString &label);
+    // A page in language, whose closed page is in that language.
+    void addPage(const QString &pageFileName, const QString &language = QString());
+    // The languages of the listed pages.
+    QStringList pageLanguages() const;
     bool isEmpty() const { return m_pages.isEmpty(); }
     // The content files of the listed pages.
     QStringList contentFiles() const { return m_pages.values(); }
@@ -75,8 +86,10 @@ public:
     };
     // The gate's PHP code for the listed pages and files, checking
     // passwords against the digest of digestFileName(), with the closed
-    // pages for where it cannot. It holds no secret.
-    QByteArray gateScript(const ClosedPages &closed) const;
+    // pages for where it cannot: those of the page's language in
+    // byLanguage, else closed. It holds no secret.
+    QByteArray gateScript(const ClosedPages &closed,
+                          const QMap<QString, ClosedPages> &byLanguage = {}) const;
     // The page a visitor gets for a password where the gate can keep no
     // login: text (plain, its lines kept) in language.
     static QString closedPage(const QString &language, const QString &text);
@@ -90,6 +103,7 @@ public:
 
 private:
     QMap<QString, QString> m_pages;
+    QMap<QString, QString> m_pageLanguages;
     QMap<QString, QString> m_files;
     QStringList m_folders;
 };

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 
@@ -97,8 +98,12 @@ void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPage
     }
     // The digest is a secret of the site's folder too.
     run.writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest), true);
+    // The closed page speaks the language of the page asked for.
     const QString language = site->messageLanguage();
-    run.writeFileIfChanged(name, gate.gateScript(closedPages(language)), true);
+    QMap<QString, ProtectedPagesGate::ClosedPages> byLanguage;
+    for (const QString &pageLanguage : gate.pageLanguages())
+        byLanguage.insert(pageLanguage, closedPages(pageLanguage));
+    run.writeFileIfChanged(name, gate.gateScript(closedPages(language), byLanguage), true);
     // Apache keeps visitors out of the gate's folder; the gate reads it.
     run.writeFileIfChanged(ProtectedPagesGate::accessFileName(), ProtectedPagesGate::accessRules());
 }

@@ -28,6 +28,7 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QUrl>
 
 namespace {
 
@@ -140,24 +141,38 @@ QString firstScreenPicture(QStringView content, QString *srcset)
     return best;
 }
 
-// In the page's language, as the page's messages are.
-QString protectedPagePrompt(const HTMLGenerationContext *context)
+// The language of the page's messages.
+QString pageMessageLanguage(const HTMLGenerationContext *context)
 {
-    static const char *const key = "ext-message:This page is protected\nPlease type your password";
     const WebProject *site = context->project();
-    const QString language =
-        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
-    QString prompt = LanguageSupport::translateIn("WebPagedata", key, language);
+    return context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+}
+
+// A text the gate's pages show, in the page's language.
+QString gatePlainText(const HTMLGenerationContext *context, const char *key)
+{
+    QString text = LanguageSupport::translateIn("WebPagedata", key, pageMessageLanguage(context));
     // The message is a key: untranslated, its English text follows the tag.
     const QString tag = QStringLiteral("ext-message:");
-    if (prompt.startsWith(tag))
-        prompt = prompt.mid(tag.size());
-    // Each line on a line of its own: a character reference for the line
-    // break would show as a mere space.
-    QStringList lines = prompt.split(QLatin1Char('\n'));
+    if (text.startsWith(tag))
+        text = text.mid(tag.size());
+    return text;
+}
+
+// The same as HTML, each line on a line of its own: a character reference
+// for the line break would show as a mere space.
+QString gatePageText(const HTMLGenerationContext *context, const char *key)
+{
+    QStringList lines = gatePlainText(context, key).split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = HtmlCssHelpers::toHtmlEntities(line, false);
     return lines.join(QStringLiteral("<br />"));
+}
+
+QString protectedPagePrompt(const HTMLGenerationContext *context)
+{
+    return gatePageText(context,
+                        "ext-message:This page is protected\nPlease type your password");
 }
 
 // The lock the page threads of a run take turns with on a component's
@@ -203,7 +218,7 @@ bool PageHtmlWriter::generate(bool *unchanged)
         // page's own changes.
         const QString content = ProtectedPagesGate::contentFileName(fileName);
         const bool contentUpToDate = run->registerPageFile(content, m_page.modificationId());
-        run->addProtectedPage(fileName);
+        run->addProtectedPage(fileName, pageMessageLanguage(m_context));
         upToDate = upToDate && contentUpToDate;
     }
     m_context->setOutputEnabled(!upToDate);
@@ -228,21 +243,41 @@ bool PageHtmlWriter::writeGatedDocument()
     const QString fileName = m_page.publishedFileName(m_context);
     const QString document = m_context->output();
     const bool runsPhp = fileName.endsWith(QLatin1String(".php"), Qt::CaseInsensitive);
-    if (!run->writePageFile(run->outputFilePath(ProtectedPagesGate::contentFileName(fileName)),
-                            ProtectedPagesGate::guardedDocument(document, runsPhp)))
-        return false;
-    // The page's own file keeps its head and asks for the password.
     const QString body = QStringLiteral("<body>");
     const int bodyStart = document.indexOf(body);
+    // The page the gate shows lets the member log out, in its language.
+    QString shown = document;
+    if (bodyStart >= 0)
+        shown.insert(bodyStart + body.size(),
+                     QLatin1Char('\n')
+                         + ProtectedPagesGate::logoutControl(
+                             fileName, gatePlainText(m_context, "ext-message:Log out")));
+    if (!run->writePageFile(run->outputFilePath(ProtectedPagesGate::contentFileName(fileName)),
+                            ProtectedPagesGate::guardedDocument(shown, runsPhp)))
+        return false;
+    // The page's own file keeps its head and asks for the password.
     QString head = bodyStart < 0 ? document : document.left(bodyStart + body.size());
     // The page starts behind the gate only: the form's own file runs no
     // start hooks of a page it does not show.
     head.replace(QLatin1String("zuJSQuery(function() {\ninitializeZU_JQuery()\n});"),
                  QLatin1String("zuJSQuery(function() {\n});"));
-    // The form shows its refusal in the page's language.
-    m_context->replaceOutput(head + ProtectedPagesGate::passwordForm(fileName,
-                                                                     protectedPagePrompt(m_context))
-                             + messagesScript() + QStringLiteral("</body>\n</html>\n"));
+    // The form shows its refusal in the page's language, and leads back to
+    // the home page of that language.
+    QString homeAddress;
+    WebProject *site = generatedSite();
+    const QString homeName = site ? site->projectContext().homePageName() : QString();
+    if (site && !homeName.isEmpty() && homeName != m_page.fileName()) {
+        const WebPageData *home = site->loadPage(homeName);
+        if (home)
+            homeAddress = QString::fromLatin1(QUrl::toPercentEncoding(
+                home->publishedFileName(m_context), QByteArrayLiteral("/")));
+    }
+    m_context->replaceOutput(
+        head
+        + ProtectedPagesGate::passwordForm(
+            fileName, protectedPagePrompt(m_context), homeAddress,
+            gatePlainText(m_context, "ext-message:Home page"))
+        + messagesScript() + QStringLiteral("</body>\n</html>\n"));
     return true;
 }
 

@@ -366,6 +366,8 @@ void TestProtectedPages::rightPasswordThenCookieAlone()
                             {QStringLiteral("-b"), jar});
     QCOMPARE(again.status, 200);
     QVERIFY(again.body.contains(Secret));
+    // Kept by no cache: after a logout, Back asks the gate again.
+    QVERIFY(again.headers.contains("no-store"));
 
     const Reply forged = get(QStringLiteral("zu_protected.php?page=trelm_secret.html"),
                              {QStringLiteral("-b"), QStringLiteral("zu_protected_access=1")});

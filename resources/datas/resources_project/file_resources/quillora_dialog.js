@@ -331,6 +331,10 @@ var ZU_password = {
             content: text,
             buttons: [{ label: Translator.tr('Close') }]
         });
+        // Read out at once, wherever the reader's focus is.
+        var said = document.getElementById('zu-dialog-content');
+        if (said)
+            said.setAttribute('role', 'alert');
         ZU_dialogs.opener = input;
     },
 

@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // Last error of the running script, as the site's PHP scripts report it.
 $zuLastError = '';
 

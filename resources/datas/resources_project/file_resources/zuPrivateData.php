@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // What the site's scripts keep on the server between requests (per-visitor
 // counts, password tries, logins and the key that signs them, order
 // markers, the blog's SQLite file) lives in one private place of the site,

@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The header line to append for one standard mail header. A name or value
 // holding a line break would start a header of its own: it adds nothing.
 function zuAddToMailHeader($name, $value, $reply_to)

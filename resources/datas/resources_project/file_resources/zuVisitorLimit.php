@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // How often one visitor (one address, see zuVisitorAddress) may make the
 // site's scripts mail or store what they post. Each kind of post has its
 // limits: at most so many in each window of seconds. The counts are kept in

@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The site's administration pages, opened from the program with
 // "zu_admin.php?page=NAME&token=T". They come with the site only when it
 // has something to administer; otherwise there is nothing here.

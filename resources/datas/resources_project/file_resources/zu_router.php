@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The published site's rules for PHP's built-in web server, which reads no
 // ".htaccess": started in the site's folder as
 //     php -S 127.0.0.1:8000 zu_router.php

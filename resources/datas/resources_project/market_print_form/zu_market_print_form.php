@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // Printed order of the shop. The checkout posts the order here; the page
 // works the order out again, shows it with its payment step and mails it
 // to the seller once.

@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The administration pages of the site, reached through "zu_admin.php".
 // Every request carries the access token: the MD5 of the identifier that
 // the site's settings file holds, in lower-case hexadecimal. A request

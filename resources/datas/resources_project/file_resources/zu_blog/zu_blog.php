@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The blogs' comments for the visitors' pages, answered as JSON:
 //   GET  action=list&blog_id=ID[&from=CURSOR]
 //                                {"success", "comments": [{"author", "url",

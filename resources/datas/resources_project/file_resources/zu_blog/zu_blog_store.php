@@ -1,4 +1,6 @@
 <?php
+// PHP's own warnings name the site's folders: never part of an answer.
+if (function_exists('ini_set')) ini_set('display_errors', '0');
 // Where the site's blog comments are kept. With a MySQL server in the web
 // space's settings: one table, "zu_blog_comments", in its database, made
 // when it is missing, every value going to the server as a bound

@@ -1,0 +1,404 @@
+"""A members' page behind the site password, published and served by php-cli,
+as a member and a stranger meet it: a member logged in once gets the page
+itself from every link that leads to it (the menu, the language entry,
+Back), in the link's language, and logs out from each copy; the site in a
+sub-folder whose name needs encoding keeps its members logged in; PHP's
+own warnings never reach an answer.
+
+The fixture (runtime_site.cpp, "members"): French first, English second;
+"index" and the protected "membres" with a menu (home, members, the other
+language), "membres" with a text of each language and a picture of its
+own; site password "secret"."""
+
+import http.client
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from test_accessibility import axe_serious
+
+MEMBERS_TEXT = {'fr': 'Texte des membres', 'en': 'Members text'}
+LOG_OUT = {'fr': 'Se d\u00e9connecter', 'en': 'Log out'}
+PAGES = {'fr': 'trelm_membres.html', 'en': 'trelm_membres_en.html'}
+
+# The members' page is shown: its text and every picture it names loaded,
+# no password field anywhere.
+SHOWS_MEMBERS = ('return document.readyState === "complete"'
+                 ' && document.body.innerText.indexOf(arguments[0]) >= 0'
+                 ' && !document.querySelector("input.zuInputPassword")'
+                 ' && document.images.length > 0'
+                 ' && Array.prototype.every.call(document.images, function (i) {'
+                 '      return i.complete && i.naturalWidth > 0; })')
+# The prompt is shown, and nothing of the members' page.
+SHOWS_PROMPT = ('var f = document.querySelector("input.zuInputPassword");'
+                ' return document.readyState === "complete" && !!f'
+                ' && getComputedStyle(document.getElementById("ov-password-form-layer"))'
+                '      .visibility === "visible"'
+                ' && f.offsetParent !== null'
+                ' && document.body.innerText.indexOf(arguments[0]) < 0')
+
+
+def start_php(root, *settings, user=None):
+    """php-cli's web server over root with the given -d settings, run as
+    user when given; (process, address)."""
+    port = browser.free_port()
+    command = []
+    if user:
+        command = ['setpriv', '--reuid=' + user, '--regid=nogroup', '--clear-groups']
+    command += ['php']
+    for setting in settings:
+        command += ['-d', setting]
+    command += ['-S', '127.0.0.1:%d' % port, '-t', root]
+    process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    end = time.time() + browser.LOAD_TIMEOUT
+    while True:
+        try:
+            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            return process, 'http://127.0.0.1:%d/' % port
+        except OSError:
+            if process.poll() is not None or time.time() > end:
+                stop_php(process)
+                raise RuntimeError('php did not start')
+            time.sleep(0.05)
+
+
+def stop_php(process):
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def request(base, path, body=None, cookie=None, length=None):
+    """(status, headers, body) of a GET, or of a POST of body (bytes)."""
+    headers = {}
+    if cookie:
+        headers['Cookie'] = cookie
+    if body is not None:
+        headers['Content-Type'] = 'application/x-www-form-urlencoded'
+    address = urllib.parse.urlsplit(base)
+    connection = http.client.HTTPConnection('127.0.0.1', address.port,
+                                            timeout=browser.LOAD_TIMEOUT)
+    try:
+        connection.request('POST' if body is not None else 'GET', address.path + path,
+                           body=body, headers=headers)
+        reply = connection.getresponse()
+        return reply.status, reply.getheaders(), reply.read()
+    finally:
+        connection.close()
+
+
+class MemberSteps:
+    """What a visitor does on the members' page."""
+
+    def new_visitor(self):
+        self.fresh_session()
+        # Every cookie of the browser, whatever page the tab shows.
+        self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
+
+    def log_in(self, address, language):
+        self.driver.get(address)
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+        self.element('input.zuInputPassword').send_keys('secret\n')
+        self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+
+    def entry(self, label):
+        """A top-level entry of the page's menu."""
+        return self.driver.find_element('css selector', 'div.zu-dynmenu').find_element(
+            'xpath', './/*[contains(@class, "zuDynmenu-item")][normalize-space(.)="%s"]' % label)
+
+
+class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
+    fixture = 'members'
+    publish = True
+    server = 'php'
+    router = True
+
+    def setUp(self):
+        super().setUp()
+        self.new_visitor()
+        self.site.clear_private('gate')
+
+    def test_a_member_gets_the_page_from_every_link(self):
+        self.log_in(self.url(PAGES['fr']), 'fr')
+        self.entry('Accueil').click()
+        self.wait_for('return location.pathname === "/index.html"'
+                      ' && document.readyState === "complete"')
+        # The menu entry, the language entry, then Back: each time the
+        # page itself, never the prompt.
+        steps = [('menu', lambda: self.entry('Membres').click(), 'fr'),
+                 ('language', lambda: self.entry('English').click(), 'en'),
+                 ('back', self.driver.back, 'fr')]
+        for name, step, language in steps:
+            with self.subTest(step=name):
+                step()
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+        # A bookmark of the page's own address.
+        self.driver.get(self.url(PAGES['en']))
+        self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['en'])
+
+    def test_a_wrong_password_never_admits_a_member(self):
+        self.log_in(self.url(PAGES['fr']), 'fr')
+        cookie = 'zu_protected_session=' + self.driver.get_cookie('zu_protected_session')['value']
+        status, headers, body = request(self.base, 'zu_protected.php?page=' + PAGES['fr'],
+                                        b'zu_password=wrong', cookie)
+        self.assertEqual(status, 303)
+        self.assertIn(('Location', PAGES['fr'] + '?zu_refused=1'), headers)
+        self.assertNotIn(MEMBERS_TEXT['fr'].encode(), body)
+        self.site.clear_private('gate')
+
+    def test_a_refusal_is_read_out_and_the_form_stays(self):
+        self.driver.get(self.url(PAGES['en']))
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['en'])
+        self.element('input.zuInputPassword').send_keys('not the password\n')
+        self.wait_for('var c = document.getElementById("zu-dialog-content");'
+                      ' return !!c && c.getAttribute("role") === "alert"'
+                      ' && c.textContent.length > 0')
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['en'])
+        self.site.clear_private('gate')
+
+    def test_opened_from_the_disk_the_prompt_stays(self):
+        self.driver.get('file://' + os.path.join(self.site.output, PAGES['fr']))
+        self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+
+    def test_log_out_from_each_copy(self):
+        for language, page in sorted(PAGES.items()):
+            with self.subTest(language=language):
+                self.new_visitor()
+                self.site.clear_private('gate')
+                self.log_in(self.url(page), language)
+                cookie = ('zu_protected_session='
+                          + self.driver.get_cookie('zu_protected_session')['value'])
+                control = self.element('form.zu-gate-logout button')
+                self.assertEqual(control.text, LOG_OUT[language])
+                self.assertEqual(axe_serious(self, 'document.querySelector(".zu-gate-logout")'),
+                                 [])
+                # Reached from the keyboard, and used from it.
+                self.js('document.activeElement && document.activeElement.blur();')
+                for _ in range(40):
+                    if self.js('return document.activeElement === arguments[0]', control):
+                        break
+                    self.driver.switch_to.active_element.send_keys(Keys.TAB)
+                self.assertTrue(self.js('return document.activeElement === arguments[0]',
+                                        control))
+                control.send_keys(Keys.ENTER)
+                self.wait_for('return location.pathname === arguments[0]',
+                              browser.LOAD_TIMEOUT, '/' + page)
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                # The server refuses the old cookie.
+                status, headers, body = request(self.base, 'zu_protected.php?page=' + page,
+                                                cookie=cookie)
+                self.assertEqual(status, 303)
+                self.assertIn(('Location', page), headers)
+                self.assertNotIn(MEMBERS_TEXT[language].encode(), body)
+                # Back shows the prompt, not what the browser saw before.
+                self.driver.back()
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+
+    def test_the_prompt_leads_home_in_its_language(self):
+        for language, home in [('fr', '/index.html'), ('en', '/index_en.html')]:
+            with self.subTest(language=language):
+                self.driver.get(self.url(PAGES[language]))
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                self.element('.zu-gate-home a').click()
+                self.wait_for('return location.pathname === arguments[0]',
+                              browser.LOAD_TIMEOUT, home)
+
+
+class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
+    """The same site published into sub-folders whose names a browser
+    encodes, or keeps as they are, in its addresses."""
+    fixture = 'members'
+    publish = True
+    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9']
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site(cls.fixture, cls.publish)
+        cls.root = tempfile.mkdtemp(prefix='quillora-folders-')
+        cls.php = None
+        try:
+            for folder in cls.FOLDERS:
+                shutil.copytree(cls.site.output, os.path.join(cls.root, folder), symlinks=True)
+            # PHP's default without a php.ini shows its errors.
+            cls.php, cls.base = start_php(cls.root, 'display_errors=1')
+            cls.driver = browser.browser()
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.php is not None:
+            stop_php(cls.php)
+        shutil.rmtree(cls.root, ignore_errors=True)
+        cls.site.close()
+
+    def test_members_stay_logged_in(self):
+        for folder in self.FOLDERS:
+            with self.subTest(folder=folder):
+                self.new_visitor()
+                page = self.base + urllib.parse.quote(folder) + '/' + PAGES['fr']
+                self.log_in(page, 'fr')
+                # The next visit needs no password, by the gate's address,
+                # the page's own or the menu.
+                self.driver.get(self.base + urllib.parse.quote(folder)
+                                + '/zu_protected.php?page=' + PAGES['fr'])
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+                self.driver.get(page)
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+                self.driver.get(self.base + urllib.parse.quote(folder) + '/index.html')
+                self.entry('Membres').click()
+                self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+
+
+def start_nginx_fpm(folder, *settings):
+    """nginx in front of PHP-FPM over folder, PHP with the given pool
+    settings ("name=value"), as a host runs them; (processes, scratch
+    folder, address)."""
+    scratch = tempfile.mkdtemp(prefix='quillora-fpm-')
+    # nginx takes a "$" in a path for a variable.
+    root = os.path.join(scratch, 'site')
+    os.symlink(folder, root)
+    fpm_port = browser.free_port()
+    with open(os.path.join(scratch, 'fpm.conf'), 'w') as conf:
+        conf.write('[global]\nerror_log = %s/fpm.log\ndaemonize = no\n'
+                   '[site]\nlisten = 127.0.0.1:%d\npm = static\npm.max_children = 2\n'
+                   % (scratch, fpm_port))
+        for setting in settings:
+            name, value = setting.split('=', 1)
+            conf.write('php_value[%s] = %s\n' % (name, value))
+    port = browser.free_port()
+    temporary = ''.join('%s_temp_path %s/%s;\n' % (kind, scratch, kind)
+                        for kind in ('client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'))
+    with open(os.path.join(scratch, 'nginx.conf'), 'w') as conf:
+        conf.write('daemon off;\nmaster_process off;\n%spid %s/nginx.pid;\n'
+                   'error_log %s/error.log;\nevents {}\nhttp {\naccess_log off;\n%s'
+                   'server {\nlisten 127.0.0.1:%d;\nroot %s;\n'
+                   'location ~ \\.php$ {\ninclude /etc/nginx/fastcgi_params;\n'
+                   'fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;\n'
+                   'fastcgi_pass 127.0.0.1:%d;\n}\n}\n}\n'
+                   % ('user root;\n' if os.geteuid() == 0 else '', scratch, scratch, temporary,
+                      port, root, fpm_port))
+    fpm_program = shutil.which('php-fpm8.2', path='/usr/sbin:/usr/bin') or 'php-fpm'
+    processes = [subprocess.Popen([fpm_program, '-F', '-R', '-n', '-y',
+                                   os.path.join(scratch, 'fpm.conf')],
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL),
+                 subprocess.Popen(['/usr/sbin/nginx', '-p', scratch, '-c',
+                                   os.path.join(scratch, 'nginx.conf')],
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)]
+    end = time.time() + browser.LOAD_TIMEOUT
+    for wanted in (fpm_port, port):
+        while True:
+            try:
+                socket.create_connection(('127.0.0.1', wanted), timeout=1).close()
+                break
+            except OSError:
+                if any(p.poll() is not None for p in processes) or time.time() > end:
+                    for process in processes:
+                        stop_php(process)
+                    shutil.rmtree(scratch, ignore_errors=True)
+                    raise RuntimeError('nginx or PHP-FPM did not start')
+                time.sleep(0.05)
+    return processes, scratch, 'http://127.0.0.1:%d/' % port
+
+
+class TestWarningsKeptOut(unittest.TestCase):
+    """A post over PHP's size limit where PHP shows its errors (its default
+    without a php.ini), under nginx and PHP-FPM: the gate and the forms'
+    scripts answer without naming the site's folder."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site('forms', True)
+        cls.members = None
+        cls.servers = []
+        cls.scratch = None
+        try:
+            cls.members = browser.Site('members', True)
+            shutil.copytree(cls.members.output, os.path.join(cls.site.output, 'club'))
+            cls.servers, cls.scratch, cls.base = start_nginx_fpm(
+                cls.site.output, 'display_errors=1', 'display_startup_errors=1',
+                'error_reporting=-1', 'post_max_size=1K')
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in cls.servers:
+            stop_php(process)
+        if cls.scratch:
+            shutil.rmtree(cls.scratch, ignore_errors=True)
+        if cls.members is not None:
+            cls.members.close()
+        cls.site.close()
+
+    def test_no_answer_names_the_site_folder(self):
+        scripts = sorted(name for name in os.listdir(self.site.output)
+                         if name.startswith('zu_form_post_'))
+        self.assertTrue(scripts)
+        posted = b'zu_password=' + b'x' * 4096
+        for path in ['club/zu_protected.php?page=' + PAGES['fr']] + scripts:
+            with self.subTest(path=path):
+                status, headers, body = request(self.base, path, posted)
+                self.assertNotIn(self.scratch.encode(), body)
+                self.assertNotIn(os.path.realpath(self.site.output).encode(), body)
+                self.assertNotIn(b'headers already sent', body)
+
+
+class TestClosedPageSpeaksThePageLanguage(unittest.TestCase):
+    """A server whose PHP runs as another account that may write neither in
+    the site's folder nor in its temporary folder: the gate checks no
+    password and says why, in the language of the page asked for."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site('members', True)
+        cls.php = None
+        try:
+            # The server's account reads the site and writes nowhere, as
+            # after an upload that leaves files 644 and folders 755.
+            os.chmod(cls.site.folder, 0o755)
+            for folder, _, files in os.walk(cls.site.folder):
+                os.chmod(folder, 0o755)
+                for name in files:
+                    os.chmod(os.path.join(folder, name), 0o644)
+            cls.temporary = tempfile.mkdtemp(prefix='quillora-closed-')
+            os.chmod(cls.temporary, 0o755)
+            cls.php, cls.base = start_php(cls.site.output, 'sys_temp_dir=' + cls.temporary,
+                                          user='nobody')
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.php is not None:
+            stop_php(cls.php)
+        shutil.rmtree(cls.temporary, ignore_errors=True)
+        cls.site.close()
+
+    def test_closed_page_in_each_language(self):
+        for language, text in [('fr', 'aucun endroit o\u00f9 garder les connexions'),
+                               ('en', 'no place to keep logins and password tries')]:
+            with self.subTest(language=language):
+                status, headers, body = request(self.base, 'zu_protected.php?page='
+                                                + PAGES[language], b'zu_password=secret')
+                self.assertEqual(status, 503)
+                page = body.decode('utf-8')
+                self.assertIn('<html lang="%s">' % language, page)
+                self.assertIn(text, page.replace('\u2019', "'"))
