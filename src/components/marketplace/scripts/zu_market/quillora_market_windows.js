@@ -357,9 +357,20 @@
             openCart(notice);
             return;
         }
+        // The quantity the visitor is changing keeps the focus: the next
+        // keyboard step counts from what this one made.
+        var focused = -1;
+        var quantities = body.querySelectorAll('.zu-market-cart-qty');
+        for (var i = 0; i < quantities.length; ++i) {
+            if (quantities[i] === document.activeElement)
+                focused = i;
+        }
         while (body.firstChild)
             body.removeChild(body.firstChild);
         body.appendChild(cartContent(notice));
+        var again = body.querySelectorAll('.zu-market-cart-qty')[focused];
+        if (again)
+            again.focus();
     }
 
     /* Opens the cart's window, at once: an empty cart has nothing to
