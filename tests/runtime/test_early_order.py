@@ -14,8 +14,9 @@ The every-kind site's pages work without the loader's shared file (a page
 a cache kept from an earlier publication): the shop, the cart, the search
 and the blog.
 
-On the live page the cart's quantity counts every keyboard step, and a
-double click on a thumbnail leaves the lightbox open."""
+On the live page the cart's quantity counts every keyboard step, the
+checkout's files come once the checkout opens, and a double click on a
+thumbnail leaves the lightbox open."""
 
 import os
 
@@ -164,6 +165,20 @@ class EarlyShopOrder(WaitingPages):
                                  ' .zu-market-cart-total").textContent;'),
                          self.js('return document.querySelector("#zu-dialog-main'
                                  ' .zu-market-cart-amount").textContent;'))
+
+    def test_the_checkout_files_come_once_the_checkout_opens(self):
+        checkout_files = ('quillora_market_order.js', 'quillora_market_checkout.js')
+        self.open_ready(SHOP_PAGE)
+        self.act('pointer', self.element(ADD))
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-checkout")')
+        self.assertEqual([self.gate.count(name) for name in checkout_files], [0, 0])
+        self.element('#zu-dialog-main .zu-market-checkout').click()
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
+        self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
+        # Opened again, from what is in.
+        self.js('ZU_dialogs.close(); quilloraMarket.checkout.open();')
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
+        self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
 
     def test_a_double_click_on_a_thumbnail_leaves_the_lightbox_open(self):
         self.open_ready(ALBUM_PAGE)
