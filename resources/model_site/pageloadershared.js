@@ -12,7 +12,7 @@
    only once something it fetches has arrived (a shop's products, an
    album's pictures) says where it binds later (ZU_libraryBusy): what was
    done there waits until it has bound, however long that takes, and what
-   was done after it waits its turn. Until BusyBound after the start; from
+   was done after it waits its turn, until BusyBound after the start: from
    then on only what a library still binds waits, and a library that
    starts binding later holds nothing. While an action waits, what a
    visitor does after it is kept as well, and a control whose action is
@@ -38,6 +38,7 @@
     // Whether an action was given back: what it opened lies over the page
     // for the next one, as on a live page.
     var given = false;
+    // Whether an action is being given back: the events it makes go on.
     var giving = false;
 
     var run = function (fn) {
