@@ -15,28 +15,34 @@
    followed at once, and a window the visitor asks for opens at once; any
    other is stopped, the control it was made on shows that it is taken
    (aria-busy), and it waits in ZU_pageLoader.kept until the other part,
-   once every script is in, gives it back. Should that part not come (a
-   lost connection, a blocker), what was kept is clicked (a form sent) as
-   on a page without scripts, and plain links keep working. What is kept
-   is dropped when the visitor leaves the page: a page the browser shows
-   again from its cache starts clean.
+   once every script is in, gives it back. Should that part alone not come
+   (a page a cache kept from an earlier publication, a partial upload),
+   the page still takes its own steps once the runtime is in; should the
+   scripts not come (a lost connection, a blocker), what was kept is
+   clicked (a form sent) as on a page without scripts, and plain links
+   keep working. What is kept is dropped when the visitor leaves the page:
+   a page the browser shows again from its cache starts clean.
 
    A page whose scripts wait holds no handler but the program's own (its
    link calls, and those that only keep a link inside an element that
    leads from being followed twice) and no "javascript:" address but the
    empty one: what decides whether an action waits is read from these.
 
-   Names: L is ZU_pageLoader, K the actions kept, F the page's files, n an
-   element, c the control an action is made on, a an action, e an event,
-   u a link's address and o its options, k an event's kind or key. */
+   Names: L is ZU_pageLoader, K the actions kept, F the page's files, l the
+   language part of their names, w the window, n an element, c the
+   control an action is made on, a an action, e an event, u a link's
+   address and o its options, k an event's kind or key; P keeps an event's
+   action, T takes what was kept, U goes on without the other part, N
+   loads the files, g tells whether they are asked for and m how many are
+   still to come. */
 // The page's steps and what it does once the scripts are in, which the
 // runtime takes over, and what the loader's two parts share: the actions
 // kept, in their order, each {e: the event, c: its control, busy: the
 // control marked busy, if any} or {call: the arguments of a link's call};
 // whether actions are kept; and what each part gives the other.
 var ZU_pageSteps=[],ZU_pageLater=[],ZU_pageLoader={kept:[],keeping:1};
-(function(F,lang){
-var L=ZU_pageLoader,K=L.kept,d=document,loading;
+(function(F,l){
+var L=ZU_pageLoader,K=L.kept,d=document,w=window,g;
 // The runtime's link call until the runtime is in, and after it where it
 // does not come: the link's author's script, then its address ("@lng@"
 // made into this page's language) in the window it names or in this one.
@@ -45,14 +51,14 @@ var L=ZU_pageLoader,K=L.kept,d=document,loading;
 // visitor's click lasts.
 window.zuOnClick=function(u,o){
 o=o||{};
-u=u?u.split('@lng@').join(lang?'_'+lang:''):'';
-if(L.keeping?o.js:0){if(u?o.targ:0){open(u,o.targ);u=''}K.push({call:[u,{js:o.js}]});load()}
-else{if(o.js)o.js();if(u){if(o.targ)open(u,o.targ);else location.href=u}}
+u=(u||'').split('@lng@').join(l?'_'+l:'');
+if(L.keeping?o.js:0){if(u?o.targ:0){open(u,o.targ);u=''}K.push({call:[u,{js:o.js}]});N()}
+else{if(o.js)o.js();if(u)o.targ?open(u,o.targ):location.href=u}
 return false;
 };
 // Reached only without the runtime: the author's script runs and the link
 // leads to its picture.
-window.zuLaunchFunction=function(f){zuOnClick('',{js:f});return true};
+w.zuLaunchFunction=function(f){zuOnClick('',{js:f});return true};
 // The control an action waits on, if it waits. For a click what decides
 // is the nearest element that acts without scripts, a link call or a link
 // (a): none waits for what acts alone, a link to a plain address, a link
@@ -65,7 +71,7 @@ window.zuLaunchFunction=function(f){zuOnClick('',{js:f});return true};
 // search); the menu takes the first tap on such an entry. Once the page
 // has started, only what a library still binds waits (L.holds). A control
 // of a component shows that it is taken.
-var keep=function(e){
+var P=function(e){
 var n=e.target,k=e.type,s=e.key=='Enter'?'[aria-expanded],input':e.key==' '?'[aria-expanded]':0,c=L.keeping?n.nodeType==1:0,a;
 if(c)c=k=='click'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],.zu-js-action,.fancybox'))?a.matches('.zu-js-action,.fancybox,[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*="{\'targ\'"])')?a:0:n.closest('[role=button],[class]')||n
 :k=='submit'?n.matches('.zu-form')?n:0:k=='touchend'?(c=n.closest('.zuDynmenu-root'))?c.querySelector('[aria-expanded]')?c:0:0:s?e.ctrlKey||e.altKey||e.metaKey||!n.matches(s)?0:n:0;
@@ -74,25 +80,31 @@ e.preventDefault();
 e.stopImmediatePropagation();
 K.push(a={e:e,c:c});
 if(c.closest('.zu-comp')?!c.hasAttribute('aria-busy'):0){c.setAttribute('aria-busy',true);a.busy=c}
-load();
+N();
 };
-['click','keydown','touchend','submit'].forEach(function(k){addEventListener(k,keep,true)});
-var taken=function(){var a=K.splice(0,K.length);a.forEach(function(a){if(a.busy)a.busy.removeAttribute('aria-busy')});return a};
-addEventListener('pagehide',taken);
-var unscripted=function(){
+['click','keydown','touchend','submit'].forEach(function(k){addEventListener(k,P,true)});
+var T=function(){var a=K.splice(0,K.length);a.forEach(function(a){if(a.busy)a.busy.removeAttribute('aria-busy')});return a};
+addEventListener('pagehide',T);
+// Without the other part, once the runtime is in the page still takes
+// its own steps (its start: the shop, the search, the blog), each on its
+// own as the runtime runs a hook, and what was kept goes on after them;
+// without the runtime, as on a page without scripts.
+var U=function(){
+var a=T();
 L.keeping=0;
-taken().forEach(function(a){setTimeout(function(){if(a.call)zuOnClick.apply(0,a.call);else a.e.target[a.e.type=='submit'?'submit':'click']()})});
+if(w.zuJSQuery?w.initializeZU_JQuery:0)ZU_pageLater.forEach(ZU_runHook);
+a.forEach(function(a){setTimeout(function(){if(a.call)zuOnClick.apply(0,a.call);else a.e.target[a.e.type=='submit'?'submit':'click']()})});
 };
-var load=function(){
-if(loading)return;
-var left=loading=F.length;
+var N=function(){
+if(g)return;
+var m=g=F.length;
 F.forEach(function(f){
 var s=d.createElement('script');
 s.src=f;
 s.async=0;
-s.onload=s.onerror=function(){if(!--left)(L.arrived||unscripted)()};
+s.onload=s.onerror=function(){if(!--m)(L.arrived||U)()};
 d.head.appendChild(s);
 });
 };
-d.addEventListener('DOMContentLoaded',load);
+d.addEventListener('DOMContentLoaded',N);
 })

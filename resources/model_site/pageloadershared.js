@@ -6,22 +6,24 @@
 
    Once the scripts are in it runs what the page handed over
    (ZU_pageLater), and once the page has started it gives back what was
-   kept: one action per task, in its order, each to what is under its
-   point by then, as a live page takes a visitor's actions one by one; two
-   clicks on one control closer together than a double click are one. A
-   library whose controls act only once something it fetches has arrived
-   (a shop's products, an album's pictures) says where it binds later
-   (ZU_libraryBusy): what was done there waits until it has bound, at most
-   BusyBound after the start, and what was done elsewhere does not wait
-   for it. Until then what a visitor does there is still kept, and its
-   control shows that it is taken. Without the runtime every action goes
-   on as on a page without scripts. */
+   kept: one action per task, in the order they were made, as a live page
+   takes a visitor's actions one by one; two clicks on one control closer
+   together than a double click are one. A library whose controls act
+   only once something it fetches has arrived (a shop's products, an
+   album's pictures) says where it binds later (ZU_libraryBusy): what was
+   done there waits until it has bound, however long that takes, and what
+   was done after it waits its turn, until BusyBound after the start: from
+   then on only what a library still binds waits, and a library that
+   starts binding later holds nothing. While an action waits, what a
+   visitor does after it is kept as well, and a control whose action is
+   kept shows that it is taken until it is given back. Without the runtime
+   every action goes on as on a page without scripts. */
 (function (loader) {
     if (!loader)
         return;
 
-    // How long after the page has started it waits at most for a library
-    // that said it binds later.
+    // How long after the page has started what was done elsewhere waits
+    // for a library that said it binds later.
     var BusyBound = 10000;
     // Clicks on one control closer together than this are one (a double
     // click's interval, as systems set it by default).
@@ -33,6 +35,11 @@
     var started = false;
     var bounded = false;
     var queued = false;
+    // Whether an action was given back: what it opened lies over the page
+    // for the next one, as on a live page.
+    var given = false;
+    // Whether an action is being given back: the events it makes go on.
+    var giving = false;
 
     var run = function (fn) {
         try {
@@ -55,10 +62,11 @@
         return false;
     };
 
-    // Once the page has started, only what lies where a library still
-    // binds is kept.
+    // Once the page has started, what lies where a library still binds is
+    // kept, and what the visitor does after an action still kept; not the
+    // event an action given back makes.
     loader.holds = function (control) {
-        return !started || inRegion(control);
+        return !started || inRegion(control) || (!giving && kept.length > 0);
     };
 
     window.ZU_libraryBusy = function (where) {
@@ -169,17 +177,31 @@
         }
     };
 
+    var inPage = function (node) {
+        return !!node && document.documentElement.contains(node);
+    };
+
+    // An action goes to what lies under its point within its control, or
+    // to what an earlier action opened over it there; else to the element
+    // it was made on, which a window the page opened by itself or a
+    // library's layout may cover by now.
+    var targetOf = function (action, at) {
+        var under = at ? document.elementFromPoint(at.x, at.y) : null;
+        if (under && (given || action.c.contains(under) || !inPage(action.c)))
+            return under;
+        return inPage(action.e.target) ? action.e.target : under;
+    };
+
     var giveBack = function (action) {
+        given = true;
         if (action.call) {
             zuOnClick.apply(null, action.call);
             return;
         }
         var e = action.e;
         var at = pointOf(e);
-        var target = at ? document.elementFromPoint(at.x, at.y) : null;
-        if (!target)
-            target = e.target;
-        if (!document.documentElement.contains(target))
+        var target = targetOf(action, at);
+        if (!inPage(target))
             return;
         var event = remade(e, at);
         target.dispatchEvent(event);
@@ -210,17 +232,24 @@
         return !started || (action.e ? inRegion(action.c) : false);
     };
 
-    // One action a task: what the first does (a window it opens, a menu)
-    // is there for the next, as when a visitor makes them one by one.
+    // One action a task, in their order: what the first does (a window it
+    // opens, a menu) is there for the next, as when a visitor makes them
+    // one by one. An action waits while one before it waits, until the
+    // bound.
     var giveNext = function () {
         queued = false;
         for (var i = 0; i < kept.length; ++i) {
-            if (waits(kept[i]))
+            if (waits(kept[i])) {
+                if (!bounded)
+                    break;
                 continue;
+            }
             var action = kept.splice(i, 1)[0];
             dropRepeats(action);
             unmark(action);
+            giving = true;
             run(function () { giveBack(action); });
+            giving = false;
             schedule();
             return;
         }
@@ -262,7 +291,6 @@
         started = true;
         setTimeout(function () {
             bounded = true;
-            regions = [];
             schedule();
         }, BusyBound);
         schedule();

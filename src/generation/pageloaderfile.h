@@ -8,7 +8,8 @@
 // again, nor tell whether it waits. Its name changes with its text: a
 // browser keeps it as long as it stays, and a page never meets another
 // version of it. Its record among the site's resources keeps the name
-// "zu_page_loader.js".
+// "zu_page_loader.js". The version a publication replaces stays on the
+// server one publication more, for the pages a cache kept.
 class PageLoaderFile : public GenerationResource
 {
 public:
@@ -20,4 +21,9 @@ public:
     // holds it already. False only when it could not be written.
     bool generate(const GlobalHTMLGenerationContext *context,
                   ProjectGeneration *generation) override;
+
+private:
+    // Lists the versions of the last publication other than current, as
+    // they are, where the output folder still holds them.
+    static void keepPreviousVersions(ProjectGeneration *generation, const QString &current);
 };

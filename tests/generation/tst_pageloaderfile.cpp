@@ -19,6 +19,7 @@ class TestPageLoaderFile : public QObject
 private slots:
     void initTestCase();
     void publishedUnderTheNameThePagesLoad();
+    void previousVersionStaysOnePublicationMore();
 
 private:
     InstalledLibraries m_installation;
@@ -55,6 +56,36 @@ void TestPageLoaderFile::publishedUnderTheNameThePagesLoad()
     QVERIFY(second.run());
     QCOMPARE(TestFiles::readText(site.preview() + name), QByteArray("as published"));
     QVERIFY(second.generation.generatedFiles().contains(name));
+}
+
+void TestPageLoaderFile::previousVersionStaysOnePublicationMore()
+{
+    SiteFolder site;
+    site.project.staticFiles()->rebuild();
+    SiteFolder::addComponent(site.addPage(QStringLiteral("index.wpml")), QRect(0, 0, 10, 10));
+    // The last publication was made by a program whose shared part was
+    // another; an unrelated file of that name pattern is no version.
+    const QString previous = QStringLiteral("zu_page_loader_0123456789.js");
+    const QString unrelated = QStringLiteral("zu_page_loader_notes.txt");
+    WebSiteSynchronizationStatus status;
+    for (const QString &name : {previous, unrelated}) {
+        status.recordPublished(name, QStringLiteral("0123456789"), true);
+        QVERIFY(TestFiles::writeText(site.preview() + name, "as published"));
+    }
+
+    SiteRun first(site, &status);
+    QVERIFY(first.run());
+    const QString current = PageLoaderScript::sharedFileName();
+    QVERIFY(first.generation.generatedFiles().contains(current));
+    QVERIFY(first.generation.generatedFiles().contains(previous));
+    QVERIFY(!first.generation.generatedFiles().contains(unrelated));
+    QCOMPARE(TestFiles::readText(site.preview() + previous), QByteArray("as published"));
+
+    // Once the current version is published, the previous one goes.
+    SiteRun second(site, &status);
+    QVERIFY(second.run());
+    QVERIFY(second.generation.generatedFiles().contains(current));
+    QVERIFY(!second.generation.generatedFiles().contains(previous));
 }
 
 QUILLORA_TEST_MAIN(TestPageLoaderFile)

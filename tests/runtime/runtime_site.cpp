@@ -1620,7 +1620,8 @@ void buildMembers(SiteFolder &site)
 
 // A shop page with the site search beside it, the button to the cart and
 // one that opens the other page in a new window after its author's script
-// (which counts its runs); the other page leads back.
+// (which counts its runs); the other page leads back. An album of two
+// pictures lies on a page of its own beside a search.
 void buildEarlyShop(SiteFolder &site)
 {
     MarketOptions *shop = MarketOptions::options(&site.project);
@@ -1645,7 +1646,16 @@ void buildEarlyShop(SiteFolder &site)
     TrelmDataButton *back = addButton(other, QRect(20, 20, 160, 30), QStringLiteral("Shop"));
     back->graphic_props.link.setTypeValue(HyperLink::PageLink);
     back->graphic_props.link.setUrl(QStringLiteral("index.wpml"));
-    for (WebPageData *page : {home, other})
+    // An album whose thumbnails lie on the first screen, beside a search.
+    addPicture(site, QStringLiteral("leaves.png"), QSize(400, 300), Qt::darkGreen);
+    addPicture(site, QStringLiteral("cups.png"), QSize(400, 300), Qt::darkBlue);
+    WebPageData *album = site.addPage(QStringLiteral("album.wpml"));
+    setPageTexts(album, {{"fr", "Album"}, {"en", "Album"}});
+    addSearchBox(album);
+    addAlbum(album, QRect(20, 80, 400, 300),
+             {QStringLiteral("leaves.png"), QStringLiteral("cups.png")},
+             PhotoAlbumDesign::Classic);
+    for (WebPageData *page : {home, other, album})
         page->buildSearchIndex();
 }
 

@@ -9,6 +9,8 @@ script as a lost connection or a blocker would:
     ...                             # the page is read, its scripts are not in
     gate.release()                  # they go on to the server
     gate.refuse()                   # every script, held or asked later, is a 404
+    gate.refuse('a.js')             # only these files are a 404, as on a host without them
+    gate.delay(6, 'data.js')        # these go on 6 s after they were asked for (a slow host)
 
 A held request waits at most HOLD_LIMIT seconds, then goes on. Each answer
 closes its connection."""
@@ -33,6 +35,10 @@ class ScriptGate:
         self._lock = threading.Condition()
         self._held = set()
         self._refusing = False
+        # Names answered 404 (refuse(names)), and name -> seconds each
+        # request for it waits before it goes on (delay()).
+        self._missing = set()
+        self._delays = {}
         # (time, path) of every request, in the order they came.
         self._seen = []
         gate = self
@@ -79,17 +85,32 @@ class ScriptGate:
             self._lock.notify_all()
 
     def release(self):
+        """Lets everything through: nothing held, delayed or refused."""
         with self._lock:
             self._held = set()
             self._refusing = False
+            self._missing = set()
+            self._delays = {}
             self._lock.notify_all()
 
-    def refuse(self):
-        """Every script from now on, and every request held, gets a 404."""
+    def refuse(self, *names):
+        """Every script from now on, and every request held, gets a 404;
+        with names, only the files of those names do, as on a host that
+        lacks them."""
         with self._lock:
-            self._refusing = True
-            self._held = set()
+            if names:
+                self._missing = set(names)
+            else:
+                self._refusing = True
+                self._held = set()
             self._lock.notify_all()
+
+    def delay(self, seconds, *names):
+        """Requests for files of these names go on seconds after they came,
+        as a slow host answers them."""
+        with self._lock:
+            for name in names:
+                self._delays[name] = seconds
 
     def forget(self):
         with self._lock:
@@ -131,7 +152,8 @@ class ScriptGate:
         return name in self._held or ('*.js' in self._held and name.endswith('.js'))
 
     def _refused(self, path):
-        return self._refusing and self._name(path).endswith('.js')
+        name = self._name(path)
+        return (self._refusing and name.endswith('.js')) or name in self._missing
 
     def _answer(self, handler):
         path = handler.path
@@ -142,6 +164,9 @@ class ScriptGate:
             end = time.time() + HOLD_LIMIT
             while self._holds(name) and time.time() < end:
                 self._lock.wait(end - time.time())
+            late = time.time() + self._delays.get(name, 0)
+            while time.time() < late:
+                self._lock.wait(late - time.time())
             refused = self._refused(path)
         length = int(handler.headers.get('Content-Length') or 0)
         body = handler.rfile.read(length) if length else None

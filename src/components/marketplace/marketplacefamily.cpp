@@ -13,7 +13,10 @@
 #include "editor/inspector/inspectordialogcustomization.h"
 #include "editor/inspector/inspectorgeometry.h"
 #include "model/market/marketoptions.h"
+#include "core/foundation/htmlcsshelpers.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/resources/librariesresource.h"
+#include "model/site/webproject.h"
 
 namespace {
 
@@ -25,6 +28,30 @@ QList<ScriptGroupName> paymentGroups(const TrelmDataGeneric *, const HTMLGenerat
     if (page && MarketOptions::sharedCopy(page->project()).currencyCode() == QLatin1String("BRL"))
         return {MarketPlaceFamily::PagSeguroGroup};
     return {};
+}
+
+// The files of the order and of its form, in their order: a page fetches
+// them once the visitor opens the checkout.
+const QStringList CheckoutFiles = {QStringLiteral("zu_market/quillora_market_order.js"),
+                                   QStringLiteral("zu_market/quillora_market_checkout.js")};
+
+// Where the page finds the checkout's files, with their versions
+// (ZU_marketCheckoutFiles).
+QString checkoutFilesDeclaration(const HTMLGenerationContext *, const WebProject *site)
+{
+    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
+    if (!libraries)
+        return QString();
+    QString list;
+    for (const QString &file : CheckoutFiles) {
+        const QString address = libraries->libraryFileUrl(file);
+        if (address.isEmpty())
+            continue;
+        list += (list.isEmpty() ? QStringLiteral("\"") : QStringLiteral(",\""))
+                + HtmlCssHelpers::escapeJavaScriptString(address) + QLatin1Char('"');
+    }
+    return QStringLiteral("<script type=\"text/javascript\">\nvar ZU_marketCheckoutFiles=[") + list
+           + QStringLiteral("];\n</script>\n");
 }
 
 } // namespace
@@ -49,13 +76,12 @@ ComponentFamily MarketPlaceFamily::declaration()
     // the order in dialogs, the order sent through the site's PHP.
     ComponentKinds::ScriptGroup market(MarketGroup);
     market.files = QStringList{QStringLiteral("zu_market/")};
-    // In this order: each file builds on those before it.
+    // In this order: each file builds on those before it. The checkout's
+    // come once it opens.
     market.headFiles = QStringList{QStringLiteral("zu_market/quillora_market.js"),
                                    QStringLiteral("zu_market/quillora_market_products.js"),
                                    QStringLiteral("zu_market/quillora_market_windows.js"),
-                                   QStringLiteral("zu_market/quillora_market_grid.js"),
-                                   QStringLiteral("zu_market/quillora_market_order.js"),
-                                   QStringLiteral("zu_market/quillora_market_checkout.js")};
+                                   QStringLiteral("zu_market/quillora_market_grid.js")};
     market.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Blog};
     market.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
     market.needs = {PlatformScripts::Dialog, PlatformScripts::FancyBox,
@@ -67,6 +93,7 @@ ComponentFamily MarketPlaceFamily::declaration()
     family.scriptGroups = {market, pagSeguro};
     family.kindScripts.append(
         {TrelmDataMarketPlace::registeredName, {MarketGroup}, &paymentGroups});
+    family.headCodes.append({MarketGroup, &checkoutFilesDeclaration});
     // A hit in a product's texts leads to the product.
     family.searchItems.append(
         {TrelmDataMarketPlace::registeredName, ComponentKinds::SearchItem::MarketItem});

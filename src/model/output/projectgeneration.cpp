@@ -215,6 +215,11 @@ bool ProjectGeneration::registerFile(const QString &name, const QString &id)
     return m_synchronization.isFileUnchanged(name, id);
 }
 
+QStringList ProjectGeneration::publishedFiles(const QString &prefix)
+{
+    return m_synchronization.namesStartingWith(prefix);
+}
+
 void ProjectGeneration::addProtectedPage(const QString &pageFileName, const QString &language)
 {
     if (PageGenerationJournal *journal = pageJournal()) {

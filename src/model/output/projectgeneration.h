@@ -111,6 +111,8 @@ public:
     // id; a new or changed id is recorded. False without a synchronisation
     // status or an id.
     bool registerFile(const QString &name, const QString &id);
+    // The files the last publication holds whose names start with prefix.
+    QStringList publishedFiles(const QString &prefix);
     // Lists the file, known by its bytes, and writes them to it (readable
     // by its owner only with ownerOnly) unless the last publication holds
     // them under that name and the output folder holds the file; a file

@@ -94,6 +94,20 @@ bool SynchronizationCheck::holds(const QString &name, const QString &id)
     return m_status && m_status->lookupElement(name, element) && element.id() == id;
 }
 
+QStringList SynchronizationCheck::namesStartingWith(const QString &prefix)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (!m_status)
+        return {};
+    QStringList found;
+    const QStringList names = m_status->names();
+    for (const QString &name : names) {
+        if (name.startsWith(prefix))
+            found.append(name);
+    }
+    return found;
+}
+
 void SynchronizationCheck::discard(const QString &name)
 {
     const QMutexLocker lock(&m_mutex);

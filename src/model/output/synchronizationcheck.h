@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 class ModificationStamp;
 class QByteArray;
@@ -48,6 +49,9 @@ public:
     // holds it with that id.
     bool holds(const QString &name);
     bool holds(const QString &name, const QString &id);
+    // The names of the files the last publication holds that start with
+    // prefix.
+    QStringList namesStartingWith(const QString &prefix);
     // Takes back what the run recorded for the file: the next run writes
     // it again.
     void discard(const QString &name);

@@ -539,8 +539,6 @@ void TestPageDocument::headDeclarations_data()
                        "zu_market/quillora_market_products.js (deferred)",
                        "zu_market/quillora_market_windows.js (deferred)",
                        "zu_market/quillora_market_grid.js (deferred)",
-                       "zu_market/quillora_market_order.js (deferred)",
-                       "zu_market/quillora_market_checkout.js (deferred)",
                        "quillora_search.js (deferred)",
                        "zu_swfobject.js", "video.js", "jquery.mousewheel.js (deferred)",
                        "zu_fancybox/jquery.fancybox-1.3.4.css",
@@ -580,6 +578,12 @@ void TestPageDocument::headDeclarations()
                      + (match.captured(2).isEmpty() ? QString() : QStringLiteral(" (deferred)")));
     }
     QCOMPARE(found, files);
+    // The checkout's files are named for when the checkout opens.
+    const bool shop = groups.contains(QLatin1String("EMARKET"));
+    QCOMPARE(block.contains(QLatin1String(
+                 "var ZU_marketCheckoutFiles=[\"zu_market/quillora_market_order.js?v=v7\","
+                 "\"zu_market/quillora_market_checkout.js?v=v7\"];\n")),
+             shop);
     QVERIFY(block.contains(QLatin1String("<!--[if lte IE 7]>\n<link href=\"quillora_ie.css?v=v7\" "
                                          "rel=\"stylesheet\" type=\"text/css\" media=\"all\"/>\n"
                                          "<![endif]-->\n")));

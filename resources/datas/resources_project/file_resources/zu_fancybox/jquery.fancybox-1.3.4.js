@@ -115,7 +115,13 @@
             .appendTo(view.frame);
         view.next = $('<a id="zu-fancybox-next" href="#" role="button"></a>').appendTo(view.frame);
 
-        view.overlay.on('click', function () { close(); });
+        // The second click of a double click on what opened the lightbox
+        // lands on its overlay: no wish to close it.
+        view.overlay.on('click', function (event) {
+            if (event.detail > 1)
+                return;
+            close();
+        });
         view.close.on('click', function (event) {
             event.preventDefault();
             close();

@@ -26,10 +26,11 @@
    cart), quillora_market_products.js (products, stock and adding to the
    cart), quillora_market_windows.js (the product's and the cart's
    windows), quillora_market_grid.js (the grids and the cart links the
-   page binds as it starts), quillora_market_order.js (the order's amounts,
-   payments, countries and fields) and quillora_market_checkout.js (the
-   order form). What one file gives those after it is in
-   window.quilloraMarket.internal, which no other script relies on. */
+   page binds as it starts); then, once the visitor opens the checkout,
+   quillora_market_order.js (the order's amounts, payments, countries and
+   fields) and quillora_market_checkout.js (the order form). What one file
+   gives those after it is in window.quilloraMarket.internal, which no
+   other script relies on. */
 (function () {
     "use strict";
 

@@ -39,7 +39,8 @@
     }
 
     /* Makes a grid's blocks open their product; a grid whose products do
-       not load stays as it is. */
+       not load stays as it is. Its products and the stock are asked for at
+       once: on a slow host their waits do not add up. */
     function bindGrid(grid) {
         var params = ZU_param(grid.className);
         var address = params.id;
@@ -49,23 +50,33 @@
         // A click on a block before its products are here waits for them;
         // one elsewhere on the page does not.
         var bound = ZU_libraryBusy(grid);
+        var products = null;
+        var stocked = false;
+        var bindWhenBoth = function () {
+            if (!products || !stocked)
+                return;
+            var blocks = grid.querySelectorAll('.zu-market-prod');
+            for (var b = 0; b < blocks.length && b < products.length; ++b)
+                bindBlock(blocks[b], products[b]);
+            bound();
+        };
         ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
             var list = definition && definition.products;
             if (!list || typeof list.length !== 'number') {
                 bound();
                 return;
             }
-            var products = [];
+            var read = [];
             for (var i = 0; i < list.length; ++i)
-                products.push(new Product(folder, list[i], address));
-            definitions[folder] = products;
-            loadStock(function () {
-                var blocks = grid.querySelectorAll('.zu-market-prod');
-                for (var b = 0; b < blocks.length && b < products.length; ++b)
-                    bindBlock(blocks[b], products[b]);
-                bound();
-            });
+                read.push(new Product(folder, list[i], address));
+            definitions[folder] = read;
+            products = read;
+            bindWhenBoth();
         }, bound);
+        loadStock(function () {
+            stocked = true;
+            bindWhenBoth();
+        });
     }
 
     function bindBlock(block, product) {

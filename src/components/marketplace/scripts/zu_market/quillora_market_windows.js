@@ -357,9 +357,20 @@
             openCart(notice);
             return;
         }
+        // The quantity the visitor is changing keeps the focus: the next
+        // keyboard step counts from what this one made.
+        var focused = -1;
+        var quantities = body.querySelectorAll('.zu-market-cart-qty');
+        for (var i = 0; i < quantities.length; ++i) {
+            if (quantities[i] === document.activeElement)
+                focused = i;
+        }
         while (body.firstChild)
             body.removeChild(body.firstChild);
         body.appendChild(cartContent(notice));
+        var again = body.querySelectorAll('.zu-market-cart-qty')[focused];
+        if (again)
+            again.focus();
     }
 
     /* Opens the cart's window, at once: an empty cart has nothing to
@@ -423,6 +434,44 @@
     market.openCart = function () {
         openCart('');
     };
+
+    /* ---- the checkout ---- */
+
+    /* The order's and the order form's files (quillora_market_order.js,
+       quillora_market_checkout.js) come once the visitor opens the
+       checkout: a page names them, with their versions, in
+       ZU_marketCheckoutFiles. Until they are in, market.checkout opens
+       the order form once they are; the order form's file takes its
+       place. */
+    var checkoutAsked = false;
+    function loadCheckout() {
+        var files = window.ZU_marketCheckoutFiles;
+        if (checkoutAsked || !files || !files.length)
+            return;
+        checkoutAsked = true;
+        var waiting = market.checkout;
+        var left = files.length;
+        var arrived = function () {
+            if (--left)
+                return;
+            checkoutAsked = false;
+            if (market.checkout !== waiting)
+                market.checkout.open();
+            else
+                ZU_dialogs.message(tr('Checkout order'), tr('Error:Server connexion'));
+        };
+        for (var i = 0; i < files.length; ++i) {
+            var script = document.createElement('script');
+            script.src = String(files[i]);
+            // Run in their order: the form builds on the order's figures.
+            script.async = false;
+            script.onload = arrived;
+            script.onerror = arrived;
+            document.head.appendChild(script);
+        }
+    }
+    if (!market.checkout)
+        market.checkout = { open: loadCheckout };
 
     internal.openProduct = openProduct;
     internal.openCart = openCart;

@@ -1,0 +1,225 @@
+"""What a visitor does one after the other before a page is alive, and
+what a page does when one of its files is late or missing.
+
+The shop page of the early shop is visited through the test's own router
+(scriptgate.ScriptGate), its scripts held back, or on a network throttled
+as a mobile one is: an article added to the cart, then the cart or the
+search asked for 300 ms later, ends as it ends on the live page, with the
+article in the cart, even when the shop's data come seconds late. On the
+album's page a thumbnail, then the search, opens the lightbox. A click on
+the shop's grid made once the scripts are in adds the article however late
+its products and its stock come.
+
+The every-kind site's pages work without the loader's shared file (a page
+a cache kept from an earlier publication): the shop, the cart, the search
+and the blog.
+
+On the live page the cart's quantity counts every keyboard step, the
+checkout's files come once the checkout opens, and a double click on a
+thumbnail leaves the lightbox open."""
+
+import os
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, FIRST_SCRIPT, LIGHTBOX_SHOWN, READY,
+                               RUNTIME_IN, SHOP_DATA, STATE, WaitingPages)
+
+SHOP_PAGE = 'index_en.html'
+ALBUM_PAGE = 'trelm_album_en.html'
+ADD = '.zu-market-prod .zu-market-prod-add'
+CART = '.zu-button-link.zu-market-link .zu-button'
+SEARCH_FIELD = '.zu-search-engine input'
+SEARCH = '.zu-search-engine .zu-button'
+THUMBNAIL = 'a.zu-gallery-thumb-link[data-zu-index="1"] img'
+# The second picture enlarged.
+BIG_PICTURE = 'big_cups.png'
+GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
+ALBUM_BOUND = ('return !!window.zuJSQuery && zuJSQuery.fancybox !== undefined'
+               ' && !!window.ZU_started && (!window.ZU_pageLoader || !ZU_pageLoader.keeping)')
+# How long apart the visitor's two actions are, in seconds.
+THEN = 0.3
+# A mobile network as Lighthouse throttles it: its round trip in
+# milliseconds, what comes down and goes up in bytes a second.
+MOBILE_NETWORK = {'offline': False, 'latency': 562.5, 'downloadThroughput': 184320,
+                  'uploadThroughput': 84375}
+NO_THROTTLING = {'offline': False, 'latency': 0, 'downloadThroughput': -1,
+                 'uploadThroughput': -1}
+# What a page on that network may take to be alive, in seconds.
+SLOW_LOAD = 60
+# Late data of the shop, in seconds: the page's scripts and the grid's
+# click wait that long for them at least.
+LATE = 3
+VERY_LATE = 6
+
+
+class EarlyShopOrder(WaitingPages):
+    fixture = 'early_shop'
+    publish = True
+    server = 'php'
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', NO_THROTTLING)
+        super().tearDown()
+
+    def one_then_the_other(self, first, second, typed=None):
+        """A pointer's click on first, then THEN seconds later on second;
+        with typed, what the search's field takes first."""
+        if typed:
+            self.element(SEARCH_FIELD).send_keys(typed)
+        ActionChains(self.driver).move_to_element(self.element(first)).click().pause(THEN) \
+            .move_to_element(self.element(second)).click().perform()
+
+    def live(self, page, first, second, ready, typed=None):
+        """What the page shows once both actions are done on the live page."""
+        self.open_ready(page)
+        self.wait_for(ready)
+        self.one_then_the_other(first, second, typed)
+        self.wait_for(ALL_GIVEN_BACK)
+        return self.settled()
+
+    def settled(self):
+        """What the page shows once the dialogs and the lightbox are still."""
+        self.wait_for('return !zuJSQuery(":animated").length', SLOW_LOAD)
+        return self.js(STATE)
+
+    def early(self, page, first, second, typed=None, network='held', late=0):
+        """The same made while the page's scripts are held back or come over
+        a mobile network; the shop's data late by late seconds."""
+        if late:
+            self.gate.delay(late, *SHOP_DATA)
+        if network == 'held':
+            self.open_waiting(page)
+        else:
+            self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', MOBILE_NETWORK)
+            self.driver.get(self.url(page))
+            self.gate.wait_for(FIRST_SCRIPT, SLOW_LOAD)
+        self.one_then_the_other(first, second, typed)
+        # Both taken before the page was alive.
+        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+        # The scripts go on; the shop's data stay late.
+        self.gate.hold()
+        self.wait_for(RUNTIME_IN, SLOW_LOAD)
+        self.wait_for(ALL_GIVEN_BACK, SLOW_LOAD)
+        return self.settled()
+
+    def test_an_article_added_early_is_in_the_cart_the_visitor_goes_to(self):
+        for then, typed, late in ((CART, None, 0), (SEARCH, 'tea', LATE)):
+            for network in ('held', 'mobile'):
+                with self.subTest(then=then, network=network, late=late):
+                    try:
+                        later = self.live(SHOP_PAGE, ADD, then, GRID_BOUND, typed)
+                        self.new_visitor()
+                        early = self.early(SHOP_PAGE, ADD, then, typed, network, late)
+                    finally:
+                        self.new_visitor()
+                    self.assertEqual(early['cart'], [1])
+                    self.assertEqual(early, later)
+
+    def test_a_thumbnail_then_the_search_opens_the_lightbox(self):
+        # The lightbox opens on the thumbnail's picture, which it asks for
+        # once; the second click lands on its overlay, as on the live page.
+        for network in ('held', 'mobile'):
+            with self.subTest(network=network):
+                try:
+                    later = self.live(ALBUM_PAGE, THUMBNAIL, SEARCH, ALBUM_BOUND, 'tea')
+                    opened_live = self.gate.count(BIG_PICTURE)
+                    self.new_visitor()
+                    early = self.early(ALBUM_PAGE, THUMBNAIL, SEARCH, 'tea', network)
+                    opened_early = self.gate.count(BIG_PICTURE)
+                finally:
+                    self.new_visitor()
+                self.assertEqual((opened_early, opened_live), (1, 1))
+                self.assertEqual(early, later)
+
+    def test_a_grid_click_adds_the_article_however_late_the_shop_data(self):
+        self.gate.delay(VERY_LATE, *SHOP_DATA)
+        self.driver.get(self.url(SHOP_PAGE))
+        self.wait_for(RUNTIME_IN)
+        self.assertIsNotNone(self.gate.seen(SHOP_DATA[0]))
+        self.act('pointer', self.element(ADD))
+        # Shown taken while it waits.
+        self.assertEqual(self.js('return document.querySelector(arguments[0])'
+                                 '.getAttribute("aria-busy");', ADD), 'true')
+        self.wait_for('return quilloraMarket.cart.lines().length > 0', 4 * VERY_LATE)
+        self.wait_for(ALL_GIVEN_BACK)
+        self.assertEqual(self.js(STATE)['cart'], [1])
+        self.assertEqual(self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)
+
+    def test_the_cart_quantity_counts_every_keyboard_step(self):
+        self.open_ready(SHOP_PAGE)
+        self.act('pointer', self.element(ADD))
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-cart-qty")')
+        self.element('#zu-dialog-main .zu-market-cart-qty').click()
+        ActionChains(self.driver).send_keys(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP) \
+            .perform()
+        self.wait_for('return quilloraMarket.cart.lines()[0].qty === 4')
+        self.assertEqual(self.js('var q = document.querySelector("#zu-dialog-main'
+                                 ' .zu-market-cart-qty");'
+                                 ' return [q.value, document.activeElement === q];'),
+                         ['4', True])
+        self.assertEqual(self.js('return document.querySelector("#zu-dialog-main'
+                                 ' .zu-market-cart-total").textContent;'),
+                         self.js('return document.querySelector("#zu-dialog-main'
+                                 ' .zu-market-cart-amount").textContent;'))
+
+    def test_the_checkout_files_come_once_the_checkout_opens(self):
+        checkout_files = ('quillora_market_order.js', 'quillora_market_checkout.js')
+        self.open_ready(SHOP_PAGE)
+        self.act('pointer', self.element(ADD))
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-checkout")')
+        self.assertEqual([self.gate.count(name) for name in checkout_files], [0, 0])
+        self.element('#zu-dialog-main .zu-market-checkout').click()
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
+        self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
+        # Opened again, from what is in.
+        self.js('ZU_dialogs.close(); quilloraMarket.checkout.open();')
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
+        self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
+
+    def test_a_double_click_on_a_thumbnail_leaves_the_lightbox_open(self):
+        self.open_ready(ALBUM_PAGE)
+        self.wait_for(ALBUM_BOUND)
+        ActionChains(self.driver).double_click(self.element(THUMBNAIL)).perform()
+        self.wait_for(LIGHTBOX_SHOWN)
+        self.settled()
+        self.assertTrue(self.js('return zuJSQuery("#zu-fancybox-overlay").is(":visible")'
+                                ' && zuJSQuery("#zu-fancybox-wrap").is(":visible");'))
+        # A click of its own on the overlay still closes it.
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(5, 5).click()
+        actions.perform()
+        self.wait_for('return !zuJSQuery("#zu-fancybox-overlay").is(":visible");')
+
+
+class MissingSharedLoader(WaitingPages):
+    """The every-kind site's pages with the loader's shared file missing."""
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def shared_loader(self):
+        names = [name for name in os.listdir(self.site.output)
+                 if name.startswith('zu_page_loader_') and name.endswith('.js')]
+        self.assertEqual(len(names), 1)
+        return names[0]
+
+    def test_the_shop_the_search_and_the_blog_work_without_it(self):
+        for name in ('add to cart', 'cart', 'search button', 'blog button'):
+            control = CONTROLS[name]
+            with self.subTest(control=name):
+                try:
+                    self.gate.refuse(self.shared_loader())
+                    self.driver.get(self.url(control.page))
+                    self.wait_for(RUNTIME_IN)
+                    if control.page in READY:
+                        self.wait_for(READY[control.page])
+                    self.act('pointer', self.typed_in(control), control.point)
+                    self.wait_for(control.done)
+                    self.assertEqual(self.gate.count(self.shared_loader()), 1)
+                finally:
+                    self.new_visitor()
+        self.forget_entries('status of 404')
