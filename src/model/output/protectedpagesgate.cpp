@@ -138,8 +138,9 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
         + QStringLiteral("<input type='password' class='zuInputPassword' name='zu_password' "
                          "aria-labelledby='ov-password-form-layer-label' /><br />")
         + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>") + home
-        + QStringLiteral("</div>\n<script>\n") + promptCode().text()
-        + QStringLiteral("</script>\n");
+        // The page is XHTML: the script's "&&" and "<" stay character data.
+        + QStringLiteral("</div>\n<script type=\"text/javascript\">\n//<![CDATA[\n")
+        + promptCode().text() + QStringLiteral("//]]>\n</script>\n");
 }
 
 QString ProtectedPagesGate::logoutControl(const QString &pageFileName, const QString &label)
