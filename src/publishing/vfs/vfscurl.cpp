@@ -148,6 +148,10 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
     curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    // The remote folder is the one the user typed: the library would drop
+    // a ".." and its folder before it, and a "../x/" would land in a new
+    // "x/" of the login's folder.
+    curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
     VFSCurlRequest::installCallbacks(handle);
 
     CurlProxySetup::apply(handle, buildUrl(QString()));
