@@ -256,6 +256,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText.clear();
     m_reply.answerTooLong.clear();
     m_reply.otherProtocolGreeting.clear();
+    m_reply.otherProtocol = ServerGreeting::Protocol::Unknown;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -306,8 +307,16 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
+    // A request that failed before the server showed a host key may have
+    // met another protocol's server, which the library names as nothing
+    // but a failed initialisation.
+    if (isSftp() && code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted()
+        && m_greetingCheck.conclude() == SshGreetingCheck::Verdict::OtherProtocol)
+        request.otherProtocolGreeting = m_greetingCheck.greeting();
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
+        m_reply.otherProtocol =
+            isSftp() ? m_greetingCheck.protocol() : ServerGreeting::Protocol::Ssh;
         m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
         code = CURLE_COULDNT_CONNECT;
     }
