@@ -143,6 +143,9 @@ FtpCommander::~FtpCommander()
 void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode)
 {
     host = hostName.startsWith(QLatin1String("ftp://")) ? hostName.mid(6) : hostName;
+    // An IPv6 address as URLs write it, "[::1]": the socket takes it bare.
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
     port = quint16(portNumber);
     passive = passiveMode;
     // Another server may take modes, and give new files others.

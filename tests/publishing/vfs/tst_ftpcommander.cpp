@@ -54,6 +54,7 @@ private slots:
     void abortBeforeClientStarts();
     void loginFolderFromPwd_data();
     void loginFolderFromPwd();
+    void bracketedIpv6Address();
 
 private:
     // The text with <site>, <home> and <above> replaced by the full paths of
@@ -754,6 +755,22 @@ void TestFtpCommander::loginFolderFromPwd()
     QCOMPARE(server.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size(),
              records.size());
     QCOMPARE(server.connectionCount(), connections);
+}
+
+// "[::1]", as an address is written in a URL, is the server on ::1.
+void TestFtpCommander::bracketedIpv6Address()
+{
+    ScriptedFtpServer server;
+    if (!server.listen(QHostAddress::LocalHostIPv6))
+        QSKIP("No IPv6 loopback here");
+    auto commander = std::make_unique<FtpCommander>();
+    commander->setConnection(QStringLiteral("[::1]"), server.port(), true);
+    commander->setLogin(QStringLiteral("user"), QStringLiteral("secret"));
+    commander->setTimingForTesting(5000, 10);
+    commander->addCommand(record(QStringLiteral("remove:x.html")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QVERIFY2(server.commands().contains(QStringLiteral("DELE x.html")),
+             qPrintable(server.commands().join(QStringLiteral(", "))));
 }
 
 QUILLORA_TEST_MAIN(TestFtpCommander)
