@@ -20,6 +20,10 @@
             <translation>Can't write the synchronisation file %1</translation>
         </message>
         <message>
+            <source>Nothing was sent: the protocol of this web space cannot send the names of %1, which hold a tab, a line break or another control character. Rename them, then publish again.</source>
+            <translation>Nothing was sent: the protocol of this web space cannot send the names of %1, which hold a tab, a line break or another control character. Rename them, then publish again.</translation>
+        </message>
+        <message>
             <source>Files missing, not sent: %1</source>
             <translation>Files missing, not sent: %1</translation>
         </message>

@@ -481,6 +481,21 @@ bool Publisher::publish()
         markFailed(m_lastError);
         return false;
     }
+    // A name the transport cannot send would stop the run half way: nothing
+    // goes then (the transport knows its protocol once connected).
+    QStringList unsendable;
+    for (const PublishedElementInfo &element : qAsConst(m_queue)) {
+        if (element.operation == PublishedElementInfo::Operation::Send && m_transport
+            && !m_transport->sendsName(element.targetPath))
+            unsendable.append(element.elementName);
+    }
+    if (!unsendable.isEmpty()) {
+        markFailed(tr("Nothing was sent: the protocol of this web space cannot send the names of "
+                      "%1, which hold a tab, a line break or another control character. Rename "
+                      "them, then publish again.")
+                       .arg(unsendable.join(QStringLiteral(", "))));
+        return false;
+    }
     m_missingFiles.clear();
     while (!m_queue.isEmpty()) {
         PublishedElementInfo element = m_queue.first();

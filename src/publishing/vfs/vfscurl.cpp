@@ -25,6 +25,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace {
 
 // The library's process-wide set-up is taken by the first transport and given
@@ -561,13 +563,23 @@ UntrustedServer VFSCurl::untrustedServer() const
     return m_connectionFailed ? m_trust.untrusted(m_tls) : UntrustedServer();
 }
 
+bool VFSCurl::sendsName(const QString &path) const
+{
+    // A null character would cut the path short. Over FTP the library
+    // refuses every control character in a path, a line break among them,
+    // which would end an FTP command early and start another one.
+    if (!VirtualFileSystem::sendsName(path))
+        return false;
+    if (isSftp())
+        return true;
+    return std::none_of(path.cbegin(), path.cend(), [](QChar character) {
+        return character.unicode() < 0x20 || character.unicode() == 0x7f;
+    });
+}
+
 bool VFSCurl::acceptsCommandPath(const QString &path)
 {
-    // A line break would end an FTP command early and start another one; a
-    // null character would cut the path short.
-    const bool lineBreak = !isSftp()
-                           && (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')));
-    if (!lineBreak && !path.contains(QChar(0)))
+    if (sendsName(path))
         return true;
     setError(1, tr("The path holds a character that cannot be sent to the server: %1").arg(path),
              QString());

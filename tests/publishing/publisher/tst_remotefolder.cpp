@@ -110,6 +110,8 @@ private slots:
     void loginFolderAsRemoteFolder();
     void folderAboveTheLoginFolder_data();
     void folderAboveTheLoginFolder();
+    void nameWithATab_data();
+    void nameWithATab();
 
 private:
     quint16 portOf(Target target) const;
@@ -512,6 +514,37 @@ void TestRemoteFolder::folderAboveTheLoginFolder()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(treeOf(beside), publishedTreeOf(site.output()));
     QVERIFY(QDir(login).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestRemoteFolder::nameWithATab_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("ftp") << Target::Ftp << true;
+    // The library sends no control character in an FTP path.
+    QTest::newRow("ftp optimized") << Target::FtpOptimized << false;
+    QTest::newRow("sftp") << Target::Sftp << true;
+}
+
+// A file whose name holds a tab is sent where the protocol can name it;
+// elsewhere the run refuses it by its name before sending anything.
+void TestRemoteFolder::nameWithATab()
+{
+    QFETCH(Target, target);
+    QFETCH(bool, sent);
+    PublishSite site;
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("tab\tname.html"), "tabbed"));
+    const QString error = publish(site, settingsFor(target, QStringLiteral("site/")));
+    if (sent) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(TestFiles::readText(this->site() + "tab\tname.html"), QByteArray("tabbed"));
+        QCOMPARE(treeOf(this->site()), publishedTreeOf(site.output()));
+        return;
+    }
+    QVERIFY2(error.startsWith(QStringLiteral("Nothing was sent: ")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("tab\tname.html")), qPrintable(error));
+    QVERIFY(QDir(this->site()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 QUILLORA_TEST_MAIN(TestRemoteFolder)
