@@ -18,8 +18,9 @@
 // waits for its client to speak first it sends an SSH identification, as
 // libssh2 does, and reads the answer. A server that showed its host key is
 // never asked: an SSH server does so at once. A look takes what has come;
-// only conclude() waits, within a bound. Looks come from one thread at a
-// time.
+// only conclude() waits, within a bound. Over FTP, the same look at a
+// server that never greeted tells a web server, which waits for its client.
+// Looks come from one thread at a time.
 class SshGreetingCheck
 {
 public:

@@ -66,6 +66,13 @@ QString TransportMessages::notSsh(const QString &host, int port,
     }
 }
 
+QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting)
+{
+    return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTP server: choose the "
+              "port of its FTP server (most often 21) in the publication settings.")
+        .arg(host, QString::number(port), greeting);
+}
+
 QString TransportMessages::activeModeFailed(const QString &host, const QString &path)
 {
     return tr("%1 could not open the data connection for %2 to this computer (active mode): "

@@ -32,6 +32,9 @@ public:
     // ServerGreeting); greeting is what it sent first, fit to show.
     static QString notSsh(const QString &host, int port, ServerGreeting::Protocol protocol,
                           const QString &greeting);
+    // A port given for FTP where a web server answered (greeting, fit to
+    // show), once spoken to: it never greeted.
+    static QString webServerNotFtp(const QString &host, int port, const QString &greeting);
     // The data connection that a server opens towards this computer in
     // active mode did not come; the passive mode avoids it.
     static QString activeModeFailed(const QString &host, const QString &path);

@@ -108,7 +108,10 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
-    m_greetingCheck.startSession(info);
+    // The look at a server's first words goes to the port the transport uses.
+    VFSConnectionInfo looked = info;
+    looked.port = quint16(ServerTrust::serverPort(info));
+    m_greetingCheck.startSession(looked);
 
     switch (info.protocol) {
     case TransferProtocol::CurlFtp:
@@ -315,10 +318,18 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     if (isSftp() && code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted()
         && m_greetingCheck.conclude() == SshGreetingCheck::Verdict::OtherProtocol)
         request.otherProtocolGreeting = m_greetingCheck.greeting();
+    // An FTP server greets at once; a web server waits for its client, and
+    // answers what it says.
+    const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
+                              && request.lastReply.isEmpty() && request.replyLines == 0;
+    if (neverGreeted && request.otherProtocolGreeting.isEmpty() && !isAborted()
+        && m_greetingCheck.conclude() == SshGreetingCheck::Verdict::OtherProtocol
+        && m_greetingCheck.protocol() == ServerGreeting::Protocol::Http)
+        request.otherProtocolGreeting = m_greetingCheck.greeting();
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
-        m_reply.otherProtocol =
-            isSftp() ? m_greetingCheck.protocol() : ServerGreeting::Protocol::Ssh;
+        m_reply.otherProtocol = isSftp() || neverGreeted ? m_greetingCheck.protocol()
+                                                         : ServerGreeting::Protocol::Ssh;
         m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
         code = CURLE_COULDNT_CONNECT;
     }

@@ -5,11 +5,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
 
+#include "support/nginxserver.h"
 #include "support/proftpdserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -184,6 +186,14 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
     QTest::newRow("SFTP, endless identification")
         << 4 << "greeting" << "SSH-2.0-" + QByteArray(4000, 'x') << notSsh;
 
+    // A web server waits for its client: once spoken to, it answers.
+    const QString webServer = QStringLiteral(
+        "^127\\.0\\.0\\.1 answers on port %1 as a web server \\(\"HTTP/1\\.1 400 Bad Request\"\\), "
+        "not as an FTP server: choose the port of its FTP server \\(most often 21\\) in the "
+        "publication settings\\.$");
+    QTest::newRow("FTP, nginx's port") << -1 << "nginx" << QByteArray() << webServer;
+    QTest::newRow("FTP Optimized, nginx's port") << 0 << "nginx" << QByteArray() << webServer;
+
     // A server that identifies itself as an SSH server, or says nothing,
     // is not taken for another protocol's: it does not answer.
     const QString noAnswer = QStringLiteral(
@@ -209,6 +219,7 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
         answer = QByteArray("\x15\x03\x01\x00\x02\x02\x46", 7); // a protocol_version alert
     GreetingPeer greetingPeer(greeting, answer);
     ProftpdServer proftpd;
+    NginxServer nginx;
     quint16 port = 0;
     if (peer == QLatin1String("sshd")) {
         port = m_ssh.port();
@@ -219,6 +230,11 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
         QVERIFY(!home.isEmpty());
         QVERIFY2(proftpd.start(m_account, home, 10), qPrintable(proftpd.errorString()));
         port = proftpd.port();
+    } else if (peer == QLatin1String("nginx")) {
+        if (NginxServer::program().isEmpty())
+            QSKIP("nginx is not installed");
+        QVERIFY2(nginx.start(m_local.path(), QStringLiteral("location = /none { return 404; }")), qPrintable(nginx.errorString()));
+        port = quint16(QUrl(nginx.url()).port());
     } else if (peer == QLatin1String("implicit tls")) {
         port = m_implicitTls.port();
     } else if (peer == QLatin1String("vsftpd")) {
