@@ -24,10 +24,11 @@ SshGreetingCheck::~SshGreetingCheck()
     close();
 }
 
-void SshGreetingCheck::startSession(const VFSConnectionInfo &info)
+void SshGreetingCheck::startSession(const VFSConnectionInfo &info, int port)
 {
     close();
     m_info = info;
+    m_info.port = quint16(port);
     m_verdict = Verdict::Pending;
     m_protocol = ServerGreeting::Protocol::Unknown;
     m_line.clear();
@@ -66,6 +67,16 @@ SshGreetingCheck::Verdict SshGreetingCheck::conclude()
         waitForProgress();
     }
     return m_verdict;
+}
+
+QByteArray SshGreetingCheck::failedRequestGreeting(bool sftp, bool neverGreeted)
+{
+    if (!sftp && !neverGreeted)
+        return QByteArray();
+    if (conclude() != Verdict::OtherProtocol
+        || (!sftp && m_protocol != ServerGreeting::Protocol::Http))
+        return QByteArray();
+    return m_line;
 }
 
 void SshGreetingCheck::waitForProgress() const

@@ -45,8 +45,8 @@ public:
     SshGreetingCheck(const SshGreetingCheck &) = delete;
     SshGreetingCheck &operator=(const SshGreetingCheck &) = delete;
 
-    // Starts over for the server of info.
-    void startSession(const VFSConnectionInfo &info);
+    // Starts over for the server of info, on port.
+    void startSession(const VFSConnectionInfo &info, int port);
     // The server showed a host key: it speaks SSH.
     void hostKeyShown();
     // One look while a request of the session runs, elapsed milliseconds
@@ -56,6 +56,11 @@ public:
     // verdict is in, for ConclusionMilliseconds at most since the check's
     // connection was made; a verdict still pending then is Unknown.
     Verdict conclude();
+    // After a request that failed: what the server sent first where it
+    // spoke another protocol than the transport's, else nothing. Over SFTP
+    // any failure before a host key is looked into; over FTP one where the
+    // server never greeted (neverGreeted), as a web server does not.
+    QByteArray failedRequestGreeting(bool sftp, bool neverGreeted);
     // The first line the server sent, as it came (see
     // ServerGreeting::MaximumLineBytes).
     QByteArray greeting() const { return m_line; }

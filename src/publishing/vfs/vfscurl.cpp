@@ -25,8 +25,6 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
-
 namespace {
 
 // The library's process-wide set-up is taken by the first transport and given
@@ -108,10 +106,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
-    // The look at a server's first words goes to the port the transport uses.
-    VFSConnectionInfo looked = info;
-    looked.port = quint16(ServerTrust::serverPort(info));
-    m_greetingCheck.startSession(looked);
+    m_greetingCheck.startSession(info, ServerTrust::serverPort(info));
 
     switch (info.protocol) {
     case TransferProtocol::CurlFtp:
@@ -153,9 +148,8 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
     curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-    // The remote folder is the one the user typed: the library would drop
-    // a ".." and its folder before it, and a "../x/" would land in a new
-    // "x/" of the login's folder.
+    // The remote folder as typed: the library would drop a ".." with the
+    // folder before it, and "../x/" would land in a new "x/" of the login's.
     curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
     VFSCurlRequest::installCallbacks(handle);
 
@@ -312,20 +306,12 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
-    // A request that failed before the server showed a host key may have
-    // met another protocol's server, which the library names as nothing
-    // but a failed initialisation.
-    if (isSftp() && code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted()
-        && m_greetingCheck.conclude() == SshGreetingCheck::Verdict::OtherProtocol)
-        request.otherProtocolGreeting = m_greetingCheck.greeting();
-    // An FTP server greets at once; a web server waits for its client, and
-    // answers what it says.
+    // A failed request may have met another protocol's server, which the
+    // library names as nothing but a failed initialisation or a time-out.
     const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
                               && request.lastReply.isEmpty() && request.replyLines == 0;
-    if (neverGreeted && request.otherProtocolGreeting.isEmpty() && !isAborted()
-        && m_greetingCheck.conclude() == SshGreetingCheck::Verdict::OtherProtocol
-        && m_greetingCheck.protocol() == ServerGreeting::Protocol::Http)
-        request.otherProtocolGreeting = m_greetingCheck.greeting();
+    if (code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted())
+        request.otherProtocolGreeting = m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
         m_reply.otherProtocol = isSftp() || neverGreeted ? m_greetingCheck.protocol()
@@ -576,16 +562,7 @@ UntrustedServer VFSCurl::untrustedServer() const
 
 bool VFSCurl::sendsName(const QString &path) const
 {
-    // A null character would cut the path short. Over FTP the library
-    // refuses every control character in a path, a line break among them,
-    // which would end an FTP command early and start another one.
-    if (!VirtualFileSystem::sendsName(path))
-        return false;
-    if (isSftp())
-        return true;
-    return std::none_of(path.cbegin(), path.cend(), [](QChar character) {
-        return character.unicode() < 0x20 || character.unicode() == 0x7f;
-    });
+    return CurlRemotePath::isSendable(path, isSftp());
 }
 
 bool VFSCurl::acceptsCommandPath(const QString &path)

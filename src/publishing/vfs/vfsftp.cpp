@@ -135,16 +135,15 @@ void VFSFTP::lookAtSilentServer()
     }
     if (isAborted())
         return;
-    VFSConnectionInfo info = connectionInfo();
-    if (info.port == 0)
-        info.port = VFSConnectionInfo::defaultPort(TransferProtocol::Ftp);
+    const VFSConnectionInfo info = connectionInfo();
     SshGreetingCheck look;
-    look.startSession(info);
-    if (look.conclude() != SshGreetingCheck::Verdict::OtherProtocol
-        || look.protocol() != ServerGreeting::Protocol::Http)
+    look.startSession(info, info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Ftp)
+                                           : info.port);
+    const QByteArray answer = look.failedRequestGreeting(false, true);
+    if (answer.isEmpty())
         return;
     QMutexLocker locker(&m_resultsMutex);
-    m_webServerAnswer = ServerGreeting::shown(look.greeting());
+    m_webServerAnswer = ServerGreeting::shown(answer);
 }
 
 void VFSFTP::waitForRun()
