@@ -19,9 +19,9 @@ ScriptedFtpServer::ScriptedFtpServer(QObject *parent)
 
 ScriptedFtpServer::~ScriptedFtpServer() = default;
 
-bool ScriptedFtpServer::listen()
+bool ScriptedFtpServer::listen(const QHostAddress &address)
 {
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(address, 0);
 }
 
 quint16 ScriptedFtpServer::port() const

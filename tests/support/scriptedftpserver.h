@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QPair>
 #include <QObject>
@@ -34,7 +35,9 @@ public:
     explicit ScriptedFtpServer(QObject *parent = nullptr);
     ~ScriptedFtpServer() override;
 
-    bool listen();
+    // On 127.0.0.1 unless another address is given (the passive data
+    // connections are taken there in any case).
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost);
     quint16 port() const;
 
     // The answers to a command (the verb in capitals), one for each time it

@@ -20,6 +20,10 @@
             <translation>Can't write the synchronisation file %1</translation>
         </message>
         <message>
+            <source>Nothing was sent: the protocol of this web space cannot send the names of %1, which hold a tab, a line break or another control character. Rename them, then publish again.</source>
+            <translation>Nothing was sent: the protocol of this web space cannot send the names of %1, which hold a tab, a line break or another control character. Rename them, then publish again.</translation>
+        </message>
+        <message>
             <source>Files missing, not sent: %1</source>
             <translation>Files missing, not sent: %1</translation>
         </message>
@@ -32,6 +36,20 @@
             <translation>
                 <numerusform>This version of Quillora writes %n file of your pages otherwise than the version that published them: they are sent again, though you did not change them.</numerusform>
                 <numerusform>This version of Quillora writes %n files of your pages otherwise than the version that published them: they are sent again, though you did not change them.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>A web server will not be able to read %n file(s) or folder(s) of the site: %1. The server keeps them to your account alone and refuses to change their modes. Ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again. The server answered: %2</source>
+            <translation>
+                <numerusform>A web server will not be able to read %n file or folder of the site: %1. The server keeps them to your account alone and refuses to change their modes. Ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again. The server answered: %2</numerusform>
+                <numerusform>A web server will not be able to read %n files or folders of the site: %1. The server keeps them to your account alone and refuses to change their modes. Ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again. The server answered: %2</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more</source>
+            <translation>
+                <numerusform>and %n more</numerusform>
+                <numerusform>and %n more</numerusform>
             </translation>
         </message>
     </context>

@@ -243,6 +243,22 @@
     <context>
         <name>TransportMessages</name>
         <message>
+            <source>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTP server: choose the port of its FTP server (most often 21) in the publication settings.</source>
+            <translation>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTP server: choose the port of its FTP server (most often 21) in the publication settings.</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 in TLS, as an FTPS server with implicit TLS or a web server over HTTPS does, not as an SSH server: choose the protocol of that port in the publication settings, or the port of its SSH server (most often 22).</source>
+            <translation>%1 answers on port %2 in TLS, as an FTPS server with implicit TLS or a web server over HTTPS does, not as an SSH server: choose the protocol of that port in the publication settings, or the port of its SSH server (most often 22).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an SSH server: choose the port of its SSH server (most often 22) in the publication settings.</source>
+            <translation>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an SSH server: choose the port of its SSH server (most often 22) in the publication settings.</translation>
+        </message>
+        <message>
+            <source>%1 does not answer on port %2 as an SSH server does (&quot;%3&quot;): check the protocol and the port in the publication settings (an SSH server's port is most often 22).</source>
+            <translation>%1 does not answer on port %2 as an SSH server does (&quot;%3&quot;): check the protocol and the port in the publication settings (an SSH server's port is most often 22).</translation>
+        </message>
+        <message>
             <source>%1 answers on port %2 as an FTP server (&quot;%3&quot;), not as an SSH server: choose an FTP protocol in the publication settings, or the port of its SSH server (most often 22).</source>
             <translation>%1 answers on port %2 as an FTP server (&quot;%3&quot;), not as an SSH server: choose an FTP protocol in the publication settings, or the port of its SSH server (most often 22).</translation>
         </message>

@@ -50,9 +50,11 @@
 
 namespace {
 
-LanguageDependantDataProject *siteTexts(SiteGlobalSettings &settings, const QString &language)
+// The site's texts in a language; without create, null where it has none.
+LanguageDependantDataProject *siteTexts(SiteGlobalSettings &settings, const QString &language,
+                                        bool create)
 {
-    return dynamic_cast<LanguageDependantDataProject *>(settings.languageData(language, true));
+    return dynamic_cast<LanguageDependantDataProject *>(settings.languageData(language, create));
 }
 
 } // namespace
@@ -237,20 +239,30 @@ QStringList WebSitePropertiesDlg::listedLanguageCodes() const
 
 void WebSitePropertiesDlg::storeSiteTexts()
 {
-    LanguageDependantDataProject *texts = siteTexts(mGeneralSettings, mEditLanguage);
+    const QString title = ui.edit_default_page_title->text();
+    const QString keywords = ui.edit_default_page_keywords->text();
+    const QString description = ui.edit_default_page_description->text();
+    // Texts left empty make no record for their language: one made would
+    // change the settings, and the site would write all its pages again.
+    const bool empty = title.isEmpty() && keywords.isEmpty() && description.isEmpty();
+    LanguageDependantDataProject *texts = siteTexts(mGeneralSettings, mEditLanguage, !empty);
     if (!texts)
         return;
-    texts->setTitle(ui.edit_default_page_title->text());
-    texts->setKeywords(ui.edit_default_page_keywords->text());
-    texts->setDescription(ui.edit_default_page_description->text());
+    texts->setTitle(title);
+    texts->setKeywords(keywords);
+    texts->setDescription(description);
 }
 
 void WebSitePropertiesDlg::showSiteTexts(const QString &language)
 {
     mEditLanguage = language;
-    LanguageDependantDataProject *texts = siteTexts(mGeneralSettings, language);
-    if (!texts)
+    LanguageDependantDataProject *texts = siteTexts(mGeneralSettings, language, false);
+    if (!texts) {
+        ui.edit_default_page_title->clear();
+        ui.edit_default_page_keywords->clear();
+        ui.edit_default_page_description->clear();
         return;
+    }
     ui.edit_default_page_title->setText(texts->title());
     ui.edit_default_page_keywords->setText(texts->webKeywords());
     ui.edit_default_page_description->setText(texts->description());

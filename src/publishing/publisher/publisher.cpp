@@ -179,12 +179,18 @@ bool Publisher::buildSite()
 
 bool Publisher::doWebSiteSynchronization()
 {
+    m_unreadable.clear();
     if (!prepareFiles())
         return false;
     if (!info || info->Preview)
         return true;
     if (!m_hasRemoteWork) {
         checkPublishedModes();
+        if (!m_unreadable.isEmpty()) {
+            markFailed(unreadableMessage());
+            emit statusChanged();
+            return false;
+        }
         m_status = NothingToPublish;
         emit statusChanged();
         return true;
@@ -198,6 +204,11 @@ bool Publisher::doWebSiteSynchronization()
     }
     if (publish()) {
         if (!saveSynchronizationCopy()) {
+            emit statusChanged();
+            return false;
+        }
+        if (!m_unreadable.isEmpty()) {
+            markFailed(unreadableMessage());
             emit statusChanged();
             return false;
         }
@@ -470,6 +481,21 @@ bool Publisher::publish()
         markFailed(m_lastError);
         return false;
     }
+    // A name the transport cannot send would stop the run half way: nothing
+    // goes then (the transport knows its protocol once connected).
+    QStringList unsendable;
+    for (const PublishedElementInfo &element : qAsConst(m_queue)) {
+        if (element.operation == PublishedElementInfo::Operation::Send && m_transport
+            && !m_transport->sendsName(element.targetPath))
+            unsendable.append(element.elementName);
+    }
+    if (!unsendable.isEmpty()) {
+        markFailed(tr("Nothing was sent: the protocol of this web space cannot send the names of "
+                      "%1, which hold a tab, a line break or another control character. Rename "
+                      "them, then publish again.")
+                       .arg(unsendable.join(QStringLiteral(", "))));
+        return false;
+    }
     m_missingFiles.clear();
     while (!m_queue.isEmpty()) {
         PublishedElementInfo element = m_queue.first();
@@ -545,6 +571,12 @@ void Publisher::repairModes()
     if (!repair.repair(info->mDestinationCompletePath, names))
         emit consoleInformations(QStringLiteral("# modes left as they are: ")
                                  + m_transport->errorString());
+    m_unreadable = repair.unreadable();
+    m_modeRefusal = repair.refusal();
+    if (!m_unreadable.isEmpty())
+        emit consoleInformations(QStringLiteral("# modes refused: ") + m_modeRefusal);
+    for (const QString &path : qAsConst(m_unreadable))
+        emit consoleInformations(QStringLiteral("left unreadable to others: ") + path);
     const QMap<QString, QString> unreached = repair.unreached();
     for (auto folder = unreached.cbegin(); folder != unreached.cend(); ++folder)
         emit consoleInformations(QStringLiteral("# modes left as they are in %1: %2")
@@ -552,6 +584,31 @@ void Publisher::repairModes()
     const QStringList repaired = repair.repaired();
     for (const QString &path : repaired)
         emit consoleInformations(QStringLiteral("mode made readable: ") + path);
+}
+
+QString Publisher::unreadableMessage() const
+{
+    // Named from the site's folder, as the user knows them; a long list is
+    // cut, the log holds it whole.
+    const int shownNames = 10;
+    const QString root = info ? info->mDestinationCompletePath : QString();
+    QStringList names;
+    for (const QString &path : qAsConst(m_unreadable)) {
+        if (names.size() == shownNames)
+            break;
+        names.append(!root.isEmpty() && path.startsWith(root) ? path.mid(root.size()) : path);
+    }
+    QString list = names.join(QStringLiteral(", "));
+    if (m_unreadable.size() > shownNames)
+        list += QLatin1Char(' ')
+                + tr("and %n more", "", int(m_unreadable.size()) - shownNames);
+    return tr("A web server will not be able to read %n file(s) or folder(s) of the site: %1. "
+              "The server keeps them to your account alone and refuses to change their modes. "
+              "Ask your host to let your account change the modes of its files, or to give "
+              "your new files and folders modes that everyone can read (a umask of 022), then "
+              "publish again. The server answered: %2",
+              "", int(m_unreadable.size()))
+        .arg(list, m_modeRefusal);
 }
 
 void Publisher::removeEmptiedFolders()

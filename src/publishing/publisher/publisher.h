@@ -183,6 +183,9 @@ private:
     // not look into.
     void repairModes();
     void removeEmptiedFolders();
+    // The end of a run that left published files or folders unreadable to
+    // a web server running as another user: which, and what to do.
+    QString unreadableMessage() const;
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
     // A child of the publisher; null for a web space without transport.
@@ -206,6 +209,10 @@ private:
     QVector<SynchroElement> m_elementsToSend;
     QVector<SynchroElement> m_removals;
     QVector<SynchroElement> m_transfers;
+    // What the run found left to the account alone on the server, which
+    // refused to change it, and its refusal.
+    QStringList m_unreadable;
+    QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;
     int m_progressMaximum = 0;

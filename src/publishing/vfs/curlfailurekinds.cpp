@@ -13,6 +13,8 @@ bool CurlFailureKinds::failedBeforeTransfer(int code)
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_USE_SSL_FAILED:
     case CURLE_OPERATION_TIMEDOUT:
+    // Over SFTP: the SSH session could not be started.
+    case CURLE_FAILED_INIT:
         return true;
     default:
         return false;

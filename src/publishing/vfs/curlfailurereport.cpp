@@ -37,11 +37,24 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
         return Failure{errorCode, message};
     };
     // The port is another protocol's server, as its greeting told.
-    if (!m_reply.otherProtocolGreeting.isEmpty()) {
-        return fail(1, TransportMessages::otherProtocol(info.host, ServerTrust::serverPort(info),
-                                                        !isSftp(), m_reply.otherProtocolGreeting));
+    if (m_reply.otherProtocol != ServerGreeting::Protocol::Unknown) {
+        const int port = ServerTrust::serverPort(info);
+        if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Http)
+            return fail(1, TransportMessages::webServerNotFtp(info.host, port,
+                                                              m_reply.otherProtocolGreeting));
+        if (!isSftp() || m_reply.otherProtocol == ServerGreeting::Protocol::Ftp)
+            return fail(1, TransportMessages::otherProtocol(info.host, port, !isSftp(),
+                                                            m_reply.otherProtocolGreeting));
+        return fail(1, TransportMessages::notSsh(info.host, port, m_reply.otherProtocol,
+                                                 m_reply.otherProtocolGreeting));
     }
 
+    // libssh2 could not start an SSH session with the server, which spoke
+    // no other protocol the check knows: no connection was made.
+    if (isSftp() && code == CURLE_FAILED_INIT && !m_reachedServer)
+        return fail(1, TransportMessages::cannotConnect(
+                           info.host, m_reply.failureText.isEmpty() ? description
+                                                                    : m_reply.failureText));
     if (code == CURLE_LOGIN_DENIED && isSftp()) {
         QString message = TransportMessages::sshLoginRefused(
             info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());

@@ -1,5 +1,7 @@
 #include "publishing/vfs/curlremotepath.h"
 
+#include <algorithm>
+
 QString CurlRemotePath::withoutTrailingSlash(const QString &path)
 {
     return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
@@ -35,4 +37,12 @@ QString CurlRemotePath::folderKey(const QString &path)
     if (key == QLatin1String("/"))
         return key;
     return belowLogin(withoutTrailingSlash(key));
+}
+
+bool CurlRemotePath::isSendable(const QString &path, bool sftp)
+{
+    return std::none_of(path.cbegin(), path.cend(), [sftp](QChar character) {
+        return character.unicode() == 0
+               || (!sftp && (character.unicode() < 0x20 || character.unicode() == 0x7f));
+    });
 }

@@ -14,6 +14,10 @@ public:
     // part after it is a relative path. (Over SFTP the library would take the
     // "~" for a folder's name.)
     static QString belowLogin(const QString &path);
+    // Whether the library sends path at all: a null character would cut it
+    // short, and over FTP (not sftp) it refuses every control character, a
+    // line break among them, which would end an FTP command early.
+    static bool isSendable(const QString &path, bool sftp);
     // A path inside double quotes, as the library reads the arguments of SFTP commands.
     static QString sftpQuoted(const QString &path);
     // The folder a path lies in, ending with "/": "a/b/c" gives "a/b/", "c" the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publishing/vfs/servergreeting.h"
+
 #include <QString>
 
 // What the server and libcurl said of the last request of the libcurl
@@ -18,4 +20,6 @@ struct CurlReply
     // request's, SSH over FTP or FTP over SFTP, fit to show; empty when
     // none did.
     QString otherProtocolGreeting;
+    // The protocol that server spoke; Unknown when none did.
+    ServerGreeting::Protocol otherProtocol = ServerGreeting::Protocol::Unknown;
 };

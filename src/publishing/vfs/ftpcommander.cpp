@@ -12,6 +12,10 @@
 
 namespace {
 
+// Where PWD names no folder, the folders of relative paths are known from
+// the login's folder only, and written from this mark: "~/a/b/".
+const QString LoginMark = QStringLiteral("~");
+
 QStringList components(const QString &path)
 {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -31,6 +35,27 @@ QStringList resolved(const QStringList &parts)
         }
     }
     return folders;
+}
+
+// The same from a folder whose path is unknown: a ".." above it stays, for
+// the server to follow.
+QStringList resolvedFromLogin(const QStringList &parts)
+{
+    QStringList folders;
+    for (const QString &part : parts) {
+        if (part == QLatin1String("..") && !folders.isEmpty()
+            && folders.constLast() != QLatin1String("..")) {
+            folders.removeLast();
+        } else if (part != QLatin1String(".")) {
+            folders.append(part);
+        }
+    }
+    return folders;
+}
+
+bool isFromLogin(const QString &folder)
+{
+    return components(folder).value(0) == LoginMark;
 }
 
 bool namesAny(const QString &reply, std::initializer_list<const char *> words)
@@ -118,6 +143,9 @@ FtpCommander::~FtpCommander()
 void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode)
 {
     host = hostName.startsWith(QLatin1String("ftp://")) ? hostName.mid(6) : hostName;
+    // An IPv6 address as URLs write it, "[::1]": the socket takes it bare.
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
     port = quint16(portNumber);
     passive = passiveMode;
     // Another server may take modes, and give new files others.
@@ -284,13 +312,43 @@ QString FtpCommander::targetFolder(const FtpCommanderItem &record) const
     QStringList below = components(folder);
     if (record.remotePath.startsWith(QLatin1String("~/")))
         below.removeFirst();
+    if (!homeNamed)
+        return relativeForm(QStringList{LoginMark} + resolvedFromLogin(below));
     return relativeForm(resolved(components(homePath) + below));
+}
+
+QString FtpCommander::changeTo(const QString &folder) const
+{
+    if (!isFromLogin(folder))
+        return wholePath(folder);
+    // Below the login's folder, whose path is unknown: down from where the
+    // client stands, never up, as ".." from a linked folder leads elsewhere.
+    if (!isFromLogin(currentDirectory) || !folder.startsWith(currentDirectory)
+        || folder == currentDirectory)
+        return QString();
+    return components(folder).mid(components(currentDirectory).size()).join(QLatin1Char('/'));
+}
+
+QString FtpCommander::shownPath(const QString &folder)
+{
+    if (!isFromLogin(folder))
+        return wholePath(folder);
+    const QStringList below = components(folder).mid(1);
+    return below.isEmpty() ? QStringLiteral(".") : below.join(QLatin1Char('/'));
 }
 
 void FtpCommander::enterFolder(const QString &folder)
 {
     enteringDirectory = folder;
-    ftp->cd(wholePath(folder));
+    const QString path = changeTo(folder);
+    if (!path.isEmpty()) {
+        ftp->cd(path);
+        return;
+    }
+    // Only a new login leads back to a login folder PWD did not name; the
+    // connection sequence ends there, and the record goes on from it.
+    ftp->close();
+    connectToServer();
 }
 
 void FtpCommander::makeFolder(const QString &folder)
@@ -346,7 +404,7 @@ void FtpCommander::rawCommandReply(int code, const QString &text)
     if (ftp->currentId() != rawReplyId)
         return;
     if (rawReply == RawReply::Home) {
-        takeHome(text);
+        takeHome(code, text);
         return;
     }
     if (rawReply == RawReply::PartStatus) {
@@ -364,29 +422,45 @@ void FtpCommander::rawCommandReply(int code, const QString &text)
     modeReply = QStringLiteral("%1 %2").arg(code).arg(text);
 }
 
-void FtpCommander::takeHome(const QString &text)
+QString FtpCommander::namedFolder(int code, const QString &reply)
 {
-    homeKnown = false;
-    homePath.clear();
-
-    QString path = text;
-    bool quoted = false;
-    const int open = path.indexOf(QLatin1Char('"'));
-    if (open >= 0) {
-        path = path.mid(open + 1);
-        const int close = path.indexOf(QLatin1Char('"'));
-        if (close >= 1) {
-            quoted = true;
-            path = path.left(close);
+    // 257 "/a/my ""quoted"" dir" is the current directory: the path is
+    // quoted, a quote in it doubled, and what follows the closing quote is
+    // a comment.
+    const QString line = reply.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (code != 257 || !line.startsWith(QLatin1Char('"')))
+        return QString();
+    QString path;
+    for (int at = 1; at < line.size(); ++at) {
+        if (line.at(at) != QLatin1Char('"')) {
+            path += line.at(at);
+        } else if (at + 1 < line.size() && line.at(at + 1) == QLatin1Char('"')) {
+            path += QLatin1Char('"');
+            ++at;
+        } else {
+            // A relative path or a Windows one ("C:\\a") names no folder
+            // the client can go back to from anywhere.
+            return path.startsWith(QLatin1Char('/')) ? path : QString();
         }
     }
-    QString home;
-    if (quoted && !path.isEmpty() && path != QLatin1String("/") && path != QLatin1String("\\")
-        && path.startsWith(QLatin1Char('/'))) {
-        home = relativeForm(resolved(components(path)));
-    }
-    homeKnown = true;
+    return QString(); // never closed
+}
 
+void FtpCommander::takeHome(int code, const QString &text)
+{
+    homeKnown = true;
+    homePath.clear();
+    const QString named = namedFolder(code, text);
+    homeNamed = !named.isEmpty();
+    if (!homeNamed) {
+        // The client stands in the login's folder without knowing its
+        // path: relative paths go from there, and never from the root.
+        currentDirectory = LoginMark + QLatin1Char('/');
+        connecting = false;
+        executeAtomicFtpCommand();
+        return;
+    }
+    const QString home = relativeForm(resolved(components(named)));
     if (!home.isEmpty()) {
         // The client stands in the home folder.
         homePath = QLatin1Char('/') + home;
@@ -395,8 +469,7 @@ void FtpCommander::takeHome(const QString &text)
         executeAtomicFtpCommand();
         return;
     }
-    // The home folder is the root, or a folder the answer does not name:
-    // paths are taken from the root, where the change ends the connection
+    // The home folder is the root, where the change ends the connection
     // sequence.
     ftp->cd(QStringLiteral("/"));
 }
@@ -413,7 +486,7 @@ void FtpCommander::commandFinished(int id, bool error)
         refusalReplyCode = ftp->refusalCode();
         refusedFolderPath.clear();
         if (command == FtpClient::Mkdir && current)
-            refusedFolderPath = wholePath(enteringDirectory);
+            refusedFolderPath = shownPath(enteringDirectory);
     }
 
     if (abortRequested) {
@@ -538,7 +611,8 @@ void FtpCommander::commandFinished(int id, bool error)
         // A failed change leaves the client where it stood. The folder of an
         // upload is made when missing, after those above it that are
         // missing too: the first one there is looked for upwards.
-        if (current->kind == FtpCommanderItem::Put && !components(enteringDirectory).isEmpty()) {
+        if (current->kind == FtpCommanderItem::Put && !components(enteringDirectory).isEmpty()
+            && enteringDirectory != LoginMark + QLatin1Char('/')) {
             makingFolders = true;
             missingFolder = enteringDirectory;
             if (isChildOf(enteringDirectory, currentDirectory))
@@ -643,7 +717,8 @@ void FtpCommander::continuePlacing(bool failed)
         failedUploadRefusal = refusalText;
         failedUploadCode = refusalReplyCode;
         placing = Placing::CheckingFolder;
-        ftp->cd(wholePath(currentDirectory + current->fileName()));
+        ftp->cd(isFromLogin(currentDirectory) ? current->fileName()
+                                              : wholePath(currentDirectory + current->fileName()));
         return;
     case Placing::CheckingFolder:
         if (failed) {
@@ -656,6 +731,11 @@ void FtpCommander::continuePlacing(bool failed)
             return;
         }
         placing = Placing::LeavingFolder;
+        // Below a login folder PWD did not name, nothing leads back up.
+        if (isFromLogin(currentDirectory)) {
+            continuePlacing(true);
+            return;
+        }
         ftp->cd(wholePath(currentDirectory));
         return;
     case Placing::LeavingFolder:

@@ -18,12 +18,16 @@ class UrlInfo;
 // transport queues records (upload, delete, remove a folder, list, look for a
 // name, download), each with its remote path: an absolute one from the
 // server's root, a relative one from the login's home folder ("." and ".."
-// in it are read as names of the path, not of the server's folders). A run
+// in it are read as names of the path, not of the server's folders; where
+// PWD names no home folder, a ".." above it is the server's). A run
 // works through them one after the other and ends at the first record that
 // fails. The client moves into a record's folder by its whole path from the
 // root, the home folder as PWD named it in front of a relative one, never by
 // "..": from a folder that is a link on the server, ".." leads to the
-// parent of the link's target. Where an upload's folder is missing, the
+// parent of the link's target. Where PWD names no usable folder, relative
+// paths go from the login's folder all the same, never from the root: the
+// client goes down from it by relative paths, and back to it by a new
+// login. Where an upload's folder is missing, the
 // client enters the folders on its way one at a time, again by whole paths,
 // and creates the missing ones. The connection is made when the first
 // command finds none (connect, login, then PWD) and is kept from one run to
@@ -91,6 +95,12 @@ public:
     // The login's home folder, as "/a/b/"; empty until known, and when it is the server's root.
     QString homeDirectory() const { return homePath; }
     bool isHomeDirectoryKnown() const { return homeKnown; }
+
+    // The folder a reply to PWD names, from the root ("/a/b"), as RFC 959
+    // writes it: quoted, a quote in it doubled. Empty where it names none
+    // the client can go back to: a refusal, an unquoted, relative or
+    // Windows path.
+    static QString namedFolder(int code, const QString &reply);
     // The uploads of this session looked at the mode of the new files in
     // some folder, and each folder looked at gives them the published mode.
     bool givesPublishedMode() const { return modeLearning.givesPublishedMode(); }
@@ -137,8 +147,15 @@ private:
     bool startNextCommand();
     // The folder a record acts in, in the form of currentDirectory.
     QString targetFolder(const FtpCommanderItem &record) const;
-    // By its whole path from the root.
+    // By its whole path from the root; below a login folder PWD did not
+    // name, down from where the client stands, or after a new login.
     void enterFolder(const QString &folder);
+    // The argument of the change into folder from where the client stands;
+    // empty where only a new login leads there.
+    QString changeTo(const QString &folder) const;
+    // The folder as the user knows it: its whole path, or its path from
+    // the login's folder.
+    static QString shownPath(const QString &folder);
     // In the folder the client stands in, its parent.
     void makeFolder(const QString &folder);
     // Whether the current upload is to look at the mode its new part file gets.
@@ -171,7 +188,7 @@ private:
     void setMode(RawReply purpose, int mode, const QString &name);
     void askPartStatus();
     // Learns the home folder from the answer to PWD, and goes on.
-    void takeHome(const QString &pwdReply);
+    void takeHome(int code, const QString &pwdReply);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
     FtpCommanderItem *current = nullptr;
@@ -219,6 +236,9 @@ private:
     bool autoConnect = true;
     QString homePath;
     bool homeKnown = false;
+    // PWD named the home folder; else relative paths go from the login's
+    // folder, in the form "~/a/".
+    bool homeNamed = true;
     QString host;
     QString user;
     QString password;

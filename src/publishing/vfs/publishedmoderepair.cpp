@@ -37,6 +37,9 @@ void PublishedModeRepair::setSentInto(const QStringList &folders)
 bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
 {
     m_repaired.clear();
+    m_unreadable.clear();
+    m_refusal.clear();
+    m_modesRefused = false;
     m_unreached.clear();
     m_held.clear();
     for (const QString &name : names) {
@@ -58,7 +61,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     }
     if (!repairFolders(root, first))
         return false;
-    if (m_repaired.isEmpty())
+    if (m_repaired.isEmpty() && m_unreadable.isEmpty())
         return true;
     return repairFolders(root, others);
 }
@@ -84,9 +87,19 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
                                                                          : QString());
             if (!held.contains(name) || !leftOwnerOnly(entry))
                 continue;
-            if (!m_transport.setPublishedMode(path + name))
+            if (m_modesRefused) {
+                m_unreadable.append(path + name);
+                continue;
+            }
+            if (m_transport.setPublishedMode(path + name)) {
+                m_repaired.append(path + name);
+                continue;
+            }
+            if (m_transport.isAborted() || m_transport.hasConnectionError())
                 return false;
-            m_repaired.append(path + name);
+            m_modesRefused = true;
+            m_refusal = m_transport.errorString();
+            m_unreadable.append(path + name);
         }
     }
     return true;

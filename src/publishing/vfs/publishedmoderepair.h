@@ -33,12 +33,19 @@ public:
     // root is the publication's folder as the transport takes paths, with
     // its "/" (or empty for the login's folder); names are the published
     // files below it ("a/b.html"). A folder that cannot be listed keeps its
-    // names' modes (unreached()). Stops at the first mode the server
-    // refuses, as it would refuse the others, and at a lost connection or
-    // an abort; false then, with the transport's error.
+    // names' modes (unreached()). After the first mode the server refuses,
+    // no other is asked for, as the server would refuse them too, but the
+    // folders are still listed: what they hold left owner-only is told
+    // (unreadable()). Stops at a lost connection or an abort; false then,
+    // with the transport's error.
     bool repair(const QString &root, const QStringList &names);
     // The paths whose mode was put right, as the transport took them.
     QStringList repaired() const { return m_repaired; }
+    // The published paths left to their owner alone that the server would
+    // not let the account mend, as the transport took them: a web server
+    // running as another user cannot read them. With the server's refusal.
+    QStringList unreadable() const { return m_unreadable; }
+    QString refusal() const { return m_refusal; }
     // The folders that could not be listed, as the transport took them,
     // with the transport's reason.
     QMap<QString, QString> unreached() const { return m_unreached; }
@@ -54,5 +61,8 @@ private:
     // it: files, and the folders on their way, with their "/".
     QMap<QString, QSet<QString>> m_held;
     QStringList m_repaired;
+    QStringList m_unreadable;
+    QString m_refusal;
+    bool m_modesRefused = false;
     QMap<QString, QString> m_unreached;
 };

@@ -11,7 +11,14 @@
 class ServerGreeting
 {
 public:
-    enum class Protocol { Unknown, Ftp, Ssh };
+    enum class Protocol {
+        Unknown,
+        Ftp,
+        Ssh,
+        Http, // a web server's answer ("HTTP/1.1 400 Bad Request")
+        Tls, // a TLS record (an alert or a handshake): implicit TLS, HTTPS
+        NotSsh, // bytes no SSH server sends first: a null one, a line without end
+    };
 
     // The characters of a first line that are shown: as many as an SSH
     // identification holds, its line's end included.
@@ -21,7 +28,9 @@ public:
     static constexpr int MaximumLineBytes = 1024;
 
     // The protocol a line speaks: an FTP reply starts with its three-digit
-    // code, an SSH identification with "SSH-" and the protocol's version.
+    // code, an SSH identification with "SSH-" and the protocol's version,
+    // a web server's answer with "HTTP/" and its version, a TLS record
+    // with its type (21 or 22) and the major version 3.
     static Protocol protocolOf(const QByteArray &line);
     // The line made fit to show (see ServerText), without its line's end,
     // cut after MaximumLineLength characters.

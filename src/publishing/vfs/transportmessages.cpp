@@ -43,6 +43,36 @@ QString TransportMessages::otherProtocol(const QString &host, int port, bool spo
         .arg(host, QString::number(port), greeting);
 }
 
+QString TransportMessages::notSsh(const QString &host, int port,
+                                  ServerGreeting::Protocol protocol, const QString &greeting)
+{
+    switch (protocol) {
+    case ServerGreeting::Protocol::Tls:
+        return tr("%1 answers on port %2 in TLS, as an FTPS server with implicit TLS or a web "
+                  "server over HTTPS does, not as an SSH server: choose the protocol of that "
+                  "port in the publication settings, or the port of its SSH server (most often "
+                  "22).")
+            .arg(host, QString::number(port));
+    case ServerGreeting::Protocol::Http:
+        return tr("%1 answers on port %2 as a web server (\"%3\"), not as an SSH server: "
+                  "choose the port of its SSH server (most often 22) in the publication "
+                  "settings.")
+            .arg(host, QString::number(port), greeting);
+    default:
+        return tr("%1 does not answer on port %2 as an SSH server does (\"%3\"): check the "
+                  "protocol and the port in the publication settings (an SSH server's port is "
+                  "most often 22).")
+            .arg(host, QString::number(port), greeting);
+    }
+}
+
+QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting)
+{
+    return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTP server: choose the "
+              "port of its FTP server (most often 21) in the publication settings.")
+        .arg(host, QString::number(port), greeting);
+}
+
 QString TransportMessages::activeModeFailed(const QString &host, const QString &path)
 {
     return tr("%1 could not open the data connection for %2 to this computer (active mode): "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publishing/vfs/servergreeting.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,14 @@ public:
     // line, fit to show.
     static QString otherProtocol(const QString &host, int port, bool spokeSsh,
                                  const QString &greeting);
+    // A port given for SFTP that answered as no SSH server does: in TLS,
+    // as a web server, or with bytes no SSH server sends (protocol, see
+    // ServerGreeting); greeting is what it sent first, fit to show.
+    static QString notSsh(const QString &host, int port, ServerGreeting::Protocol protocol,
+                          const QString &greeting);
+    // A port given for FTP where a web server answered (greeting, fit to
+    // show), once spoken to: it never greeted.
+    static QString webServerNotFtp(const QString &host, int port, const QString &greeting);
     // The data connection that a server opens towards this computer in
     // active mode did not come; the passive mode avoids it.
     static QString activeModeFailed(const QString &host, const QString &path);

@@ -106,7 +106,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
-    m_greetingCheck.startSession(info);
+    m_greetingCheck.startSession(info, ServerTrust::serverPort(info));
 
     switch (info.protocol) {
     case TransferProtocol::CurlFtp:
@@ -148,6 +148,9 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
     curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    // The remote folder as typed: the library would drop a ".." with the
+    // folder before it, and "../x/" would land in a new "x/" of the login's.
+    curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
     VFSCurlRequest::installCallbacks(handle);
 
     CurlProxySetup::apply(handle, buildUrl(QString()));
@@ -252,6 +255,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText.clear();
     m_reply.answerTooLong.clear();
     m_reply.otherProtocolGreeting.clear();
+    m_reply.otherProtocol = ServerGreeting::Protocol::Unknown;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -302,8 +306,16 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
+    // A failed request may have met another protocol's server, which the
+    // library names as nothing but a failed initialisation or a time-out.
+    const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
+                              && request.lastReply.isEmpty() && request.replyLines == 0;
+    if (code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted())
+        request.otherProtocolGreeting = m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
+        m_reply.otherProtocol = isSftp() || neverGreeted ? m_greetingCheck.protocol()
+                                                         : ServerGreeting::Protocol::Ssh;
         m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
         code = CURLE_COULDNT_CONNECT;
     }
@@ -548,13 +560,14 @@ UntrustedServer VFSCurl::untrustedServer() const
     return m_connectionFailed ? m_trust.untrusted(m_tls) : UntrustedServer();
 }
 
+bool VFSCurl::sendsName(const QString &path) const
+{
+    return CurlRemotePath::isSendable(path, isSftp());
+}
+
 bool VFSCurl::acceptsCommandPath(const QString &path)
 {
-    // A line break would end an FTP command early and start another one; a
-    // null character would cut the path short.
-    const bool lineBreak = !isSftp()
-                           && (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')));
-    if (!lineBreak && !path.contains(QChar(0)))
+    if (sendsName(path))
         return true;
     setError(1, tr("The path holds a character that cannot be sent to the server: %1").arg(path),
              QString());

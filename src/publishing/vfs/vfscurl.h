@@ -74,6 +74,7 @@ public:
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     bool setPublishedMode(const QString &path) override;
+    bool sendsName(const QString &path) const override;
     void abort() override;
 
     // After a request that failed because the server's certificate or SSH

@@ -5,6 +5,8 @@
 #include "publishing/vfs/ftpcommanderitem.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/ftpreplymeaning.h"
+#include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/sshgreetingcheck.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QCoreApplication>
@@ -119,7 +121,29 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item)
         sequencer->start();
     });
     waitForRun();
+    lookAtSilentServer();
     return !lastRunFailed();
+}
+
+void VFSFTP::lookAtSilentServer()
+{
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        if (!m_runServerSilent || m_silentServerLooked)
+            return;
+        m_silentServerLooked = true;
+    }
+    if (isAborted())
+        return;
+    const VFSConnectionInfo info = connectionInfo();
+    SshGreetingCheck look;
+    look.startSession(info, info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Ftp)
+                                           : info.port);
+    const QByteArray answer = look.failedRequestGreeting(false, true);
+    if (answer.isEmpty())
+        return;
+    QMutexLocker locker(&m_resultsMutex);
+    m_webServerAnswer = ServerGreeting::shown(answer);
 }
 
 void VFSFTP::waitForRun()
@@ -151,6 +175,12 @@ QString VFSFTP::connectionFailureText(const QString &action) const
     // The client's text says what the server spoke.
     if (m_runOtherProtocol)
         return m_runError;
+    if (m_runServerSilent && !m_webServerAnswer.isEmpty()) {
+        return TransportMessages::webServerNotFtp(
+            info.host,
+            info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Ftp) : info.port,
+            m_webServerAnswer);
+    }
     if (m_runServerSilent) {
         return TransportMessages::noAnswer(
             info.host,
@@ -472,6 +502,13 @@ bool VFSFTP::setPublishedMode(const QString &path)
     return false;
 }
 
+bool VFSFTP::sendsName(const QString &path) const
+{
+    // A line break would end an FTP command early and start another one.
+    return VirtualFileSystem::sendsName(path) && !path.contains(QLatin1Char('\r'))
+           && !path.contains(QLatin1Char('\n'));
+}
+
 bool VFSFTP::serverGivesPublishedModes() const
 {
     QMutexLocker locker(&m_resultsMutex);
@@ -502,6 +539,8 @@ void VFSFTP::internal_finished(bool success)
     m_runLoginRefused = commander->isLoginRefused();
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();
+    m_webServerAnswer.clear();
+    m_silentServerLooked = false;
     m_runOtherProtocol = commander->hasConnectionError() && commander->client()
                          && commander->client()->error() == FtpClient::OtherProtocol;
     m_refusal = commander->refusal();

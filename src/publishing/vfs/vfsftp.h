@@ -55,6 +55,7 @@ public:
     bool removeEmptyFolder(const QString &path) override;
     // By SITE CHMOD.
     bool setPublishedMode(const QString &path) override;
+    bool sendsName(const QString &path) const override;
     // As the first new file sent into each folder showed.
     bool serverGivesPublishedModes() const override;
     void abort() override;
@@ -76,6 +77,9 @@ private:
     bool runCommand(const FtpCommanderItem &item);
     // Until the run ends or the transport is aborted.
     void waitForRun();
+    // After a run that met a server that never greeted: whether a web
+    // server listens there, which waits for its client to speak.
+    void lookAtSilentServer();
     // What a failed run that went wrong at the connection tells the user:
     // the cause and what to do, with action naming what was being done.
     QString connectionFailureText(const QString &action) const;
@@ -106,6 +110,10 @@ private:
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;
+    // What a web server answered on the silent server's port, fit to
+    // show; empty where none did, or before the look.
+    QString m_webServerAnswer;
+    bool m_silentServerLooked = false;
     // The server greeted in another protocol (the run's error says which).
     bool m_runOtherProtocol = false;
     // The server's answer that failed the last run, its code, and the

@@ -68,6 +68,11 @@ bool VirtualFileSystem::serverGivesPublishedModes() const
     return false;
 }
 
+bool VirtualFileSystem::sendsName(const QString &path) const
+{
+    return !path.contains(QChar(0));
+}
+
 QString VirtualFileSystem::errorString() const
 {
     QMutexLocker locker(&m_mutex);

@@ -84,6 +84,9 @@ public:
     // transport found by looking at them: runs onto such a server leave no
     // file to its owner alone. False when the transport did not look.
     virtual bool serverGivesPublishedModes() const;
+    // Whether the transport can name path to the server at all: no null
+    // character, and on some transports no other control character.
+    virtual bool sendsName(const QString &path) const;
     virtual void abort();
     virtual void reset();
     virtual void setError(int code, const QString &message, const QString &details);

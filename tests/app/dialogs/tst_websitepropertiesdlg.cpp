@@ -388,6 +388,39 @@ private slots:
         QCOMPARE(after.title(QStringLiteral("de")), QStringLiteral("Titel"));
     }
 
+    void okWithoutChangeKeepsTheSettings_data()
+    {
+        QTest::addColumn<bool>("multilingual");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("withTexts");
+        QTest::newRow("one language, no texts") << false << QString() << false;
+        QTest::newRow("two languages, no texts") << true << QStringLiteral("fr") << false;
+        QTest::newRow("two languages, texts of one") << true << QStringLiteral("de") << true;
+    }
+
+    // An OK that changes nothing hands back the settings as they came: the
+    // site then has no reason to write its pages again, nor to send them.
+    void okWithoutChangeKeepsTheSettings()
+    {
+        QFETCH(bool, multilingual);
+        QFETCH(QString, language);
+        QFETCH(bool, withTexts);
+        if (!multilingual)
+            setLanguages(false, {QStringLiteral("en"), QStringLiteral("fr")});
+        if (withTexts) {
+            auto *texts = dynamic_cast<LanguageDependantDataProject *>(
+                general.languageData(QStringLiteral("fr"), true));
+            QVERIFY(texts);
+            texts->setTitle(QStringLiteral("Titre"));
+        }
+        const SiteGlobalSettings before = general;
+        auto dialog = open(QString(), language);
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(dialog->generalSettings().isEqual(before));
+        QVERIFY(dialog->languageSettings().isEqual(languages));
+    }
+
     void removingTheEditLanguageKeepsItsTexts()
     {
         auto dialog = open(QString(), QStringLiteral("de"));

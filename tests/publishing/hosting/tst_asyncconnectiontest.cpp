@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/messageboxanswerer.h"
+#include "support/proftpdserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
@@ -50,6 +51,8 @@ private slots:
     void untrustedServerOffered();
     void connectionFailureShown_data();
     void connectionFailureShown();
+    void sftpOnAnotherProtocolsPort_data();
+    void sftpOnAnotherProtocolsPort();
     void startWhileRunningChangesNothing();
     void abortOnStoppedServer();
     void pageDestroyedMidTest();
@@ -368,6 +371,45 @@ void TestAsyncConnectionTest::connectionFailureShown()
     QVERIFY2(closedPort ? shown.constFirst().startsWith(expected) : shown.constFirst() == expected,
              qPrintable(shown.constFirst()));
     QCOMPARE(events.mid(events.size() - 2), QStringList({"checked 0", "text Test Connection"}));
+}
+
+void TestAsyncConnectionTest::sftpOnAnotherProtocolsPort_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("greeting");
+    QTest::newRow("vsftpd") << "vsftpd" << "220 ";
+    QTest::newRow("implicit TLS") << "implicit tls" << "500 OOPS: ";
+    QTest::newRow("proftpd") << "proftpd" << "220 ";
+}
+
+// SFTP pointed at an FTP server's port: the test names the protocol the
+// server spoke, and does not take the port for a working connection.
+void TestAsyncConnectionTest::sftpOnAnotherProtocolsPort()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, greeting);
+    ProftpdServer proftpd;
+    CustomConnexionSettings tried = settings(4, "/www");
+    if (server == QLatin1String("vsftpd")) {
+        tried.ftpSettings.port = m_ftp.port();
+    } else if (server == QLatin1String("implicit tls")) {
+        tried.ftpSettings.port = m_implicitTls.port();
+    } else {
+        if (!ProftpdServer::missing().isEmpty())
+            QSKIP(qPrintable(ProftpdServer::missing()));
+        QVERIFY2(proftpd.start(m_account, sitePath("www"), 10), qPrintable(proftpd.errorString()));
+        tried.ftpSettings.port = proftpd.port();
+    }
+    AsyncConnectionTest test;
+    const QStringList shown = run(test, tried).filter(QRegularExpression("^(error|finished)"));
+    QCOMPARE(shown.size(), 1);
+    const QString expected =
+        QStringLiteral("error 127.0.0.1 answers on port %1 as an FTP server (\"%2")
+            .arg(tried.ftpSettings.port)
+            .arg(greeting);
+    QVERIFY2(shown.constFirst().startsWith(expected), qPrintable(shown.constFirst()));
+    QVERIFY2(shown.constFirst().contains(QStringLiteral("not as an SSH server")),
+             qPrintable(shown.constFirst()));
 }
 
 void TestAsyncConnectionTest::startWhileRunningChangesNothing()

@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/othersreading.h"
+#include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -72,6 +73,8 @@ private slots:
     void ownerOnlyServerServesEveryPage();
     void unchangedPublicationMendsModes_data();
     void unchangedPublicationMendsModes();
+    void refusedModesAreTold_data();
+    void refusedModesAreTold();
 
 private:
     QString remoteFolder(Target target) const;
@@ -82,6 +85,9 @@ private:
     QString m_previousFolder;
     TestAccount m_account;
     VsftpdServer m_ftp;
+    // Owner-only files and folders, and no mode change allowed.
+    VsftpdServer m_noChmod;
+    SshServer m_ssh;
 };
 
 void TestPublishedModes::initTestCase()
@@ -98,10 +104,20 @@ void TestPublishedModes::initTestCase()
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
                          VsftpdServer::OwnerOnlyUmask | VsftpdServer::ProtocolLog),
              qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_noChmod.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                             VsftpdServer::OwnerOnlyUmask | VsftpdServer::NoChmod),
+             qPrintable(m_noChmod.errorString()));
+    m_ssh.setUmask("077");
+    QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::Confined,
+                         {QStringLiteral("setstat"), QStringLiteral("fsetstat")}),
+             qPrintable(m_ssh.errorString()));
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
 }
 
 void TestPublishedModes::cleanupTestCase()
 {
+    m_ssh.stop();
+    m_noChmod.stop();
     m_ftp.stop();
     m_account.remove();
     QDir::setCurrent(m_previousFolder);
@@ -271,6 +287,45 @@ void TestPublishedModes::unchangedPublicationMendsModes()
                  qPrintable(entry + QStringLiteral(" ") + QString::number(modeOf(remote + entry), 8)));
     }
     QVERIFY(nobodyReads(files));
+}
+
+void TestPublishedModes::refusedModesAreTold_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("FTP, vsftpd without SITE CHMOD") << Target::Ftp;
+    QTest::newRow("FTP Optimized, vsftpd without SITE CHMOD") << Target::FtpOptimized;
+    QTest::newRow("SFTP, internal-sftp without setstat") << Target::Sftp;
+}
+
+// A server that makes everything for its owner alone and refuses to change
+// a mode leaves the whole site unreadable to a web server running as
+// another user: the run does not end as a success, and its message names
+// what cannot be read and what to do. So does the next run, with nothing to
+// send.
+void TestPublishedModes::refusedModesAreTold()
+{
+    QFETCH(Target, target);
+    PublishSite site;
+    const quint16 port = target == Target::Sftp ? m_ssh.port() : m_noChmod.port();
+    PublisherInformations info =
+        site.informations(target, QString(), port, m_account.name(), m_account.password());
+    const QString remote = m_account.rootPath() + "/site/";
+
+    for (const int run : {1, 2}) {
+        Publisher publisher(nullptr, &info);
+        publisher.prepareRun();
+        QVERIFY(!publisher.completeRun());
+        QCOMPARE(publisher.status(), int(Publisher::Failed));
+        const QString error = publisher.lastError();
+        QVERIFY2(error.startsWith(QStringLiteral("A web server will not be able to read ")),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("trelm_a.html")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("umask of 022")), qPrintable(error));
+        // Every file went all the same, and is not sent again.
+        QCOMPARE(int(modeOf(remote + "x/y/deep.html")), 0600);
+        if (run == 2)
+            QCOMPARE(publisher.transfers().size(), 0);
+    }
 }
 
 QUILLORA_TEST_MAIN(TestPublishedModes)

@@ -11,12 +11,14 @@
 #include "support/vsftpdserver.h"
 
 #include "model/settings/usersettings.h"
+#include "publishing/hosting/asyncconnectiontest.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/vfs/vfscurl.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,6 +108,10 @@ private slots:
     void linkedFoldersLeadNowhereElse();
     void loginFolderAsRemoteFolder_data();
     void loginFolderAsRemoteFolder();
+    void folderAboveTheLoginFolder_data();
+    void folderAboveTheLoginFolder();
+    void nameWithATab_data();
+    void nameWithATab();
 
 private:
     quint16 portOf(Target target) const;
@@ -455,6 +461,90 @@ void TestRemoteFolder::loginFolderAsRemoteFolder()
         QCOMPARE(int(OthersReading::modeOf(login + QLatin1String(folder))), 0755);
     QVERIFY(OthersReading::nobodyReads(files));
     QVERIFY(!QFileInfo::exists(login + "sub"));
+}
+
+void TestRemoteFolder::folderAboveTheLoginFolder_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("ftp") << Target::Ftp;
+    QTest::newRow("ftp optimized") << Target::FtpOptimized;
+    QTest::newRow("ftps explicit") << Target::FtpsExplicit;
+}
+
+// A remote folder "../x/" names the folder "x" beside the login's folder:
+// the site lands there, and nowhere in the login's folder, and the
+// connection test writes its file into that same folder.
+void TestRemoteFolder::folderAboveTheLoginFolder()
+{
+    QFETCH(Target, target);
+    VsftpdServer ftp;
+    const VsftpdServer::Options options = VsftpdServer::NotConfined
+                                          | VsftpdServer::LoginBelowHome
+                                          | VsftpdServer::ProtocolLog;
+    QVERIFY2(target == Target::FtpsExplicit
+                 ? ftp.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
+                             options)
+                 : ftp.start(m_account, VsftpdServer::Security::Plain, nullptr, options),
+             qPrintable(ftp.errorString()));
+    const QString login = m_account.makeFolder(QStringLiteral("home/login")) + QLatin1Char('/');
+    QVERIFY(login.size() > 1);
+    const QString beside = m_account.makeFolder(QStringLiteral("home/x")) + QLatin1Char('/');
+    QVERIFY(beside.size() > 1);
+    const CustomConnexionSettings settings = PublishSite::connectionSettings(
+        target, QString(), ftp.port(), m_account.name(), m_account.password(),
+        QStringLiteral("../x/"), QStringLiteral("127.0.0.1"));
+
+    AsyncConnectionTest test;
+    QSignalSpy tested(&test, &AsyncConnectionTest::connexionTestFinished);
+    ftp.markLog();
+    test.start(QStringLiteral("space"), settings);
+    QVERIFY(tested.wait(120000));
+    QVERIFY2(tested.constFirst().at(0).toBool() && tested.constFirst().at(1).toBool(),
+             qPrintable(tested.constFirst().at(2).toString()));
+    QVERIFY(test.wait(120000));
+    QVERIFY2(QDir(login).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             qPrintable(QDir(login).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                            .join(QStringLiteral(", "))));
+    const QStringList stored =
+        ftp.loggedCommands().filter(QRegularExpression(QStringLiteral("^STOR ")));
+    QVERIFY2(!stored.isEmpty(), qPrintable(ftp.loggedCommands().join(QStringLiteral(", "))));
+
+    PublishSite site;
+    const QString error = publish(site, settings);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(treeOf(beside), publishedTreeOf(site.output()));
+    QVERIFY(QDir(login).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestRemoteFolder::nameWithATab_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("ftp") << Target::Ftp << true;
+    // The library sends no control character in an FTP path.
+    QTest::newRow("ftp optimized") << Target::FtpOptimized << false;
+    QTest::newRow("sftp") << Target::Sftp << true;
+}
+
+// A file whose name holds a tab is sent where the protocol can name it;
+// elsewhere the run refuses it by its name before sending anything.
+void TestRemoteFolder::nameWithATab()
+{
+    QFETCH(Target, target);
+    QFETCH(bool, sent);
+    PublishSite site;
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("tab\tname.html"), "tabbed"));
+    const QString error = publish(site, settingsFor(target, QStringLiteral("site/")));
+    if (sent) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(TestFiles::readText(this->site() + "tab\tname.html"), QByteArray("tabbed"));
+        QCOMPARE(treeOf(this->site()), publishedTreeOf(site.output()));
+        return;
+    }
+    QVERIFY2(error.startsWith(QStringLiteral("Nothing was sent: ")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("tab\tname.html")), qPrintable(error));
+    QVERIFY(QDir(this->site()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 QUILLORA_TEST_MAIN(TestRemoteFolder)

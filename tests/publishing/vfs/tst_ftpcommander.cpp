@@ -52,6 +52,9 @@ private slots:
     void replacementOnServerWithoutReplacingRename();
     void abortDuringRetryPause();
     void abortBeforeClientStarts();
+    void loginFolderFromPwd_data();
+    void loginFolderFromPwd();
+    void bracketedIpv6Address();
 
 private:
     // The text with <site>, <home> and <above> replaced by the full paths of
@@ -696,6 +699,78 @@ void TestFtpCommander::abortBeforeClientStarts()
     QCOMPARE(finished.constFirst().at(0).toBool(), false);
     QCOMPARE(commander->errorString(), QStringLiteral("Operation aborted by user"));
     QCOMPARE(server.commands(), QStringList());
+}
+
+void TestFtpCommander::loginFolderFromPwd_data()
+{
+    QTest::addColumn<QByteArray>("pwd");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<int>("connections");
+
+    const QStringList one{"put:site/x.html"};
+    // A quote inside the path is doubled; what follows the path is a comment.
+    QTest::newRow("quoted path with quotes inside")
+        << QByteArray("257 \"/home/u/my \"\"quoted\"\" dir\" is the current directory") << one
+        << QStringList{"CWD /home/u/my \"quoted\" dir/site"} << 1;
+    // No path the client can come back to: relative paths go from the
+    // login's folder, never from the root.
+    QTest::newRow("unquoted relative path")
+        << QByteArray("257 home/u is the current directory") << one << QStringList{"CWD site"}
+        << 1;
+    QTest::newRow("unquoted absolute path")
+        << QByteArray("257 /home/u is the current directory") << one << QStringList{"CWD site"}
+        << 1;
+    QTest::newRow("Windows path") << QByteArray("257 \"C:\\ftp\\u\" is current") << one
+                                  << QStringList{"CWD site"} << 1;
+    QTest::newRow("refused") << QByteArray("550 Permission denied.") << one
+                             << QStringList{"CWD site"} << 1;
+    // Back up to the login's folder by a new login: ".." from a linked
+    // folder would lead elsewhere. A ".." above the login's folder is
+    // left to the server.
+    QTest::newRow("refused, two folders and one above")
+        << QByteArray("550 Permission denied.")
+        << QStringList{"put:site/a/x.html", "put:site/a/b/y.html", "put:site/c/z.html",
+                       "put:../x/w.html"}
+        << QStringList{"CWD site/a", "CWD b", "CWD site/c", "CWD ../x"} << 3;
+}
+
+// The folder the login starts in, as PWD names it, is where relative paths
+// go from, whatever the answer looks like.
+void TestFtpCommander::loginFolderFromPwd()
+{
+    QFETCH(QByteArray, pwd);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, moves);
+    QFETCH(int, connections);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("PWD", {pwd});
+    server.setAnswers("STOR", {ScriptedFtpServer::Transfer});
+    const auto commander = scriptedCommander(server);
+    for (const QString &text : records)
+        commander->addCommand(record(text));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QCOMPARE(server.commands().filter(QRegularExpression(QStringLiteral("^CWD "))), moves);
+    QCOMPARE(server.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size(),
+             records.size());
+    QCOMPARE(server.connectionCount(), connections);
+}
+
+// "[::1]", as an address is written in a URL, is the server on ::1.
+void TestFtpCommander::bracketedIpv6Address()
+{
+    ScriptedFtpServer server;
+    if (!server.listen(QHostAddress::LocalHostIPv6))
+        QSKIP("No IPv6 loopback here");
+    auto commander = std::make_unique<FtpCommander>();
+    commander->setConnection(QStringLiteral("[::1]"), server.port(), true);
+    commander->setLogin(QStringLiteral("user"), QStringLiteral("secret"));
+    commander->setTimingForTesting(5000, 10);
+    commander->addCommand(record(QStringLiteral("remove:x.html")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QVERIFY2(server.commands().contains(QStringLiteral("DELE x.html")),
+             qPrintable(server.commands().join(QStringLiteral(", "))));
 }
 
 QUILLORA_TEST_MAIN(TestFtpCommander)

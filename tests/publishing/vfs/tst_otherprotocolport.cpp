@@ -5,13 +5,17 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
 
+#include "support/nginxserver.h"
+#include "support/proftpdserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
+#include "support/testcertificates.h"
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
@@ -23,14 +27,24 @@ namespace {
 class GreetingPeer : public QObject
 {
 public:
-    explicit GreetingPeer(const QByteArray &greeting)
+    // With an answer, the peer sends it once to whatever a client sends
+    // first, as a server that waits for its client does.
+    explicit GreetingPeer(const QByteArray &greeting, const QByteArray &answer = QByteArray())
         : m_greeting(greeting)
+        , m_answer(answer)
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 socket->setParent(this);
-                connect(socket, &QIODevice::readyRead, this,
-                        [this, socket] { m_received += socket->readAll(); });
+                connect(socket, &QIODevice::readyRead, this, [this, socket] {
+                    const bool first = !socket->property("answered").toBool();
+                    m_received += socket->readAll();
+                    if (first && !m_answer.isEmpty()) {
+                        socket->setProperty("answered", true);
+                        socket->write(m_answer);
+                        socket->disconnectFromHost();
+                    }
+                });
                 if (!m_greeting.isEmpty())
                     socket->write(m_greeting + "\r\n");
             }
@@ -44,6 +58,7 @@ public:
 private:
     QTcpServer m_server;
     QByteArray m_greeting;
+    QByteArray m_answer;
     QByteArray m_received;
 };
 
@@ -69,8 +84,10 @@ private slots:
 private:
     TestAccount m_account;
     QTemporaryDir m_local;
+    TestCertificates m_certificates;
     SshServer m_ssh;
     VsftpdServer m_ftp;
+    VsftpdServer m_implicitTls;
 };
 
 void TestOtherProtocolPort::initTestCase()
@@ -82,10 +99,14 @@ void TestOtherProtocolPort::initTestCase()
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
                          VsftpdServer::ProtocolLog),
              qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
+             qPrintable(m_implicitTls.errorString()));
 }
 
 void TestOtherProtocolPort::cleanupTestCase()
 {
+    m_implicitTls.stop();
     m_ftp.stop();
     m_ssh.stop();
     m_account.remove();
@@ -137,6 +158,42 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
     QTest::newRow("SFTP, hostile FTP greeting")
         << 4 << "greeting" << "220 " + hostile << ftp.arg("%1", shown(QStringLiteral("220 ")));
 
+    // Servers that fail libssh2 at once, before any host key: one that
+    // answers the client's identification and closes, TLS, a web server,
+    // bytes no SSH server sends first.
+    QTest::newRow("SFTP, proftpd's port")
+        << 4 << "proftpd" << QByteArray() << ftp.arg("%1", QStringLiteral("220 [^\"]+"));
+    const QString notSsh = QStringLiteral(
+        "^127\\.0\\.0\\.1 does not answer on port %1 as an SSH server does \\(\".*\"\\): check "
+        "the protocol and the port in the publication settings \\(an SSH server's port is most "
+        "often 22\\)\\.$");
+    // vsftpd tells a client that does not speak TLS so, as an FTP server.
+    QTest::newRow("SFTP, implicit-TLS port")
+        << 4 << "implicit tls" << QByteArray() << ftp.arg("%1", QStringLiteral("500 OOPS: [^\"]+"));
+    // A TLS server answers with an alert.
+    QTest::newRow("SFTP, HTTPS port")
+        << 4 << "https" << QByteArray()
+        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 in TLS, as an FTPS server with "
+                          "implicit TLS or a web server over HTTPS does, not as an SSH server: "
+                          "choose the protocol of that port in the publication settings, or the "
+                          "port of its SSH server \\(most often 22\\)\\.$");
+    QTest::newRow("SFTP, web server")
+        << 4 << "web server" << QByteArray()
+        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 as a web server \\(\"HTTP/1\\.1 400 "
+                          "Bad Request\"\\), not as an SSH server: choose the port of its SSH "
+                          "server \\(most often 22\\) in the publication settings\\.$");
+    QTest::newRow("SFTP, null bytes") << 4 << "greeting" << QByteArray(8, '\0') << notSsh;
+    QTest::newRow("SFTP, endless identification")
+        << 4 << "greeting" << "SSH-2.0-" + QByteArray(4000, 'x') << notSsh;
+
+    // A web server waits for its client: once spoken to, it answers.
+    const QString webServer = QStringLiteral(
+        "^127\\.0\\.0\\.1 answers on port %1 as a web server \\(\"HTTP/1\\.1 400 Bad Request\"\\), "
+        "not as an FTP server: choose the port of its FTP server \\(most often 21\\) in the "
+        "publication settings\\.$");
+    QTest::newRow("FTP, nginx's port") << -1 << "nginx" << QByteArray() << webServer;
+    QTest::newRow("FTP Optimized, nginx's port") << 0 << "nginx" << QByteArray() << webServer;
+
     // A server that identifies itself as an SSH server, or says nothing,
     // is not taken for another protocol's: it does not answer.
     const QString noAnswer = QStringLiteral(
@@ -155,10 +212,31 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
     QFETCH(QByteArray, greeting);
     QFETCH(QString, message);
 
-    GreetingPeer greetingPeer(greeting);
+    QByteArray answer;
+    if (peer == QLatin1String("web server"))
+        answer = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+    else if (peer == QLatin1String("https"))
+        answer = QByteArray("\x15\x03\x01\x00\x02\x02\x46", 7); // a protocol_version alert
+    GreetingPeer greetingPeer(greeting, answer);
+    ProftpdServer proftpd;
+    NginxServer nginx;
     quint16 port = 0;
     if (peer == QLatin1String("sshd")) {
         port = m_ssh.port();
+    } else if (peer == QLatin1String("proftpd")) {
+        if (!ProftpdServer::missing().isEmpty())
+            QSKIP(qPrintable(ProftpdServer::missing()));
+        const QString home = m_account.makeFolder(QStringLiteral("proftpd"));
+        QVERIFY(!home.isEmpty());
+        QVERIFY2(proftpd.start(m_account, home, 10), qPrintable(proftpd.errorString()));
+        port = proftpd.port();
+    } else if (peer == QLatin1String("nginx")) {
+        if (NginxServer::program().isEmpty())
+            QSKIP("nginx is not installed");
+        QVERIFY2(nginx.start(m_local.path(), QStringLiteral("location = /none { return 404; }")), qPrintable(nginx.errorString()));
+        port = quint16(QUrl(nginx.url()).port());
+    } else if (peer == QLatin1String("implicit tls")) {
+        port = m_implicitTls.port();
     } else if (peer == QLatin1String("vsftpd")) {
         port = m_ftp.port();
         m_ftp.markLog();
@@ -210,7 +288,7 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
         const QStringList commands = m_ftp.loggedCommands();
         QVERIFY2(commands.filter(QRegularExpression(QStringLiteral("^(USER|PASS)\\b"))).isEmpty(),
                  qPrintable(commands.join(QStringLiteral(", "))));
-    } else if (peer == QLatin1String("greeting")) {
+    } else if (peer == QLatin1String("greeting") || !answer.isEmpty()) {
         QVERIFY2(!greetingPeer.received().contains("USER")
                      && !greetingPeer.received().contains(m_account.password().toUtf8()),
                  greetingPeer.received().constData());
