@@ -1030,9 +1030,9 @@ void tst_MainWindowPublishing::siteProperties_data()
     QTest::addColumn<bool>("messagesRenewed");
     QTest::addColumn<bool>("siteMapRenewed");
     QTest::addColumn<int>("pagesSaved");
-    // Opening the dialog adds the site texts of the edited language: OK
-    // alone changes the site's settings, so every page is saved again.
-    QTest::newRow("OK alone") << QString() << QString() << true << false << false << 2;
+    // OK alone changes nothing: no page is saved again, so the next
+    // publication sends none of them.
+    QTest::newRow("OK alone") << QString() << QString() << false << false << false << 0;
     QTest::newRow("password") << "edit_protection_password"
                               << "secret" << true << false << false << 2;
     QTest::newRow("languages") << "list_languages"

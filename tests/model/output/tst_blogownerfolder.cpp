@@ -70,7 +70,7 @@ private:
     NginxServer m_nginx;
 };
 
-QJsonObject json(const Reply &reply)
+QJsonObject blogJson(const Reply &reply)
 {
     return QJsonDocument::fromJson(reply.body).object();
 }
@@ -79,7 +79,7 @@ QJsonObject json(const Reply &reply)
 QStringList messages(const Reply &reply)
 {
     QStringList found;
-    const QJsonArray comments = json(reply).value(QStringLiteral("comments")).toArray();
+    const QJsonArray comments = blogJson(reply).value(QStringLiteral("comments")).toArray();
     for (const QJsonValue &comment : comments)
         found << comment.toObject().value(QStringLiteral("message")).toString();
     return found;
@@ -159,7 +159,7 @@ void TestBlogOwnerFolder::cleanupTestCase()
 
 QJsonObject TestBlogOwnerFolder::post(const QString &server, const QString &message) const
 {
-    return json(blog(server, QStringLiteral("action=post"),
+    return blogJson(blog(server, QStringLiteral("action=post"),
                      {QStringLiteral("--data-urlencode"),
                       QStringLiteral("blog_id=") + GatedSite::openBlog(),
                       QStringLiteral("--data-urlencode"), QStringLiteral("author=Ann"),
@@ -170,8 +170,8 @@ QJsonObject TestBlogOwnerFolder::post(const QString &server, const QString &mess
 int TestBlogOwnerFolder::count(const QString &server) const
 {
     const Reply reply = blog(server, QStringLiteral("action=count&blog_id=") + GatedSite::openBlog());
-    return json(reply).value(QStringLiteral("success")).toBool()
-               ? json(reply).value(QStringLiteral("count")).toInt(-1)
+    return blogJson(reply).value(QStringLiteral("success")).toBool()
+               ? blogJson(reply).value(QStringLiteral("count")).toInt(-1)
                : -1;
 }
 
