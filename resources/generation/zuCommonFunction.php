@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 include_once('zuStaticFunction.php');
 include_once('zuErrorFunction.php');
 // @MAIL_REPORTING@ (written by the program: $zuErrorPhpMailReporting, 1 where mail warnings are off)

@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuFiles, $zuFolders, $zuLinks)
 require_once __DIR__ . '/zuPrivateData.php';
 

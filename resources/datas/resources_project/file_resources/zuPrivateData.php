@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // What the site's scripts keep on the server between requests (per-visitor
 // counts, password tries, logins and the key that signs them, order
 // markers, the blog's SQLite file) lives in one private place of the site,

@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // The header line to append for one standard mail header. A name or value
 // holding a line break would start a header of its own: it adds nothing.
 function zuAddToMailHeader($name, $value, $reply_to)

@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // How often one visitor (one address, see zuVisitorAddress) may make the
 // site's scripts mail or store what they post. Each kind of post has its
 // limits: at most so many in each window of seconds. The counts are kept in

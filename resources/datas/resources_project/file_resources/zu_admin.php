@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // The site's administration pages, opened from the program with
 // "zu_admin.php?page=NAME&token=T". They come with the site only when it
 // has something to administer; otherwise there is nothing here.

@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // Printed order of the shop. The checkout posts the order here; the page
 // works the order out again, shows it with its payment step and mails it
 // to the seller once.

@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // The administration pages of the site, reached through "zu_admin.php".
 // Every request carries the access token: the MD5 of the identifier that
 // the site's settings file holds, in lower-case hexadecimal. A request

@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // The blogs' comments for the visitors' pages, answered as JSON:
 //   GET  action=list&blog_id=ID[&from=CURSOR]
 //                                {"success", "comments": [{"author", "url",

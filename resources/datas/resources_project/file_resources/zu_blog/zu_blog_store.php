@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // Where the site's blog comments are kept: one table, "zu_blog_comments",
 // in the database of the web space's settings (MySQL or SQLite), made when
 // it is missing. Every value goes to the database as a bound parameter.
