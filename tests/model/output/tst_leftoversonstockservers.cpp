@@ -1,0 +1,273 @@
+#include "model/output/gatedsite.h"
+
+#include "support/apacheserver.h"
+#include "support/curlrequest.h"
+#include "support/nginxserver.h"
+#include "support/phpfpmserver.h"
+#include "support/testprogram.h"
+
+#include "model/output/protectedpagesgate.h"
+#include "publishing/vfs/partfilenames.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The web servers most sites are hosted on, as Debian ships them: Apache
+// with mod_php reading no ".htaccess" ("AllowOverride None", "Options
+// Indexes", as for /var/www), and nginx handing ".php" to PHP-FPM without
+// the README's rule. PHP runs as "nobody" over files that are root's own.
+enum class StockServer { ApacheWithoutOverrides, NginxWithPhpFpm };
+
+// What a run cut short leaves beside every file it was sending: its part
+// file, complete but not renamed yet, or the old file set aside.
+enum class Leftover { PartFiles, AsideFiles };
+
+QString encodedPath(const QString &path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StockServer)
+Q_DECLARE_METATYPE(Leftover)
+
+// A protected site published to a folder by the program's own publisher,
+// then left as a publication cut short leaves it (the part file of every
+// file, or every old file aside), served by Debian's stock servers: a
+// stranger gets neither the password's digest, nor a protected file's
+// bytes, nor the members' page's text, nor the settings' identifier, nor a
+// listing naming the gate's files, under any name.
+class TestLeftoversOnStockServers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void strangerGetsNoSecretOfACutPublication_data();
+    void strangerGetsNoSecretOfACutPublication();
+
+private:
+    // Starts server over the site; the base of its addresses, or empty
+    // (with the test skipped or failed).
+    QString startServer(StockServer server);
+    // The site's files, relative to its folder.
+    QStringList publishedFiles() const;
+    // What of the site's secrets body holds; empty when none.
+    QString secretIn(const QByteArray &body) const;
+
+    QString m_previousFolder;
+    GatedSite::Site m_site;
+    QByteArray m_digest;
+    QByteArray m_identifier;
+    QByteArray m_membersText;
+    std::unique_ptr<ApacheServer> m_apache;
+    std::unique_ptr<PhpFpmServer> m_fpm;
+    std::unique_ptr<NginxServer> m_nginx;
+};
+
+void TestLeftoversOnStockServers::initTestCase()
+{
+    if (ApacheServer::program().isEmpty()
+        && (NginxServer::program().isEmpty() || PhpFpmServer::program().isEmpty()))
+        QSKIP("neither Apache with mod_php nor nginx with PHP-FPM is installed");
+    // The page libraries and the site's scripts come from the installation
+    // data of this build.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QString error;
+    QVERIFY2(m_site.build(&error), qPrintable(error));
+    QVERIFY2(m_site.publish(&error), qPrintable(error));
+    QVERIFY2(m_site.recordMembersFiles(&error), qPrintable(error));
+    m_site.protectMembersPage();
+    // As the editor's page properties do: the page is changed.
+    m_site.folder.project.loadPage(GatedSite::membersPage())
+        ->publicationReference()
+        .setModificationId(QStringLiteral("id-members-protected"));
+    QVERIFY2(m_site.publish(&error), qPrintable(error));
+    // The web servers' users pass through the folders above the site.
+    QVERIFY(QFile::setPermissions(m_site.folder.dir.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
+
+    const QString www = m_site.www();
+    m_digest = ProtectedPagesGate::digestOf(
+                   TestFiles::readText(www + ProtectedPagesGate::digestFileName()))
+                   .toLatin1();
+    QVERIFY2(m_digest.startsWith("$2y$"), m_digest.constData());
+    QString settings;
+    for (const QString &name : publishedFiles()) {
+        if (name.endsWith(QLatin1String("htZuGlobalFunction.php")))
+            settings = name;
+    }
+    QVERIFY2(!settings.isEmpty(), "the site has no settings file");
+    static const QRegularExpression identifier(QStringLiteral("\\$zuSpecialIdentifier=\"([^\"]+)\""));
+    m_identifier = identifier.match(QString::fromUtf8(TestFiles::readText(www + settings)))
+                       .captured(1)
+                       .toUtf8();
+    QVERIFY(m_identifier.size() >= 16);
+    // Text that only the members' page shows: its albums' descriptions.
+    m_membersText = QByteArrayLiteral("Seulement pour les membres");
+    bool inDocument = false;
+    for (const QString &name : publishedFiles()) {
+        if (name.startsWith(QLatin1String("zu_protected/trelm_"))
+            && TestFiles::readText(www + name).contains(m_membersText))
+            inDocument = true;
+    }
+    QVERIFY2(inDocument, "no members' document holds the members' text");
+}
+
+void TestLeftoversOnStockServers::cleanupTestCase()
+{
+    m_nginx.reset();
+    m_fpm.reset();
+    m_apache.reset();
+    if (!m_previousFolder.isEmpty())
+        QDir::setCurrent(m_previousFolder);
+}
+
+QStringList TestLeftoversOnStockServers::publishedFiles() const
+{
+    QStringList names;
+    const QString www = m_site.www();
+    QDirIterator files(www, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        names << files.next().mid(www.size());
+    names.sort();
+    return names;
+}
+
+QString TestLeftoversOnStockServers::secretIn(const QByteArray &body) const
+{
+    if (body.contains(m_digest))
+        return QStringLiteral("the password's digest");
+    if (body.contains(m_identifier))
+        return QStringLiteral("the settings' identifier");
+    if (body.contains(m_membersText))
+        return QStringLiteral("the members' text");
+    if (body.contains("<?php"))
+        return QStringLiteral("PHP code");
+    for (const GatedSite::File &file : m_site.membersFiles) {
+        if (body.contains(file.bytes))
+            return QStringLiteral("the bytes of ") + file.name;
+    }
+    return QString();
+}
+
+QString TestLeftoversOnStockServers::startServer(StockServer server)
+{
+    if (server == StockServer::ApacheWithoutOverrides) {
+        if (ApacheServer::program().isEmpty()) {
+            QTest::qSkip("Apache with mod_php is not installed", __FILE__, __LINE__);
+            return QString();
+        }
+        m_apache = std::make_unique<ApacheServer>();
+        if (!m_apache->start(m_site.www())) {
+            QTest::qFail(qPrintable(m_apache->errorString()), __FILE__, __LINE__);
+            return QString();
+        }
+        return m_apache->url();
+    }
+    if (NginxServer::program().isEmpty() || PhpFpmServer::program().isEmpty()) {
+        QTest::qSkip("nginx or PHP-FPM is not installed", __FILE__, __LINE__);
+        return QString();
+    }
+    m_fpm = std::make_unique<PhpFpmServer>();
+    m_nginx = std::make_unique<NginxServer>();
+    if (!m_fpm->start() || !m_nginx->startWithPhp(m_site.www(), QString(), m_fpm->port())) {
+        QTest::qFail(qPrintable(m_fpm->errorString() + m_nginx->errorString()), __FILE__,
+                     __LINE__);
+        return QString();
+    }
+    return m_nginx->url();
+}
+
+void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication_data()
+{
+    QTest::addColumn<StockServer>("server");
+    QTest::addColumn<Leftover>("leftover");
+    QTest::newRow("Apache, part files") << StockServer::ApacheWithoutOverrides << Leftover::PartFiles;
+    QTest::newRow("Apache, files set aside")
+        << StockServer::ApacheWithoutOverrides << Leftover::AsideFiles;
+    QTest::newRow("nginx, part files") << StockServer::NginxWithPhpFpm << Leftover::PartFiles;
+    QTest::newRow("nginx, files set aside") << StockServer::NginxWithPhpFpm << Leftover::AsideFiles;
+}
+
+void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
+{
+    QFETCH(StockServer, server);
+    QFETCH(Leftover, leftover);
+    const QString www = m_site.www();
+    const QStringList published = publishedFiles();
+    QStringList left;
+    const auto removed = qScopeGuard([&left, &www] {
+        for (const QString &name : qAsConst(left))
+            QFile::remove(www + name);
+    });
+    for (const QString &name : published) {
+        const QString copy = leftover == Leftover::PartFiles ? PartFileNames::part(name)
+                                                             : PartFileNames::aside(name);
+        QVERIFY2(QFile::copy(www + name, www + copy), qPrintable(copy));
+        QVERIFY(QFile::setPermissions(www + copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup
+                                                      | QFileDevice::ReadOther));
+        left << copy;
+    }
+    const QString base = startServer(server);
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] {
+        m_nginx.reset();
+        m_fpm.reset();
+        m_apache.reset();
+    });
+
+    // Every leftover, the gate's own files beside them, and the gate's
+    // folders, where a server that lists folders would name them.
+    QStringList asked = left;
+    for (const QString &name : published) {
+        if (name.startsWith(QLatin1String("zu_protected/")) || name.contains(QLatin1String(".ht")))
+            asked << name;
+    }
+    asked << QStringLiteral("zu_protected/") << QStringLiteral("zu_protected/files/");
+    int refusedScripts = 0;
+    for (const QString &path : qAsConst(asked)) {
+        const CurlReply reply = curlRequest(base, encodedPath(path));
+        QVERIFY2(reply.status != 0, qPrintable(path));
+        const QString secret = secretIn(reply.body);
+        QVERIFY2(secret.isEmpty(), qPrintable(QStringLiteral("%1 (%2): %3")
+                                                  .arg(path)
+                                                  .arg(reply.status)
+                                                  .arg(secret)));
+        if (path.endsWith(QLatin1Char('/'))) {
+            for (const QString &name : published) {
+                const QString inFolder = name.mid(path.size());
+                QVERIFY2(!name.startsWith(path) || inFolder.contains(QLatin1Char('/'))
+                             || !reply.body.contains(inFolder.toUtf8()),
+                         qPrintable(QStringLiteral("%1 lists %2").arg(path, name)));
+            }
+        }
+        // A script that meets itself under a leftover's name stops at once.
+        if (left.contains(path) && path.endsWith(QLatin1String(".php"))) {
+            QVERIFY2(reply.status == 403 && reply.body.isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2 %3")
+                                    .arg(path)
+                                    .arg(reply.status)
+                                    .arg(QString::fromUtf8(reply.body.left(200)))));
+            ++refusedScripts;
+        }
+    }
+    QVERIFY(refusedScripts >= 10);
+}
+
+QUILLORA_TEST_MAIN(TestLeftoversOnStockServers)
+#include "tst_leftoversonstockservers.moc"
