@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // The web servers most sites are hosted on, as Debian ships them: Apache
@@ -53,6 +55,8 @@ private slots:
     void cleanupTestCase();
     void strangerGetsNoSecretOfACutPublication_data();
     void strangerGetsNoSecretOfACutPublication();
+    void privateFolderListsNothing_data();
+    void privateFolderListsNothing();
 
 private:
     // Starts server over the site; the base of its addresses, or empty
@@ -267,6 +271,60 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
         }
     }
     QVERIFY(refusedScripts >= 10);
+}
+
+void TestLeftoversOnStockServers::privateFolderListsNothing_data()
+{
+    QTest::addColumn<StockServer>("server");
+    QTest::newRow("Apache") << StockServer::ApacheWithoutOverrides;
+    QTest::newRow("nginx") << StockServer::NginxWithPhpFpm;
+}
+
+// The private folder that the site's owner made for the web server's user,
+// as the hosting notes tell, holds the scripts' records: a server that
+// lists folders names none of them, in it or in its sub-folders.
+void TestLeftoversOnStockServers::privateFolderListsNothing()
+{
+    QFETCH(StockServer, server);
+    const QString folder = m_site.www() + QStringLiteral("zu_private_0123456789abcdef0123456789abcdef");
+    QVERIFY(QDir().mkpath(folder));
+    const auto removed = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    const QByteArray path = QFile::encodeName(folder);
+    QVERIFY(::chown(path.constData(), 65534, 65534) == 0);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner));
+    const QString base = startServer(server);
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] {
+        m_nginx.reset();
+        m_fpm.reset();
+        m_apache.reset();
+    });
+    // A wrong password makes the gate count the address's tries.
+    const CurlReply refused = curlRequest(
+        base, QStringLiteral("zu_protected.php?page=trelm_members.html"),
+        {QStringLiteral("--data"), QStringLiteral("zu_password=wrong")});
+    QVERIFY(refused.status != 0);
+
+    const QString name = QFileInfo(folder).fileName() + QLatin1Char('/');
+    QStringList folders{name};
+    QDirIterator inside(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (inside.hasNext())
+        folders << name + inside.next().mid(folder.size() + 1) + QLatin1Char('/');
+    QVERIFY2(folders.size() > 1, "the scripts kept nothing in the private folder");
+    int records = 0;
+    for (const QString &asked : qAsConst(folders)) {
+        const CurlReply reply = curlRequest(base, encodedPath(asked));
+        QVERIFY2(reply.status != 0, qPrintable(asked));
+        const QDir listed(m_site.www() + asked);
+        for (const QString &file : listed.entryList(QDir::Files | QDir::Hidden)) {
+            ++records;
+            QVERIFY2(!reply.body.contains(file.toUtf8()),
+                     qPrintable(QStringLiteral("%1 lists %2").arg(asked, file)));
+        }
+    }
+    QVERIFY(records > 0);
 }
 
 QUILLORA_TEST_MAIN(TestLeftoversOnStockServers)

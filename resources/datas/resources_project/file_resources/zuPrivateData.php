@@ -142,6 +142,9 @@ function zuPrivateSubFolder($name)
     $path = $root . '/' . $name;
     if (!is_dir($path) && !@mkdir($path, 0700) && !is_dir($path))
         return '';
+    // A server that lists folders shows this instead of the records' names.
+    if (!is_file($path . '/index.html'))
+        @file_put_contents($path . '/index.html', '');
     return $path;
 }
 
