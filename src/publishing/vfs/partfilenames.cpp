@@ -1,7 +1,5 @@
 #include "publishing/vfs/partfilenames.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const QLatin1String PartMark(".quillora-part");
@@ -33,12 +31,4 @@ QStringList PartFileNames::formerNames(const QString &target)
     if (!target.endsWith(PhpSuffix, Qt::CaseInsensitive))
         return QStringList();
     return {target + PartMark, target + AsideMark};
-}
-
-bool PartFileNames::isLeftover(const QString &name)
-{
-    static const QRegularExpression leftover(
-        QStringLiteral("\\.quillora-(part|old)(\\.php)?\\z"),
-        QRegularExpression::CaseInsensitiveOption);
-    return leftover.match(name).hasMatch();
 }

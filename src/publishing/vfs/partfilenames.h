@@ -19,7 +19,4 @@ public:
     // differ from today's ("gate.php.quillora-part"): what they left on a
     // server goes with the target's next upload.
     static QStringList formerNames(const QString &target);
-    // Whether name (a file's name or path) is a part or aside file, of
-    // today's form or an earlier one.
-    static bool isLeftover(const QString &name);
 };

@@ -6,7 +6,7 @@
 
 // The names beside a target while a publication replaces it: a PHP file's
 // keep ".php" last, so that a server that runs PHP never serves one as
-// text; those an earlier version gave are still known as leftovers.
+// text; those an earlier version gave are known, to be removed.
 class TestPartFileNames : public QObject
 {
     Q_OBJECT
@@ -14,8 +14,6 @@ class TestPartFileNames : public QObject
 private slots:
     void names_data();
     void names();
-    void leftovers_data();
-    void leftovers();
 };
 
 void TestPartFileNames::names_data()
@@ -56,28 +54,7 @@ void TestPartFileNames::names()
     QCOMPARE(PartFileNames::part(target), part);
     QCOMPARE(PartFileNames::aside(target), aside);
     QCOMPARE(PartFileNames::formerNames(target), former);
-    QVERIFY(PartFileNames::isLeftover(part));
-    QVERIFY(PartFileNames::isLeftover(aside));
-    for (const QString &name : qAsConst(former))
-        QVERIFY2(PartFileNames::isLeftover(name), qPrintable(name));
-    QVERIFY(!PartFileNames::isLeftover(target));
-}
-
-void TestPartFileNames::leftovers_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("leftover");
-    QTest::newRow("upper-case mark") << "a.QUILLORA-PART.php" << true;
-    QTest::newRow("mark inside the name") << "a.quillora-part.html.txt" << false;
-    QTest::newRow("another suffix after the mark") << "a.quillora-old.phtml" << false;
-    QTest::newRow("no dot before the mark") << "aquillora-part" << false;
-}
-
-void TestPartFileNames::leftovers()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, leftover);
-    QCOMPARE(PartFileNames::isLeftover(name), leftover);
+    QVERIFY(!former.contains(part) && !former.contains(aside));
 }
 
 QUILLORA_TEST_MAIN(TestPartFileNames)
