@@ -2,6 +2,8 @@
 
 #include "support/apacheserver.h"
 #include "support/curlrequest.h"
+#include "support/everycomponentsite.h"
+#include "support/generationrun.h"
 #include "support/nginxserver.h"
 #include "support/phpfpmserver.h"
 #include "support/testprogram.h"
@@ -55,13 +57,15 @@ private slots:
     void cleanupTestCase();
     void strangerGetsNoSecretOfACutPublication_data();
     void strangerGetsNoSecretOfACutPublication();
+    void everyKindOfScriptRefusesItsLeftovers_data();
+    void everyKindOfScriptRefusesItsLeftovers();
     void privateFolderListsNothing_data();
     void privateFolderListsNothing();
 
 private:
     // Starts server over the site; the base of its addresses, or empty
     // (with the test skipped or failed).
-    QString startServer(StockServer server);
+    QString startServer(StockServer server, const QString &folder);
     // The site's files, relative to its folder.
     QStringList publishedFiles() const;
     // What of the site's secrets body holds; empty when none.
@@ -167,7 +171,7 @@ QString TestLeftoversOnStockServers::secretIn(const QByteArray &body) const
     return QString();
 }
 
-QString TestLeftoversOnStockServers::startServer(StockServer server)
+QString TestLeftoversOnStockServers::startServer(StockServer server, const QString &folder)
 {
     if (server == StockServer::ApacheWithoutOverrides) {
         if (ApacheServer::program().isEmpty()) {
@@ -175,7 +179,7 @@ QString TestLeftoversOnStockServers::startServer(StockServer server)
             return QString();
         }
         m_apache = std::make_unique<ApacheServer>();
-        if (!m_apache->start(m_site.www())) {
+        if (!m_apache->start(folder)) {
             QTest::qFail(qPrintable(m_apache->errorString()), __FILE__, __LINE__);
             return QString();
         }
@@ -187,7 +191,7 @@ QString TestLeftoversOnStockServers::startServer(StockServer server)
     }
     m_fpm = std::make_unique<PhpFpmServer>();
     m_nginx = std::make_unique<NginxServer>();
-    if (!m_fpm->start() || !m_nginx->startWithPhp(m_site.www(), QString(), m_fpm->port())) {
+    if (!m_fpm->start() || !m_nginx->startWithPhp(folder, QString(), m_fpm->port())) {
         QTest::qFail(qPrintable(m_fpm->errorString() + m_nginx->errorString()), __FILE__,
                      __LINE__);
         return QString();
@@ -226,7 +230,7 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
                                                       | QFileDevice::ReadOther));
         left << copy;
     }
-    const QString base = startServer(server);
+    const QString base = startServer(server, m_site.www());
     if (base.isEmpty())
         return;
     const auto stopped = qScopeGuard([this] {
@@ -273,6 +277,87 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
     QVERIFY(refusedScripts >= 10);
 }
 
+void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers_data()
+{
+    QTest::addColumn<StockServer>("server");
+    QTest::newRow("Apache") << StockServer::ApacheWithoutOverrides;
+    QTest::newRow("nginx") << StockServer::NginxWithPhpFpm;
+}
+
+// A protected page holding a component of every kind: every PHP file the
+// site publishes (its forms', its shop's, its administration's, the gate's
+// and their settings), left under its part and aside names, answers 403
+// and nothing.
+void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
+{
+    QFETCH(StockServer, server);
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                     | QFileDevice::ExeOther));
+    const QString root = folder.path() + QStringLiteral("/site/");
+    QVERIFY(EveryComponentSite::write(root));
+    WebProject site;
+    QVERIFY(site.load(root, false));
+    WebProject::setCurrent(&site);
+    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    site.staticFiles()->rebuild();
+    site.generalSettings()->setAccessPassword(GatedSite::password());
+    site.loadPage(QStringLiteral("index.wpml"), true)->setProtectedPage(true);
+    const QString output = root + QStringLiteral("$distant/");
+    GenerationRun run(&site, output, false);
+    QVERIFY(run.generate());
+
+    // The folders as a publication leaves them on the server: 755.
+    const QFileDevice::Permissions published = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther;
+    QStringList folders{root, output};
+    QDirIterator below(output, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (below.hasNext())
+        folders << below.next();
+    for (const QString &inside : qAsConst(folders))
+        QVERIFY(QFile::setPermissions(inside, published));
+
+    QStringList left;
+    QDirIterator scripts(output, {QStringLiteral("*.php")}, QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (scripts.hasNext()) {
+        const QString name = scripts.next().mid(output.size());
+        for (const QString &copy : {PartFileNames::part(name), PartFileNames::aside(name)}) {
+            QVERIFY2(QFile::copy(output + name, output + copy), qPrintable(copy));
+            QVERIFY(QFile::setPermissions(output + copy, QFileDevice::ReadOwner
+                                                             | QFileDevice::WriteOwner
+                                                             | QFileDevice::ReadGroup
+                                                             | QFileDevice::ReadOther));
+            left << copy;
+        }
+    }
+    const QString base = startServer(server, output);
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] {
+        m_nginx.reset();
+        m_fpm.reset();
+        m_apache.reset();
+    });
+    for (const QString &path : qAsConst(left)) {
+        const CurlReply reply = curlRequest(base, encodedPath(path));
+        QVERIFY2(reply.status == 403 && reply.body.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 %3")
+                                .arg(path)
+                                .arg(reply.status)
+                                .arg(QString::fromUtf8(reply.body.left(200)))));
+    }
+    // The forms', the shop's, the administration's, the gate's and the
+    // settings among them.
+    for (const char *script : {"zu_protected", "zu_form_post", "zu_market_print_form", "zu_admin",
+                               "htZuGlobalFunction"}) {
+        QVERIFY2(!left.filter(QLatin1String(script)).isEmpty(), script);
+    }
+}
+
 void TestLeftoversOnStockServers::privateFolderListsNothing_data()
 {
     QTest::addColumn<StockServer>("server");
@@ -293,7 +378,7 @@ void TestLeftoversOnStockServers::privateFolderListsNothing()
     QVERIFY(::chown(path.constData(), 65534, 65534) == 0);
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                               | QFileDevice::ExeOwner));
-    const QString base = startServer(server);
+    const QString base = startServer(server, m_site.www());
     if (base.isEmpty())
         return;
     const auto stopped = qScopeGuard([this] {
