@@ -29,8 +29,9 @@ namespace {
 enum class StockServer { ApacheWithoutOverrides, NginxWithPhpFpm };
 
 // What a run cut short leaves beside every file it was sending: its part
-// file, complete but not renamed yet, or the old file set aside.
-enum class Leftover { PartFiles, AsideFiles };
+// file, complete but not renamed yet, or the old file set aside; or what a
+// visitor meets while the part file is still being sent, its first half.
+enum class Leftover { PartFiles, AsideFiles, UnfinishedPartFiles };
 
 QString encodedPath(const QString &path)
 {
@@ -280,17 +281,25 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
 void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers_data()
 {
     QTest::addColumn<StockServer>("server");
-    QTest::newRow("Apache") << StockServer::ApacheWithoutOverrides;
-    QTest::newRow("nginx") << StockServer::NginxWithPhpFpm;
+    QTest::addColumn<Leftover>("leftover");
+    for (const auto &[name, server] :
+         {std::pair<const char *, StockServer>{"Apache", StockServer::ApacheWithoutOverrides},
+          {"nginx", StockServer::NginxWithPhpFpm}}) {
+        QTest::addRow("%s, part files", name) << server << Leftover::PartFiles;
+        QTest::addRow("%s, files set aside", name) << server << Leftover::AsideFiles;
+        QTest::addRow("%s, part files being sent", name) << server << Leftover::UnfinishedPartFiles;
+    }
 }
 
 // A protected page holding a component of every kind: every PHP file the
 // site publishes (its forms', its shop's, its administration's, the gate's
-// and their settings), left under its part and aside names, answers 403
-// and nothing.
+// and their settings), left under its part or aside name, answers 403 and
+// nothing; half sent, it shows nothing either (PHP reads the whole file
+// before it runs any of it, and Debian's php.ini shows no error).
 void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
 {
     QFETCH(StockServer, server);
+    QFETCH(Leftover, leftover);
     QTemporaryDir folder;
     QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
@@ -325,14 +334,17 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
                          QDirIterator::Subdirectories);
     while (scripts.hasNext()) {
         const QString name = scripts.next().mid(output.size());
-        for (const QString &copy : {PartFileNames::part(name), PartFileNames::aside(name)}) {
-            QVERIFY2(QFile::copy(output + name, output + copy), qPrintable(copy));
-            QVERIFY(QFile::setPermissions(output + copy, QFileDevice::ReadOwner
-                                                             | QFileDevice::WriteOwner
-                                                             | QFileDevice::ReadGroup
-                                                             | QFileDevice::ReadOther));
-            left << copy;
-        }
+        const QString copy = leftover == Leftover::AsideFiles ? PartFileNames::aside(name)
+                                                              : PartFileNames::part(name);
+        QByteArray bytes = TestFiles::readText(output + name);
+        if (leftover == Leftover::UnfinishedPartFiles)
+            bytes.truncate(bytes.size() / 2);
+        QVERIFY2(TestFiles::writeText(output + copy, bytes), qPrintable(copy));
+        QVERIFY(QFile::setPermissions(output + copy, QFileDevice::ReadOwner
+                                                         | QFileDevice::WriteOwner
+                                                         | QFileDevice::ReadGroup
+                                                         | QFileDevice::ReadOther));
+        left << copy;
     }
     const QString base = startServer(server, output);
     if (base.isEmpty())
@@ -344,7 +356,10 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
     });
     for (const QString &path : qAsConst(left)) {
         const CurlReply reply = curlRequest(base, encodedPath(path));
-        QVERIFY2(reply.status == 403 && reply.body.isEmpty(),
+        // Half a script may not compile: the server then answers 500.
+        const bool refused = reply.status == 403
+                             || (leftover == Leftover::UnfinishedPartFiles && reply.status == 500);
+        QVERIFY2(refused && reply.body.isEmpty(),
                  qPrintable(QStringLiteral("%1: %2 %3")
                                 .arg(path)
                                 .arg(reply.status)
