@@ -33,6 +33,27 @@ enum class StockServer { ApacheWithoutOverrides, NginxWithPhpFpm };
 // visitor meets while the part file is still being sent, its first half.
 enum class Leftover { PartFiles, AsideFiles, UnfinishedPartFiles };
 
+// The block of the README's hosting notes that starts with the line start
+// and ends with the line end (or the first line alone when end is empty),
+// without its indentation.
+QString hostingNotesBlock(const QString &start, const QString &end)
+{
+    QFile readme(QLatin1String(TestPaths::SourceDir) + QStringLiteral("/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return QString();
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    QStringList block;
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (block.isEmpty() && !text.startsWith(start))
+            continue;
+        block << text;
+        if (end.isEmpty() || text.startsWith(end))
+            break;
+    }
+    return block.join(QLatin1Char('\n'));
+}
+
 QString encodedPath(const QString &path)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
@@ -60,6 +81,8 @@ private slots:
     void strangerGetsNoSecretOfACutPublication();
     void everyKindOfScriptRefusesItsLeftovers_data();
     void everyKindOfScriptRefusesItsLeftovers();
+    void hostingNotesRulesOnApache_data();
+    void hostingNotesRulesOnApache();
     void privateFolderListsNothing_data();
     void privateFolderListsNothing();
 
@@ -370,6 +393,84 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
     for (const char *script : {"zu_protected", "zu_form_post", "zu_market_print_form", "zu_admin",
                                "htZuGlobalFunction"}) {
         QVERIFY2(!left.filter(QLatin1String(script)).isEmpty(), script);
+    }
+}
+
+void TestLeftoversOnStockServers::hostingNotesRulesOnApache_data()
+{
+    QTest::addColumn<QString>("allowOverride");
+    QTest::addColumn<QString>("rule");
+    const QString require = hostingNotesBlock(QStringLiteral("<FilesMatch"),
+                                              QStringLiteral("</FilesMatch>"));
+    const QString rewrite = hostingNotesBlock(QStringLiteral("RewriteEngine On"),
+                                              QStringLiteral("RewriteRule"));
+    QTest::newRow("every override") << "All" << require;
+    QTest::newRow("AuthConfig only") << "AuthConfig" << require;
+    QTest::newRow("FileInfo only, mod_rewrite's form") << "FileInfo" << rewrite;
+}
+
+// The rules the hosting notes give for Apache, in the site's own
+// ".htaccess" on a host that allows the overrides named: the pages answer,
+// and the leftovers of a cut publication, under today's names and under
+// those of earlier versions, are refused, PHP or not.
+void TestLeftoversOnStockServers::hostingNotesRulesOnApache()
+{
+    QFETCH(QString, allowOverride);
+    QFETCH(QString, rule);
+    if (ApacheServer::program().isEmpty())
+        QSKIP("Apache with mod_php is not installed");
+    QVERIFY2(rule.count(QLatin1Char('\n')) >= 1, qPrintable(rule));
+    const QString www = m_site.www();
+    QStringList made;
+    const auto removed = qScopeGuard([&made, &www] {
+        for (const QString &name : qAsConst(made))
+            QFile::remove(www + name);
+    });
+    // The access files under the names a server publication gives them,
+    // the owner's rule added to the site's own.
+    for (const QString &name : publishedFiles()) {
+        if (QFileInfo(name).fileName() != QLatin1String("_.htaccess"))
+            continue;
+        const QString active = QString(name).replace(QStringLiteral("_.htaccess"),
+                                                     QStringLiteral(".htaccess"));
+        QVERIFY(QFile::copy(www + name, www + active));
+        made << active;
+    }
+    QFile own(www + QStringLiteral(".htaccess"));
+    QVERIFY(own.open(QIODevice::ReadWrite | QIODevice::Append));
+    QVERIFY(own.write('\n' + rule.toUtf8() + '\n') > 0);
+    own.close();
+    if (!made.contains(QStringLiteral(".htaccess")))
+        made << QStringLiteral(".htaccess");
+    const QString gate = ProtectedPagesGate::gateFileName();
+    const QString digest = ProtectedPagesGate::digestFileName();
+    const QList<QPair<QString, QString>> leftovers{
+        {gate, gate + QStringLiteral(".quillora-part")},
+        {gate, PartFileNames::aside(gate)},
+        {QStringLiteral("index.html"), PartFileNames::part(QStringLiteral("index.html"))},
+        {digest, digest + QStringLiteral(".quillora-old")},
+        {digest, PartFileNames::part(digest)}};
+    for (const auto &[source, left] : leftovers) {
+        QVERIFY(QFile::copy(www + source, www + left));
+        QVERIFY(QFile::setPermissions(www + left, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup
+                                                      | QFileDevice::ReadOther));
+        made << left;
+    }
+    ApacheServer apache;
+    apache.setExtraModules({QStringLiteral("rewrite")});
+    QVERIFY2(apache.start(www, allowOverride), qPrintable(apache.errorString()));
+
+    const CurlReply page = curlRequest(apache.url(), QStringLiteral("index.html"));
+    QVERIFY2(page.status == 200, qPrintable(QString::fromUtf8(apache.errorLog())));
+    for (const auto &[source, left] : leftovers) {
+        const CurlReply reply = curlRequest(apache.url(), encodedPath(left));
+        // Inside the gate's folder a host allowing FileInfo only answers
+        // 500 to the folder's own Require rule.
+        QVERIFY2(reply.status == 403
+                     || (left.startsWith(QLatin1String("zu_protected/")) && reply.status == 500),
+                 qPrintable(QStringLiteral("%1: %2").arg(left).arg(reply.status)));
+        QVERIFY2(secretIn(reply.body).isEmpty(), qPrintable(left));
     }
 }
 
