@@ -20,8 +20,8 @@ $message_error="@NOT_TEXT_ERROR@";
 else if ($b_too_long){
 $message_error="@TOO_LONG_ERROR@";
 }
-else if ($b_have_info && !zuVisitorTake('form')){
-$message_error=ZU_VISITOR_TRY_LATER;
+else if ($b_have_info && ($zu_refusal=zuVisitorRefusal('form'))!==''){
+$message_error=zuVisitorRefusalMessage('form',$zu_refusal);
 }
 else if ($b_have_info){
 $res = zuSendMail($destinataire, $title,$text,$reply_to);

@@ -18,6 +18,8 @@ define('ZU_GATE_FORGET', 3600);
 define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
 define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
 define('ZU_GATE_CLOSED_PAGE', '@CLOSED_PAGE@');
+define('ZU_GATE_TAKEN_PAGE', '@TAKEN_PAGE@');
+define('ZU_GATE_UNWRITTEN_PAGE', '@UNWRITTEN_PAGE@');
 
 // The password's digest, kept in the gate's folder, which no visitor gets:
 // this script tells nothing, should a server hand it out (a copy a cut
@@ -124,13 +126,14 @@ function zuGateCloseSession($token)
 
 // Checks a password posted from this address: array(right, seconds to
 // wait before the next one is checked); null, and nothing checked, when
-// the tries cannot be counted.
+// the tries cannot be counted. A try is counted as a wrong one before the
+// password is checked, so that none is checked that was not counted.
 function zuGateCheck($password)
 {
     global $zuDigest;
     $now = time();
     zuPrivatePrune('gate', 86400);
-    return zuPrivateUpdate('gate', zuVisitorAddress(), function ($kept) use ($password, $now, $zuDigest) {
+    return zuPrivateWithRecord('gate', zuVisitorAddress(), function ($kept, $keep) use ($password, $now, $zuDigest) {
         $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
         if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
             && $kept['last'] > $now - ZU_GATE_FORGET
@@ -142,17 +145,24 @@ function zuGateCheck($password)
             $tries['last'] = $now;
             if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
                 $tries['until'] = max($tries['until'], $now + ZU_GATE_LOCK);
-            return array($tries, array(false, $tries['until'] - $now));
+            if (!$keep($tries))
+                return null;
+            return array(false, $tries['until'] - $now);
         }
-        if (password_verify($password, $zuDigest))
-            return array(null, array(true, 0));
         ++$tries['tries'];
         $tries['last'] = $now;
         if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
             $tries['until'] = $now + ZU_GATE_LOCK;
         elseif ($tries['tries'] > ZU_GATE_FREE_TRIES)
             $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
-        return array($tries, array(false, max(0, $tries['until'] - $now)));
+        if (!$keep($tries))
+            return null;
+        if (password_verify($password, $zuDigest)) {
+            // The count goes with a right password; left, it only counts.
+            $keep(null);
+            return array(true, 0);
+        }
+        return array(false, max(0, $tries['until'] - $now));
     }, null);
 }
 
@@ -163,7 +173,13 @@ function zuGateClosed()
 {
     http_response_code(503);
     header('Content-Type: text/html; charset=utf-8');
-    echo ZU_GATE_CLOSED_PAGE;
+    $problem = zuPrivateProblem();
+    if ($problem === ZU_PRIVATE_PLACE_TAKEN)
+        echo ZU_GATE_TAKEN_PAGE;
+    elseif ($problem === ZU_PRIVATE_NOT_WRITTEN)
+        echo ZU_GATE_UNWRITTEN_PAGE;
+    else
+        echo ZU_GATE_CLOSED_PAGE;
     exit;
 }
 

@@ -619,6 +619,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Image %1 sur %2</translation>
     </message>
     <message>
+        <source>Comments are closed on this site.</source>
+        <translation>Les commentaires sont fermés sur ce site.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Image suivante</translation>
     </message>
@@ -654,6 +658,26 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <source>Validate</source>
         <translation>Envoyer</translation>
     </message>
+    <message>
+        <source>Site cannot take messages now</source>
+        <translation>Ce site ne peut pas recevoir de messages pour le moment.</translation>
+    </message>
+    <message>
+        <source>Site cannot take orders now</source>
+        <translation>Ce site ne peut pas recevoir de commandes pour le moment.</translation>
+    </message>
+    <message>
+        <source>Site cannot take comments now</source>
+        <translation>Ce site ne peut pas recevoir de commentaires pour le moment.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SENT</source>
+        <translation>Cette commande n&apos;a pas été envoyée à la boutique.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_REPEATED</source>
+        <translation>Cette notification répète une notification antérieure de la même commande.</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>
@@ -668,6 +692,18 @@ Veuillez saisir votre mot de passe</translation>
 If this is your site, the log of its publication tells you what to do.</source>
         <translation>Cette page ne peut pas être ouverte : le serveur web ne donne aux scripts de ce site aucun endroit où garder les connexions et les essais de mot de passe, aussi aucun mot de passe n&apos;est vérifié.
 Si ce site est le vôtre, le journal de sa publication vous dit quoi faire.</translation>
+    </message>
+    <message>
+        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+If this is your site, the log of its publication tells you what to do.</source>
+        <translation>Cette page ne peut pas être ouverte : un autre compte du serveur web a pris l&apos;endroit où les scripts de ce site gardent les connexions et les essais de mot de passe, aussi aucun mot de passe n&apos;est vérifié.
+Si ce site est le vôtre, le journal de sa publication vous dit quoi faire.</translation>
+    </message>
+    <message>
+        <source>ext-message:This page cannot be opened at the moment: the web server cannot write where this site&apos;s scripts keep logins and password tries (its disk may be full), so no password is checked.
+If this is your site, tell your host.</source>
+        <translation>Cette page ne peut pas être ouverte pour le moment : le serveur web ne peut pas écrire là où les scripts de ce site gardent les connexions et les essais de mot de passe (son disque est peut-être plein), aussi aucun mot de passe n&apos;est vérifié.
+Si ce site est le vôtre, prévenez votre hébergeur.</translation>
     </message>
 </context>
 </TS>

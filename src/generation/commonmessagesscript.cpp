@@ -180,6 +180,12 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Cart article"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Picture viewer"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Picture %1 of %2"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Site cannot take messages now"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Site cannot take orders now"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Site cannot take comments now"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SENT"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REPEATED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Comments are closed on this site."),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -212,7 +218,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 int CommonMessagesScript::contentVersion() const
 {
     // Raised with every change of the table, so that sites write it again.
-    return 47;
+    return 48;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

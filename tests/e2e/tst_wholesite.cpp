@@ -335,8 +335,8 @@ PublisherInformations TestWholeSite::informations(Target target) const
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
-    // The blog keeps its comments with SQLite; the site's scripts mail the
-    // owner.
+    // No database server ("SQLite"): the blog keeps its comments in the
+    // site's private folder; the site's scripts mail the owner.
     settings.sqlSettings.enabled = true;
     settings.sqlSettings.sqlDriver = 1;
     settings.setDefaultEmail(WholeSite::ownerAddress());

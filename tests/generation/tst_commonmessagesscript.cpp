@@ -172,9 +172,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 160 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 160 + 2);
-    for (int row = 4; row < 4 + 160; ++row) {
+    // 166 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 166 + 2);
+    for (int row = 4; row < 4 + 166; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -218,7 +218,19 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"Blog comment\",\"Comment\"],\n"
                                            "[\"Cart article\",\"Article\"],\n"
                                            "[\"Picture viewer\",\"Picture viewer\"],\n"
-                                           "[\"Picture %1 of %2\",\"Picture %1 of %2\"],\n]\n")));
+                                           "[\"Picture %1 of %2\",\"Picture %1 of %2\"],\n"
+                                           "[\"Site cannot take messages now\",\"This site cannot "
+                                           "take messages at the moment.\"],\n"
+                                           "[\"Site cannot take orders now\",\"This site cannot take "
+                                           "orders at the moment.\"],\n"
+                                           "[\"Site cannot take comments now\",\"This site cannot "
+                                           "take comments at the moment.\"],\n"
+                                           "[\"PRINT_FORM_ORDER_NOT_SENT\",\"This order was not sent "
+                                           "to the shop.\"],\n"
+                                           "[\"PRINT_FORM_ORDER_REPEATED\",\"This notification "
+                                           "repeats an earlier one of the same order.\"],\n"
+                                           "[\"Comments are closed on this site.\",\"Comments "
+                                           "are closed on this site.\"],\n]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
@@ -266,7 +278,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 160);
+    QCOMPARE(table.property("length").toInt32(), 166);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));

@@ -75,13 +75,15 @@ class Site:
             raise RuntimeError('the preview server did not start')
         return address
 
-    def serve_php(self, router=False, temp_folder=None):
+    def serve_php(self, router=False, temp_folder=None, settings=(), read_only=False):
         """Serves the generated folder with php-cli's own web server, whose
         mail() hands every mail to a stand-in sendmail that keeps it in
         self.mail_folder; the server's request log goes to self.php_log.
         With router, through the site's own rules for that server
         ("zu_router.php"); with temp_folder, PHP's temporary folder is that
-        one. Its address."""
+        one; settings are php.ini settings ("name=value"); read_only serves
+        the folder as a disk PHP may not write on, even as root. Its
+        address."""
         self.sendmail_folder = tempfile.mkdtemp(prefix='quillora-sendmail-')
         self.mail_folder = os.path.join(self.sendmail_folder, 'mails')
         os.mkdir(self.mail_folder)
@@ -95,10 +97,18 @@ class Site:
         self.php_log = os.path.join(self.sendmail_folder, 'requests.log')
         port = free_port()
         self.php_log_file = open(self.php_log, 'w')
-        command = ['php', '-d', 'sendmail_path=' + sendmail, '-S', '127.0.0.1:%d' % port,
-                   '-t', self.output]
+        command = ['php', '-d', 'sendmail_path=' + sendmail]
+        for setting in settings:
+            command += ['-d', setting]
+        command += ['-S', '127.0.0.1:%d' % port, '-t', self.output]
         if router:
             command.append(os.path.join(self.output, 'zu_router.php'))
+        if read_only:
+            # A mount of the folder on itself, read-only, seen by the
+            # server alone.
+            command = ['unshare', '--mount', 'sh', '-c',
+                       'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift'
+                       ' && exec "$@"', 'sh', self.output] + command
         environment = dict(os.environ)
         if temp_folder:
             environment['TMPDIR'] = temp_folder

@@ -56,6 +56,21 @@ BLOG_REQUESTS = ('return performance.getEntriesByType("resource").filter(functio
                  '  return e.name.indexOf("zu_blog.php") >= 0; }).length;')
 
 
+def earlier_database(path, rows):
+    """Adds rows (blog, author, url, message, created, visible) to the
+    comments' SQLite database at path, as earlier versions kept it."""
+    with sqlite3.connect(path) as database:
+        database.execute('CREATE TABLE IF NOT EXISTS zu_blog_comments ('
+                         'id INTEGER PRIMARY KEY AUTOINCREMENT,'
+                         ' blog_id VARCHAR(100) NOT NULL, author VARCHAR(100) NOT NULL,'
+                         ' url VARCHAR(200) NOT NULL, message TEXT NOT NULL,'
+                         ' created INTEGER NOT NULL, visible INTEGER NOT NULL DEFAULT 1)')
+        database.executemany('INSERT INTO zu_blog_comments'
+                             ' (blog_id, author, url, message, created, visible)'
+                             ' VALUES (?, ?, ?, ?, ?, ?)', rows)
+    database.close()
+
+
 def click_blog(case, label):
     for element in case.driver.find_elements('css selector', '.zu-blog.zu-js-action'):
         if element.text.strip() == label:
@@ -284,17 +299,10 @@ class BlogDatabaseCase(BlogSite):
 
     def test_database_is_served_to_nobody(self):
         # A database of an earlier version, kept in the site's root, with a
-        # comment: the blog moves it into its private folder.
+        # comment: the blog takes its comments into its private folder's
+        # records and removes it.
         older = os.path.join(self.site.output, '.htZuBlog.sqlite')
-        database = sqlite3.connect(older)
-        database.execute('CREATE TABLE zu_blog_comments (id INTEGER PRIMARY KEY AUTOINCREMENT,'
-                         ' blog_id VARCHAR(100) NOT NULL, author VARCHAR(100) NOT NULL,'
-                         ' url VARCHAR(200) NOT NULL, message TEXT NOT NULL,'
-                         ' created INTEGER NOT NULL, visible INTEGER NOT NULL DEFAULT 1)')
-        database.execute("INSERT INTO zu_blog_comments (blog_id, author, url, message, created)"
-                         " VALUES ('news', 'Eve', '', 'Kept from before', 1)")
-        database.commit()
-        database.close()
+        earlier_database(older, [('news', 'Eve', '', 'Kept from before', 1, 1)])
         self.assertEqual(self.visible_messages('news'), ['Kept from before'])
         self.open('index_en.html')
         self.assertTrue(self.post(message='Posted now')['success'])
@@ -302,8 +310,11 @@ class BlogDatabaseCase(BlogSite):
 
         private = self.site.private_folder()
         self.assertRegex(os.path.basename(private), r'^zu_private_[0-9a-f]{32}$')
-        self.assertTrue(os.path.isfile(os.path.join(private, 'blog.sqlite')))
+        self.assertFalse(os.path.exists(os.path.join(private, 'blog.sqlite')))
         self.assertFalse(os.path.exists(older))
+        records = os.listdir(os.path.join(private, 'blog'))
+        self.assertTrue(records)
+        self.assertTrue(all(name.endswith('.php') for name in records), records)
         self.assertIn('Require all denied',
                       open(os.path.join(private, '.htaccess'), encoding='utf-8').read())
         # Every name the database was ever given, and its folder.
@@ -324,10 +335,12 @@ class BlogDatabaseCase(BlogSite):
         self.open('index_en.html')
         self.assertTrue(self.post(message='Kept private')['success'])
         private = os.path.basename(self.site.private_folder())
-        # A database of an earlier version that no blog request has moved yet.
-        older = os.path.join(self.site.output, '.htZuBlog.sqlite')
-        shutil.copy(os.path.join(self.site.private_folder(), 'blog.sqlite'), older)
-        self.addCleanup(os.remove, older)
+        # Databases of an earlier version that no blog request has taken in
+        # yet.
+        for older in (os.path.join(self.site.output, '.htZuBlog.sqlite'),
+                      os.path.join(self.site.private_folder(), 'blog.sqlite')):
+            earlier_database(older, [('news', 'Eve', '', 'Kept private', 1, 1)])
+            self.addCleanup(os.remove, older)
         port = urllib.parse.urlsplit(self.base).port
 
         def answer(target):

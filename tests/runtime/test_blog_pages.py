@@ -4,13 +4,14 @@ visitor asks a bounded number of counts and pages."""
 
 import json
 import os
-import sqlite3
+import re
+import shutil
 import unittest
 import urllib.parse
 import urllib.request
 
 import browser
-from test_blog import BlogSite, click_blog
+from test_blog import BlogSite, click_blog, earlier_database
 
 # The comments the dialog shows, in order, and whether it offers more.
 SHOWN = ('var box = document.getElementById("zu-dialog-main");'
@@ -26,21 +27,19 @@ class BlogPagesCase(BlogSite):
 
     def setUp(self):
         super().setUp()
-        # The database is made by the first request that reads it.
+        # The private folder is made by the first request; the blogs start
+        # with no comment.
         self.assertTrue(self.list_answer('news')['success'])
+        shutil.rmtree(os.path.join(self.site.private_folder(), 'blog'), ignore_errors=True)
         self.database = os.path.join(self.site.private_folder(), 'blog.sqlite')
-        with sqlite3.connect(self.database) as database:
-            database.execute('DELETE FROM zu_blog_comments')
 
-    def add_comments(self, count, blog='news'):
-        """count comments, two to each second of time, the newest last; every
-        tenth one hidden by the owner."""
-        with sqlite3.connect(self.database) as database:
-            database.executemany(
-                'INSERT INTO zu_blog_comments (blog_id, author, url, message, created, visible)'
-                ' VALUES (?, ?, ?, ?, ?, ?)',
-                [(blog, 'Ann', '', 'Comment %d' % k, 1000 + k // 2, 0 if k % 10 == 9 else 1)
-                 for k in range(count)])
+    def add_comments(self, count, blog='news', start=1000):
+        """count comments, two to each second of time from start, the newest
+        last; every tenth one hidden by the owner: an earlier version's
+        database, which the next request takes in."""
+        earlier_database(self.database, [
+            (blog, 'Ann', '', 'Comment %d' % k, start + k // 2, 0 if k % 10 == 9 else 1)
+            for k in range(count)])
         return ['Comment %d' % k for k in reversed(range(count)) if k % 10 != 9]
 
     def test_the_list_comes_a_page_at_a_time(self):
@@ -85,22 +84,50 @@ class BlogPagesCase(BlogSite):
         self.assertEqual(state['messages'], visible)
         self.assertIsNone(state['more'])
 
-    def test_the_comments_are_found_through_the_index(self):
-        # A table of an earlier version, without the index, gets it.
-        with sqlite3.connect(self.database) as database:
-            database.execute('DROP INDEX IF EXISTS zu_blog_comments_blog')
-        self.assertTrue(self.list_answer('news')['success'])
-        with sqlite3.connect(self.database) as database:
-            columns = [row[2] for row in database.execute(
-                "SELECT * FROM pragma_index_info('zu_blog_comments_blog')")]
-            self.assertEqual(columns[0], 'blog_id')
-            for query in ('SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ? AND visible = 1',
-                          'SELECT id FROM zu_blog_comments WHERE blog_id = ? AND visible = 1'
-                          ' ORDER BY created DESC, id DESC LIMIT 51'):
-                plan = ' '.join(str(row) for row in database.execute(
-                    'EXPLAIN QUERY PLAN ' + query, ('news',)))
-                self.assertIn('zu_blog_comments_blog', plan)
-                self.assertNotIn('TEMP B-TREE', plan)
+    def test_an_earlier_database_is_taken_in_once(self):
+        # An earlier version's table, without the index later ones made:
+        # its comments, the hidden ones too, become the blog's, once,
+        # however many they are.
+        total = 1234
+        visible = self.add_comments(total)
+        for _ in range(2):
+            reply = self.list_answer('news')
+            self.assertEqual(reply['count'], len(visible))
+            self.assertEqual([c['message'] for c in reply['comments']], visible[:50])
+        self.assertFalse(os.path.exists(self.database))
+        status, text = self.admin(list_id='news')
+        self.assertEqual(status, 200)
+        self.assertEqual(len(self.comment_ids(text)), 2 * total)
+        self.assertEqual(text.count('(hidden)'), total - len(visible))
+        self.assertEqual(len(set(re.findall(r'<p style="white-space:pre-wrap">([^<]*)</p>', text))),
+                         total)
+        # One that never got its table holds nothing, and goes too.
+        open(self.database, 'wb').close()
+        self.assertEqual(self.list_answer('news')['count'], len(visible))
+        self.assertFalse(os.path.exists(self.database))
+
+    def test_the_owner_tends_a_large_blog(self):
+        # The newest comment and the oldest one of a blog of more than a
+        # small record's worth, hidden and deleted on the administration
+        # page; then a new one.
+        visible = self.add_comments(3501, start=1767000000)
+        self.assertEqual(self.list_answer('news')['count'], len(visible))
+        status, text = self.admin(list_id='news')
+        ids = self.comment_ids(text)[::2]
+        newest, oldest = ids[0], ids[-1]
+        self.admin(form={'token': self.token(), 'id': newest, 'operation': 'hide'})
+        self.admin(form={'token': self.token(), 'id': oldest, 'operation': 'delete'})
+        reply = self.list_answer('news')
+        self.assertEqual(reply['count'], len(visible) - 2)
+        self.assertEqual([c['message'] for c in reply['comments']], visible[1:51])
+        self.assertEqual(self.comment_ids(self.admin(list_id='news')[1])[::2], ids[:-1])
+        self.open('index_en.html')
+        self.assertTrue(self.post(message='Newest of all')['success'])
+        reply = self.list_answer('news')
+        self.assertEqual(reply['count'], len(visible) - 1)
+        self.assertEqual(reply['comments'][0]['message'], 'Newest of all')
+        self.admin(form={'token': self.token(), 'id': newest, 'operation': 'show'})
+        self.assertEqual(self.list_answer('news')['count'], len(visible))
 
     def test_one_visitor_asks_a_bounded_number_of_counts(self):
         # The list setUp asked for counted as one: the visitor starts afresh.

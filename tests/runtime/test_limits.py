@@ -207,6 +207,50 @@ class TestOrderPosts(LimitCase):
         self.assertEqual(len(self.mails_to('seller@example.com')), len(taken) + 1)
         self.assertEqual(len(self.mails_to('ada@example.org')), 1)
 
+    def post_as_browser(self, path, fields, cookies):
+        """A post from the visitor's browser, which keeps the cookies it is
+        given in cookies."""
+        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20,
+                                                source_address=(VISITOR, 0))
+        headers = {'Content-Type': 'application/x-www-form-urlencoded'}
+        if cookies:
+            headers['Cookie'] = '; '.join('%s=%s' % item for item in cookies.items())
+        try:
+            connection.request('POST', '/' + path, urllib.parse.urlencode(fields), headers)
+            reply = connection.getresponse()
+            for header in reply.headers.get_all('Set-Cookie') or []:
+                name, _, value = header.split(';')[0].partition('=')
+                cookies[name.strip()] = value.strip()
+            return reply.status, reply.read().decode('utf-8', 'replace')
+        finally:
+            connection.close()
+
+    def test_an_order_posted_again_after_its_mark_went_says_so(self):
+        # The buyer's browser shows the printed order again: the seller is
+        # not mailed twice while the server keeps the order's mark; once the
+        # mark is gone (a temporary folder cleared at a restart), the second
+        # mail says that it repeats the first.
+        order = self.order(4242, 'ada@example.org')
+        cookies = {}
+        for _ in range(2):
+            status, body = self.post_as_browser('zu_market_print_form.php', order, cookies)
+            self.assertEqual(status, 200)
+            self.assertIn('Lovelace', body)
+        mails = self.mails_to('seller@example.com')
+        self.assertEqual(len(mails), 1)
+        self.assertNotIn('repeats an earlier', mails[0])
+        self.site.clear_private('orders')
+        status, _ = self.post_as_browser('zu_market_print_form.php', order, cookies)
+        self.assertEqual(status, 200)
+        mails = self.mails_to('seller@example.com')
+        self.assertEqual(len(mails), 2)
+        headers, _, body = mails[1].replace('\r\n', '\n').partition('\n\n')
+        subject = [line for line in headers.splitlines() if line.startswith('Subject: ')]
+        self.assertEqual(subject, ['Subject: Order notification QO-%015d - This notification'
+                                   ' repeats an earlier one of the same order.' % 4242])
+        self.assertIn('This notification repeats an earlier one of the same order.',
+                      body.splitlines())
+
     def with_code(self, number, code, visitor_email='ada@example.org'):
         return dict(self.order(number, visitor_email), promo_code=code)
 
@@ -261,6 +305,72 @@ class TestOrderPosts(LimitCase):
         self.assertGreaterEqual(len(flooded), 1)
         self.assertLessEqual(len(flooded), self.limits['order_log'][86400])
         self.assertTrue(all(len(line) < 600 for line in flooded))
+
+
+
+class NoPrivatePlaceCase(LimitCase):
+    """A host that gives the scripts no private place: the site's folder
+    closed to PHP, and PHP kept to it (open_basedir)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.limits = shipped_limits()
+        cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
+        cls.site = browser.Site(cls.fixture, publish=True)
+        try:
+            cls.port = urllib.parse.urlsplit(cls.site.serve_php(
+                temp_folder=cls.temp, settings=['open_basedir=' + cls.site.output],
+                read_only=True)).port
+        except Exception:
+            cls.site.close()
+            shutil.rmtree(cls.temp, ignore_errors=True)
+            raise
+
+
+
+class TestNoPrivatePlaceOrder(NoPrivatePlaceCase):
+    fixture = 'checkout'
+
+    def test_an_order_is_not_lost_in_silence(self):
+        status, body = self.post('zu_market_print_form.php',
+                                 TestOrderPosts.order(self, 5151, 'ada@example.org'))
+        self.assertEqual(status, 503)
+        # The printed order, which says that it was not sent, and why.
+        self.assertIn('Lovelace', body)
+        self.assertIn('This site cannot take orders at the moment. This order was not sent to'
+                      ' the shop.', body)
+        self.assertNotIn('Too much', body)
+        self.assertEqual(self.site.mails(), [])
+        self.assertIsNone(self.site.private_folder())
+
+
+class TestNoPrivatePlaceForm(NoPrivatePlaceCase):
+    """The one-line form of "form_single" on the home page (fr
+    "index.html", en "index_en.html"), sent by a browser without
+    JavaScript: the answer is a page in the form page's language."""
+    fixture = 'form_single'
+
+    def test_the_visitor_is_told_in_the_pages_language(self):
+        with open(os.path.join(self.site.output, 'index.html'), encoding='utf-8') as page:
+            script = re.search(r'<form [^>]*action="([^"]+\.php)"', page.read()).group(1)
+        told = {'en': 'This site cannot take messages at the moment.',
+                'fr': 'Ce site ne peut pas recevoir de messages pour le moment.'}
+        for language, page in (('en', 'index_en.html'), ('fr', 'index.html')):
+            with self.subTest(language=language):
+                connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20)
+                try:
+                    connection.request('POST', '/' + script, 'field0=&field1=Ann',
+                                       {'Content-Type': 'application/x-www-form-urlencoded',
+                                        'Accept': 'text/html',
+                                        'Referer': 'http://127.0.0.1:%d/%s' % (self.port, page)})
+                    reply = connection.getresponse()
+                    text = reply.read().decode('utf-8')
+                finally:
+                    connection.close()
+                self.assertIn('<html lang="%s">' % language, text)
+                shown = re.search(r'<p class="zu-form-(sent|refused)">([^<]*)</p>', text)
+                self.assertEqual(shown.groups(), ('refused', told[language]))
+                self.assertEqual(self.site.mails(), [])
 
 
 if __name__ == '__main__':

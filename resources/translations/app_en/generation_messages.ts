@@ -653,5 +653,29 @@ your browser does not accept cookies.</translation>
         <source>Picture %1 of %2</source>
         <translation>Picture %1 of %2</translation>
     </message>
+    <message>
+        <source>Site cannot take messages now</source>
+        <translation>This site cannot take messages at the moment.</translation>
+    </message>
+    <message>
+        <source>Site cannot take orders now</source>
+        <translation>This site cannot take orders at the moment.</translation>
+    </message>
+    <message>
+        <source>Site cannot take comments now</source>
+        <translation>This site cannot take comments at the moment.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SENT</source>
+        <translation>This order was not sent to the shop.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_REPEATED</source>
+        <translation>This notification repeats an earlier one of the same order.</translation>
+    </message>
+    <message>
+        <source>Comments are closed on this site.</source>
+        <translation>Comments are closed on this site.</translation>
+    </message>
 </context>
 </TS>

@@ -38,8 +38,24 @@
     <context>
         <name>PrivateFolderNotice</name>
         <message>
-            <source>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder. Where it runs as another user than your account and may not, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and the comments of a blog kept by SQLite nowhere; where they cannot use that folder either, the protected pages refuse every login, and forms, blogs and orders refuse every post. To keep everything in the site's folder, let the web server's user write in it (your host tells you how), or in such a folder that you make in it.</source>
-            <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder. Where it runs as another user than your account and may not, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and the comments of a blog kept by SQLite nowhere; where they cannot use that folder either, the protected pages refuse every login, and forms, blogs and orders refuse every post. To keep everything in the site's folder, let the web server's user write in it (your host tells you how), or in such a folder that you make in it.</translation>
+            <source>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f): they never use it. Remove it.</source>
+            <translation>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f): they never use it. Remove it.</translation>
+        </message>
+        <message>
+            <source>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</source>
+            <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
+        </message>
+        <message>
+            <source>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts, and the comments of a blog kept by SQLite nowhere.</source>
+            <translation>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts, and the comments of a blog kept by SQLite nowhere.</translation>
+        </message>
+        <message>
+            <source>Where they cannot use that folder either, or where another account of the server took its names first, the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</source>
+            <translation>Where they cannot use that folder either, or where another account of the server took its names first, the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</translation>
+        </message>
+        <message>
+            <source>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in.</source>
+            <translation>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in.</translation>
         </message>
     </context>
     <context>

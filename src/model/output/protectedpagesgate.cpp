@@ -159,7 +159,7 @@ QString ProtectedPagesGate::closedPage(const QString &language, const QString &t
         .arg(lang, text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br />")));
 }
 
-QByteArray ProtectedPagesGate::gateScript(const QString &closedPage) const
+QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed) const
 {
     QString settings = QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
     settings += QStringLiteral("$zuPages = ") + phpArray(m_pages) + QStringLiteral(";\n");
@@ -183,7 +183,9 @@ QByteArray ProtectedPagesGate::gateScript(const QString &closedPage) const
         .filled({{QStringLiteral("SETTINGS"), settings},
                  {QStringLiteral("FILE_GUARD"), QLatin1String(FileGuard)},
                  {QStringLiteral("DIGEST_FILE"), digestFileName()},
-                 {QStringLiteral("CLOSED_PAGE"), phpStringContent(closedPage)}})
+                 {QStringLiteral("CLOSED_PAGE"), phpStringContent(closed.noPlace)},
+                 {QStringLiteral("TAKEN_PAGE"), phpStringContent(closed.placeTaken)},
+                 {QStringLiteral("UNWRITTEN_PAGE"), phpStringContent(closed.notWritten)}})
         .toUtf8();
 }
 

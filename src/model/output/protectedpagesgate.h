@@ -67,10 +67,21 @@ public:
     // A folder that holds only such files: a document that names it is
     // given the gate's address of it, which the files' names follow.
     void addFolder(const QString &folder);
+    // The pages (see closedPage()) a visitor gets for a password where the
+    // gate can keep no login, by why it cannot.
+    struct ClosedPages
+    {
+        // The web server gives the site's scripts no private place.
+        QString noPlace;
+        // Another account of the server took the place's names first.
+        QString placeTaken;
+        // What the gate keeps could not be written (a full disk or quota).
+        QString notWritten;
+    };
     // The gate's PHP code for the listed pages and files, checking
-    // passwords against the digest of digestFileName(), with closedPage
-    // (see closedPage()) for where it cannot. It holds no secret.
-    QByteArray gateScript(const QString &closedPage) const;
+    // passwords against the digest of digestFileName(), with the closed
+    // pages for where it cannot. It holds no secret.
+    QByteArray gateScript(const ClosedPages &closed) const;
     // The page a visitor gets for a password where the gate can keep no
     // login: text (plain, its lines kept) in language.
     static QString closedPage(const QString &language, const QString &text);

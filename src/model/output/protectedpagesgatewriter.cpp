@@ -14,7 +14,7 @@
 
 namespace {
 
-// The gate's closed page says why in the site's language; untranslated,
+// The gate's closed pages say why in the site's language; untranslated,
 // the message's English text follows its tag.
 const char ClosedContext[] = "WebPagedata";
 const char *const ClosedMessage = QT_TRANSLATE_NOOP(
@@ -22,14 +22,34 @@ const char *const ClosedMessage = QT_TRANSLATE_NOOP(
     "ext-message:This page cannot be opened: the web server gives this site's scripts no place "
     "to keep logins and password tries, so no password is checked.\n"
     "If this is your site, the log of its publication tells you what to do.");
+const char *const TakenMessage = QT_TRANSLATE_NOOP(
+    "WebPagedata",
+    "ext-message:This page cannot be opened: another account of the web server took the place "
+    "where this site's scripts keep logins and password tries, so no password is checked.\n"
+    "If this is your site, the log of its publication tells you what to do.");
+const char *const NotWrittenMessage = QT_TRANSLATE_NOOP(
+    "WebPagedata",
+    "ext-message:This page cannot be opened at the moment: the web server cannot write where "
+    "this site's scripts keep logins and password tries (its disk may be full), so no password "
+    "is checked.\nIf this is your site, tell your host.");
 
-QString closedText(const QString &language)
+QString closedText(const char *message, const QString &language)
 {
-    QString text = LanguageSupport::translateIn(ClosedContext, ClosedMessage, language);
+    QString text = LanguageSupport::translateIn(ClosedContext, message, language);
     const QString tag = QStringLiteral("ext-message:");
     if (text.startsWith(tag))
         text = text.mid(tag.size());
     return text;
+}
+
+ProtectedPagesGate::ClosedPages closedPages(const QString &language)
+{
+    ProtectedPagesGate::ClosedPages pages;
+    pages.noPlace = ProtectedPagesGate::closedPage(language, closedText(ClosedMessage, language));
+    pages.placeTaken = ProtectedPagesGate::closedPage(language, closedText(TakenMessage, language));
+    pages.notWritten =
+        ProtectedPagesGate::closedPage(language, closedText(NotWrittenMessage, language));
+    return pages;
 }
 
 // What an earlier run left at path; empty when there is nothing to read.
@@ -78,8 +98,7 @@ void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPage
     // The digest is a secret of the site's folder too.
     run.writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest), true);
     const QString language = site->messageLanguage();
-    run.writeFileIfChanged(
-        name, gate.gateScript(ProtectedPagesGate::closedPage(language, closedText(language))), true);
+    run.writeFileIfChanged(name, gate.gateScript(closedPages(language)), true);
     // Apache keeps visitors out of the gate's folder; the gate reads it.
     run.writeFileIfChanged(ProtectedPagesGate::accessFileName(), ProtectedPagesGate::accessRules());
     // Where it is not read, a server that lists folders shows these instead.

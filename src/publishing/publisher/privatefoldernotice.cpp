@@ -26,22 +26,37 @@ QString PrivateFolderNotice::notice(VirtualFileSystem &transport, const QString 
     const VirtualFileList entries = transport.list(root.isEmpty() ? QStringLiteral("./") : root);
     if (transport.isAborted() || transport.hasConnectionError() || entries.isEmpty())
         return QString();
+    bool notFolder = false;
     for (const VirtualFile &entry : entries) {
         QString name = entry.name();
         if (name.endsWith(QLatin1Char('/')))
             name.chop(1);
         name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-        if (entry.isDir() && isPrivateFolderName(name))
+        if (!isPrivateFolderName(name))
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
             return QString();
+        notFolder = true;
     }
-    return tr("The site's folder on the server holds no private folder of its scripts yet "
-              "(named \"zu_private_\" and 32 digits and letters from a to f). They make it on "
-              "the first visit where the web server may write in the site's folder. Where it "
-              "runs as another user than your account and may not, they keep password tries, "
-              "logins and the limits of forms, blogs and orders in the server's temporary "
-              "folder instead, and the comments of a blog kept by SQLite nowhere; where they "
-              "cannot use that folder either, the protected pages refuse every login, and "
-              "forms, blogs and orders refuse every post. To keep everything in the site's "
-              "folder, let the web server's user write in it (your host tells you how), or in "
-              "such a folder that you make in it.");
+    QStringList told;
+    if (notFolder)
+        told << tr("The site's folder on the server holds a file or a link named as a private "
+                   "folder of its scripts (\"zu_private_\" and 32 digits and letters from a to "
+                   "f): they never use it. Remove it.");
+    told << tr("The site's folder on the server holds no private folder of its scripts yet "
+               "(named \"zu_private_\" and 32 digits and letters from a to f). They make it on "
+               "the first visit where the web server may write in the site's folder: then "
+               "nothing is to be done.")
+         << tr("Where the web server runs as another user than your account and may not write "
+               "there, they keep password tries, logins, order marks and the limits of forms, "
+               "blogs and orders in the server's temporary folder instead, which the server may "
+               "clear when it restarts, and the comments of a blog kept by SQLite nowhere.")
+         << tr("Where they cannot use that folder either, or where another account of the "
+               "server took its names first, the protected pages refuse every login and say "
+               "why, and forms, blogs and orders refuse every post, saying that the site cannot "
+               "take them at the moment.")
+         << tr("To keep everything in the site's folder, safe from the other accounts, let the "
+               "web server's user write in it (your host tells you how), or make such a folder "
+               "in it that the web server's user may write in.");
+    return told.join(QLatin1Char(' '));
 }

@@ -4,6 +4,8 @@
 #include "support/daemonprocess.h"
 #include "support/mariadbserver.h"
 #include "support/othersreading.h"
+#include "support/phpwebserver.h"
+#include "support/smallfilesystem.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
@@ -17,23 +19,32 @@
 #include "model/output/protectedpagesgate.h"
 #include "publishing/publisher/privatefoldernotice.h"
 
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace GateUnwritableRoot {
 
 using Reply = CurlReply;
 
 const char TryLater[] = "Too many posts, try again later";
+const char CannotTakeMessages[] = "Site cannot take messages now";
+const char CannotTakeComments[] = "Site cannot take comments now";
 
 // php's own web server run as "nobody" through the site's router, as a web
 // server that runs as another user than the files' owner: it reads the
@@ -42,21 +53,36 @@ const char TryLater[] = "Too many posts, try again later";
 class NobodyPhpServer
 {
 public:
-    bool start(const QString &site, const QString &temporary)
+    // settings are php.ini settings ("name=value"). With mountedFrom, the
+    // server runs in a mount namespace of its own where that folder is
+    // mounted on site, as a container of the host would see its copy.
+    bool start(const QString &site, const QString &temporary, const QStringList &settings = {},
+               const QString &mountedFrom = QString())
     {
         m_port = DaemonProcess::freePort();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), temporary);
         const QString id = QString::number(UnprivilegedProcess::NobodyId);
         // Mail leaves nowhere.
-        return m_php.start(QStringLiteral("setpriv"),
-                           {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                            QStringLiteral("--clear-groups"), QStringLiteral("php"),
-                            QStringLiteral("-q"), QStringLiteral("-d"),
-                            QStringLiteral("sendmail_path=/bin/true"), QStringLiteral("-S"),
-                            QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("-t"), site,
-                            site + QStringLiteral("zu_router.php")},
-                           m_port, environment);
+        QStringList php{QStringLiteral("setpriv"),
+                        QStringLiteral("--reuid=") + id,
+                        QStringLiteral("--regid=") + id,
+                        QStringLiteral("--clear-groups"),
+                        QStringLiteral("php"),
+                        QStringLiteral("-q"),
+                        QStringLiteral("-d"),
+                        QStringLiteral("sendmail_path=/bin/true")};
+        for (const QString &setting : settings)
+            php << QStringLiteral("-d") << setting;
+        php << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(m_port)
+            << QStringLiteral("-t") << site << site + QStringLiteral("zu_router.php");
+        if (!mountedFrom.isEmpty())
+            php = QStringList{QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\""),
+                              QStringLiteral("sh"), mountedFrom, site}
+                  + php;
+        const QString program = mountedFrom.isEmpty() ? php.takeFirst() : QStringLiteral("unshare");
+        return m_php.start(program, php, m_port, environment);
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     QString errorString() const { return m_php.errorString(); }
@@ -121,7 +147,14 @@ private slots:
     void limitsHold();
     void membersBlogWorks();
     void publicationToldTheOwner();
+    void noPlaceRefusesLoginsAndSaysWhy_data();
     void noPlaceRefusesLoginsAndSaysWhy();
+    void fullDiskChecksNothingUncounted_data();
+    void fullDiskChecksNothingUncounted();
+    void takenNameIsNeverUsed_data();
+    void takenNameIsNeverUsed();
+    void copiesAtOnePathShareNoLogin();
+    void plantedSubFolderIsNeverUsed();
 
 private:
     bool publish(QString *error);
@@ -143,6 +176,11 @@ private:
     void forget(const QString &kind) const;
     // A new login's cookie; "" when the password opened nothing.
     QString logIn(const QString &jar) const;
+    // The form's answers to posts from one address in a row: how many
+    // were mailed; each refused one is told to try later or error.
+    int formMails(const QString &server, int posts, const QString &error) const;
+    // The names the scripts may give their folder in temporary, in order.
+    QStringList temporaryNames(const QString &temporary) const;
 
     QString m_previousFolder;
     GatedSite::Site m_site;
@@ -286,6 +324,47 @@ QString TestGateUnwritableRoot::logIn(const QString &jar) const
 {
     const Reply login = postPassword(GatedSite::password(), {QStringLiteral("-c"), jar});
     return login.status == 200 ? sessionIn(jar) : QString();
+}
+
+int TestGateUnwritableRoot::formMails(const QString &server, int posts,
+                                      const QString &error) const
+{
+    QStringList formFields;
+    for (const QString &field : qAsConst(m_formFields))
+        formFields << QStringLiteral("--data-urlencode") << field + QStringLiteral("=Hello");
+    int mailed = 0;
+    for (int i = 0; i < posts; ++i) {
+        const QJsonObject answer = replyJson(curlRequest(server, m_formScript, formFields));
+        if (answer.value(QStringLiteral("success")).toBool()) {
+            ++mailed;
+            continue;
+        }
+        const QString said = answer.value(QStringLiteral("error")).toString();
+        if (said != QLatin1String(TryLater) && said != error) {
+            qWarning("post %d: %s", i, qPrintable(said));
+            return posts + 1;
+        }
+    }
+    return mailed;
+}
+
+QStringList TestGateUnwritableRoot::temporaryNames(const QString &temporary) const
+{
+    struct stat where = {};
+    const QByteArray site = QFileInfo(m_site.www()).canonicalFilePath().toUtf8();
+    if (::stat(site.constData(), &where) != 0)
+        return {};
+    QStringList names;
+    for (int i = 0; i < 8; ++i) {
+        QByteArray key = "zu_private|" + site + '|' + QByteArray::number(quint64(where.st_dev))
+                         + '|' + QByteArray::number(quint64(where.st_ino));
+        if (i > 0)
+            key += '|' + QByteArray::number(i);
+        names << temporary + QStringLiteral("/zu_private_")
+                     + QString::fromLatin1(
+                         QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+    }
+    return names;
 }
 
 Reply TestGateUnwritableRoot::blogPost(const QString &message, const QStringList &extra) const
@@ -510,15 +589,28 @@ void TestGateUnwritableRoot::publicationToldTheOwner()
              qPrintable(m_log.join(QLatin1Char('\n'))));
 }
 
-// A server whose temporary folder the scripts may not write in either:
-// the right password opens nothing, and the gate's page says why. A form
-// sends nothing it could not count.
+void TestGateUnwritableRoot::noPlaceRefusesLoginsAndSaysWhy_data()
+{
+    QTest::addColumn<bool>("basedir");
+    QTest::newRow("temporary folder closed") << false;
+    QTest::newRow("open_basedir limited to the site") << true;
+}
+
+// A server that gives the scripts no private place (its temporary folder
+// closed to them, or PHP kept to the site's folder): the right password
+// opens nothing, and the gate's page says why. A form, a blog and the shop
+// take nothing they could not count, and say that the site cannot take it
+// now: too much was sent by no one.
 void TestGateUnwritableRoot::noPlaceRefusesLoginsAndSaysWhy()
 {
-    QTemporaryDir closed;
-    QVERIFY(::chmod(QFile::encodeName(closed.path()).constData(), 0755) == 0);
+    QFETCH(bool, basedir);
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), basedir ? 01777 : 0755) == 0);
     NobodyPhpServer server;
-    QVERIFY2(server.start(m_site.www(), closed.path()), qPrintable(server.errorString()));
+    const QStringList settings = basedir ? QStringList{QStringLiteral("open_basedir=") + m_site.www()}
+                                         : QStringList();
+    QVERIFY2(server.start(m_site.www(), temporary.path(), settings), qPrintable(server.errorString()));
+    QCOMPARE(curlRequest(server.url(), m_page).status, 200);
     const Reply login = curlRequest(server.url(), pageGate(),
                                     {QStringLiteral("--data-urlencode"),
                                      QStringLiteral("zu_password=") + GatedSite::password()});
@@ -526,17 +618,295 @@ void TestGateUnwritableRoot::noPlaceRefusesLoginsAndSaysWhy()
     QVERIFY(!login.headers.contains("zu_protected_session="));
     QVERIFY2(login.body.contains("no place to keep logins and password tries"), login.body.constData());
     QVERIFY(!login.body.contains("zu_protected.php?file="));
-    QStringList formFields;
-    for (const QString &field : qAsConst(m_formFields))
-        formFields << QStringLiteral("--data-urlencode") << field + QStringLiteral("=Hello");
-    const Reply form = curlRequest(server.url(), m_formScript, formFields);
-    QCOMPARE(replyJson(form).value(QStringLiteral("error")).toString(), QLatin1String(TryLater));
-    QVERIFY(QDir(closed.path()).isEmpty());
+
+    QCOMPARE(formMails(server.url(), 2, QLatin1String(CannotTakeMessages)), 0);
+    const QJsonObject comment = replyJson(curlRequest(
+        server.url(), QStringLiteral("zu_blog/zu_blog.php?action=post"),
+        {QStringLiteral("--data-urlencode"), QStringLiteral("blog_id=") + GatedSite::membersBlog(),
+         QStringLiteral("--data-urlencode"), QStringLiteral("author=Ann"),
+         QStringLiteral("--data-urlencode"), QStringLiteral("message=Bonjour")}));
+    QCOMPARE(comment.value(QStringLiteral("error")).toString(), QLatin1String(CannotTakeComments));
+    const Reply order = curlRequest(server.url(), QStringLiteral("zu_market_print_form.php"),
+                                    {QStringLiteral("--data-urlencode"),
+                                     QStringLiteral("ID_ORDER=QO-000000000000001")});
+    QCOMPARE(order.status, 503);
+    QVERIFY2(order.body.contains("This site cannot take orders at the moment."), order.body.constData());
+    QVERIFY(!order.body.contains("Too much"));
+    QVERIFY(QDir(temporary.path()).isEmpty());
     QVERIFY(QDir(m_site.www()).entryList({QStringLiteral("zu_private_*")}, QDir::AllEntries).isEmpty());
+}
+
+void TestGateUnwritableRoot::fullDiskChecksNothingUncounted_data()
+{
+    QTest::addColumn<bool>("ownFolder");
+    QTest::newRow("temporary folder full") << false;
+    QTest::newRow("site's private folder full") << true;
+}
+
+// Where the disk that holds the records is full (anyone may fill the
+// server's temporary folder), before the first visit and again after a
+// login: no password is checked that was not counted, a login lasts or is
+// refused with the gate's closed page, and a form mails no more than its
+// limit.
+void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
+{
+    QFETCH(bool, ownFolder);
+    QTemporaryDir copy;
+    QString url;
+    NobodyPhpServer nobody;
+    PhpWebServer owner;
+    std::unique_ptr<SmallFileSystem> disk;
+    if (ownFolder) {
+        // Served as the account that owns the site: the records lie in the
+        // site's own private folder, here a small disk of its own.
+        const QString site = copy.path() + QStringLiteral("/site/");
+        QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}) == 0);
+        const QString folder = site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff");
+        QVERIFY(QDir().mkpath(folder));
+        disk = std::make_unique<SmallFileSystem>(1 << 20, folder);
+        QVERIFY2(disk->mount(), qPrintable(disk->errorString()));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        QVERIFY2(owner.start(site, site + QStringLiteral("zu_router.php"),
+                             {QStringLiteral("sendmail_path=/bin/true")}),
+                 qPrintable(owner.errorString()));
+        url = owner.url();
+    } else {
+        disk = std::make_unique<SmallFileSystem>(1 << 20);
+        QVERIFY2(disk->mount(), qPrintable(disk->errorString()));
+        QVERIFY(::chmod(QFile::encodeName(disk->path()).constData(), 01777) == 0);
+        QVERIFY2(nobody.start(m_site.www(), disk->path()), qPrintable(nobody.errorString()));
+        url = nobody.url();
+    }
+    const auto post = [&](const QString &password, const QStringList &extra = {}) {
+        return curlRequest(url, pageGate(),
+                           QStringList{QStringLiteral("--data-urlencode"),
+                                       QStringLiteral("zu_password=") + password}
+                               + extra);
+    };
+    // Wrong passwords from one address: at most the free ones are checked
+    // at once, those checked before counting, then they wait or lock; or
+    // none is checked at all.
+    const auto guess = [&](const char *round, int checkedBefore) {
+        int checked = checkedBefore;
+        for (int attempt = 1; attempt <= 12; ++attempt) {
+            const Reply reply = post(QStringLiteral("devine-%1").arg(attempt));
+            QVERIFY(!reply.headers.contains("zu_protected_session="));
+            if (reply.status == 503) {
+                QVERIFY2(reply.body.contains("its disk may be full"), reply.body.constData());
+                continue;
+            }
+            QCOMPARE(reply.status, 303);
+            if (redirectQuery(reply) == QLatin1String("zu_refused=1"))
+                ++checked;
+        }
+        QVERIFY2(checked <= 4, qPrintable(QStringLiteral("%1: %2 checked").arg(QLatin1String(round)).arg(checked)));
+    };
+    const QString jar = copy.filePath(QStringLiteral("member.txt"));
+    const auto member = [&]() { return curlRequest(url, pageGate(), {QStringLiteral("-b"), jar}); };
+
+    QVERIFY(disk->fill());
+    guess("full before the first visit", 0);
+    if (QTest::currentTestFailed())
+        return;
+    const Reply refused = post(GatedSite::password(), {QStringLiteral("-c"), jar});
+    QCOMPARE(refused.status, 503);
+    QVERIFY(sessionIn(jar).isEmpty());
+    QVERIFY(formMails(url, 10, QLatin1String(CannotTakeMessages)) <= 3);
+
+    // With room again a member logs in, two passwords are wrong and one
+    // message goes; the disk fills up after them: what was counted still
+    // counts.
+    QVERIFY(disk->release());
+    const Reply login = post(GatedSite::password(), {QStringLiteral("-c"), jar});
+    QCOMPARE(login.status, 200);
+    QVERIFY(!sessionIn(jar).isEmpty());
+    for (int attempt = 1; attempt <= 2; ++attempt)
+        QCOMPARE(redirectQuery(post(QStringLiteral("faux-%1").arg(attempt))), QStringLiteral("zu_refused=1"));
+    QCOMPARE(formMails(url, 1, QLatin1String(CannotTakeMessages)), 1);
+    QVERIFY(disk->fill());
+    QCOMPARE(member().status, 200);
+    guess("full after a login", 2);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(member().status, 200);
+    const QString again = copy.filePath(QStringLiteral("again.txt"));
+    const Reply second = curlRequest(url, pageGate(),
+                                     {QStringLiteral("--data-urlencode"),
+                                      QStringLiteral("zu_password=") + GatedSite::password(),
+                                      QStringLiteral("-c"), again});
+    if (second.status == 200)
+        QCOMPARE(curlRequest(url, pageGate(), {QStringLiteral("-b"), again}).status, 200);
+    else
+        QVERIFY2(second.status == 503 || second.status == 303, second.body.constData());
+    QVERIFY(formMails(url, 10, QLatin1String(CannotTakeMessages)) <= 2);
+}
+
+void TestGateUnwritableRoot::takenNameIsNeverUsed_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("everyName");
+    QTest::newRow("a folder") << QStringLiteral("folder") << false;
+    QTest::newRow("a link to the server's user's folder") << QStringLiteral("link") << false;
+    QTest::newRow("a file") << QStringLiteral("file") << false;
+    QTest::newRow("every name, folders") << QStringLiteral("folder") << true;
+}
+
+// Another account of the host works out the name of the site's records
+// in the temporary folder and makes it first: the scripts use another
+// name, which is the server's user's alone; where it took every name,
+// the gate's page says so, and a form or an order say that the site
+// cannot take them now.
+void TestGateUnwritableRoot::takenNameIsNeverUsed()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, everyName);
+    const uint stranger = 4321;
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    const QStringList names = temporaryNames(temporary.path());
+    QCOMPARE(names.size(), 8);
+    // A folder of the server's user's, elsewhere: another site's records.
+    QTemporaryDir elsewhere;
+    QVERIFY(::chown(QFile::encodeName(elsewhere.path()).constData(), UnprivilegedProcess::NobodyId,
+                    UnprivilegedProcess::NobodyId) == 0);
+    for (const QString &name : everyName ? names : QStringList(names.mid(0, 1))) {
+        const QByteArray path = QFile::encodeName(name);
+        if (planted == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(name) && ::chmod(path.constData(), 0700) == 0);
+        else if (planted == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere.path(), name));
+        else
+            QVERIFY(TestFiles::writeText(name, ""));
+        QVERIFY(::lchown(path.constData(), stranger, stranger) == 0);
+    }
+    NobodyPhpServer server;
+    QVERIFY2(server.start(m_site.www(), temporary.path()), qPrintable(server.errorString()));
+    const QString jar = temporary.filePath(QStringLiteral("taken.txt"));
+    const Reply login = curlRequest(server.url(), pageGate(),
+                                    {QStringLiteral("--data-urlencode"),
+                                     QStringLiteral("zu_password=") + GatedSite::password(),
+                                     QStringLiteral("-c"), jar});
+    const Reply order = curlRequest(server.url(), QStringLiteral("zu_market_print_form.php"),
+                                    {QStringLiteral("--data-urlencode"),
+                                     QStringLiteral("ID_ORDER=QO-000000000000002")});
+    QVERIFY2(!order.body.contains("Too much"), order.body.constData());
+    // Nothing went into what another account holds.
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+    if (everyName) {
+        QCOMPARE(login.status, 503);
+        QVERIFY2(login.body.contains("another account of the web server took the place"),
+                 login.body.constData());
+        QCOMPARE(formMails(server.url(), 2, QLatin1String(CannotTakeMessages)), 0);
+        QCOMPARE(order.status, 503);
+        QVERIFY(order.body.contains("This site cannot take orders at the moment."));
+        return;
+    }
+    QCOMPARE(login.status, 200);
+    QCOMPARE(curlRequest(server.url(), pageGate(), {QStringLiteral("-b"), jar}).status, 200);
+    // A refused order, counted as one.
+    QCOMPARE(order.status, 400);
+    struct stat first = {};
+    QVERIFY(::lstat(QFile::encodeName(names.at(0)).constData(), &first) == 0);
+    QCOMPARE(uint(first.st_uid), stranger);
+    const QFileInfo used(names.at(1));
+    QVERIFY(used.isDir() && !used.isSymLink());
+    QCOMPARE(used.ownerId(), uint(UnprivilegedProcess::NobodyId));
+    QCOMPARE(OthersReading::modeOf(used.filePath()), mode_t(0700));
+}
+
+// Two containers of one image on one host: each sees its copy of the site
+// at one path, its folder of one inode number on a disk of its own, and
+// both share the host's temporary folder. A member's login at one is none
+// at the other.
+void TestGateUnwritableRoot::copiesAtOnePathShareNoLogin()
+{
+    QTemporaryDir place;
+    QVERIFY(::chmod(QFile::encodeName(place.path()).constData(), 0755) == 0);
+    const QString site = place.path() + QStringLiteral("/site/");
+    const QString shared = place.path() + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(site) && QDir().mkpath(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    SmallFileSystem first(64 << 20);
+    SmallFileSystem second(64 << 20);
+    std::vector<std::unique_ptr<NobodyPhpServer>> servers;
+    for (SmallFileSystem *disk : {&first, &second}) {
+        QVERIFY2(disk->mount(), qPrintable(disk->errorString()));
+        QVERIFY(QProcess::execute(QStringLiteral("cp"),
+                                  {QStringLiteral("-a"), m_site.www() + QStringLiteral("."),
+                                   disk->path()}) == 0);
+        QVERIFY(::chmod(QFile::encodeName(disk->path()).constData(), 0755) == 0);
+        servers.push_back(std::make_unique<NobodyPhpServer>());
+        QVERIFY2(servers.back()->start(site, shared, {}, disk->path()),
+                 qPrintable(servers.back()->errorString()));
+    }
+    struct stat one = {};
+    struct stat other = {};
+    QVERIFY(::stat(QFile::encodeName(first.path()).constData(), &one) == 0);
+    QVERIFY(::stat(QFile::encodeName(second.path()).constData(), &other) == 0);
+    QCOMPARE(quint64(one.st_ino), quint64(other.st_ino));
+    const QString jar = place.filePath(QStringLiteral("first.txt"));
+    QCOMPARE(curlRequest(servers.at(0)->url(), pageGate(),
+                         {QStringLiteral("--data-urlencode"),
+                          QStringLiteral("zu_password=") + GatedSite::password(),
+                          QStringLiteral("-c"), jar})
+                 .status,
+             200);
+    const QStringList cookie{QStringLiteral("-b"),
+                             QStringLiteral("zu_protected_session=") + sessionIn(jar)};
+    QCOMPARE(curlRequest(servers.at(0)->url(), pageGate(), cookie).status, 200);
+    const Reply atTheOther = curlRequest(servers.at(1)->url(), pageGate(), cookie);
+    QCOMPARE(atTheOther.status, 303);
+    QVERIFY(!atTheOther.body.contains("zu_protected.php?file="));
+}
+
+// The site's owner made the records' folder in the site's folder and let
+// everyone write in it, as a host may leave no other way to let the web
+// server's user write there; another account planted sub-folders of its
+// own in it first. The scripts keep nothing in them: they refuse what they
+// could not count, and the gate says that the place is taken.
+void TestGateUnwritableRoot::plantedSubFolderIsNeverUsed()
+{
+    const uint stranger = 4321;
+    QTemporaryDir copy;
+    QVERIFY(::chmod(QFile::encodeName(copy.path()).constData(), 0755) == 0);
+    const QString site = copy.path() + QStringLiteral("/site/");
+    QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}) == 0);
+    const QString folder = site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff/");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    for (const QString &kind : {QStringLiteral("gate"), QStringLiteral("limits")}) {
+        const QByteArray path = QFile::encodeName(folder + kind);
+        QVERIFY(QDir().mkdir(folder + kind) && ::chmod(path.constData(), 0777) == 0);
+        QVERIFY(::chown(path.constData(), stranger, stranger) == 0);
+    }
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    NobodyPhpServer server;
+    QVERIFY2(server.start(site, temporary.path()), qPrintable(server.errorString()));
+    const Reply login = curlRequest(server.url(), pageGate(),
+                                    {QStringLiteral("--data-urlencode"),
+                                     QStringLiteral("zu_password=") + GatedSite::password()});
+    QCOMPARE(login.status, 503);
+    QVERIFY2(login.body.contains("another account of the web server took the place"),
+             login.body.constData());
+    QCOMPARE(formMails(server.url(), 2, QLatin1String(CannotTakeMessages)), 0);
+    QVERIFY(QDir(folder + QStringLiteral("gate")).isEmpty());
+    QVERIFY(QDir(folder + QStringLiteral("limits")).isEmpty());
 }
 
 } // namespace GateUnwritableRoot
 
 using GateUnwritableRoot::TestGateUnwritableRoot;
-QUILLORA_TEST_MAIN(TestGateUnwritableRoot)
+
+// Full disks are small file systems of the test's own, which only a
+// process in a mount namespace of its own may mount.
+static int run_tst_gateunwritableroot(int argc, char *argv[])
+{
+    if (!SmallFileSystem::inOwnMountNamespace())
+        return SmallFileSystem::runInOwnMountNamespace(argc, argv);
+    QApplication app(argc, argv);
+    TestGateUnwritableRoot test;
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_gateunwritableroot)
 #include "tst_gateunwritableroot.moc"

@@ -459,15 +459,21 @@ void TestHostileVisitor::blogNoPageNamesAnswersNothing_data()
 void TestHostileVisitor::blogNoPageNamesAnswersNothing()
 {
     QFETCH(QString, query);
-    // A comment kept for a blog no page names (one removed since).
+    // A comment kept for a blog no page names (one removed since), in the
+    // database of an earlier version, which the blog takes in.
     const QString folder = QDir(m_site.www()).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).value(0);
     QVERIFY(!folder.isEmpty());
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"),
                  {m_site.www() + folder + QStringLiteral("/blog.sqlite"),
-                  QStringLiteral("INSERT INTO zu_blog_comments (blog_id, author, url, message, created)"
+                  QStringLiteral("CREATE TABLE IF NOT EXISTS zu_blog_comments (id INTEGER PRIMARY KEY"
+                                 " AUTOINCREMENT, blog_id VARCHAR(100) NOT NULL, author VARCHAR(100)"
+                                 " NOT NULL, url VARCHAR(200) NOT NULL, message TEXT NOT NULL,"
+                                 " created INTEGER NOT NULL, visible INTEGER NOT NULL DEFAULT 1);"
+                                 " INSERT INTO zu_blog_comments (blog_id, author, url, message, created)"
                                  " VALUES ('nulle-part', 'Ann', '', 'Ancien secret', 1);")});
     QVERIFY(sqlite.waitForFinished(20000));
+    QCOMPARE(sqlite.exitCode(), 0);
     for (const QStringList &cookie : {QStringList(), QStringList{QStringLiteral("-b"), m_jar}}) {
         const Reply reply = blog(query, cookie);
         QVERIFY2(!json(reply).value(QStringLiteral("success")).toBool(), reply.body.constData());

@@ -138,8 +138,16 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
                                               : QStringList{QStringLiteral("index.html")};
     const QString notice = PrivateFolderNotice::notice(*vfs, path, generated);
     QVERIFY2(notice.isEmpty() != told, qPrintable(notice));
-    if (told)
+    if (told) {
         QVERIFY(notice.contains(QLatin1String("temporary folder")));
+        // The owner learns that another account may hold the names, and
+        // what keeps the records out of its reach.
+        QVERIFY(notice.contains(QLatin1String("another account of the server took")));
+        QVERIFY(notice.contains(QLatin1String("make such a folder")));
+    }
+    // Something of the folder's name that is no folder is never used.
+    const bool stray = !held.isEmpty() && !held.endsWith(QLatin1Char('/'));
+    QCOMPARE(notice.contains(QLatin1String("Remove it.")), stray && told);
     vfs->disconnect();
 }
 

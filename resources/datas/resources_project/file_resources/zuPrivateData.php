@@ -13,19 +13,38 @@ if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_c
 //   another user than the account that published the site), a folder in
 //   the server's temporary folder instead, no part of what the server
 //   serves: "zu_private_" and 32 hexadecimal digits of a digest of where
-//   the site lies on the server's disk (its path and its folder's inode,
-//   which no visitor knows). It is made for the web server's user alone
-//   and used only while it stays so: a folder another user made under
-//   that name, or a link, is never used. What lies there lasts until the
-//   server clears its temporary files: counts, tries and logins go then,
-//   as they would after a while anyway; the blog's comments never lie
-//   there (see zuPrivateLastingFolder()).
+//   the site lies on the server (its path, and its folder's device and
+//   inode, so that two sites never share one). Any account of the host
+//   can work that name out, so a few names follow it: the first that is
+//   the web server's user's own folder is used, else the first free one
+//   is made for that user alone. A folder another user made under one of
+//   these names, a link or a file is never used; where all of them are
+//   taken so, zuPrivateProblem() says so. What lies there lasts until the
+//   server clears its temporary files (on Debian, each restart of Apache):
+//   counts, tries, logins and order marks go then; the blog's comments
+//   never lie there (see zuPrivateLastingFolder()).
 // Each record is a ".php" file whose first line ends any request, so that
 // a server which ignores the deny rule but runs PHP (php -S, a bare nginx
 // with PHP-FPM) serves nothing of it. This file lies in the root of the
 // published site. Where neither place can be had, zuPrivateFolder()
-// answers "" and the callers refuse what they could not bound (see their
-// own comments).
+// answers "", and where a record cannot be written (a full disk, a full
+// quota) the update that needed it fails: the callers refuse what they
+// could not bound (see their own comments), and nothing kept before is
+// lost by a write that failed.
+
+// Why the records could not be kept, for the pages that tell a visitor
+// (see zuPrivateProblem()).
+define('ZU_PRIVATE_NO_PLACE', 'none');
+define('ZU_PRIVATE_PLACE_TAKEN', 'taken');
+define('ZU_PRIVATE_NOT_WRITTEN', 'unwritten');
+
+// How many names in the temporary folder are tried, after the first.
+define('ZU_PRIVATE_OTHER_NAMES', 7);
+// A record is written in whole blocks of this many bytes, so that the
+// next writes of about its size find their room already taken.
+define('ZU_PRIVATE_BLOCK', 512);
+// Records are small: a longer file is no record of theirs.
+define('ZU_PRIVATE_RECORD_SIZE', 65536);
 
 define('ZU_PRIVATE_GUARD', "<?php http_response_code(404); exit; ?>\n");
 
@@ -40,6 +59,18 @@ function zuPrivateFolder()
             $folder = zuPrivateTemporaryFolder();
     }
     return $folder;
+}
+
+// Why a record of this request could not be kept: ZU_PRIVATE_NO_PLACE
+// (the host gives the scripts no private place), ZU_PRIVATE_PLACE_TAKEN
+// (another account took every name of it first) or ZU_PRIVATE_NOT_WRITTEN
+// (a write failed); "" while nothing failed. A problem given is kept.
+function zuPrivateProblem($problem = '')
+{
+    static $kept = '';
+    if ($problem !== '' && $kept === '')
+        $kept = $problem;
+    return $kept;
 }
 
 // The private folder in the site's folder, made when missing; "" when the
@@ -86,21 +117,49 @@ function zuPrivateProtect($folder)
         @file_put_contents($folder . '/index.html', '');
 }
 
-// The site's private folder in the server's temporary folder, made when
-// missing; "" when it cannot be made, or when what bears its name is not
-// the web server's user's own folder.
+// The site's private folder in the server's temporary folder: the first
+// of its names that is the web server's user's own folder, else the first
+// free one, made for that user; "" when none can be had.
 function zuPrivateTemporaryFolder()
 {
     $temporary = @sys_get_temp_dir();
     $site = @realpath(__DIR__);
-    $inode = @fileinode(__DIR__);
-    if (!is_string($temporary) || $temporary === '' || $site === false || $inode === false)
+    $where = @stat(__DIR__);
+    if (!is_string($temporary) || $temporary === '' || $site === false || $where === false) {
+        zuPrivateProblem(ZU_PRIVATE_NO_PLACE);
         return '';
-    $path = rtrim($temporary, '/\\') . '/zu_private_'
-        . substr(hash('sha256', 'zu_private|' . $site . '|' . $inode), 0, 32);
-    if (!@is_dir($path) && @mkdir($path, 0700))
-        @chmod($path, 0700);
-    return zuPrivateIsOwnFolder($path) ? $path : '';
+    }
+    $names = array();
+    for ($i = 0; $i <= ZU_PRIVATE_OTHER_NAMES; ++$i) {
+        $names[] = rtrim($temporary, '/\\') . '/zu_private_'
+            . substr(hash('sha256', 'zu_private|' . $site . '|' . $where['dev'] . '|'
+                          . $where['ino'] . ($i === 0 ? '' : '|' . $i)), 0, 32);
+    }
+    // Twice: another request may make the free name between both looks.
+    $taken = false;
+    for ($round = 0; $round < 2; ++$round) {
+        $free = '';
+        $taken = false;
+        foreach ($names as $path) {
+            if (zuPrivateIsOwnFolder($path))
+                return $path;
+            if (@lstat($path) !== false)
+                $taken = true;
+            elseif ($free === '')
+                $free = $path;
+        }
+        if ($free === '')
+            break;
+        if (@mkdir($free, 0700))
+            @chmod($free, 0700);
+        if (zuPrivateIsOwnFolder($free))
+            return $free;
+        clearstatcache();
+        if (@lstat($free) === false)
+            break;
+    }
+    zuPrivateProblem($taken ? ZU_PRIVATE_PLACE_TAKEN : ZU_PRIVATE_NO_PLACE);
+    return '';
 }
 
 // Whether path is a folder that this process's user alone may enter: no
@@ -139,13 +198,19 @@ function zuPrivateSubFolder($name)
     $root = zuPrivateFolder();
     if ($root === '')
         return '';
+    // Only a sub-folder of the web server's user's own: in a folder the
+    // site's owner made writable for it, another account may have made one.
     $path = $root . '/' . $name;
-    if (!is_dir($path) && !@mkdir($path, 0700) && !is_dir($path))
-        return '';
-    // A server that lists folders shows this instead of the records' names.
-    if (!is_file($path . '/index.html'))
-        @file_put_contents($path . '/index.html', '');
-    return $path;
+    if (@lstat($path) === false && @mkdir($path, 0700))
+        @chmod($path, 0700);
+    if (zuPrivateIsOwnFolder($path)) {
+        // A server that lists folders shows this instead of the records' names.
+        if (!is_file($path . '/index.html'))
+            @file_put_contents($path . '/index.html', '');
+        return $path;
+    }
+    zuPrivateProblem(@lstat($path) === false ? ZU_PRIVATE_NOT_WRITTEN : ZU_PRIVATE_PLACE_TAKEN);
+    return '';
 }
 
 // The guarded file that holds the record key of folder; key is any text,
@@ -173,37 +238,110 @@ function zuPrivateEncode($value)
     return ZU_PRIVATE_GUARD . json_encode($value, JSON_HEX_TAG);
 }
 
-// Runs change over the record key of folder while no other request can:
-// change gets the value kept (null for none) and returns array(new value,
-// result); a new value of null removes the record. Returns change's result,
-// or fallback when there is no private place or the record cannot be
-// locked.
-function zuPrivateUpdate($folder, $key, $change, $fallback)
+// Runs work over the record key of folder while no other request can:
+// work gets the value kept (null for none) and a function keep(value),
+// which writes a new value (null removes the record) and answers whether
+// it was written whole; work's result is returned. Returns fallback, and
+// runs nothing, when there is no private place or the record cannot be
+// opened or locked.
+function zuPrivateWithRecord($folder, $key, $work, $fallback)
 {
     $path = zuPrivateRecordPath($folder, $key);
     if ($path === '')
         return $fallback;
-    $handle = @fopen($path, 'c+');
-    if ($handle === false)
-        return $fallback;
-    if (!flock($handle, LOCK_EX)) {
+    // The record locked must be the one at path: another request may have
+    // removed it while this one waited for the lock.
+    for ($try = 0; ; ++$try) {
+        $handle = @fopen($path, 'c+');
+        if ($handle === false) {
+            zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
+            return $fallback;
+        }
+        if (!flock($handle, LOCK_EX)) {
+            fclose($handle);
+            return $fallback;
+        }
+        clearstatcache(true, $path);
+        $opened = fstat($handle);
+        $named = @stat($path);
+        if ($opened !== false && $named !== false && $opened['ino'] === $named['ino']
+            && $opened['dev'] === $named['dev'])
+            break;
+        flock($handle, LOCK_UN);
         fclose($handle);
-        return $fallback;
+        if ($try >= 3)
+            return $fallback;
     }
-    $text = stream_get_contents($handle);
-    $outcome = $change(zuPrivateDecode($text));
-    $value = $outcome[0];
-    if ($value === null) {
-        @unlink($path);
-    } else {
-        rewind($handle);
-        ftruncate($handle, 0);
-        fwrite($handle, zuPrivateEncode($value));
-        fflush($handle);
-    }
+    $text = stream_get_contents($handle, ZU_PRIVATE_RECORD_SIZE + 1);
+    if (!is_string($text))
+        $text = '';
+    $keep = function ($value) use ($handle, $path, &$text) {
+        $kept = zuPrivateWrite($handle, $path, $text, $value);
+        if (!$kept)
+            zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
+        return $kept;
+    };
+    $result = $work(strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text), $keep);
     flock($handle, LOCK_UN);
     fclose($handle);
-    return $outcome[1];
+    return $result;
+}
+
+// Writes value over the record open (and locked) as handle, which holds
+// old: whole or not at all. A record grows first at its end, where a full
+// disk refuses it before anything kept is touched; then the new text is
+// written over the old one in place and read back. old is the record's
+// text after it.
+function zuPrivateWrite($handle, $path, &$old, $value)
+{
+    if ($value === null) {
+        if (!@unlink($path))
+            return false;
+        $old = '';
+        return true;
+    }
+    $new = zuPrivateEncode($value);
+    if (!is_string($new) || strlen($new) > ZU_PRIVATE_RECORD_SIZE)
+        return false;
+    $size = max(strlen($old), (int)ceil(strlen($new) / ZU_PRIVATE_BLOCK) * ZU_PRIVATE_BLOCK);
+    // Spaces after JSON read as nothing.
+    $new = str_pad($new, $size, ' ');
+    $start = strlen($old);
+    if ($size > $start) {
+        $grown = fseek($handle, $start) === 0
+            && @fwrite($handle, substr($new, $start)) === $size - $start && fflush($handle);
+        if (!$grown) {
+            @ftruncate($handle, $start);
+            if ($start === 0)
+                @unlink($path);
+            return false;
+        }
+    }
+    $written = fseek($handle, 0) === 0 && @fwrite($handle, $new) === $size && fflush($handle)
+        && fseek($handle, 0) === 0 && stream_get_contents($handle, $size + 1) === $new;
+    if (!$written) {
+        // The blocks of the old text are the record's still.
+        if (fseek($handle, 0) === 0)
+            @fwrite($handle, $old);
+        @ftruncate($handle, strlen($old));
+        fflush($handle);
+        return false;
+    }
+    $old = $new;
+    return true;
+}
+
+// Runs change over the record key of folder while no other request can:
+// change gets the value kept (null for none) and returns array(new value,
+// result); a new value of null removes the record. Returns change's result
+// once the new value is kept, or fallback when there is no private place,
+// the record cannot be locked or the new value cannot be written.
+function zuPrivateUpdate($folder, $key, $change, $fallback)
+{
+    return zuPrivateWithRecord($folder, $key, function ($kept, $keep) use ($change, $fallback) {
+        $outcome = $change($kept);
+        return $keep($outcome[0]) ? $outcome[1] : $fallback;
+    }, $fallback);
 }
 
 // The value of the record key of folder without changing it; null when none.
@@ -216,7 +354,7 @@ function zuPrivateRead($folder, $key)
     if ($handle === false)
         return null;
     flock($handle, LOCK_SH);
-    $text = stream_get_contents($handle);
+    $text = stream_get_contents($handle, ZU_PRIVATE_RECORD_SIZE + 1);
     flock($handle, LOCK_UN);
     fclose($handle);
     return zuPrivateDecode($text);

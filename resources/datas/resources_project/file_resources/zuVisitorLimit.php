@@ -4,9 +4,10 @@ if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_c
 // How often one visitor (one address, see zuVisitorAddress) may make the
 // site's scripts mail or store what they post. Each kind of post has its
 // limits: at most so many in each window of seconds. The counts are kept in
-// the site's private place (see zuPrivateData.php); a host that gives the
-// scripts no such place cannot count, and then every post that a limit
-// holds is refused rather than none.
+// the site's private place (see zuPrivateData.php); where they cannot be
+// kept (no such place, or a full disk), every post that a limit holds is
+// refused rather than none, and the visitor is told that the site cannot
+// take it now, not that too much was sent.
 require_once __DIR__ . '/zuPrivateData.php';
 
 // The limits, by kind of post. A visitor past one of them gets the
@@ -30,21 +31,35 @@ $zuVisitorLimits = array(
 
 // The key of the message the site's scripts show a visitor past a limit.
 define('ZU_VISITOR_TRY_LATER', 'Too many posts, try again later');
+// What zuVisitorRefusal() answers where the count cannot be kept.
+define('ZU_VISITOR_CANNOT_COUNT', 'Posts cannot be counted');
 
-// Counts one post of kind for this visitor when its limits allow it; false,
-// and nothing counted, when the visitor has reached one of them or the
-// count cannot be kept.
-function zuVisitorTake($kind)
+// The keys of the messages that tell a visitor that the site cannot take
+// a post of kind now, its count being impossible to keep.
+$zuVisitorClosedMessages = array(
+    'form' => 'Site cannot take messages now',
+    'blog' => 'Site cannot take comments now',
+    'blog_count' => 'Site cannot take comments now',
+    'order' => 'Site cannot take orders now',
+    'order_copy' => 'Site cannot take orders now',
+    'order_log' => 'Site cannot take orders now',
+);
+
+// Counts one post of kind for this visitor when its limits allow it, and
+// answers "" then; ZU_VISITOR_TRY_LATER, and nothing counted, when the
+// visitor has reached one of them; ZU_VISITOR_CANNOT_COUNT when the count
+// cannot be kept, so that the post is refused all the same.
+function zuVisitorRefusal($kind)
 {
     global $zuVisitorLimits;
     if (!isset($zuVisitorLimits[$kind]))
-        return true;
+        return '';
     $limits = $zuVisitorLimits[$kind];
     $longest = max(array_keys($limits));
     $now = time();
     zuPrivatePrune('limits', 2 * 86400);
-    return zuPrivateUpdate('limits', $kind . '|' . zuVisitorAddress(),
-        function ($times) use ($limits, $longest, $now) {
+    return zuPrivateWithRecord('limits', $kind . '|' . zuVisitorAddress(),
+        function ($times, $keep) use ($limits, $longest, $now) {
             $kept = array();
             foreach (is_array($times) ? $times : array() as $time) {
                 if (is_int($time) && $time > $now - $longest && $time <= $now)
@@ -57,10 +72,29 @@ function zuVisitorTake($kind)
                         ++$inWindow;
                 }
                 if ($inWindow >= $count)
-                    return array($kept, false);
+                    return ZU_VISITOR_TRY_LATER;
             }
             $kept[] = $now;
-            return array($kept, true);
-        }, false);
+            return $keep($kept) ? '' : ZU_VISITOR_CANNOT_COUNT;
+        }, ZU_VISITOR_CANNOT_COUNT);
+}
+
+// The key of the message a visitor refused a post of kind is shown, for
+// refusal, an answer of zuVisitorRefusal() other than "".
+function zuVisitorRefusalMessage($kind, $refusal)
+{
+    global $zuVisitorClosedMessages;
+    if ($refusal !== ZU_VISITOR_CANNOT_COUNT)
+        return $refusal;
+    return isset($zuVisitorClosedMessages[$kind]) ? $zuVisitorClosedMessages[$kind]
+                                                   : 'Site cannot take messages now';
+}
+
+// Counts one post of kind for this visitor when its limits allow it; false,
+// and nothing counted, when the visitor has reached one of them or the
+// count cannot be kept.
+function zuVisitorTake($kind)
+{
+    return zuVisitorRefusal($kind) === '';
 }
 ?>

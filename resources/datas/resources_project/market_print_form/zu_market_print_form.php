@@ -35,6 +35,12 @@ if (is_file(__DIR__ . '/zuCommonFunction.php'))
     include_once(__DIR__ . '/zuCommonFunction.php');
 if (is_file(__DIR__ . '/zuVisitorLimit.php'))
     include_once(__DIR__ . '/zuVisitorLimit.php');
+// A shop published without the limits counts nothing, and refuses nothing
+// for them.
+if (!defined('ZU_VISITOR_CANNOT_COUNT')) {
+    define('ZU_VISITOR_TRY_LATER', 'Too many posts, try again later');
+    define('ZU_VISITOR_CANNOT_COUNT', 'Posts cannot be counted');
+}
 // A shop on a protected page keeps its files behind the site's gate, which
 // reads them for a visitor logged in there.
 if (is_file(__DIR__ . '/zu_protected.php')) {
@@ -284,34 +290,39 @@ function zu_order_text($key, $english)
         && $zu_order_messages[$key] !== $key ? $zu_order_messages[$key] : $english;
 }
 
-// Counts a refused post toward the visitor's limits: false when the
-// visitor is past them (and is then only told to wait).
+// Counts a refused post toward the visitor's limits: "" when it is
+// counted, else why not (see zuVisitorRefusal), and then the visitor is
+// only told that.
 function zu_order_count_refusal()
 {
-    return !function_exists('zuVisitorTake') || zuVisitorTake('order');
+    return function_exists('zuVisitorRefusal') ? zuVisitorRefusal('order') : '';
 }
 
-// The page a visitor past the limits gets, whatever was posted.
-function zu_order_try_later()
+// The page a visitor refused by the limits gets, whatever was posted:
+// past them, or where they cannot be counted.
+function zu_order_try_later($refusal = ZU_VISITOR_TRY_LATER)
 {
-    http_response_code(429);
+    http_response_code($refusal === ZU_VISITOR_CANNOT_COUNT ? 503 : 429);
     echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
         . zu_order_html(zu_order_label('PRINT_FORM_MAIN_TITLE')) . "</title></head>"
-        . "<body><p class=\"zu-print-refused\">" . zu_order_html(zu_order_try_later_text())
+        . "<body><p class=\"zu-print-refused\">" . zu_order_html(zu_order_try_later_text($refusal))
         . "</p></body></html>\n";
     exit;
 }
 
-function zu_order_try_later_text()
+function zu_order_try_later_text($refusal = ZU_VISITOR_TRY_LATER)
 {
+    if ($refusal === ZU_VISITOR_CANNOT_COUNT)
+        return zu_order_text('Site cannot take orders now',
+                             'This site cannot take orders at the moment.');
     return zu_order_text(ZU_VISITOR_TRY_LATER, 'Too much was sent from your connection in a'
         . ' short time: please try again later.');
 }
 
 function zu_order_refuse()
 {
-    if ($_SERVER['REQUEST_METHOD'] === 'POST' && !zu_order_count_refusal())
-        zu_order_try_later();
+    if ($_SERVER['REQUEST_METHOD'] === 'POST' && ($refusal = zu_order_count_refusal()) !== '')
+        zu_order_try_later($refusal);
     http_response_code(400);
     echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Order</title></head>"
         . "<body><p class=\"zu-print-error\">This order cannot be shown.</p></body></html>\n";
@@ -325,7 +336,11 @@ function zu_order_refuse()
 function zu_order_reject($status, $message, $reason)
 {
     global $zu_order_id;
-    if ($status !== 429 && !zu_order_count_refusal()) {
+    $refusal = $status === 429 ? '' : zu_order_count_refusal();
+    if ($refusal === ZU_VISITOR_CANNOT_COUNT) {
+        // Nothing is logged where nothing can be kept.
+        zu_order_try_later($refusal);
+    } elseif ($refusal !== '') {
         $status = 429;
         $message = zu_order_try_later_text();
         $reason = 'too many posts (' . $reason . ')';
@@ -1029,7 +1044,10 @@ function zu_order_mail_text($forBuyer)
         $zu_order_promo_code, $zu_order_shipping_fields,
         $zu_order_billing_fields, $zu_order_payment, $zu_order_main_title,
         $zu_order_payment_name;
+    global $zu_order_repeated;
     $text = $zu_order_main_title . ' ' . $zu_order_id . "\n\n";
+    if (!$forBuyer && $zu_order_repeated)
+        $text .= zu_order_repeated_text() . "\n\n";
     $text .= zu_order_tr('PRINT_FORM_CARD_TITLE') . "\n";
     foreach ($zu_order_lines as $line) {
         $text .= '- ' . $line['title'];
@@ -1061,8 +1079,9 @@ function zu_order_mail_text($forBuyer)
 
 function zu_order_mail_subject()
 {
-    global $zu_order_id;
-    $subject = zu_order_header_text(zu_order_label('title email Order notification') . ' ' . $zu_order_id);
+    global $zu_order_id, $zu_order_repeated;
+    $subject = zu_order_header_text(zu_order_label('title email Order notification') . ' ' . $zu_order_id
+        . ($zu_order_repeated ? ' - ' . zu_order_repeated_text() : ''));
     if (preg_match('/[^\x20-\x7e]/', $subject))
         $subject = '=?UTF-8?B?' . base64_encode($subject) . '?=';
     return $subject;
@@ -1111,19 +1130,69 @@ function zu_order_release_number($id, $digest)
     }, true);
 }
 
+// The orders this browser was told were mailed, by a digest of their
+// number. The server's marks go with its temporary folder (on Debian, at
+// each restart of Apache): a buyer who then posts the order again has the
+// seller mailed a second time, and that mail says it repeats the first.
+define('ZU_ORDER_MAILED_COOKIE', 'zu_order_mailed');
+define('ZU_ORDER_MAILED_KEPT', 20);
+function zu_order_mark($id)
+{
+    return substr(hash('sha256', 'zu_order|' . $id), 0, 16);
+}
+
+function zu_order_mailed_marks()
+{
+    $cookie = isset($_COOKIE[ZU_ORDER_MAILED_COOKIE]) && is_string($_COOKIE[ZU_ORDER_MAILED_COOKIE])
+        ? $_COOKIE[ZU_ORDER_MAILED_COOKIE] : '';
+    if (strlen($cookie) > 17 * ZU_ORDER_MAILED_KEPT)
+        return array();
+    return array_values(array_filter(explode('.', $cookie), function ($mark) {
+        return preg_match('/\A[0-9a-f]{16}\z/', $mark) === 1;
+    }));
+}
+
+function zu_order_remember_mailed($id)
+{
+    $marks = array_diff(zu_order_mailed_marks(), array(zu_order_mark($id)));
+    $marks[] = zu_order_mark($id);
+    $marks = array_slice(array_values($marks), -ZU_ORDER_MAILED_KEPT);
+    // The page's own folder, as the browser named it.
+    @setcookie(ZU_ORDER_MAILED_COOKIE, implode('.', $marks), array(
+        'expires' => time() + 90 * 86400, 'httponly' => true, 'samesite' => 'Lax',
+        'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off'));
+}
+
+function zu_order_repeated_text()
+{
+    return zu_order_text('PRINT_FORM_ORDER_REPEATED',
+                         'This notification repeats an earlier one of the same order.');
+}
+
 $zu_order_mail_failed = false;
 $zu_order_number_state = zu_order_take_number($zu_order_id, $zu_order_digest);
+$zu_order_repeated = $zu_order_number_state === 'new'
+    && in_array(zu_order_mark($zu_order_id), zu_order_mailed_marks(), true);
 if ($zu_order_number_state === 'other')
     zu_order_reject(409, zu_order_text('PRINT_FORM_ORDER_NUMBER_USED', 'This order number was'
         . ' already given to another order, so nothing was sent. Please go back to the shop and'
         . ' order again.'), 'order number already taken by another order');
 // A visitor has a few orders a minute and a few dozen a day mailed at
 // most, refused posts counted with them.
-if ($zu_order_number_state === 'new' && function_exists('zuVisitorTake') && !zuVisitorTake('order')) {
+// Where the orders cannot be counted, none is mailed: the printed order
+// says it was not sent.
+$zu_order_not_taken = false;
+$zu_order_refusal = $zu_order_number_state === 'new' && function_exists('zuVisitorRefusal')
+    ? zuVisitorRefusal('order') : '';
+if ($zu_order_refusal !== '')
     zu_order_release_number($zu_order_id, $zu_order_digest);
+if ($zu_order_refusal === ZU_VISITOR_CANNOT_COUNT) {
+    $zu_order_not_taken = true;
+    http_response_code(503);
+} elseif ($zu_order_refusal !== '') {
     zu_order_reject(429, zu_order_try_later_text(), 'too many orders');
 }
-if ($zu_order_number_state === 'new') {
+if ($zu_order_number_state === 'new' && !$zu_order_not_taken) {
     $zu_order_subject = zu_order_mail_subject();
     $zu_order_seller_reply = zu_order_valid_address($market_email) ? $market_email : '';
     // The copy comes from the site's own address (the seller's without
@@ -1136,9 +1205,12 @@ if ($zu_order_number_state === 'new') {
         // Not sent: a new post of the same order tries again.
         $zu_order_mail_failed = true;
         zu_order_release_number($zu_order_id, $zu_order_digest);
-    } elseif (zu_order_field('send_copy') === '1' && $zu_order_copy_allowed
-              && $zu_order_buyer_email !== ''
-              && (!function_exists('zuVisitorTake') || zuVisitorTake('order_copy'))) {
+    } else {
+        zu_order_remember_mailed($zu_order_id);
+    }
+    if (!$zu_order_mail_failed && zu_order_field('send_copy') === '1' && $zu_order_copy_allowed
+        && $zu_order_buyer_email !== ''
+        && (!function_exists('zuVisitorTake') || zuVisitorTake('order_copy'))) {
         zuSendMail($zu_order_buyer_email, $zu_order_subject, zu_order_mail_text(true),
                    $zu_order_seller_reply, $zu_order_site_address);
     }
@@ -1164,6 +1236,9 @@ td.zu-print-field { padding-right: 1em; color: #555; }
 </style>
 </head>
 <body>
+<?php if ($zu_order_not_taken) { ?>
+<p class="zu-print-block zu-print-warning zu-print-not-sent"><?php echo(zu_order_html(zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT)));?> <?php echo(zu_order_html(zu_order_text('PRINT_FORM_ORDER_NOT_SENT', 'This order was not sent to the shop.')));?></p>
+<?php } ?>
 <?php if ($zu_order_mail_failed) { ?>
 <p class="zu-print-block zu-print-warning zu-print-noprint">The shop could not be told of this order by mail: please print this page and send it to the shop.</p>
 <?php } ?>

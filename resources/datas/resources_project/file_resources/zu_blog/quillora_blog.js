@@ -3,8 +3,11 @@
    "param[blog_id(ID)]") opens a dialog titled by the link's label with the
    blog's comments and a form to post one, both through the blog's script
    "zu_blog/zu_blog.php". A "%" in a link's label shows the number of the
-   blog's comments, asked once per blog the page links to. Needs quillora_core.js (Translator, ZU_param,
-   ZU_requestJson, ZU_onStart) and quillora_dialog.js (ZU_dialogs). */
+   blog's comments, asked once per blog the page links to; the label shows
+   no count where none could be had. A site that has nowhere to keep
+   comments says so in the dialog, which then offers no form. Needs
+   quillora_core.js (Translator, ZU_param, ZU_requestJson, ZU_onStart) and
+   quillora_dialog.js (ZU_dialogs). */
 
 var ZU_blog = {
     scriptUrl: 'zu_blog/zu_blog.php',
@@ -15,6 +18,10 @@ var ZU_blog = {
     /* The most blogs of one page whose count is asked: a page links to a
        few, and a visitor's page load asks no more of the server. */
     maxCounted: 20,
+    /* The script's answer where the site keeps no comments, and whether it
+       gave it. */
+    closedKey: 'Comments are closed on this site.',
+    closed: false,
 
     hasClass: function (element, name) {
         return (' ' + (element.getAttribute('class') || '') + ' ').indexOf(' ' + name + ' ') >= 0;
@@ -65,17 +72,36 @@ var ZU_blog = {
         return found;
     },
 
+    /* A label's text with its "%" replaced by count; without count, the
+       text without the "%" and the brackets around it. */
+    labelText: function (template, count) {
+        if (count !== null)
+            return template.split('%').join(String(count));
+        return template.replace(/\s*[(\[{]\s*%\s*[)\]}]/g, '').split('%').join('')
+            .replace(/^\s+|\s+$/g, '');
+    },
+
+    /* Shows count (null: no count) in the labels of blog id and in the
+       title of its dialog. */
     showCount: function (id, count) {
         var labels = this.countLabels(id);
         for (var i = 0; i < labels.length; ++i)
-            labels[i].textContent = labels[i].getAttribute('data-zu-blog-text').split('%').join(String(count));
+            labels[i].textContent = this.labelText(labels[i].getAttribute('data-zu-blog-text'), count);
         var shown = this.shown;
         if (shown && shown.id === id && shown.template.indexOf('%') >= 0
                 && ZU_dialogs.current === shown.box) {
             var title = document.getElementById('zu-dialog-title-inner');
             if (title)
-                title.textContent = shown.template.split('%').join(String(count));
+                title.textContent = this.labelText(shown.template, count);
         }
+    },
+
+    /* Whether reply says the site keeps no comments; remembered for the
+       page. */
+    isClosed: function (reply) {
+        if (reply && !reply.success && reply.error === this.closedKey)
+            this.closed = true;
+        return this.closed;
     },
 
     /* Asks the count of each blog a label shows it for. */
@@ -96,10 +122,10 @@ var ZU_blog = {
     loadCount: function (id) {
         var url = this.scriptUrl + '?action=count&blog_id=' + encodeURIComponent(id);
         ZU_requestJson('GET', url, null, this.timeout, function (reply) {
-            // Without an answer the label keeps its "%".
-            if (reply && reply.success && typeof reply.count === 'number'
-                    && reply.count >= 0 && Math.floor(reply.count) === reply.count)
-                ZU_blog.showCount(id, reply.count);
+            var counted = reply && reply.success && typeof reply.count === 'number'
+                && reply.count >= 0 && Math.floor(reply.count) === reply.count;
+            ZU_blog.isClosed(reply);
+            ZU_blog.showCount(id, counted ? reply.count : null);
         });
     },
 
@@ -216,6 +242,18 @@ var ZU_blog = {
         form.appendChild(row);
     },
 
+    /* Shows in the dialog box that the site keeps no comments, in place of
+       its list and its form. */
+    showClosed: function (box) {
+        var list = box.querySelector('.zu-blog-list');
+        while (list.firstChild)
+            list.removeChild(list.firstChild);
+        list.appendChild(this.element('div', 'zu-blog-closed', Translator.tr(this.closedKey)));
+        var form = box.querySelector('.zu-blog-form');
+        if (form)
+            form.parentNode.removeChild(form);
+    },
+
     /* The dialog's content: the list, then the form to post a comment. */
     content: function () {
         var content = this.element('div', 'zu-blog');
@@ -265,6 +303,9 @@ var ZU_blog = {
             var list = shown.box.querySelector('.zu-blog-list');
             if (!reply) {
                 ZU_blog.say(shown.box, key, true);
+            } else if (ZU_blog.isClosed(reply)) {
+                ZU_blog.showClosed(shown.box);
+                ZU_blog.showCount(shown.id, null);
             } else if (!reply.success) {
                 ZU_blog.say(shown.box, String(reply.error || 'Error:Server connexion'), true);
             } else {
@@ -323,6 +364,8 @@ var ZU_blog = {
                 return;
             }
             if (!reply.success) {
+                // What the visitor typed stays in the form.
+                ZU_blog.isClosed(reply);
                 ZU_blog.say(shown.box, String(reply.error || 'Error:Server connexion'), true);
                 return;
             }
@@ -354,9 +397,15 @@ var ZU_blog = {
         var id = this.blogId(element);
         if (!id)
             return;
+        // A label whose count has not come yet still shows its "%".
+        if (title.indexOf('%') >= 0)
+            title = this.labelText(title, null) || title;
         var box = ZU_dialogs.open({ title: title, content: this.content(), width: 480 });
         this.shown = { id: id, title: title, template: this.template(element), box: box };
-        this.load();
+        if (this.closed)
+            this.showClosed(box);
+        else
+            this.load();
     },
 
     onClick: function (event) {

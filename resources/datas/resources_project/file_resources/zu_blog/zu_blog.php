@@ -18,7 +18,8 @@ if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_c
 // mailed to the web space's address (a posted "has_email" decides
 // nothing). One visitor posts a few comments a minute and a few dozen a
 // day at most, and asks a few hundred counts and pages of comments an
-// hour.
+// hour. A site that has nowhere to keep comments answers every request
+// that passes those limits with the error ZU_BLOG_CLOSED.
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
@@ -75,8 +76,9 @@ if ($zuBlogAction == '')
 if ($zuBlogAction == 'list') {
     // A page of comments tells their number too: it counts as a count,
     // before anything else, as a visitor tries a few blog names at most.
-    if (!zuVisitorTake('blog_count'))
-        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    $zuBlogRefusal = zuVisitorRefusal('blog_count');
+    if ($zuBlogRefusal !== '')
+        zuBlogRefuse(zuVisitorRefusalMessage('blog_count', $zuBlogRefusal));
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     $zuBlogComments = array();
     try {
@@ -98,8 +100,9 @@ if ($zuBlogAction == 'list') {
 
 if ($zuBlogAction == 'count') {
     // Counted before: a visitor tries a few blog names at most.
-    if (!zuVisitorTake('blog_count'))
-        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    $zuBlogRefusal = zuVisitorRefusal('blog_count');
+    if ($zuBlogRefusal !== '')
+        zuBlogRefuse(zuVisitorRefusalMessage('blog_count', $zuBlogRefusal));
     list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
     try {
         $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
@@ -128,8 +131,9 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     $zuBlogDatabase = zuBlogOpen();
     if (!$zuBlogDatabase)
         zuBlogRefuse(zuBlogLastError());
-    if (!zuVisitorTake('blog'))
-        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    $zuBlogRefusal = zuVisitorRefusal('blog');
+    if ($zuBlogRefusal !== '')
+        zuBlogRefuse(zuVisitorRefusalMessage('blog', $zuBlogRefusal));
     // Counted before: a visitor tries a few blog names at most.
     if (!zuBlogAdmits($zuBlogId))
         zuBlogRefuse('Invalid blog');

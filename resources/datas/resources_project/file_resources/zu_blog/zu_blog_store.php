@@ -1,11 +1,13 @@
 <?php
 // A copy a publication cut short left under a part or aside name runs nothing.
 if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
-// Where the site's blog comments are kept: one table, "zu_blog_comments",
-// in the database of the web space's settings (MySQL or SQLite), made when
-// it is missing. Every value goes to the database as a bound parameter.
-// An SQLite database is a file in the site's own private folder (see
-// zuPrivateData.php), which no server hands out.
+// Where the site's blog comments are kept. With a MySQL server in the web
+// space's settings: one table, "zu_blog_comments", in its database, made
+// when it is missing, every value going to the server as a bound
+// parameter. Without one (the settings' "SQLite" choice): records of the
+// site's own private folder (see zu_blog_records.php), which no server
+// hands out as a database file would be; a site that has no such folder
+// takes no comment and says so.
 
 // The settings file is published as "_.htZuGlobalFunction.php" into a
 // folder and as ".htZuGlobalFunction.php" to a server; it includes its
@@ -21,6 +23,11 @@ foreach (array('_.htZuGlobalFunction.php', '.htZuGlobalFunction.php') as $zuBlog
     }
 }
 require_once $zuBlogRoot . '/zuPrivateData.php';
+require_once __DIR__ . '/zu_blog_records.php';
+
+// The answer of a blog that has nowhere to keep comments: PHP may write
+// neither in the site's folder nor in a private folder made there.
+define('ZU_BLOG_CLOSED', 'Comments are closed on this site.');
 
 // The limits of what a visitor posts, in characters.
 define('ZU_BLOG_MAX_ID', 100);
@@ -107,25 +114,8 @@ function zuBlogIsUrl($url)
         && preg_match('#^https?://[^\s"<>]+$#i', $url) === 1;
 }
 
-// The SQLite file of the comments in the site's private folder; "" when
-// the site has none. The comments last: they are never kept in the
-// server's temporary folder, which the server clears. A file kept where
-// earlier versions kept it (in the site's root, which some servers hand
-// out) is moved there first.
-function zuBlogSqlitePath()
-{
-    global $zuBlogRoot;
-    $folder = zuPrivateLastingFolder();
-    if ($folder === '')
-        return '';
-    $path = $folder . '/blog.sqlite';
-    $older = $zuBlogRoot . '/.htZuBlog.sqlite';
-    if (!is_file($path) && is_file($older))
-        @rename($older, $path);
-    return $path;
-}
-
-// The open database with its table, or null (the reason in zuSetError).
+// The open store: a database with its table, or the site's records; null
+// when there is none (the reason in zuSetError).
 function zuBlogOpen()
 {
     global $zuBlogRoot, $zuSqlproperty_host, $zuSqlproperty_port, $zuSqlproperty_database,
@@ -139,23 +129,10 @@ function zuBlogOpen()
                      PDO::ATTR_EMULATE_PREPARES => false);
     try {
         if ($driver == 1) {
-            $path = zuBlogSqlitePath();
-            if ($path === '') {
-                zuBlogError('Database error');
-                return null;
-            }
-            $pdo = new PDO('sqlite:' . $path, null, null, $options);
-            $pdo->exec('CREATE TABLE IF NOT EXISTS zu_blog_comments ('
-                . 'id INTEGER PRIMARY KEY AUTOINCREMENT, blog_id VARCHAR(100) NOT NULL, '
-                . 'author VARCHAR(100) NOT NULL, url VARCHAR(200) NOT NULL, '
-                . 'message TEXT NOT NULL, created INTEGER NOT NULL, '
-                . 'visible INTEGER NOT NULL DEFAULT 1)');
-            // A blog's comments are found, counted and paged through by the
-            // index, however many the other blogs hold; a table of an
-            // earlier version gets it too.
-            $pdo->exec('CREATE INDEX IF NOT EXISTS zu_blog_comments_blog '
-                . 'ON zu_blog_comments (blog_id, created, id)');
-            return $pdo;
+            $records = ZuBlogRecords::open($zuBlogRoot);
+            if (!$records)
+                zuBlogError(ZU_BLOG_CLOSED);
+            return $records;
         }
         // A database name cannot be bound: only a plain one is used.
         $database = (string)$zuSqlproperty_database;
@@ -211,6 +188,8 @@ function zuBlogMailsOwner()
 // The comments of a blog, newest first; the hidden ones only when asked.
 function zuBlogComments($pdo, $blogId, $withHidden)
 {
+    if ($pdo instanceof ZuBlogRecords)
+        return $pdo->comments($blogId, $withHidden);
     $sql = 'SELECT id, author, url, message, created, visible FROM zu_blog_comments '
         . 'WHERE blog_id = ?' . ($withHidden ? '' : ' AND visible = 1')
         . ' ORDER BY created DESC, id DESC';
@@ -228,6 +207,8 @@ define('ZU_BLOG_PAGE', 50);
 // cursor of the next page or "" when none follows).
 function zuBlogCommentPage($pdo, $blogId, $cursor)
 {
+    if ($pdo instanceof ZuBlogRecords)
+        return $pdo->page($blogId, $cursor, ZU_BLOG_PAGE);
     $sql = 'SELECT id, author, url, message, created FROM zu_blog_comments '
         . 'WHERE blog_id = ? AND visible = 1';
     $values = array($blogId);
@@ -254,6 +235,8 @@ function zuBlogCommentPage($pdo, $blogId, $cursor)
 // of "%", counted by the database whatever the blog holds.
 function zuBlogCount($pdo, $blogId)
 {
+    if ($pdo instanceof ZuBlogRecords)
+        return $pdo->count($blogId);
     $query = $pdo->prepare('SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ? AND visible = 1');
     $query->execute(array($blogId));
     return intval($query->fetchColumn());
@@ -262,12 +245,16 @@ function zuBlogCount($pdo, $blogId)
 // The identifiers of the blogs that have comments, in order.
 function zuBlogIds($pdo)
 {
+    if ($pdo instanceof ZuBlogRecords)
+        return $pdo->ids();
     $query = $pdo->query('SELECT DISTINCT blog_id FROM zu_blog_comments ORDER BY blog_id');
     return $query->fetchAll(PDO::FETCH_COLUMN, 0);
 }
 
 function zuBlogAdd($pdo, $blogId, $author, $url, $message)
 {
+    if ($pdo instanceof ZuBlogRecords)
+        return $pdo->add($blogId, $author, $url, $message);
     $query = $pdo->prepare('INSERT INTO zu_blog_comments '
         . '(blog_id, author, url, message, created, visible) VALUES (?, ?, ?, ?, ?, 1)');
     return $query->execute(array($blogId, $author, $url, $message, time()));
@@ -275,12 +262,16 @@ function zuBlogAdd($pdo, $blogId, $author, $url, $message)
 
 function zuBlogSetVisible($pdo, $id, $visible)
 {
+    if ($pdo instanceof ZuBlogRecords)
+        return $pdo->setVisible($id, $visible);
     $query = $pdo->prepare('UPDATE zu_blog_comments SET visible = ? WHERE id = ?');
     return $query->execute(array($visible ? 1 : 0, intval($id)));
 }
 
 function zuBlogDelete($pdo, $id)
 {
+    if ($pdo instanceof ZuBlogRecords)
+        return $pdo->delete($id);
     $query = $pdo->prepare('DELETE FROM zu_blog_comments WHERE id = ?');
     return $query->execute(array(intval($id)));
 }
