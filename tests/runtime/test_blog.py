@@ -312,7 +312,9 @@ class BlogDatabaseCase(BlogSite):
         self.assertRegex(os.path.basename(private), r'^zu_private_[0-9a-f]{32}$')
         self.assertFalse(os.path.exists(os.path.join(private, 'blog.sqlite')))
         self.assertFalse(os.path.exists(older))
-        records = os.listdir(os.path.join(private, 'blog'))
+        # Beside the records, the index page a listing of the folder shows.
+        records = [name for name in os.listdir(os.path.join(private, 'blog'))
+                   if name != 'index.html']
         self.assertTrue(records)
         self.assertTrue(all(name.endswith('.php') for name in records), records)
         self.assertIn('Require all denied',

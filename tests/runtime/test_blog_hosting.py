@@ -259,14 +259,16 @@ class OwnerMadeFolderCase(NobodySite):
         self.labels_are({'news': 'Comments (2)', 'other': 'Comments (0)'})
         self.assertEqual(self.ask('action=count&blog_id=news'), {'success': True, 'count': 2})
         # Only the private folder changed: every file there is a guarded
-        # PHP record but its index page and its deny rule.
+        # PHP record but its deny rule and the index pages of it and of its
+        # sub-folders.
         self.assertEqual([folder for folder in self.private_folders()
                           if folder.startswith(self.site.output)], [self.folder])
         for parent, names, files in os.walk(self.folder):
             for name in files:
                 path = os.path.relpath(os.path.join(parent, name), self.folder)
                 with self.subTest(path=path):
-                    self.assertTrue(name.endswith('.php') or path in ('.htaccess', 'index.html'))
+                    self.assertTrue(name.endswith('.php') or path == '.htaccess'
+                                    or name == 'index.html')
 
     def test_2_none_of_its_files_is_served(self):
         self.assertTrue(self.ask('action=post', {'blog_id': 'other', 'author': 'Zed', 'url': '',

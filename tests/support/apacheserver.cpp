@@ -75,11 +75,12 @@ bool ApacheServer::start(const QString &folder, const QString &allowOverride,
                              "StartServers 2\nMinSpareServers 1\nMaxSpareServers 4\n"
                              "MaxRequestWorkers 16\n")
                   .arg(ModulesFolder);
-    for (const char *name : {"authz_core", "authz_host", "authn_core", "access_compat", "alias",
-                             "mime", "dir", "autoindex", "env", "setenvif", "negotiation",
-                             "filter", "deflate", "reqtimeout"})
-        config += moduleLines(QLatin1String(name),
-                              QStringLiteral("mod_%1.so").arg(QLatin1String(name)));
+    QStringList modules{"authz_core", "authz_host", "authn_core", "access_compat", "alias",
+                        "mime", "dir", "autoindex", "env", "setenvif", "negotiation",
+                        "filter", "deflate", "reqtimeout"};
+    modules += m_extraModules;
+    for (const QString &name : qAsConst(modules))
+        config += moduleLines(name, QStringLiteral("mod_%1.so").arg(name));
     config += moduleLines(QStringLiteral("php"), phpModule());
     // apache2.conf's own rules, and its /var/www block for the folder.
     config += QStringLiteral("<Directory />\nOptions FollowSymLinks\nAllowOverride None\n"

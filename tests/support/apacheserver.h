@@ -30,6 +30,9 @@ public:
                const QStringList &phpSettings = QStringList(),
                const QString &directoryLines = QString());
     void stop() { m_apache.stop(); }
+    // More of Debian's modules ("rewrite", "remoteip") for the servers
+    // started from now on, as a host enables them.
+    void setExtraModules(const QStringList &names) { m_extraModules = names; }
     // "http://127.0.0.1:<port>" followed by path ("/…", or empty).
     QString url(const QString &path = QString()) const;
     QString errorString() const { return m_error.isEmpty() ? m_apache.errorString() : m_error; }
@@ -38,6 +41,7 @@ public:
 
 private:
     QTemporaryDir m_folder;
+    QStringList m_extraModules;
     DaemonProcess m_apache;
     quint16 m_port = 0;
     QString m_error;

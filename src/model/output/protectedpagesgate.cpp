@@ -102,6 +102,16 @@ QByteArray ProtectedPagesGate::accessRules()
            "<IfModule !mod_authz_core.c>\nOrder allow,deny\nDeny from all\n</IfModule>\n";
 }
 
+QStringList ProtectedPagesGate::listingStopFileNames()
+{
+    return {QStringLiteral("zu_protected/index.html"), QStringLiteral("zu_protected/files/index.html")};
+}
+
+QByteArray ProtectedPagesGate::listingStop()
+{
+    return "<!DOCTYPE html>\n<html><head><title>403 Forbidden</title></head><body></body></html>\n";
+}
+
 QByteArray ProtectedPagesGate::guardedDocument(const QString &document, bool runsPhp)
 {
     QString body = document;

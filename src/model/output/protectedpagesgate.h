@@ -39,6 +39,11 @@ public:
     // (published under the local name of an access file).
     static QString accessFileName();
     static QByteArray accessRules();
+    // The index pages of the gate's folders, which a server that lists
+    // folders ("Options Indexes") shows instead of their files' names, and
+    // their bytes, which tell nothing.
+    static QStringList listingStopFileNames();
+    static QByteArray listingStop();
     // The document behind the guard that refuses any request not made
     // through the gate. In a page that is not PHP, "<?" is printed as text
     // so that nothing of the document runs as PHP code.

@@ -106,4 +106,7 @@ void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPage
     run.writeFileIfChanged(name, gate.gateScript(closedPages(language), byLanguage), true);
     // Apache keeps visitors out of the gate's folder; the gate reads it.
     run.writeFileIfChanged(ProtectedPagesGate::accessFileName(), ProtectedPagesGate::accessRules());
+    // Where it is not read, a server that lists folders shows these instead.
+    for (const QString &index : ProtectedPagesGate::listingStopFileNames())
+        run.writeFileIfChanged(index, ProtectedPagesGate::listingStop());
 }

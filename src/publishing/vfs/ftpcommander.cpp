@@ -707,7 +707,8 @@ void FtpCommander::continuePlacing(bool failed)
         return;
     case Placing::Renaming:
         if (!failed) {
-            finishCommand();
+            formerNamesRemoved = 0;
+            removeFormerNames();
             return;
         }
         // The server refused to rename onto the target. A file there steps
@@ -772,12 +773,32 @@ void FtpCommander::continuePlacing(bool failed)
         // next upload of the target.
         refusalText.clear();
         refusalReplyCode = 0;
-        finishCommand();
+        formerNamesRemoved = 0;
+        removeFormerNames();
+        return;
+    case Placing::RemovingFormerNames:
+        // Mostly there is no such file: the refusal is no fault of the run.
+        refusalText.clear();
+        refusalReplyCode = 0;
+        ++formerNamesRemoved;
+        removeFormerNames();
         return;
     case Placing::None:
     case Placing::RemovingPart:
         return;
     }
+}
+
+void FtpCommander::removeFormerNames()
+{
+    const QStringList former = current->formerNames();
+    if (formerNamesRemoved >= former.size()) {
+        placing = Placing::None;
+        finishCommand();
+        return;
+    }
+    placing = Placing::RemovingFormerNames;
+    ftp->remove(former.at(formerNamesRemoved));
 }
 
 void FtpCommander::failUpload(const QString &text)

@@ -260,9 +260,15 @@ private:
         SteppingAside,
         RenamingIn,
         RemovingAside,
+        RemovingFormerNames, // what an earlier version left under its own names
         RemovingPart // the upload failed; its part file goes
     };
     Placing placing = Placing::None;
+    // The upload is in place: the part and aside names an earlier version
+    // gave the target go, one after the other, then the upload is done.
+    void removeFormerNames();
+    // How many of the current upload's former names are gone.
+    int formerNamesRemoved = 0;
     // What failed the upload whose part file is being removed.
     QString failedUploadText;
     QString failedUploadRefusal;

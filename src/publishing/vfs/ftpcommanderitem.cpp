@@ -1,6 +1,7 @@
 #include "publishing/vfs/ftpcommanderitem.h"
 
 #include "publishing/vfs/ftpclient.h"
+#include "publishing/vfs/partfilenames.h"
 
 #include <QFile>
 
@@ -90,12 +91,17 @@ QString FtpCommanderItem::siteChmod(int mode, const QString &name)
 
 QString FtpCommanderItem::partFileName() const
 {
-    return fileName() + QStringLiteral(".quillora-part");
+    return PartFileNames::part(fileName());
 }
 
 QString FtpCommanderItem::asideFileName() const
 {
-    return fileName() + QStringLiteral(".quillora-old");
+    return PartFileNames::aside(fileName());
+}
+
+QStringList FtpCommanderItem::formerNames() const
+{
+    return PartFileNames::formerNames(fileName());
 }
 
 bool FtpCommanderItem::execute(FtpClient *client)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -50,6 +51,9 @@ public:
     // The name the old target steps aside to while the upload takes its
     // place, on a server that renames onto free names only.
     QString asideFileName() const;
+    // The part and aside names an earlier version gave the name part, where
+    // they differ from today's.
+    QStringList formerNames() const;
 
     // The command that sets the mode ("644") of a name in the client's folder.
     static QString siteChmod(int mode, const QString &name);

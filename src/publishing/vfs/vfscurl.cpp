@@ -6,6 +6,7 @@
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/ftpquotastatement.h"
+#include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
@@ -680,9 +681,12 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // SFTP the part file takes its place once the upload is over.
     // The part file gets its mode first: the rename keeps it, whichever way
     // the file takes its place. A server that refuses the mode keeps its own.
-    const QStringList renaming = CurlCommands::afterUpload(
+    QStringList renaming = CurlCommands::afterUpload(
         partFile, target, PublishedFileMode, learnsMode, m_modeLearning.needsMode(folder),
         isSftp());
+    // What an earlier version left under its own names goes too.
+    for (const QString &former : PartFileNames::formerNames(target))
+        renaming << QLatin1Char('*') + CurlCommands::remove(former, false, isSftp());
     curl_slist *commands = nullptr;
     for (const QString &command : qAsConst(renaming))
         commands = curl_slist_append(commands, command.toUtf8().constData());

@@ -2,6 +2,7 @@
 
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/waithelpers.h"
+#include "publishing/vfs/partfilenames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -185,10 +186,12 @@ bool VFSLocal::prepareTarget(const QString &target, bool overwrite)
         setError(1, writeFailure(target, 0, why), why);
         return false;
     }
-    // A part file left by an interrupted run is stale.
-    const QString partFile = partFilePath(target);
-    if (QFileInfo(partFile).isSymLink() || QFileInfo::exists(partFile))
-        QFile::remove(partFile);
+    // A part file left by an interrupted run is stale, and so is what an
+    // earlier version left under its own names.
+    for (const QString &stale : QStringList{partFilePath(target)} + PartFileNames::formerNames(target)) {
+        if (QFileInfo(stale).isSymLink() || QFileInfo::exists(stale))
+            QFile::remove(stale);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include "core/language/languagesupport.h"
+#include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/vfsftp.h"
 #include "publishing/vfs/vfslocal.h"
@@ -166,10 +167,10 @@ VFSInformations VirtualFileSystem::markInformationsValid()
 
 QString VirtualFileSystem::partFilePath(const QString &target)
 {
-    return target + QStringLiteral(".quillora-part");
+    return PartFileNames::part(target);
 }
 
 QString VirtualFileSystem::asideFilePath(const QString &target)
 {
-    return target + QStringLiteral(".quillora-old");
+    return PartFileNames::aside(target);
 }

@@ -7,6 +7,7 @@
 #include "support/testprogram.h"
 
 #include "model/output/protectedpagesgate.h"
+#include "publishing/vfs/partfilenames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -518,32 +519,45 @@ void TestHostileVisitor::gateOfBeforeHandsItsDigestOn()
 void TestHostileVisitor::leftoverPartFilesAreRefused_data()
 {
     QTest::addColumn<QString>("source");
+    // The name the leftover has in the site's folder.
+    QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("path");
     const QString gate = ProtectedPagesGate::gateFileName();
     const QString page = QStringLiteral("index.html");
     const QString form = QStringLiteral("trelm_members.html");
-    QTest::newRow("the gate's") << gate << gate + QStringLiteral(".quillora-part");
-    QTest::newRow("the gate's, escaped dot") << gate << gate + QStringLiteral("%2Equillora-part");
-    QTest::newRow("the gate's, two slashes") << gate << QStringLiteral("/") + gate + QStringLiteral(".quillora-part");
-    QTest::newRow("the gate's, set aside") << gate << gate + QStringLiteral(".quillora-old");
-    QTest::newRow("a page's") << page << page + QStringLiteral(".quillora-part");
-    QTest::newRow("a page's, trailing dot") << page << page + QStringLiteral(".quillora-part.");
-    QTest::newRow("a page's, set aside") << page << page + QStringLiteral(".quillora-old");
-    QTest::newRow("a protected page's") << form << form + QStringLiteral(".quillora-part");
-    QTest::newRow("the settings'") << QStringLiteral("_.htZuGlobalFunction.php")
-                                   << QStringLiteral("_.htZuGlobalFunction.php.quillora-part");
+    const QString settings = QStringLiteral("_.htZuGlobalFunction.php");
+    const QString part = QStringLiteral(".quillora-part");
+    const QString aside = QStringLiteral(".quillora-old");
+    // The names earlier versions gave every file.
+    QTest::newRow("the gate's") << gate << gate + part << gate + part;
+    QTest::newRow("the gate's, escaped dot") << gate << gate + part << gate + QStringLiteral("%2Equillora-part");
+    QTest::newRow("the gate's, two slashes") << gate << gate + part << QStringLiteral("/") + gate + part;
+    QTest::newRow("the gate's, set aside") << gate << gate + aside << gate + aside;
+    QTest::newRow("a page's") << page << page + part << page + part;
+    QTest::newRow("a page's, trailing dot") << page << page + part << page + part + QStringLiteral(".");
+    QTest::newRow("a page's, set aside") << page << page + aside << page + aside;
+    QTest::newRow("a protected page's") << form << form + part << form + part;
+    QTest::newRow("the settings'") << settings << settings + part << settings + part;
+    // A PHP file's names of today, which end in ".php".
+    QTest::newRow("the gate's, today") << gate << PartFileNames::part(gate) << PartFileNames::part(gate);
+    QTest::newRow("the gate's, today, escaped dot")
+        << gate << PartFileNames::part(gate)
+        << PartFileNames::part(gate).replace(QStringLiteral(".php"), QStringLiteral("%2Ephp"));
+    QTest::newRow("the gate's, today, set aside")
+        << gate << PartFileNames::aside(gate) << PartFileNames::aside(gate);
+    QTest::newRow("the settings', today") << settings << PartFileNames::part(settings)
+                                          << PartFileNames::part(settings);
 }
 
 void TestHostileVisitor::leftoverPartFilesAreRefused()
 {
     QFETCH(QString, source);
+    QFETCH(QString, left);
     QFETCH(QString, path);
     // What a cut upload leaves: the file's whole text under its part name.
-    const QString suffix = path.contains(QLatin1String("old")) ? QStringLiteral(".quillora-old")
-                                                              : QStringLiteral(".quillora-part");
-    const QString left = m_site.www() + source + suffix;
-    QVERIFY(QFile::copy(m_site.www() + source, left));
-    const auto removed = qScopeGuard([&left] { QFile::remove(left); });
+    const QString copy = m_site.www() + left;
+    QVERIFY(QFile::copy(m_site.www() + source, copy));
+    const auto removed = qScopeGuard([&copy] { QFile::remove(copy); });
     const Reply reply = get(path);
     QVERIFY2(reply.status == 403 || reply.status == 404,
              qPrintable(QStringLiteral("%1: %2").arg(path, QString::number(reply.status))));
@@ -601,7 +615,11 @@ void TestHostileVisitor::nginxRuleRefusesTheSame()
     const QString part = m_site.www() + ProtectedPagesGate::gateFileName() + QStringLiteral(".quillora-part");
     QVERIFY(QFile::copy(m_site.www() + ProtectedPagesGate::gateFileName(), part));
     const auto removed = qScopeGuard([&part] { QFile::remove(part); });
-    QStringList paths{ProtectedPagesGate::gateFileName() + QStringLiteral(".quillora-part"),
+    // Today's name of the same leftover.
+    const QString digestPart = PartFileNames::part(ProtectedPagesGate::digestFileName());
+    QVERIFY(QFile::copy(m_site.www() + ProtectedPagesGate::digestFileName(), m_site.www() + digestPart));
+    const auto digestRemoved = qScopeGuard([this, &digestPart] { QFile::remove(m_site.www() + digestPart); });
+    QStringList paths{ProtectedPagesGate::gateFileName() + QStringLiteral(".quillora-part"), digestPart,
                       ProtectedPagesGate::storedFileName(QStringLiteral("never kept.png"))};
     for (const GatedSite::File &file : qAsConst(m_site.membersFiles)) {
         paths << encoded(file.name) << ProtectedPagesGate::storedFileName(file.name);

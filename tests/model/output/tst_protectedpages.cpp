@@ -713,7 +713,9 @@ void TestProtectedPages::albumOfAProtectedPageOnlyThroughTheGate()
     while (all.hasNext()) {
         const QString name = all.next().mid(output.size());
         QVERIFY2(!name.contains(album->unid), qPrintable(name));
-        if (name.startsWith(QLatin1String("zu_protected/files/")))
+        // Beside the copies, the index page that stops a listing of the folder.
+        if (name.startsWith(QLatin1String("zu_protected/files/"))
+            && !ProtectedPagesGate::listingStopFileNames().contains(name))
             QVERIFY2(QRegularExpression(QStringLiteral("^zu_protected/files/[0-9a-f]{40}\\.php$"))
                          .match(name).hasMatch(),
                      qPrintable(name));

@@ -50,6 +50,8 @@ private slots:
     void uploadRetries();
     void replacementOnServerWithoutReplacingRename_data();
     void replacementOnServerWithoutReplacingRename();
+    void phpUploadKeepsPhpLast_data();
+    void phpUploadKeepsPhpLast();
     void abortDuringRetryPause();
     void abortBeforeClientStarts();
     void loginFolderFromPwd_data();
@@ -660,6 +662,56 @@ void TestFtpCommander::replacementOnServerWithoutReplacingRename()
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
     QCOMPARE(server.commands().filter(changes).mid(commands.size(), 1),
              QStringList{"STOR d.html.quillora-part"});
+}
+
+void TestFtpCommander::phpUploadKeepsPhpLast_data()
+{
+    QTest::addColumn<QList<QByteArray>>("renameAnswers");
+    QTest::addColumn<QList<QByteArray>>("removeAnswers");
+    QTest::addColumn<QStringList>("commands");
+    // A PHP file's part and aside names end in ".php"; the names an earlier
+    // version gave them go once the new file is in place.
+    const QStringList sending{"STOR gate.quillora-part.php", "RNFR gate.quillora-part.php",
+                              "RNTO gate.php"};
+    const QStringList former{"DELE gate.php.quillora-part", "DELE gate.php.quillora-old"};
+    QTest::newRow("nothing left before") << QList<QByteArray>{"250 Renamed."}
+                                         << QList<QByteArray>{"550 No such file."}
+                                         << sending + former;
+    QTest::newRow("leftovers of an earlier version")
+        << QList<QByteArray>{"250 Renamed."} << QList<QByteArray>{"250 Deleted."}
+        << sending + former;
+    QTest::newRow("free names only")
+        << QList<QByteArray>{"553 Target exists.", "250 Renamed."}
+        << QList<QByteArray>{"550 No such file."}
+        << sending
+               + QStringList{"DELE gate.quillora-old.php", "RNFR gate.php",
+                             "RNTO gate.quillora-old.php", "RNFR gate.quillora-part.php",
+                             "RNTO gate.php", "DELE gate.quillora-old.php"}
+               + former;
+}
+
+void TestFtpCommander::phpUploadKeepsPhpLast()
+{
+    QFETCH(QList<QByteArray>, renameAnswers);
+    QFETCH(QList<QByteArray>, removeAnswers);
+    QFETCH(QStringList, commands);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("RNTO", renameAnswers);
+    server.setAnswers("DELE", removeAnswers);
+    server.setAnswers("CWD", {"250 Folder changed.", "550 Not a folder."});
+    const auto commander = scriptedCommander(server);
+    commander->addCommand(record(QStringLiteral("put:gate.php")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    static const QRegularExpression changes(QStringLiteral("^(STOR|RNFR|RNTO|DELE) "));
+    QCOMPARE(server.commands().filter(changes), commands);
+    // A name that was never left is no refusal of the run's.
+    QCOMPARE(commander->refusal(), QString());
+    // The next upload follows at once.
+    commander->addCommand(record(QStringLiteral("put:d.html")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QCOMPARE(server.commands().filter(changes).mid(commands.size()),
+             (QStringList{"STOR d.html.quillora-part", "RNFR d.html.quillora-part", "RNTO d.html"}));
 }
 
 void TestFtpCommander::abortDuringRetryPause()

@@ -54,6 +54,8 @@ private slots:
     void tlsUploadsArriveWhole();
     void putOntoExistingFile_data() { addProtocolRows(); }
     void putOntoExistingFile();
+    void phpUploadClearsFormerLeftovers_data() { addProtocolRows(); }
+    void phpUploadClearsFormerLeftovers();
     void putOntoFolderFails_data() { addProtocolRows(); }
     void putOntoFolderFails();
     void sftpReplacementKeepsTheTarget_data();
@@ -379,6 +381,28 @@ void TestVfsCurl::putOntoExistingFile()
     QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray());
     QVERIFY(progress.isEmpty());
     QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsCurl::phpUploadClearsFormerLeftovers()
+{
+    QFETCH(int, protocol);
+    // What a cut run of an earlier version left beside the gate's digest,
+    // which a server that runs PHP would serve as text.
+    QVERIFY(TestFiles::writeText(sitePath("zu_protected/gate-digest.php.quillora-part"), "$2y$ a"));
+    QVERIFY(TestFiles::writeText(sitePath("zu_protected/gate-digest.php.quillora-old"), "$2y$ b"));
+    giveSiteToAccount();
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("new", remote("zu_protected/gate-digest.php"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("zu_protected/gate-digest.php")), QByteArray("new"));
+    QCOMPARE(QDir(sitePath("zu_protected")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"gate-digest.php"});
+    // With nothing left, the upload goes as well.
+    QVERIFY2(vfs->putData("newer", remote("zu_protected/gate-digest.php"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("zu_protected/gate-digest.php")), QByteArray("newer"));
+    QCOMPARE(vfs->errorCode(), -1);
 }
 
 void TestVfsCurl::putOntoFolderFails()

@@ -31,6 +31,7 @@ private slots:
     void putFileOntoExistingTarget();
     void putFileMissingSource();
     void putDataEmpty();
+    void phpUploadClearsFormerLeftovers();
     void putDataOntoFolderKeepsIt();
     void putDataShortWriteKeepsOldFile();
     void abortDuringLargeCopy();
@@ -118,6 +119,21 @@ void TestVfsLocal::putFileCopyPaths()
         QCOMPARE(report.at(2).toLongLong(), qint64(size));
     }
     QCOMPARE(progress.constLast().at(1).toLongLong(), qint64(size));
+}
+
+void TestVfsLocal::phpUploadClearsFormerLeftovers()
+{
+    // What a cut run left: today's part file, and an earlier version's part
+    // and aside files, which a server that runs PHP would serve as text.
+    const QString folder = path("site/zu_protected/");
+    for (const char *name : {"gate-digest.quillora-part.php", "gate-digest.php.quillora-part",
+                             "gate-digest.php.quillora-old"})
+        QVERIFY(TestFiles::writeText(folder + QLatin1String(name), "$2y$ left"));
+    VFSLocal vfs;
+    QVERIFY2(vfs.putData("new", folder + QStringLiteral("gate-digest.php"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(TestFiles::readText(folder + QStringLiteral("gate-digest.php")), QByteArray("new"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"gate-digest.php"});
 }
 
 void TestVfsLocal::putFileOntoExistingTarget_data()

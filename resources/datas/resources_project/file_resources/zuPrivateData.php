@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // What the site's scripts keep on the server between requests (per-visitor
@@ -203,8 +205,12 @@ function zuPrivateSubFolder($name)
     $path = $root . '/' . $name;
     if (@lstat($path) === false && @mkdir($path, 0700))
         @chmod($path, 0700);
-    if (zuPrivateIsOwnFolder($path))
+    if (zuPrivateIsOwnFolder($path)) {
+        // A server that lists folders shows this instead of the records' names.
+        if (!is_file($path . '/index.html'))
+            @file_put_contents($path . '/index.html', '');
         return $path;
+    }
     zuPrivateProblem(@lstat($path) === false ? ZU_PRIVATE_NOT_WRITTEN : ZU_PRIVATE_PLACE_TAKEN);
     return '';
 }

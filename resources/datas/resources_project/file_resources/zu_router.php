@@ -1,4 +1,6 @@
 <?php
+// A copy a publication cut short left under a part or aside name runs nothing.
+if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The published site's rules for PHP's built-in web server, which reads no
@@ -7,7 +9,8 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // it refuses what Apache's rules and the site's own keep from visitors (the
 // server's access files, the shop's settings, the scripts' private folder,
 // the protected pages' folder, which only their gate reads, what a cut
-// upload leaves, and this file itself, which the server would otherwise
+// upload leaves, under today's names and those of earlier versions, and
+// this file itself, which the server would otherwise
 // run as the page asked for) and serves everything else as the server
 // would. Any other server gets 404 for this file.
 if (PHP_SAPI !== 'cli-server') {
@@ -29,7 +32,7 @@ if (!function_exists('zuRouterRefuses')) {
             if (stripos($part, '.ht') === 0 || stripos($part, '_.ht') === 0
                 || stripos($part, 'zu_private_') === 0
                 || strcasecmp($part, 'zu_protected') === 0
-                || preg_match('/\.quillora-(part|old)\z/i', $part)
+                || preg_match('/\.quillora-(part|old)(\.php)?\z/i', $part)
                 || strcasecmp($part, '_.config.php') === 0
                 || strcasecmp($part, basename(__FILE__)) === 0)
                 return true;

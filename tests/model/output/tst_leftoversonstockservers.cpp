@@ -1,0 +1,532 @@
+#include "model/output/gatedsite.h"
+
+#include "support/apacheserver.h"
+#include "support/curlrequest.h"
+#include "support/everycomponentsite.h"
+#include "support/generationrun.h"
+#include "support/nginxserver.h"
+#include "support/phpfpmserver.h"
+#include "support/testprogram.h"
+
+#include "model/output/protectedpagesgate.h"
+#include "publishing/vfs/partfilenames.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// The web servers most sites are hosted on, as Debian ships them: Apache
+// with mod_php reading no ".htaccess" ("AllowOverride None", "Options
+// Indexes", as for /var/www), and nginx handing ".php" to PHP-FPM without
+// the README's rule. PHP runs as "nobody" over files that are root's own.
+enum class StockServer { ApacheWithoutOverrides, NginxWithPhpFpm };
+
+// What a run cut short leaves beside every file it was sending: its part
+// file, complete but not renamed yet, or the old file set aside; or what a
+// visitor meets while the part file is still being sent, its first half.
+enum class Leftover { PartFiles, AsideFiles, UnfinishedPartFiles };
+
+// The block of the README's hosting notes that starts with the line start
+// and ends with the line end (or the first line alone when end is empty),
+// without its indentation.
+QString hostingNotesBlock(const QString &start, const QString &end)
+{
+    QFile readme(QLatin1String(TestPaths::SourceDir) + QStringLiteral("/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return QString();
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    QStringList block;
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (block.isEmpty() && !text.startsWith(start))
+            continue;
+        block << text;
+        if (end.isEmpty() || text.startsWith(end))
+            break;
+    }
+    return block.join(QLatin1Char('\n'));
+}
+
+QString encodedPath(const QString &path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StockServer)
+Q_DECLARE_METATYPE(Leftover)
+
+// A protected site published to a folder by the program's own publisher,
+// then left as a publication cut short leaves it (the part file of every
+// file, or every old file aside), served by Debian's stock servers: a
+// stranger gets neither the password's digest, nor a protected file's
+// bytes, nor the members' page's text, nor the settings' identifier, nor a
+// listing naming the gate's files, under any name.
+class TestLeftoversOnStockServers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void strangerGetsNoSecretOfACutPublication_data();
+    void strangerGetsNoSecretOfACutPublication();
+    void everyKindOfScriptRefusesItsLeftovers_data();
+    void everyKindOfScriptRefusesItsLeftovers();
+    void hostingNotesRulesOnApache_data();
+    void hostingNotesRulesOnApache();
+    void privateFolderListsNothing_data();
+    void privateFolderListsNothing();
+
+private:
+    // Starts server over the site; the base of its addresses, or empty
+    // (with the test skipped or failed).
+    QString startServer(StockServer server, const QString &folder);
+    // The site's files, relative to its folder.
+    QStringList publishedFiles() const;
+    // What of the site's secrets body holds; empty when none.
+    QString secretIn(const QByteArray &body) const;
+
+    QString m_previousFolder;
+    GatedSite::Site m_site;
+    QByteArray m_digest;
+    QByteArray m_identifier;
+    QByteArray m_membersText;
+    std::unique_ptr<ApacheServer> m_apache;
+    std::unique_ptr<PhpFpmServer> m_fpm;
+    std::unique_ptr<NginxServer> m_nginx;
+};
+
+void TestLeftoversOnStockServers::initTestCase()
+{
+    if (ApacheServer::program().isEmpty()
+        && (NginxServer::program().isEmpty() || PhpFpmServer::program().isEmpty()))
+        QSKIP("neither Apache with mod_php nor nginx with PHP-FPM is installed");
+    // The page libraries and the site's scripts come from the installation
+    // data of this build.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QString error;
+    QVERIFY2(m_site.build(&error), qPrintable(error));
+    QVERIFY2(m_site.publish(&error), qPrintable(error));
+    QVERIFY2(m_site.recordMembersFiles(&error), qPrintable(error));
+    m_site.protectMembersPage();
+    // As the editor's page properties do: the page is changed.
+    m_site.folder.project.loadPage(GatedSite::membersPage())
+        ->publicationReference()
+        .setModificationId(QStringLiteral("id-members-protected"));
+    QVERIFY2(m_site.publish(&error), qPrintable(error));
+    // The web servers' users pass through the folders above the site.
+    QVERIFY(QFile::setPermissions(m_site.folder.dir.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
+
+    const QString www = m_site.www();
+    m_digest = ProtectedPagesGate::digestOf(
+                   TestFiles::readText(www + ProtectedPagesGate::digestFileName()))
+                   .toLatin1();
+    QVERIFY2(m_digest.startsWith("$2y$"), m_digest.constData());
+    QString settings;
+    for (const QString &name : publishedFiles()) {
+        if (name.endsWith(QLatin1String("htZuGlobalFunction.php")))
+            settings = name;
+    }
+    QVERIFY2(!settings.isEmpty(), "the site has no settings file");
+    static const QRegularExpression identifier(QStringLiteral("\\$zuSpecialIdentifier=\"([^\"]+)\""));
+    m_identifier = identifier.match(QString::fromUtf8(TestFiles::readText(www + settings)))
+                       .captured(1)
+                       .toUtf8();
+    QVERIFY(m_identifier.size() >= 16);
+    // Text that only the members' page shows: its albums' descriptions.
+    m_membersText = QByteArrayLiteral("Seulement pour les membres");
+    bool inDocument = false;
+    for (const QString &name : publishedFiles()) {
+        if (name.startsWith(QLatin1String("zu_protected/trelm_"))
+            && TestFiles::readText(www + name).contains(m_membersText))
+            inDocument = true;
+    }
+    QVERIFY2(inDocument, "no members' document holds the members' text");
+}
+
+void TestLeftoversOnStockServers::cleanupTestCase()
+{
+    m_nginx.reset();
+    m_fpm.reset();
+    m_apache.reset();
+    if (!m_previousFolder.isEmpty())
+        QDir::setCurrent(m_previousFolder);
+}
+
+QStringList TestLeftoversOnStockServers::publishedFiles() const
+{
+    QStringList names;
+    const QString www = m_site.www();
+    QDirIterator files(www, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        names << files.next().mid(www.size());
+    names.sort();
+    return names;
+}
+
+QString TestLeftoversOnStockServers::secretIn(const QByteArray &body) const
+{
+    if (body.contains(m_digest))
+        return QStringLiteral("the password's digest");
+    if (body.contains(m_identifier))
+        return QStringLiteral("the settings' identifier");
+    if (body.contains(m_membersText))
+        return QStringLiteral("the members' text");
+    if (body.contains("<?php"))
+        return QStringLiteral("PHP code");
+    for (const GatedSite::File &file : m_site.membersFiles) {
+        if (body.contains(file.bytes))
+            return QStringLiteral("the bytes of ") + file.name;
+    }
+    return QString();
+}
+
+QString TestLeftoversOnStockServers::startServer(StockServer server, const QString &folder)
+{
+    if (server == StockServer::ApacheWithoutOverrides) {
+        if (ApacheServer::program().isEmpty()) {
+            QTest::qSkip("Apache with mod_php is not installed", __FILE__, __LINE__);
+            return QString();
+        }
+        m_apache = std::make_unique<ApacheServer>();
+        if (!m_apache->start(folder)) {
+            QTest::qFail(qPrintable(m_apache->errorString()), __FILE__, __LINE__);
+            return QString();
+        }
+        return m_apache->url();
+    }
+    if (NginxServer::program().isEmpty() || PhpFpmServer::program().isEmpty()) {
+        QTest::qSkip("nginx or PHP-FPM is not installed", __FILE__, __LINE__);
+        return QString();
+    }
+    m_fpm = std::make_unique<PhpFpmServer>();
+    m_nginx = std::make_unique<NginxServer>();
+    if (!m_fpm->start() || !m_nginx->startWithPhp(folder, QString(), m_fpm->port())) {
+        QTest::qFail(qPrintable(m_fpm->errorString() + m_nginx->errorString()), __FILE__,
+                     __LINE__);
+        return QString();
+    }
+    return m_nginx->url();
+}
+
+void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication_data()
+{
+    QTest::addColumn<StockServer>("server");
+    QTest::addColumn<Leftover>("leftover");
+    QTest::newRow("Apache, part files") << StockServer::ApacheWithoutOverrides << Leftover::PartFiles;
+    QTest::newRow("Apache, files set aside")
+        << StockServer::ApacheWithoutOverrides << Leftover::AsideFiles;
+    QTest::newRow("nginx, part files") << StockServer::NginxWithPhpFpm << Leftover::PartFiles;
+    QTest::newRow("nginx, files set aside") << StockServer::NginxWithPhpFpm << Leftover::AsideFiles;
+}
+
+void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
+{
+    QFETCH(StockServer, server);
+    QFETCH(Leftover, leftover);
+    const QString www = m_site.www();
+    const QStringList published = publishedFiles();
+    QStringList left;
+    const auto removed = qScopeGuard([&left, &www] {
+        for (const QString &name : qAsConst(left))
+            QFile::remove(www + name);
+    });
+    for (const QString &name : published) {
+        const QString copy = leftover == Leftover::PartFiles ? PartFileNames::part(name)
+                                                             : PartFileNames::aside(name);
+        QVERIFY2(QFile::copy(www + name, www + copy), qPrintable(copy));
+        QVERIFY(QFile::setPermissions(www + copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup
+                                                      | QFileDevice::ReadOther));
+        left << copy;
+    }
+    const QString base = startServer(server, m_site.www());
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] {
+        m_nginx.reset();
+        m_fpm.reset();
+        m_apache.reset();
+    });
+
+    // Every leftover, the gate's own files beside them, and the gate's
+    // folders, where a server that lists folders would name them.
+    QStringList asked = left;
+    for (const QString &name : published) {
+        if (name.startsWith(QLatin1String("zu_protected/")) || name.contains(QLatin1String(".ht")))
+            asked << name;
+    }
+    asked << QStringLiteral("zu_protected/") << QStringLiteral("zu_protected/files/");
+    int refusedScripts = 0;
+    for (const QString &path : qAsConst(asked)) {
+        const CurlReply reply = curlRequest(base, encodedPath(path));
+        QVERIFY2(reply.status != 0, qPrintable(path));
+        const QString secret = secretIn(reply.body);
+        QVERIFY2(secret.isEmpty(), qPrintable(QStringLiteral("%1 (%2): %3")
+                                                  .arg(path)
+                                                  .arg(reply.status)
+                                                  .arg(secret)));
+        if (path.endsWith(QLatin1Char('/'))) {
+            for (const QString &name : published) {
+                const QString inFolder = name.mid(path.size());
+                QVERIFY2(!name.startsWith(path) || inFolder.contains(QLatin1Char('/'))
+                             || !reply.body.contains(inFolder.toUtf8()),
+                         qPrintable(QStringLiteral("%1 lists %2").arg(path, name)));
+            }
+        }
+        // A script that meets itself under a leftover's name stops at once.
+        if (left.contains(path) && path.endsWith(QLatin1String(".php"))) {
+            QVERIFY2(reply.status == 403 && reply.body.isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2 %3")
+                                    .arg(path)
+                                    .arg(reply.status)
+                                    .arg(QString::fromUtf8(reply.body.left(200)))));
+            ++refusedScripts;
+        }
+    }
+    QVERIFY(refusedScripts >= 10);
+}
+
+void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers_data()
+{
+    QTest::addColumn<StockServer>("server");
+    QTest::addColumn<Leftover>("leftover");
+    for (const auto &[name, server] :
+         {std::pair<const char *, StockServer>{"Apache", StockServer::ApacheWithoutOverrides},
+          {"nginx", StockServer::NginxWithPhpFpm}}) {
+        QTest::addRow("%s, part files", name) << server << Leftover::PartFiles;
+        QTest::addRow("%s, files set aside", name) << server << Leftover::AsideFiles;
+        QTest::addRow("%s, part files being sent", name) << server << Leftover::UnfinishedPartFiles;
+    }
+}
+
+// A protected page holding a component of every kind: every PHP file the
+// site publishes (its forms', its shop's, its administration's, the gate's
+// and their settings), left under its part or aside name, answers 403 and
+// nothing; half sent, it shows nothing either (PHP reads the whole file
+// before it runs any of it, and Debian's php.ini shows no error).
+void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
+{
+    QFETCH(StockServer, server);
+    QFETCH(Leftover, leftover);
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                     | QFileDevice::ExeOther));
+    const QString root = folder.path() + QStringLiteral("/site/");
+    QVERIFY(EveryComponentSite::write(root));
+    WebProject site;
+    QVERIFY(site.load(root, false));
+    WebProject::setCurrent(&site);
+    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    site.staticFiles()->rebuild();
+    site.generalSettings()->setAccessPassword(GatedSite::password());
+    site.loadPage(QStringLiteral("index.wpml"), true)->setProtectedPage(true);
+    const QString output = root + QStringLiteral("$distant/");
+    GenerationRun run(&site, output, false);
+    QVERIFY(run.generate());
+
+    // The folders as a publication leaves them on the server: 755.
+    const QFileDevice::Permissions published = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther;
+    QStringList folders{root, output};
+    QDirIterator below(output, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (below.hasNext())
+        folders << below.next();
+    for (const QString &inside : qAsConst(folders))
+        QVERIFY(QFile::setPermissions(inside, published));
+
+    QStringList left;
+    QDirIterator scripts(output, {QStringLiteral("*.php")}, QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (scripts.hasNext()) {
+        const QString name = scripts.next().mid(output.size());
+        const QString copy = leftover == Leftover::AsideFiles ? PartFileNames::aside(name)
+                                                              : PartFileNames::part(name);
+        QByteArray bytes = TestFiles::readText(output + name);
+        if (leftover == Leftover::UnfinishedPartFiles)
+            bytes.truncate(bytes.size() / 2);
+        QVERIFY2(TestFiles::writeText(output + copy, bytes), qPrintable(copy));
+        QVERIFY(QFile::setPermissions(output + copy, QFileDevice::ReadOwner
+                                                         | QFileDevice::WriteOwner
+                                                         | QFileDevice::ReadGroup
+                                                         | QFileDevice::ReadOther));
+        left << copy;
+    }
+    const QString base = startServer(server, output);
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] {
+        m_nginx.reset();
+        m_fpm.reset();
+        m_apache.reset();
+    });
+    for (const QString &path : qAsConst(left)) {
+        const CurlReply reply = curlRequest(base, encodedPath(path));
+        // Half a script may not compile: the server then answers 500.
+        const bool refused = reply.status == 403
+                             || (leftover == Leftover::UnfinishedPartFiles && reply.status == 500);
+        QVERIFY2(refused && reply.body.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 %3")
+                                .arg(path)
+                                .arg(reply.status)
+                                .arg(QString::fromUtf8(reply.body.left(200)))));
+    }
+    // The forms', the shop's, the administration's, the gate's and the
+    // settings among them.
+    for (const char *script : {"zu_protected", "zu_form_post", "zu_market_print_form", "zu_admin",
+                               "htZuGlobalFunction"}) {
+        QVERIFY2(!left.filter(QLatin1String(script)).isEmpty(), script);
+    }
+}
+
+void TestLeftoversOnStockServers::hostingNotesRulesOnApache_data()
+{
+    QTest::addColumn<QString>("allowOverride");
+    QTest::addColumn<QString>("rule");
+    const QString require = hostingNotesBlock(QStringLiteral("<FilesMatch"),
+                                              QStringLiteral("</FilesMatch>"));
+    const QString rewrite = hostingNotesBlock(QStringLiteral("RewriteEngine On"),
+                                              QStringLiteral("RewriteRule"));
+    QTest::newRow("every override") << "All" << require;
+    QTest::newRow("AuthConfig only") << "AuthConfig" << require;
+    QTest::newRow("FileInfo only, mod_rewrite's form") << "FileInfo" << rewrite;
+}
+
+// The rules the hosting notes give for Apache, in the site's own
+// ".htaccess" on a host that allows the overrides named: the pages answer,
+// and the leftovers of a cut publication, under today's names and under
+// those of earlier versions, are refused, PHP or not.
+void TestLeftoversOnStockServers::hostingNotesRulesOnApache()
+{
+    QFETCH(QString, allowOverride);
+    QFETCH(QString, rule);
+    if (ApacheServer::program().isEmpty())
+        QSKIP("Apache with mod_php is not installed");
+    QVERIFY2(rule.count(QLatin1Char('\n')) >= 1, qPrintable(rule));
+    const QString www = m_site.www();
+    QStringList made;
+    const auto removed = qScopeGuard([&made, &www] {
+        for (const QString &name : qAsConst(made))
+            QFile::remove(www + name);
+    });
+    // The access files under the names a server publication gives them,
+    // the owner's rule added to the site's own.
+    for (const QString &name : publishedFiles()) {
+        if (QFileInfo(name).fileName() != QLatin1String("_.htaccess"))
+            continue;
+        const QString active = QString(name).replace(QStringLiteral("_.htaccess"),
+                                                     QStringLiteral(".htaccess"));
+        QVERIFY(QFile::copy(www + name, www + active));
+        made << active;
+    }
+    QFile own(www + QStringLiteral(".htaccess"));
+    QVERIFY(own.open(QIODevice::ReadWrite | QIODevice::Append));
+    QVERIFY(own.write('\n' + rule.toUtf8() + '\n') > 0);
+    own.close();
+    if (!made.contains(QStringLiteral(".htaccess")))
+        made << QStringLiteral(".htaccess");
+    const QString gate = ProtectedPagesGate::gateFileName();
+    const QString digest = ProtectedPagesGate::digestFileName();
+    const QList<QPair<QString, QString>> leftovers{
+        {gate, gate + QStringLiteral(".quillora-part")},
+        {gate, PartFileNames::aside(gate)},
+        {QStringLiteral("index.html"), PartFileNames::part(QStringLiteral("index.html"))},
+        {digest, digest + QStringLiteral(".quillora-old")},
+        {digest, PartFileNames::part(digest)}};
+    for (const auto &[source, left] : leftovers) {
+        QVERIFY(QFile::copy(www + source, www + left));
+        QVERIFY(QFile::setPermissions(www + left, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup
+                                                      | QFileDevice::ReadOther));
+        made << left;
+    }
+    ApacheServer apache;
+    apache.setExtraModules({QStringLiteral("rewrite")});
+    QVERIFY2(apache.start(www, allowOverride), qPrintable(apache.errorString()));
+
+    const CurlReply page = curlRequest(apache.url(), QStringLiteral("index.html"));
+    QVERIFY2(page.status == 200, qPrintable(QString::fromUtf8(apache.errorLog())));
+    for (const auto &[source, left] : leftovers) {
+        const CurlReply reply = curlRequest(apache.url(), encodedPath(left));
+        // Inside the gate's folder a host allowing FileInfo only answers
+        // 500 to the folder's own Require rule.
+        QVERIFY2(reply.status == 403
+                     || (left.startsWith(QLatin1String("zu_protected/")) && reply.status == 500),
+                 qPrintable(QStringLiteral("%1: %2").arg(left).arg(reply.status)));
+        QVERIFY2(secretIn(reply.body).isEmpty(), qPrintable(left));
+    }
+}
+
+void TestLeftoversOnStockServers::privateFolderListsNothing_data()
+{
+    QTest::addColumn<StockServer>("server");
+    QTest::newRow("Apache") << StockServer::ApacheWithoutOverrides;
+    QTest::newRow("nginx") << StockServer::NginxWithPhpFpm;
+}
+
+// The private folder that the site's owner made for the web server's user,
+// as the hosting notes tell, holds the scripts' records: a server that
+// lists folders names none of them, in it or in its sub-folders.
+void TestLeftoversOnStockServers::privateFolderListsNothing()
+{
+    QFETCH(StockServer, server);
+    const QString folder = m_site.www() + QStringLiteral("zu_private_0123456789abcdef0123456789abcdef");
+    QVERIFY(QDir().mkpath(folder));
+    const auto removed = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    const QByteArray path = QFile::encodeName(folder);
+    QVERIFY(::chown(path.constData(), 65534, 65534) == 0);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner));
+    const QString base = startServer(server, m_site.www());
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] {
+        m_nginx.reset();
+        m_fpm.reset();
+        m_apache.reset();
+    });
+    // A wrong password makes the gate count the address's tries.
+    const CurlReply refused = curlRequest(
+        base, QStringLiteral("zu_protected.php?page=trelm_members.html"),
+        {QStringLiteral("--data"), QStringLiteral("zu_password=wrong")});
+    QVERIFY(refused.status != 0);
+
+    const QString name = QFileInfo(folder).fileName() + QLatin1Char('/');
+    QStringList folders{name};
+    QDirIterator inside(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (inside.hasNext())
+        folders << name + inside.next().mid(folder.size() + 1) + QLatin1Char('/');
+    QVERIFY2(folders.size() > 1, "the scripts kept nothing in the private folder");
+    int records = 0;
+    for (const QString &asked : qAsConst(folders)) {
+        const CurlReply reply = curlRequest(base, encodedPath(asked));
+        QVERIFY2(reply.status != 0, qPrintable(asked));
+        const QDir listed(m_site.www() + asked);
+        for (const QString &file : listed.entryList(QDir::Files | QDir::Hidden)) {
+            ++records;
+            QVERIFY2(!reply.body.contains(file.toUtf8()),
+                     qPrintable(QStringLiteral("%1 lists %2").arg(asked, file)));
+        }
+    }
+    QVERIFY(records > 0);
+}
+
+QUILLORA_TEST_MAIN(TestLeftoversOnStockServers)
+#include "tst_leftoversonstockservers.moc"
