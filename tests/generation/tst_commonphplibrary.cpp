@@ -137,7 +137,8 @@ void TestCommonPhpLibrary::defaultHeaderLines()
     QCOMPARE(headerBlock(content), DefaultHeaderLines);
     const QStringList lines = content.split(QLatin1Char('\n'));
     QCOMPARE(lines.at(0), QStringLiteral("<?php"));
-    QCOMPARE(lines.at(3), QStringLiteral("$zuErrorPhpMailReporting=0;"));
+    // After the script's guard, its warnings switch and its two includes.
+    QCOMPARE(lines.at(7), QStringLiteral("$zuErrorPhpMailReporting=0;"));
     QVERIFY(lines.contains(QStringLiteral("$add_headers= \"-f[mail]\";")));
     QVERIFY(content.endsWith(QStringLiteral("}\n?>\n")));
 
@@ -195,7 +196,7 @@ void TestCommonPhpLibrary::mailWarningSwitch()
     CustomConnexionSettings settings;
     settings.setDisablePhpMailWarning(disabled);
     const QStringList lines = CommonPhpLibrary::content(settings).split(QLatin1Char('\n'));
-    QCOMPARE(lines.at(3), QStringLiteral("$zuErrorPhpMailReporting=%1;").arg(disabled ? 1 : 0));
+    QCOMPARE(lines.at(7), QStringLiteral("$zuErrorPhpMailReporting=%1;").arg(disabled ? 1 : 0));
     const QStringList quietLines{"$old_error_reporting =  error_reporting(0);",
                                  "ini_set('display_errors', '0');",
                                  "ini_set('display_startup_errors', '0');",

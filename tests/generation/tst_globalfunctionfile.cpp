@@ -100,7 +100,14 @@ void TestGlobalFunctionFile::content()
     const QString text =
         GlobalFunctionFile::content(QStringLiteral("id\"$1"), webSpaceWith(sql).sqlConfig());
     QVERIFY(text.endsWith(QLatin1Char('\n')));
-    QStringList expected{"<?php", "include_once('zuCommonFunction.php');",
+    QStringList expected{"<?php",
+                         "// A copy a publication cut short left under a part or aside name "
+                         "runs nothing.",
+                         "if (preg_match('/\\.quillora-(?:part|old)\\.php\\z/i', __FILE__)) "
+                         "{ http_response_code(403); exit; }",
+                         "// PHP's own warnings name the site's folders: never part of an answer.",
+                         "if (function_exists('ini_set')) ini_set('display_errors', '0');",
+                         "include_once('zuCommonFunction.php');",
                          "include_once('zuStaticFunction.php');",
                          "include_once('zuErrorFunction.php');",
                          "$zuSpecialIdentifier=\"id\\\"\\$1\";", "$zuIncludeFileId=13;"};

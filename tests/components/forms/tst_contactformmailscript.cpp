@@ -340,7 +340,8 @@ void TestContactFormMailScript::contentWriterWritesTheScript()
     form->php_file_form_post.writeContent(&context, &buffer, form.get());
     const QByteArray written = buffer.data();
     QCOMPARE(written, ContactFormMailScript::scriptText(form.get(), QStringLiteral("en")).toUtf8());
-    QVERIFY(written.startsWith("<?php\ninclude_once('zuCommonFunction.php');\n"));
+    QVERIFY(written.startsWith("<?php\n"));
+    QVERIFY(written.contains("\ninclude_once('zuCommonFunction.php');\n"));
     QVERIFY(written.endsWith("zuFormAnswer((bool)$res,(string)$message_error,'en');\n?>\n"));
     QVERIFY(!written.contains('\r'));
 }
