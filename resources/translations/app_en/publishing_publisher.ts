@@ -64,8 +64,8 @@
             <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
         </message>
         <message>
-            <source>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts, and the comments of a blog kept by SQLite nowhere.</source>
-            <translation>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts, and the comments of a blog kept by SQLite nowhere.</translation>
+            <source>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts; a blog without a MySQL server then keeps no comment and tells its visitors that comments are closed.</source>
+            <translation>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts; a blog without a MySQL server then keeps no comment and tells its visitors that comments are closed.</translation>
         </message>
         <message>
             <source>Where they cannot use that folder either, or where another account of the server took its names first, the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</source>

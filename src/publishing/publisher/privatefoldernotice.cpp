@@ -50,7 +50,8 @@ QString PrivateFolderNotice::notice(VirtualFileSystem &transport, const QString 
          << tr("Where the web server runs as another user than your account and may not write "
                "there, they keep password tries, logins, order marks and the limits of forms, "
                "blogs and orders in the server's temporary folder instead, which the server may "
-               "clear when it restarts, and the comments of a blog kept by SQLite nowhere.")
+               "clear when it restarts; a blog without a MySQL server then keeps no comment and "
+               "tells its visitors that comments are closed.")
          << tr("Where they cannot use that folder either, or where another account of the "
                "server took its names first, the protected pages refuse every login and say "
                "why, and forms, blogs and orders refuse every post, saying that the site cannot "
