@@ -17,7 +17,6 @@
 #include <atomic>
 
 class QIODevice;
-class QUrl;
 struct VFSCurlRequest;
 
 // The transport that reaches a web space by FTP, FTPS (explicit or implicit
@@ -105,7 +104,6 @@ private:
     bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
     // After a failed upload, unless nothing reached the server.
     void removePartFile(const QString &partFile, int code);
-    QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
     // Sets the error of a failed request made for action on the object,
