@@ -875,6 +875,14 @@ bool VFSCurl::setPublishedMode(const QString &path)
     return checkResult(code, Action::SetMode, target, tr("Can't set the mode of %1").arg(path));
 }
 
+int VFSCurl::followedMode(const QString &path)
+{
+    if (!isSftp() || isAborted())
+        return -1;
+    return m_renameSession.followedMode(
+        CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
+}
+
 VirtualFileList VFSCurl::list(const QString &path)
 {
     CURL *handle = easy(m_handle.load());
@@ -911,8 +919,16 @@ VirtualFileList VFSCurl::list(const QString &path)
         bool isFile = parsed.isFile;
         name.prepend(path);
         if (parsed.isLink) {
-            // What a link points at shows in whether it reads as a file.
-            const bool readsAsFile = resourceExists(name);
+            // What a link points at shows in whether it reads as a file
+            // over FTP; over SFTP, where a folder reads as one too, in
+            // whether it opens as a folder. The link is no folder of the
+            // session's.
+            const QString folderKey = CurlRemotePath::folderKey(name + QLatin1Char('/'));
+            const bool known = m_knownFolders.contains(folderKey);
+            const bool readsAsFile =
+                isSftp() ? !resourceExists(name + QLatin1Char('/')) : resourceExists(name);
+            if (!known)
+                m_knownFolders.remove(folderKey);
             isFile = readsAsFile;
             isDir = !readsAsFile;
         }

@@ -73,6 +73,8 @@ public:
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     bool setPublishedMode(const QString &path) override;
+    // Over SFTP only, by a stat of the path over the session of the rename.
+    int followedMode(const QString &path) override;
     bool sendsName(const QString &path) const override;
     void abort() override;
 
