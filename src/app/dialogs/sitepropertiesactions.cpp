@@ -73,7 +73,14 @@ void SitePropertiesActions::editSiteProperties(const QString &page)
     const QString commonMessages = QStringLiteral("zu_common_messages.js");
     const bool passwordChanged = oldSettings.accessPassword() != newSettings.accessPassword();
     bool siteChanged = false;
-    if (!oldLanguages.isEqual(newLanguages)) {
+    // The dialog completes the language list it shows. On a site of one
+    // language the list reaches no page: its completion alone changes
+    // nothing a visitor sees, and leaves every page as it was.
+    SiteLanguageSettings shownLanguages = oldLanguages;
+    if (!oldLanguages.isMultilanguage())
+        shownLanguages.setLanguages(
+            WebSitePropertiesDlg::completedLanguages(oldLanguages.languageCodes()));
+    if (!shownLanguages.isEqual(newLanguages)) {
         siteChanged = true;
         project->touchGlobalResource(commonMessages);
         project->siteMap()->touch();

@@ -41,6 +41,9 @@ public:
     void showSiteTexts(const QString &language);
     void refreshLanguageCombos();
     QStringList listedLanguageCodes() const;
+    // The language list the dialog shows for a site's codes: at least two
+    // where the interface has them, English first among the added.
+    static QStringList completedLanguages(QStringList codes);
 
 public slots:
     void changePage();
@@ -64,7 +67,6 @@ public slots:
     void onEditPasswordChange(const QString &password);
 
 private:
-    static QStringList completedLanguages(QStringList codes);
     void addLanguageItem(const QString &code);
     void fillTextLanguageCombo();
     void fillMessageLanguageCombo();

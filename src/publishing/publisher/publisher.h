@@ -212,6 +212,8 @@ private:
     // What the run found left to the account alone on the server, which
     // refused to change it, and its refusal.
     QStringList m_unreadable;
+    // The published folders that are links to folders others cannot enter.
+    QStringList m_closedLinks;
     QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;

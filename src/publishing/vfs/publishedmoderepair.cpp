@@ -39,6 +39,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     m_repaired.clear();
     m_unreadable.clear();
     m_refusal.clear();
+    m_closedLinks.clear();
     m_modesRefused = false;
     m_unreached.clear();
     m_held.clear();
@@ -85,7 +86,15 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
         for (const VirtualFile &entry : entries) {
             const QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
                                                                          : QString());
-            if (!held.contains(name) || !leftOwnerOnly(entry))
+            if (!held.contains(name))
+                continue;
+            if (entry.isSymLink() && entry.isDir()) {
+                const int mode = m_transport.followedMode(path + name);
+                if (mode >= 0 && (mode & 0001) == 0)
+                    m_closedLinks.append(path + name);
+                continue;
+            }
+            if (!leftOwnerOnly(entry))
                 continue;
             if (m_modesRefused) {
                 m_unreadable.append(path + name);

@@ -46,6 +46,11 @@ public:
     // running as another user cannot read them. With the server's refusal.
     QStringList unreadable() const { return m_unreadable; }
     QString refusal() const { return m_refusal; }
+    // The published folders that are links to folders other users may not
+    // enter (0750, 0700), as far as the transport tells what a link leads
+    // to: a web server running as another user reads nothing below them.
+    // What they lead to is not the site's, and keeps its mode.
+    QStringList closedLinks() const { return m_closedLinks; }
     // The folders that could not be listed, as the transport took them,
     // with the transport's reason.
     QMap<QString, QString> unreached() const { return m_unreached; }
@@ -63,6 +68,7 @@ private:
     QStringList m_repaired;
     QStringList m_unreadable;
     QString m_refusal;
+    QStringList m_closedLinks;
     bool m_modesRefused = false;
     QMap<QString, QString> m_unreached;
 };

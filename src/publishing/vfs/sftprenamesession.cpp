@@ -32,6 +32,9 @@ constexpr char SftpAttributes = 105;
 constexpr char SftpExtended = char(200);
 constexpr quint32 SftpStatusOk = 0;
 constexpr quint32 SftpNoSuchFile = 2;
+constexpr quint32 SftpAttributeSize = 0x1;
+constexpr quint32 SftpAttributeOwner = 0x2;
+constexpr quint32 SftpAttributePermissions = 0x4;
 
 const char SftpReplacingRename[] = "posix-rename@openssh.com";
 
@@ -275,6 +278,46 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
     }
     m_error = firstError;
     return Outcome::Lost;
+}
+
+int SftpRenameSession::followedMode(const QString &path)
+{
+    m_error.clear();
+    if (isInterrupted())
+        return -1;
+    if (!m_channel) {
+        // The session serves the looks whether or not it offers the rename.
+        close();
+        if (!open()) {
+            close();
+            return -1;
+        }
+    }
+    const quint32 id = m_nextId++;
+    QByteArray request;
+    request.append(SftpStat);
+    appendSftpNumber(request, id);
+    appendSftpText(request, sftpServerPath(path));
+    const QByteArray reply = exchange(request, id);
+    if (reply.isEmpty()) {
+        close();
+        return -1;
+    }
+    if (reply.at(0) != SftpAttributes)
+        return -1;
+    // The attributes' flags, then the size and the owner's ids where
+    // flagged, then the permissions.
+    SftpPacketReader reader(reply);
+    reader.skip(5);
+    const quint32 flags = reader.number();
+    if (flags & SftpAttributeSize)
+        reader.skip(8);
+    if (flags & SftpAttributeOwner)
+        reader.skip(8);
+    if (!(flags & SftpAttributePermissions))
+        return -1;
+    const quint32 permissions = reader.number();
+    return reader.failed() ? -1 : int(permissions & 07777);
 }
 
 bool SftpRenameSession::isInterrupted()

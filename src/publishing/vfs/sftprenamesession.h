@@ -9,7 +9,8 @@
 #include <optional>
 
 // OpenSSH's replacing rename ("posix-rename@openssh.com"), which puts a file
-// in the place of another in one step, over an SFTP session of its own.
+// in the place of another in one step, over an SFTP session of its own; the
+// same session looks through links for the modes of what they lead to.
 // libcurl's SFTP rename only renames onto a free name, so that a
 // replacement made of its commands has a moment without the file.
 //
@@ -52,6 +53,10 @@ public:
     // the login's folder.
     Outcome rename(const QString &from, const QString &to);
     void close();
+    // The mode of what path names, a link followed (the stat libcurl's
+    // listings, which show a link's own mode, do not make); -1 where the
+    // server does not tell or no session could be made.
+    int followedMode(const QString &path);
     // Ends the call under way, or the next one, as Lost.
     void interrupt();
 

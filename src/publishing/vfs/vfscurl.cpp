@@ -5,11 +5,13 @@
 #include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/curlremotepath.h"
+#include "publishing/vfs/curlrequesturl.h"
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
+#include "publishing/vfs/sftpspaceanswer.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
 
@@ -19,7 +21,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QUrl>
 #include <QtDebug>
@@ -154,7 +155,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
     VFSCurlRequest::installCallbacks(handle);
 
-    CurlProxySetup::apply(handle, buildUrl(QString()));
+    CurlProxySetup::apply(handle, CurlRequestUrl::of(info, QString()));
 
     if (info.protocol == TransferProtocol::CurlFtp) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
@@ -206,48 +207,6 @@ void VFSCurl::abort()
     m_tls.setClosingGracefully(false);
 }
 
-QUrl VFSCurl::buildUrl(const QString &path) const
-{
-    const VFSConnectionInfo info = connectionInfo();
-    QUrl url;
-    switch (info.protocol) {
-    case TransferProtocol::CurlFtp:
-    case TransferProtocol::ExplicitFtps:
-        url.setScheme(QStringLiteral("ftp"));
-        break;
-    case TransferProtocol::ImplicitFtps:
-        url.setScheme(QStringLiteral("ftps"));
-        break;
-    case TransferProtocol::Sftp:
-        url.setScheme(QStringLiteral("sftp"));
-        break;
-    default:
-        break;
-    }
-    url.setHost(info.host);
-    // No port given: the scheme's own.
-    if (info.port != 0)
-        url.setPort(info.port);
-    // Decoded mode: a "%" in a password or a file name is a character, not an escape.
-    url.setUserName(info.login, QUrl::DecodedMode);
-    url.setPassword(info.password, QUrl::DecodedMode);
-
-    // The library reads an FTP path after the first "/" from the login's
-    // folder, and one starting with a second "/" from the root; an SFTP path
-    // from the root, and one starting with "/~/" from the login's folder.
-    QString urlPath = path;
-    while (urlPath.contains(QLatin1String("//")))
-        urlPath.replace(QLatin1String("//"), QLatin1String("/"));
-    urlPath = CurlRemotePath::belowLogin(urlPath);
-    const bool absolute = urlPath.startsWith(QLatin1Char('/'));
-    if (info.protocol == TransferProtocol::Sftp)
-        urlPath.prepend(absolute ? QString() : QStringLiteral("/~/"));
-    else
-        urlPath.prepend(QLatin1Char('/'));
-    url.setPath(urlPath, QUrl::DecodedMode);
-    return url;
-}
-
 int VFSCurl::runRequest(VFSCurlRequest &request)
 {
     m_trust.setRefusedHostKey(UntrustedServer());
@@ -267,8 +226,9 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // final look at the path fails a command that succeeded.
     const bool isCommand = request.kind == VFSCurlRequest::Remove
                            || request.kind == VFSCurlRequest::MakeDirectory;
-    const QUrl url = buildUrl(isCommand ? CurlRemotePath::folderOf(request.remotePath)
-                                        : request.remotePath);
+    const QUrl url = CurlRequestUrl::of(
+        connectionInfo(),
+        isCommand ? CurlRemotePath::folderOf(request.remotePath) : request.remotePath);
     const bool isPut = request.kind == VFSCurlRequest::Put;
     const bool receives = request.kind == VFSCurlRequest::Get
                           || request.kind == VFSCurlRequest::List;
@@ -479,14 +439,12 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
     const auto keepLine = [](char *data, size_t size, size_t count, void *userData) -> size_t {
         auto *request = static_cast<VFSCurlRequest *>(userData);
         const size_t bytes = size * count;
-        // A statvfs answer is a dozen short lines.
-        if (request && request->device && request->device->size() + qint64(bytes) <= 4096)
+        if (request && request->device
+            && request->device->size() + qint64(bytes) <= SftpSpaceAnswer::MaximumBytes)
             request->device->write(data, qint64(bytes));
         return bytes;
     };
-    const QString folder = path.isEmpty() ? QStringLiteral(".") : path;
-    const QByteArray command =
-        (QStringLiteral("statvfs ") + CurlRemotePath::sftpQuoted(folder)).toUtf8();
+    const QByteArray command = SftpSpaceAnswer::command(path);
     curl_slist *quote = curl_slist_append(nullptr, command.constData());
     curl_easy_setopt(handle, CURLOPT_QUOTE, quote);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION,
@@ -500,16 +458,7 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
     buffer.close();
     if (code != CURLE_OK && code != CURLE_REMOTE_FILE_NOT_FOUND)
         return -1;
-    const auto field = [&lines](const char *name) -> qint64 {
-        const QRegularExpression line(QStringLiteral("(^|\\n)%1: (\\d+)").arg(QLatin1String(name)));
-        const QRegularExpressionMatch match = line.match(QString::fromLatin1(lines));
-        return match.hasMatch() ? match.captured(2).toLongLong() : -1;
-    };
-    const qint64 available = field("f_bavail");
-    const qint64 blockSize = field("f_frsize");
-    if (available < 0 || blockSize <= 0)
-        return -1;
-    return available * blockSize;
+    return SftpSpaceAnswer::bytesAvailable(lines);
 }
 
 bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
@@ -926,6 +875,14 @@ bool VFSCurl::setPublishedMode(const QString &path)
     return checkResult(code, Action::SetMode, target, tr("Can't set the mode of %1").arg(path));
 }
 
+int VFSCurl::followedMode(const QString &path)
+{
+    if (!isSftp() || isAborted())
+        return -1;
+    return m_renameSession.followedMode(
+        CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
+}
+
 VirtualFileList VFSCurl::list(const QString &path)
 {
     CURL *handle = easy(m_handle.load());
@@ -962,8 +919,16 @@ VirtualFileList VFSCurl::list(const QString &path)
         bool isFile = parsed.isFile;
         name.prepend(path);
         if (parsed.isLink) {
-            // What a link points at shows in whether it reads as a file.
-            const bool readsAsFile = resourceExists(name);
+            // What a link points at shows in whether it reads as a file
+            // over FTP; over SFTP, where a folder reads as one too, in
+            // whether it opens as a folder. The link is no folder of the
+            // session's.
+            const QString folderKey = CurlRemotePath::folderKey(name + QLatin1Char('/'));
+            const bool known = m_knownFolders.contains(folderKey);
+            const bool readsAsFile =
+                isSftp() ? !resourceExists(name + QLatin1Char('/')) : resourceExists(name);
+            if (!known)
+                m_knownFolders.remove(folderKey);
             isFile = readsAsFile;
             isDir = !readsAsFile;
         }

@@ -17,7 +17,6 @@
 #include <atomic>
 
 class QIODevice;
-class QUrl;
 struct VFSCurlRequest;
 
 // The transport that reaches a web space by FTP, FTPS (explicit or implicit
@@ -74,6 +73,8 @@ public:
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     bool setPublishedMode(const QString &path) override;
+    // Over SFTP only, by a stat of the path over the session of the rename.
+    int followedMode(const QString &path) override;
     bool sendsName(const QString &path) const override;
     void abort() override;
 
@@ -105,7 +106,6 @@ private:
     bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
     // After a failed upload, unless nothing reached the server.
     void removePartFile(const QString &partFile, int code);
-    QUrl buildUrl(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
     // Sets the error of a failed request made for action on the object,

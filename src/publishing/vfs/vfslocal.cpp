@@ -126,6 +126,14 @@ bool VFSLocal::setPublishedMode(const QString &path)
     return false;
 }
 
+int VFSLocal::followedMode(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(QDir::cleanPath(path)).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 07777);
+}
+
 bool VFSLocal::resourceExists(const QString &path)
 {
     clearError();

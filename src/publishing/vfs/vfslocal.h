@@ -35,6 +35,7 @@ public:
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     bool setPublishedMode(const QString &path) override;
+    int followedMode(const QString &path) override;
     void abort() override;
 
     // Creates the folder with every missing parent; an existing folder succeeds.

@@ -69,6 +69,11 @@ bool VirtualFileSystem::serverGivesPublishedModes() const
     return false;
 }
 
+int VirtualFileSystem::followedMode(const QString &)
+{
+    return -1;
+}
+
 bool VirtualFileSystem::sendsName(const QString &path) const
 {
     return !path.contains(QChar(0));

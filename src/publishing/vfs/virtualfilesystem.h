@@ -84,6 +84,10 @@ public:
     // transport found by looking at them: runs onto such a server leave no
     // file to its owner alone. False when the transport did not look.
     virtual bool serverGivesPublishedModes() const;
+    // The mode of what path names, a link followed to what it leads to (a
+    // listing shows the link's own); -1 where the transport cannot tell,
+    // as over FTP, whose listings show only the link.
+    virtual int followedMode(const QString &path);
     // Whether the transport can name path to the server at all: no null
     // character, and on some transports no other control character.
     virtual bool sendsName(const QString &path) const;

@@ -6,6 +6,7 @@
 #include "model/settings/usersettings.h"
 #include "app/themes/webthemeeditor.h"
 #include "app/dialogs/websitepropertiesdlg.h"
+#include "core/language/languagesupport.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "model/site/trelmdatageneric.h"
 #include "editor/framework/trelmmodulegeneric.h"
@@ -1030,13 +1031,24 @@ void tst_MainWindowPublishing::siteProperties_data()
     QTest::addColumn<bool>("messagesRenewed");
     QTest::addColumn<bool>("siteMapRenewed");
     QTest::addColumn<int>("pagesSaved");
+    // The program's interface languages, which complete the site's list.
+    QTest::addColumn<QStringList>("interfaceLanguages");
+    QTest::addColumn<QStringList>("siteLanguages");
     // OK alone changes nothing: no page is saved again, so the next
     // publication sends none of them.
-    QTest::newRow("OK alone") << QString() << QString() << false << false << false << 0;
+    QTest::newRow("OK alone") << QString() << QString() << false << false << false << 0
+                              << QStringList() << QStringList();
+    // The site, of one language, lists none: the dialog completes the list,
+    // which is kept, and no page sees it.
+    QTest::newRow("OK alone, list completed")
+        << QString() << QString() << false << false << false << 0
+        << QStringList{"fr", "en", "de"} << QStringList{"en", "fr"};
     QTest::newRow("password") << "edit_protection_password"
-                              << "secret" << true << false << false << 2;
+                              << "secret" << true << false << false << 2 << QStringList()
+                              << QStringList();
     QTest::newRow("languages") << "list_languages"
-                               << "en,fr" << true << true << true << 2;
+                               << "en,fr" << true << true << true << 2 << QStringList()
+                               << QStringList{"en", "fr"};
 }
 
 void tst_MainWindowPublishing::siteProperties()
@@ -1047,10 +1059,17 @@ void tst_MainWindowPublishing::siteProperties()
     QFETCH(bool, messagesRenewed);
     QFETCH(bool, siteMapRenewed);
     QFETCH(int, pagesSaved);
+    QFETCH(QStringList, interfaceLanguages);
+    QFETCH(QStringList, siteLanguages);
+    const QStringList previousLanguages = LanguageSupport::availableLanguages();
+    LanguageSupport::setAvailableLanguages(interfaceLanguages);
+    const auto restoreLanguages = qScopeGuard(
+        [&previousLanguages] { LanguageSupport::setAvailableLanguages(previousLanguages); });
     useWebSpace(Host::Custom);
     MainWindow window;
     QVERIFY(openSite(window));
     WebProject *project = WebProject::current();
+    QVERIFY(project->languageSettings().languageCodes().isEmpty());
     GenerationResource *messages = project->globalResource("zu_common_messages.js");
     QVERIFY(messages);
     const QString messagesId = messages->modificationId();
@@ -1062,6 +1081,11 @@ void tst_MainWindowPublishing::siteProperties()
     driver.handler = [&](QDialog *dialog) {
         if (!qobject_cast<WebSitePropertiesDlg *>(dialog))
             return false;
+        // Without a field, any widget would answer to the empty name.
+        if (field.isEmpty()) {
+            dialog->accept();
+            return true;
+        }
         if (auto *edit = dialog->findChild<QLineEdit *>(field))
             edit->setText(value);
         if (auto *list = dialog->findChild<QTreeWidget *>(field)) {
@@ -1080,6 +1104,7 @@ void tst_MainWindowPublishing::siteProperties()
     QCOMPARE(messages->modificationId() != messagesId, messagesRenewed);
     QCOMPARE(project->siteMap()->modificationId() != siteMapId, siteMapRenewed);
     QCOMPARE(rewrittenPages(pagesBefore, pageFiles(siteRoot())), pagesSaved);
+    QCOMPARE(project->languageSettings().languageCodes(), siteLanguages);
 }
 
 void tst_MainWindowPublishing::stockSavesEachChangedPageOnce()

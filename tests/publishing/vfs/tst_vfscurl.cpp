@@ -78,6 +78,8 @@ private slots:
     void binaryTypeIsSetBeforeTheFirstDataConnection();
     void listing_data() { addProtocolRows(); }
     void listing();
+    void linksListAsWhatTheyLeadTo_data() { addProtocolRows(); }
+    void linksListAsWhatTheyLeadTo();
     void listingPastItsBoundFails_data() { addProtocolRows(); }
     void listingPastItsBoundFails();
     void removeFolderWithLink_data() { addProtocolRows(); }
@@ -835,6 +837,49 @@ void TestVfsCurl::listing()
     QVERIFY2(vfs->errorString().startsWith(
                  QStringLiteral("127.0.0.1 refused to list the folder site/missing/ (\"")),
              qPrintable(vfs->errorString()));
+}
+
+// A link in a listing is a folder or a file as what it leads to is, and
+// stays a link. Over SFTP the transport also tells the mode of what it
+// leads to, which an FTP listing does not show.
+void TestVfsCurl::linksListAsWhatTheyLeadTo()
+{
+    QFETCH(int, protocol);
+    QVERIFY(QDir().mkpath(sitePath("photos")));
+    QVERIFY(TestFiles::writeText(sitePath("page.html"), "12345"));
+    QVERIFY(QFile::link(QStringLiteral("photos"), sitePath("album")));
+    QVERIFY(QFile::link(QStringLiteral("page.html"), sitePath("home.html")));
+    giveSiteToAccount();
+    QVERIFY(::chmod(QFile::encodeName(sitePath("photos")).constData(), 0750) == 0);
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    const VirtualFileList entries = vfs->list(QStringLiteral("/site/"));
+    QCOMPARE(vfs->errorCode(), -1);
+    QMap<QString, VirtualFile> byName;
+    for (const VirtualFile &entry : entries)
+        byName.insert(entry.name(), entry);
+    QCOMPARE(byName.keys(), (QStringList{QStringLiteral("/site/album/"),
+                                         QStringLiteral("/site/home.html"),
+                                         QStringLiteral("/site/page.html"),
+                                         QStringLiteral("/site/photos/")}));
+    const VirtualFile album = byName.value(QStringLiteral("/site/album/"));
+    QVERIFY(album.isSymLink());
+    QVERIFY(album.isDir());
+    QVERIFY(!album.isFile());
+    const VirtualFile home = byName.value(QStringLiteral("/site/home.html"));
+    QVERIFY(home.isSymLink());
+    QVERIFY(home.isFile());
+    QVERIFY(!home.isDir());
+
+    const bool sftp = protocol == 4;
+    QCOMPARE(vfs->followedMode(QStringLiteral("/site/album/")), sftp ? 0750 : -1);
+    QCOMPARE(vfs->followedMode(QStringLiteral("/site/home.html")), sftp ? 0644 : -1);
+    QCOMPARE(vfs->followedMode(QStringLiteral("/site/missing/")), -1);
+    // The transport still makes and finds folders below the link.
+    QVERIFY2(vfs->putData("x", QStringLiteral("/site/album/new/x.html"), true),
+             qPrintable(vfs->errorString()));
+    QVERIFY(QFileInfo::exists(sitePath("photos/new/x.html")));
 }
 
 // A folder of more entries than a listing may hold, on the real servers:

@@ -1,0 +1,152 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/othersreading.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testprogram.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+using OthersReading::modeOf;
+using Target = PublishSite::Target;
+
+} // namespace
+
+// A published folder that is a link, on the server or in the local folder,
+// to a folder of the owner's: the site's "x" leads to "photos", beside the
+// site. The run sends into it as into any folder, and a web server running
+// as another user reads what it holds only where it may enter the folder
+// the link leads to.
+class TestLinkedPublishedFolders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void closedLinkedFolderIsTold_data();
+    void closedLinkedFolderIsTold();
+
+private:
+    // The folder the site is published into, as this computer sees it.
+    QString siteFolder(Target target) const;
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    // As OpenSSH comes: modes may be set, the umask is the account's.
+    SshServer m_ssh;
+};
+
+void TestLinkedPublishedFolders::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path())
+                                                    | QFileDevice::ExeOther | QFileDevice::ReadOther));
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::Confined),
+             qPrintable(m_ssh.errorString()));
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+}
+
+void TestLinkedPublishedFolders::cleanupTestCase()
+{
+    m_ssh.stop();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+}
+
+QString TestLinkedPublishedFolders::siteFolder(Target target) const
+{
+    return target == Target::Folder ? m_dir.filePath("www/") : m_account.rootPath() + "/site/";
+}
+
+void TestLinkedPublishedFolders::closedLinkedFolderIsTold_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<int>("linkedMode");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("SFTP, link to 0750") << Target::Sftp << 0750 << true;
+    QTest::newRow("SFTP, link to 0700") << Target::Sftp << 0700 << true;
+    QTest::newRow("SFTP, link to 0755") << Target::Sftp << 0755 << false;
+    QTest::newRow("folder, link to 0750") << Target::Folder << 0750 << true;
+    // Others may pass through, and a web server reads the files it is named.
+    QTest::newRow("folder, link to 0711") << Target::Folder << 0711 << false;
+}
+
+// A link to a folder other users may not enter leaves what the run sent
+// into it unreadable to a web server: the run's end, and the next one's
+// with nothing to send, is no success and names the folder. The folder the
+// link leads to is not the site's and keeps its mode.
+void TestLinkedPublishedFolders::closedLinkedFolderIsTold()
+{
+    QFETCH(Target, target);
+    QFETCH(int, linkedMode);
+    QFETCH(bool, told);
+    const QString site = siteFolder(target);
+    const QString photos = QFileInfo(site + "../photos").absoluteFilePath();
+    QDir(site).removeRecursively();
+    QDir(photos).removeRecursively();
+    if (target == Target::Folder) {
+        QVERIFY(QDir().mkpath(site));
+        QVERIFY(QDir().mkpath(photos));
+    } else {
+        QVERIFY(!m_account.makeFolder("site").isEmpty());
+        QVERIFY(!m_account.makeFolder("photos").isEmpty());
+    }
+    QVERIFY(QFile::setPermissions(site, QFile::permissions(site) | QFileDevice::ExeOther
+                                            | QFileDevice::ReadOther));
+    // Relative, so that it leads to the same folder inside the server's
+    // confinement.
+    QVERIFY(QFile::link(QStringLiteral("../photos"), site + "x"));
+    QVERIFY(::chmod(QFile::encodeName(photos).constData(), mode_t(linkedMode)) == 0);
+
+    PublishSite published;
+    PublisherInformations info = published.informations(target, site, m_ssh.port(),
+                                                        m_account.name(), m_account.password());
+    for (const int run : {1, 2}) {
+        Publisher publisher(nullptr, &info);
+        publisher.prepareRun();
+        const bool completed = publisher.completeRun();
+        const QString error = publisher.lastError();
+        if (!told) {
+            QVERIFY2(completed, qPrintable(error));
+            QCOMPARE(publisher.status(),
+                     int(run == 1 ? Publisher::Published : Publisher::NothingToPublish));
+        } else {
+            QVERIFY(!completed);
+            QCOMPARE(publisher.status(), int(Publisher::Failed));
+            QVERIFY2(error.startsWith(QStringLiteral("A web server will not be able to read ")),
+                     qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral(": x/")), qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("links")), qPrintable(error));
+            // Nothing else is named: the files the run sent have their modes.
+            QVERIFY2(!error.contains(QStringLiteral("deep.html")), qPrintable(error));
+        }
+        // The files went through the link all the same, and go only once.
+        QVERIFY(QFileInfo::exists(photos + "/y/deep.html"));
+        QVERIFY(QFileInfo(site + "x").isSymLink());
+        QCOMPARE(int(modeOf(photos)), linkedMode);
+        if (run == 2)
+            QCOMPARE(publisher.transfers().size(), 0);
+    }
+}
+
+QUILLORA_TEST_MAIN(TestLinkedPublishedFolders)
+#include "tst_linkedpublishedfolders.moc"
