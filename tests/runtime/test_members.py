@@ -218,10 +218,11 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
 
 class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
     """The same site published into sub-folders whose names a browser
-    encodes, or keeps as they are, in its addresses."""
+    encodes, or keeps as they are, in its addresses; two of them hold a
+    ";", which no cookie's path can hold."""
     fixture = 'members'
     publish = True
-    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9']
+    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9', 'a;b', 'a;c']
 
     @classmethod
     def setUpClass(cls):
@@ -245,22 +246,55 @@ class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
         shutil.rmtree(cls.root, ignore_errors=True)
         cls.site.close()
 
+    def folder_address(self, folder):
+        """The folder's address as a link to it reads: a browser keeps a
+        ";" as it is."""
+        return self.base + urllib.parse.quote(folder, safe=';') + '/'
+
     def test_members_stay_logged_in(self):
         for folder in self.FOLDERS:
             with self.subTest(folder=folder):
                 self.new_visitor()
-                page = self.base + urllib.parse.quote(folder) + '/' + PAGES['fr']
+                page = self.folder_address(folder) + PAGES['fr']
                 self.log_in(page, 'fr')
                 # The next visit needs no password, by the gate's address,
                 # the page's own or the menu.
-                self.driver.get(self.base + urllib.parse.quote(folder)
-                                + '/zu_protected.php?page=' + PAGES['fr'])
+                self.driver.get(self.folder_address(folder)
+                                + 'zu_protected.php?page=' + PAGES['fr'])
                 self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
                 self.driver.get(page)
                 self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
-                self.driver.get(self.base + urllib.parse.quote(folder) + '/index.html')
+                self.driver.get(self.folder_address(folder) + 'index.html')
                 self.entry('Membres').click()
                 self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+
+    def test_a_login_opens_no_other_site(self):
+        # The login of "a;b" reaches every folder of the host: the sites
+        # beside it still ask for their own password, and a login on one
+        # of them leaves that of "a;b" as it was.
+        self.new_visitor()
+        self.log_in(self.folder_address('a;b') + PAGES['fr'], 'fr')
+        tokens = [cookie['value'] for cookie in self.driver.get_cookies()
+                  if cookie['name'].startswith('zu_protected_session')]
+        self.assertEqual(len(tokens), 1)
+        for sibling in ('a;c', 'mon club'):
+            with self.subTest(sibling=sibling):
+                self.driver.get(self.folder_address(sibling) + PAGES['fr'])
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+                # The token, under any name the sibling's gate may read.
+                gate = (urllib.parse.quote(sibling, safe=';') + '/zu_protected.php?page='
+                        + PAGES['fr'])
+                for name in [cookie['name'] for cookie in self.driver.get_cookies()
+                             if cookie['name'].startswith('zu_protected_session')] + [
+                                 'zu_protected_session']:
+                    status, headers, body = request(self.base, gate,
+                                                    cookie=name + '=' + tokens[0])
+                    self.assertEqual(status, 303, name)
+                    self.assertIn(('Location', PAGES['fr']), headers)
+                    self.assertNotIn(MEMBERS_TEXT['fr'].encode(), body)
+        self.log_in(self.folder_address('a;c') + PAGES['fr'], 'fr')
+        self.driver.get(self.folder_address('a;b') + PAGES['fr'])
+        self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
 
 
 def start_nginx_fpm(folder, *settings):
