@@ -11,6 +11,7 @@ language), "membres" with a text of each language and a picture of its
 own; site password "secret"."""
 
 import http.client
+import json
 import os
 import shutil
 import socket
@@ -23,7 +24,7 @@ import urllib.parse
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_accessibility import axe_serious
+from test_accessibility import NU_CHECKER, SPECIFIED, axe_serious, installed
 
 MEMBERS_TEXT = {'fr': 'Texte des membres', 'en': 'Members text'}
 LOG_OUT = {'fr': 'Se d\u00e9connecter', 'en': 'Log out'}
@@ -205,6 +206,59 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
                 # Back shows the prompt, not what the browser saw before.
                 self.driver.back()
                 self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+
+    def test_axe_finds_nothing_serious_on_the_prompt_and_the_page(self):
+        # The prompt as it opens, after a refused try (its alert shown),
+        # and the members' page with its "Log out" control.
+        for language, page in sorted(PAGES.items()):
+            self.new_visitor()
+            self.site.clear_private('gate')
+            with self.subTest(language=language, state='prompt'):
+                self.driver.get(self.url(page))
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                self.assertEqual(axe_serious(self), [])
+            with self.subTest(language=language, state='refused'):
+                self.element('input.zuInputPassword').send_keys('not the password\n')
+                self.wait_for('var c = document.getElementById("zu-dialog-content");'
+                              ' return !!c && c.getAttribute("role") === "alert"'
+                              ' && c.textContent.length > 0'
+                              ' && zuJSQuery("#zu-dialog-main").is(":visible")')
+                self.assertEqual(axe_serious(self), [])
+            self.site.clear_private('gate')
+            with self.subTest(language=language, state='member'):
+                self.log_in(self.url(page), language)
+                self.assertEqual(axe_serious(self), [])
+        self.site.clear_private('gate')
+
+    def test_nu_checker_finds_no_error_on_the_prompt_and_the_page(self):
+        # The prompts as published, and the pages the gate answers a right
+        # password with, as served.
+        folder = tempfile.mkdtemp(prefix='quillora-shown-')
+        try:
+            files = []
+            for language, page in sorted(PAGES.items()):
+                files.append(os.path.join(self.site.output, page))
+                status, headers, body = request(self.base, 'zu_protected.php?page=' + page,
+                                                b'zu_password=secret')
+                self.assertEqual(status, 200)
+                self.assertIn(LOG_OUT[language].encode(), body)
+                files.append(os.path.join(folder, 'shown_' + page))
+                with open(files[-1], 'wb') as shown:
+                    shown.write(body)
+            done = subprocess.run(['java', '-jar', installed(NU_CHECKER), '--errors-only',
+                                   '--format', 'json'] + files,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  universal_newlines=True, timeout=240)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+            self.site.clear_private('gate')
+        report = json.loads(done.stderr or done.stdout)
+        errors = ['%s:%s: %s' % (os.path.basename(message.get('url', '')),
+                                 message.get('lastLine'), message.get('message'))
+                  for message in report['messages']
+                  if message.get('type') in ('error', 'non-document-error')
+                  and not message.get('message', '').startswith(SPECIFIED)]
+        self.assertEqual(errors, [])
 
     def test_the_prompt_leads_home_in_its_language(self):
         for language, home in [('fr', '/index.html'), ('en', '/index_en.html')]:
