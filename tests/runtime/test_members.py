@@ -260,6 +260,24 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
                   and not message.get('message', '').startswith(SPECIFIED)]
         self.assertEqual(errors, [])
 
+    def test_the_prompt_keeps_the_menu(self):
+        # A visitor without the password goes on from the prompt through
+        # the page's own menu: home, or the other language's prompt.
+        steps = [('fr', 'Accueil', '/index.html'), ('fr', 'English', '/' + PAGES['en']),
+                 ('en', 'Home', '/index_en.html'), ('en', 'Fran\u00e7ais', '/' + PAGES['fr'])]
+        for language, label, address in steps:
+            with self.subTest(language=language, entry=label):
+                self.driver.get(self.url(PAGES[language]))
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                self.entry(label).click()
+                self.wait_for('return location.pathname === arguments[0]'
+                              ' && document.readyState === "complete"',
+                              browser.LOAD_TIMEOUT, address)
+                if address != '/' + PAGES[language] and address.startswith('/trelm_membres'):
+                    other = 'en' if language == 'fr' else 'fr'
+                    self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[other])
+                    self.assertEqual(self.js('return document.documentElement.lang'), other)
+
     def test_the_prompt_leads_home_in_its_language(self):
         for language, home in [('fr', '/index.html'), ('en', '/index_en.html')]:
             with self.subTest(language=language):
