@@ -44,32 +44,57 @@ function zuGateParameter($name)
     return isset($_GET[$name]) && is_string($_GET[$name]) ? $_GET[$name] : '';
 }
 
+// The folder of this script, as the server names it: decoded ("/a;b/").
+function zuGateFolder()
+{
+    $script = str_replace('\\', '/', (string)$_SERVER['SCRIPT_NAME']);
+    $folder = substr($script, 0, strrpos($script, '/') + 1);
+    return $folder === '' ? '/' : $folder;
+}
+
 // The folder of this script as the visitor's browser names it, which is
 // what a browser compares a cookie's path with: the address it asked for,
 // each segment encoded as it sent it ("/mon%20club/", "/a,b/"), when that
 // address is this script's; else the script's folder encoded segment by
-// segment.
+// segment. A ";" ends a cookie's attribute, so a folder whose name holds
+// one gets its nearest ancestor that holds none: the login's cookie then
+// reaches the other folders under it too, under a name of this site's own.
 function zuGateCookiePath()
 {
-    $script = str_replace('\\', '/', (string)$_SERVER['SCRIPT_NAME']);
-    $folder = substr($script, 0, strrpos($script, '/') + 1);
+    $folder = zuGateFolder();
     $asked = isset($_SERVER['REQUEST_URI']) ? (string)$_SERVER['REQUEST_URI'] : '';
     $cut = strpos($asked, '?');
     if ($cut !== false)
         $asked = substr($asked, 0, $cut);
     $askedFolder = substr($asked, 0, strrpos($asked, '/') + 1);
-    if ($askedFolder !== '' && $askedFolder[0] === '/' && rawurldecode($askedFolder) === $folder
-        && preg_match('/\A[\x21-\x3a\x3c-\x7e]+\z/', $askedFolder) === 1)
-        return $askedFolder;
-    $folder = $folder === '' ? '/' : $folder;
-    return implode('/', array_map('rawurlencode', explode('/', $folder)));
+    if ($askedFolder === '' || $askedFolder[0] !== '/' || rawurldecode($askedFolder) !== $folder
+        || preg_match('/\A[\x21-\x7e]+\z/', $askedFolder) !== 1)
+        $askedFolder = implode('/', array_map('rawurlencode', explode('/', $folder)));
+    $path = '';
+    foreach (array_slice(explode('/', $askedFolder), 0, -1) as $segment) {
+        if (strpos(rawurldecode($segment), ';') !== false)
+            break;
+        $path .= $segment . '/';
+    }
+    return $path;
+}
+
+// The login's cookie: a site whose cookie reaches past its own folder
+// names it after the folder, so that it neither takes the place of
+// another site's login nor stands in for it.
+function zuGateCookieName()
+{
+    $folder = zuGateFolder();
+    if (strpos($folder, ';') === false)
+        return ZU_GATE_COOKIE;
+    return ZU_GATE_COOKIE . '_' . substr(hash('sha256', $folder), 0, 16);
 }
 
 // The cookie is written by hand: setcookie() refuses a path that holds a
 // comma, which browsers take as it is.
 function zuGateSetCookie($value, $expires)
 {
-    $cookie = ZU_GATE_COOKIE . '=' . ($value === '' ? 'deleted' : rawurlencode($value));
+    $cookie = zuGateCookieName() . '=' . ($value === '' ? 'deleted' : rawurlencode($value));
     if ($expires > 0)
         $cookie .= '; expires=' . gmdate('D, d M Y H:i:s', $expires) . ' GMT; Max-Age=0';
     $cookie .= '; path=' . zuGateCookiePath() . '; HttpOnly; SameSite=Lax';
@@ -107,8 +132,8 @@ function zuGateKey()
 function zuGateSession()
 {
     global $zuDigest;
-    $token = isset($_COOKIE[ZU_GATE_COOKIE]) && is_string($_COOKIE[ZU_GATE_COOKIE])
-        ? $_COOKIE[ZU_GATE_COOKIE] : '';
+    $name = zuGateCookieName();
+    $token = isset($_COOKIE[$name]) && is_string($_COOKIE[$name]) ? $_COOKIE[$name] : '';
     if ($zuDigest === ''
         || !preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
         || intval($parts[1]) <= time())

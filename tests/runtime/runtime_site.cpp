@@ -1592,7 +1592,8 @@ void buildLanguageSwitch(SiteFolder &site)
 // A members' page behind the site password "secret", French first and
 // English second: "index" and "membres" both carry a menu (home, members,
 // the other language); "membres" holds a text of each language and a
-// picture of its own ("members.png").
+// picture of its own ("members.png"). Each page has a title in each
+// language, as a site that is done has.
 void buildMembers(SiteFolder &site)
 {
     site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
@@ -1604,8 +1605,10 @@ void buildMembers(SiteFolder &site)
     const QMap<QString, QStringList> labels{{"fr", {"Accueil", "Membres", "English"}},
                                            {"en", {"Home", "Members", "Fran\u00e7ais"}}};
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Accueil"}, {"en", "Home"}});
     addMenu(home, QRect(20, 20, 400, 30), false, menu, labels);
     WebPageData *members = site.addPage(QStringLiteral("membres.wpml"));
+    setPageTexts(members, {{"fr", "Membres"}, {"en", "Members"}});
     members->setProtectedPage(true);
     addMenu(members, QRect(20, 20, 400, 30), false, menu, labels);
     auto *text = SiteFolder::addComponent<TrelmDataRichText>(members, QRect(20, 80, 300, 40));

@@ -11,6 +11,7 @@ language), "membres" with a text of each language and a picture of its
 own; site password "secret"."""
 
 import http.client
+import json
 import os
 import shutil
 import socket
@@ -23,7 +24,7 @@ import urllib.parse
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_accessibility import axe_serious
+from test_accessibility import NU_CHECKER, SPECIFIED, axe_serious, installed
 
 MEMBERS_TEXT = {'fr': 'Texte des membres', 'en': 'Members text'}
 LOG_OUT = {'fr': 'Se d\u00e9connecter', 'en': 'Log out'}
@@ -206,6 +207,77 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
                 self.driver.back()
                 self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
 
+    def test_axe_finds_nothing_serious_on_the_prompt_and_the_page(self):
+        # The prompt as it opens, after a refused try (its alert shown),
+        # and the members' page with its "Log out" control.
+        for language, page in sorted(PAGES.items()):
+            self.new_visitor()
+            self.site.clear_private('gate')
+            with self.subTest(language=language, state='prompt'):
+                self.driver.get(self.url(page))
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                self.assertEqual(axe_serious(self), [])
+            with self.subTest(language=language, state='refused'):
+                self.element('input.zuInputPassword').send_keys('not the password\n')
+                self.wait_for('var c = document.getElementById("zu-dialog-content");'
+                              ' return !!c && c.getAttribute("role") === "alert"'
+                              ' && c.textContent.length > 0'
+                              ' && zuJSQuery("#zu-dialog-main").is(":visible")')
+                self.assertEqual(axe_serious(self), [])
+            self.site.clear_private('gate')
+            with self.subTest(language=language, state='member'):
+                self.log_in(self.url(page), language)
+                self.assertEqual(axe_serious(self), [])
+        self.site.clear_private('gate')
+
+    def test_nu_checker_finds_no_error_on_the_prompt_and_the_page(self):
+        # The prompts as published, and the pages the gate answers a right
+        # password with, as served.
+        folder = tempfile.mkdtemp(prefix='quillora-shown-')
+        try:
+            files = []
+            for language, page in sorted(PAGES.items()):
+                files.append(os.path.join(self.site.output, page))
+                status, headers, body = request(self.base, 'zu_protected.php?page=' + page,
+                                                b'zu_password=secret')
+                self.assertEqual(status, 200)
+                self.assertIn(LOG_OUT[language].encode(), body)
+                files.append(os.path.join(folder, 'shown_' + page))
+                with open(files[-1], 'wb') as shown:
+                    shown.write(body)
+            done = subprocess.run(['java', '-jar', installed(NU_CHECKER), '--errors-only',
+                                   '--format', 'json'] + files,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  universal_newlines=True, timeout=240)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+            self.site.clear_private('gate')
+        report = json.loads(done.stderr or done.stdout)
+        errors = ['%s:%s: %s' % (os.path.basename(message.get('url', '')),
+                                 message.get('lastLine'), message.get('message'))
+                  for message in report['messages']
+                  if message.get('type') in ('error', 'non-document-error')
+                  and not message.get('message', '').startswith(SPECIFIED)]
+        self.assertEqual(errors, [])
+
+    def test_the_prompt_keeps_the_menu(self):
+        # A visitor without the password goes on from the prompt through
+        # the page's own menu: home, or the other language's prompt.
+        steps = [('fr', 'Accueil', '/index.html'), ('fr', 'English', '/' + PAGES['en']),
+                 ('en', 'Home', '/index_en.html'), ('en', 'Fran\u00e7ais', '/' + PAGES['fr'])]
+        for language, label, address in steps:
+            with self.subTest(language=language, entry=label):
+                self.driver.get(self.url(PAGES[language]))
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[language])
+                self.entry(label).click()
+                self.wait_for('return location.pathname === arguments[0]'
+                              ' && document.readyState === "complete"',
+                              browser.LOAD_TIMEOUT, address)
+                if address != '/' + PAGES[language] and address.startswith('/trelm_membres'):
+                    other = 'en' if language == 'fr' else 'fr'
+                    self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT[other])
+                    self.assertEqual(self.js('return document.documentElement.lang'), other)
+
     def test_the_prompt_leads_home_in_its_language(self):
         for language, home in [('fr', '/index.html'), ('en', '/index_en.html')]:
             with self.subTest(language=language):
@@ -218,10 +290,11 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
 
 class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
     """The same site published into sub-folders whose names a browser
-    encodes, or keeps as they are, in its addresses."""
+    encodes, or keeps as they are, in its addresses; two of them hold a
+    ";", which no cookie's path can hold."""
     fixture = 'members'
     publish = True
-    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9']
+    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9', 'a;b', 'a;c']
 
     @classmethod
     def setUpClass(cls):
@@ -245,22 +318,55 @@ class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
         shutil.rmtree(cls.root, ignore_errors=True)
         cls.site.close()
 
+    def folder_address(self, folder):
+        """The folder's address as a link to it reads: a browser keeps a
+        ";" as it is."""
+        return self.base + urllib.parse.quote(folder, safe=';') + '/'
+
     def test_members_stay_logged_in(self):
         for folder in self.FOLDERS:
             with self.subTest(folder=folder):
                 self.new_visitor()
-                page = self.base + urllib.parse.quote(folder) + '/' + PAGES['fr']
+                page = self.folder_address(folder) + PAGES['fr']
                 self.log_in(page, 'fr')
                 # The next visit needs no password, by the gate's address,
                 # the page's own or the menu.
-                self.driver.get(self.base + urllib.parse.quote(folder)
-                                + '/zu_protected.php?page=' + PAGES['fr'])
+                self.driver.get(self.folder_address(folder)
+                                + 'zu_protected.php?page=' + PAGES['fr'])
                 self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
                 self.driver.get(page)
                 self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
-                self.driver.get(self.base + urllib.parse.quote(folder) + '/index.html')
+                self.driver.get(self.folder_address(folder) + 'index.html')
                 self.entry('Membres').click()
                 self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+
+    def test_a_login_opens_no_other_site(self):
+        # The login of "a;b" reaches every folder of the host: the sites
+        # beside it still ask for their own password, and a login on one
+        # of them leaves that of "a;b" as it was.
+        self.new_visitor()
+        self.log_in(self.folder_address('a;b') + PAGES['fr'], 'fr')
+        tokens = [cookie['value'] for cookie in self.driver.get_cookies()
+                  if cookie['name'].startswith('zu_protected_session')]
+        self.assertEqual(len(tokens), 1)
+        for sibling in ('a;c', 'mon club'):
+            with self.subTest(sibling=sibling):
+                self.driver.get(self.folder_address(sibling) + PAGES['fr'])
+                self.wait_for(SHOWS_PROMPT, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
+                # The token, under any name the sibling's gate may read.
+                gate = (urllib.parse.quote(sibling, safe=';') + '/zu_protected.php?page='
+                        + PAGES['fr'])
+                for name in [cookie['name'] for cookie in self.driver.get_cookies()
+                             if cookie['name'].startswith('zu_protected_session')] + [
+                                 'zu_protected_session']:
+                    status, headers, body = request(self.base, gate,
+                                                    cookie=name + '=' + tokens[0])
+                    self.assertEqual(status, 303, name)
+                    self.assertIn(('Location', PAGES['fr']), headers)
+                    self.assertNotIn(MEMBERS_TEXT['fr'].encode(), body)
+        self.log_in(self.folder_address('a;c') + PAGES['fr'], 'fr')
+        self.driver.get(self.folder_address('a;b') + PAGES['fr'])
+        self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
 
 
 def start_nginx_fpm(folder, *settings):

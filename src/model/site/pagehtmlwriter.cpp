@@ -272,8 +272,22 @@ bool PageHtmlWriter::writeGatedDocument()
             homeAddress = QString::fromLatin1(QUrl::toPercentEncoding(
                 home->publishedFileName(m_context), QByteArrayLiteral("/")));
     }
+    // The page's menus stay where they stand on the page, so that a
+    // visitor without the password goes on through the site; they need
+    // nothing but their own markup and their script in the head.
+    QString navigation;
+    if (!m_navigation.isEmpty()) {
+        const PageProperties *settings = m_page.effectivePageProperties(m_context);
+        navigation = QStringLiteral("<div class='zu-gate-navigation' style='position:relative;"
+                                    "width:%1px;height:%2px;%3'>")
+                         .arg(designedWidth(settings))
+                         .arg(m_navigationBottom)
+                         .arg(settings->workspace().isCentered() ? QStringLiteral("margin:0 auto;")
+                                                                 : QString())
+            + m_navigation.join(QString()) + QStringLiteral("</div>\n");
+    }
     m_context->replaceOutput(
-        head
+        head + navigation
         + ProtectedPagesGate::passwordForm(
             fileName, protectedPagePrompt(m_context), homeAddress,
             gatePlainText(m_context, "ext-message:Home page"))
@@ -383,12 +397,16 @@ void PageHtmlWriter::writeComponents(int zBase, QRect *bounds)
             const int zOrder = zBase + component->geometry.z + (fromTemplate.at(i) ? 0 : 10000);
             placed.append(PageElementEntry(component, rect, zOrder));
         }
+        const bool gated = m_page.isGated(m_context);
         for (int i = 0; i < placed.size(); ++i) {
             const PageElementEntry &element = placed.at(i);
             m_context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
                                    pageLanguage);
             const QMutexLocker lock(componentLock(m_context, element.component()));
+            const int before = int(m_context->output().size());
             element.component()->generateElement(m_context, element.zIndex());
+            if (gated)
+                keepNavigation(QStringView(m_context->output()).mid(before), element.rect);
         }
     } else {
         for (int i = 0; i < components.size(); ++i) {
@@ -401,6 +419,17 @@ void PageHtmlWriter::writeComponents(int zBase, QRect *bounds)
         }
     }
     m_context->setLanguage(contentLanguage, pageLanguage);
+}
+
+void PageHtmlWriter::keepNavigation(QStringView html, const QRect &rect)
+{
+    // A landmark of the component's own first tag: what it writes inside
+    // is its business.
+    const int tagEnd = int(html.indexOf(QLatin1Char('>')));
+    if (tagEnd < 0 || !html.left(tagEnd).contains(QLatin1String("role=\"navigation\"")))
+        return;
+    m_navigation.append(html.toString());
+    m_navigationBottom = qMax(m_navigationBottom, rect.bottom() + 1);
 }
 
 QString PageHtmlWriter::libraryIncludeTag(const QString &fileName) const

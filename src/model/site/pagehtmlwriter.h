@@ -37,6 +37,9 @@ public:
     void writeComponents(int zBase, QRect *bounds);
 
 private:
+    // Keeps html, what a component covering rect wrote, for the prompt
+    // when it is a navigation landmark.
+    void keepNavigation(QStringView html, const QRect &rect);
     // The site the page is written for: the context's, else the page's.
     WebProject *generatedSite() const;
     void appendLine(const QString &text);
@@ -102,4 +105,8 @@ private:
     // Where content() lies in the page's text.
     int m_contentStart = -1;
     int m_contentEnd = -1;
+    // The navigation landmarks (menus) of a gated page and its template as
+    // written, which its prompt keeps, and how far down they reach.
+    QStringList m_navigation;
+    int m_navigationBottom = 0;
 };

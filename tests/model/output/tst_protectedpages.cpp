@@ -75,6 +75,19 @@ public:
     QString picture;
 };
 
+// Writes the markup it is given, as a menu writes its landmark.
+class MarkupComponent : public TrelmDataGeneric
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int) override
+    {
+        if (context->isOutputEnabled())
+            context->append(markup);
+    }
+
+    QString markup;
+};
+
 // The record the gate keeps of one address's tries: its file and value.
 struct Tries
 {
@@ -95,6 +108,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pageFileHoldsOnlyTheForm();
+    void pageFileKeepsThePageMenusAlone();
     void contentFileRefusesDirectRequests();
     void wrongPasswordGivesNoContent_data();
     void wrongPasswordGivesNoContent();
@@ -191,6 +205,17 @@ void TestProtectedPages::initTestCase()
     addPicture("secret.wpml", "own.png");
     addPicture("secret.wpml", "shared.png");
     addPicture("other.wpml", "shared.png");
+    // A menu of the protected page, and a landmark inside another
+    // component, which is no menu of the page.
+    const auto addMarkup = [&site](const QString &markup) {
+        auto *component = SiteFolder::addComponent<MarkupComponent>(
+            site.project.loadPage(QStringLiteral("secret.wpml")), QRect(0, 50, 100, 20));
+        component->markup = markup;
+    };
+    addMarkup(QStringLiteral("<div role=\"navigation\" class=\"zu-dynmenu\">"
+                             "<a href=\"trelm_other.html\">SITE-MENU-ENTRY</a></div>"));
+    addMarkup(QStringLiteral("<div class=\"box\"><div role=\"navigation\">")
+              + QLatin1String(Secret) + QStringLiteral("</div></div>"));
     m_output = site.root() + QStringLiteral("$distant/");
     generate(site, m_output, false);
 
@@ -313,6 +338,23 @@ void TestProtectedPages::pageFileHoldsOnlyTheForm()
     QVERIFY(reply.body.contains("name='zu_password'"));
     QVERIFY(reply.body.contains("<meta name=\"robots\" content=\"noindex\"/>"));
     QVERIFY(reply.body.trimmed().endsWith("</html>"));
+}
+
+void TestProtectedPages::pageFileKeepsThePageMenusAlone()
+{
+    const Reply reply = get(QStringLiteral("trelm_secret.html"));
+    QCOMPARE(reply.status, 200);
+    const int menus = reply.body.indexOf("<div class='zu-gate-navigation'");
+    QVERIFY(menus > reply.body.indexOf("<body>"));
+    QVERIFY(menus < reply.body.indexOf("id='ov-password-form-layer'"));
+    QCOMPARE(reply.body.count("SITE-MENU-ENTRY"), 1);
+    QVERIFY(reply.body.indexOf("SITE-MENU-ENTRY") > menus);
+    QVERIFY(!reply.body.contains(Secret));
+    // The members get both, behind the gate.
+    const Reply member = login(QLatin1String(Password), QString());
+    QCOMPARE(member.status, 200);
+    QVERIFY(member.body.contains("SITE-MENU-ENTRY"));
+    QVERIFY(member.body.contains(Secret));
 }
 
 void TestProtectedPages::contentFileRefusesDirectRequests()
