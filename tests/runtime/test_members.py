@@ -216,24 +216,18 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
                               browser.LOAD_TIMEOUT, home)
 
 
-class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
-    """The same site published into sub-folders whose names a browser
-    encodes, or keeps as they are, in its addresses."""
-    fixture = 'members'
-    publish = True
-    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9']
+class MembersSiteUnderPhp:
+    """Class fixture: the published members' site, a scratch folder of the
+    class's own, and what serve() starts over them (php-cli in cls.php);
+    all of it goes at the end, whatever step failed."""
 
     @classmethod
     def setUpClass(cls):
-        cls.site = browser.Site(cls.fixture, cls.publish)
-        cls.root = tempfile.mkdtemp(prefix='quillora-folders-')
+        cls.site = browser.Site('members', True)
         cls.php = None
+        cls.scratch = tempfile.mkdtemp(prefix='quillora-members-')
         try:
-            for folder in cls.FOLDERS:
-                shutil.copytree(cls.site.output, os.path.join(cls.root, folder), symlinks=True)
-            # PHP's default without a php.ini shows its errors.
-            cls.php, cls.base = start_php(cls.root, 'display_errors=1')
-            cls.driver = browser.browser()
+            cls.serve()
         except Exception:
             cls.tearDownClass()
             raise
@@ -242,8 +236,22 @@ class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
     def tearDownClass(cls):
         if cls.php is not None:
             stop_php(cls.php)
-        shutil.rmtree(cls.root, ignore_errors=True)
+        shutil.rmtree(cls.scratch, ignore_errors=True)
         cls.site.close()
+
+
+class TestMembersInSubFolders(MembersSiteUnderPhp, MemberSteps, browser.BrowserTestCase):
+    """The same site published into sub-folders whose names a browser
+    encodes, or keeps as they are, in its addresses."""
+    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9']
+
+    @classmethod
+    def serve(cls):
+        for folder in cls.FOLDERS:
+            shutil.copytree(cls.site.output, os.path.join(cls.scratch, folder), symlinks=True)
+        # PHP's default without a php.ini shows its errors.
+        cls.php, cls.base = start_php(cls.scratch, 'display_errors=1')
+        cls.driver = browser.browser()
 
     def test_members_stay_logged_in(self):
         for folder in self.FOLDERS:
@@ -360,37 +368,24 @@ class TestWarningsKeptOut(unittest.TestCase):
                 self.assertNotIn(b'headers already sent', body)
 
 
-class TestClosedPageSpeaksThePageLanguage(unittest.TestCase):
+class TestClosedPageSpeaksThePageLanguage(MembersSiteUnderPhp, unittest.TestCase):
     """A server whose PHP runs as another account that may write neither in
     the site's folder nor in its temporary folder: the gate checks no
     password and says why, in the language of the page asked for."""
 
     @classmethod
-    def setUpClass(cls):
-        cls.site = browser.Site('members', True)
-        cls.php = None
-        try:
-            # The server's account reads the site and writes nowhere, as
-            # after an upload that leaves files 644 and folders 755.
-            os.chmod(cls.site.folder, 0o755)
-            for folder, _, files in os.walk(cls.site.folder):
-                os.chmod(folder, 0o755)
-                for name in files:
-                    os.chmod(os.path.join(folder, name), 0o644)
-            cls.temporary = tempfile.mkdtemp(prefix='quillora-closed-')
-            os.chmod(cls.temporary, 0o755)
-            cls.php, cls.base = start_php(cls.site.output, 'sys_temp_dir=' + cls.temporary,
-                                          user='nobody')
-        except Exception:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.php is not None:
-            stop_php(cls.php)
-        shutil.rmtree(cls.temporary, ignore_errors=True)
-        cls.site.close()
+    def serve(cls):
+        # The server's account reads the site and writes nowhere, as
+        # after an upload that leaves files 644 and folders 755.
+        os.chmod(cls.site.folder, 0o755)
+        for folder, _, files in os.walk(cls.site.folder):
+            os.chmod(folder, 0o755)
+            for name in files:
+                os.chmod(os.path.join(folder, name), 0o644)
+        # Its temporary folder is the scratch one, root's and 755.
+        os.chmod(cls.scratch, 0o755)
+        cls.php, cls.base = start_php(cls.site.output, 'sys_temp_dir=' + cls.scratch,
+                                      user='nobody')
 
     def test_closed_page_in_each_language(self):
         for language, text in [('fr', 'aucun endroit o\u00f9 garder les connexions'),
