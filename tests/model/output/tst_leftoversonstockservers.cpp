@@ -90,6 +90,8 @@ private:
     // Starts server over the site; the base of its addresses, or empty
     // (with the test skipped or failed).
     QString startServer(StockServer server, const QString &folder);
+    // Stops what startServer() started.
+    void stopServers();
     // The site's files, relative to its folder.
     QStringList publishedFiles() const;
     // What of the site's secrets body holds; empty when none.
@@ -160,9 +162,7 @@ void TestLeftoversOnStockServers::initTestCase()
 
 void TestLeftoversOnStockServers::cleanupTestCase()
 {
-    m_nginx.reset();
-    m_fpm.reset();
-    m_apache.reset();
+    stopServers();
     if (!m_previousFolder.isEmpty())
         QDir::setCurrent(m_previousFolder);
 }
@@ -223,6 +223,13 @@ QString TestLeftoversOnStockServers::startServer(StockServer server, const QStri
     return m_nginx->url();
 }
 
+void TestLeftoversOnStockServers::stopServers()
+{
+    m_nginx.reset();
+    m_fpm.reset();
+    m_apache.reset();
+}
+
 void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication_data()
 {
     QTest::addColumn<StockServer>("server");
@@ -257,11 +264,7 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
     const QString base = startServer(server, m_site.www());
     if (base.isEmpty())
         return;
-    const auto stopped = qScopeGuard([this] {
-        m_nginx.reset();
-        m_fpm.reset();
-        m_apache.reset();
-    });
+    const auto stopped = qScopeGuard([this] { stopServers(); });
 
     // Every leftover, the gate's own files beside them, and the gate's
     // folders, where a server that lists folders would name them.
@@ -372,11 +375,7 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
     const QString base = startServer(server, output);
     if (base.isEmpty())
         return;
-    const auto stopped = qScopeGuard([this] {
-        m_nginx.reset();
-        m_fpm.reset();
-        m_apache.reset();
-    });
+    const auto stopped = qScopeGuard([this] { stopServers(); });
     for (const QString &path : qAsConst(left)) {
         const CurlReply reply = curlRequest(base, encodedPath(path));
         // Half a script may not compile: the server then answers 500.
@@ -497,11 +496,7 @@ void TestLeftoversOnStockServers::privateFolderListsNothing()
     const QString base = startServer(server, m_site.www());
     if (base.isEmpty())
         return;
-    const auto stopped = qScopeGuard([this] {
-        m_nginx.reset();
-        m_fpm.reset();
-        m_apache.reset();
-    });
+    const auto stopped = qScopeGuard([this] { stopServers(); });
     // A wrong password makes the gate count the address's tries.
     const CurlReply refused = curlRequest(
         base, QStringLiteral("zu_protected.php?page=trelm_members.html"),
