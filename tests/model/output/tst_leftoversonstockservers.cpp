@@ -1,8 +1,8 @@
 #include "model/output/gatedsite.h"
+#include "model/output/protectedeverycomponentsite.h"
 
 #include "support/apacheserver.h"
 #include "support/curlrequest.h"
-#include "support/everycomponentsite.h"
 #include "support/generationrun.h"
 #include "support/nginxserver.h"
 #include "support/phpfpmserver.h"
@@ -328,14 +328,9 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                      | QFileDevice::ExeOther));
     const QString root = folder.path() + QStringLiteral("/site/");
-    QVERIFY(EveryComponentSite::write(root));
-    WebProject site;
-    QVERIFY(site.load(root, false));
-    WebProject::setCurrent(&site);
-    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
-    site.staticFiles()->rebuild();
-    site.generalSettings()->setAccessPassword(GatedSite::password());
-    site.loadPage(QStringLiteral("index.wpml"), true)->setProtectedPage(true);
+    ProtectedEveryComponentSite opened;
+    QVERIFY(opened.open(root, GatedSite::password()));
+    WebProject &site = opened.project;
     const QString output = root + QStringLiteral("$distant/");
     GenerationRun run(&site, output, false);
     QVERIFY(run.generate());
