@@ -26,20 +26,11 @@ import urllib.request
 import unittest
 
 import browser
+from test_blog_count import FILL, LABELS
 
 NOBODY = 65534
 CLOSED = {'en': 'Comments are closed on this site.',
           'fr': 'Les commentaires sont fermés sur ce site.'}
-
-# The label of each blog link by its blog: {blog id: label}, its
-# no-break spaces read as spaces.
-LABELS = ('var result = {};'
-          'var links = document.querySelectorAll(".zu-blog.zu-js-action");'
-          'for (var i = 0; i < links.length; ++i) {'
-          '  var id = /blog_id\\(\\s*([^)\\s]*)/.exec(links[i].className)[1];'
-          '  result[id] = links[i].querySelector(".zu-but-txt").textContent'
-          '    .replace(/\u00a0/g, " "); }'
-          'return result;')
 
 # The open dialog: its title, what it says in place of its comments, its
 # comments, whether it offers the form, and its notice.
@@ -54,11 +45,6 @@ DIALOG = ('var box = document.getElementById("zu-dialog-main");'
           '        closed: text(".zu-blog-closed"), messages: messages,'
           '        form: !!box.querySelector(".zu-blog-form"), count: text(".zu-blog-count"),'
           '        notice: text(".zu-blog-notice")};')
-
-FILL = ('var form = document.querySelector(".zu-blog-form");'
-        'form.elements.author.value = "Ann";'
-        'form.elements.message.value = arguments[0];'
-        'form.querySelector(".zu-blog-submit").click();')
 
 
 class NobodySite(browser.BrowserTestCase):
