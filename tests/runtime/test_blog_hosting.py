@@ -15,11 +15,9 @@ import json
 import os
 import secrets
 import shutil
-import socket
 import sqlite3
 import subprocess
 import tempfile
-import time
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -76,12 +74,7 @@ class NobodySite(browser.BrowserTestCase):
     @classmethod
     def stop(cls):
         if cls.php is not None:
-            cls.php.terminate()
-            try:
-                cls.php.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                cls.php.kill()
-                cls.php.wait()
+            browser.stop_process(cls.php)
             cls.php = None
         cls.site.close()
         shutil.rmtree(cls.temp, ignore_errors=True)
@@ -113,15 +106,9 @@ class NobodySite(browser.BrowserTestCase):
              '-t', cls.site.output],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=environment, cwd=cls.temp)
-        end = time.time() + browser.LOAD_TIMEOUT
-        while True:
-            try:
-                socket.create_connection(('127.0.0.1', port), timeout=1).close()
-                return 'http://127.0.0.1:%d/' % port
-            except OSError:
-                if cls.php.poll() is not None or time.time() > end:
-                    raise RuntimeError('php did not start')
-                time.sleep(0.05)
+        if not browser.listening(port, cls.php):
+            raise RuntimeError('php did not start')
+        return 'http://127.0.0.1:%d/' % port
 
     def setUp(self):
         super().setUp()

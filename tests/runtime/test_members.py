@@ -13,10 +13,8 @@ own; site password "secret"."""
 import http.client
 import os
 import shutil
-import socket
 import subprocess
 import tempfile
-import time
 import unittest
 import urllib.parse
 
@@ -59,25 +57,13 @@ def start_php(root, *settings, user=None):
     command += ['-S', '127.0.0.1:%d' % port, '-t', root]
     process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    end = time.time() + browser.LOAD_TIMEOUT
-    while True:
-        try:
-            socket.create_connection(('127.0.0.1', port), timeout=1).close()
-            return process, 'http://127.0.0.1:%d/' % port
-        except OSError:
-            if process.poll() is not None or time.time() > end:
-                stop_php(process)
-                raise RuntimeError('php did not start')
-            time.sleep(0.05)
+    if not browser.listening(port, process):
+        stop_php(process)
+        raise RuntimeError('php did not start')
+    return process, 'http://127.0.0.1:%d/' % port
 
 
-def stop_php(process):
-    process.terminate()
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+stop_php = browser.stop_process
 
 
 def request(base, path, body=None, cookie=None, length=None):
@@ -308,19 +294,11 @@ def start_nginx_fpm(folder, *settings):
                                    os.path.join(scratch, 'nginx.conf')],
                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)]
-    end = time.time() + browser.LOAD_TIMEOUT
-    for wanted in (fpm_port, port):
-        while True:
-            try:
-                socket.create_connection(('127.0.0.1', wanted), timeout=1).close()
-                break
-            except OSError:
-                if any(p.poll() is not None for p in processes) or time.time() > end:
-                    for process in processes:
-                        stop_php(process)
-                    shutil.rmtree(scratch, ignore_errors=True)
-                    raise RuntimeError('nginx or PHP-FPM did not start')
-                time.sleep(0.05)
+    if not all(browser.listening(wanted, *processes) for wanted in (fpm_port, port)):
+        for process in processes:
+            stop_php(process)
+        shutil.rmtree(scratch, ignore_errors=True)
+        raise RuntimeError('nginx or PHP-FPM did not start')
     return processes, scratch, 'http://127.0.0.1:%d/' % port
 
 
