@@ -5,7 +5,7 @@ Back), in the link's language, and logs out from each copy; the site in a
 sub-folder whose name needs encoding keeps its members logged in; PHP's
 own warnings never reach an answer.
 
-The fixture (runtime_site.cpp, "members"): French first, English second;
+The fixture (phpfixtures.cpp, "members"): French first, English second;
 "index" and the protected "membres" with a menu (home, members, the other
 language), "membres" with a text of each language and a picture of its
 own; site password "secret"."""
