@@ -2,6 +2,7 @@
 
 #include "support/everycomponentsite.h"
 
+#include "model/resources/librariesresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
