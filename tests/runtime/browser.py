@@ -114,26 +114,14 @@ class Site:
             environment['TMPDIR'] = temp_folder
         self.php = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self.php_log_file,
                                     stderr=subprocess.STDOUT, env=environment)
-        end = time.time() + LOAD_TIMEOUT
-        while True:
-            try:
-                socket.create_connection(('127.0.0.1', port), timeout=1).close()
-                break
-            except OSError:
-                if self.php.poll() is not None or time.time() > end:
-                    self.close()
-                    raise RuntimeError('php did not start')
-                time.sleep(0.05)
+        if not listening(port, self.php):
+            self.close()
+            raise RuntimeError('php did not start')
         return 'http://127.0.0.1:%d/' % port
 
     def stop_php(self):
         if getattr(self, 'php', None) is not None:
-            self.php.terminate()
-            try:
-                self.php.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.php.kill()
-                self.php.wait()
+            stop_process(self.php)
             self.php = None
             self.php_log_file.close()
 
@@ -194,6 +182,30 @@ def free_port():
     port = probe.getsockname()[1]
     probe.close()
     return port
+
+
+def listening(port, *processes):
+    """Waits until a server listens on port of 127.0.0.1: True then; False
+    as soon as one of processes has ended, or after LOAD_TIMEOUT."""
+    end = time.time() + LOAD_TIMEOUT
+    while True:
+        try:
+            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            return True
+        except OSError:
+            if any(process.poll() is not None for process in processes) or time.time() > end:
+                return False
+            time.sleep(0.05)
+
+
+def stop_process(process):
+    """Ends a server the bench started, and waits for it."""
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 _driver = None

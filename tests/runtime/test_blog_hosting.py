@@ -15,31 +15,20 @@ import json
 import os
 import secrets
 import shutil
-import socket
 import sqlite3
 import subprocess
 import tempfile
-import time
 import urllib.error
 import urllib.parse
 import urllib.request
 import unittest
 
 import browser
+from test_blog_count import FILL, LABELS
 
 NOBODY = 65534
 CLOSED = {'en': 'Comments are closed on this site.',
           'fr': 'Les commentaires sont fermés sur ce site.'}
-
-# The label of each blog link by its blog: {blog id: label}, its
-# no-break spaces read as spaces.
-LABELS = ('var result = {};'
-          'var links = document.querySelectorAll(".zu-blog.zu-js-action");'
-          'for (var i = 0; i < links.length; ++i) {'
-          '  var id = /blog_id\\(\\s*([^)\\s]*)/.exec(links[i].className)[1];'
-          '  result[id] = links[i].querySelector(".zu-but-txt").textContent'
-          '    .replace(/\u00a0/g, " "); }'
-          'return result;')
 
 # The open dialog: its title, what it says in place of its comments, its
 # comments, whether it offers the form, and its notice.
@@ -54,11 +43,6 @@ DIALOG = ('var box = document.getElementById("zu-dialog-main");'
           '        closed: text(".zu-blog-closed"), messages: messages,'
           '        form: !!box.querySelector(".zu-blog-form"), count: text(".zu-blog-count"),'
           '        notice: text(".zu-blog-notice")};')
-
-FILL = ('var form = document.querySelector(".zu-blog-form");'
-        'form.elements.author.value = "Ann";'
-        'form.elements.message.value = arguments[0];'
-        'form.querySelector(".zu-blog-submit").click();')
 
 
 class NobodySite(browser.BrowserTestCase):
@@ -90,12 +74,7 @@ class NobodySite(browser.BrowserTestCase):
     @classmethod
     def stop(cls):
         if cls.php is not None:
-            cls.php.terminate()
-            try:
-                cls.php.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                cls.php.kill()
-                cls.php.wait()
+            browser.stop_process(cls.php)
             cls.php = None
         cls.site.close()
         shutil.rmtree(cls.temp, ignore_errors=True)
@@ -127,15 +106,9 @@ class NobodySite(browser.BrowserTestCase):
              '-t', cls.site.output],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=environment, cwd=cls.temp)
-        end = time.time() + browser.LOAD_TIMEOUT
-        while True:
-            try:
-                socket.create_connection(('127.0.0.1', port), timeout=1).close()
-                return 'http://127.0.0.1:%d/' % port
-            except OSError:
-                if cls.php.poll() is not None or time.time() > end:
-                    raise RuntimeError('php did not start')
-                time.sleep(0.05)
+        if not browser.listening(port, cls.php):
+            raise RuntimeError('php did not start')
+        return 'http://127.0.0.1:%d/' % port
 
     def setUp(self):
         super().setUp()

@@ -2,7 +2,7 @@
 the checks before an order goes, the order posted to the print-form page
 (a stand-in that records what it gets) and the preview that posts nothing.
 
-The fixture shop (runtime_site.cpp, "checkout"): EUR; FR, DE, US; shipping
+The fixture shop (shopfixtures.cpp, "checkout"): EUR; FR, DE, US; shipping
 5 below 100 and 0 from 100, 2 more for FR; 20 % tax on top in FR; the
 codes SUMMER (10 %) and FIX (5); payments check, wire, paypal and the
 custom script "Bitcoin"; pick-up allowed; terms of sale linked."""

@@ -4,7 +4,7 @@ the page's line for the same settings): the countries listed first, then
 those the shop sells to in the order they were added; every country when
 both lists are empty.
 
-The fixture shops (runtime_site.cpp, "countries_*"): one tea pot at 12 EUR,
+The fixture shops (shopfixtures.cpp, "countries_*"): one tea pot at 12 EUR,
 check payments, no default country; the countries as each class says."""
 
 import browser

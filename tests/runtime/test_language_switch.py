@@ -4,7 +4,7 @@ language entry leads to the other language, even as older sites store it
 entry's own language; a button made by the link editor leads away from each
 copy.
 
-The fixture ("language_switch", runtime_site.cpp): French first, English
+The fixture ("language_switch", languagefixtures.cpp): French first, English
 second; "index" with the toggle menu, the bar and the button, "contact" with
 the toggle menu."""
 

@@ -50,11 +50,17 @@ class LimitCase(unittest.TestCase):
         cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
         cls.site = browser.Site(cls.fixture, publish=True)
         try:
-            cls.port = urllib.parse.urlsplit(cls.site.serve_php(temp_folder=cls.temp)).port
+            cls.port = urllib.parse.urlsplit(
+                cls.site.serve_php(temp_folder=cls.temp, **cls.php_options())).port
         except Exception:
             cls.site.close()
             shutil.rmtree(cls.temp, ignore_errors=True)
             raise
+
+    @classmethod
+    def php_options(cls):
+        """How the host runs the site's PHP, beyond its temporary folder."""
+        return {}
 
     @classmethod
     def tearDownClass(cls):
@@ -313,18 +319,8 @@ class NoPrivatePlaceCase(LimitCase):
     closed to PHP, and PHP kept to it (open_basedir)."""
 
     @classmethod
-    def setUpClass(cls):
-        cls.limits = shipped_limits()
-        cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
-        cls.site = browser.Site(cls.fixture, publish=True)
-        try:
-            cls.port = urllib.parse.urlsplit(cls.site.serve_php(
-                temp_folder=cls.temp, settings=['open_basedir=' + cls.site.output],
-                read_only=True)).port
-        except Exception:
-            cls.site.close()
-            shutil.rmtree(cls.temp, ignore_errors=True)
-            raise
+    def php_options(cls):
+        return {'settings': ['open_basedir=' + cls.site.output], 'read_only': True}
 
 
 

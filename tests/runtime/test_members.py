@@ -5,7 +5,7 @@ Back), in the link's language, and logs out from each copy; the site in a
 sub-folder whose name needs encoding keeps its members logged in; PHP's
 own warnings never reach an answer.
 
-The fixture (runtime_site.cpp, "members"): French first, English second;
+The fixture (phpfixtures.cpp, "members"): French first, English second;
 "index" and the protected "membres" with a menu (home, members, the other
 language), "membres" with a text of each language and a picture of its
 own; site password "secret"."""
@@ -14,10 +14,8 @@ import http.client
 import json
 import os
 import shutil
-import socket
 import subprocess
 import tempfile
-import time
 import unittest
 import urllib.parse
 
@@ -60,25 +58,13 @@ def start_php(root, *settings, user=None):
     command += ['-S', '127.0.0.1:%d' % port, '-t', root]
     process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    end = time.time() + browser.LOAD_TIMEOUT
-    while True:
-        try:
-            socket.create_connection(('127.0.0.1', port), timeout=1).close()
-            return process, 'http://127.0.0.1:%d/' % port
-        except OSError:
-            if process.poll() is not None or time.time() > end:
-                stop_php(process)
-                raise RuntimeError('php did not start')
-            time.sleep(0.05)
+    if not browser.listening(port, process):
+        stop_php(process)
+        raise RuntimeError('php did not start')
+    return process, 'http://127.0.0.1:%d/' % port
 
 
-def stop_php(process):
-    process.terminate()
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+stop_php = browser.stop_process
 
 
 def request(base, path, body=None, cookie=None, length=None):
@@ -288,25 +274,18 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
                               browser.LOAD_TIMEOUT, home)
 
 
-class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
-    """The same site published into sub-folders whose names a browser
-    encodes, or keeps as they are, in its addresses; two of them hold a
-    ";", which no cookie's path can hold."""
-    fixture = 'members'
-    publish = True
-    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9', 'a;b', 'a;c']
+class MembersSiteUnderPhp:
+    """Class fixture: the published members' site, a scratch folder of the
+    class's own, and what serve() starts over them (php-cli in cls.php);
+    all of it goes at the end, whatever step failed."""
 
     @classmethod
     def setUpClass(cls):
-        cls.site = browser.Site(cls.fixture, cls.publish)
-        cls.root = tempfile.mkdtemp(prefix='quillora-folders-')
+        cls.site = browser.Site('members', True)
         cls.php = None
+        cls.scratch = tempfile.mkdtemp(prefix='quillora-members-')
         try:
-            for folder in cls.FOLDERS:
-                shutil.copytree(cls.site.output, os.path.join(cls.root, folder), symlinks=True)
-            # PHP's default without a php.ini shows its errors.
-            cls.php, cls.base = start_php(cls.root, 'display_errors=1')
-            cls.driver = browser.browser()
+            cls.serve()
         except Exception:
             cls.tearDownClass()
             raise
@@ -315,8 +294,23 @@ class TestMembersInSubFolders(MemberSteps, browser.BrowserTestCase):
     def tearDownClass(cls):
         if cls.php is not None:
             stop_php(cls.php)
-        shutil.rmtree(cls.root, ignore_errors=True)
+        shutil.rmtree(cls.scratch, ignore_errors=True)
         cls.site.close()
+
+
+class TestMembersInSubFolders(MembersSiteUnderPhp, MemberSteps, browser.BrowserTestCase):
+    """The same site published into sub-folders whose names a browser
+    encodes, or keeps as they are, in its addresses; two of them hold a
+    ";", which no cookie's path can hold."""
+    FOLDERS = ['mon club', 'a,b', 'r\u00e9serv\u00e9', 'a;b', 'a;c']
+
+    @classmethod
+    def serve(cls):
+        for folder in cls.FOLDERS:
+            shutil.copytree(cls.site.output, os.path.join(cls.scratch, folder), symlinks=True)
+        # PHP's default without a php.ini shows its errors.
+        cls.php, cls.base = start_php(cls.scratch, 'display_errors=1')
+        cls.driver = browser.browser()
 
     def folder_address(self, folder):
         """The folder's address as a link to it reads: a browser keeps a
@@ -406,19 +400,11 @@ def start_nginx_fpm(folder, *settings):
                                    os.path.join(scratch, 'nginx.conf')],
                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)]
-    end = time.time() + browser.LOAD_TIMEOUT
-    for wanted in (fpm_port, port):
-        while True:
-            try:
-                socket.create_connection(('127.0.0.1', wanted), timeout=1).close()
-                break
-            except OSError:
-                if any(p.poll() is not None for p in processes) or time.time() > end:
-                    for process in processes:
-                        stop_php(process)
-                    shutil.rmtree(scratch, ignore_errors=True)
-                    raise RuntimeError('nginx or PHP-FPM did not start')
-                time.sleep(0.05)
+    if not all(browser.listening(wanted, *processes) for wanted in (fpm_port, port)):
+        for process in processes:
+            stop_php(process)
+        shutil.rmtree(scratch, ignore_errors=True)
+        raise RuntimeError('nginx or PHP-FPM did not start')
     return processes, scratch, 'http://127.0.0.1:%d/' % port
 
 
@@ -466,37 +452,24 @@ class TestWarningsKeptOut(unittest.TestCase):
                 self.assertNotIn(b'headers already sent', body)
 
 
-class TestClosedPageSpeaksThePageLanguage(unittest.TestCase):
+class TestClosedPageSpeaksThePageLanguage(MembersSiteUnderPhp, unittest.TestCase):
     """A server whose PHP runs as another account that may write neither in
     the site's folder nor in its temporary folder: the gate checks no
     password and says why, in the language of the page asked for."""
 
     @classmethod
-    def setUpClass(cls):
-        cls.site = browser.Site('members', True)
-        cls.php = None
-        try:
-            # The server's account reads the site and writes nowhere, as
-            # after an upload that leaves files 644 and folders 755.
-            os.chmod(cls.site.folder, 0o755)
-            for folder, _, files in os.walk(cls.site.folder):
-                os.chmod(folder, 0o755)
-                for name in files:
-                    os.chmod(os.path.join(folder, name), 0o644)
-            cls.temporary = tempfile.mkdtemp(prefix='quillora-closed-')
-            os.chmod(cls.temporary, 0o755)
-            cls.php, cls.base = start_php(cls.site.output, 'sys_temp_dir=' + cls.temporary,
-                                          user='nobody')
-        except Exception:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.php is not None:
-            stop_php(cls.php)
-        shutil.rmtree(cls.temporary, ignore_errors=True)
-        cls.site.close()
+    def serve(cls):
+        # The server's account reads the site and writes nowhere, as
+        # after an upload that leaves files 644 and folders 755.
+        os.chmod(cls.site.folder, 0o755)
+        for folder, _, files in os.walk(cls.site.folder):
+            os.chmod(folder, 0o755)
+            for name in files:
+                os.chmod(os.path.join(folder, name), 0o644)
+        # Its temporary folder is the scratch one, root's and 755.
+        os.chmod(cls.scratch, 0o755)
+        cls.php, cls.base = start_php(cls.site.output, 'sys_temp_dir=' + cls.scratch,
+                                      user='nobody')
 
     def test_closed_page_in_each_language(self):
         for language, text in [('fr', 'aucun endroit o\u00f9 garder les connexions'),

@@ -4,7 +4,7 @@ order form filled in, the order sent; the shop's own printed-order page
 opens in a new window with the order and its payment step, and the
 seller's mail (with the buyer's copy) is caught by the stand-in sendmail.
 
-The fixture shop (runtime_site.cpp, "checkout"): a tea pot at 12 EUR;
+The fixture shop (shopfixtures.cpp, "checkout"): a tea pot at 12 EUR;
 shipping 5 below 100 and 0 from 100, 2 more for France; 20 % tax on top in
 France; the code SUMMER (10 %); orders numbered "QO-", mailed to
 seller@example.com with a copy to the buyer; the seller's address and

@@ -3,7 +3,7 @@ page in each language's copy: its album and its shop work there, its
 scripts, messages and language agree, and its links stay in the copy's
 language.
 
-The fixture ("outside_languages", runtime_site.cpp): French first, English
+The fixture ("outside_languages", languagefixtures.cpp): French first, English
 second; "gallery" with an album of three pictures and "shop" with one
 product, both left outside the languages (their texts kept without a
 language); each picture and the product lead to the home page."""

@@ -5,7 +5,7 @@ prices the order from the shop's data kept behind the gate. A stranger
 gets none of the shop's files, and an order of its products posted
 without the login is refused without a word of them.
 
-The fixture (runtime_site.cpp, "protected_checkout"): the "checkout" shop
+The fixture (shopfixtures.cpp, "protected_checkout"): the "checkout" shop
 (a tea pot at 12 EUR, shipping 5 + 2 for France, 20 % tax on top) on the
 protected home page, site password "secret", the pot with a picture of
 its own."""

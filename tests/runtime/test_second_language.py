@@ -2,7 +2,7 @@
 second language name every link, the texts it lacks coming from the first
 language; axe's rules for the names of links and buttons agree.
 
-The fixture ("second_language", runtime_site.cpp): French first, English
+The fixture ("second_language", languagefixtures.cpp): French first, English
 second; the home page in both; "chambres" made after the languages, its menu
 of eight entries, its button and its linked picture labelled without a
 language, then made to take part in the languages, and a text typed in

@@ -9,7 +9,7 @@ from selenium.webdriver.common.keys import Keys
 
 import browser
 
-# The fixture's products in grid order (see buildShop in runtime_site.cpp).
+# The fixture's products in grid order (see buildShop in shopfixtures.cpp).
 POT, SHIRT, CUP = 0, 1, 2
 POT_EN = 'Tea "pot" l\'\u00e9t\u00e9'
 

@@ -1,6 +1,7 @@
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/picturedecodingbound.h"
 
+#include "support/jpegframesize.h"
 #include "support/orientedphoto.h"
 #include "support/testprogram.h"
 
@@ -63,14 +64,7 @@ QByteArray claimingPicture(const QByteArray &format, int width, int height)
         qToBigEndian<quint32>(pngChunkCrc(encoded.constData() + 12, 17), bytes + 29);
         return encoded;
     }
-    const int frame = encoded.indexOf(QByteArray(progressive ? "\xFF\xC2" : "\xFF\xC0", 2));
-    if (frame < 0)
-        return QByteArray();
-    encoded[frame + 5] = char(height >> 8);
-    encoded[frame + 6] = char(height & 0xFF);
-    encoded[frame + 7] = char(width >> 8);
-    encoded[frame + 8] = char(width & 0xFF);
-    return encoded;
+    return JpegFrameSize::stating(encoded, width, height, progressive);
 }
 
 } // namespace

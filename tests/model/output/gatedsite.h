@@ -223,6 +223,18 @@ struct Site
         folder.project.loadPage(membersPage())->setProtectedPage(true);
     }
 
+    // Builds the site, publishes it with every page open, records the
+    // members' files as that publication left them, then protects the
+    // members' page (for the next publication); false with the reason in
+    // error.
+    bool publishOpenThenProtect(QString *error)
+    {
+        if (!build(error) || !publish(error) || !recordMembersFiles(error))
+            return false;
+        protectMembersPage();
+        return true;
+    }
+
     // Publishes the site to www(); false with the reason in error.
     bool publish(QString *error)
     {

@@ -206,10 +206,7 @@ void TestHostileVisitor::initTestCase()
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
     QString error;
-    QVERIFY2(m_site.build(&error), qPrintable(error));
-    QVERIFY2(m_site.publish(&error), qPrintable(error));
-    QVERIFY2(m_site.recordMembersFiles(&error), qPrintable(error));
-    m_site.protectMembersPage();
+    QVERIFY2(m_site.publishOpenThenProtect(&error), qPrintable(error));
     QVERIFY2(m_site.publish(&error), qPrintable(error));
 
     // Mail leaves nowhere.

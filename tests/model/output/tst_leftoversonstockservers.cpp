@@ -1,8 +1,8 @@
 #include "model/output/gatedsite.h"
+#include "model/output/protectedeverycomponentsite.h"
 
 #include "support/apacheserver.h"
 #include "support/curlrequest.h"
-#include "support/everycomponentsite.h"
 #include "support/generationrun.h"
 #include "support/nginxserver.h"
 #include "support/phpfpmserver.h"
@@ -90,6 +90,8 @@ private:
     // Starts server over the site; the base of its addresses, or empty
     // (with the test skipped or failed).
     QString startServer(StockServer server, const QString &folder);
+    // Stops what startServer() started.
+    void stopServers();
     // The site's files, relative to its folder.
     QStringList publishedFiles() const;
     // What of the site's secrets body holds; empty when none.
@@ -115,10 +117,7 @@ void TestLeftoversOnStockServers::initTestCase()
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
     QString error;
-    QVERIFY2(m_site.build(&error), qPrintable(error));
-    QVERIFY2(m_site.publish(&error), qPrintable(error));
-    QVERIFY2(m_site.recordMembersFiles(&error), qPrintable(error));
-    m_site.protectMembersPage();
+    QVERIFY2(m_site.publishOpenThenProtect(&error), qPrintable(error));
     // As the editor's page properties do: the page is changed.
     m_site.folder.project.loadPage(GatedSite::membersPage())
         ->publicationReference()
@@ -160,9 +159,7 @@ void TestLeftoversOnStockServers::initTestCase()
 
 void TestLeftoversOnStockServers::cleanupTestCase()
 {
-    m_nginx.reset();
-    m_fpm.reset();
-    m_apache.reset();
+    stopServers();
     if (!m_previousFolder.isEmpty())
         QDir::setCurrent(m_previousFolder);
 }
@@ -223,6 +220,13 @@ QString TestLeftoversOnStockServers::startServer(StockServer server, const QStri
     return m_nginx->url();
 }
 
+void TestLeftoversOnStockServers::stopServers()
+{
+    m_nginx.reset();
+    m_fpm.reset();
+    m_apache.reset();
+}
+
 void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication_data()
 {
     QTest::addColumn<StockServer>("server");
@@ -257,11 +261,7 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
     const QString base = startServer(server, m_site.www());
     if (base.isEmpty())
         return;
-    const auto stopped = qScopeGuard([this] {
-        m_nginx.reset();
-        m_fpm.reset();
-        m_apache.reset();
-    });
+    const auto stopped = qScopeGuard([this] { stopServers(); });
 
     // Every leftover, the gate's own files beside them, and the gate's
     // folders, where a server that lists folders would name them.
@@ -328,14 +328,9 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                      | QFileDevice::ExeOther));
     const QString root = folder.path() + QStringLiteral("/site/");
-    QVERIFY(EveryComponentSite::write(root));
-    WebProject site;
-    QVERIFY(site.load(root, false));
-    WebProject::setCurrent(&site);
-    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
-    site.staticFiles()->rebuild();
-    site.generalSettings()->setAccessPassword(GatedSite::password());
-    site.loadPage(QStringLiteral("index.wpml"), true)->setProtectedPage(true);
+    ProtectedEveryComponentSite opened;
+    QVERIFY(opened.open(root, GatedSite::password()));
+    WebProject &site = opened.project;
     const QString output = root + QStringLiteral("$distant/");
     GenerationRun run(&site, output, false);
     QVERIFY(run.generate());
@@ -372,11 +367,7 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
     const QString base = startServer(server, output);
     if (base.isEmpty())
         return;
-    const auto stopped = qScopeGuard([this] {
-        m_nginx.reset();
-        m_fpm.reset();
-        m_apache.reset();
-    });
+    const auto stopped = qScopeGuard([this] { stopServers(); });
     for (const QString &path : qAsConst(left)) {
         const CurlReply reply = curlRequest(base, encodedPath(path));
         // Half a script may not compile: the server then answers 500.
@@ -497,11 +488,7 @@ void TestLeftoversOnStockServers::privateFolderListsNothing()
     const QString base = startServer(server, m_site.www());
     if (base.isEmpty())
         return;
-    const auto stopped = qScopeGuard([this] {
-        m_nginx.reset();
-        m_fpm.reset();
-        m_apache.reset();
-    });
+    const auto stopped = qScopeGuard([this] { stopServers(); });
     // A wrong password makes the gate count the address's tries.
     const CurlReply refused = curlRequest(
         base, QStringLiteral("zu_protected.php?page=trelm_members.html"),

@@ -3,6 +3,7 @@
 #include "support/phpwebserver.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
+#include "model/output/protectedeverycomponentsite.h"
 
 #include "support/generationrun.h"
 #include "support/testfiles.h"
@@ -1063,14 +1064,9 @@ void TestProtectedPages::secretsAreTheOwnersInTheSiteFolder()
 {
     QTemporaryDir folder;
     const QString root = folder.path() + QStringLiteral("/site/");
-    QVERIFY(EveryComponentSite::write(root));
-    WebProject site;
-    QVERIFY(site.load(root, false));
-    WebProject::setCurrent(&site);
-    const auto noLongerCurrent = qScopeGuard([] { WebProject::setCurrent(nullptr); });
-    site.staticFiles()->rebuild();
-    site.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
-    site.loadPage(QStringLiteral("index.wpml"), true)->setProtectedPage(true);
+    ProtectedEveryComponentSite opened;
+    QVERIFY(opened.open(root, QString::fromLatin1(Password)));
+    WebProject &site = opened.project;
     const QString output = root + QStringLiteral("$distant/");
     const auto publish = [&site, &output] {
         GenerationRun run(&site, output, false);

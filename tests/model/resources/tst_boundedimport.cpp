@@ -2,6 +2,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/imagesettings.h"
 
+#include "support/jpegframesize.h"
 #include "support/orientedphoto.h"
 #include "support/testprogram.h"
 
@@ -46,15 +47,8 @@ QByteArray claimingJpeg(int width, int height, int orientation)
     picture.fill(qRgb(90, 140, 200));
     if (!picture.save(&buffer, "JPEG", 90))
         return QByteArray();
-    // The frame header: marker, length, precision, then height and width.
-    const int frame = encoded.indexOf(QByteArray("\xFF\xC0", 2));
-    if (frame < 0)
-        return QByteArray();
-    encoded[frame + 5] = char(height >> 8);
-    encoded[frame + 6] = char(height & 0xFF);
-    encoded[frame + 7] = char(width >> 8);
-    encoded[frame + 8] = char(width & 0xFF);
-    if (orientation == 0)
+    encoded = JpegFrameSize::stating(encoded, width, height);
+    if (encoded.isEmpty() || orientation == 0)
         return encoded;
     return encoded.left(2) + OrientedPhoto::app1Segment(OrientedPhoto::exifPayload(orientation))
         + encoded.mid(2);

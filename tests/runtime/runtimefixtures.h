@@ -1,0 +1,55 @@
+// The fixture sites the browser bench builds: each fills a SiteFolder.
+
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+struct SiteFolder;
+class CustomConnexionSettings;
+class MarketOptions;
+
+namespace RuntimeFixtures {
+
+void buildLinks(SiteFolder &site);
+void buildEffects(SiteFolder &site);
+void buildLayout(SiteFolder &site);
+void buildLightbox(SiteFolder &site);
+void buildGallery(SiteFolder &site);
+void buildBroken(SiteFolder &site);
+void buildDialog(SiteFolder &site);
+void buildMap(SiteFolder &site);
+void buildTitles(SiteFolder &site);
+void buildMenus(SiteFolder &site);
+void buildMedia(SiteFolder &site);
+void buildFresh(SiteFolder &site);
+
+void buildForms(SiteFolder &site);
+void buildSingleLineForm(SiteFolder &site);
+void buildProtected(SiteFolder &site);
+void buildConstruction(SiteFolder &site);
+void buildMembers(SiteFolder &site);
+void buildBlogButtons(SiteFolder &site);
+void buildBlogCountButtons(SiteFolder &site);
+void blogWebSpace(CustomConnexionSettings &publication);
+void blogWebSpaceWithoutSql(CustomConnexionSettings &publication);
+
+void buildSearch(SiteFolder &site);
+void buildSearchPages(SiteFolder &site);
+void buildCheckout(SiteFolder &site);
+void buildCheckoutWithoutDefaultCountry(SiteFolder &site);
+void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries);
+void setCountries(MarketOptions &shop, const QStringList &first, const QStringList &soldTo);
+void buildProtectedCheckout(SiteFolder &site);
+void buildShop(SiteFolder &site);
+void buildShopStock(SiteFolder &site);
+void buildEarlyShop(SiteFolder &site);
+
+void buildEveryKind(SiteFolder &site);
+
+void buildSecondLanguage(SiteFolder &site);
+void buildOutsideLanguages(SiteFolder &site);
+void buildLanguageSwitch(SiteFolder &site);
+
+} // namespace RuntimeFixtures
