@@ -4,6 +4,7 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imageorientation.h"
+#include "core/foundation/picturedecodingbound.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/search/searchindexer.h"
@@ -45,7 +46,8 @@ QSize pictureSize(const QString &path)
         if (size.isValid())
             return ImageOrientation::shownSize(size, ImageOrientation::ofFile(path));
     }
-    return reader.read().size();
+    // Read whole, within the bound every reader keeps.
+    return PictureDecodingBound::readFile(path).size();
 }
 
 } // namespace

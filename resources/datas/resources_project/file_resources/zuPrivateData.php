@@ -5,7 +5,7 @@ if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_c
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // What the site's scripts keep on the server between requests (per-visitor
 // counts, password tries, logins and the key that signs them, order
-// markers, the blog's SQLite file) lives in one private place of the site,
+// markers, the blogs' comments) lives in one private place of the site,
 // never under a name a visitor could ask for:
 // - a folder of the site, "zu_private_" and 32 random hexadecimal digits,
 //   chosen on first use; it appears in no page and no published file, it
