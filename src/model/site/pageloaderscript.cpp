@@ -88,7 +88,8 @@ QString PageLoaderScript::element(const QStringList &files, const QString &fileL
     for (const QString &file : files)
         element += QStringLiteral(",\n") + quoted(file);
     element += QStringLiteral("], ");
-    element += quoted(fileLanguage);
+    // What the site's file names for the page end with.
+    element += quoted(fileLanguage.isEmpty() ? QString() : QLatin1Char('_') + fileLanguage);
     element += QStringLiteral(");\n</script>\n");
     return element;
 }

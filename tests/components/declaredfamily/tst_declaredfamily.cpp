@@ -296,7 +296,7 @@ void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
 
     // The names in the loader's list, in their order.
     static const QRegularExpression loaded(
-        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"[a-z]*\"\\);\\n"));
+        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"(_[a-z]+)?\"\\);\\n"));
     QStringList pages;
     for (const QString &file : run.generatedFiles()) {
         if (!file.endsWith(QLatin1String(".html")) || file.contains(QLatin1Char('/')))

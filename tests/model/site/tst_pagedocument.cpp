@@ -141,7 +141,7 @@ void TestPageDocument::documentOutline()
         QStringLiteral("\",\n\"jquery.mousewheel.js?v="),
         QStringLiteral("\",\n\"quillora_tools.js?v="),
         QStringLiteral("\",\n\"zu_site_global_settings.js?v="),
-        QStringLiteral("\"], \"en\");\n</script>\n"
+        QStringLiteral("\"], \"_en\");\n</script>\n"
                        "<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
         QStringLiteral("quillora_patch_ie8.js"),
         // The head declarations of the groups used, then the fixed ones.
@@ -459,9 +459,9 @@ void TestPageDocument::previewAndPublication_data()
     QTest::addColumn<bool>("analytics");
 
     // The site's settings are named by their version alone, in both.
-    QTest::newRow("publication") << false << "\"], \"en\");" << "urlSuffixe(5)"
+    QTest::newRow("publication") << false << "\"], \"_en\");" << "urlSuffixe(5)"
                                  << "document.quilor_is_preview=false;" << true;
-    QTest::newRow("preview") << true << "\"], \"en\");" << "urlSuffixe(0)"
+    QTest::newRow("preview") << true << "\"], \"_en\");" << "urlSuffixe(0)"
                              << "document.quilor_is_preview=true;" << false;
 }
 

@@ -208,7 +208,7 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
         static const QRegularExpression loaded(QStringLiteral(
             "\\}\\)\\(\\[\"zu_page_loader_[0-9a-f]+\\.js\",\\n"
             "\"jquery\\.min\\.js\\?v=v7\",\\n\"zu_common_messages_en\\.js\\?v=[^\"]*\",\\n"
-            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"en\"\\);\\n</script>"));
+            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"_en\"\\);\\n</script>"));
         QVERIFY2(loaded.match(document).hasMatch(), qPrintable(document));
         QVERIFY(document.contains(QLatin1String("\"quillora_search.js?v=")));
         // The loader keeps the document well-formed XML.
@@ -304,7 +304,7 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
     QCOMPARE(read, readWithTheHead);
 
     static const QRegularExpression loaded(
-        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"[a-z]*\"\\);\\n"));
+        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"(_[a-z]+)?\"\\);\\n"));
     const QRegularExpressionMatch loader = loaded.match(document);
     QCOMPARE(loader.hasMatch(), waiting);
     QCOMPARE(document.contains(QLatin1String("var zuJSQuery = jQuery.noConflict();")), !waiting);
@@ -348,7 +348,7 @@ void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
     const QLatin1String lightbox("\"zu_fancybox/jquery.fancybox-1.3.4.js?v=v7\",\n");
     QVERIFY(!written.at(0).contains(lightbox));
     QVERIFY(written.at(1).contains(lightbox));
-    QVERIFY(written.at(0).contains(QLatin1String("\"], \"en\");")));
+    QVERIFY(written.at(0).contains(QLatin1String("\"], \"_en\");")));
     QVERIFY(written.at(2).contains(QLatin1String("\"], \"\");")));
 }
 
