@@ -53,7 +53,7 @@ var L=ZU_pageLoader,K=L.kept,d=document,w=window,b=1,g;
 // While actions are kept, the author's script waits for the runtime; the
 // window the link opens does not: a browser opens one only while the
 // visitor's click lasts.
-window.zuOnClick=function(u,o){
+w.zuOnClick=function(u,o){
 o=o||{};
 u=(u||'').split('@lng@').join(l);
 if(L.keeping?o.js:0){if(u?o.targ:0)open(u,o.targ),u='';K.push({call:[u,{js:o.js}]});N()}
@@ -96,7 +96,7 @@ addEventListener('pagehide',T);
 // takes over ZU_libraryBusy before any library runs.
 function E(){--b||R()}
 w.ZU_libraryBusy=function(r,o){b++;return function(){o||(o=1,E())}};
-function R(){L.keeping=0;T().forEach(function(a){setTimeout(function(){a.call?zuOnClick.apply(0,a.call):a.e.target[a.e.type=='submit'?'submit':'click']()})})}
+function R(){L.keeping=0;T().forEach(function(a){setTimeout(function(){a.call?zuOnClick.apply(0,a.call):a.e.target[a.e.type[0]=='s'?'submit':'click']()})})}
 function U(){if(w.zuJSQuery?w.initializeZU_JQuery:0){ZU_pageLater.forEach(ZU_runHook);zuJSQuery(function(){setTimeout(E)})}else E()}
 function N(){
 if(g)return;

@@ -86,7 +86,7 @@ QString PageLoaderScript::element(const QStringList &files, const QString &fileL
     element.reserve(opening.size() + 80 * (files.size() + 1));
     element += opening;
     for (const QString &file : files)
-        element += QStringLiteral(",\n") + quoted(file);
+        element += QLatin1Char(',') + quoted(file);
     element += QStringLiteral("], ");
     // What the site's file names for the page end with.
     element += quoted(fileLanguage.isEmpty() ? QString() : QLatin1Char('_') + fileLanguage);
