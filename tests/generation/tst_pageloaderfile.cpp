@@ -41,7 +41,7 @@ void TestPageLoaderFile::publishedUnderTheNameThePagesLoad()
 
     // The page loads the file the run wrote, first of its scripts.
     const QByteArray page = TestFiles::readText(site.preview() + QStringLiteral("index.html"));
-    static const QRegularExpression loaded(QStringLiteral("\\}\\)\\(\\[\"([^\"]+)\",\\n"));
+    static const QRegularExpression loaded(QStringLiteral("\\}\\)\\(\\[\"([^\"]+)\","));
     const QString name = loaded.match(QString::fromUtf8(page)).captured(1);
     QCOMPARE(name, PageLoaderScript::sharedFileName());
     QVERIFY(name.startsWith(QLatin1String("zu_page_loader_")) && name.endsWith(QLatin1String(".js")));

@@ -12,7 +12,8 @@ its products and its stock come.
 
 The every-kind site's pages work without the loader's shared file (a page
 a cache kept from an earlier publication): the shop, the cart, the search
-and the blog.
+and the blog; an article added before the shop's late products are bound,
+before the scripts or once they are in, is in the cart once they are.
 
 On the live page the cart's quantity counts every keyboard step, the
 checkout's files come once the checkout opens, and a double click on a
@@ -219,6 +220,37 @@ class MissingSharedLoader(WaitingPages):
                         self.wait_for(READY[control.page])
                     self.act('pointer', self.typed_in(control), control.point)
                     self.wait_for(control.done)
+                    self.assertEqual(self.gate.count(self.shared_loader()), 1)
+                finally:
+                    self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_an_article_added_before_the_grid_binds_is_in_the_cart(self):
+        control = CONTROLS['add to cart']
+        for when in ('before the scripts', 'before the grid binds'):
+            with self.subTest(when=when):
+                try:
+                    self.gate.refuse(self.shared_loader())
+                    self.gate.delay(LATE, *SHOP_DATA)
+                    if when == 'before the scripts':
+                        self.open_waiting(control.page)
+                    else:
+                        self.driver.get(self.url(control.page))
+                        self.wait_for(RUNTIME_IN)
+                        self.assertFalse(self.js(GRID_BOUND))
+                    self.act('pointer', self.element(control.selector))
+                    # Shown taken while it waits.
+                    self.assertEqual(self.js('return document.querySelector(arguments[0])'
+                                             '.getAttribute("aria-busy");', control.selector),
+                                     'true')
+                    # The scripts go on; the shop's data stay late.
+                    self.gate.hold()
+                    self.wait_for('return !!window.quilloraMarket'
+                                  ' && quilloraMarket.cart.lines().length > 0', 4 * LATE)
+                    self.wait_for(ALL_GIVEN_BACK)
+                    self.assertEqual(self.js(STATE)['cart'], [1])
+                    self.assertEqual(
+                        self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)
                     self.assertEqual(self.gate.count(self.shared_loader()), 1)
                 finally:
                     self.new_visitor()

@@ -86,9 +86,10 @@ QString PageLoaderScript::element(const QStringList &files, const QString &fileL
     element.reserve(opening.size() + 80 * (files.size() + 1));
     element += opening;
     for (const QString &file : files)
-        element += QStringLiteral(",\n") + quoted(file);
+        element += QLatin1Char(',') + quoted(file);
     element += QStringLiteral("], ");
-    element += quoted(fileLanguage);
+    // What the site's file names for the page end with.
+    element += quoted(fileLanguage.isEmpty() ? QString() : QLatin1Char('_') + fileLanguage);
     element += QStringLiteral(");\n</script>\n");
     return element;
 }

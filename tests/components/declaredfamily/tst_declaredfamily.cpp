@@ -296,7 +296,7 @@ void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
 
     // The names in the loader's list, in their order.
     static const QRegularExpression loaded(
-        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"[a-z]*\"\\);\\n"));
+        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"(_[a-z]+)?\"\\);\\n"));
     QStringList pages;
     for (const QString &file : run.generatedFiles()) {
         if (!file.endsWith(QLatin1String(".html")) || file.contains(QLatin1Char('/')))
@@ -315,7 +315,7 @@ void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
         QVERIFY2(!page.contains(QStringLiteral("src=\"") + script), qPrintable(file));
         const QRegularExpressionMatch files = loaded.match(page);
         QVERIFY2(files.hasMatch(), qPrintable(page));
-        QStringList names = files.captured(1).split(QStringLiteral(",\n"));
+        QStringList names = files.captured(1).split(QLatin1Char(','));
         for (QString &name : names)
             name = name.mid(1, name.indexOf(QLatin1Char('?')) - 1);
         const int own = names.indexOf(script);

@@ -136,12 +136,12 @@ void TestPageDocument::documentOutline()
         // the messages before the runtime, the site's settings after the
         // libraries.
         QStringLiteral("})([\"") + PageLoaderScript::sharedFileName()
-            + QStringLiteral("\",\n\"jquery.min.js?v=v7\",\n\"zu_common_messages_en.js?v="),
-        QStringLiteral("\",\n\"quillora_core.js?v="),
-        QStringLiteral("\",\n\"jquery.mousewheel.js?v="),
-        QStringLiteral("\",\n\"quillora_tools.js?v="),
-        QStringLiteral("\",\n\"zu_site_global_settings.js?v="),
-        QStringLiteral("\"], \"en\");\n</script>\n"
+            + QStringLiteral("\",\"jquery.min.js?v=v7\",\"zu_common_messages_en.js?v="),
+        QStringLiteral("\",\"quillora_core.js?v="),
+        QStringLiteral("\",\"jquery.mousewheel.js?v="),
+        QStringLiteral("\",\"quillora_tools.js?v="),
+        QStringLiteral("\",\"zu_site_global_settings.js?v="),
+        QStringLiteral("\"], \"_en\");\n</script>\n"
                        "<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
         QStringLiteral("quillora_patch_ie8.js"),
         // The head declarations of the groups used, then the fixed ones.
@@ -203,7 +203,7 @@ void TestPageDocument::documentOutline()
     const GenerationResource *messages =
         site.project.globalResource(QStringLiteral("zu_common_messages.js"));
     QVERIFY(document.contains(QStringLiteral("\"zu_common_messages_en.js?v=")
-                              + messages->modificationId() + QStringLiteral("\",\n")));
+                              + messages->modificationId() + QStringLiteral("\",")));
     QVERIFY(!document.contains(QLatin1String("document.write")));
     // No group asked for them.
     for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
@@ -459,9 +459,9 @@ void TestPageDocument::previewAndPublication_data()
     QTest::addColumn<bool>("analytics");
 
     // The site's settings are named by their version alone, in both.
-    QTest::newRow("publication") << false << "\"], \"en\");" << "urlSuffixe(5)"
+    QTest::newRow("publication") << false << "\"], \"_en\");" << "urlSuffixe(5)"
                                  << "document.quilor_is_preview=false;" << true;
-    QTest::newRow("preview") << true << "\"], \"en\");" << "urlSuffixe(0)"
+    QTest::newRow("preview") << true << "\"], \"_en\");" << "urlSuffixe(0)"
                              << "document.quilor_is_preview=true;" << false;
 }
 

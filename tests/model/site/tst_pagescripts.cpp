@@ -40,7 +40,7 @@ void TestPageScripts::readableJQueryWithoutTheMinifiedOne()
     }
     const QString document = site.document(site.contact, Fr);
     QVERIFY(document.contains(QStringLiteral("})([\"") + PageLoaderScript::sharedFileName()
-                              + QStringLiteral("\",\n\"jquery.js?v=v7\",\n")));
+                              + QStringLiteral("\",\"jquery.js?v=v7\",")));
     QVERIFY(!document.contains(QLatin1String("jquery.min.js")));
 }
 
@@ -206,15 +206,15 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
         QVERIFY2(blocking.isEmpty(), qPrintable(blocking.join(QLatin1Char(' '))));
         // Loaded in this order once the page has shown.
         static const QRegularExpression loaded(QStringLiteral(
-            "\\}\\)\\(\\[\"zu_page_loader_[0-9a-f]+\\.js\",\\n"
-            "\"jquery\\.min\\.js\\?v=v7\",\\n\"zu_common_messages_en\\.js\\?v=[^\"]*\",\\n"
-            "\"quillora_core\\.js\\?v=[^\"]*\",\\n(\"[^\"]+\",\\n)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"en\"\\);\\n</script>"));
+            "\\}\\)\\(\\[\"zu_page_loader_[0-9a-f]+\\.js\","
+            "\"jquery\\.min\\.js\\?v=v7\",\"zu_common_messages_en\\.js\\?v=[^\"]*\","
+            "\"quillora_core\\.js\\?v=[^\"]*\",(\"[^\"]+\",)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"_en\"\\);\\n</script>"));
         QVERIFY2(loaded.match(document).hasMatch(), qPrintable(document));
         QVERIFY(document.contains(QLatin1String("\"quillora_search.js?v=")));
         // The loader keeps the document well-formed XML.
         const int loader = document.indexOf(QLatin1String("var ZU_pageSteps=[],"));
         const QString code = document.mid(loader, document.indexOf(QLatin1String("</script>"), loader) - loader);
-        QVERIFY(code.contains(QLatin1String("window.zuOnClick")));
+        QVERIFY(code.contains(QLatin1String("zuOnClick=function")));
         QVERIFY2(!code.contains(QLatin1Char('<')) && !code.contains(QLatin1Char('&')), qPrintable(code));
     } else {
         for (const char *name : {"jquery.min.js", "quillora_core.js", "zu_common_messages_en.js"})
@@ -304,13 +304,13 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
     QCOMPARE(read, readWithTheHead);
 
     static const QRegularExpression loaded(
-        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"[a-z]*\"\\);\\n"));
+        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"(_[a-z]+)?\"\\);\\n"));
     const QRegularExpressionMatch loader = loaded.match(document);
     QCOMPARE(loader.hasMatch(), waiting);
     QCOMPARE(document.contains(QLatin1String("var zuJSQuery = jQuery.noConflict();")), !waiting);
     if (!waiting)
         return;
-    QStringList names = loader.captured(1).split(QStringLiteral(",\n"));
+    QStringList names = loader.captured(1).split(QLatin1Char(','));
     for (QString &name : names)
         name = name.mid(1, name.size() - 2).section(QLatin1Char('?'), 0, 0);
     QCOMPARE(names.mid(0, 4), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
@@ -345,10 +345,10 @@ void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
         QCOMPARE(written.at(i), site.document(pages.at(i).first, pages.at(i).second));
     }
     // Their loaders differ by the page's files and language.
-    const QLatin1String lightbox("\"zu_fancybox/jquery.fancybox-1.3.4.js?v=v7\",\n");
+    const QLatin1String lightbox("\"zu_fancybox/jquery.fancybox-1.3.4.js?v=v7\",");
     QVERIFY(!written.at(0).contains(lightbox));
     QVERIFY(written.at(1).contains(lightbox));
-    QVERIFY(written.at(0).contains(QLatin1String("\"], \"en\");")));
+    QVERIFY(written.at(0).contains(QLatin1String("\"], \"_en\");")));
     QVERIFY(written.at(2).contains(QLatin1String("\"], \"\");")));
 }
 
