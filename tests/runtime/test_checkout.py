@@ -41,6 +41,10 @@ class CheckoutCase(browser.BrowserTestCase):
         self.js(CART_STANDIN)
         self.js('quilloraMarket.cart.save(arguments[0])', lines)
         self.js('quilloraMarket.checkout.open()')
+        self.wait_for_form()
+
+    def wait_for_form(self):
+        """Waits for the order form: its files may still be on their way."""
         self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
 
     def amounts(self):
@@ -122,6 +126,7 @@ class TestTotals(CheckoutCase):
                         ' quilloraMarket.settings = function () { return changed; };'
                         ' quilloraMarket.cart.save(arguments[1]);'
                         ' quilloraMarket.checkout.open();', changes, lines)
+                self.wait_for_form()
                 shipping, tax, promotion, total = expected
                 self.assertEqual(self.amounts(), {'shipping': shipping, 'tax': tax,
                                                   'promotion': promotion, 'total': total})
@@ -137,6 +142,7 @@ class TestTotals(CheckoutCase):
                 ' quilloraMarket.settings = function () { return changed; };'
                 ' quilloraMarket.cart.save(arguments[0]); quilloraMarket.checkout.open();',
                 [cart_line(50)])
+        self.wait_for_form()
         present = self.js('return ["zu-checkout-promo", "zu-checkout-pickup", "zu-checkout-accept"]'
                           '.map(function (id) { return !!document.getElementById(id); })')
         self.assertEqual(present, [False, False, False])
@@ -230,6 +236,7 @@ class TestTotals(CheckoutCase):
                         ' quilloraMarket.settings = function () { return changed; };'
                         ' quilloraMarket.cart.save(arguments[1]); quilloraMarket.checkout.open();',
                         label, [cart_line(50)])
+                self.wait_for_form()
                 self.assertEqual(self.js('return document.querySelector("label[for='
                                          'zu-checkout-payment-custom_script_1]").textContent'),
                                  shown)
@@ -238,8 +245,10 @@ class TestTotals(CheckoutCase):
         self.open('index.html')
         self.js(CART_STANDIN)
         self.js('quilloraMarket.cart.clear(); quilloraMarket.checkout.open()')
+        # The message comes once the order form's files are in.
+        self.wait_for('return !!document.getElementById("zu-dialog-main")'
+                      ' && zuJSQuery("#zu-dialog-main").is(":visible")')
         self.assertFalse(self.js('return !!document.querySelector(".zu-checkout")'))
-        self.assertTrue(self.js('return !!document.getElementById("zu-dialog-main")'))
 
 
 class TestOrder(CheckoutCase):
