@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
 
 // Phone photos whose orientation asks for a turn and that need no
 // reduction, imported: each is stored turned by moving its coefficients,
@@ -26,6 +30,8 @@ private slots:
     void cleanup();
     void turnedWithoutLoss_data();
     void turnedWithoutLoss();
+    void coefficientsAreTheSourcesTurned_data();
+    void coefficientsAreTheSourcesTurned();
     void partialBlocksDecodedAndEncoded();
 };
 
@@ -107,6 +113,116 @@ QString imported(const QString &source, const QTemporaryDir &site, QSize *size)
     return info.loadFailed ? QString() : info.destinationPath;
 }
 
+
+// A JPEG file's quantized DCT coefficients, dequantized: for each
+// component its size in blocks and its blocks, row after row, each of 64
+// values in the file's zig-zag-free (natural) order.
+struct Coefficients
+{
+    struct Component
+    {
+        int widthInBlocks = 0;
+        int heightInBlocks = 0;
+        std::vector<int> values;
+        int at(int blockX, int blockY, int row, int column) const
+        {
+            return values[(size_t(blockY) * size_t(widthInBlocks) + size_t(blockX)) * 64
+                          + size_t(row * 8 + column)];
+        }
+    };
+    std::vector<Component> components;
+};
+
+Coefficients readCoefficients(const QString &path)
+{
+    Coefficients read;
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return read;
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    jvirt_barray_ptr *arrays = jpeg_read_coefficients(&info);
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &component = info.comp_info[c];
+        const JQUANT_TBL *table = info.quant_tbl_ptrs[component.quant_tbl_no];
+        Coefficients::Component kept;
+        kept.widthInBlocks = int(component.width_in_blocks);
+        kept.heightInBlocks = int(component.height_in_blocks);
+        for (JDIMENSION y = 0; y < component.height_in_blocks; ++y) {
+            JBLOCKARRAY row = (*info.mem->access_virt_barray)(
+                reinterpret_cast<j_common_ptr>(&info), arrays[c], y, 1, FALSE);
+            for (JDIMENSION x = 0; x < component.width_in_blocks; ++x) {
+                for (int k = 0; k < 64; ++k)
+                    kept.values.push_back(int(row[0][x][k]) * int(table->quantval[k]));
+            }
+        }
+        read.components.push_back(std::move(kept));
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return read;
+}
+
+// Whether turned holds exactly the coefficients of source turned as EXIF
+// orientation asks (3: a half turn, 6: a quarter clockwise, 8: a quarter
+// anticlockwise); the first difference in why otherwise.
+bool holdsTheSourceTurned(const Coefficients &source, const Coefficients &turned,
+                          int orientation, QString *why)
+{
+    if (source.components.size() != turned.components.size()) {
+        *why = QStringLiteral("components differ");
+        return false;
+    }
+    const bool quarter = orientation != 3;
+    for (size_t c = 0; c < source.components.size(); ++c) {
+        const Coefficients::Component &from = source.components[c];
+        const Coefficients::Component &to = turned.components[c];
+        const int width = quarter ? from.heightInBlocks : from.widthInBlocks;
+        const int height = quarter ? from.widthInBlocks : from.heightInBlocks;
+        if (to.widthInBlocks != width || to.heightInBlocks != height) {
+            *why = QStringLiteral("component %1 is %2 x %3 blocks").arg(c).arg(to.widthInBlocks)
+                       .arg(to.heightInBlocks);
+            return false;
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int u = 0; u < 8; ++u) {
+                    for (int v = 0; v < 8; ++v) {
+                        // A block moved with the picture; its frequencies
+                        // swap on a quarter turn, and the odd ones along a
+                        // reversed direction change sign.
+                        int expected = 0;
+                        if (orientation == 3) {
+                            expected = from.at(from.widthInBlocks - 1 - x,
+                                               from.heightInBlocks - 1 - y, u, v)
+                                * ((u + v) % 2 ? -1 : 1);
+                        } else if (orientation == 6) {
+                            expected = from.at(y, from.heightInBlocks - 1 - x, v, u)
+                                * (v % 2 ? -1 : 1);
+                        } else {
+                            expected = from.at(from.widthInBlocks - 1 - y, x, v, u)
+                                * (u % 2 ? -1 : 1);
+                        }
+                        if (to.at(x, y, u, v) != expected) {
+                            *why = QStringLiteral("component %1, block %2,%3, frequency %4,%5: "
+                                                  "%6 where %7")
+                                       .arg(c).arg(x).arg(y).arg(u).arg(v)
+                                       .arg(to.at(x, y, u, v)).arg(expected);
+                            return false;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void tst_LosslessTurnImport::cleanup()
@@ -173,6 +289,34 @@ void tst_LosslessTurnImport::turnedWithoutLoss()
              qPrintable(QString::number(largestDifference(storedPixels, turnedSource))));
     QVERIFY2(meanDifference(storedPixels, turnedSource) < 0.25,
              qPrintable(QString::number(meanDifference(storedPixels, turnedSource))));
+}
+
+void tst_LosslessTurnImport::coefficientsAreTheSourcesTurned_data()
+{
+    QTest::addColumn<int>("orientation");
+    for (const int orientation : {3, 6, 8})
+        QTest::addRow("%d", orientation) << orientation;
+}
+
+// Lossless to the last coefficient: the stored file holds the source's
+// own, only moved, whatever a decoder's rounding makes of them.
+void tst_LosslessTurnImport::coefficientsAreTheSourcesTurned()
+{
+    QFETCH(int, orientation);
+
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    const QString source = sources.filePath(QStringLiteral("PXL_20240613.jpg"));
+    QVERIFY(OrientedPhoto::writeJpeg(source, photoPixels(QSize(960, 720)), orientation));
+    QSize storedSize;
+    const QString stored = imported(source, site, &storedSize);
+    QVERIFY(!stored.isEmpty());
+
+    const Coefficients before = readCoefficients(source);
+    const Coefficients after = readCoefficients(stored);
+    QCOMPARE(int(before.components.size()), 3);
+    QString why;
+    QVERIFY2(holdsTheSourceTurned(before, after, orientation, &why), qPrintable(why));
 }
 
 // The stored picture's last row of blocks is partial: turned a quarter,
