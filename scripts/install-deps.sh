@@ -34,6 +34,15 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         $sudo chmod 755 "$policy"
         made_policy=yes
     fi
+    # A service the machine had before is its owner's: left as it is.
+    had=()
+    if command -v systemctl >/dev/null 2>&1 && [[ -d /run/systemd/system ]]; then
+        for service in "${services[@]}"; do
+            if systemctl cat "$service" >/dev/null 2>&1; then
+                had+=("$service")
+            fi
+        done
+    fi
     installed=yes
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" \
         || installed=""
@@ -43,6 +52,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     [[ -n "$installed" ]] || exit 1
     if command -v systemctl >/dev/null 2>&1 && [[ -d /run/systemd/system ]]; then
         for service in "${services[@]}"; do
+            [[ " ${had[*]} " == *" $service "* ]] && continue
             $sudo systemctl disable --now "$service" >/dev/null 2>&1 || true
         done
     fi
