@@ -46,6 +46,13 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>A web server will not be able to read %n folder(s) of the site: %1. On the server they are links to folders that other accounts may not open. Give the folders they lead to modes that everyone can read (755), or replace the links by folders, then publish again.</source>
+            <translation>
+                <numerusform>A web server will not be able to read %n folder of the site: %1. On the server it is a link to folders that other accounts may not open. Give the folder it leads to modes that everyone can read (755), or replace the link by a folder, then publish again.</numerusform>
+                <numerusform>A web server will not be able to read %n folders of the site: %1. On the server they are links to folders that other accounts may not open. Give the folders they lead to modes that everyone can read (755), or replace the links by folders, then publish again.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>and %n more</source>
             <translation>
                 <numerusform>and %n more</numerusform>
