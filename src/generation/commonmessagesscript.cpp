@@ -236,14 +236,7 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
     if (!isContentValid() || !project || !generation)
         return true;
 
-    QStringList languages;
-    if (project->languageSettings().isMultilanguage())
-        languages = project->languageSettings().languageCodes();
-    // Pages written without a language include the message language's
-    // file, also on a multilingual site that lists no language yet.
-    if (languages.isEmpty())
-        languages << project->messageLanguage();
-
+    const QStringList languages = CommonMessagesScript::languages(*project);
     bool written = true;
     ModificationStamp &languageStamp = stamp();
     const QString baseName = languageStamp.fileName();
@@ -267,6 +260,29 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
         languageStamp.setModificationId(baseId);
     }
     return written;
+}
+
+QStringList CommonMessagesScript::languages(const WebProject &site)
+{
+    QStringList codes;
+    if (site.languageSettings().isMultilanguage())
+        codes = site.languageSettings().languageCodes();
+    // Pages written without a language include the message language's
+    // file, also on a multilingual site that lists no language yet.
+    if (codes.isEmpty())
+        codes << site.messageLanguage();
+    return codes;
+}
+
+bool CommonMessagesScript::isTranslated(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return true;
+    for (const char *source : Messages) {
+        if (LanguageSupport::hasOwnTranslation(MessagesContext, source, language))
+            return true;
+    }
+    return false;
 }
 
 QString CommonMessagesScript::scriptText(const QString &language)
