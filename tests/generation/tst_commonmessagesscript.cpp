@@ -3,6 +3,7 @@
 #include "testpaths.h"
 #include "support/testprogram.h"
 #include "support/translationfixture.h"
+#include "support/translationsource.h"
 
 #include "core/language/languagesupport.h"
 #include "generation/commonmessagesscript.h"
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 #include <QScriptEngine>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -81,43 +81,6 @@ QString rowText(const QScriptValue &table, const QString &key)
             return table.property(i).property(1).toString();
     }
     return QStringLiteral("<no row>");
-}
-
-// One message of a translation file.
-struct TranslatedText
-{
-    QString context;
-    QString source;
-    QString translation;
-    bool finished = false;
-};
-
-QList<TranslatedText> readTranslations(const QString &path)
-{
-    QList<TranslatedText> texts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader reader(&file);
-    QString context;
-    TranslatedText text;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        if (reader.name() == QLatin1String("name")) {
-            context = reader.readElementText();
-        } else if (reader.name() == QLatin1String("source")) {
-            text.context = context;
-            text.source = reader.readElementText();
-        } else if (reader.name() == QLatin1String("translation")) {
-            const QStringRef type = reader.attributes().value(QLatin1String("type"));
-            text.finished = type.isEmpty();
-            text.translation = reader.readElementText();
-            texts << text;
-        }
-    }
-    return texts;
 }
 
 // The translations the program ships, and the English list of the texts
@@ -383,7 +346,7 @@ void TestCommonMessagesScript::identifierKeysHaveEnglishTexts()
 void TestCommonMessagesScript::referenceListsEveryText()
 {
     QStringList sources;
-    for (const TranslatedText &text : readTranslations(referencePath()))
+    for (const TranslationSource::Message &text : TranslationSource::read(referencePath()))
         sources << text.source;
     QVERIFY(sources.size() > CommonMessagesScript::MessageCount);
     QScriptEngine engine;
@@ -423,12 +386,12 @@ void TestCommonMessagesScript::shippedTranslationsCoverEveryText()
 {
     QFETCH(QString, file);
     QVERIFY2(QFileInfo::exists(shippedFolder() + file), qPrintable(file + " is not shipped"));
-    QHash<QString, TranslatedText> shipped;
-    for (const TranslatedText &text : readTranslations(shippedFolder() + file))
-        shipped.insert(text.context + QLatin1Char('|') + text.source, text);
+    QHash<QString, TranslationSource::Message> shipped;
+    for (const TranslationSource::Message &text : TranslationSource::read(shippedFolder() + file))
+        shipped.insert(text.key(), text);
     QStringList missing;
-    for (const TranslatedText &english : readTranslations(referencePath())) {
-        const TranslatedText text = shipped.value(english.context + QLatin1Char('|') + english.source);
+    for (const TranslationSource::Message &english : TranslationSource::read(referencePath())) {
+        const TranslationSource::Message text = shipped.value(english.key());
         if (!text.finished || text.translation.trimmed().isEmpty())
             missing << QStringLiteral("%1: %2: \"%3\"").arg(file, english.context, english.source);
     }
@@ -456,13 +419,14 @@ void TestCommonMessagesScript::shippedTranslationsKeepPlaceholders()
         return found;
     };
     QHash<QString, QString> english;
-    for (const TranslatedText &text : readTranslations(referencePath()))
-        english.insert(text.context + QLatin1Char('|') + text.source, text.translation);
+    for (const TranslationSource::Message &text : TranslationSource::read(referencePath()))
+        english.insert(text.key(), text.translation);
     QStringList wrong;
-    for (const TranslatedText &text : readTranslations(shippedFolder() + file)) {
-        const QString key = text.context + QLatin1Char('|') + text.source;
+    for (const TranslationSource::Message &text : TranslationSource::read(shippedFolder() + file)) {
+        const QString key = text.key();
         if (english.contains(key) && placeholders(text.translation) != placeholders(english.value(key)))
-            wrong << QStringLiteral("%1: %2: \"%3\"").arg(file, text.context, text.translation);
+            wrong << QStringLiteral("%1: %2: \"%3\" as \"%4\"")
+                         .arg(file, text.context, text.source, text.translation);
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }

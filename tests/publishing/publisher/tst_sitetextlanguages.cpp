@@ -4,6 +4,7 @@
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/translationsource.h"
 #include "testpaths.h"
 
 #include "app/shell/application.h"
@@ -28,34 +29,18 @@
 #include <QRegularExpression>
 #include <QScriptEngine>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
 
 using Texts = QMap<QString, QString>;
 
-// The texts of a translation file, by context and source ("context|source").
+// The translations of a translation file, by context and source.
 Texts translationsIn(const QString &path)
 {
     Texts texts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader reader(&file);
-    QString context;
-    QString source;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        if (reader.name() == QLatin1String("name"))
-            context = reader.readElementText();
-        else if (reader.name() == QLatin1String("source"))
-            source = reader.readElementText();
-        else if (reader.name() == QLatin1String("translation"))
-            texts.insert(context + QLatin1Char('|') + source, reader.readElementText());
-    }
+    for (const TranslationSource::Message &message : TranslationSource::read(path))
+        texts.insert(message.key(), message.translation);
     return texts;
 }
 
