@@ -217,8 +217,9 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    // Raised with every change of the table, so that sites write it again.
-    return 48;
+    // Raised with every change of the table or of the translations the
+    // program ships, so that sites write it again.
+    return 49;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
