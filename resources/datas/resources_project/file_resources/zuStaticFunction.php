@@ -174,6 +174,28 @@ function zuFormPageLanguage($path, $language)
     return $language;
 }
 
+// Whether a posted value leaves its field empty: nothing but blanks, as the
+// page's script sees it.
+function zuFormIsBlank($value)
+{
+    return preg_match('/\A[\s\p{Z}]*\z/u', (string)$value) === 1;
+}
+
+// The answer to a post that left a mandatory field empty, in the language
+// of the form's page (language when it cannot be told), naming the field
+// as that page does. labels holds the field's names by language, the first
+// standing for a language it lacks.
+function zuFormMissingField($labels, $language)
+{
+    $language = zuFormPageLanguage(zuFormPagePath(), $language);
+    $labels = is_array($labels) ? $labels : array();
+    $label = isset($labels[$language]) ? (string)$labels[$language] : (string)reset($labels);
+    $key = $label !== '' ? 'Please fill in this field: %1' : 'Please fill in every mandatory field.';
+    $messages = zuFormMessages($language);
+    $text = (isset($messages[$key]) && $messages[$key] !== '') ? $messages[$key] : $key;
+    return str_replace('%1', $label, $text);
+}
+
 // Answers a form's post: JSON {"success", "error"} for the page's script,
 // or a page in the language of the form's page (language when it cannot
 // be told) saying what happened and leading back to the form.
