@@ -37,7 +37,7 @@ QString literalContent(QString text)
 
 ContactFormMailScript::ContactFormMailScript()
 {
-    setVersion(12);
+    setVersion(13);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 

@@ -45,7 +45,7 @@ QString replyToLine(const QString &variable)
 
 FormPostPhpFile::FormPostPhpFile()
 {
-    setVersion(13);
+    setVersion(14);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 

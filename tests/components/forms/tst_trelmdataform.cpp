@@ -147,7 +147,7 @@ void TestTrelmDataForm::newRecord()
     QCOMPARE(form.field_text_style.alignment(), int(Qt::AlignLeft));
     QVERIFY(form.form_button_props.enabled_over);
     QCOMPARE(form.geometry.size, QSize(390, 300));
-    QCOMPARE(form.php_file_form_post.version(), 13);
+    QCOMPARE(form.php_file_form_post.version(), 14);
     QCOMPARE(form.php_file_form_post.definitionFile(), form.postScriptName());
     QCOMPARE(form.postScriptName(), QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(form.php_file_form_post.folder().isEmpty());
