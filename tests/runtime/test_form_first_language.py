@@ -19,20 +19,10 @@ import time
 from selenium.webdriver.support.ui import Select
 
 import browser
-from test_accessibility import installed, AXE
+from test_accessibility import axe_rules
+from test_forms import FIELD_NAMES
 
-# Each control of the form with the name a screen reader gives it (see
-# test_forms.py), and each list with its entries.
-FIELD_NAMES = ('function text(e) { return e ? e.textContent.replace(/\\s+/g, " ").trim() : ""; }'
-               'return Array.prototype.map.call('
-               ' document.querySelectorAll("form.zu-form input, form.zu-form select,'
-               '  form.zu-form textarea"), function (c) {'
-               '  var name = c.labels && c.labels.length ? text(c.labels[0])'
-               '   : (c.getAttribute("aria-label") || "");'
-               '  var group = c.closest("[role=group]");'
-               '  if (group) name = text(document.getElementById('
-               '   group.getAttribute("aria-labelledby"))) + " / " + name;'
-               '  return name; });')
+# Each list of the form with its entries.
 LIST_ENTRIES = ('return Array.prototype.map.call(document.querySelectorAll('
                 ' "form.zu-form select option"), function (o) { return o.text; });')
 
@@ -64,17 +54,8 @@ class TestFormInTheFirstLanguage(browser.BrowserTestCase):
 
     def unnamed_fields(self):
         """What axe's rules for the names of form fields find."""
-        with open(installed(AXE), encoding='utf-8') as source:
-            self.js(source.read())
-        return self.driver.execute_async_script(
-            'var done = arguments[arguments.length - 1];'
-            'axe.run(document, {runOnly: ["label", "select-name", "aria-input-field-name",'
-            '                             "aria-toggle-field-name"],'
-            '                   resultTypes: ["violations"]}).then(function (result) {'
-            '  done(result.violations.map(function (v) { return v.id + ": "'
-            '    + v.nodes.map(function (n) { return n.html.substring(0, 160); })'
-            '      .join(" | "); }));'
-            '}, function (error) { done(["axe failed: " + error]); });')
+        return axe_rules(self, ["label", "select-name", "aria-input-field-name",
+                                "aria-toggle-field-name"])
 
     def test_second_language_shows_the_first_languages_texts(self):
         for page in ('index.html', 'index_en.html'):
