@@ -114,10 +114,15 @@ QString TestCommonPhpLibrary::runMail(const CustomConnexionSettings &settings,
     php.start(QStringLiteral("php"),
               {QStringLiteral("-d"),
                QStringLiteral("sendmail_path=") + m_dir.filePath(QStringLiteral("sendmail.sh")),
+               QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+               QStringLiteral("log_errors=1"), QStringLiteral("-d"), QStringLiteral("error_log="),
                driver});
     if (!php.waitForFinished(30000))
         return QStringLiteral("php did not run");
-    return QString::fromUtf8(php.readAllStandardOutput()).trimmed();
+    // PHP's own warnings and notices, which its log gets, fail the call.
+    const QString logged = QString::fromUtf8(php.readAllStandardError()).trimmed();
+    return QString::fromUtf8(php.readAllStandardOutput()).trimmed()
+           + (logged.isEmpty() ? QString() : QStringLiteral(" PHP: ") + logged);
 }
 
 QStringList TestCommonPhpLibrary::capturedMails() const
