@@ -33,6 +33,11 @@ $headers= "";
 if (strlen($to)>0){
 $headers=str_replace("[mail]",$zu_sender,$headers);
 }
+// Mail headers carry ASCII alone: the subject, a name of the sender's and
+// any header line of the web space's in other characters go encoded.
+$title=zuMailHeaderText($title);
+$to=zuMailAddressText($to);
+$headers=zuMailHeaderLines($headers);
 $add_headers= "@MAIL_PARAMETERS@";
 if (strlen($zu_sender_address)>0){
 $add_headers=str_replace("[mail]",$zu_sender_address,$add_headers);

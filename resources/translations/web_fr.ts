@@ -647,6 +647,14 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Un champ contient autre chose que du texte : veuillez le saisir à nouveau.</translation>
     </message>
     <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Veuillez remplir ce champ : %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Veuillez remplir tous les champs obligatoires.</translation>
+    </message>
+    <message>
         <source>Choose your country</source>
         <translation>Choisissez votre pays</translation>
     </message>

@@ -186,6 +186,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SENT"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REPEATED"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Comments are closed on this site."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in this field: %1"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -219,7 +221,7 @@ int CommonMessagesScript::contentVersion() const
 {
     // Raised with every change of the table or of the translations the
     // program ships, so that sites write it again.
-    return 49;
+    return 50;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

@@ -343,6 +343,8 @@ class BrowserTestCase(unittest.TestCase):
     # router when router is set.
     server = 'preview'
     router = False
+    # php.ini settings of php-cli's web server ("name=value").
+    php_settings = ()
     # When a page counts as loaded, and whether windows nobody asked for
     # are blocked (see browser()).
     page_load = 'normal'
@@ -352,8 +354,8 @@ class BrowserTestCase(unittest.TestCase):
     def setUpClass(cls):
         cls.site = Site(cls.fixture, cls.publish)
         try:
-            cls.base = (cls.site.serve_php(router=cls.router) if cls.server == 'php'
-                        else cls.site.serve())
+            cls.base = (cls.site.serve_php(router=cls.router, settings=cls.php_settings)
+                        if cls.server == 'php' else cls.site.serve())
             cls.driver = browser(cls.page_load, cls.popups_blocked)
         except Exception:
             cls.site.close()
