@@ -647,6 +647,14 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Ein Feld enthält etwas anderes als Text: Bitte geben Sie es erneut ein.</translation>
     </message>
     <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Bitte füllen Sie dieses Feld aus: %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Bitte füllen Sie alle Pflichtfelder aus.</translation>
+    </message>
+    <message>
         <source>Choose your country</source>
         <translation>Wählen Sie Ihr Land</translation>
     </message>

@@ -647,6 +647,14 @@ tu navegador no acepta cookies.</translation>
         <translation>Un campo contiene algo que no es texto: vuelve a escribirlo.</translation>
     </message>
     <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Rellena este campo: %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Rellena todos los campos obligatorios.</translation>
+    </message>
+    <message>
         <source>Choose your country</source>
         <translation>Elige tu país</translation>
     </message>

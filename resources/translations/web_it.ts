@@ -647,6 +647,14 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Un campo contiene qualcosa che non è testo: riscrivilo.</translation>
     </message>
     <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Compila questo campo: %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Compila tutti i campi obbligatori.</translation>
+    </message>
+    <message>
         <source>Choose your country</source>
         <translation>Scegli il tuo paese</translation>
     </message>

@@ -647,6 +647,14 @@ je browser accepteert geen cookies.</translation>
         <translation>Een veld bevat iets anders dan tekst: typ het opnieuw.</translation>
     </message>
     <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Vul dit veld in: %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Vul alle verplichte velden in.</translation>
+    </message>
+    <message>
         <source>Choose your country</source>
         <translation>Kies je land</translation>
     </message>

@@ -647,6 +647,14 @@ o seu navegador não aceita cookies.</translation>
         <translation>Um campo contém algo que não é texto: escreva-o novamente.</translation>
     </message>
     <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Preencha este campo: %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Preencha todos os campos obrigatórios.</translation>
+    </message>
+    <message>
         <source>Choose your country</source>
         <translation>Escolha o seu país</translation>
     </message>
