@@ -65,17 +65,6 @@ QString shownText(QString html)
         .replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
-// A mail header's value as its reader sees it: an encoded word decoded.
-QString decodedHeader(const QString &value)
-{
-    static const QRegularExpression word(QStringLiteral("=\\?UTF-8\\?B\\?([A-Za-z0-9+/=]+)\\?="));
-    const QRegularExpressionMatch match = word.match(value);
-    if (!match.hasMatch())
-        return value;
-    return QString(value).replace(match.capturedStart(), match.capturedLength(),
-                                  QString::fromUtf8(QByteArray::fromBase64(match.captured(1).toLatin1())));
-}
-
 // The rows of a published messages script, by key.
 Texts scriptRows(const QString &path)
 {
@@ -324,11 +313,7 @@ void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages()
     QVERIFY2(answer.contains(number), qPrintable(answer));
     const QStringList mails = server.mails();
     QCOMPARE(mails.size(), 1);
-    QString subject;
-    for (const QString &line : PhpMailServer::headers(mails.first()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Subject: ")))
-            subject = decodedHeader(line.mid(9));
-    }
+    const QString subject = PhpMailServer::headerText(mails.first(), QStringLiteral("Subject"));
     check(QStringLiteral("order mail's subject"), subject,
           expected("WebCommonMessages", "title email Order notification") + QLatin1Char(' ') + number);
 
