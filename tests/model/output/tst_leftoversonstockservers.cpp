@@ -73,12 +73,25 @@ QString encodedPath(const QString &path)
 Q_DECLARE_METATYPE(StockServer)
 Q_DECLARE_METATYPE(Leftover)
 
+namespace {
+
+// A "server" column, a row for each server.
+void addEveryServer()
+{
+    QTest::addColumn<StockServer>("server");
+    for (const auto &[name, server] : everyServer())
+        QTest::newRow(name) << server;
+}
+
+} // namespace
+
 // A protected site published to a folder by the program's own publisher,
 // then left as a publication cut short leaves it (the part file of every
 // file, or every old file aside), served by Debian's stock servers: a
 // stranger gets neither the password's digest, nor a protected file's
 // bytes, nor the members' page's text, nor the settings' identifier, nor a
-// listing naming the gate's files, under any name.
+// listing naming the gate's files, under any name; a member sees every
+// picture of the members' page.
 class TestLeftoversOnStockServers : public QObject
 {
     Q_OBJECT
@@ -534,9 +547,7 @@ void TestLeftoversOnStockServers::hostingNotesRulesOnApache()
 
 void TestLeftoversOnStockServers::privateFolderListsNothing_data()
 {
-    QTest::addColumn<StockServer>("server");
-    for (const auto &[name, server] : everyServer())
-        QTest::newRow(name) << server;
+    addEveryServer();
 }
 
 // The private folder that the site's owner made for the web server's user,
@@ -584,9 +595,7 @@ void TestLeftoversOnStockServers::privateFolderListsNothing()
 
 void TestLeftoversOnStockServers::strangerGetsNoMembersFileUnderAnyAddress_data()
 {
-    QTest::addColumn<StockServer>("server");
-    for (const auto &[name, server] : everyServer())
-        QTest::newRow(name) << server;
+    addEveryServer();
 }
 
 // Whatever address a stranger writes for one of the members' files (in
