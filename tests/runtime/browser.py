@@ -5,7 +5,8 @@ fixture site it needs (built by runtime_site with the real components and
 generation, see runtime_site.cpp) and served by the preview server. One
 headless Chromium, driven through chromedriver, serves the whole module.
 It resolves no host but 127.0.0.1, and every SEVERE entry of its console
-log fails the test that was running.
+log fails the test that was running, as does every warning, notice or
+error PHP logs for a server the class started (PhpErrorLog).
 
     class TestSomething(browser.BrowserTestCase):
         fixture = 'links'
@@ -18,6 +19,7 @@ log fails the test that was running.
 import atexit
 import contextlib
 import os
+import re
 import shutil
 import socket
 import struct
@@ -46,6 +48,42 @@ def runtime_site_tool():
     return os.path.join(HERE, '..', '..', 'build', 'tests', 'runtime', 'runtime_site')
 
 
+class PhpErrorLog:
+    """The file PHP logs to for a server over a published site: settings()
+    make PHP log everything it reports there, a file of its own that the
+    server's user (another one, maybe) can write; take_faults() gives the
+    lines of PHP's faults it gained since the last look."""
+
+    FAULT = re.compile(r'PHP (?:Warning|Notice|Deprecated|Strict Standards'
+                       r'|(?:Recoverable )?Fatal error|Parse error|Core Warning'
+                       r'|Compile Warning|Compile Error|Core Error)\b')
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix='quillora-php-log-')
+        os.chmod(self.folder, 0o755)
+        self.path = os.path.join(self.folder, 'php-errors.log')
+        with open(self.path, 'w'):
+            pass
+        os.chmod(self.path, 0o666)
+        self.read = 0
+
+    def settings(self):
+        return ['error_reporting=-1', 'log_errors=1', 'error_log=' + self.path]
+
+    def take_faults(self):
+        with open(self.path, 'rb') as log:
+            log.seek(self.read)
+            text = log.read()
+        # Whole lines only: the rest comes with the next look.
+        end = text.rfind(b'\n') + 1
+        self.read += end
+        return [line for line in text[:end].decode('utf-8', 'replace').splitlines()
+                if self.FAULT.search(line)]
+
+    def close(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class Site:
     """A fixture site generated into a folder of its own and served."""
 
@@ -53,6 +91,7 @@ class Site:
         self.folder = tempfile.mkdtemp(prefix='quillora-runtime-')
         self.server = None
         self.php = None
+        self.php_errors = None
         self.sendmail_folder = None
         command = [runtime_site_tool(), 'build', fixture, self.folder]
         if publish:
@@ -97,8 +136,10 @@ class Site:
         self.php_log = os.path.join(self.sendmail_folder, 'requests.log')
         port = free_port()
         self.php_log_file = open(self.php_log, 'w')
+        self.php_errors = PhpErrorLog()
         command = ['php', '-d', 'sendmail_path=' + sendmail]
-        for setting in settings:
+        # The log's settings last: no test's own turns them off.
+        for setting in list(settings) + self.php_errors.settings():
             command += ['-d', setting]
         command += ['-S', '127.0.0.1:%d' % port, '-t', self.output]
         if router:
@@ -160,6 +201,9 @@ class Site:
 
     def close(self):
         self.stop_php()
+        if getattr(self, 'php_errors', None) is not None:
+            self.php_errors.close()
+            self.php_errors = None
         if getattr(self, 'sendmail_folder', None):
             shutil.rmtree(self.sendmail_folder, ignore_errors=True)
             self.sendmail_folder = None
@@ -333,7 +377,28 @@ def png_pixels(data):
     return width, height, pixel
 
 
-class BrowserTestCase(unittest.TestCase):
+class PhpFaultsChecked:
+    """What a test case over a published site served with PHP checks after
+    each test: PHP logged no fault for its site's own server
+    (Site.serve_php, the class's site) nor for those the class started
+    itself (php_logs)."""
+
+    php_logs = ()
+
+    def assertNoPhpFaults(self, *allowed):
+        """allowed: texts of lines a test causes on purpose, which are no
+        fault of the site's scripts (PHP's own refusal of a post too large)."""
+        logs = list(self.php_logs)
+        site = getattr(self, 'site', None)
+        if getattr(site, 'php_errors', None) is not None:
+            logs.append(site.php_errors)
+        faults = [line for log in logs for line in log.take_faults()
+                  if not any(text in line for text in allowed)]
+        if faults:
+            self.fail('PHP logged %d fault(s):\n%s' % (len(faults), '\n'.join(faults[:20])))
+
+
+class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
     """Tests over one fixture site; see the module's text."""
 
     fixture = None
@@ -371,6 +436,7 @@ class BrowserTestCase(unittest.TestCase):
 
     def tearDown(self):
         self.assertNoSevere()
+        self.assertNoPhpFaults()
 
     # --- pages -----------------------------------------------------------
 

@@ -56,6 +56,7 @@ class NobodySite(browser.BrowserTestCase):
     def setUpClass(cls):
         cls.site = browser.Site(cls.fixture, cls.publish)
         cls.php = None
+        cls.php_logs = [browser.PhpErrorLog()]
         cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
         try:
             cls.open_to_others(cls.site.output)
@@ -77,6 +78,8 @@ class NobodySite(browser.BrowserTestCase):
             browser.stop_process(cls.php)
             cls.php = None
         cls.site.close()
+        for log in cls.php_logs:
+            log.close()
         shutil.rmtree(cls.temp, ignore_errors=True)
 
     @classmethod
@@ -102,8 +105,9 @@ class NobodySite(browser.BrowserTestCase):
         environment = dict(os.environ, TMPDIR=cls.temp)
         cls.php = subprocess.Popen(
             ['setpriv', '--reuid=%d' % NOBODY, '--regid=%d' % NOBODY, '--clear-groups',
-             'php', '-q', '-d', 'sendmail_path=/bin/true', '-S', '127.0.0.1:%d' % port,
-             '-t', cls.site.output],
+             'php', '-q', '-d', 'sendmail_path=/bin/true']
+            + [argument for setting in cls.php_logs[0].settings() for argument in ('-d', setting)]
+            + ['-S', '127.0.0.1:%d' % port, '-t', cls.site.output],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=environment, cwd=cls.temp)
         if not browser.listening(port, cls.php):

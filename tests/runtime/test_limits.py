@@ -40,7 +40,7 @@ def shipped_limits():
     return limits
 
 
-class LimitCase(unittest.TestCase):
+class LimitCase(browser.PhpFaultsChecked, unittest.TestCase):
     """One fixture site published and served by PHP for the class."""
     fixture = None
 
@@ -73,6 +73,7 @@ class LimitCase(unittest.TestCase):
         self.files_before = self.site_files()
 
     def tearDown(self):
+        self.assertNoPhpFaults()
         # Every file the scripts wrote lies in the site's private folder.
         self.assertEqual(os.listdir(self.temp), [])
         private = self.site.private_folder()

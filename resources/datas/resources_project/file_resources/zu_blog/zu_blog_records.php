@@ -1,6 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // The blogs' comments kept as records of the site's private folder (see
 // zuPrivateData.php) where the web space has no database server: each one
 // a guarded PHP file, which a server that runs PHP never hands out, whose
