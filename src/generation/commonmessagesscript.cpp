@@ -186,6 +186,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SENT"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REPEATED"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Comments are closed on this site."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -218,7 +219,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 int CommonMessagesScript::contentVersion() const
 {
     // Raised with every change of the table, so that sites write it again.
-    return 48;
+    return 49;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

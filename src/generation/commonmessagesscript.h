@@ -14,7 +14,7 @@ class CommonMessagesScript : public GenerationResource
 {
 public:
     // Number of rows of the message table.
-    static const int MessageCount = 166;
+    static const int MessageCount = 167;
 
     CommonMessagesScript();
     ~CommonMessagesScript() override;

@@ -172,9 +172,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 166 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 166 + 2);
-    for (int row = 4; row < 4 + 166; ++row) {
+    // 167 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 167 + 2);
+    for (int row = 4; row < 4 + 167; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -230,7 +230,9 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"PRINT_FORM_ORDER_REPEATED\",\"This notification "
                                            "repeats an earlier one of the same order.\"],\n"
                                            "[\"Comments are closed on this site.\",\"Comments "
-                                           "are closed on this site.\"],\n]\n")));
+                                           "are closed on this site.\"],\n"
+                                           "[\"Blog takes no more comments\",\"This blog takes no "
+                                           "more comments.\"],\n]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
@@ -278,7 +280,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 166);
+    QCOMPARE(table.property("length").toInt32(), 167);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
