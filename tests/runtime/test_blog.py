@@ -3,6 +3,7 @@ one, the blog's script keeps them in the web space's database, and the
 owner hides, shows and deletes them on the administration page."""
 
 import hashlib
+import html
 import http.client
 import json
 import os
@@ -141,6 +142,18 @@ class BlogSite(browser.BrowserTestCase):
 
     def comment_ids(self, text):
         return re.findall(r'name="id" value="(\d+)"', text)
+
+    def admin_pages(self, list_id):
+        """The texts of the administration page's pages of the blog list_id,
+        from the first, each reached by the link of the one before."""
+        texts = [self.admin(list_id=list_id)[1]]
+        while True:
+            older = re.search(r'<a class="zu-admin-older" href="([^"]*)"', texts[-1])
+            if not older:
+                return texts
+            self.assertLess(len(texts), 1000)
+            with urllib.request.urlopen(self.base + html.unescape(older.group(1))) as answer:
+                texts.append(answer.read().decode('utf-8'))
 
 
 class BlogCase(BlogSite):

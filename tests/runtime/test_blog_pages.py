@@ -95,9 +95,16 @@ class BlogPagesCase(BlogSite):
             self.assertEqual(reply['count'], len(visible))
             self.assertEqual([c['message'] for c in reply['comments']], visible[:50])
         self.assertFalse(os.path.exists(self.database))
-        status, text = self.admin(list_id='news')
-        self.assertEqual(status, 200)
+        # The owner's page shows them a hundred at a time, newest first,
+        # each once.
+        pages = self.admin_pages('news')
+        self.assertEqual(len(pages), (total + 99) // 100)
+        for page in pages:
+            self.assertLessEqual(len(self.comment_ids(page)), 2 * 100)
+        text = ''.join(pages)
         self.assertEqual(len(self.comment_ids(text)), 2 * total)
+        shown = re.findall(r'<p style="white-space:pre-wrap">([^<]*)</p>', text)
+        self.assertEqual(shown, ['Comment %d' % k for k in reversed(range(total))])
         self.assertEqual(text.count('(hidden)'), total - len(visible))
         self.assertEqual(len(set(re.findall(r'<p style="white-space:pre-wrap">([^<]*)</p>', text))),
                          total)
@@ -112,15 +119,14 @@ class BlogPagesCase(BlogSite):
         # page; then a new one.
         visible = self.add_comments(3501, start=1767000000)
         self.assertEqual(self.list_answer('news')['count'], len(visible))
-        status, text = self.admin(list_id='news')
-        ids = self.comment_ids(text)[::2]
+        ids = self.comment_ids(''.join(self.admin_pages('news')))[::2]
         newest, oldest = ids[0], ids[-1]
         self.admin(form={'token': self.token(), 'id': newest, 'operation': 'hide'})
         self.admin(form={'token': self.token(), 'id': oldest, 'operation': 'delete'})
         reply = self.list_answer('news')
         self.assertEqual(reply['count'], len(visible) - 2)
         self.assertEqual([c['message'] for c in reply['comments']], visible[1:51])
-        self.assertEqual(self.comment_ids(self.admin(list_id='news')[1])[::2], ids[:-1])
+        self.assertEqual(self.comment_ids(''.join(self.admin_pages('news')))[::2], ids[:-1])
         self.open('index_en.html')
         self.assertTrue(self.post(message='Newest of all')['success'])
         reply = self.list_answer('news')
