@@ -16,6 +16,22 @@ from test_blog import FILL, BlogSite, click_blog, earlier_database
 
 GUARD = b'<?php http_response_code(404); exit; ?>\n'
 
+# What hostile visitors write: PHP and script openings, what would end a
+# record's JSON or a guard, characters JSON and JavaScript read apart,
+# and long texts of two-, three- and four-byte characters.
+HOSTILE = [
+    '<?php echo "ran"; ?>',
+    '<?= 6 * 7 ?> <% echo 1 %>',
+    '"]}]; ?><?php exit; /*',
+    '\\u003C?php echo "ran"; ?\\u003E \\" \\\\',
+    '</script><script>document.title = "ran"</script>',
+    'line\u2028separator\u2029paragraph\r\nend',
+    'nul\x00inside %00 %s ${7*7} {{7*7}}',
+    '\u00e9' * 4000,
+    '<' + '\u20ac' * 3998 + '>',
+    '\U0001f642' * 3990 + '<?php',
+]
+
 
 def shipped_bound():
     """The most comments a blog keeps, as the published store says."""
@@ -184,8 +200,8 @@ class BlogPagesCase(BlogSite):
         total = 2345
         comments = [('news', 'Ann', '', 'Comment %d' % k, 1000 + k, 0 if k % 10 == 9 else 1)
                     for k in range(total)]
-        comments.insert(1500, ('other', 'Zo\u00e9', 'http://zoe.org/', '<b>\u00c9lan</b> "dit"',
-                               2000, 1))
+        comments[1500:1500] = [('other', 'Zo\u00e9', 'http://zoe.org/', text, 2000 + k, 1)
+                               for k, text in enumerate(HOSTILE)]
         landed_records(folder, comments)
         landed = set(os.listdir(folder))
         visible = ['Comment %d' % k for k in reversed(range(total)) if k % 10 != 9]
@@ -206,17 +222,36 @@ class BlogPagesCase(BlogSite):
             cursor = reply['next']
         self.assertEqual(seen, visible)
         self.assertEqual(self.list_answer('other')['comments'],
-                         [{'author': 'Zo\u00e9', 'url': 'http://zoe.org/',
-                           'message': '<b>\u00c9lan</b> "dit"', 'date': '1970-01-01 00:33'}])
+                         [{'author': 'Zo\u00e9', 'url': 'http://zoe.org/', 'message': text,
+                           'date': '1970-01-01 00:%02d' % ((2000 + k) // 60)}
+                          for k, text in reversed(list(enumerate(HOSTILE)))])
         text = ''.join(self.admin_pages('news'))
         self.assertEqual(len(self.comment_ids(text)), 2 * total)
         self.assertEqual(text.count('(hidden)'), total - len(visible))
         self.assertEqual(set(os.listdir(folder)) & landed, set())
         self.assertLess(len(os.listdir(folder)), total // 20)
 
+        # The hostile ones posted again are kept as exactly; no record
+        # holds PHP's opening but its guard's, and the owner's page shows
+        # them as text.
+        self.open('index_en.html')
+        for text in HOSTILE:
+            self.site.clear_private('limits')
+            self.assertTrue(self.post(blog_id='other', message=text)['success'])
+        self.assertEqual([c['message'] for c in self.list_answer('other')['comments']],
+                         list(reversed(HOSTILE)) * 2)
+        for name in os.listdir(folder):
+            with open(os.path.join(folder, name), 'rb') as record:
+                text = record.read()
+            self.assertFalse(name.endswith('.php') and (b'<' in text[len(GUARD):]
+                                                        or not text.startswith(GUARD)), name)
+        owner = ''.join(self.admin_pages('other'))
+        self.assertNotIn('<?', owner)
+        self.assertNotIn('<script>', owner)
+
         # A new comment comes after them all, and a second visit takes
         # nothing in again.
-        self.open('index_en.html')
+        self.site.clear_private('limits')
         self.assertTrue(self.post(message='Newest of all')['success'])
         reply = self.list_answer('news')
         self.assertEqual(reply['count'], len(visible) + 1)
