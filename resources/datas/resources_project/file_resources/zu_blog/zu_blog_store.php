@@ -26,8 +26,6 @@ foreach (array('_.htZuGlobalFunction.php', '.htZuGlobalFunction.php') as $zuBlog
     }
 }
 require_once $zuBlogRoot . '/zuPrivateData.php';
-require_once __DIR__ . '/zu_blog_records.php';
-require_once __DIR__ . '/zu_blog_mysql.php';
 
 // The answer of a blog that has nowhere to keep comments: PHP may write
 // neither in the site's folder nor in a private folder made there.
@@ -45,10 +43,10 @@ define('ZU_BLOG_MAX_ID', 100);
 define('ZU_BLOG_MAX_AUTHOR', 100);
 define('ZU_BLOG_MAX_URL', 200);
 define('ZU_BLOG_MAX_MESSAGE', 4000);
-// The most comments one blog keeps, hidden ones included: what visitors
-// can make it hold on the server's disk (some 20 MB of short comments),
-// and what the owner's pages can be asked to go through. The owner makes
-// room by deleting some.
+// The most comments one blog keeps, hidden ones included, which bounds
+// what visitors make it hold on the server's disk (some 2 MB of short
+// comments, 1 GB of the longest) and what the owner's pages go through.
+// The owner makes room by deleting some.
 define('ZU_BLOG_MAX_COMMENTS', 20000);
 
 // The most comments one answer of the visitors' list holds, and one page
@@ -82,6 +80,9 @@ interface ZuBlogStore
     // Removes the comment id; false when there is no such comment.
     public function delete($id);
 }
+
+require_once __DIR__ . '/zu_blog_records.php';
+require_once __DIR__ . '/zu_blog_mysql.php';
 
 // -1 when the web space has no database set, 0 MySQL, 1 SQLite.
 function zuBlogSqlDriver()
