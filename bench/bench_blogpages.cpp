@@ -15,9 +15,11 @@
 // time is held to a limit here. Without PHP-FPM or nginx the runs under
 // them are skipped with a message.
 
+#include "support/earlierblogdatabase.h"
 #include "support/nginxserver.h"
 #include "support/phpfpmserver.h"
 #include "support/phpwebserver.h"
+#include "support/testfiles.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -184,24 +185,13 @@ bool fill(BlogHost &host, int comments)
     if (comments == host.comments)
         return true;
     const QString database = host.records + QStringLiteral("/blog.sqlite");
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"),
-                 {database,
-                  QStringLiteral("CREATE TABLE zu_blog_comments (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                 " blog_id VARCHAR(100) NOT NULL, author VARCHAR(100) NOT NULL,"
-                                 " url VARCHAR(200) NOT NULL, message TEXT NOT NULL,"
-                                 " created INTEGER NOT NULL, visible INTEGER NOT NULL DEFAULT 1);"
-                                 " WITH RECURSIVE k(n) AS (SELECT %1 UNION ALL SELECT n + 1 FROM k"
-                                 " WHERE n + 1 < %2) INSERT INTO zu_blog_comments (blog_id, author,"
-                                 " url, message, created) SELECT 'news', 'Ann', '', 'Comment ' || n,"
-                                 " 1700000000 + n FROM k;")
-                      .arg(host.comments)
-                      .arg(comments)});
     struct stat folder;
-    if (!sqlite.waitForFinished(120000) || sqlite.exitCode() != 0
-        || ::stat(QFile::encodeName(host.records).constData(), &folder) != 0
+    if (!EarlierBlogDatabase::write(database, QStringLiteral("news"), host.comments, comments,
+                                    QStringLiteral("Comment"), &host.error))
+        return false;
+    if (::stat(QFile::encodeName(host.records).constData(), &folder) != 0
         || ::chown(QFile::encodeName(database).constData(), folder.st_uid, folder.st_gid) != 0) {
-        host.error = QStringLiteral("sqlite3 failed: ") + QString::fromUtf8(sqlite.readAllStandardError());
+        host.error = QStringLiteral("the database could not be handed over");
         return false;
     }
     if (!get(host.port, "/zu_blog/zu_blog.php?action=count&blog_id=news").contains(countOf(comments))) {
@@ -210,18 +200,6 @@ bool fill(BlogHost &host, int comments)
     }
     host.comments = comments;
     return true;
-}
-
-qint64 diskBytes(const QString &folder)
-{
-    qint64 bytes = 0;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        struct stat status;
-        if (::lstat(QFile::encodeName(files.next()).constData(), &status) == 0)
-            bytes += qint64(status.st_blocks) * 512;
-    }
-    return bytes;
 }
 
 double median(std::vector<double> values)
@@ -265,7 +243,7 @@ void BM_BlogPages(benchmark::State &state, Server server)
     state.counters["count_ms"] = count;
     state.counters["first_page_to_1000"] = host->firstPageAt1000 > 0 ? firstPage / host->firstPageAt1000 : 0.0;
     state.counters["count_to_1000"] = host->countAt1000 > 0 ? count / host->countAt1000 : 0.0;
-    state.counters["disk_kb"] = double(diskBytes(host->records + QStringLiteral("/blog"))) / 1024.0;
+    state.counters["disk_kb"] = double(TestFiles::diskBytes(host->records + QStringLiteral("/blog"))) / 1024.0;
 }
 BENCHMARK_CAPTURE(BM_BlogPages, php_s, Server::Php)
     ->Arg(10)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)

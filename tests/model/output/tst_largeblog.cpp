@@ -1,6 +1,8 @@
 #include "model/output/gatedsite.h"
 
+#include "support/blogreply.h"
 #include "support/curlrequest.h"
+#include "support/earlierblogdatabase.h"
 #include "support/nginxserver.h"
 #include "support/othersreading.h"
 #include "support/phpfpmserver.h"
@@ -13,8 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -131,33 +131,6 @@ private:
     NginxServer m_nginxServer;
 };
 
-QJsonObject blogJson(const Reply &reply)
-{
-    return QJsonDocument::fromJson(reply.body).object();
-}
-
-QStringList messages(const Reply &reply)
-{
-    QStringList found;
-    const QJsonArray comments = blogJson(reply).value(QStringLiteral("comments")).toArray();
-    for (const QJsonValue &comment : comments)
-        found << comment.toObject().value(QStringLiteral("message")).toString();
-    return found;
-}
-
-// The bytes of disk the files of folder take.
-qint64 diskBytes(const QString &folder)
-{
-    qint64 bytes = 0;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        struct stat status;
-        if (::lstat(QFile::encodeName(files.next()).constData(), &status) == 0)
-            bytes += static_cast<qint64>(status.st_blocks) * 512;
-    }
-    return bytes;
-}
-
 QString privateFolderName()
 {
     QString name = QStringLiteral("zu_private_");
@@ -236,7 +209,7 @@ void TestLargeBlog::noPhpWarning() const
 
 int TestLargeBlog::count(const QString &url, const QStringList &extra) const
 {
-    const QJsonObject reply = blogJson(blog(url, QStringLiteral("action=count&blog_id=")
+    const QJsonObject reply = BlogReply::json(blog(url, QStringLiteral("action=count&blog_id=")
                                                       + GatedSite::openBlog(), extra));
     return reply.value(QStringLiteral("success")).toBool() ? reply.value(QStringLiteral("count")).toInt(-1)
                                                            : -1;
@@ -244,7 +217,7 @@ int TestLargeBlog::count(const QString &url, const QStringList &extra) const
 
 QJsonObject TestLargeBlog::post(const QString &url, const QString &message, const QString &address) const
 {
-    return blogJson(blog(url, QStringLiteral("action=post"),
+    return BlogReply::json(blog(url, QStringLiteral("action=post"),
                          {QStringLiteral("--interface"), address, QStringLiteral("--data-urlencode"),
                           QStringLiteral("blog_id=") + GatedSite::openBlog(),
                           QStringLiteral("--data-urlencode"), QStringLiteral("author=Ann"),
@@ -259,27 +232,15 @@ bool TestLargeBlog::fill(const Host &host, int comments, QString *error) const
         *error = QStringLiteral("the blog holds %1 comments").arg(before);
         return false;
     }
-    // "Commentaire N", one a second: short comments, newest last.
     const QString database = host.records + QStringLiteral("/blog.sqlite");
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"),
-                 {database,
-                  QStringLiteral("CREATE TABLE zu_blog_comments (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                 " blog_id VARCHAR(100) NOT NULL, author VARCHAR(100) NOT NULL,"
-                                 " url VARCHAR(200) NOT NULL, message TEXT NOT NULL,"
-                                 " created INTEGER NOT NULL, visible INTEGER NOT NULL DEFAULT 1);"
-                                 " WITH RECURSIVE k(n) AS (SELECT %1 UNION ALL SELECT n + 1 FROM k"
-                                 " WHERE n + 1 < %2) INSERT INTO zu_blog_comments (blog_id, author,"
-                                 " url, message, created) SELECT '%3', 'Ann', '', 'Commentaire ' || n,"
-                                 " 1700000000 + n FROM k;")
-                      .arg(before)
-                      .arg(comments)
-                      .arg(GatedSite::openBlog())});
     struct stat folder;
-    if (!sqlite.waitForFinished(60000) || sqlite.exitCode() != 0
-        || ::stat(QFile::encodeName(host.records).constData(), &folder) != 0
+    if (!EarlierBlogDatabase::write(database, GatedSite::openBlog(), before, comments,
+                                    QStringLiteral("Commentaire"), error))
+        return false;
+    // Its server's user may remove it.
+    if (::stat(QFile::encodeName(host.records).constData(), &folder) != 0
         || ::chown(QFile::encodeName(database).constData(), folder.st_uid, folder.st_gid) != 0) {
-        *error = QStringLiteral("no database: ") + QString::fromUtf8(sqlite.readAllStandardError());
+        *error = QStringLiteral("the database could not be handed over");
         return false;
     }
     const int after = count(host.url);
@@ -314,8 +275,8 @@ void TestLargeBlog::tenThousandComments()
         opened.take();
         const Reply list = blog(site.url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog());
         opens << opened.take();
-        QCOMPARE(blogJson(list).value(QStringLiteral("count")).toInt(), comments);
-        const QStringList page = messages(list);
+        QCOMPARE(BlogReply::json(list).value(QStringLiteral("count")).toInt(), comments);
+        const QStringList page = BlogReply::messages(list);
         QCOMPARE(page.size(), 50);
         QCOMPARE(page.first(), QStringLiteral("Commentaire %1").arg(comments - 1));
         QCOMPARE(page.last(), QStringLiteral("Commentaire %1").arg(comments - 50));
@@ -323,13 +284,13 @@ void TestLargeBlog::tenThousandComments()
         opens << opened.take();
         qInfo("%d comments: the first page opens %d records, the count %d; %lld KB on disk",
               comments, opens.at(opens.size() - 2), opens.last(),
-              diskBytes(site.records + QStringLiteral("/blog")) / 1024);
+              TestFiles::diskBytes(site.records + QStringLiteral("/blog")) / 1024);
     }
     QCOMPARE(opens.at(2), opens.at(0));
     QCOMPARE(opens.at(3), opens.at(1));
     // 10,000 short comments, their index and the blog's records.
-    QVERIFY2(diskBytes(site.records + QStringLiteral("/blog")) <= 8 << 20,
-             qPrintable(QString::number(diskBytes(site.records + QStringLiteral("/blog")))));
+    QVERIFY2(TestFiles::diskBytes(site.records + QStringLiteral("/blog")) <= 8 << 20,
+             qPrintable(QString::number(TestFiles::diskBytes(site.records + QStringLiteral("/blog")))));
 
     QString error;
     QVERIFY2(fill(site, 10040, &error), qPrintable(error));
@@ -341,7 +302,7 @@ void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const
     const int before = count(site.url);
     QVERIFY(before >= 0);
     const QStringList newest =
-        messages(blog(site.url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
+        BlogReply::messages(blog(site.url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
     QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"), QStringLiteral("--parallel-max"),
                           QStringLiteral("20")};
     QStringList sent;
@@ -363,7 +324,7 @@ void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const
     QCOMPARE(curl.exitCode(), 0);
     QCOMPARE(count(site.url), before + 20);
     const QStringList page =
-        messages(blog(site.url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
+        BlogReply::messages(blog(site.url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
     QStringList posted = page.mid(0, 20);
     posted.sort();
     sent.sort();
@@ -400,8 +361,8 @@ void TestLargeBlog::commentsAreReadWhileTheDiskIsFull()
     QVERIFY(disk.fill());
     const QStringList reader{QStringLiteral("--interface"), QStringLiteral("127.0.0.2")};
     const Reply list = blog(url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog(), reader);
-    QVERIFY2(blogJson(list).value(QStringLiteral("success")).toBool(), list.body.constData());
-    QCOMPARE(messages(list), QStringList({QStringLiteral("Avant encore"), QStringLiteral("Avant")}));
+    QVERIFY2(BlogReply::json(list).value(QStringLiteral("success")).toBool(), list.body.constData());
+    QCOMPARE(BlogReply::messages(list), QStringList({QStringLiteral("Avant encore"), QStringLiteral("Avant")}));
     QCOMPARE(count(url, reader), 2);
     const QJsonObject refused = post(url, QStringLiteral("Pendant"), QStringLiteral("127.0.0.3"));
     QCOMPARE(refused.value(QStringLiteral("error")).toString(), QStringLiteral("Site cannot take comments now"));
@@ -409,7 +370,7 @@ void TestLargeBlog::commentsAreReadWhileTheDiskIsFull()
 
     QVERIFY(disk.release());
     QVERIFY(post(url, QStringLiteral("Apr\u00e8s"), QStringLiteral("127.0.0.3")).value(QStringLiteral("success")).toBool());
-    QCOMPARE(messages(blog(url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog(), reader)),
+    QCOMPARE(BlogReply::messages(blog(url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog(), reader)),
              QStringList({QStringLiteral("Apr\u00e8s"), QStringLiteral("Avant encore"), QStringLiteral("Avant")}));
     server.stop();
     const QByteArray log = TestFiles::readText(copy.filePath(QStringLiteral("php.log")));
