@@ -34,9 +34,6 @@ class ZuBlogRecords implements ZuBlogStore
 {
     const FOLDER = 'blog';
     const CHUNK = 50;
-    // The most bytes of a comment kept in its chunk: CHUNK of them and the
-    // guard fit in a record.
-    const INLINE = 1250;
     // The most chunks a page reads: hidden and deleted comments beyond
     // these in a row end it early, its cursor going on from there.
     const SCAN = 40;
@@ -366,14 +363,17 @@ class ZuBlogRecords implements ZuBlogStore
         $size = $head['size'];
         $k = intdiv($size, self::CHUNK);
         $chunk = array_slice($this->chunk($n, $k, null), 0, $size % self::CHUNK);
+        // The most bytes of a comment kept in its chunk: CHUNK of them, the
+        // guard and the commas fit in a record.
+        $inline = intdiv(ZU_PRIVATE_RECORD_SIZE - 1024, self::CHUNK);
         foreach ($comments as $comment) {
             $entry = array($comment[0], $comment[1], $comment[2], $comment[3], $comment[4]);
-            $encoded = json_encode($entry, JSON_HEX_TAG);
+            $encoded = zuPrivateEncode($entry);
             if (!is_string($encoded))
                 return null;
             $texts = array($comment[2], $comment[3], $comment[4]);
             $textKey = self::textKey($n, $size);
-            if (strlen($encoded) > self::INLINE) {
+            if (strlen($encoded) > $inline) {
                 $written = zuPrivateUpdate(self::FOLDER, $textKey, function ($old) use ($texts) {
                     return array($texts, true);
                 }, false);
