@@ -218,8 +218,9 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    // Raised with every change of the table, so that sites write it again.
-    return 49;
+    // Raised with every change of the table or of the translations the
+    // program ships, so that sites write it again.
+    return 50;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
@@ -237,14 +238,7 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
     if (!isContentValid() || !project || !generation)
         return true;
 
-    QStringList languages;
-    if (project->languageSettings().isMultilanguage())
-        languages = project->languageSettings().languageCodes();
-    // Pages written without a language include the message language's
-    // file, also on a multilingual site that lists no language yet.
-    if (languages.isEmpty())
-        languages << project->messageLanguage();
-
+    const QStringList languages = CommonMessagesScript::languages(*project);
     bool written = true;
     ModificationStamp &languageStamp = stamp();
     const QString baseName = languageStamp.fileName();
@@ -268,6 +262,29 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
         languageStamp.setModificationId(baseId);
     }
     return written;
+}
+
+QStringList CommonMessagesScript::languages(const WebProject &site)
+{
+    QStringList codes;
+    if (site.languageSettings().isMultilanguage())
+        codes = site.languageSettings().languageCodes();
+    // Pages written without a language include the message language's
+    // file, also on a multilingual site that lists no language yet.
+    if (codes.isEmpty())
+        codes << site.messageLanguage();
+    return codes;
+}
+
+bool CommonMessagesScript::isTranslated(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return true;
+    for (const char *source : Messages) {
+        if (LanguageSupport::hasOwnTranslation(MessagesContext, source, language))
+            return true;
+    }
+    return false;
 }
 
 QString CommonMessagesScript::scriptText(const QString &language)
