@@ -623,6 +623,10 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Die Kommentarfunktion ist auf dieser Website geschlossen.</translation>
     </message>
     <message>
+        <source>Blog takes no more comments</source>
+        <translation>Dieser Blog nimmt keine weiteren Kommentare an.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Nächstes Bild</translation>
     </message>

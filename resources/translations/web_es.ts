@@ -623,6 +623,10 @@ tu navegador no acepta cookies.</translation>
         <translation>Los comentarios están cerrados en este sitio.</translation>
     </message>
     <message>
+        <source>Blog takes no more comments</source>
+        <translation>Este blog ya no admite más comentarios.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Imagen siguiente</translation>
     </message>

@@ -623,6 +623,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Les commentaires sont fermés sur ce site.</translation>
     </message>
     <message>
+        <source>Blog takes no more comments</source>
+        <translation>Ce blog ne prend plus de commentaires.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Image suivante</translation>
     </message>

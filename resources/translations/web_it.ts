@@ -623,6 +623,10 @@ il tuo browser non accetta i cookie.</translation>
         <translation>I commenti sono chiusi su questo sito.</translation>
     </message>
     <message>
+        <source>Blog takes no more comments</source>
+        <translation>Questo blog non accetta altri commenti.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Immagine successiva</translation>
     </message>

@@ -623,6 +623,10 @@ je browser accepteert geen cookies.</translation>
         <translation>Reageren is op deze site gesloten.</translation>
     </message>
     <message>
+        <source>Blog takes no more comments</source>
+        <translation>Deze blog neemt geen reacties meer aan.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Volgende afbeelding</translation>
     </message>

@@ -623,6 +623,10 @@ o seu navegador não aceita cookies.</translation>
         <translation>Os comentários estão fechados neste site.</translation>
     </message>
     <message>
+        <source>Blog takes no more comments</source>
+        <translation>Este blog já não aceita mais comentários.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Imagem seguinte</translation>
     </message>

@@ -188,6 +188,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Comments are closed on this site."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in this field: %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

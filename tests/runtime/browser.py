@@ -114,15 +114,16 @@ class Site:
             raise RuntimeError('the preview server did not start')
         return address
 
-    def serve_php(self, router=False, temp_folder=None, settings=(), read_only=False):
+    def serve_php(self, router=False, temp_folder=None, settings=(), read_only=False,
+                  host='127.0.0.1'):
         """Serves the generated folder with php-cli's own web server, whose
         mail() hands every mail to a stand-in sendmail that keeps it in
         self.mail_folder; the server's request log goes to self.php_log.
         With router, through the site's own rules for that server
         ("zu_router.php"); with temp_folder, PHP's temporary folder is that
         one; settings are php.ini settings ("name=value"); read_only serves
-        the folder as a disk PHP may not write on, even as root. Its
-        address."""
+        the folder as a disk PHP may not write on, even as root; host is
+        the address it listens on. Its address."""
         self.sendmail_folder = tempfile.mkdtemp(prefix='quillora-sendmail-')
         self.mail_folder = os.path.join(self.sendmail_folder, 'mails')
         os.mkdir(self.mail_folder)
@@ -134,14 +135,15 @@ class Site:
                          'cat > "$d/$n.mail"\n')
         os.chmod(sendmail, 0o755)
         self.php_log = os.path.join(self.sendmail_folder, 'requests.log')
-        port = free_port()
+        port = free_port(host)
         self.php_log_file = open(self.php_log, 'w')
         self.php_errors = PhpErrorLog()
         command = ['php', '-d', 'sendmail_path=' + sendmail]
         # The log's settings last: no test's own turns them off.
         for setting in list(settings) + self.php_errors.settings():
             command += ['-d', setting]
-        command += ['-S', '127.0.0.1:%d' % port, '-t', self.output]
+        where = '[%s]' % host if ':' in host else host
+        command += ['-S', '%s:%d' % (where, port), '-t', self.output]
         if router:
             command.append(os.path.join(self.output, 'zu_router.php'))
         if read_only:
@@ -155,10 +157,10 @@ class Site:
             environment['TMPDIR'] = temp_folder
         self.php = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self.php_log_file,
                                     stderr=subprocess.STDOUT, env=environment)
-        if not listening(port, self.php):
+        if not listening(port, self.php, host=host):
             self.close()
             raise RuntimeError('php did not start')
-        return 'http://127.0.0.1:%d/' % port
+        return 'http://%s:%d/' % (where, port)
 
     def stop_php(self):
         if getattr(self, 'php', None) is not None:
@@ -220,21 +222,21 @@ class Site:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def free_port():
-    probe = socket.socket()
-    probe.bind(('127.0.0.1', 0))
+def free_port(host='127.0.0.1'):
+    probe = socket.socket(socket.AF_INET6 if ':' in host else socket.AF_INET)
+    probe.bind((host, 0))
     port = probe.getsockname()[1]
     probe.close()
     return port
 
 
-def listening(port, *processes):
-    """Waits until a server listens on port of 127.0.0.1: True then; False
-    as soon as one of processes has ended, or after LOAD_TIMEOUT."""
+def listening(port, *processes, host='127.0.0.1'):
+    """Waits until a server listens on port of host: True then; False as
+    soon as one of processes has ended, or after LOAD_TIMEOUT."""
     end = time.time() + LOAD_TIMEOUT
     while True:
         try:
-            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            socket.create_connection((host, port), timeout=1).close()
             return True
         except OSError:
             if any(process.poll() is not None for process in processes) or time.time() > end:

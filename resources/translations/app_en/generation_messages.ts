@@ -677,6 +677,10 @@ your browser does not accept cookies.</translation>
         <source>Comments are closed on this site.</source>
         <translation>Comments are closed on this site.</translation>
     </message>
+    <message>
+        <source>Blog takes no more comments</source>
+        <translation>This blog takes no more comments.</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>
