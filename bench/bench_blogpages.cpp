@@ -118,10 +118,16 @@ bool makeSite(BlogHost &host, Server server)
     return true;
 }
 
-BlogHost *hostFor(Server server)
+// The sites served, one per server, kept over the benchmarks.
+std::map<Server, std::unique_ptr<BlogHost>> &blogHosts()
 {
     static std::map<Server, std::unique_ptr<BlogHost>> hosts;
-    std::unique_ptr<BlogHost> &host = hosts[server];
+    return hosts;
+}
+
+BlogHost *hostFor(Server server)
+{
+    std::unique_ptr<BlogHost> &host = blogHosts()[server];
     if (host)
         return host->error.isEmpty() ? host.get() : nullptr;
     host = std::make_unique<BlogHost>();
@@ -257,5 +263,8 @@ BENCHMARK_CAPTURE(BM_BlogPages, php_fpm, Server::Fpm)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    return runBenchmarks(argc, argv);
+    const int result = runBenchmarks(argc, argv);
+    // The servers stop, and their logs are read, while Qt still runs.
+    blogHosts().clear();
+    return result;
 }
