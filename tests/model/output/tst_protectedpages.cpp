@@ -536,8 +536,15 @@ void TestProtectedPages::eachLoginHasATokenOfItsOwnUntilLogout()
 
     const QString page = QStringLiteral("zu_protected.php?page=trelm_secret.html");
     QCOMPARE(get(page, {QStringLiteral("-b"), first}).status, 200);
-    // Logging out ends that login, even for a copy of its cookie, and no other.
-    const Reply out = get(page + QStringLiteral("&zu_logout=1"), {QStringLiteral("-b"), first});
+    // A link or a redirect from another site, which any page can make a
+    // browser follow, ends no login.
+    const Reply followed = get(page + QStringLiteral("&zu_logout=1"), {QStringLiteral("-b"), first});
+    QVERIFY(!followed.headers.contains("zu_protected_session=deleted"));
+    QCOMPARE(get(page, {QStringLiteral("-b"), first}).status, 200);
+    // Logging out (posted by the page's own form) ends that login, even for
+    // a copy of its cookie, and no other.
+    const Reply out = get(page, {QStringLiteral("-b"), first, QStringLiteral("--data"),
+                                 QStringLiteral("zu_logout=1")});
     QCOMPARE(out.status, 303);
     QVERIFY(out.headers.contains("Set-Cookie: zu_protected_session=deleted"));
     const Reply replayed = get(page, {QStringLiteral("-b"), first});
