@@ -3,6 +3,7 @@
 #include "support/unprivilegedprocess.h"
 
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 bool NobodyPhpServer::start(const QString &site, const QString &temporary,
                             const QStringList &settings, const QVector<Bind> &binds)
@@ -35,4 +36,17 @@ bool NobodyPhpServer::start(const QString &site, const QString &temporary,
         mounted << bind.from << bind.onto;
     mounted << QStringLiteral("--");
     return m_php.start(QStringLiteral("unshare"), mounted + php, m_port, environment);
+}
+
+QStringList NobodyPhpServer::takeWarnings()
+{
+    static const QRegularExpression logged(
+        QStringLiteral("PHP (Warning|Notice|Deprecated|Fatal error|Parse error)"));
+    QStringList found;
+    const QList<QByteArray> lines = m_php.takeOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        if (logged.match(QString::fromUtf8(line)).hasMatch())
+            found << QString::fromUtf8(line);
+    }
+    return found;
 }

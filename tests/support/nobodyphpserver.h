@@ -32,6 +32,9 @@ public:
     void stop() { m_php.stop(); }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     QString errorString() const { return m_php.errorString(); }
+    // The warnings, notices and errors PHP logged since the last call, one
+    // a line.
+    QStringList takeWarnings();
 
 private:
     DaemonProcess m_php;
