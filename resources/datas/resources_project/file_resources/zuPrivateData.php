@@ -126,10 +126,12 @@ function zuPrivateKey()
 // The names a place may take in parent, as absolute paths in the order
 // they are tried: "zu_private_" and 32 hexadecimal digits of a digest of
 // what identifies the place, keyed with the records key where there is
-// one.
+// one; none where the key cannot be read.
 function zuPrivateNames($parent, $identity)
 {
     $key = zuPrivateKey();
+    if ($key === null)
+        return array();
     $count = $key === '' ? ZU_PRIVATE_OTHER_NAMES + 1 : ZU_PRIVATE_KEYED_NAMES;
     $names = array();
     for ($i = 0; $i < $count; ++$i) {
