@@ -62,18 +62,6 @@ QString redirectQuery(const Reply &reply)
     return query < 0 ? QString() : target.mid(query + 1);
 }
 
-// The session cookie a curl cookie jar holds; "" for none.
-QString sessionIn(const QString &jar)
-{
-    const QStringList lines = QString::fromUtf8(TestFiles::readText(jar)).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 7 && fields.at(5) == QLatin1String("zu_protected_session"))
-            return fields.at(6);
-    }
-    return QString();
-}
-
 // A site with a protected page, its members' blog on MariaDB, a form and a
 // shop, published into a folder by the program's publisher (its files 644,
 // its folders 755, all root's) and served by php as "nobody", which cannot
@@ -159,12 +147,7 @@ void TestGateUnwritableRoot::initTestCase()
              qPrintable(m_database.errorString()));
     QString error;
     QVERIFY2(m_site.build(&error), qPrintable(error));
-    SqlSettings &sql = m_site.publication.sqlSettings;
-    sql.sqlDriver = 0;
-    sql.sqlHost = QStringLiteral("127.0.0.1");
-    sql.sqlPort = m_database.port();
-    sql.sqlDatabase = QStringLiteral("gated");
-    sql.sqlLogin = QStringLiteral("root");
+    m_site.useMariaDb(m_database.port(), QStringLiteral("gated"));
 
     // A form and a shop on the open home page.
     WebProject &project = m_site.folder.project;
@@ -215,15 +198,8 @@ void TestGateUnwritableRoot::initTestCase()
         QDir(m_site.www()).entryList({QStringLiteral("*members*.html")}, QDir::Files);
     QVERIFY(!pages.isEmpty());
     m_page = pages.first();
-    const QStringList scripts =
-        QDir(m_site.www()).entryList({QStringLiteral("zu_form_post_*.php")}, QDir::Files);
-    QCOMPARE(scripts.size(), 1);
-    m_formScript = scripts.first();
-    static const QRegularExpression parameter(QStringLiteral("zuRetrievePostParameter\\('([^']+)'\\)"));
-    QRegularExpressionMatchIterator fields =
-        parameter.globalMatch(QString::fromUtf8(TestFiles::readText(m_site.www() + m_formScript)));
-    while (fields.hasNext())
-        m_formFields << fields.next().captured(1);
+    m_formScript = m_site.formScript(&m_formFields);
+    QVERIFY(!m_formScript.isEmpty());
     QVERIFY(!m_formFields.isEmpty());
 }
 
@@ -278,7 +254,7 @@ void TestGateUnwritableRoot::forget(const QString &kind) const
 QString TestGateUnwritableRoot::logIn(const QString &jar) const
 {
     const Reply login = postPassword(GatedSite::password(), {QStringLiteral("-c"), jar});
-    return login.status == 200 ? sessionIn(jar) : QString();
+    return login.status == 200 ? GatedSite::sessionIn(jar) : QString();
 }
 
 int TestGateUnwritableRoot::formMails(const QString &server, int posts,
@@ -681,7 +657,7 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
         return;
     const Reply refused = post(GatedSite::password(), {QStringLiteral("-c"), jar});
     QCOMPARE(refused.status, 503);
-    QVERIFY(sessionIn(jar).isEmpty());
+    QVERIFY(GatedSite::sessionIn(jar).isEmpty());
     QVERIFY(formMails(url, 10, QLatin1String(CannotTakeMessages)) <= 3);
 
     // With room again a member logs in, two passwords are wrong and one
@@ -690,7 +666,7 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
     QVERIFY(disk->release());
     const Reply login = post(GatedSite::password(), {QStringLiteral("-c"), jar});
     QCOMPARE(login.status, 200);
-    QVERIFY(!sessionIn(jar).isEmpty());
+    QVERIFY(!GatedSite::sessionIn(jar).isEmpty());
     for (int attempt = 1; attempt <= 2; ++attempt)
         QCOMPARE(redirectQuery(post(QStringLiteral("faux-%1").arg(attempt))), QStringLiteral("zu_refused=1"));
     QCOMPARE(formMails(url, 1, QLatin1String(CannotTakeMessages)), 1);
@@ -823,7 +799,7 @@ void TestGateUnwritableRoot::copiesAtOnePathShareNoLogin()
                  .status,
              200);
     const QStringList cookie{QStringLiteral("-b"),
-                             QStringLiteral("zu_protected_session=") + sessionIn(jar)};
+                             QStringLiteral("zu_protected_session=") + GatedSite::sessionIn(jar)};
     QCOMPARE(curlRequest(servers.at(0)->url(), pageGate(), cookie).status, 200);
     const Reply atTheOther = curlRequest(servers.at(1)->url(), pageGate(), cookie);
     QCOMPARE(atTheOther.status, 303);

@@ -36,18 +36,6 @@ QJsonObject replyJson(const Reply &reply)
     return QJsonDocument::fromJson(reply.body).object();
 }
 
-// The session cookie a curl cookie jar holds; "" for none.
-QString sessionIn(const QString &jar)
-{
-    const QStringList lines = QString::fromUtf8(TestFiles::readText(jar)).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 7 && fields.at(5) == QLatin1String("zu_protected_session"))
-            return fields.at(6);
-    }
-    return QString();
-}
-
 // The owner of what lies at path, a link's own rather than its target's.
 uint ownerOf(const QString &path)
 {
@@ -144,12 +132,7 @@ void TestTakenRecordsPlace::initTestCase()
              qPrintable(m_database.errorString()));
     QString error;
     QVERIFY2(m_site.build(&error), qPrintable(error));
-    SqlSettings &sql = m_site.publication.sqlSettings;
-    sql.sqlDriver = 0;
-    sql.sqlHost = QStringLiteral("127.0.0.1");
-    sql.sqlPort = m_database.port();
-    sql.sqlDatabase = QStringLiteral("taken");
-    sql.sqlLogin = QStringLiteral("root");
+    m_site.useMariaDb(m_database.port(), QStringLiteral("taken"));
     WebPageData *home = m_site.folder.project.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(home);
     auto *form = GatedSite::Folder::addComponent<TrelmDataForm>(home, QRect(400, 20, 400, 300));
@@ -190,15 +173,8 @@ void TestTakenRecordsPlace::initTestCase()
             && ::chown(QFile::encodeName(m_trap.path()).constData(), UnprivilegedProcess::NobodyId,
                        UnprivilegedProcess::NobodyId) == 0);
 
-    const QStringList scripts =
-        QDir(m_site.www()).entryList({QStringLiteral("zu_form_post_*.php")}, QDir::Files);
-    QCOMPARE(scripts.size(), 1);
-    m_formScript = scripts.first();
-    static const QRegularExpression parameter(QStringLiteral("zuRetrievePostParameter\\('([^']+)'\\)"));
-    QRegularExpressionMatchIterator fields =
-        parameter.globalMatch(QString::fromUtf8(TestFiles::readText(m_site.www() + m_formScript)));
-    while (fields.hasNext())
-        m_formFields << fields.next().captured(1);
+    m_formScript = m_site.formScript(&m_formFields);
+    QVERIFY(!m_formScript.isEmpty());
     QVERIFY(!m_formFields.isEmpty());
 }
 
@@ -273,7 +249,7 @@ void TestTakenRecordsPlace::siteWorks(const NobodyPhpServer &server, const QStri
                                      QStringLiteral("zu_password=") + GatedSite::password(),
                                      QStringLiteral("-c"), jar});
     QVERIFY2(login.status == 200, login.body.left(400).constData());
-    QVERIFY(!sessionIn(jar).isEmpty());
+    QVERIFY(!GatedSite::sessionIn(jar).isEmpty());
     QCOMPARE(curlRequest(server.url(), gate, {QStringLiteral("-b"), jar}).status, 200);
 
     QStringList fields;
