@@ -1,5 +1,6 @@
 #include "generation/recordskeyfile.h"
 
+#include "core/foundation/texttemplate.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr int KeyBytes = 32;
-
-// The first line of every record of the scripts: a request for the file
-// gets nothing else.
-const char Guard[] = "<?php http_response_code(404); exit; ?>\n";
 
 QString newKey()
 {
@@ -81,7 +78,8 @@ void RecordsKeyFile::updateStamp(WebProject *project, const GlobalHTMLGeneration
 
 QByteArray RecordsKeyFile::content(const QString &key)
 {
-    return QByteArray(Guard) + key.toLatin1() + '\n';
+    static const TextTemplate file(QStringLiteral(":/generation/_.htZuPrivateKey.php"));
+    return file.filled({{QStringLiteral("KEY"), key + QLatin1Char('\n')}}).toLatin1();
 }
 
 bool RecordsKeyFile::isKey(const QString &key)

@@ -9,8 +9,8 @@
 // server), which the published scripts key the names of their private
 // folders with (see file_resources/zuPrivateData.php), so that no account
 // of the host that cannot read the site's files can work those names out
-// and take them first. A PHP-guarded file of 64 hexadecimal digits, written
-// for every site whose scripts keep records. The key is drawn once for the
+// and take them first. A PHP file that answers nothing, its last line 64
+// hexadecimal digits, written for every site whose scripts keep records. The key is drawn once for the
 // site and kept with it: a new key moves the records that lie in the
 // server's temporary folder.
 class RecordsKeyFile : public GenerationResource

@@ -123,7 +123,8 @@ void TestRecordsKeyFile::scriptsReadThePublishedKey()
     // The site's folder keeps it from its other users.
     QCOMPARE(OthersReading::modeOf(path), mode_t(0600));
     const QByteArray text = TestFiles::readText(path);
-    QVERIFY(text.startsWith("<?php http_response_code(404); exit; ?>\n"));
+    QVERIFY(text.startsWith("<?php\n"));
+    QVERIFY(text.endsWith("?>\n" + file.key().toLatin1() + '\n'));
 
     QVERIFY(output.filePath(published) == path || QFile::rename(path, output.filePath(published)));
     QVERIFY(QFile::copy(LibrariesResource::fileResourcesFolder() + QStringLiteral("zuPrivateData.php"),

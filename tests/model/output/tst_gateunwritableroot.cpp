@@ -288,8 +288,9 @@ QStringList TestGateUnwritableRoot::temporaryNames(const QString &temporary) con
     struct stat folder = {};
     const QByteArray site = QFileInfo(m_site.www()).canonicalFilePath().toUtf8();
     const QByteArray key = TestFiles::readText(m_site.www() + QStringLiteral("_.htZuPrivateKey.php"))
+                               .trimmed()
                                .split('\n')
-                               .value(1);
+                               .last();
     const QByteArray boot = TestFiles::readText(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed();
     if (::stat(site.constData(), &where) != 0
         || ::stat(QFile::encodeName(temporary).constData(), &folder) != 0 || key.size() != 64)

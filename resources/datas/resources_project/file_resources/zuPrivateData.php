@@ -43,7 +43,8 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // answers "", and where a record cannot be written (a full disk, a full
 // quota) the update that needed it fails: the callers refuse what they
 // could not bound (see their own comments), and nothing kept before is
-// lost by a write that failed, nor by a process killed while writing.
+// lost by a write that failed, nor by a process killed between two of
+// its writes.
 
 // Why the records could not be kept, for the pages that tell a visitor
 // (see zuPrivateProblem()).
@@ -113,10 +114,10 @@ function zuPrivateKey()
         $path = __DIR__ . '/' . $prefix . 'htZuPrivateKey.php';
         if (@lstat($path) === false)
             continue;
-        $guard = strlen(ZU_PRIVATE_GUARD);
-        $text = @file_get_contents($path, false, null, 0, $guard + 80);
-        if (is_string($text) && strncmp($text, ZU_PRIVATE_GUARD, $guard) === 0
-            && preg_match('/\A([0-9a-f]{64})\s*\z/', substr($text, $guard), $found))
+        // A PHP file that answers nothing, the key alone on its last line.
+        $text = @file_get_contents($path, false, null, 0, 4096);
+        if (is_string($text) && strncmp($text, '<?php', 5) === 0
+            && preg_match('/\?>\n([0-9a-f]{64})\n?\z/', $text, $found))
             return $key = $found[1];
         return $key = null;
     }
