@@ -1080,6 +1080,7 @@ void TestProtectedPages::secretsAreTheOwnersInTheSiteFolder()
         return run.generate();
     };
     const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
+                              QStringLiteral("_.htZuPrivateKey.php"),
                               ProtectedPagesGate::gateFileName()};
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions visible = QFileDevice::ReadOwner | QFileDevice::WriteOwner
