@@ -11,6 +11,7 @@
 // it, and published to a folder by the program's own publisher, first with
 // the members' page open, then protected.
 
+#include "support/curlrequest.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
@@ -38,6 +39,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -52,6 +55,12 @@ inline QString templatePage() { return QStringLiteral("coffre.wtml"); }
 // The blogs: one only the members' page links to, one of the home page.
 inline QString membersBlog() { return QStringLiteral("membres"); }
 inline QString openBlog() { return QStringLiteral("ouvert"); }
+
+// A script's JSON answer; an empty object for none.
+inline QJsonObject replyJson(const CurlReply &reply)
+{
+    return QJsonDocument::fromJson(reply.body).object();
+}
 
 // The login's cookie a curl cookie jar holds; "" for none.
 inline QString sessionIn(const QString &jar)

@@ -47,10 +47,7 @@ const char TryLater[] = "Too many posts, try again later";
 const char CannotTakeMessages[] = "Site cannot take messages now";
 const char CannotTakeComments[] = "Site cannot take comments now";
 
-QJsonObject replyJson(const Reply &reply)
-{
-    return QJsonDocument::fromJson(reply.body).object();
-}
+using GatedSite::replyJson;
 
 // Where a refusal of the gate sends the visitor: the query of its
 // "Location", "" for none.

@@ -23,10 +23,7 @@ namespace OwnerRecordsFolder {
 
 using Reply = CurlReply;
 
-QJsonObject replyJson(const Reply &reply)
-{
-    return QJsonDocument::fromJson(reply.body).object();
-}
+using GatedSite::replyJson;
 
 // Every file and folder below folder with its owner, mode and bytes, as
 // one text that changes with any of them.

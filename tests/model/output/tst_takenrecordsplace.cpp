@@ -31,10 +31,7 @@ namespace TakenRecordsPlace {
 
 using Reply = CurlReply;
 
-QJsonObject replyJson(const Reply &reply)
-{
-    return QJsonDocument::fromJson(reply.body).object();
-}
+using GatedSite::replyJson;
 
 // The owner of what lies at path, a link's own rather than its target's.
 uint ownerOf(const QString &path)
