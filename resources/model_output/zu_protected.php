@@ -371,8 +371,9 @@ if (zuGateParameter('zu_session') === '1') {
     echo $zuToken !== '' ? '{"member":true}' : '{"member":false}';
     exit;
 }
-if (zuGateParameter('zu_logout') === '1'
-    || (isset($_POST['zu_logout']) && $_POST['zu_logout'] === '1')) {
+// A logout is posted, by the page's own form: a link or a redirect from
+// another site, which any page can make a browser follow, ends no login.
+if (isset($_POST['zu_logout']) && $_POST['zu_logout'] === '1') {
     if ($zuToken !== '')
         zuGateCloseSession($zuToken);
     header('Location: ' . rawurlencode($zuPage), true, 303);

@@ -27,6 +27,9 @@ public:
     // accepts connections but answers nothing.
     void setSuspended(bool suspended);
     QString errorString() const { return m_error; }
+    // What the program wrote (its standard output and error) since the last
+    // call.
+    QByteArray takeOutput() { return m_process.readAll(); }
 
     // A port on 127.0.0.1 that nothing listens on at the moment of the call.
     static quint16 freePort();

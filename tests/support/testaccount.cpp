@@ -126,6 +126,18 @@ void TestAccount::remove()
     m_root.clear();
 }
 
+uint TestAccount::uid() const
+{
+    const passwd *entry = m_name.isEmpty() ? nullptr : ::getpwnam(QFile::encodeName(m_name).constData());
+    return entry ? uint(entry->pw_uid) : 0;
+}
+
+uint TestAccount::gid() const
+{
+    const passwd *entry = m_name.isEmpty() ? nullptr : ::getpwnam(QFile::encodeName(m_name).constData());
+    return entry ? uint(entry->pw_gid) : 0;
+}
+
 QString TestAccount::makeFolder(const QString &relativePath) const
 {
     const QString path = QDir(m_root).absoluteFilePath(relativePath);

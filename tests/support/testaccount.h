@@ -20,6 +20,9 @@ public:
     void remove();
 
     QString name() const { return m_name; }
+    // The account's user and group ids; 0 before it is made.
+    uint uid() const;
+    uint gid() const;
     QString password() const { return m_password; }
     // Owned by root and closed to other writers, so that a server may confine
     // the account to it; the account writes in the folders made by makeFolder().

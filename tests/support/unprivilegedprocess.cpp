@@ -4,8 +4,8 @@
 
 bool UnprivilegedProcess::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
-    const QString id = QString::number(NobodyId);
-    QStringList args{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+    QStringList args{QStringLiteral("--reuid=") + QString::number(m_uid),
+                     QStringLiteral("--regid=") + QString::number(m_gid),
                      QStringLiteral("--clear-groups"), program};
     args += arguments;
 

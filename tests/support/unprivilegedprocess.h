@@ -12,7 +12,17 @@ class UnprivilegedProcess
 public:
     static constexpr int NobodyId = 65534;
 
-    // Runs program with arguments as uid/gid 65534 and waits for it.
+    UnprivilegedProcess() = default;
+    // A child that runs as another account than "nobody", of no group but
+    // its own: another user of the host.
+    UnprivilegedProcess(uint uid, uint gid)
+        : m_uid(uid)
+        , m_gid(gid)
+    {
+    }
+
+    // Runs program with arguments as uid/gid 65534 (or the account given)
+    // and waits for it.
     // Returns false when the child could not be started or did not finish.
     bool run(const QString &program, const QStringList &arguments, int timeoutMs = 60000);
 
@@ -25,6 +35,8 @@ public:
     static bool handOver(const QString &path);
 
 private:
+    uint m_uid = NobodyId;
+    uint m_gid = NobodyId;
     int m_exitCode = -1;
     QByteArray m_stdout;
     QByteArray m_stderr;

@@ -67,6 +67,10 @@
             <translation>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f): they never use it. Remove it.</translation>
         </message>
         <message>
+            <source>Every account of the server may write in the private folder &quot;%1&quot; of the site's scripts, and it has no sticky bit: another account could rename or replace what they keep there, so they never use it. Give it one of the modes below.</source>
+            <translation>Every account of the server may write in the private folder &quot;%1&quot; of the site's scripts, and it has no sticky bit: another account could rename or replace what they keep there, so they never use it. Give it one of the modes below.</translation>
+        </message>
+        <message>
             <source>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</source>
             <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
         </message>
@@ -75,12 +79,12 @@
             <translation>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts; a blog without a MySQL server then keeps no comment and tells its visitors that comments are closed.</translation>
         </message>
         <message>
-            <source>Where they cannot use that folder either, or where another account of the server took its names first, the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</source>
-            <translation>Where they cannot use that folder either, or where another account of the server took its names first, the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</translation>
+            <source>Where they cannot use that folder either, or where another account of the server took its names first (one that may read the site's files can work them out), the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</source>
+            <translation>Where they cannot use that folder either, or where another account of the server took its names first (one that may read the site's files can work them out), the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</translation>
         </message>
         <message>
-            <source>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in.</source>
-            <translation>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in.</translation>
+            <source>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in and no other account may change: mode 0730 with the web server's group where your host gives the web server a group of its own, else mode 1733, whose sticky bit keeps each account from renaming or replacing what another made there.</source>
+            <translation>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in and no other account may change: mode 0730 with the web server's group where your host gives the web server a group of its own, else mode 1733, whose sticky bit keeps each account from renaming or replacing what another made there.</translation>
         </message>
     </context>
     <context>

@@ -20,6 +20,7 @@
 #include "generation/htaccessfile.h"
 #include "generation/htpasswordfile.h"
 #include "generation/pageloaderfile.h"
+#include "generation/recordskeyfile.h"
 #include "generation/robotstxtfile.h"
 #include "model/resources/librariesresource.h"
 #include "model/resources/siteglobalsettingsresource.h"
@@ -81,6 +82,7 @@ QList<SiteFileKind> siteFiles()
         siteFile<CommonMessagesScript>("CommonMessagesScript"),
         siteFile<GlobalStyleResource>("GlobalStyleResource"),
         siteFile<GlobalFunctionFile>("GlobalFunctionFile"),
+        siteFile<RecordsKeyFile>("RecordsKeyFile"),
         siteFile<CommonPhpLibrary>("CommonPhpLibrary"),
         siteFile<HtaccessFile>("HtaccessFile"),
         siteFile<HtpasswordFile>("HtpasswordFile"),

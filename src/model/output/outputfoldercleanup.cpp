@@ -242,6 +242,7 @@ bool OutputFolderCleanup::removeStrayFiles(const QStringList &generatedFiles,
 QStringList OutputFolderCleanup::keepSecretsToOwner() const
 {
     static const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
+                                     QStringLiteral("_.htZuPrivateKey.php"),
                                      ProtectedPagesGate::gateFileName(),
                                      ProtectedPagesGate::digestFileName(),
                                      QStringLiteral("_.htpassword")};

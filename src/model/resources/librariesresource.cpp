@@ -154,8 +154,8 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
     const bool criticalPhp = groups.contains(QLatin1String("CRITICAL_PHP"));
     const bool commonPhp = groups.contains(QLatin1String("COMMON_PHP"));
     // What keeps the data of the site's scripts, and the rules of PHP's
-    // own server: for every site that runs PHP, the password gate included.
-    if (!criticalPhp && !commonPhp && !groups.contains(QLatin1String("PRIVATE_PHP")))
+    // own server.
+    if (!keepsRecords(groups))
         excluded << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuVisitorLimit.php")
                  << QStringLiteral("zu_router.php");
     if (!criticalPhp && !commonPhp)
@@ -179,6 +179,13 @@ bool LibrariesResource::copyLibrary(const QString &source, const QString &target
     const TextTemplate script = TextTemplate::ofText(QString::fromUtf8(file.readAll()));
     return file.error() == QFileDevice::NoError
            && GeneratedFile::writeAll(target, script.filled({}).toUtf8());
+}
+
+bool LibrariesResource::keepsRecords(const QStringList &groups)
+{
+    // The password gate included.
+    return groups.contains(QLatin1String("CRITICAL_PHP")) || groups.contains(QLatin1String("COMMON_PHP"))
+           || groups.contains(QLatin1String("PRIVATE_PHP"));
 }
 
 void LibrariesResource::copyLibraries(GlobalHTMLGenerationContext *context,

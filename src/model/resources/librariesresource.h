@@ -57,6 +57,9 @@ public:
     // The prefixes of the listed names that a site with these library
     // groups does not get.
     static QStringList excludedPrefixes(const QStringList &groups);
+    // Whether a site with these library groups gets the scripts that keep
+    // records on the server ("zuPrivateData.php"): every site that runs PHP.
+    static bool keepsRecords(const QStringList &groups);
 
 private:
     // A library copied as it is; a PHP script with its places filled.

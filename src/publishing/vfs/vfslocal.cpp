@@ -397,10 +397,14 @@ VirtualFileList VFSLocal::list(const QString &path)
         QString name = info.absoluteFilePath();
         if (info.isDir())
             name += QLatin1Char('/');
-        entries.append(VirtualFile(name, unixMode(info.permissions()), info.owner(), info.group(),
-                                   info.size(), info.lastModified(), now, info.isDir(),
-                                   info.isFile(), info.isSymLink(), info.isWritable(),
-                                   info.isReadable(), info.isExecutable()));
+        // The sticky bit, as a server's listing gives it ("rwxrwxrwt").
+        struct stat status;
+        const QByteArray entry = QFile::encodeName(info.absoluteFilePath());
+        const int special = ::lstat(entry.constData(), &status) == 0 ? int(status.st_mode & 07000) : 0;
+        entries.append(VirtualFile(name, unixMode(info.permissions()) | special, info.owner(),
+                                   info.group(), info.size(), info.lastModified(), now,
+                                   info.isDir(), info.isFile(), info.isSymLink(),
+                                   info.isWritable(), info.isReadable(), info.isExecutable()));
     }
     return entries;
 }

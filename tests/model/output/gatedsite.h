@@ -11,6 +11,7 @@
 // it, and published to a folder by the program's own publisher, first with
 // the members' page open, then protected.
 
+#include "support/curlrequest.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
@@ -38,7 +39,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -51,6 +55,24 @@ inline QString templatePage() { return QStringLiteral("coffre.wtml"); }
 // The blogs: one only the members' page links to, one of the home page.
 inline QString membersBlog() { return QStringLiteral("membres"); }
 inline QString openBlog() { return QStringLiteral("ouvert"); }
+
+// A script's JSON answer; an empty object for none.
+inline QJsonObject replyJson(const CurlReply &reply)
+{
+    return QJsonDocument::fromJson(reply.body).object();
+}
+
+// The login's cookie a curl cookie jar holds; "" for none.
+inline QString sessionIn(const QString &jar)
+{
+    const QStringList lines = QString::fromUtf8(TestFiles::readText(jar)).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 7 && fields.at(5) == QLatin1String("zu_protected_session"))
+            return fields.at(6);
+    }
+    return QString();
+}
 
 // What one file of the site is for a visitor: its public name as the
 // site published it while every page was open, and its bytes then.
@@ -226,6 +248,35 @@ struct Site
     void protectMembersPage()
     {
         folder.project.loadPage(membersPage())->setProtectedPage(true);
+    }
+
+    // The blogs' comments go to the database of that name on the MariaDB
+    // server of 127.0.0.1:port, which root enters without a password.
+    void useMariaDb(quint16 port, const QString &database)
+    {
+        SqlSettings &sql = publication.sqlSettings;
+        sql.sqlDriver = 0;
+        sql.sqlHost = QStringLiteral("127.0.0.1");
+        sql.sqlPort = port;
+        sql.sqlDatabase = database;
+        sql.sqlLogin = QStringLiteral("root");
+    }
+
+    // The one mail script of a form the site published, and the names of
+    // the fields it reads from a post; empty when there is not one.
+    QString formScript(QStringList *fields) const
+    {
+        const QStringList scripts =
+            QDir(www()).entryList({QStringLiteral("zu_form_post_*.php")}, QDir::Files);
+        if (scripts.size() != 1)
+            return QString();
+        static const QRegularExpression parameter(
+            QStringLiteral("zuRetrievePostParameter\\('([^']+)'\\)"));
+        QRegularExpressionMatchIterator found =
+            parameter.globalMatch(QString::fromUtf8(TestFiles::readText(www() + scripts.first())));
+        while (found.hasNext())
+            *fields << found.next().captured(1);
+        return scripts.first();
     }
 
     // Builds the site, publishes it with every page open, records the

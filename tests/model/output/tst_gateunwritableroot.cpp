@@ -3,6 +3,7 @@
 #include "support/curlrequest.h"
 #include "support/daemonprocess.h"
 #include "support/mariadbserver.h"
+#include "support/nobodyphpserver.h"
 #include "support/othersreading.h"
 #include "support/phpwebserver.h"
 #include "support/smallfilesystem.h"
@@ -46,56 +47,7 @@ const char TryLater[] = "Too many posts, try again later";
 const char CannotTakeMessages[] = "Site cannot take messages now";
 const char CannotTakeComments[] = "Site cannot take comments now";
 
-// php's own web server run as "nobody" through the site's router, as a web
-// server that runs as another user than the files' owner: it reads the
-// published 644/755 files and may write nowhere in them. Its temporary
-// folder is the one given. Stopped with the object.
-class NobodyPhpServer
-{
-public:
-    // settings are php.ini settings ("name=value"). With mountedFrom, the
-    // server runs in a mount namespace of its own where that folder is
-    // mounted on site, as a container of the host would see its copy.
-    bool start(const QString &site, const QString &temporary, const QStringList &settings = {},
-               const QString &mountedFrom = QString())
-    {
-        m_port = DaemonProcess::freePort();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), temporary);
-        const QString id = QString::number(UnprivilegedProcess::NobodyId);
-        // Mail leaves nowhere.
-        QStringList php{QStringLiteral("setpriv"),
-                        QStringLiteral("--reuid=") + id,
-                        QStringLiteral("--regid=") + id,
-                        QStringLiteral("--clear-groups"),
-                        QStringLiteral("php"),
-                        QStringLiteral("-q"),
-                        QStringLiteral("-d"),
-                        QStringLiteral("sendmail_path=/bin/true")};
-        for (const QString &setting : settings)
-            php << QStringLiteral("-d") << setting;
-        php << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(m_port)
-            << QStringLiteral("-t") << site << site + QStringLiteral("zu_router.php");
-        if (!mountedFrom.isEmpty())
-            php = QStringList{QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                              QStringLiteral("mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\""),
-                              QStringLiteral("sh"), mountedFrom, site}
-                  + php;
-        const QString program = mountedFrom.isEmpty() ? php.takeFirst() : QStringLiteral("unshare");
-        return m_php.start(program, php, m_port, environment);
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-    QString errorString() const { return m_php.errorString(); }
-
-private:
-    DaemonProcess m_php;
-    quint16 m_port = 0;
-};
-
-QJsonObject replyJson(const Reply &reply)
-{
-    return QJsonDocument::fromJson(reply.body).object();
-}
+using GatedSite::replyJson;
 
 // Where a refusal of the gate sends the visitor: the query of its
 // "Location", "" for none.
@@ -105,18 +57,6 @@ QString redirectQuery(const Reply &reply)
     const QString target = location.match(QString::fromLatin1(reply.headers)).captured(1);
     const int query = target.indexOf(QLatin1Char('?'));
     return query < 0 ? QString() : target.mid(query + 1);
-}
-
-// The session cookie a curl cookie jar holds; "" for none.
-QString sessionIn(const QString &jar)
-{
-    const QStringList lines = QString::fromUtf8(TestFiles::readText(jar)).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 7 && fields.at(5) == QLatin1String("zu_protected_session"))
-            return fields.at(6);
-    }
-    return QString();
 }
 
 // A site with a protected page, its members' blog on MariaDB, a form and a
@@ -154,7 +94,7 @@ private slots:
     void takenNameIsNeverUsed_data();
     void takenNameIsNeverUsed();
     void copiesAtOnePathShareNoLogin();
-    void plantedSubFolderIsNeverUsed();
+    void unguardedFolderIsNeverUsed();
 
 private:
     bool publish(QString *error);
@@ -204,12 +144,7 @@ void TestGateUnwritableRoot::initTestCase()
              qPrintable(m_database.errorString()));
     QString error;
     QVERIFY2(m_site.build(&error), qPrintable(error));
-    SqlSettings &sql = m_site.publication.sqlSettings;
-    sql.sqlDriver = 0;
-    sql.sqlHost = QStringLiteral("127.0.0.1");
-    sql.sqlPort = m_database.port();
-    sql.sqlDatabase = QStringLiteral("gated");
-    sql.sqlLogin = QStringLiteral("root");
+    m_site.useMariaDb(m_database.port(), QStringLiteral("gated"));
 
     // A form and a shop on the open home page.
     WebProject &project = m_site.folder.project;
@@ -260,15 +195,8 @@ void TestGateUnwritableRoot::initTestCase()
         QDir(m_site.www()).entryList({QStringLiteral("*members*.html")}, QDir::Files);
     QVERIFY(!pages.isEmpty());
     m_page = pages.first();
-    const QStringList scripts =
-        QDir(m_site.www()).entryList({QStringLiteral("zu_form_post_*.php")}, QDir::Files);
-    QCOMPARE(scripts.size(), 1);
-    m_formScript = scripts.first();
-    static const QRegularExpression parameter(QStringLiteral("zuRetrievePostParameter\\('([^']+)'\\)"));
-    QRegularExpressionMatchIterator fields =
-        parameter.globalMatch(QString::fromUtf8(TestFiles::readText(m_site.www() + m_formScript)));
-    while (fields.hasNext())
-        m_formFields << fields.next().captured(1);
+    m_formScript = m_site.formScript(&m_formFields);
+    QVERIFY(!m_formScript.isEmpty());
     QVERIFY(!m_formFields.isEmpty());
 }
 
@@ -323,7 +251,7 @@ void TestGateUnwritableRoot::forget(const QString &kind) const
 QString TestGateUnwritableRoot::logIn(const QString &jar) const
 {
     const Reply login = postPassword(GatedSite::password(), {QStringLiteral("-c"), jar});
-    return login.status == 200 ? sessionIn(jar) : QString();
+    return login.status == 200 ? GatedSite::sessionIn(jar) : QString();
 }
 
 int TestGateUnwritableRoot::formMails(const QString &server, int posts,
@@ -350,19 +278,33 @@ int TestGateUnwritableRoot::formMails(const QString &server, int posts,
 
 QStringList TestGateUnwritableRoot::temporaryNames(const QString &temporary) const
 {
+    // What an account that reads the site's files, its records key among
+    // them, works out: the key, where the site and the temporary folder
+    // lie, and this boot.
     struct stat where = {};
+    struct stat folder = {};
     const QByteArray site = QFileInfo(m_site.www()).canonicalFilePath().toUtf8();
-    if (::stat(site.constData(), &where) != 0)
+    const QByteArray key = TestFiles::readText(m_site.www() + QStringLiteral("_.htZuPrivateKey.php"))
+                               .trimmed()
+                               .split('\n')
+                               .last();
+    const QByteArray boot = TestFiles::readText(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed();
+    if (::stat(site.constData(), &where) != 0
+        || ::stat(QFile::encodeName(temporary).constData(), &folder) != 0 || key.size() != 64)
         return {};
     QStringList names;
-    for (int i = 0; i < 8; ++i) {
-        QByteArray key = "zu_private|" + site + '|' + QByteArray::number(quint64(where.st_dev))
-                         + '|' + QByteArray::number(quint64(where.st_ino));
+    for (int i = 0; i < 32; ++i) {
+        QByteArray identity = "zu_private|" + site + '|' + QByteArray::number(quint64(where.st_dev))
+                              + '|' + QByteArray::number(quint64(where.st_ino)) + '|' + boot + '|'
+                              + QByteArray::number(quint64(folder.st_dev)) + '|'
+                              + QByteArray::number(quint64(folder.st_ino));
         if (i > 0)
-            key += '|' + QByteArray::number(i);
+            identity += '|' + QByteArray::number(i);
         names << temporary + QStringLiteral("/zu_private_")
                      + QString::fromLatin1(
-                         QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+                         QMessageAuthenticationCode::hash(identity, key, QCryptographicHash::Sha256)
+                             .toHex()
+                             .left(32));
     }
     return names;
 }
@@ -449,7 +391,10 @@ void TestGateUnwritableRoot::logoutEndsTheLogin()
     const QStringList cookie{QStringLiteral("-b"),
                              QStringLiteral("zu_protected_session=") + session};
     QCOMPARE(get(pageGate(), cookie).status, 200);
-    QCOMPARE(get(pageGate() + QStringLiteral("&zu_logout=1"), cookie).status, 303);
+    QCOMPARE(get(pageGate(), cookie + QStringList{QStringLiteral("--data"),
+                                                  QStringLiteral("zu_logout=1")})
+                 .status,
+             303);
     // The cookie kept from before opens nothing any more.
     const Reply after = get(pageGate(), cookie);
     QCOMPARE(after.status, 303);
@@ -710,7 +655,7 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
         return;
     const Reply refused = post(GatedSite::password(), {QStringLiteral("-c"), jar});
     QCOMPARE(refused.status, 503);
-    QVERIFY(sessionIn(jar).isEmpty());
+    QVERIFY(GatedSite::sessionIn(jar).isEmpty());
     QVERIFY(formMails(url, 10, QLatin1String(CannotTakeMessages)) <= 3);
 
     // With room again a member logs in, two passwords are wrong and one
@@ -719,7 +664,7 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
     QVERIFY(disk->release());
     const Reply login = post(GatedSite::password(), {QStringLiteral("-c"), jar});
     QCOMPARE(login.status, 200);
-    QVERIFY(!sessionIn(jar).isEmpty());
+    QVERIFY(!GatedSite::sessionIn(jar).isEmpty());
     for (int attempt = 1; attempt <= 2; ++attempt)
         QCOMPARE(redirectQuery(post(QStringLiteral("faux-%1").arg(attempt))), QStringLiteral("zu_refused=1"));
     QCOMPARE(formMails(url, 1, QLatin1String(CannotTakeMessages)), 1);
@@ -751,11 +696,11 @@ void TestGateUnwritableRoot::takenNameIsNeverUsed_data()
     QTest::newRow("every name, folders") << QStringLiteral("folder") << true;
 }
 
-// Another account of the host works out the name of the site's records
-// in the temporary folder and makes it first: the scripts use another
-// name, which is the server's user's alone; where it took every name,
-// the gate's page says so, and a form or an order say that the site
-// cannot take them now.
+// Another account of the host that may read the site's files works out
+// the name of the site's records in the temporary folder and makes it
+// first: the scripts use another name, which is the server's user's
+// alone; where it took every name, the gate's page says so, and a form or
+// an order say that the site cannot take them now.
 void TestGateUnwritableRoot::takenNameIsNeverUsed()
 {
     QFETCH(QString, planted);
@@ -764,7 +709,7 @@ void TestGateUnwritableRoot::takenNameIsNeverUsed()
     QTemporaryDir temporary;
     QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
     const QStringList names = temporaryNames(temporary.path());
-    QCOMPARE(names.size(), 8);
+    QCOMPARE(names.size(), 32);
     // A folder of the server's user's, elsewhere: another site's records.
     QTemporaryDir elsewhere;
     QVERIFY(::chown(QFile::encodeName(elsewhere.path()).constData(), UnprivilegedProcess::NobodyId,
@@ -836,7 +781,7 @@ void TestGateUnwritableRoot::copiesAtOnePathShareNoLogin()
                                    disk->path()}) == 0);
         QVERIFY(::chmod(QFile::encodeName(disk->path()).constData(), 0755) == 0);
         servers.push_back(std::make_unique<NobodyPhpServer>());
-        QVERIFY2(servers.back()->start(site, shared, {}, disk->path()),
+        QVERIFY2(servers.back()->start(site, shared, {}, {{disk->path(), site}}),
                  qPrintable(servers.back()->errorString()));
     }
     struct stat one = {};
@@ -852,7 +797,7 @@ void TestGateUnwritableRoot::copiesAtOnePathShareNoLogin()
                  .status,
              200);
     const QStringList cookie{QStringLiteral("-b"),
-                             QStringLiteral("zu_protected_session=") + sessionIn(jar)};
+                             QStringLiteral("zu_protected_session=") + GatedSite::sessionIn(jar)};
     QCOMPARE(curlRequest(servers.at(0)->url(), pageGate(), cookie).status, 200);
     const Reply atTheOther = curlRequest(servers.at(1)->url(), pageGate(), cookie);
     QCOMPARE(atTheOther.status, 303);
@@ -860,11 +805,12 @@ void TestGateUnwritableRoot::copiesAtOnePathShareNoLogin()
 }
 
 // The site's owner made the records' folder in the site's folder and let
-// everyone write in it, as a host may leave no other way to let the web
-// server's user write there; another account planted sub-folders of its
-// own in it first. The scripts keep nothing in them: they refuse what they
-// could not count, and the gate says that the place is taken.
-void TestGateUnwritableRoot::plantedSubFolderIsNeverUsed()
+// everyone write in it without the sticky bit, as the hosting notes once
+// advised where a host leaves no other way to let the web server's user
+// write there; another account planted sub-folders of its own in it
+// first. Any account may rename or replace what lies there: the scripts
+// never use it, and keep the records in the temporary folder instead.
+void TestGateUnwritableRoot::unguardedFolderIsNeverUsed()
 {
     const uint stranger = 4321;
     QTemporaryDir copy;
@@ -883,15 +829,19 @@ void TestGateUnwritableRoot::plantedSubFolderIsNeverUsed()
     QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
     NobodyPhpServer server;
     QVERIFY2(server.start(site, temporary.path()), qPrintable(server.errorString()));
+    const QString jar = temporary.filePath(QStringLiteral("member.txt"));
     const Reply login = curlRequest(server.url(), pageGate(),
                                     {QStringLiteral("--data-urlencode"),
-                                     QStringLiteral("zu_password=") + GatedSite::password()});
-    QCOMPARE(login.status, 503);
-    QVERIFY2(login.body.contains("another account of the web server took the place"),
-             login.body.constData());
-    QCOMPARE(formMails(server.url(), 2, QLatin1String(CannotTakeMessages)), 0);
+                                     QStringLiteral("zu_password=") + GatedSite::password(),
+                                     QStringLiteral("-c"), jar});
+    QCOMPARE(login.status, 200);
+    QCOMPARE(curlRequest(server.url(), pageGate(), {QStringLiteral("-b"), jar}).status, 200);
+    QCOMPARE(formMails(server.url(), 1, QLatin1String(CannotTakeMessages)), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("gate"), QStringLiteral("limits")}));
     QVERIFY(QDir(folder + QStringLiteral("gate")).isEmpty());
     QVERIFY(QDir(folder + QStringLiteral("limits")).isEmpty());
+    QCOMPARE(QDir(temporary.path()).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).size(), 1);
 }
 
 } // namespace GateUnwritableRoot

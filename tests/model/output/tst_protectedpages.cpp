@@ -537,8 +537,15 @@ void TestProtectedPages::eachLoginHasATokenOfItsOwnUntilLogout()
 
     const QString page = QStringLiteral("zu_protected.php?page=trelm_secret.html");
     QCOMPARE(get(page, {QStringLiteral("-b"), first}).status, 200);
-    // Logging out ends that login, even for a copy of its cookie, and no other.
-    const Reply out = get(page + QStringLiteral("&zu_logout=1"), {QStringLiteral("-b"), first});
+    // A link or a redirect from another site, which any page can make a
+    // browser follow, ends no login.
+    const Reply followed = get(page + QStringLiteral("&zu_logout=1"), {QStringLiteral("-b"), first});
+    QVERIFY(!followed.headers.contains("zu_protected_session=deleted"));
+    QCOMPARE(get(page, {QStringLiteral("-b"), first}).status, 200);
+    // Logging out (posted by the page's own form) ends that login, even for
+    // a copy of its cookie, and no other.
+    const Reply out = get(page, {QStringLiteral("-b"), first, QStringLiteral("--data"),
+                                 QStringLiteral("zu_logout=1")});
     QCOMPARE(out.status, 303);
     QVERIFY(out.headers.contains("Set-Cookie: zu_protected_session=deleted"));
     const Reply replayed = get(page, {QStringLiteral("-b"), first});
@@ -1098,6 +1105,7 @@ void TestProtectedPages::secretsAreTheOwnersInTheSiteFolder()
         return run.generate();
     };
     const QStringList secrets{QStringLiteral("_.htZuGlobalFunction.php"),
+                              QStringLiteral("_.htZuPrivateKey.php"),
                               ProtectedPagesGate::gateFileName()};
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions visible = QFileDevice::ReadOwner | QFileDevice::WriteOwner

@@ -36,6 +36,7 @@ void tst_GlobalResources::keysInCodeUnitOrder()
     project.createGlobalResources();
     const QStringList expected = {
         QStringLiteral("_.config.php"),             QStringLiteral("_.htZuGlobalFunction.php"),
+        QStringLiteral("_.htZuPrivateKey.php"),
         QStringLiteral("_.htaccess"),               QStringLiteral("_.htpassword"),
         QStringLiteral("robots.txt"),               QStringLiteral("zu-ps-style-customization.js"),
         QStringLiteral("zuCommonFunction.php"),     QStringLiteral("zu_common_messages.js"),
@@ -169,7 +170,7 @@ void tst_GlobalResources::registeringAnExistingKeyReplacesIt()
     project.createGlobalResources();
     auto *replacement = new NamedResource(QStringLiteral("robots.txt"));
     project.registerGlobalResource(replacement);
-    QCOMPARE(project.globalResourceKeys().size(), 13);
+    QCOMPARE(project.globalResourceKeys().size(), 14);
     QCOMPARE(project.globalResource(QStringLiteral("robots.txt")), replacement);
 
     // Registering with no map to hold it does not leak or crash.

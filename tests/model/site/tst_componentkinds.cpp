@@ -74,8 +74,8 @@ void tst_ComponentKinds::everySiteHoldsTheRegisteredFiles()
          GlobalResourceMap::createRegisteredKinds())
         names << resource->fileName();
     names.sort();
-    QCOMPARE(names, QStringList({"_.config.php", "_.htZuGlobalFunction.php", "_.htaccess",
-                                 "_.htpassword", "robots.txt", "zu-ps-style-customization.js",
+    QCOMPARE(names, QStringList({"_.config.php", "_.htZuGlobalFunction.php",
+                                 "_.htZuPrivateKey.php", "_.htaccess", "_.htpassword", "robots.txt", "zu-ps-style-customization.js",
                                  "zuCommonFunction.php", "zu_common_messages.js",
                                  "zu_global_market_stock.js", "zu_global_style.css",
                                  "zu_market_print_form.php", "zu_page_loader.js",

@@ -70,7 +70,8 @@ void tst_ProjectFile::elementsInOrder()
     QVERIFY(!root.hasAttributes());
     const QStringList expected = {
         "multilanguage", "general_settings", "project_context", "static_files", "search_index",
-        "sitemap_index", "_.config.php", "_.htZuGlobalFunction.php", "_.htaccess",
+        "sitemap_index", "_.config.php", "_.htZuGlobalFunction.php", "_.htZuPrivateKey.php",
+        "_.htaccess",
         "_.htpassword", "robots.txt", "zu-ps-style-customization.js", "zuCommonFunction.php",
         "zu_common_messages.js", "zu_global_market_stock.js", "zu_global_style.css",
         "zu_market_print_form.php", "zu_page_loader.js", "site_global_settings_container",
@@ -262,7 +263,7 @@ void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
     // A resource the file does not hold stays as created.
     QCOMPARE(project.globalResource("robots.txt")->version(), 0);
     QVERIFY(!project.globalResource("robots.txt")->isContentValid());
-    QCOMPARE(project.globalResourceKeys().size(), 13);
+    QCOMPARE(project.globalResourceKeys().size(), 14);
     // Without version elements both versions stay at 0, so the upgrade runs.
     QCOMPARE(project.pageFormatVersion(), 0.0);
     QCOMPARE(project.generatorVersion(), 0);

@@ -111,7 +111,7 @@ void tst_ProjectOpen::openFolderWithoutSlash()
     QCOMPARE(project.projectContext().rootFolder(), folder + '/');
     QCOMPARE(project.projectFileName(), QStringLiteral("web_project.xml"));
     QCOMPARE(project.projectContext().homePageName(), QStringLiteral("index.wpml"));
-    QCOMPARE(project.globalResourceKeys().size(), 13);
+    QCOMPARE(project.globalResourceKeys().size(), 14);
 }
 
 void tst_ProjectOpen::openProjectFileByPath()
@@ -150,7 +150,7 @@ void tst_ProjectOpen::folderWithoutProjectFile()
     QCOMPARE(project.siteName(), accept ? QStringLiteral("site") : QString());
     QVERIFY(!project.generalSettings()->screenshot_enabled);
     QVERIFY(!project.languageSettings().isMultilanguage());
-    QCOMPARE(project.globalResourceKeys().size(), 13);
+    QCOMPARE(project.globalResourceKeys().size(), 14);
     // A missing file is not a damaged one: there is nothing to keep.
     QVERIFY(!QFileInfo::exists(root + "$corrupted_web_project.xml"));
 }

@@ -320,6 +320,7 @@ void tst_ProjectSave::upgrade()
     const QString resources = QStringLiteral(
         "  <_.config.php><version val=\"1\"/></_.config.php>\n"
         "  <_.htZuGlobalFunction.php><version val=\"13\"/></_.htZuGlobalFunction.php>\n"
+        "  <_.htZuPrivateKey.php><version val=\"1\"/></_.htZuPrivateKey.php>\n"
         "  <_.htaccess><version val=\"1\"/></_.htaccess>\n"
         "  <_.htpassword><version val=\"1\"/></_.htpassword>\n"
         "  <robots.txt><version val=\"1\"/></robots.txt>\n"

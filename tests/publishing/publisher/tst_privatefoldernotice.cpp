@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char RecordsScript[] = "zuPrivateData.php";
@@ -72,33 +74,38 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder_data()
     QTest::addColumn<QString>("held");
     QTest::addColumn<bool>("recordsKept");
     QTest::addColumn<bool>("told");
+    QTest::addColumn<int>("mode");
     const QString folder = QLatin1String(PrivateFolder) + QLatin1Char('/');
     for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
         const QString root = transport == QLatin1String("FTP") ? QStringLiteral("/site/")
                                                                : QStringLiteral("site/");
         const QString name = transport + QStringLiteral(", ");
         QTest::newRow(qPrintable(name + QStringLiteral("none yet")))
-            << transport << root << QString() << true << true;
+            << transport << root << QString() << true << true << -1;
         QTest::newRow(qPrintable(name + QStringLiteral("the scripts' folder")))
-            << transport << root << folder << true << false;
+            << transport << root << folder << true << false << -1;
         QTest::newRow(qPrintable(name + QStringLiteral("a file of its name")))
-            << transport << root << QString::fromLatin1(PrivateFolder) << true << true;
+            << transport << root << QString::fromLatin1(PrivateFolder) << true << true << -1;
         QTest::newRow(qPrintable(name + QStringLiteral("a folder of a shorter name")))
-            << transport << root << QStringLiteral("zu_private_0123/") << true << true;
+            << transport << root << QStringLiteral("zu_private_0123/") << true << true << -1;
         QTest::newRow(qPrintable(name + QStringLiteral("upper-case digits")))
             << transport << root << folder.toUpper().replace(QStringLiteral("ZU_PRIVATE_"),
                                                              QStringLiteral("zu_private_"))
-            << true << true;
+            << true << true << -1;
+        QTest::newRow(qPrintable(name + QStringLiteral("the owner's, all may write in it")))
+            << transport << root << folder << true << true << 0777;
+        QTest::newRow(qPrintable(name + QStringLiteral("the owner's, with the sticky bit")))
+            << transport << root << folder << true << false << 01733;
         QTest::newRow(qPrintable(name + QStringLiteral("no script keeps records")))
-            << transport << root << QString() << false << false;
+            << transport << root << QString() << false << false << -1;
     }
     QTest::newRow("FTP, login folder, none yet")
-        << QStringLiteral("FTP") << QString() << QString() << true << true;
+        << QStringLiteral("FTP") << QString() << QString() << true << true << -1;
     QTest::newRow("FTP, login folder, the scripts' folder")
         << QStringLiteral("FTP") << QString() << QString::fromLatin1(PrivateFolder) + QLatin1Char('/')
-        << true << false;
+        << true << false << -1;
     QTest::newRow("folder, root missing") << QStringLiteral("folder") << QStringLiteral("gone/")
-                                          << QString() << true << false;
+                                          << QString() << true << false << -1;
 }
 
 void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
@@ -108,6 +115,7 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
     QFETCH(QString, held);
     QFETCH(bool, recordsKept);
     QFETCH(bool, told);
+    QFETCH(int, mode);
     const bool ftp = transport == QLatin1String("FTP");
     const QString disk = (ftp ? m_account.rootPath() : m_local.path()) + QLatin1Char('/')
                          + QString(root).remove(QRegularExpression(QStringLiteral("^/")));
@@ -118,6 +126,8 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
         QVERIFY(QDir().mkpath(disk + held));
     else if (!held.isEmpty())
         QVERIFY(TestFiles::writeText(disk + held, ""));
+    if (mode >= 0)
+        QVERIFY(::chmod(QFile::encodeName(disk + held).constData(), mode_t(mode)) == 0);
 
     std::unique_ptr<VirtualFileSystem> vfs;
     QString path = root;
@@ -144,7 +154,12 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
         // what keeps the records out of its reach.
         QVERIFY(notice.contains(QLatin1String("another account of the server took")));
         QVERIFY(notice.contains(QLatin1String("make such a folder")));
+        // The modes that keep the other accounts out, and why the owner's
+        // folder is not used.
+        QVERIFY(notice.contains(QLatin1String("mode 0730 with the web server's group")));
+        QVERIFY(notice.contains(QLatin1String("mode 1733")));
     }
+    QCOMPARE(notice.contains(QLatin1String("it has no sticky bit")), mode == 0777);
     // Something of the folder's name that is no folder is never used.
     const bool stray = !held.isEmpty() && !held.endsWith(QLatin1Char('/'));
     QCOMPARE(notice.contains(QLatin1String("Remove it.")), stray && told);

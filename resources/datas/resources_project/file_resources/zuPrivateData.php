@@ -9,21 +9,32 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // - a folder of the site, "zu_private_" and 32 random hexadecimal digits,
 //   chosen on first use; it appears in no page and no published file, it
 //   carries a deny rule for Apache (".htaccess") and an empty index page,
-//   and it lasts as the site does;
+//   and it lasts as the site does. The site's owner may make it instead,
+//   for a web server that runs as another user: one that others may write
+//   in must carry the sticky bit (see zuPrivateGuardsEntries());
 // - where the web server may not write in the site's folder (it runs as
 //   another user than the account that published the site), a folder in
 //   the server's temporary folder instead, no part of what the server
-//   serves: "zu_private_" and 32 hexadecimal digits of a digest of where
-//   the site lies on the server (its path, and its folder's device and
-//   inode, so that two sites never share one). Any account of the host
-//   can work that name out, so a few names follow it: the first that is
-//   the web server's user's own folder is used, else the first free one
-//   is made for that user alone. A folder another user made under one of
-//   these names, a link or a file is never used; where all of them are
-//   taken so, zuPrivateProblem() says so. What lies there lasts until the
-//   server clears its temporary files (on Debian, each restart of Apache):
-//   counts, tries, logins and order marks go then; the blog's comments
-//   never lie there (see zuPrivateLastingFolder()).
+//   serves, named "zu_private_" and 32 hexadecimal digits of a digest keyed
+//   with the site's records key (see zuPrivateKey()) of where the site
+//   lies (its path, its folder's device and inode, so that two sites never
+//   share one), of the system's boot and of the temporary folder itself.
+//   An account that cannot read the site's files cannot work the name out;
+//   one that lists the temporary folder sees it once it is made, so the
+//   name changes with each boot and each new temporary folder (systemd's
+//   PrivateTmp makes one at each start of the server), and further names
+//   follow it for a folder emptied in place: the first that is the web
+//   server's user's own folder is used, else the first free one is made
+//   for that user alone. A folder another user made under one of these
+//   names, a link or a file is never used; where all of them are taken
+//   so, zuPrivateProblem() says so. What lies there lasts until the
+//   server clears its temporary files: counts, tries, logins and order
+//   marks go then; the blog's comments never lie there (see
+//   zuPrivateLastingFolder()).
+// Only folders and files of the web server's user's own are used, made by
+// exclusive creation and never opened through a link; in a records folder
+// others may write in, the scripts' sub-folders lie in a folder of their
+// own in it, named as the temporary one is (see zuPrivateBase()).
 // Each record is a ".php" file whose first line ends any request, so that
 // a server which ignores the deny rule but runs PHP (php -S, a bare nginx
 // with PHP-FPM) serves nothing of it. This file lies in the root of the
@@ -31,16 +42,25 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // answers "", and where a record cannot be written (a full disk, a full
 // quota) the update that needed it fails: the callers refuse what they
 // could not bound (see their own comments), and nothing kept before is
-// lost by a write that failed.
+// lost by a write that failed, nor by a process killed between two of
+// its writes.
 
 // Why the records could not be kept, for the pages that tell a visitor
 // (see zuPrivateProblem()).
 define('ZU_PRIVATE_NO_PLACE', 'none');
 define('ZU_PRIVATE_PLACE_TAKEN', 'taken');
 define('ZU_PRIVATE_NOT_WRITTEN', 'unwritten');
+// A value no record can hold (a text that is not UTF-8, too long a
+// value): refused before anything is written, whatever the disk.
+define('ZU_PRIVATE_BAD_VALUE', 'value');
 
-// How many names in the temporary folder are tried, after the first.
+// How many names in the temporary folder are tried, after the first, for
+// a site whose publication wrote no records key: those names are public.
 define('ZU_PRIVATE_OTHER_NAMES', 7);
+// How many names a records key gives: another account that retakes each
+// name it saw used whenever the folder is emptied in place needs that many
+// emptyings within one boot to close the site.
+define('ZU_PRIVATE_KEYED_NAMES', 32);
 // A record is written in whole blocks of this many bytes, so that the
 // next writes of about its size find their room already taken.
 define('ZU_PRIVATE_BLOCK', 512);
@@ -64,14 +84,62 @@ function zuPrivateFolder()
 
 // Why a record of this request could not be kept: ZU_PRIVATE_NO_PLACE
 // (the host gives the scripts no private place), ZU_PRIVATE_PLACE_TAKEN
-// (another account took every name of it first) or ZU_PRIVATE_NOT_WRITTEN
-// (a write failed); "" while nothing failed. A problem given is kept.
+// (another account took every name of it first), ZU_PRIVATE_NOT_WRITTEN
+// (a write failed) or ZU_PRIVATE_BAD_VALUE (a value no record can hold);
+// "" while nothing failed. A problem given is kept.
 function zuPrivateProblem($problem = '')
 {
     static $kept = '';
     if ($problem !== '' && $kept === '')
         $kept = $problem;
     return $kept;
+}
+
+// The site's records key, which its publication writes beside this file
+// ("_.htZuPrivateKey.php" in a folder, ".htZuPrivateKey.php" on a server,
+// both refused to visitors as the other access files are) and which no
+// script holds: 64 hexadecimal digits. "" where no such file is there (a
+// site an earlier version published, a copy that left the dot files out):
+// its names are then the public ones it had. null where the file is there
+// but cannot be read or holds no key: then there is no place at all, as a
+// key that cannot be read would let the public names stand in for it.
+function zuPrivateKey()
+{
+    static $key = false;
+    if ($key !== false)
+        return $key;
+    $key = '';
+    foreach (array('_.', '.') as $prefix) {
+        $path = __DIR__ . '/' . $prefix . 'htZuPrivateKey.php';
+        if (@lstat($path) === false)
+            continue;
+        // A PHP file that answers nothing, the key alone on its last line.
+        $text = @file_get_contents($path, false, null, 0, 4096);
+        if (is_string($text) && strncmp($text, '<?php', 5) === 0
+            && preg_match('/\?>\n([0-9a-f]{64})\n?\z/', $text, $found))
+            return $key = $found[1];
+        return $key = null;
+    }
+    return $key;
+}
+
+// The names a place may take in parent, as absolute paths in the order
+// they are tried: "zu_private_" and 32 hexadecimal digits of a digest of
+// what identifies the place, keyed with the records key where there is
+// one; none where the key cannot be read.
+function zuPrivateNames($parent, $identity)
+{
+    $key = zuPrivateKey();
+    if ($key === null)
+        return array();
+    $count = $key === '' ? ZU_PRIVATE_OTHER_NAMES + 1 : ZU_PRIVATE_KEYED_NAMES;
+    $names = array();
+    for ($i = 0; $i < $count; ++$i) {
+        $text = $identity . ($i === 0 ? '' : '|' . $i);
+        $digest = $key === '' ? hash('sha256', $text) : hash_hmac('sha256', $text, $key);
+        $names[] = $parent . '/zu_private_' . substr($digest, 0, 32);
+    }
+    return $names;
 }
 
 // The private folder in the site's folder, made when missing; "" when the
@@ -108,34 +176,62 @@ function zuPrivateLastingFolder()
 // index page, where it lacks them.
 function zuPrivateProtect($folder)
 {
-    if (!is_file($folder . '/.htaccess')) {
-        $rule = "# Made by the site's scripts: nothing here is for visitors.\n"
-            . "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
-            . "<IfModule !mod_authz_core.c>\nOrder allow,deny\nDeny from all\n</IfModule>\n";
-        @file_put_contents($folder . '/.htaccess', $rule);
-    }
-    if (!is_file($folder . '/index.html'))
-        @file_put_contents($folder . '/index.html', '');
+    zuPrivateCreate($folder . '/.htaccess',
+        "# Made by the site's scripts: nothing here is for visitors.\n"
+        . "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
+        . "<IfModule !mod_authz_core.c>\nOrder allow,deny\nDeny from all\n</IfModule>\n");
+    zuPrivateCreate($folder . '/index.html', '');
+}
+
+// Makes the file path holding text where nothing lies at that name yet:
+// never through a link, nor over what another account put there.
+function zuPrivateCreate($path, $text)
+{
+    if (@lstat($path) !== false)
+        return;
+    $handle = @fopen($path, 'x');
+    if ($handle === false)
+        return;
+    if ($text !== '')
+        @fwrite($handle, $text);
+    fclose($handle);
 }
 
 // The site's private folder in the server's temporary folder: the first
 // of its names that is the web server's user's own folder, else the first
-// free one, made for that user; "" when none can be had.
+// free one, made for that user; "" when none can be had. A temporary
+// folder in which others may rename or remove what the scripts made (no
+// sticky bit) gives none.
 function zuPrivateTemporaryFolder()
 {
     $temporary = @sys_get_temp_dir();
     $site = @realpath(__DIR__);
     $where = @stat(__DIR__);
-    if (!is_string($temporary) || $temporary === '' || $site === false || $where === false) {
+    $key = zuPrivateKey();
+    $folder = is_string($temporary) && $temporary !== '' ? @stat($temporary) : false;
+    if ($site === false || $where === false || $key === null || $folder === false
+        || !zuPrivateGuardsEntries($folder)) {
         zuPrivateProblem(ZU_PRIVATE_NO_PLACE);
         return '';
     }
-    $names = array();
-    for ($i = 0; $i <= ZU_PRIVATE_OTHER_NAMES; ++$i) {
-        $names[] = rtrim($temporary, '/\\') . '/zu_private_'
-            . substr(hash('sha256', 'zu_private|' . $site . '|' . $where['dev'] . '|'
-                          . $where['ino'] . ($i === 0 ? '' : '|' . $i)), 0, 32);
-    }
+    $identity = 'zu_private|' . $site . '|' . $where['dev'] . '|' . $where['ino'];
+    if ($key !== '')
+        $identity .= '|' . zuPrivateBootId() . '|' . $folder['dev'] . '|' . $folder['ino'];
+    return zuPrivateOwnPlace(zuPrivateNames(rtrim($temporary, '/\\'), $identity));
+}
+
+// The system's boot identifier, "" where PHP may not read it.
+function zuPrivateBootId()
+{
+    $id = @file_get_contents('/proc/sys/kernel/random/boot_id', false, null, 0, 64);
+    return is_string($id) && preg_match('/\A([0-9a-f-]{36})\s*\z/', $id, $found) ? $found[1] : '';
+}
+
+// The first of names (absolute paths) that is the web server's user's own
+// folder, else the first free one, made for that user alone; "" when
+// every name is taken by something else, or none can be made.
+function zuPrivateOwnPlace($names)
+{
     // Twice: another request may make the free name between both looks.
     $taken = false;
     for ($round = 0; $round < 2; ++$round) {
@@ -163,20 +259,51 @@ function zuPrivateTemporaryFolder()
     return '';
 }
 
-// Whether path is a folder that this process's user alone may enter: no
-// link, no rights for anyone else, and writable, which with these rights
+// Whether path is a folder, no link, that this process's user alone may
+// enter: no rights for anyone else, and writable, which with these rights
 // only its owner is.
 function zuPrivateIsOwnFolder($path)
 {
     clearstatcache(true, $path);
-    if (@is_link($path) || !@is_dir($path))
+    $info = @lstat($path);
+    if ($info === false || ($info['mode'] & 0170000) !== 0040000
+        || ($info['mode'] & 0777) !== 0700 || !@is_writable($path))
         return false;
-    $mode = @fileperms($path);
-    if ($mode === false || ($mode & 0777) !== 0700 || !@is_writable($path))
-        return false;
-    return !function_exists('posix_geteuid') || @fileowner($path) === posix_geteuid();
+    return !function_exists('posix_geteuid') || $info['uid'] === posix_geteuid();
 }
 
+// Whether the stat() of a file is that of a regular file of this
+// process's user's own.
+function zuPrivateIsOwnFile($info)
+{
+    if (!is_array($info) || ($info['mode'] & 0170000) !== 0100000)
+        return false;
+    return !function_exists('posix_geteuid') || $info['uid'] === posix_geteuid();
+}
+
+// Whether, in the folder of the stat() info, no account but its owner, this
+// process's user and the web server's own groups may rename or remove what
+// another made: others who may write in it are held back by the sticky bit.
+function zuPrivateGuardsEntries($info)
+{
+    $mode = $info['mode'];
+    if (($mode & 01000) !== 0)
+        return true;
+    if (($mode & 0002) !== 0)
+        return false;
+    if (($mode & 0020) === 0)
+        return true;
+    if (!function_exists('posix_getegid'))
+        return false;
+    $groups = @posix_getgroups();
+    return $info['gid'] === posix_getegid()
+        || (is_array($groups) && in_array($info['gid'], $groups, true));
+}
+
+// The first folder of the site named as a private one that the scripts may
+// keep their records in: a folder, no link, that the web server's user may
+// write in and in which no other account may rename or replace what it
+// made. "" for none.
 function zuPrivateFindFolder()
 {
     $found = glob(__DIR__ . '/zu_private_*', GLOB_ONLYDIR);
@@ -184,14 +311,63 @@ function zuPrivateFindFolder()
         return '';
     sort($found, SORT_STRING);
     foreach ($found as $path) {
-        if (preg_match('/\/zu_private_[0-9a-f]{32}\z/', $path) && is_writable($path))
+        if (!preg_match('/\/zu_private_[0-9a-f]{32}\z/', $path))
+            continue;
+        clearstatcache(true, $path);
+        $info = @lstat($path);
+        if ($info !== false && ($info['mode'] & 0170000) === 0040000 && @is_writable($path)
+            && zuPrivateGuardsEntries($info))
             return $path;
     }
     return '';
 }
 
+// The folder the scripts make their sub-folders in: the private place
+// itself where no other account may write in it; else, in a folder of the
+// site that others may write in (the sticky bit keeping them from what is
+// not theirs), a folder of the web server's user's own, named as the one
+// in the temporary folder is, so that no other account can make the
+// sub-folders first, nor enter them. "" when none can be had.
+function zuPrivateBase()
+{
+    static $base = null;
+    if ($base !== null && zuPrivateIsOwnFolder($base))
+        return $base;
+    $root = zuPrivateFolder();
+    if ($root === '')
+        return '';
+    clearstatcache(true, $root);
+    $info = @lstat($root);
+    if ($info === false)
+        return '';
+    if (($info['mode'] & 0022) === 0
+        && (!function_exists('posix_geteuid') || $info['uid'] === posix_geteuid()))
+        return $root;
+    $names = zuPrivateNames($root, 'zu_records|' . $root . '|' . $info['dev'] . '|' . $info['ino']);
+    // One made under another key (the site published again from a new
+    // copy of its project) is found again where the place may be listed:
+    // its records (a blog's comments) stay the site's.
+    $made = @glob($root . '/zu_private_*', GLOB_ONLYDIR);
+    if (is_array($made)) {
+        sort($made, SORT_STRING);
+        // Bounded: another account may make as many folders as it likes.
+        foreach (array_slice($made, 0, 64) as $path) {
+            if (preg_match('/\/zu_private_[0-9a-f]{32}\z/', $path) && !in_array($path, $names, true)
+                && zuPrivateIsOwnFolder($path))
+                $names[] = $path;
+        }
+    }
+    $base = zuPrivateOwnPlace($names);
+    if ($base !== '')
+        zuPrivateProtect($base);
+    return $base;
+}
+
 // The path of a sub-folder of the private place (letters, digits, "_" and
-// "-" only), made when missing; "" without a private place.
+// "-" only), made when missing; "" without a private place, or where no
+// folder of the web server's user's own can be had (see zuPrivateProblem()).
+// Checked at each call: a folder of the web server's user's own, 0700, no
+// link. The blog's store asks it for each sub-folder it uses.
 function zuPrivateSubFolder($name)
 {
     if (!is_string($name) || !preg_match('/\A[A-Za-z0-9_-]{1,64}\z/', $name))
@@ -199,19 +375,25 @@ function zuPrivateSubFolder($name)
     $root = zuPrivateFolder();
     if ($root === '')
         return '';
-    // Only a sub-folder of the web server's user's own: in a folder the
-    // site's owner made writable for it, another account may have made one.
+    // One of an earlier version in the place itself is kept where it is.
     $path = $root . '/' . $name;
-    if (@lstat($path) === false && @mkdir($path, 0700))
-        @chmod($path, 0700);
-    if (zuPrivateIsOwnFolder($path)) {
-        // A server that lists folders shows this instead of the records' names.
-        if (!is_file($path . '/index.html'))
-            @file_put_contents($path . '/index.html', '');
-        return $path;
+    if (!zuPrivateIsOwnFolder($path)) {
+        $base = zuPrivateBase();
+        if ($base === '')
+            return '';
+        $path = $base . '/' . $name;
+        if (@lstat($path) === false && @mkdir($path, 0700))
+            @chmod($path, 0700);
+        if (!zuPrivateIsOwnFolder($path)) {
+            clearstatcache(true, $path);
+            zuPrivateProblem(@lstat($path) === false ? ZU_PRIVATE_NOT_WRITTEN
+                                                     : ZU_PRIVATE_PLACE_TAKEN);
+            return '';
+        }
     }
-    zuPrivateProblem(@lstat($path) === false ? ZU_PRIVATE_NOT_WRITTEN : ZU_PRIVATE_PLACE_TAKEN);
-    return '';
+    // A server that lists folders shows this instead of the records' names.
+    zuPrivateCreate($path . '/index.html', '');
+    return $path;
 }
 
 // The guarded file that holds the record key of folder; key is any text,
@@ -222,8 +404,49 @@ function zuPrivateRecordPath($folder, $key)
     return $path === '' ? '' : $path . '/' . hash('sha256', (string)$key) . '.php';
 }
 
+// The file at path open, never through a link and only where it is a
+// regular file of this process's user's own: for reading alone, or with
+// create for reading and writing, made (by exclusive creation) where
+// missing. false where it cannot be opened so.
+function zuPrivateOpen($path, $create)
+{
+    for ($try = 0; $try < 3; ++$try) {
+        clearstatcache(true, $path);
+        $named = @lstat($path);
+        if ($named === false) {
+            if (!$create)
+                return false;
+            $handle = @fopen($path, 'x+');
+            if ($handle === false) {
+                // Made meanwhile by another request: opened as it is.
+                clearstatcache(true, $path);
+                if (@lstat($path) !== false)
+                    continue;
+                return false;
+            }
+        } else {
+            if (!zuPrivateIsOwnFile($named))
+                return false;
+            $handle = @fopen($path, $create ? 'r+' : 'r');
+            if ($handle === false)
+                return false;
+        }
+        // What was opened is what lies at path, no other file put there
+        // between the look and the opening.
+        $opened = @fstat($handle);
+        clearstatcache(true, $path);
+        $now = @lstat($path);
+        if (zuPrivateIsOwnFile($opened) && $now !== false && $opened['dev'] === $now['dev']
+            && $opened['ino'] === $now['ino'])
+            return $handle;
+        fclose($handle);
+    }
+    return false;
+}
+
 // The value kept in a guarded file; null when there is none or it does not
-// read (a half-written file counts as none).
+// read (a half-written file counts as none). Spaces after the value read
+// as nothing.
 function zuPrivateDecode($text)
 {
     if (!is_string($text) || strncmp($text, ZU_PRIVATE_GUARD, strlen(ZU_PRIVATE_GUARD)) !== 0)
@@ -232,11 +455,22 @@ function zuPrivateDecode($text)
     return $value;
 }
 
-// A record's text: what follows the guard never holds "<" or ">", so no
-// text a visitor posted can open PHP code of its own in the file.
+// A record's text; false for a value no record can hold (a text that is
+// not UTF-8). What follows the guard never holds "<" or ">", so no text a
+// visitor posted can open PHP code of its own in the file.
 function zuPrivateEncode($value)
 {
-    return ZU_PRIVATE_GUARD . json_encode($value, JSON_HEX_TAG);
+    $json = json_encode($value, JSON_HEX_TAG);
+    return is_string($json) ? ZU_PRIVATE_GUARD . $json : false;
+}
+
+// Whether value can be kept as a record: a caller that must count a post
+// before keeping it asks first, so that a post refused for its value
+// counts for nothing.
+function zuPrivateEncodable($value)
+{
+    $text = zuPrivateEncode($value);
+    return is_string($text) && strlen($text) <= ZU_PRIVATE_RECORD_SIZE;
 }
 
 // Runs work over the record key of folder while no other request can:
@@ -253,7 +487,7 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback)
     // The record locked must be the one at path: another request may have
     // removed it while this one waited for the lock.
     for ($try = 0; ; ++$try) {
-        $handle = @fopen($path, 'c+');
+        $handle = zuPrivateOpen($path, true);
         if ($handle === false) {
             zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
             return $fallback;
@@ -264,7 +498,7 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback)
         }
         clearstatcache(true, $path);
         $opened = fstat($handle);
-        $named = @stat($path);
+        $named = @lstat($path);
         if ($opened !== false && $named !== false && $opened['ino'] === $named['ino']
             && $opened['dev'] === $named['dev'])
             break;
@@ -277,44 +511,59 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback)
     if (!is_string($text))
         $text = '';
     $keep = function ($value) use ($handle, $path, &$text) {
-        $kept = zuPrivateWrite($handle, $path, $text, $value);
-        if (!$kept)
-            zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
-        return $kept;
+        return zuPrivateWrite($handle, $path, $text, $value);
     };
     $result = $work(strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text), $keep);
+    // A record that holds nothing after all (its value refused, or none
+    // given) leaves no file.
+    if ($text === '') {
+        clearstatcache(true, $path);
+        $opened = fstat($handle);
+        $named = @lstat($path);
+        if ($opened !== false && $named !== false && $opened['size'] === 0
+            && $opened['ino'] === $named['ino'] && $opened['dev'] === $named['dev'])
+            @unlink($path);
+    }
     flock($handle, LOCK_UN);
     fclose($handle);
     return $result;
 }
 
 // Writes value over the record open (and locked) as handle, which holds
-// old: whole or not at all. A record grows first at its end, where a full
-// disk refuses it before anything kept is touched; then the new text is
-// written over the old one in place and read back. old is the record's
-// text after it.
+// old: whole or not at all, and says why not (see zuPrivateProblem()). A
+// value no record can hold is refused before anything is written. A
+// record grows first at its end, by spaces, which read as nothing after
+// the value kept: a full disk refuses them before anything kept is
+// touched, and a process killed then leaves the old value readable. Then
+// the new text is written over the old one in place and read back. old is
+// the record's text after it.
 function zuPrivateWrite($handle, $path, &$old, $value)
 {
     if ($value === null) {
-        if (!@unlink($path))
+        if (!@unlink($path)) {
+            zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
             return false;
+        }
         $old = '';
         return true;
     }
     $new = zuPrivateEncode($value);
-    if (!is_string($new) || strlen($new) > ZU_PRIVATE_RECORD_SIZE)
+    if (!is_string($new) || strlen($new) > ZU_PRIVATE_RECORD_SIZE) {
+        zuPrivateProblem(ZU_PRIVATE_BAD_VALUE);
         return false;
+    }
     $size = max(strlen($old), (int)ceil(strlen($new) / ZU_PRIVATE_BLOCK) * ZU_PRIVATE_BLOCK);
-    // Spaces after JSON read as nothing.
     $new = str_pad($new, $size, ' ');
     $start = strlen($old);
     if ($size > $start) {
         $grown = fseek($handle, $start) === 0
-            && @fwrite($handle, substr($new, $start)) === $size - $start && fflush($handle);
+            && @fwrite($handle, str_repeat(' ', $size - $start)) === $size - $start
+            && fflush($handle);
         if (!$grown) {
             @ftruncate($handle, $start);
             if ($start === 0)
                 @unlink($path);
+            zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
             return false;
         }
     }
@@ -326,6 +575,7 @@ function zuPrivateWrite($handle, $path, &$old, $value)
             @fwrite($handle, $old);
         @ftruncate($handle, strlen($old));
         fflush($handle);
+        zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
         return false;
     }
     $old = $new;
@@ -336,7 +586,8 @@ function zuPrivateWrite($handle, $path, &$old, $value)
 // change gets the value kept (null for none) and returns array(new value,
 // result); a new value of null removes the record. Returns change's result
 // once the new value is kept, or fallback when there is no private place,
-// the record cannot be locked or the new value cannot be written.
+// the record cannot be locked or the new value cannot be written (a value
+// no record can hold among them: zuPrivateProblem() tells which).
 function zuPrivateUpdate($folder, $key, $change, $fallback)
 {
     return zuPrivateWithRecord($folder, $key, function ($kept, $keep) use ($change, $fallback) {
@@ -349,9 +600,9 @@ function zuPrivateUpdate($folder, $key, $change, $fallback)
 function zuPrivateRead($folder, $key)
 {
     $path = zuPrivateRecordPath($folder, $key);
-    if ($path === '' || !is_file($path))
+    if ($path === '')
         return null;
-    $handle = @fopen($path, 'r');
+    $handle = zuPrivateOpen($path, false);
     if ($handle === false)
         return null;
     flock($handle, LOCK_SH);
@@ -399,18 +650,33 @@ function zuPrivateLog($name, $line)
     if (strlen($text) > ZU_PRIVATE_LOG_LINE)
         $text = substr($text, 0, ZU_PRIVATE_LOG_LINE);
     $text = gmdate('Y-m-d H:i:s') . ' ' . $text . "\n";
-    $lock = @fopen($root . '/' . $name . '.lock.php', 'c');
+    // The log and its lock lie where the site's owner reads them, which
+    // others may write in: only files of the web server's user's own.
+    $lock = zuPrivateOpen($root . '/' . $name . '.lock.php', true);
     if ($lock === false || !flock($lock, LOCK_EX)) {
         if ($lock !== false)
             fclose($lock);
         return false;
     }
-    clearstatcache(true, $path);
-    if (is_file($path) && filesize($path) > ZU_PRIVATE_LOG_SIZE)
-        @rename($path, $root . '/' . $name . '-old.log.php');
-    if (!is_file($path))
-        $text = ZU_PRIVATE_GUARD . $text;
-    $written = @file_put_contents($path, $text, FILE_APPEND) !== false;
+    $log = zuPrivateOpen($path, true);
+    $info = $log === false ? false : fstat($log);
+    if ($info !== false && $info['size'] > ZU_PRIVATE_LOG_SIZE) {
+        fclose($log);
+        // Where the older lines' name is another account's, the log stays
+        // full rather than grow past its bound.
+        $log = @rename($path, $root . '/' . $name . '-old.log.php') ? zuPrivateOpen($path, true)
+                                                                    : false;
+        $info = $log === false ? false : fstat($log);
+    }
+    $written = false;
+    if ($info !== false) {
+        if ($info['size'] === 0)
+            $text = ZU_PRIVATE_GUARD . $text;
+        $written = fseek($log, 0, SEEK_END) === 0 && @fwrite($log, $text) === strlen($text)
+            && fflush($log);
+    }
+    if ($log !== false)
+        fclose($log);
     flock($lock, LOCK_UN);
     fclose($lock);
     return $written;

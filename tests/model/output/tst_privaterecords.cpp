@@ -1,0 +1,270 @@
+#include "support/othersreading.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "testpaths.h"
+#include "support/unprivilegedprocess.h"
+
+#include "model/resources/librariesresource.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What the site's scripts ask of their records, one request a run:
+// "set JSON" keeps the value (null removes the record) and prints the
+// result and the problem; "set-bad" keeps a text that is not UTF-8; "get"
+// prints the value kept as JSON; "log" adds a line to the log of refused
+// orders and prints whether it was written.
+const char Driver[] = R"(<?php
+require __DIR__ . '/zuPrivateData.php';
+$command = $argv[1];
+if ($command === 'get') {
+    echo json_encode(zuPrivateRead('limits', 'record'));
+} elseif ($command === 'log') {
+    echo zuPrivateLog('refused-orders', 'QO-1 refused') ? 'written' : 'refused';
+} else {
+    $bad = $command === 'set-bad';
+    $value = $bad ? array("caf\xe9") : json_decode($argv[2], true);
+    echo zuPrivateUpdate('limits', 'record', function ($kept) use ($value) {
+        return array($value, 'kept');
+    }, 'refused'), '|', zuPrivateProblem();
+    // What a caller that counts a post first asks before it counts.
+    if ($bad)
+        echo '|', function_exists('zuPrivateEncodable') && !zuPrivateEncodable($value)
+                      ? 'not encodable' : 'encodable';
+}
+)";
+
+const char Guard[] = "<?php http_response_code(404); exit; ?>\n";
+
+// Another account of the host, for what it plants.
+constexpr uint Stranger = 4321;
+
+} // namespace
+
+// The records the site's scripts keep (zuPrivateData.php), run by PHP's
+// command line as a request runs them: an update killed at any of its
+// writes leaves the old value or the new one, never none; a value that
+// does not encode is refused before anything is written, in a way the
+// caller can tell; the log of refused orders, which lies where the site's
+// owner reads it (a folder any account may write in, with the sticky
+// bit), is never written through what another account put at its names.
+class TestPrivateRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void killedUpdateLeavesOldOrNew_data();
+    void killedUpdateLeavesOldOrNew();
+    void valueThatDoesNotEncodeIsRefused();
+    void logNeverGoesThroughWhatOthersPut_data();
+    void logNeverGoesThroughWhatOthersPut();
+
+private:
+    // Makes a site folder holding the scripts and the driver; false when it
+    // cannot be made.
+    static bool makeSite(const QString &site);
+    // Runs the driver in site with arguments, under strace when given
+    // strace's own arguments; its output, and whether it ended by itself.
+    static QByteArray run(const QString &site, const QStringList &arguments,
+                          const QStringList &strace = {}, bool *finished = nullptr);
+
+    QString m_previousFolder;
+};
+
+void TestPrivateRecords::initTestCase()
+{
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY2(QProcess::execute(QStringLiteral("strace"), {QStringLiteral("-V")}) == 0,
+             "strace is not installed");
+}
+
+void TestPrivateRecords::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+bool TestPrivateRecords::makeSite(const QString &site)
+{
+    return QDir().mkpath(site)
+           && QFile::copy(LibrariesResource::fileResourcesFolder() + QStringLiteral("zuPrivateData.php"),
+                          site + QStringLiteral("zuPrivateData.php"))
+           && TestFiles::writeText(site + QStringLiteral("driver.php"), Driver);
+}
+
+QByteArray TestPrivateRecords::run(const QString &site, const QStringList &arguments,
+                                   const QStringList &strace, bool *finished)
+{
+    QProcess php;
+    php.setWorkingDirectory(site);
+    const QStringList command = QStringList{QStringLiteral("php"), site + QStringLiteral("driver.php")}
+                                + arguments;
+    if (strace.isEmpty())
+        php.start(command.first(), command.mid(1));
+    else
+        php.start(QStringLiteral("strace"), strace + command);
+    php.waitForFinished(60000);
+    if (finished)
+        *finished = php.exitStatus() == QProcess::NormalExit && php.exitCode() == 0;
+    return php.readAllStandardOutput();
+}
+
+void TestPrivateRecords::killedUpdateLeavesOldOrNew_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray small = "[1700000000,1700000060]";
+    const QByteArray large = "[\"" + QByteArray(2000, 'x') + "\"]";
+    QTest::newRow("growing past its blocks") << small << large;
+    QTest::newRow("within its block") << small << QByteArray("[1700000000,1700000060,1700000120]");
+    QTest::newRow("shrinking") << large << small;
+    QTest::newRow("the first value") << QByteArray("null") << large;
+    QTest::newRow("removed") << small << QByteArray("null");
+}
+
+// Killed before each write, truncation or removal of the update in turn,
+// until one runs to its end.
+void TestPrivateRecords::killedUpdateLeavesOldOrNew()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    const auto value = [&]() { return QJsonDocument::fromJson(run(site, {QStringLiteral("get")})); };
+    const QJsonDocument old = QJsonDocument::fromJson(before);
+    const QJsonDocument young = QJsonDocument::fromJson(after);
+    int kills = 0;
+    for (const QString &call : {QStringLiteral("write"), QStringLiteral("ftruncate"),
+                                QStringLiteral("unlink")}) {
+        for (int step = 1; step <= 20; ++step) {
+            QCOMPARE(run(site, {QStringLiteral("set"), QString::fromLatin1(before)}).left(4),
+                     QByteArray("kept"));
+            QCOMPARE(value(), old);
+            bool finished = false;
+            run(site, {QStringLiteral("set"), QString::fromLatin1(after)},
+                {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                 QStringLiteral("-e"), QStringLiteral("trace=") + call, QStringLiteral("-e"),
+                 QStringLiteral("inject=%1:error=EIO:signal=KILL:when=%2").arg(call).arg(step)},
+                &finished);
+            const QJsonDocument kept = value();
+            QVERIFY2(kept == old || kept == young,
+                     qPrintable(QStringLiteral("killed at %1 %2: %3")
+                                    .arg(call)
+                                    .arg(step)
+                                    .arg(QString::fromUtf8(kept.toJson(QJsonDocument::Compact)))));
+            if (finished) {
+                QCOMPARE(kept, young);
+                break;
+            }
+            ++kills;
+        }
+    }
+    QVERIFY(kills >= 1);
+}
+
+void TestPrivateRecords::valueThatDoesNotEncodeIsRefused()
+{
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    // None before, and none after: not even an empty record is left.
+    QCOMPARE(run(site, {QStringLiteral("set-bad")}), QByteArray("refused|value|not encodable"));
+    QCOMPARE(run(site, {QStringLiteral("get")}), QByteArray("null"));
+    const QString records = QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).value(0);
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(QDir(site + records + QStringLiteral("/limits")).entryList(QDir::Files),
+             QStringList{QStringLiteral("index.html")});
+    // A value kept before stays as it was.
+    QCOMPARE(run(site, {QStringLiteral("set"), QStringLiteral("[3]")}), QByteArray("kept|"));
+    QCOMPARE(run(site, {QStringLiteral("set-bad")}), QByteArray("refused|value|not encodable"));
+    QCOMPARE(run(site, {QStringLiteral("get")}), QByteArray("[3]"));
+}
+
+void TestPrivateRecords::logNeverGoesThroughWhatOthersPut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("a link at the log to another site's page")
+        << QStringLiteral("refused-orders.log.php") << QStringLiteral("link");
+    QTest::newRow("a link at the lock to a file not made yet")
+        << QStringLiteral("refused-orders.lock.php") << QStringLiteral("dangling");
+    QTest::newRow("another account's file at the log")
+        << QStringLiteral("refused-orders.log.php") << QStringLiteral("file");
+    QTest::newRow("a pipe at the log") << QStringLiteral("refused-orders.log.php")
+                                       << QStringLiteral("pipe");
+    QTest::newRow("a link at the older lines' name, the log full")
+        << QStringLiteral("refused-orders-old.log.php") << QStringLiteral("link");
+}
+
+// Served as "nobody", which may not write in the site's folder, from the
+// records' folder its owner made with mode 1733.
+void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, planted);
+    QTemporaryDir folder;
+    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    const QString records = site + QStringLiteral("zu_private_0123456789abcdef0123456789abcdef/");
+    QVERIFY(QDir().mkdir(records) && ::chmod(QFile::encodeName(records).constData(), 01733) == 0);
+    // Another site's files, which the web server's user may write.
+    const QString other = folder.path() + QStringLiteral("/other/");
+    QVERIFY(QDir().mkpath(other) && TestFiles::writeText(other + QStringLiteral("page.html"), "<p>Ours</p>"));
+    QVERIFY(UnprivilegedProcess::handOver(other));
+    const QString log = records + QStringLiteral("refused-orders.log.php");
+    if (name == QLatin1String("refused-orders-old.log.php")) {
+        // The scripts' own log, past its bound.
+        QVERIFY(TestFiles::writeText(log, QByteArray(Guard) + QByteArray(1048577, 'x') + '\n'));
+        QVERIFY(::chown(QFile::encodeName(log).constData(), UnprivilegedProcess::NobodyId,
+                        UnprivilegedProcess::NobodyId) == 0);
+    }
+    const QString path = records + name;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (planted == QLatin1String("link"))
+        QVERIFY(QFile::link(other + QStringLiteral("page.html"), path));
+    else if (planted == QLatin1String("dangling"))
+        QVERIFY(QFile::link(other + QStringLiteral("made.php"), path));
+    else if (planted == QLatin1String("file"))
+        QVERIFY(TestFiles::writeText(path, "theirs") && ::chmod(encoded.constData(), 0666) == 0);
+    else if (planted == QLatin1String("pipe"))
+        QVERIFY(::mkfifo(encoded.constData(), 0666) == 0);
+    if (!planted.isEmpty())
+        QVERIFY(::lchown(encoded.constData(), Stranger, Stranger) == 0);
+    // (A pipe at the log's name would never end a read.)
+    const QByteArray logBefore = planted == QLatin1String("pipe") ? QByteArray()
+                                                                   : TestFiles::readText(log);
+
+    UnprivilegedProcess nobody;
+    QVERIFY(nobody.run(QStringLiteral("php"), {site + QStringLiteral("driver.php"),
+                                               QStringLiteral("log")}));
+    QCOMPARE(nobody.standardOutput(), planted.isEmpty() ? QByteArray("written") : QByteArray("refused"));
+    QCOMPARE(QDir(other).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
+    QCOMPARE(TestFiles::readText(other + QStringLiteral("page.html")), QByteArray("<p>Ours</p>"));
+    if (planted == QLatin1String("file"))
+        QCOMPARE(TestFiles::readText(path), QByteArray("theirs"));
+    if (planted.isEmpty()) {
+        const QByteArray written = TestFiles::readText(log);
+        QVERIFY(written.startsWith(Guard));
+        QVERIFY(written.endsWith(" QO-1 refused\n"));
+        QCOMPARE(QFileInfo(log).ownerId(), uint(UnprivilegedProcess::NobodyId));
+    } else if (name != QLatin1String("refused-orders.log.php")) {
+        // The log past its bound stays so rather than grow.
+        QCOMPARE(TestFiles::readText(log), logBefore);
+    }
+}
+
+QUILLORA_TEST_GUILESS_MAIN(TestPrivateRecords)
+#include "tst_privaterecords.moc"
