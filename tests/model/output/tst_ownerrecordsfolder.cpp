@@ -1,6 +1,7 @@
 #include "model/output/gatedsite.h"
 
 #include "support/curlrequest.h"
+#include "support/earlierblogdatabase.h"
 #include "support/nobodyphpserver.h"
 #include "support/othersreading.h"
 #include "support/testaccount.h"
@@ -185,6 +186,14 @@ void TestOwnerRecordsFolder::otherAccountGetsNothing()
     QVERIFY(UnprivilegedProcess::handOver(other));
     const QByteArray before = stateOf(other);
     meddle(folder, other);
+    // And a blog database of an earlier version's form, which the blog
+    // would take in on its first request were it the web server's own.
+    const QString plantedDatabase = copy.path() + QStringLiteral("/planted.sqlite");
+    QString error;
+    QVERIFY2(EarlierBlogDatabase::write(plantedDatabase, GatedSite::openBlog(), 0, 3, QStringLiteral("Planted"), &error),
+             qPrintable(error));
+    QVERIFY(::chmod(QFile::encodeName(plantedDatabase).constData(), 0644) == 0);
+    asOther(QStringLiteral("cp \"$1\" \"$2/blog.sqlite\" 2>/dev/null; exit 0"), {plantedDatabase, folder});
     // Where every account may write in the folder, it did.
     struct stat planted = {};
     QCOMPARE(::lstat(QFile::encodeName(folder + QStringLiteral("/gate")).constData(), &planted) == 0

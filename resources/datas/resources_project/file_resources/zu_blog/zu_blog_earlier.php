@@ -42,7 +42,12 @@ class ZuBlogEarlier
         $path = zuPrivateRecordPath(ZuBlogRecords::FOLDER, 'blogs');
         if ($path !== '' && is_file($path))
             $this->moveRecords();
-        $found = array_values(array_filter($databases, 'is_file'));
+        // Only a database this server's scripts made: in a folder other
+        // accounts may write in, another could have put one there, or a
+        // link to one.
+        $found = array_values(array_filter($databases, function ($path) {
+            return zuPrivateIsOwnFile(@lstat($path));
+        }));
         if (count($found) > 0)
             $this->takeInDatabases($found);
     }
