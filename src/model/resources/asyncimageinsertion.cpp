@@ -59,20 +59,38 @@ constexpr int HighestEncodingQuality = 95;
 // Where no quality can be told from the source.
 constexpr int DefaultEncodingQuality = 90;
 
-// Tells the owner, by a warning of the log, that the picture at path is
-// stored with grey blocks where its data is missing.
-void warnOfLostData(const QString &path)
+// The picture of info is stored with grey blocks where its data is
+// missing: the log says so, and the note of its record tells the owner.
+void warnOfLostData(InfoInsertion &info)
 {
     qWarning().noquote() << QStringLiteral("%1: its data breaks off or is damaged before its "
                                            "end; it is imported, what is missing shown grey")
-                                .arg(path);
+                                .arg(info.sourcePath);
+    info.note = AsyncImageInsertion::tr("“%1” is imported, but its data breaks off or is "
+                                        "damaged before its end: what is missing shows grey.")
+                    .arg(info.sourceName);
 }
 
-// Tells the owner, by a warning of the log, why the picture at path is not
-// imported; false.
-bool notImported(const QString &path, const QString &why)
+// The picture of info is not imported, since why: the log says so, and the
+// note of its record tells the owner; false.
+bool notImported(InfoInsertion &info, const QString &why)
 {
-    qWarning().noquote() << QStringLiteral("%1: %2; it is not imported").arg(path, why);
+    qWarning().noquote() << QStringLiteral("%1: %2; it is not imported").arg(info.sourcePath, why);
+    info.note = AsyncImageInsertion::tr("“%1” is not imported: it holds no picture that can be "
+                                        "read.")
+                    .arg(info.sourceName);
+    return false;
+}
+
+// The picture of info, stated at stated, is refused from its header (a
+// warning of the log said so): the note of its record tells the owner; false.
+bool refusedAsTooLarge(InfoInsertion &info, const QSize &stated)
+{
+    info.note = AsyncImageInsertion::tr("“%1” is not imported: it states %2 × %3 pixels, more "
+                                        "than the program reads of one picture.")
+                    .arg(info.sourceName)
+                    .arg(stated.width())
+                    .arg(stated.height());
     return false;
 }
 
@@ -322,6 +340,19 @@ bool AsyncImageInsertion::execWithProgress(QWidget *parent)
         box.exec();
         return false;
     }
+    // What the owner must know of the images: those refused, and those
+    // stored with something missing.
+    QStringList notes;
+    for (const InfoInsertion &result : insertedFiles()) {
+        if (!result.note.isEmpty())
+            notes.append(result.note);
+    }
+    if (!notes.isEmpty()) {
+        box.setText(notes.join(QLatin1Char('\n')));
+        box.hide();
+        box.setModal(true);
+        box.exec();
+    }
     return true;
 }
 
@@ -547,6 +578,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         FileSystemUtil::uniqueFileName(info.targetFolder, QFileInfo(name).completeBaseName(), suffix);
     info.sourceName = source.fileName();
     info.destinationPath = info.targetFolder + uniqueName;
+    info.note.clear();
 
     // What the stored file becomes is told by the header alone, so that
     // nothing is decoded or encoded that is then thrown away: a GIF (no
@@ -569,7 +601,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
                          : shown;
     // What is stored is read whole by the editor and the publication.
     if (known && !PictureDecodingBound::admits(info.sourcePath, shown, storedSize))
-        return false;
+        return refusedAsTooLarge(info, shown);
 
     const bool upright = turn == QImageIOHandler::TransformationNone;
     const bool unchanged = storedFormat == sourceFormat && storedSize == shown;
@@ -578,11 +610,11 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         bool lostData = false;
         const QString problem = decodingProblem(info.sourcePath, shown, &lostData);
         if (!problem.isEmpty())
-            return notImported(info.sourcePath, problem);
+            return notImported(info, problem);
         if (!FileSystemUtil::copyFile(info.sourcePath, info.destinationPath))
             return false;
         if (lostData)
-            warnOfLostData(info.sourcePath);
+            warnOfLostData(info);
         info.width = storedSize.width();
         info.height = storedSize.height();
         return true;
@@ -593,14 +625,14 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         const JpegLosslessTurn::Outcome outcome = JpegLosslessTurn::write(
             info.sourcePath, info.destinationPath, turn, &turnedSize, &lostData);
         if (outcome == JpegLosslessTurn::Outcome::Refused)
-            return false;
+            return refusedAsTooLarge(info, shown);
         if (outcome == JpegLosslessTurn::Outcome::Turned) {
             // Checked as a copy is: the coefficients of a picture no reader
             // decodes (its colours sampled in fractions of a block) decode
             // no better turned.
             if (isReadablePicture(info.destinationPath, turnedSize)) {
                 if (lostData)
-                    warnOfLostData(info.sourcePath);
+                    warnOfLostData(info);
                 info.width = turnedSize.width();
                 info.height = turnedSize.height();
                 return true;
@@ -622,12 +654,13 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     const QImage image = loader.loadNow(request);
     if (image.isNull() || !QFileInfo::exists(info.destinationPath)) {
         // A picture past the bound was refused with a warning of its own.
-        if (!loader.request().refused())
-            notImported(info.sourcePath, QStringLiteral("it holds no picture the program reads"));
-        return false;
+        const QSize stated = loader.request().originalSize();
+        if (loader.request().refused() && !stated.isEmpty())
+            return refusedAsTooLarge(info, stated);
+        return notImported(info, QStringLiteral("it holds no picture the program reads"));
     }
     if (loader.request().damaged())
-        warnOfLostData(info.sourcePath);
+        warnOfLostData(info);
     info.width = image.width();
     info.height = image.height();
     return true;

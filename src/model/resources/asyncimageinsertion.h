@@ -53,7 +53,9 @@ public:
     ~AsyncImageInsertion() override;
 
     // Runs the task behind a progress box while the caller's events are
-    // processed. True when the task had something to do and was not stopped.
+    // processed, then shows the notes of the images (InfoInsertion::note)
+    // until the user closes them, where there are any. True when the task
+    // had something to do and was not stopped.
     bool execWithProgress(QWidget *parent);
     // The images processed so far, in processing order.
     QVector<InfoInsertion> insertedFiles() const;

@@ -12,12 +12,13 @@
 #include <QImageReader>
 #include <QMap>
 #include <QTemporaryDir>
-#include <QVector>
+#include <QRect>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include <jpeglib.h>
@@ -168,27 +169,6 @@ bool writeSampledJpeg(const QString &path, const QImage &upright, int orientatio
     return file.open(QIODevice::WriteOnly) && file.write(photo) == photo.size();
 }
 
-// The luminance quantisation table of the JPEG at path, in natural order.
-QVector<int> luminanceTable(const QString &path)
-{
-    QVector<int> table;
-    FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!file)
-        return table;
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
-    jpeg_read_header(&info, TRUE);
-    const JQUANT_TBL *stored = info.quant_tbl_ptrs[info.comp_info[0].quant_tbl_no];
-    for (int k = 0; k < 64; ++k)
-        table.append(int(stored->quantval[k]));
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    return table;
-}
-
 // Imports source into a folder of site; the stored file's path, empty when
 // the import failed.
 QString imported(const QString &source, const QTemporaryDir &site, QSize *size)
@@ -214,6 +194,8 @@ struct Coefficients
         int widthInBlocks = 0;
         int heightInBlocks = 0;
         std::vector<int> values;
+        // The steps its coefficients were quantized by, in natural order.
+        std::vector<int> steps;
         int at(int blockX, int blockY, int row, int column) const
         {
             return values[(size_t(blockY) * size_t(widthInBlocks) + size_t(blockX)) * 64
@@ -242,6 +224,7 @@ Coefficients readCoefficients(const QString &path)
         Coefficients::Component kept;
         kept.widthInBlocks = int(component.width_in_blocks);
         kept.heightInBlocks = int(component.height_in_blocks);
+        kept.steps.assign(std::begin(table->quantval), std::end(table->quantval));
         for (JDIMENSION y = 0; y < component.height_in_blocks; ++y) {
             JBLOCKARRAY row = (*info.mem->access_virt_barray)(
                 reinterpret_cast<j_common_ptr>(&info), arrays[c], y, 1, FALSE);
@@ -563,13 +546,13 @@ void tst_LosslessTurnImport::untrimmableEncodedAtTheSourcesQuality()
     QVERIFY2(meanDifference(storedPixels, turnedSource) < 5,
              qPrintable(QString::number(meanDifference(storedPixels, turnedSource))));
 
-    const QVector<int> sourceTable = luminanceTable(source);
-    const QVector<int> storedTable = luminanceTable(stored);
-    QCOMPARE(storedTable.size(), 64);
+    const std::vector<int> sourceTable = readCoefficients(source).components.at(0).steps;
+    const std::vector<int> storedTable = readCoefficients(stored).components.at(0).steps;
+    QCOMPARE(int(storedTable.size()), 64);
     const double ratio = double(QFileInfo(stored).size()) / double(QFileInfo(source).size());
     if (quality < 100) {
         // The source's own tables: its quality.
-        QCOMPARE(storedTable, sourceTable);
+        QVERIFY(storedTable == sourceTable);
         QVERIFY2(ratio <= 1.05, qPrintable(QString::number(ratio)));
     } else {
         // Not all steps of 1, as at quality 100.
