@@ -2,4 +2,4 @@
 # fuzzmain.cpp; their seeds are in corpus/<name>/.
 set(QUILLORA_FUZZ_HARNESSES
     pagereader records publicationrecords listing richtextmarkup richtextlayout linktext
-    colours backups shopanswers servedpaths xmltree httphead imageorientation)
+    colours backups shopanswers servedpaths xmltree httphead imageorientation jpegturn)

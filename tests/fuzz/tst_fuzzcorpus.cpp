@@ -3,6 +3,7 @@
 #include "fuzztargets.h"
 #include "httpheadtarget.h"
 #include "imageorientationtarget.h"
+#include "jpegturntarget.h"
 #include "recordtargets.h"
 #include "servedpathtarget.h"
 #include "shopanswertarget.h"
@@ -113,6 +114,14 @@ private slots:
     {
         QFETCH(QByteArray, input);
         const QString failure = FuzzTargets::readImageOrientation(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void jpegTurn_data() { addCorpusRows(QStringLiteral("jpegturn")); }
+    void jpegTurn()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::turnJpeg(input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 

@@ -43,6 +43,18 @@
             <source>Format %1</source>
             <translation>%1</translation>
         </message>
+        <message>
+            <source>“%1” is imported, but its data breaks off or is damaged before its end: what is missing shows grey.</source>
+            <translation>“%1” is imported, but its data breaks off or is damaged before its end: what is missing shows grey.</translation>
+        </message>
+        <message>
+            <source>“%1” is not imported: it holds no picture that can be read.</source>
+            <translation>“%1” is not imported: it holds no picture that can be read.</translation>
+        </message>
+        <message>
+            <source>“%1” is not imported: it states %2 × %3 pixels, more than the program reads of one picture.</source>
+            <translation>“%1” is not imported: it states %2 × %3 pixels, more than the program reads of one picture.</translation>
+        </message>
     </context>
     <context>
         <name>inspect_image_generalClass</name>

@@ -45,24 +45,6 @@ int scaleDenominator(const QSize &full, const QSize &target)
     return denominator;
 }
 
-// The orientation the first EXIF block among the saved segments that names
-// one asks for.
-ImageOrientation::Transformations savedOrientation(const jpeg_decompress_struct &info)
-{
-    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
-        if (marker->marker != JPEG_APP0 + 1)
-            continue;
-        bool named = false;
-        const ImageOrientation::Transformations found = ImageOrientation::fromExifSegment(
-            QByteArray::fromRawData(reinterpret_cast<const char *>(marker->data),
-                                    int(marker->data_length)),
-            &named);
-        if (named)
-            return found;
-    }
-    return QImageIOHandler::TransformationNone;
-}
-
 // What the decoder keeps beside the picture: a file of several scans is
 // held whole, as its coefficients, until its last scan is read.
 qint64 decoderBytes(j_decompress_ptr info)
@@ -128,16 +110,16 @@ void placeTurned(QImage &shown, const JSAMPLE *rows, int first, int count, int w
     }
 }
 
-// Decodes into decoded as it is shown (turned while its rows come in, so no
-// second copy is made), reduced towards target (of the picture as shown);
-// fullSize and orientation tell the file's full shown size and turn. A
-// picture whose decoding would pass the decoding bound is refused before
-// anything is allocated for it. No object with a destructor is created
-// between the recovery point and the last libjpeg call, so the jump back
-// skips nothing.
+// Decodes into decoded as it is shown, turned as orientation asks (while
+// its rows come in, so no second copy is made), reduced towards target (of
+// the picture as shown); fullSize tells the file's full shown size, and
+// lostData whether blocks of it were lost (and decoded grey). A picture
+// whose decoding would pass the decoding bound is refused before anything
+// is allocated for it. No object with a destructor is created between the
+// recovery point and the last libjpeg call, so the jump back skips nothing.
 JpegDecoding decodeJpeg(std::FILE *file, const QString &path, const QSize &target,
                         QImage &decoded, QSize &fullSize,
-                        ImageOrientation::Transformations &orientation,
+                        ImageOrientation::Transformations orientation, bool &lostData,
                         std::vector<JSAMPROW> &rows, std::vector<JSAMPLE> &turnedRows)
 {
     jpeg_decompress_struct info;
@@ -152,11 +134,7 @@ JpegDecoding decodeJpeg(std::FILE *file, const QString &path, const QSize &targe
     // What libjpeg itself may take, should the header have understated it.
     info.mem->max_memory_to_use = long(PictureDecodingBound::MaximumBytes);
     jpeg_stdio_src(&info, file);
-    // The EXIF blocks, for the orientation; libjpeg keeps at most a
-    // segment's length of each.
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
-    orientation = savedOrientation(info);
     const QSize storedSize(int(info.image_width), int(info.image_height));
     fullSize = ImageOrientation::shownSize(storedSize, orientation);
 
@@ -216,6 +194,7 @@ JpegDecoding decodeJpeg(std::FILE *file, const QString &path, const QSize &targe
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    lostData = error.lostData;
 
     if (components == 3 && !turned) {
         // Widened in place from the last pixel on, so no unread byte is overwritten.
@@ -229,17 +208,23 @@ JpegDecoding decodeJpeg(std::FILE *file, const QString &path, const QSize &targe
     return JpegDecoding::Decoded;
 }
 
-// Decodes the JPEG at path as decodeJpeg() does.
+// Decodes the JPEG at path as decodeJpeg() does, turned as its
+// orientation asks; orientation gets that turn.
 JpegDecoding decodeJpegFile(const QString &path, const QSize &target, QImage &decoded,
-                            QSize &fullSize, ImageOrientation::Transformations &orientation)
+                            QSize &fullSize, ImageOrientation::Transformations &orientation,
+                            bool &lostData)
 {
+    lostData = false;
+    // Told as every reader of the program tells it.
+    orientation = ImageOrientation::ofFile(path);
     const std::unique_ptr<std::FILE, FileCloser> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
         return JpegDecoding::Unsupported;
     std::vector<JSAMPROW> rows;
     std::vector<JSAMPLE> turnedRows;
-    return decodeJpeg(file.get(), path, target, decoded, fullSize, orientation, rows, turnedRows);
+    return decodeJpeg(file.get(), path, target, decoded, fullSize, orientation, lostData, rows,
+                      turnedRows);
 }
 
 } // namespace
@@ -275,6 +260,7 @@ bool ImageLoadRequest::load(QImage *image, QPixmap *pixmap)
     bool ok = false;
     m_orientation = QImageIOHandler::TransformationNone;
     m_refused = false;
+    m_damaged = false;
     if (m_fastJpeg && QImageReader::imageFormat(m_sourcePath) == "jpeg") {
         // An area asks for a size the file's header tells: decoded at
         // that size straight away.
@@ -289,14 +275,14 @@ bool ImageLoadRequest::load(QImage *image, QPixmap *pixmap)
         }
         if (target.isValid()) {
             ok = readScaledJpeg(m_sourcePath, image, target, &m_originalSize, !exact,
-                                &m_orientation, &m_refused);
+                                &m_orientation, &m_refused, &m_damaged);
             if (m_refused)
                 return false;
         }
     }
 
     if (!ok) {
-        *image = readUprightImage(m_sourcePath, &m_orientation, &m_refused);
+        *image = readUprightImage(m_sourcePath, &m_orientation, &m_refused, &m_damaged);
         if (pixmap)
             *pixmap = QPixmap();
         ok = !image->isNull();
@@ -319,20 +305,26 @@ void ImageLoadRequest::postProcess(QImage *image)
 }
 
 bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize *originalSize,
-                    bool keepAspect, ImageOrientation::Transformations *orientation, bool *refused)
+                    bool keepAspect, ImageOrientation::Transformations *orientation, bool *refused,
+                    bool *damaged)
 {
     if (refused)
         *refused = false;
+    if (damaged)
+        *damaged = false;
     QImage decoded;
     QSize fullSize;
     ImageOrientation::Transformations turn = QImageIOHandler::TransformationNone;
-    const JpegDecoding decoding = decodeJpegFile(path, target, decoded, fullSize, turn);
+    bool lostData = false;
+    const JpegDecoding decoding = decodeJpegFile(path, target, decoded, fullSize, turn, lostData);
     if (originalSize && fullSize.isValid())
         *originalSize = fullSize;
     if (refused)
         *refused = decoding == JpegDecoding::Refused;
     if (decoding != JpegDecoding::Decoded)
         return false;
+    if (damaged)
+        *damaged = lostData;
     if (orientation)
         *orientation = turn;
 
@@ -351,12 +343,14 @@ bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize
 }
 
 QImage readUprightImage(const QString &path, ImageOrientation::Transformations *orientation,
-                        bool *refused)
+                        bool *refused, bool *damaged)
 {
     if (orientation)
         *orientation = QImageIOHandler::TransformationNone;
     if (refused)
         *refused = false;
+    if (damaged)
+        *damaged = false;
     // Opened once: the orientation is read from the header, then the
     // picture from the start, turned by the one rule every reader of the
     // program follows.
@@ -369,8 +363,9 @@ QImage readUprightImage(const QString &path, ImageOrientation::Transformations *
         QImage shown;
         QSize fullSize;
         ImageOrientation::Transformations decodedTurn = QImageIOHandler::TransformationNone;
+        bool lostData = false;
         const JpegDecoding decoding =
-            decodeJpegFile(path, QSize(), shown, fullSize, decodedTurn);
+            decodeJpegFile(path, QSize(), shown, fullSize, decodedTurn, lostData);
         if (decoding == JpegDecoding::Refused) {
             if (refused)
                 *refused = true;
@@ -379,6 +374,8 @@ QImage readUprightImage(const QString &path, ImageOrientation::Transformations *
         if (decoding == JpegDecoding::Decoded) {
             if (orientation)
                 *orientation = decodedTurn;
+            if (damaged)
+                *damaged = lostData;
             return shown;
         }
     }

@@ -47,6 +47,9 @@ public:
     // Whether the last load() refused the file: its header states a picture
     // past PictureDecodingBound, and a warning said so.
     bool refused() const { return m_refused; }
+    // Whether the JPEG the last load() decoded lost blocks: its data broke
+    // off or was damaged before its end, and what is missing shows grey.
+    bool damaged() const { return m_damaged; }
 
     // Decodes the file into image, processes it and, when pixmap is given and
     // the caller is the GUI thread, makes the pixmap. True when an image was
@@ -65,6 +68,7 @@ private:
     QSize m_originalSize;
     ImageOrientation::Transformations m_orientation = QImageIOHandler::TransformationNone;
     bool m_refused = false;
+    bool m_damaged = false;
     bool m_fastJpeg = true;
     bool m_makePixmap = true;
 };
@@ -77,19 +81,21 @@ private:
 // libjpeg can read, for CMYK files, which the toolkit's reader converts
 // properly, and for a picture whose reduced decoding would pass
 // PictureDecodingBound (refused, when given, is then set, and a warning
-// names the file and its stated size).
+// names the file and its stated size). damaged, when given, tells whether
+// blocks of the picture were lost and decoded grey.
 bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize *originalSize,
                     bool keepAspect, ImageOrientation::Transformations *orientation = nullptr,
-                    bool *refused = nullptr);
+                    bool *refused = nullptr, bool *damaged = nullptr);
 
 // The whole picture of the file, turned as its orientation asks; null when
 // the file cannot be read, and when its header states a picture past
 // PictureDecodingBound (refused, when given, is then set, and a warning
 // names the file and its stated size). orientation, when given, gets the
-// turn made.
+// turn made; damaged, when given, tells whether a JPEG that libjpeg decodes
+// turned lost blocks, decoded grey.
 QImage readUprightImage(const QString &path,
                         ImageOrientation::Transformations *orientation = nullptr,
-                        bool *refused = nullptr);
+                        bool *refused = nullptr, bool *damaged = nullptr);
 
 // The size a picture shown at full takes in area: as many pixels as the
 // area holds, in the picture's proportions where mode keeps them (the

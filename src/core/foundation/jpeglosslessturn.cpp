@@ -2,12 +2,12 @@
 
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/jpegerrorrecord.h"
+#include "core/foundation/jpegmemorydestination.h"
 #include "core/foundation/picturedecodingbound.h"
 #include "core/foundation/storedfilewriter.h"
 
 #include <QFile>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -17,11 +17,6 @@ namespace {
 struct TurnSourceCloser
 {
     void operator()(std::FILE *file) const { std::fclose(file); }
-};
-
-struct LibjpegBufferFree
-{
-    void operator()(unsigned char *bytes) const { std::free(bytes); }
 };
 
 // A turn as moves of the stored picture's axes: its columns become the
@@ -107,7 +102,8 @@ bool usesStandardTables(const jpeg_decompress_struct &source, const jpeg_compres
     return true;
 }
 
-// Fills the turned picture's arrays of one component from the stored ones.
+// Fills the turned picture's arrays of one component from the stored ones,
+// of which the first storedWidth × storedHeight blocks are kept.
 void turnComponent(j_decompress_ptr source, jvirt_barray_ptr stored, JDIMENSION storedWidth,
                    JDIMENSION storedHeight, jvirt_barray_ptr turned, JDIMENSION turnedWidth,
                    JDIMENSION turnedHeight, const TurnAxes &axes)
@@ -120,14 +116,14 @@ void turnComponent(j_decompress_ptr source, jvirt_barray_ptr stored, JDIMENSION 
             // from a stored column.
             JDIMENSION storedColumn = axes.transpose ? row : column;
             JDIMENSION storedRow = axes.transpose ? column : row;
-            if (axes.reverseColumns)
-                storedColumn = storedWidth - 1 - storedColumn;
-            if (axes.reverseRows)
-                storedRow = storedHeight - 1 - storedRow;
             if (storedColumn >= storedWidth || storedRow >= storedHeight) {
                 std::memset(out[column], 0, sizeof(JBLOCK));
                 continue;
             }
+            if (axes.reverseColumns)
+                storedColumn = storedWidth - 1 - storedColumn;
+            if (axes.reverseRows)
+                storedRow = storedHeight - 1 - storedRow;
             const JBLOCKROW in =
                 source->mem->access_virt_barray(common, stored, storedRow, 1, FALSE)[0];
             turnBlock(in[storedColumn], out[column], axes);
@@ -135,12 +131,56 @@ void turnComponent(j_decompress_ptr source, jvirt_barray_ptr stored, JDIMENSION 
     }
 }
 
-// The turned file, in memory allocated by libjpeg into *bytes. No object
-// with a destructor is created between the recovery point and the last
-// libjpeg call, so the jump back skips nothing.
+// The blocks of one component in the part of the picture that is kept,
+// stored and turned.
+struct ComponentBlocks
+{
+    JDIMENSION keptWidth = 0;
+    JDIMENSION keptHeight = 0;
+    // The turned arrays', whole sampling units.
+    JDIMENSION turnedWidth = 0;
+    JDIMENSION turnedHeight = 0;
+    int turnedRowsPerUnit = 1;
+};
+
+// Of blocks stored across pixels, those across kept of them: kept is a
+// whole number of the picture's sampling units where it is less.
+JDIMENSION keptBlocks(JDIMENSION blocks, JDIMENSION pixels, int kept, int sampling,
+                      int largestSampling)
+{
+    if (JDIMENSION(kept) == pixels)
+        return blocks;
+    return JDIMENSION(kept) * JDIMENSION(sampling) / JDIMENSION(largestSampling * DCTSIZE);
+}
+
+ComponentBlocks blocksOf(const jpeg_decompress_struct &source, const jpeg_component_info &component,
+                         const QSize &kept, const TurnAxes &axes)
+{
+    ComponentBlocks blocks;
+    blocks.keptWidth = keptBlocks(component.width_in_blocks, source.image_width, kept.width(),
+                                  component.h_samp_factor, source.max_h_samp_factor);
+    blocks.keptHeight = keptBlocks(component.height_in_blocks, source.image_height,
+                                   kept.height(), component.v_samp_factor,
+                                   source.max_v_samp_factor);
+    const int horizontal = axes.transpose ? component.v_samp_factor : component.h_samp_factor;
+    const int vertical = axes.transpose ? component.h_samp_factor : component.v_samp_factor;
+    blocks.turnedWidth =
+        roundedUp(axes.transpose ? blocks.keptHeight : blocks.keptWidth, horizontal);
+    blocks.turnedHeight =
+        roundedUp(axes.transpose ? blocks.keptWidth : blocks.keptHeight, vertical);
+    blocks.turnedRowsPerUnit = vertical;
+    return blocks;
+}
+
+// The turned file, written to destination, which keeps what the
+// compression wrote whatever becomes of it; turnedSize gets the turned
+// picture's size, lostData whether the source lacked blocks. No object with
+// a destructor is created between the recovery point and the last libjpeg
+// call, so the jump back skips nothing.
 JpegLosslessTurn::Outcome turnFile(std::FILE *file, const QString &path,
-                                   ImageOrientation::Transformations turn, unsigned char **bytes,
-                                   unsigned long *size)
+                                   ImageOrientation::Transformations turn,
+                                   JpegMemoryDestination &destination, QSize &turnedSize,
+                                   bool &lostData)
 {
     jpeg_decompress_struct source;
     jpeg_compress_struct turned;
@@ -168,7 +208,8 @@ JpegLosslessTurn::Outcome turnFile(std::FILE *file, const QString &path,
     const QSize stored(int(source.image_width), int(source.image_height));
     const QSize sampledBlock(source.max_h_samp_factor * DCTSIZE,
                              source.max_v_samp_factor * DCTSIZE);
-    if (!JpegLosslessTurn::isExact(stored, sampledBlock, turn)) {
+    const QSize kept = JpegLosslessTurn::trimmedSize(stored, sampledBlock, turn);
+    if (kept.isEmpty()) {
         jpeg_destroy_decompress(&source);
         return JpegLosslessTurn::Outcome::NotExact;
     }
@@ -187,38 +228,27 @@ JpegLosslessTurn::Outcome turnFile(std::FILE *file, const QString &path,
     }
 
     jvirt_barray_ptr *storedArrays = jpeg_read_coefficients(&source);
+    lostData = error.lostData;
     const auto common = reinterpret_cast<j_common_ptr>(&source);
     auto *turnedArrays = static_cast<jvirt_barray_ptr *>(source.mem->alloc_small(
         common, JPOOL_IMAGE, sizeof(jvirt_barray_ptr) * size_t(source.num_components)));
+    ComponentBlocks blocks[MAX_COMPONENTS];
     for (int c = 0; c < source.num_components; ++c) {
-        const jpeg_component_info &component = source.comp_info[c];
-        const JDIMENSION width = axes.transpose ? component.height_in_blocks
-                                                : component.width_in_blocks;
-        const JDIMENSION height = axes.transpose ? component.width_in_blocks
-                                                 : component.height_in_blocks;
-        const int horizontal = axes.transpose ? component.v_samp_factor : component.h_samp_factor;
-        const int vertical = axes.transpose ? component.h_samp_factor : component.v_samp_factor;
+        blocks[c] = blocksOf(source, source.comp_info[c], kept, axes);
         turnedArrays[c] = source.mem->request_virt_barray(
-            common, JPOOL_IMAGE, FALSE, roundedUp(width, horizontal),
-            roundedUp(height, vertical), JDIMENSION(vertical));
+            common, JPOOL_IMAGE, FALSE, blocks[c].turnedWidth, blocks[c].turnedHeight,
+            JDIMENSION(blocks[c].turnedRowsPerUnit));
     }
     source.mem->realize_virt_arrays(common);
-    for (int c = 0; c < source.num_components; ++c) {
-        const jpeg_component_info &component = source.comp_info[c];
-        const int horizontal = axes.transpose ? component.v_samp_factor : component.h_samp_factor;
-        const int vertical = axes.transpose ? component.h_samp_factor : component.v_samp_factor;
-        const JDIMENSION width = axes.transpose ? component.height_in_blocks
-                                                : component.width_in_blocks;
-        const JDIMENSION height = axes.transpose ? component.width_in_blocks
-                                                 : component.height_in_blocks;
-        turnComponent(&source, storedArrays[c], component.width_in_blocks,
-                      component.height_in_blocks, turnedArrays[c], roundedUp(width, horizontal),
-                      roundedUp(height, vertical), axes);
-    }
+    for (int c = 0; c < source.num_components; ++c)
+        turnComponent(&source, storedArrays[c], blocks[c].keptWidth, blocks[c].keptHeight,
+                      turnedArrays[c], blocks[c].turnedWidth, blocks[c].turnedHeight, axes);
 
     jpeg_create_compress(&turned);
     turnedCreated = true;
     jpeg_copy_critical_parameters(&source, &turned);
+    turned.image_width = JDIMENSION(kept.width());
+    turned.image_height = JDIMENSION(kept.height());
     if (axes.transpose) {
         std::swap(turned.image_width, turned.image_height);
         std::swap(turned.X_density, turned.Y_density);
@@ -235,6 +265,7 @@ JpegLosslessTurn::Outcome turnFile(std::FILE *file, const QString &path,
             }
         }
     }
+    turnedSize = QSize(int(turned.image_width), int(turned.image_height));
     // The source's own segments are copied below: a JFIF one only where
     // the source had it.
     turned.write_JFIF_header = source.saw_JFIF_marker;
@@ -244,7 +275,7 @@ JpegLosslessTurn::Outcome turnFile(std::FILE *file, const QString &path,
     turned.optimize_coding = usesStandardTables(source, turned) ? FALSE : TRUE;
     if (source.progressive_mode)
         jpeg_simple_progression(&turned);
-    jpeg_mem_dest(&turned, bytes, size);
+    destination.attach(&turned);
     jpeg_write_coefficients(&turned, turnedArrays);
     for (jpeg_saved_marker_ptr marker = source.marker_list; marker; marker = marker->next) {
         if (isLibraryWritten(marker, turned))
@@ -262,39 +293,57 @@ JpegLosslessTurn::Outcome turnFile(std::FILE *file, const QString &path,
 
 } // namespace
 
-bool JpegLosslessTurn::isExact(const QSize &stored, const QSize &sampledBlock,
-                               ImageOrientation::Transformations turn)
+QSize JpegLosslessTurn::trimmedSize(const QSize &stored, const QSize &sampledBlock,
+                                    ImageOrientation::Transformations turn)
 {
-    if (sampledBlock.width() < 1 || sampledBlock.height() < 1)
-        return false;
+    if (stored.isEmpty() || sampledBlock.width() < 1 || sampledBlock.height() < 1)
+        return QSize();
     const TurnAxes axes = axesOf(turn);
-    return (!axes.reverseColumns || stored.width() % sampledBlock.width() == 0)
-        && (!axes.reverseRows || stored.height() % sampledBlock.height() == 0);
+    QSize kept = stored;
+    if (axes.reverseColumns)
+        kept.setWidth(stored.width() / sampledBlock.width() * sampledBlock.width());
+    if (axes.reverseRows)
+        kept.setHeight(stored.height() / sampledBlock.height() * sampledBlock.height());
+    const auto tooMuch = [](int side, int keptSide) {
+        const int left = side - keptSide;
+        return left > LargestTrim || left * LargestTrimShare > side;
+    };
+    if (kept.isEmpty() || tooMuch(stored.width(), kept.width())
+        || tooMuch(stored.height(), kept.height()))
+        return QSize();
+    return kept;
 }
 
 JpegLosslessTurn::Outcome JpegLosslessTurn::write(const QString &source,
                                                   const QString &destination,
-                                                  ImageOrientation::Transformations turn)
+                                                  ImageOrientation::Transformations turn,
+                                                  QSize *turnedSize, bool *lostData)
 {
-    unsigned char *bytes = nullptr;
-    unsigned long size = 0;
+    // The one owner of the turned file's bytes, whatever libjpeg does.
+    JpegMemoryDestination turned(PictureDecodingBound::MaximumBytes);
+    QSize size;
+    bool lost = false;
     Outcome outcome = Outcome::Unreadable;
     {
         const std::unique_ptr<std::FILE, TurnSourceCloser> file(
             std::fopen(QFile::encodeName(source).constData(), "rb"));
         if (!file)
             return Outcome::Unreadable;
-        outcome = turnFile(file.get(), source, turn, &bytes, &size);
+        outcome = turnFile(file.get(), source, turn, turned, size, lost);
     }
-    const std::unique_ptr<unsigned char, LibjpegBufferFree> written(bytes);
     if (outcome != Outcome::Turned)
         return outcome;
 
     FileSystemUtil::createPathForFile(destination);
     StoredFileWriter file(destination);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char *>(written.get()), qint64(size)) != qint64(size)
+        || file.write(reinterpret_cast<const char *>(turned.data()), turned.size())
+            != turned.size()
         || !file.commit())
         return Outcome::NotWritten;
+    if (turnedSize)
+        *turnedSize = size;
+    if (lostData)
+        *lostData = lost;
     return Outcome::Turned;
 }

@@ -15,10 +15,12 @@
 // source's header is kept.
 //
 // A turn is exact only where every block of a side that moves to the
-// opposite side is whole: a picture whose width (for a mirror, a half or
+// opposite side is whole. Where a picture's width (for a mirror, a half or
 // three quarters turn) or height (for a half or a quarter turn) is no
-// multiple of the blocks its colours are sampled in is left to a decoding
-// and encoding.
+// multiple of the blocks its colours are sampled in, the partial blocks of
+// that edge, which would come first, are left out where no look at the
+// picture tells: at most LargestTrim pixels, and at most a hundredth, of a
+// side. A picture that would lose more is left to a decoding and encoding.
 class JpegLosslessTurn
 {
 public:
@@ -28,7 +30,7 @@ public:
         Turned,
         // The turn would not give exactly the turned pixels.
         NotExact,
-        // No JPEG that libjpeg can read.
+        // No JPEG that libjpeg can read, or none it can write turned.
         Unreadable,
         // The coefficients would pass PictureDecodingBound (a warning said so).
         Refused,
@@ -36,11 +38,23 @@ public:
         NotWritten,
     };
 
+    // The most pixels of a side the turn leaves out.
+    static constexpr int LargestTrim = 16;
+    // The most of a side it leaves out, as a share: a hundredth.
+    static constexpr int LargestTrimShare = 100;
+
     // Writes the JPEG at source to destination turned as turn asks.
+    // turnedSize, when given, gets the size of the turned picture, and
+    // lostData whether the source's data broke off or was damaged before
+    // its end: the blocks it lacks are turned as the grey blocks every
+    // decoder shows for them.
     static Outcome write(const QString &source, const QString &destination,
-                         ImageOrientation::Transformations turn);
-    // Whether a picture stored at stored, with colours sampled in blocks of
-    // sampledBlock pixels, can be turned exactly.
-    static bool isExact(const QSize &stored, const QSize &sampledBlock,
-                        ImageOrientation::Transformations turn);
+                         ImageOrientation::Transformations turn, QSize *turnedSize = nullptr,
+                         bool *lostData = nullptr);
+    // The part of a picture stored at stored, with colours sampled in blocks
+    // of sampledBlock pixels, that turns exactly: stored less the partial
+    // blocks that would come first; empty when that leaves out more of a
+    // side than the turn leaves out, or all of it.
+    static QSize trimmedSize(const QSize &stored, const QSize &sampledBlock,
+                             ImageOrientation::Transformations turn);
 };

@@ -9,6 +9,7 @@
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/imageorientation.h"
 #include "core/foundation/jpeglosslessturn.h"
+#include "core/foundation/jpegquality.h"
 #include "core/foundation/picturedecodingbound.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/resources/virtualfolder.h"
@@ -50,6 +51,54 @@ bool isWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// The best quality a picture is encoded again at: past it, a JPEG grows
+// with nothing more to see.
+constexpr int HighestEncodingQuality = 95;
+// Where no quality can be told from the source.
+constexpr int DefaultEncodingQuality = 90;
+
+// The picture of info is stored with grey blocks where its data is
+// missing: the log says so, and the note of its record tells the owner.
+void warnOfLostData(InfoInsertion &info)
+{
+    qWarning().noquote() << QStringLiteral("%1: its data breaks off or is damaged before its "
+                                           "end; it is imported, what is missing shown grey")
+                                .arg(info.sourcePath);
+    info.note = AsyncImageInsertion::tr("“%1” is imported, but its data breaks off or is "
+                                        "damaged before its end: what is missing shows grey.")
+                    .arg(info.sourceName);
+}
+
+// The picture of info is not imported, since why: the log says so, and the
+// note of its record tells the owner; false.
+bool notImported(InfoInsertion &info, const QString &why)
+{
+    qWarning().noquote() << QStringLiteral("%1: %2; it is not imported").arg(info.sourcePath, why);
+    info.note = AsyncImageInsertion::tr("“%1” is not imported: it holds no picture that can be "
+                                        "read.")
+                    .arg(info.sourceName);
+    return false;
+}
+
+// The picture of info, stated at stated, is refused from its header (a
+// warning of the log said so): the note of its record tells the owner; false.
+bool refusedAsTooLarge(InfoInsertion &info, const QSize &stated)
+{
+    info.note = AsyncImageInsertion::tr("“%1” is not imported: it states %2 × %3 pixels, more "
+                                        "than the program reads of one picture.")
+                    .arg(info.sourceName)
+                    .arg(stated.width())
+                    .arg(stated.height());
+    return false;
+}
+
+// The quality a JPEG from the source at path is encoded at: the source's own.
+int encodingQuality(const QString &path)
+{
+    const int quality = JpegQuality::ofFile(path);
+    return quality < 1 ? DefaultEncodingQuality : std::min(quality, HighestEncodingQuality);
 }
 
 } // namespace
@@ -291,6 +340,19 @@ bool AsyncImageInsertion::execWithProgress(QWidget *parent)
         box.exec();
         return false;
     }
+    // What the owner must know of the images: those refused, and those
+    // stored with something missing.
+    QStringList notes;
+    for (const InfoInsertion &result : insertedFiles()) {
+        if (!result.note.isEmpty())
+            notes.append(result.note);
+    }
+    if (!notes.isEmpty()) {
+        box.setText(notes.join(QLatin1Char('\n')));
+        box.hide();
+        box.setModal(true);
+        box.exec();
+    }
     return true;
 }
 
@@ -516,6 +578,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         FileSystemUtil::uniqueFileName(info.targetFolder, QFileInfo(name).completeBaseName(), suffix);
     info.sourceName = source.fileName();
     info.destinationPath = info.targetFolder + uniqueName;
+    info.note.clear();
 
     // What the stored file becomes is told by the header alone, so that
     // nothing is decoded or encoded that is then thrown away: a GIF (no
@@ -524,9 +587,10 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     // they came; a photo whose orientation asks for a turn is stored turned,
     // with none left, whatever the limit (every reader then sees it upright,
     // the toolkit's own and the server's included, and its size is its
-    // header's): a JPEG that needs no reduction by a lossless turn of its
-    // blocks where that gives exactly the turned pixels; everything else is
-    // decoded at the size it is stored at and encoded once.
+    // header's, less at most a block at its left or top): a JPEG that needs
+    // no reduction by a lossless turn of its blocks where that gives exactly
+    // the turned pixels; everything else is decoded at the size it is stored
+    // at and encoded once, a JPEG at its source's quality.
     const ImageOrientation::Transformations turn = ImageOrientation::ofFile(info.sourcePath);
     const QSize shown = imageFileSize(info.sourcePath);
     const bool known = shown.width() >= 1 && shown.height() >= 1;
@@ -537,28 +601,43 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
                          : shown;
     // What is stored is read whole by the editor and the publication.
     if (known && !PictureDecodingBound::admits(info.sourcePath, shown, storedSize))
-        return false;
+        return refusedAsTooLarge(info, shown);
 
     const bool upright = turn == QImageIOHandler::TransformationNone;
     const bool unchanged = storedFormat == sourceFormat && storedSize == shown;
     if (known
         && (storedFormat == QLatin1String("gif") || (upright && (keepBytes || unchanged)))) {
-        if (!isReadablePicture(info.sourcePath, shown)
-            || !FileSystemUtil::copyFile(info.sourcePath, info.destinationPath))
+        bool lostData = false;
+        const QString problem = decodingProblem(info.sourcePath, shown, &lostData);
+        if (!problem.isEmpty())
+            return notImported(info, problem);
+        if (!FileSystemUtil::copyFile(info.sourcePath, info.destinationPath))
             return false;
+        if (lostData)
+            warnOfLostData(info);
         info.width = storedSize.width();
         info.height = storedSize.height();
         return true;
     }
     if (known && !upright && storedSize == shown && sourceFormat == QLatin1String("jpeg")) {
-        const JpegLosslessTurn::Outcome outcome =
-            JpegLosslessTurn::write(info.sourcePath, info.destinationPath, turn);
+        QSize turnedSize;
+        bool lostData = false;
+        const JpegLosslessTurn::Outcome outcome = JpegLosslessTurn::write(
+            info.sourcePath, info.destinationPath, turn, &turnedSize, &lostData);
         if (outcome == JpegLosslessTurn::Outcome::Refused)
-            return false;
+            return refusedAsTooLarge(info, shown);
         if (outcome == JpegLosslessTurn::Outcome::Turned) {
-            info.width = shown.width();
-            info.height = shown.height();
-            return true;
+            // Checked as a copy is: the coefficients of a picture no reader
+            // decodes (its colours sampled in fractions of a block) decode
+            // no better turned.
+            if (isReadablePicture(info.destinationPath, turnedSize)) {
+                if (lostData)
+                    warnOfLostData(info);
+                info.width = turnedSize.width();
+                info.height = turnedSize.height();
+                return true;
+            }
+            QFile::remove(info.destinationPath);
         }
     }
 
@@ -568,12 +647,20 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     request.setAreaSize(QSize(mMaxWidth, mMaxHeight));
     request.setAspectRatioMode(Qt::KeepAspectRatio);
     request.setOutput(info.destinationPath, storedFormat.toLatin1().constData(),
-                      storedFormat == QLatin1String("png") ? 0 : 100);
+                      storedFormat == QLatin1String("jpeg") ? encodingQuality(info.sourcePath)
+                                                            : 0);
     request.setMakePixmap(false);
     AsynchronousImage loader;
     const QImage image = loader.loadNow(request);
-    if (image.isNull() || !QFileInfo::exists(info.destinationPath))
-        return false;
+    if (image.isNull() || !QFileInfo::exists(info.destinationPath)) {
+        // A picture past the bound was refused with a warning of its own.
+        const QSize stated = loader.request().originalSize();
+        if (loader.request().refused() && !stated.isEmpty())
+            return refusedAsTooLarge(info, stated);
+        return notImported(info, QStringLiteral("it holds no picture the program reads"));
+    }
+    if (loader.request().damaged())
+        warnOfLostData(info);
     info.width = image.width();
     info.height = image.height();
     return true;
@@ -581,14 +668,30 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
 
 bool AsyncImageInsertion::isReadablePicture(const QString &path, const QSize &shown)
 {
+    bool lostData = false;
+    return decodingProblem(path, shown, &lostData).isEmpty() && !lostData;
+}
+
+QString AsyncImageInsertion::decodingProblem(const QString &path, const QSize &shown,
+                                             bool *lostData)
+{
     // An eighth of its size is enough to tell: libjpeg then decodes a JPEG
-    // from its first coefficients alone.
+    // from its first coefficients alone, which it reads whole all the same.
     ImageLoadRequest request(path);
     request.setTargetSize(QSize(std::max(1, shown.width() / 8), std::max(1, shown.height() / 8)));
     request.setAspectRatioMode(Qt::IgnoreAspectRatio);
     request.setMakePixmap(false);
     QImage image;
-    return request.load(&image, nullptr);
+    if (!request.load(&image, nullptr))
+        return QStringLiteral("it holds no picture the program reads");
+    *lostData = request.damaged();
+    if (request.originalSize() != shown)
+        return QStringLiteral("it decodes at %1 × %2 pixels where its header states %3 × %4")
+            .arg(request.originalSize().width())
+            .arg(request.originalSize().height())
+            .arg(shown.width())
+            .arg(shown.height());
+    return QString();
 }
 
 QString AsyncImageInsertion::registerResult(InfoInsertion &info, bool addToFolder)

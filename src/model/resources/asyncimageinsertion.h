@@ -20,7 +20,9 @@ class VirtualFolder;
 // reduced to the application's import limit, stored under a safe name that
 // is free in its folder, and not stored twice: an image whose content is
 // registered already is reused. A picture whose decoding, or whose stored
-// copy, would pass PictureDecodingBound is refused from its header.
+// copy, would pass PictureDecodingBound is refused from its header; one that
+// cannot be read is refused with a warning that names it, and one whose data
+// breaks off before its end is stored with a warning that names it.
 //
 // The images come from prepared records or from dropped or pasted data
 // (local files, web addresses, image data). execWithProgress() runs the work
@@ -51,7 +53,9 @@ public:
     ~AsyncImageInsertion() override;
 
     // Runs the task behind a progress box while the caller's events are
-    // processed. True when the task had something to do and was not stopped.
+    // processed, then shows the notes of the images (InfoInsertion::note)
+    // until the user closes them, where there are any. True when the task
+    // had something to do and was not stopped.
     bool execWithProgress(QWidget *parent);
     // The images processed so far, in processing order.
     QVector<InfoInsertion> insertedFiles() const;
@@ -96,6 +100,13 @@ public:
     // whose file equals info's destinationPath; empty when none.
     static QString findIdenticalEntry(VirtualFolder *folder, InfoInsertion &info,
                                       quint16 checksum, bool removeIfFound);
+    // Whether the picture at path decodes whole, shown at shown (read
+    // reduced): a JPEG whose data breaks off or is damaged before its end
+    // does not.
+    static bool isReadablePicture(const QString &path, const QSize &shown);
+    // Why the picture at path does not decode, shown at shown; empty when it
+    // does. lostData tells whether it decodes with blocks missing.
+    static QString decodingProblem(const QString &path, const QSize &shown, bool *lostData);
 
 public slots:
     void stopTask();
@@ -116,8 +127,6 @@ private:
     QString download(const QString &address, const QString &folder) const;
     bool savePastedImage(QWidget *dialogParent, const QImage &image, InfoInsertion &info);
     static bool confirmResize(QWidget *parent, const QSize &size);
-    // Whether the picture at path, shown at shown, decodes: read reduced.
-    static bool isReadablePicture(const QString &path, const QSize &shown);
 
     QVector<InfoInsertion> mItems;
     QVector<InfoInsertion> mResults;

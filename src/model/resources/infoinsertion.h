@@ -11,6 +11,9 @@ struct InfoInsertion
     bool alreadyPresent = false;
     // Set when the source cannot be read as an image; nothing is stored then.
     bool loadFailed = false;
+    // What the owner is told of the import: why the image was not stored,
+    // or what is missing of it; empty when there is nothing to tell.
+    QString note;
     // The image to import: a local path or a web address; for a downloaded
     // image, the temporary file that holds it.
     QString sourcePath;

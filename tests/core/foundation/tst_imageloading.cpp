@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QtTest>
 
+#include "support/orientedphoto.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -230,6 +231,52 @@ private slots:
         QVERIFY(request.load(&loaded, nullptr));
         QCOMPARE(loaded.size(), QSize(32, 16));
         QCOMPARE(request.originalSize(), QSize(64, 32));
+    }
+
+    // A JPEG whose data breaks off, or breaks, inside its scan decodes with
+    // grey blocks where the data is missing: the load says so. One that
+    // only lacks its end marker, or has a few bytes too many before it, is
+    // whole.
+    void request_damage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("reduced");
+        QTest::addColumn<bool>("damaged");
+
+        const QByteArray whole = OrientedPhoto::jpeg(TestFiles::gradientImage(QSize(256, 192), 90), 6);
+        const int end = whole.size() - 2;
+        const int scan = whole.indexOf(QByteArray("\xFF\xDA", 2));
+        QVERIFY(scan > 0 && whole.endsWith(QByteArray("\xFF\xD9", 2)));
+        const int middle = scan + (end - scan) / 2;
+        QByteArray marked = whole;
+        marked.replace(middle, 2, QByteArray("\xFF\xD9", 2));
+        const QByteArray padded = whole.left(end) + QByteArray(3, '\x55') + whole.mid(end);
+        for (const bool reduced : {true, false}) {
+            const char *how = reduced ? "reduced" : "whole";
+            QTest::addRow("%s: whole", how) << whole << reduced << false;
+            QTest::addRow("%s: no end marker", how) << whole.left(end) << reduced << false;
+            QTest::addRow("%s: bytes before the end marker", how) << padded << reduced << false;
+            QTest::addRow("%s: cut inside the scan", how) << whole.left(middle) << reduced << true;
+            QTest::addRow("%s: a marker inside the scan", how) << marked << reduced << true;
+        }
+    }
+
+    void request_damage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, reduced);
+        QFETCH(bool, damaged);
+
+        const QString file = path(QStringLiteral("%1.jpg").arg(QTest::currentDataTag()));
+        QVERIFY(writeLoadedFile(file, bytes));
+        ImageLoadRequest request(file);
+        if (reduced)
+            request.setTargetSize(QSize(32, 24));
+        request.setMakePixmap(false);
+        QImage image;
+        QVERIFY(request.load(&image, nullptr));
+        QCOMPARE(image.size(), reduced ? QSize(32, 24) : QSize(256, 192));
+        QCOMPARE(request.damaged(), damaged);
     }
 
     void request_defaultsAndReset()

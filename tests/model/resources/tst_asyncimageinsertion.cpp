@@ -11,10 +11,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ private slots:
     void nothingToDo();
     void webAddressesAreDownloaded();
     void stopKeepsWhatWasImported();
+    void ownerToldOfWhatWentWrong();
     void sanitizeFileName_data();
     void sanitizeFileName();
     void importImage_data();
@@ -430,6 +433,56 @@ void tst_AsyncImageInsertion::stopKeepsWhatWasImported()
     QVERIFY(!insertion.execWithProgress(nullptr));
     QCOMPARE(insertion.insertedFiles().size(), 1);
     QVERIFY(QFileInfo::exists(site.filePath(QStringLiteral("a.png"))));
+}
+
+// A picture that cannot be read is refused, one whose data breaks off is
+// stored with grey where it is missing: the owner is told of both once the
+// images are in, by name, and of nothing else.
+void tst_AsyncImageInsertion::ownerToldOfWhatWentWrong()
+{
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    QByteArray photo;
+    QBuffer buffer(&photo);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(TestFiles::gradientImage(QSize(64, 48)).save(&buffer, "JPEG", 90));
+    const int scan = photo.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(scan > 0);
+    const QList<QPair<QString, QByteArray>> files{
+        {QStringLiteral("good.jpg"), photo},
+        {QStringLiteral("cut.jpg"), photo.left(scan + (photo.size() - scan) / 2)},
+        {QStringLiteral("fake.jpg"), photo.left(20) + QByteArray(200, 'x')},
+    };
+    QList<QUrl> urls;
+    for (const auto &file : files) {
+        QFile written(sources.filePath(file.first));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        QCOMPARE(written.write(file.second), qint64(file.second.size()));
+        urls.append(QUrl::fromLocalFile(written.fileName()));
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    VirtualFolder root;
+    AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'),
+                                  QStringLiteral("%1/"), &root, nullptr);
+    QCOMPARE(insertion.items().size(), 3);
+    QString told;
+    answerNextBox([&told](QMessageBox *box) {
+        told = box->text();
+        box->button(QMessageBox::Close)->click();
+    });
+    QVERIFY(insertion.execWithProgress(nullptr));
+
+    const QVector<InfoInsertion> results = insertion.insertedFiles();
+    QCOMPARE(results.size(), 3);
+    QVERIFY(!results.at(0).loadFailed && results.at(0).note.isEmpty());
+    QVERIFY(!results.at(1).loadFailed);
+    QVERIFY(results.at(2).loadFailed);
+    QCOMPARE(told, results.at(1).note + QLatin1Char('\n') + results.at(2).note);
+    QVERIFY2(told.contains(QStringLiteral("“cut.jpg” is imported, but its data breaks off")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("“fake.jpg” is not imported")), qPrintable(told));
+    QVERIFY(!told.contains(QLatin1String("good.jpg")));
 }
 
 void tst_AsyncImageInsertion::addToFolderWithCrc_data()
