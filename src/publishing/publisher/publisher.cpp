@@ -384,6 +384,8 @@ bool Publisher::planTransfers()
                                                }),
                                 difference.toSend.end());
     }
+    if (m_transport && m_transport->kind() == TransportKind::LocalFolder)
+        sendAgainUnderServerNames(difference);
     if (difference.toSend.isEmpty() && difference.toRemove.isEmpty())
         return false;
     m_elementsToSend = difference.toSend;
@@ -402,7 +404,12 @@ bool Publisher::planTransfers()
             continue;
         }
         SynchroElement removal(name, name);
-        const QString target = root + publishedName(name);
+        QString target = root + publishedName(name);
+        // A folder an earlier version published holds it under the output
+        // folder's name.
+        if (kind == TransportKind::LocalFolder && !QFileInfo::exists(target)
+            && QFileInfo::exists(root + name))
+            target = root + name;
         removal.setLocalPath(target);
         removal.setRemotePath(target);
         m_removals.append(removal);
@@ -412,16 +419,7 @@ bool Publisher::planTransfers()
     m_transfers.clear();
     for (SynchroElement element : qAsConst(m_elementsToSend)) {
         const QString local = sourcePath(element.name());
-        QString target = root + publishedName(element.name());
-        if (element.name() == QLatin1String("_.config.php")) {
-            const QString base =
-                kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
-            const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
-            // An empty remote folder is the login's: the path stays relative.
-            QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
-            parts.removeAll(QString());
-            target = QDir::cleanPath(parts.join(QLatin1Char('/')));
-        }
+        const QString target = targetPath(element.name(), root, kind);
         const QFileInfo localFile(local);
         const qint64 size = localFile.exists() ? localFile.size() : 0;
         element.setSize(size);
@@ -434,6 +432,44 @@ bool Publisher::planTransfers()
     m_bytesToSend = bytes;
     queueWork();
     return true;
+}
+
+QString Publisher::targetPath(const QString &name, const QString &root, TransportKind kind) const
+{
+    QString target = root + publishedName(name);
+    if (name != QLatin1String("_.config.php"))
+        return target;
+    const QString base =
+        kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
+    const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
+    // An empty remote folder is the login's: the path stays relative.
+    QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
+    parts.removeAll(QString());
+    return QDir::cleanPath(parts.join(QLatin1Char('/')));
+}
+
+void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
+{
+    // A folder an earlier version published holds the files a server reads
+    // under their output folder's names ("_.htaccess"), where no server
+    // reads them: those are sent again under their own, and the others go
+    // with the modes' repair.
+    QSet<QString> sent;
+    for (const SynchroElement &element : qAsConst(difference.toSend))
+        sent.insert(element.name());
+    const QString root = remoteRoot();
+    const QStringList names = m_localStatus.names();
+    for (const QString &name : names) {
+        if (publishedName(name) == name || sent.contains(name) || !m_remoteStatus.contains(name))
+            continue;
+        const QString target = targetPath(name, root, TransportKind::LocalFolder);
+        const QString former = target.left(target.lastIndexOf(QLatin1Char('/')) + 1)
+                               + fileNameOf(name);
+        SynchroElement element;
+        if (!QFileInfo::exists(target) && QFileInfo::exists(former)
+            && m_localStatus.lookupElement(name, element))
+            difference.toSend.append(element);
+    }
 }
 
 QString Publisher::remoteRoot() const
@@ -553,10 +589,17 @@ void Publisher::repairModes()
         return name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name);
     };
     QStringList names;
+    // A folder that an earlier version published holds the server's files
+    // under their output folder's names.
+    QMap<QString, QStringList> formerNames;
+    const bool folder = m_transport->kind() == TransportKind::LocalFolder;
     const QStringList published = m_publishedStatus.names();
     for (const QString &name : published) {
-        if (isSiteFile(name))
-            names.append(publishedName(name));
+        if (!isSiteFile(name))
+            continue;
+        names.append(publishedName(name));
+        if (folder && names.last() != name)
+            formerNames.insert(names.last(), {name});
     }
     QStringList sentInto;
     for (const SynchroElement &transfer : qAsConst(m_transfers)) {
@@ -569,6 +612,7 @@ void Publisher::repairModes()
     }
     PublishedModeRepair repair(*m_transport);
     repair.setSentInto(sentInto);
+    repair.setFormerNames(formerNames);
     if (!repair.repair(info->mDestinationCompletePath, names))
         emit consoleInformations(QStringLiteral("# modes left as they are: ")
                                  + m_transport->errorString());
@@ -585,6 +629,12 @@ void Publisher::repairModes()
     const QStringList repaired = repair.repaired();
     for (const QString &path : repaired)
         emit consoleInformations(QStringLiteral("mode made readable: ") + path);
+    for (const QString &path : repair.removedLeftovers())
+        emit consoleInformations(QStringLiteral("left by a run cut short, removed: ") + path);
+    const QMap<QString, QString> kept = repair.keptLeftovers();
+    for (auto leftover = kept.cbegin(); leftover != kept.cend(); ++leftover)
+        emit consoleInformations(QStringLiteral("# left by a run cut short, not removed: %1: %2")
+                                     .arg(leftover.key(), leftover.value()));
     m_closedLinks = repair.closedLinks();
     for (const QString &path : qAsConst(m_closedLinks))
         emit consoleInformations(QStringLiteral("link to a folder closed to others: ") + path);
@@ -761,12 +811,10 @@ void Publisher::setBusy(bool busy)
 
 QString Publisher::publishedName(const QString &name) const
 {
-    // A web space publishing into a local folder is reached without a server.
-    const TransportKind code = !info || info->mWebSpace.isLocalPublication()
-        ? TransportKind::LocalFolder
-        : info->mWebSpace.connectionKind();
-    const bool renames = info && !info->Preview
-                         && (code == TransportKind::FtpClient || code == TransportKind::Curl);
+    // A folder publication is a copy of the site to serve or to upload as
+    // it stands: it holds the names a server reads, as a server does. Only
+    // the preview keeps the output folder's names, which no server runs.
+    const bool renames = info && !info->Preview;
     QString published = name;
     const QString access = QStringLiteral("_.htaccess");
     const QString hidden = QStringLiteral("_.ht");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "publishing/publisher/publishedelementinfo.h"
+#include "model/publication/synchrodifference.h"
 #include "model/publication/synchroelement.h"
+#include "model/publication/transportkind.h"
 #include "publishing/vfs/untrustedserver.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "model/publication/websitesynchronizationstatus.h"
@@ -62,9 +64,10 @@ public:
     UntrustedServer untrustedServer() const;
 
     // The server name of a generated file (a path below the site's root).
-    // Publishing to a server renames the Apache access files and the shop's
-    // configuration file, stored with a leading "_" locally so that they
-    // stay visible and inactive there.
+    // Publishing, to a server or into a folder, renames the Apache access
+    // files and the shop's configuration file, stored with a leading "_" in
+    // the output folder and the preview so that they stay visible and
+    // inactive there.
     QString publishedName(const QString &name) const;
     // The local file of a generated file: files generated for resources
     // are taken from the project's own folder, the rest from the output
@@ -174,6 +177,11 @@ private:
     void queueWork();
     // The web space's folder of the site, as the transport takes paths.
     QString remoteRoot() const;
+    // Where the file of the output folder's name goes below root.
+    QString targetPath(const QString &name, const QString &root, TransportKind kind) const;
+    // Adds the files a folder publication holds only under their output
+    // folder's names.
+    void sendAgainUnderServerNames(SynchroDifference &difference) const;
     // A run with nothing to send or remove still connects and gives the
     // published files an earlier run left to their owner alone the
     // published modes; a failure there is told on the console only.

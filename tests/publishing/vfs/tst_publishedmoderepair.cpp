@@ -113,14 +113,15 @@ void TestPublishedModeRepair::sentIntoFoldersFirst_data()
     QTest::addColumn<int>("listings");
     QTest::addColumn<int>("otherFolderMode");
     // Earlier runs onto a server that gives the published modes got them too.
-    QTest::newRow("sent-into folder sound") << 0644 << 1 << 0600;
-    // Not all of them did: every folder is looked at.
+    QTest::newRow("sent-into folder sound") << 0644 << 3 << 0600;
+    // Not all of them did: every folder's modes are mended.
     QTest::newRow("owner-only file in the sent-into folder") << 0600 << 3 << 0644;
 }
 
 // After sending onto a server that gave the files the published mode, the
-// folders the run sent into are listed; the others only when one of those
-// held a name left owner-only.
+// modes in the folders the run sent into are mended; those of the others
+// only when one of those held a name left owner-only. Every folder is
+// listed all the same, for what runs cut short left there.
 void TestPublishedModeRepair::sentIntoFoldersFirst()
 {
     QFETCH(int, sentFolderMode);
