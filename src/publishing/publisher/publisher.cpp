@@ -1,5 +1,7 @@
 #include "publishing/publisher/publisher.h"
 
+#include "publishing/publisher/unreadablesitenotice.h"
+
 #include "model/settings/applicationsettings.h"
 #include "model/resources/resourcefileinfolist.h"
 #include "model/settings/usersettings.h"
@@ -13,6 +15,7 @@
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/sitelanguagecheck.h"
+#include "publishing/publisher/unreadablesitenotice.h"
 #include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
@@ -181,17 +184,15 @@ bool Publisher::doWebSiteSynchronization()
 {
     m_unreadable.clear();
     m_closedLinks.clear();
+    m_groupLinks.clear();
+    m_endNotice.clear();
     if (!prepareFiles())
         return false;
     if (!info || info->Preview)
         return true;
     if (!m_hasRemoteWork) {
         checkPublishedModes();
-        if (!m_unreadable.isEmpty() || !m_closedLinks.isEmpty()) {
-            markFailed(unreadableMessage());
-            emit statusChanged();
-            return false;
-        }
+        m_endNotice = unreadableMessage();
         m_status = NothingToPublish;
         emit statusChanged();
         return true;
@@ -208,11 +209,7 @@ bool Publisher::doWebSiteSynchronization()
             emit statusChanged();
             return false;
         }
-        if (!m_unreadable.isEmpty() || !m_closedLinks.isEmpty()) {
-            markFailed(unreadableMessage());
-            emit statusChanged();
-            return false;
-        }
+        m_endNotice = unreadableMessage();
         m_status = Published;
         emit statusChanged();
         return true;
@@ -638,45 +635,15 @@ void Publisher::repairModes()
     m_closedLinks = repair.closedLinks();
     for (const QString &path : qAsConst(m_closedLinks))
         emit consoleInformations(QStringLiteral("link to a folder closed to others: ") + path);
+    m_groupLinks = repair.groupLinks();
+    for (const QString &path : qAsConst(m_groupLinks))
+        emit consoleInformations(QStringLiteral("link to a folder open to its group only: ") + path);
 }
 
 QString Publisher::unreadableMessage() const
 {
-    // Named from the site's folder, as the user knows them; a long list is
-    // cut, the log holds it whole.
-    const QString root = info ? info->mDestinationCompletePath : QString();
-    const auto shown = [this, &root](const QStringList &paths) {
-        const int shownNames = 10;
-        QStringList names;
-        for (const QString &path : paths) {
-            if (names.size() == shownNames)
-                break;
-            names.append(!root.isEmpty() && path.startsWith(root) ? path.mid(root.size()) : path);
-        }
-        QString list = names.join(QStringLiteral(", "));
-        if (paths.size() > shownNames)
-            list += QLatin1Char(' ') + tr("and %n more", "", int(paths.size()) - shownNames);
-        return list;
-    };
-    QStringList parts;
-    if (!m_unreadable.isEmpty())
-        parts.append(
-            tr("A web server will not be able to read %n file(s) or folder(s) of the site: %1. "
-               "The server keeps them to your account alone and refuses to change their modes. "
-               "Ask your host to let your account change the modes of its files, or to give "
-               "your new files and folders modes that everyone can read (a umask of 022), then "
-               "publish again. The server answered: %2",
-               "", int(m_unreadable.size()))
-                .arg(shown(m_unreadable), m_modeRefusal));
-    if (!m_closedLinks.isEmpty())
-        parts.append(
-            tr("A web server will not be able to read %n folder(s) of the site: %1. On the "
-               "server they are links to folders that other accounts may not open. Give the "
-               "folders they lead to modes that everyone can read (755), or replace the links "
-               "by folders, then publish again.",
-               "", int(m_closedLinks.size()))
-                .arg(shown(m_closedLinks)));
-    return parts.join(QLatin1Char(' '));
+    return UnreadableSiteNotice::notice(info ? info->mDestinationCompletePath : QString(),
+                                        m_unreadable, m_modeRefusal, m_closedLinks, m_groupLinks);
 }
 
 void Publisher::removeEmptiedFolders()

@@ -53,6 +53,10 @@ public:
     int status() const { return m_status.load(); }
     // Why the run failed; read once the run has ended.
     QString lastError() const { return m_lastError; }
+    // What the end of a run that published tells besides: what a web server
+    // may not be able to read, which the program cannot know (see
+    // UnreadableSiteNotice). Empty when there is nothing to tell.
+    QString endNotice() const { return m_endNotice; }
     // Each removal weighs 1000 bytes. Final before stateChanged(3).
     qint64 bytesToSend() const { return m_bytesToSend.load(); }
     ProjectGeneration *generator() const { return m_generator; }
@@ -191,8 +195,8 @@ private:
     // not look into.
     void repairModes();
     void removeEmptiedFolders();
-    // The end of a run that left published files or folders unreadable to
-    // a web server running as another user: which, and what to do.
+    // The end of a run that left published files or folders that a web
+    // server running as another user may not read: which, and what to do.
     QString unreadableMessage() const;
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
@@ -222,6 +226,8 @@ private:
     QStringList m_unreadable;
     // The published folders that are links to folders others cannot enter.
     QStringList m_closedLinks;
+    QStringList m_groupLinks;
+    QString m_endNotice;
     QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;

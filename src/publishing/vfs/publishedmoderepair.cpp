@@ -64,6 +64,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     m_unreadable.clear();
     m_refusal.clear();
     m_closedLinks.clear();
+    m_groupLinks.clear();
     m_modesRefused = false;
     m_unreached.clear();
     m_held.clear();
@@ -136,7 +137,7 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
             if (entry.isSymLink() && entry.isDir()) {
                 const int mode = m_transport.followedMode(path + name);
                 if (mode >= 0 && (mode & 0001) == 0)
-                    m_closedLinks.append(path + name);
+                    ((mode & 0010) != 0 ? m_groupLinks : m_closedLinks).append(path + name);
                 continue;
             }
             if (mendModes && leftOwnerOnly(entry) && !mendMode(path + name))

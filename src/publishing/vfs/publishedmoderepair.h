@@ -59,10 +59,14 @@ public:
     QStringList unreadable() const { return m_unreadable; }
     QString refusal() const { return m_refusal; }
     // The published folders that are links to folders other users may not
-    // enter (0750, 0700), as far as the transport tells what a link leads
-    // to: a web server running as another user reads nothing below them.
-    // What they lead to is not the site's, and keeps its mode.
+    // enter (0700), as far as the transport tells what a link leads to: a
+    // web server running as another user reads nothing below them. What
+    // they lead to is not the site's, and keeps its mode.
     QStringList closedLinks() const { return m_closedLinks; }
+    // The same of links to folders that their group may enter (0750): a web
+    // server in that group reads them, as hosts that give their accounts'
+    // folders the web server's group have it.
+    QStringList groupLinks() const { return m_groupLinks; }
     // The folders that could not be listed, as the transport took them,
     // with the transport's reason.
     QMap<QString, QString> unreached() const { return m_unreached; }
@@ -98,6 +102,7 @@ private:
     QStringList m_unreadable;
     QString m_refusal;
     QStringList m_closedLinks;
+    QStringList m_groupLinks;
     bool m_modesRefused = false;
     QMap<QString, QString> m_unreached;
 };
