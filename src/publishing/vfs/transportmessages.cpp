@@ -66,6 +66,14 @@ QString TransportMessages::notSsh(const QString &host, int port,
     }
 }
 
+QString TransportMessages::implicitTls(const QString &host, int port)
+{
+    return tr("%1 answers on port %2 in TLS, as an FTPS server with implicit TLS does, and does "
+              "not greet as an FTP server: choose \"FTPS Implicit (TLS)\" as the protocol in "
+              "the publication settings, or the port of its FTP server (most often 21).")
+        .arg(host, QString::number(port));
+}
+
 QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting)
 {
     return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTP server: choose the "

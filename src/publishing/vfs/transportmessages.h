@@ -35,6 +35,9 @@ public:
     // A port given for FTP where a web server answered (greeting, fit to
     // show), once spoken to: it never greeted.
     static QString webServerNotFtp(const QString &host, int port, const QString &greeting);
+    // A port given for plain FTP or FTPS with explicit TLS whose server
+    // waits for a TLS handshake instead of greeting.
+    static QString implicitTls(const QString &host, int port);
     // The data connection that a server opens towards this computer in
     // active mode did not come; the passive mode avoids it.
     static QString activeModeFailed(const QString &host, const QString &path);

@@ -248,7 +248,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_FILETIME, long(isExists));
     curl_easy_setopt(handle, CURLOPT_HEADER, long(isPut || receives));
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &request);
-    if (isSftp())
+    if (isSftp() || !m_reachedServer)
         request.greetingCheck = &m_greetingCheck;
     // Over SFTP a folder is only looked at when it is read.
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
@@ -275,8 +275,10 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
         request.otherProtocolGreeting = m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
-        m_reply.otherProtocol = isSftp() || neverGreeted ? m_greetingCheck.protocol()
-                                                         : ServerGreeting::Protocol::Ssh;
+        m_reply.otherProtocol =
+            isSftp() || neverGreeted || m_greetingCheck.protocol() == ServerGreeting::Protocol::Tls
+                ? m_greetingCheck.protocol()
+                : ServerGreeting::Protocol::Ssh;
         m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
         code = CURLE_COULDNT_CONNECT;
     }
