@@ -186,6 +186,23 @@ QString TransportMessages::spaceFull(const QString &host, const QString &path,
         .arg(host, path, answer);
 }
 
+QString TransportMessages::removedOnceSent(const QString &host, const QString &path,
+                                          qint64 kilobytesLeft)
+{
+    if (kilobytesLeft < 0)
+        return tr("The web space on %1 removed %2 once it was sent whole, as a server does with a "
+                  "file that passes the account's quota: the quota may be full. Remove files you "
+                  "no longer need from it, or ask your provider for more room, then publish "
+                  "again.")
+            .arg(host, path);
+    return tr("The web space on %1 removed %2 once it was sent whole, as a server does with a "
+              "file that passes the account's quota, though its disk has %3 KB left free: the "
+              "quota may be full. Remove files you no longer need from it, or ask your provider "
+              "for more room, then publish again.")
+        .arg(host, path)
+        .arg(kilobytesLeft);
+}
+
 QString TransportMessages::spaceFullLeft(const QString &host, const QString &path,
                                         qint64 kilobytesLeft)
 {

@@ -65,7 +65,12 @@ public:
                                  const QString &answer);
     // No room left on the server, or none left for the account.
     static QString spaceFull(const QString &host, const QString &path, const QString &answer);
-    // The same, found by asking the server how much room is left.
+    // Over SFTP, a file sent whole that the server removed before it took
+    // its place, as a server does with one past the account's quota; with
+    // the room the file system has left (negative: not told).
+    static QString removedOnceSent(const QString &host, const QString &path,
+                                   qint64 kilobytesLeft);
+    // The same as spaceFull, found by asking the server how much room is left.
     static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft);
     // The same, the account's quota leaving less room than the file needs.
     static QString quotaFull(const QString &host, const QString &path, qint64 bytesNeeded,

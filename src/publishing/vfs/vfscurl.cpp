@@ -453,13 +453,13 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
                      static_cast<size_t (*)(char *, size_t, size_t, void *)>(keepLine));
     VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer,
                            CurlRemotePath::withoutTrailingSlash(path));
-    const int code = runRequest(request);
+    runRequest(request);
     curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
     VFSCurlRequest::installCallbacks(handle);
     curl_slist_free_all(quote);
     buffer.close();
-    if (code != CURLE_OK && code != CURLE_REMOTE_FILE_NOT_FOUND)
-        return -1;
+    // The answer stands whatever the look at the folder itself met after
+    // it (proftpd's mod_sftp refuses to open a folder as a file).
     return SftpSpaceAnswer::bytesAvailable(lines);
 }
 
@@ -731,6 +731,19 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
                                  replacementInSteps(partFile, target));
     if (checkResult(code, Action::Send, target, context))
         return true;
+    // A part file sent whole and gone before it could take its place was
+    // removed by the server: proftpd's quota does so, and says nothing of
+    // it over SFTP. What the file system has left is told with it.
+    const QString details = errorDetails();
+    if (code == CURLE_QUOTE_ERROR && !isAborted() && !resourceExists(partFile)
+        && !hasConnectionError()) {
+        const qint64 free = sftpFreeSpace(CurlRemotePath::folderOf(target));
+        setError(1,
+                 TransportMessages::removedOnceSent(connectionInfo().host, target,
+                                                    free < 0 ? -1 : free / 1024),
+                 details);
+        return false;
+    }
     removePartFile(partFile, code);
     return false;
 }
