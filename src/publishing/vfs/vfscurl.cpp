@@ -734,6 +734,8 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     // A part file sent whole and gone before it could take its place was
     // removed by the server: proftpd's quota does so, and says nothing of
     // it over SFTP. What the file system has left is told with it.
+    const int failure = errorCode();
+    const QString message = errorString();
     const QString details = errorDetails();
     if (code == CURLE_QUOTE_ERROR && !isAborted() && !resourceExists(partFile)
         && !hasConnectionError()) {
@@ -745,6 +747,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         return false;
     }
     removePartFile(partFile, code);
+    setError(failure, message, details);
     return false;
 }
 

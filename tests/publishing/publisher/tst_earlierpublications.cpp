@@ -142,6 +142,9 @@ private slots:
 private:
     QString remoteFolder(Target target) const;
     Run publish(const PublishSite &site, Target target) const;
+    // Protects the site, types its access files and publishes it into the
+    // folder; false, with the reason in the test's log, where it failed.
+    bool publishTypedAccessFiles(PublishSite &site) const;
 
     QTemporaryDir m_dir;
     QString m_previousFolder;
@@ -209,6 +212,17 @@ Run TestEarlierPublications::publish(const PublishSite &site, Target target) con
     run.error = publisher.lastError();
     run.sent.sort();
     return run;
+}
+
+bool TestEarlierPublications::publishTypedAccessFiles(PublishSite &site) const
+{
+    protect(site);
+    if (!typeAccessFiles(site.site.project))
+        return false;
+    const Run run = publish(site, Target::Folder);
+    if (!run.result)
+        qWarning().noquote() << "The folder publication failed:" << run.error;
+    return run.result;
 }
 
 void TestEarlierPublications::leftoversOfEveryVersionGo_data()
@@ -299,10 +313,7 @@ void TestEarlierPublications::folderHoldsTheNamesAServerReads()
     if (ApacheServer::program().isEmpty())
         QSKIP("Apache with mod_php is not installed");
     PublishSite site;
-    protect(site);
-    QVERIFY(typeAccessFiles(site.site.project));
-    const Run run = publish(site, Target::Folder);
-    QVERIFY2(run.result, qPrintable(run.error));
+    QVERIFY(publishTypedAccessFiles(site));
     const QString www = remoteFolder(Target::Folder);
     const QMap<QString, QByteArray> tree = treeOf(www);
     for (const char *name : {".htaccess", ".htpassword", ".htZuGlobalFunction.php",
@@ -342,10 +353,7 @@ void TestEarlierPublications::folderHoldsTheNamesAServerReads()
 void TestEarlierPublications::folderOfAnEarlierVersionGetsTheServersNames()
 {
     PublishSite site;
-    protect(site);
-    QVERIFY(typeAccessFiles(site.site.project));
-    const Run first = publish(site, Target::Folder);
-    QVERIFY2(first.result, qPrintable(first.error));
+    QVERIFY(publishTypedAccessFiles(site));
     const QString www = remoteFolder(Target::Folder);
     const QMap<QString, QByteArray> published = treeOf(www);
     QStringList renamed{".htaccess", ".htpassword", ".htZuGlobalFunction.php",
