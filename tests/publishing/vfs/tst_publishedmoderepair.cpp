@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/othersreading.h"
 #include "support/testaccount.h"
@@ -46,6 +48,7 @@ private slots:
     void mendsWhatEarlierRunsLeftOnly();
     void sentIntoFoldersFirst_data();
     void sentIntoFoldersFirst();
+    void leftoverTheServerKeepsIsTold();
 
 private:
     TestAccount m_account;
@@ -152,6 +155,38 @@ void TestPublishedModeRepair::sentIntoFoldersFirst()
     QCOMPARE(int(OthersReading::modeOf(site + "new/kept.html")), 0644);
     QCOMPARE(int(OthersReading::modeOf(site + "new/sent.html")), 0644);
     QCOMPARE(int(OthersReading::modeOf(site + "old/x.html")), otherFolderMode);
+}
+
+// A leftover of a cut run in a folder the account may not write in (the
+// owner's, 755) stays, with the server's refusal; the other folders lose
+// theirs and get their modes all the same.
+void TestPublishedModeRepair::leftoverTheServerKeepsIsTold()
+{
+    const QString site = m_account.rootPath() + QStringLiteral("/site/");
+    QDir(site).removeRecursively();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site/open")).isEmpty());
+    QVERIFY(writeWithMode(site + "closed/gate.php", 0644));
+    QVERIFY(writeWithMode(site + "closed/gate.quillora-part.php", 0644));
+    QVERIFY(writeWithMode(site + "open/page.html", 0600));
+    QVERIFY(writeWithMode(site + "open/page.html.quillora-old", 0644));
+    QVERIFY(::chown(QFile::encodeName(site + "open/page.html").constData(),
+                    QFileInfo(site + "open").ownerId(), QFileInfo(site + "open").groupId())
+            == 0);
+
+    VFSFTP transport;
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Ftp);
+    info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
+    QVERIFY(transport.connectTo(info));
+    PublishedModeRepair repair(transport);
+    QVERIFY2(repair.repair(site, {"closed/gate.php", "open/page.html"}),
+             qPrintable(transport.errorString()));
+    QCOMPARE(repair.removedLeftovers(), QStringList{site + "open/page.html.quillora-old"});
+    QCOMPARE(repair.keptLeftovers().keys(), QStringList{site + "closed/gate.quillora-part.php"});
+    QVERIFY(!repair.keptLeftovers().first().isEmpty());
+    QVERIFY(QFileInfo::exists(site + "closed/gate.quillora-part.php"));
+    QVERIFY(!QFileInfo::exists(site + "open/page.html.quillora-old"));
+    QCOMPARE(int(OthersReading::modeOf(site + "open/page.html")), 0644);
 }
 
 QUILLORA_TEST_MAIN(TestPublishedModeRepair)
