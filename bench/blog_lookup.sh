@@ -16,7 +16,7 @@ filler=$(head -c 20000 /dev/zero | tr '\0' 'x')
 for pages in "${sizes[@]}"; do
     site=$work/site_$pages
     mkdir -p "$site/zu_blog"
-    cp "$resources/zu_blog/zu_blog_store.php" "$site/zu_blog/"
+    cp "$resources"/zu_blog/*.php "$site/zu_blog/"
     cp "$resources/zuPrivateData.php" "$site/"
     for ((i = 1; i <= pages; ++i)); do
         mark=''

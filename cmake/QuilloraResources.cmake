@@ -142,19 +142,43 @@ function(quillora_add_translations)
         DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/app_en.ts ${app_area_files}
         COMMENT "Building the English reference of the interface texts"
         VERBATIM)
-    set(web_messages ${CMAKE_SOURCE_DIR}/src/generation/commonmessagesscript.cpp)
+    # The texts published pages write themselves are declared in these
+    # files; their English wording, where the source is a key, comes from
+    # the interface's English texts, which the pages fall back to.
+    set(web_messages
+        ${CMAKE_SOURCE_DIR}/src/generation/commonmessagesscript.cpp
+        ${CMAKE_SOURCE_DIR}/src/model/output/protectedpagesgatewriter.cpp
+        ${CMAKE_SOURCE_DIR}/src/model/site/pagehtmlwriter.cpp)
+    set(web_english ${CMAKE_SOURCE_DIR}/resources/translations/app_en/generation_messages.ts)
     set(web_extracted ${CMAKE_BINARY_DIR}/web_en.extracted.ts)
+    set(web_merged ${CMAKE_BINARY_DIR}/web_en.merged.ts)
     set(web_reference ${references}/web_en.ts)
     add_custom_command(OUTPUT ${web_reference}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${references}
         COMMAND ${CMAKE_COMMAND} -E remove -f ${web_extracted}
         COMMAND Qt5::lupdate -silent ${web_messages} -ts ${web_extracted}
-        COMMAND ${CMAKE_COMMAND} -DSOURCE=${web_extracted} -DTARGET=${web_reference}
+        COMMAND Qt5::lconvert -i ${web_extracted} ${web_english} -o ${web_merged}
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${web_merged} -DTARGET=${web_reference}
                 -P ${CMAKE_SOURCE_DIR}/cmake/EnglishTranslations.cmake
-        DEPENDS ${web_messages} ${CMAKE_SOURCE_DIR}/cmake/EnglishTranslations.cmake
+        DEPENDS ${web_messages} ${web_english} ${CMAKE_SOURCE_DIR}/cmake/EnglishTranslations.cmake
         COMMENT "Building the English reference of the web page texts"
         VERBATIM)
-    add_custom_target(quillora_translations ALL DEPENDS ${qm_files} ${app_reference} ${web_reference})
+    # The shipped translations of those texts, which the translation editor
+    # offers to adjust.
+    set(web_shipped)
+    file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/web_*.ts)
+    foreach(ts IN LISTS web_sources)
+        get_filename_component(name ${ts} NAME)
+        add_custom_command(OUTPUT ${references}/${name}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${references}
+            COMMAND ${CMAKE_COMMAND} -E copy ${ts} ${references}/${name}
+            DEPENDS ${ts}
+            COMMENT "Copying ${name} to the translation editor's references"
+            VERBATIM)
+        list(APPEND web_shipped ${references}/${name})
+    endforeach()
+    add_custom_target(quillora_translations ALL
+        DEPENDS ${qm_files} ${app_reference} ${web_reference} ${web_shipped})
 endfunction()
 
 # Sets out to the trees, for quillora_copy_data(), that the family folders

@@ -22,8 +22,9 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 # The web servers among the packages are the tests' own, started on ports
 # of their own: their services neither start nor start with the system (on
-# port 80, Apache's and nginx's would stop each other's install).
-services=(apache2 apache-htcacheclean nginx php8.2-fpm)
+# port 80, Apache's, nginx's, lighttpd's and Caddy's would stop each
+# other's install).
+services=(apache2 apache-htcacheclean nginx php8.2-fpm lighttpd caddy caddy-api)
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update

@@ -1,6 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 include_once('zuCommonFunction.php');
@@ -11,6 +10,7 @@ $text="";
 $b_have_info=false;
 $b_too_long=false;
 $b_not_text=false;
+$zu_missing=null;
 // @FIELDS@ (written by the program: each field read, checked and added to the mail's text)
 $message_error="";
 $res=false;
@@ -21,6 +21,11 @@ $message_error="@NOT_TEXT_ERROR@";
 }
 else if ($b_too_long){
 $message_error="@TOO_LONG_ERROR@";
+}
+// A mandatory field left empty (a browser without the page's script sends
+// the form as it stands) is refused before the post counts for the visitor.
+else if ($zu_missing!==null){
+$message_error=zuFormMissingField($zu_missing,"@LANGUAGE@");
 }
 else if ($b_have_info && ($zu_refusal=zuVisitorRefusal('form'))!==''){
 $message_error=zuVisitorRefusalMessage('form',$zu_refusal);

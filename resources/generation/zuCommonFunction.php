@@ -1,6 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 include_once('zuStaticFunction.php');
@@ -33,6 +32,11 @@ $headers= "";
 if (strlen($to)>0){
 $headers=str_replace("[mail]",$zu_sender,$headers);
 }
+// Mail headers carry ASCII alone: the subject, a name of the sender's and
+// any header line of the web space's in other characters go encoded.
+$title=zuMailHeaderText($title);
+$to=zuMailAddressText($to);
+$headers=zuMailHeaderLines($headers);
 $add_headers= "@MAIL_PARAMETERS@";
 if (strlen($zu_sender_address)>0){
 $add_headers=str_replace("[mail]",$zu_sender_address,$add_headers);

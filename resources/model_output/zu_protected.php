@@ -1,7 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
-// @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuFiles, $zuFolders, $zuLinks)
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuPageLanguages, $zuClosedPages, $zuFiles, $zuFolders, $zuLinks)
@@ -254,16 +252,21 @@ function zuGateClosedPage($kind)
 
 // The protected files and folders a document names, in whatever form it
 // names them, named through the gate. Each of $zuLinks is a pattern and the
-// names of its capture groups, in order.
+// names of its capture groups, in order. A name's version mark ("?v=…")
+// goes inside the gate's one query part, encoded: lighttpd's normalising
+// (Debian's default) answers 404 to an address with a second "?".
 function zuGateLinks($html)
 {
     global $zuLinks;
     foreach ($zuLinks as $zuRule) {
         $names = $zuRule[1];
-        $rewritten = preg_replace_callback($zuRule[0], function ($match) use ($names) {
-            for ($i = 1; $i < count($match); ++$i) {
+        $mark = count($names) + 1;
+        $pattern = substr($zuRule[0], 0, -1) . '(?:\?v=([\w.~-]*))?/';
+        $rewritten = preg_replace_callback($pattern, function ($match) use ($names, $mark) {
+            for ($i = 1; $i < count($match) && $i < $mark; ++$i) {
                 if ($match[$i] !== '' && isset($names[$i - 1]))
-                    return 'zu_protected.php?file=' . rawurlencode($names[$i - 1]);
+                    return 'zu_protected.php?file=' . rawurlencode($names[$i - 1])
+                        . (isset($match[$mark]) ? rawurlencode('?v=' . $match[$mark]) : '');
             }
             return $match[0];
         }, $html);
@@ -342,9 +345,10 @@ $zuQuery = isset($_SERVER['QUERY_STRING']) ? (string)$_SERVER['QUERY_STRING'] : 
 $zuFile = strncmp($zuQuery, 'file=', 5) === 0 ? rawurldecode(substr($zuQuery, 5))
                                                : zuGateParameter('file');
 if ($zuFile !== '') {
-    // A page's file names keep their version mark: "name?v=...".
-    $zuCut = strpos($zuFile, '?');
-    if ($zuCut !== false)
+    // A name keeps its version mark ("name?v=…", encoded or after a
+    // script's folder address as it stands); a name may hold "?" itself.
+    $zuCut = strrpos($zuFile, '?v=');
+    if (!isset($zuFiles[$zuFile]) && $zuCut !== false)
         $zuFile = substr($zuFile, 0, $zuCut);
     if (!isset($zuFiles[$zuFile]) || zuGateSession() === '') {
         http_response_code(403);

@@ -623,6 +623,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Les commentaires sont fermés sur ce site.</translation>
     </message>
     <message>
+        <source>Blog takes no more comments</source>
+        <translation>Ce blog ne prend plus de commentaires.</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Image suivante</translation>
     </message>
@@ -645,6 +649,14 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
     <message>
         <source>Error:Field not valid text</source>
         <translation>Un champ contient autre chose que du texte : veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Veuillez remplir ce champ : %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Veuillez remplir tous les champs obligatoires.</translation>
     </message>
     <message>
         <source>Choose your country</source>

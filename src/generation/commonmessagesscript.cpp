@@ -186,6 +186,9 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SENT"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REPEATED"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Comments are closed on this site."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in this field: %1"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -217,8 +220,9 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    // Raised with every change of the table, so that sites write it again.
-    return 48;
+    // Raised with every change of the table or of the translations the
+    // program ships, so that sites write it again.
+    return 50;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
@@ -236,14 +240,7 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
     if (!isContentValid() || !project || !generation)
         return true;
 
-    QStringList languages;
-    if (project->languageSettings().isMultilanguage())
-        languages = project->languageSettings().languageCodes();
-    // Pages written without a language include the message language's
-    // file, also on a multilingual site that lists no language yet.
-    if (languages.isEmpty())
-        languages << project->messageLanguage();
-
+    const QStringList languages = CommonMessagesScript::languages(*project);
     bool written = true;
     ModificationStamp &languageStamp = stamp();
     const QString baseName = languageStamp.fileName();
@@ -267,6 +264,29 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
         languageStamp.setModificationId(baseId);
     }
     return written;
+}
+
+QStringList CommonMessagesScript::languages(const WebProject &site)
+{
+    QStringList codes;
+    if (site.languageSettings().isMultilanguage())
+        codes = site.languageSettings().languageCodes();
+    // Pages written without a language include the message language's
+    // file, also on a multilingual site that lists no language yet.
+    if (codes.isEmpty())
+        codes << site.messageLanguage();
+    return codes;
+}
+
+bool CommonMessagesScript::isTranslated(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return true;
+    for (const char *source : Messages) {
+        if (LanguageSupport::hasOwnTranslation(MessagesContext, source, language))
+            return true;
+    }
+    return false;
 }
 
 QString CommonMessagesScript::scriptText(const QString &language)

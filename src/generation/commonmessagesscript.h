@@ -3,6 +3,9 @@
 #include "model/resources/generationresource.h"
 
 #include <QString>
+#include <QStringList>
+
+class WebProject;
 
 // The scripts of the fixed texts that published pages show: one
 // "zu_common_messages_<language>.js" per published language, holding the
@@ -14,7 +17,7 @@ class CommonMessagesScript : public GenerationResource
 {
 public:
     // Number of rows of the message table.
-    static const int MessageCount = 166;
+    static const int MessageCount = 169;
 
     CommonMessagesScript();
     ~CommonMessagesScript() override;
@@ -26,6 +29,15 @@ public:
     // a file could not be written.
     bool generate(const GlobalHTMLGenerationContext *context,
                   ProjectGeneration *generation) override;
+
+    // The languages the site's pages show these texts in, one file each:
+    // every language of a multilingual site, else (or while it lists none)
+    // the language of its messages.
+    static QStringList languages(const WebProject &site);
+    // Whether the texts have a translation of their own into language (its
+    // pages show them in English otherwise); always true for English, their
+    // own language.
+    static bool isTranslated(const QString &language);
 
     // The whole script for language.
     static QString scriptText(const QString &language);

@@ -34,7 +34,7 @@ const QString &CommonPhpLibrary::libraryFileName()
 
 int CommonPhpLibrary::contentVersion() const
 {
-    return 2;
+    return 3;
 }
 
 bool CommonPhpLibrary::mustGenerate(const GlobalHTMLGenerationContext *context) const

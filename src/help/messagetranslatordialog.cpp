@@ -46,7 +46,8 @@ void appendUnique(QStringList &list, const QStringList &more)
 MessageTranslatorDialog::MessageTranslatorDialog(QWidget *parent,
                                                  const QStringList &filePrefixes,
                                                  const QString &settingsSuffix,
-                                                 const QStringList &excludedContexts)
+                                                 const QStringList &excludedContexts,
+                                                 const QStringList &offeredLanguages)
     : QDialog(parent)
     , ui(std::make_unique<Ui_MessageTranslatorDialog>())
     , mFilePrefixes(filePrefixes)
@@ -105,6 +106,7 @@ MessageTranslatorDialog::MessageTranslatorDialog(QWidget *parent,
     const QStringList referenceLanguages = languagesInFolder(referencesFolder(), QStringLiteral("ts"));
     QStringList allLanguages = workLanguages;
     appendUnique(allLanguages, referenceLanguages);
+    appendUnique(allLanguages, offeredLanguages);
 
     mEditModel = new MessageModel(this);
     mStoredModel = new MessageModel(this);

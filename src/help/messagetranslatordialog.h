@@ -31,9 +31,12 @@ class MessageTranslatorDialog : public QDialog
 public:
     // The languages last used are kept in "traductor_settings_" +
     // settingsSuffix + ".xml" (without "_" when the suffix is empty); the
-    // messages of excludedContexts get no row.
+    // messages of excludedContexts get no row. The languages to translate
+    // into are those of the user's files and of the installed ones, then
+    // those of offeredLanguages.
     MessageTranslatorDialog(QWidget *parent, const QStringList &filePrefixes,
-                            const QString &settingsSuffix, const QStringList &excludedContexts);
+                            const QString &settingsSuffix, const QStringList &excludedContexts,
+                            const QStringList &offeredLanguages = QStringList());
     ~MessageTranslatorDialog() override;
 
     // Whether translation files were written or removed while the dialog

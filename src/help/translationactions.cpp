@@ -1,5 +1,7 @@
 #include "help/translationactions.h"
 
+#include "generation/commonmessagesscript.h"
+#include "generation/untranslatedsitetexts.h"
 #include "help/messagetranslatordialog.h"
 #include "model/site/webproject.h"
 #include "widgets/menus/menugroups.h"
@@ -31,13 +33,18 @@ void TranslationActions::retranslate()
 
 void TranslationActions::translateWebMessages()
 {
+    // The open site's languages that have no texts yet can be written.
+    WebProject *project = WebProject::current();
+    const QStringList untranslated =
+        project ? UntranslatedSiteTexts::languages(CommonMessagesScript::languages(*project))
+                : QStringList();
     MessageTranslatorDialog dialog(mWindow, {QStringLiteral("web_")}, QStringLiteral("web_message"),
-                                   QStringList());
+                                   QStringList(), untranslated);
     dialog.setWindowTitle(mWebMessages->text());
     dialog.exec();
     if (!dialog.translationsSaved())
         return;
-    WebProject *project = WebProject::current();
+    project = WebProject::current();
     if (!project)
         return;
     // The script that carries these texts in the published site.

@@ -3,6 +3,7 @@
 #include "testpaths.h"
 #include "support/testprogram.h"
 #include "support/translationfixture.h"
+#include "support/translationsource.h"
 
 #include "core/language/languagesupport.h"
 #include "generation/commonmessagesscript.h"
@@ -11,9 +12,9 @@
 #include "model/site/webproject.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
+#include <QRegularExpression>
 #include <QScriptEngine>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -82,6 +83,18 @@ QString rowText(const QScriptValue &table, const QString &key)
     return QStringLiteral("<no row>");
 }
 
+// The translations the program ships, and the English list of the texts
+// they translate that the build makes from the code.
+QString shippedFolder()
+{
+    return QLatin1String(TestPaths::SourceDir) + QStringLiteral("/resources/translations/");
+}
+
+QString referencePath()
+{
+    return QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/references/web_en.ts");
+}
+
 } // namespace
 
 class TestCommonMessagesScript : public QObject
@@ -98,7 +111,11 @@ private slots:
     void scriptRuns();
     void escapedTexts();
     void identifierKeysHaveEnglishTexts();
-    void shippedFrenchCoversEveryText();
+    void referenceListsEveryText();
+    void shippedTranslationsCoverEveryText_data();
+    void shippedTranslationsCoverEveryText();
+    void shippedTranslationsKeepPlaceholders_data();
+    void shippedTranslationsKeepPlaceholders();
     void unchangedFilesAreListedNotWritten();
     void failedFileIsWrittenAtTheNextRun();
 
@@ -172,9 +189,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 166 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 166 + 2);
-    for (int row = 4; row < 4 + 166; ++row) {
+    // 169 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 169 + 2);
+    for (int row = 4; row < 4 + 169; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -230,7 +247,13 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"PRINT_FORM_ORDER_REPEATED\",\"This notification "
                                            "repeats an earlier one of the same order.\"],\n"
                                            "[\"Comments are closed on this site.\",\"Comments "
-                                           "are closed on this site.\"],\n]\n")));
+                                           "are closed on this site.\"],\n"
+                                           "[\"Please fill in this field: %1\",\"Please fill in "
+                                           "this field: %1\"],\n"
+                                           "[\"Please fill in every mandatory field.\",\"Please "
+                                           "fill in every mandatory field.\"],\n"
+                                           "[\"Blog takes no more comments\",\"This blog takes no "
+                                           "more comments.\"],\n]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
@@ -278,7 +301,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 166);
+    QCOMPARE(table.property("length").toInt32(), 169);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
@@ -324,37 +347,94 @@ void TestCommonMessagesScript::identifierKeysHaveEnglishTexts()
     }
 }
 
-// The French the program ships has a text for every row of the table and
-// for the buttons of the forms: a French page shows no English.
-void TestCommonMessagesScript::shippedFrenchCoversEveryText()
+// Every text the site writes itself, as the translation editor lists
+// them: each row of the table, the forms' buttons, the gate's texts.
+void TestCommonMessagesScript::referenceListsEveryText()
 {
-    QFile file(QLatin1String(TestPaths::SourceDir) + QStringLiteral("/resources/translations/web_fr.ts"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&file);
-    QMap<QString, QString> french;
-    QString context;
-    QString source;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        if (reader.name() == QLatin1String("name"))
-            context = reader.readElementText();
-        else if (reader.name() == QLatin1String("source"))
-            source = reader.readElementText();
-        else if (reader.name() == QLatin1String("translation") && context == QLatin1String("WebCommonMessages"))
-            french.insert(source.replace(QLatin1Char('\n'), QLatin1Char(' ')), reader.readElementText());
-    }
-    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-
+    QStringList sources;
+    for (const TranslationSource::Message &text : TranslationSource::read(referencePath()))
+        sources << text.source;
+    QVERIFY(sources.size() > CommonMessagesScript::MessageCount);
     QScriptEngine engine;
     engine.evaluate(CommonMessagesScript::scriptText(QStringLiteral("en")));
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QStringList keys{QStringLiteral("Reset"), QStringLiteral("Validate")};
+    QStringList keys{QStringLiteral("Reset"), QStringLiteral("Validate"),
+                     QStringLiteral("ext-message:Log out")};
     for (int row = 0; row < CommonMessagesScript::MessageCount; ++row)
         keys << table.property(row).property(0).toString();
+    for (QString &source : sources)
+        source.replace(QLatin1Char('\n'), QLatin1Char(' '));
     for (const QString &key : qAsConst(keys))
-        QVERIFY2(!french.value(key).trimmed().isEmpty(), qPrintable(key));
+        QVERIFY2(sources.contains(key), qPrintable(key));
+}
+
+// The languages the program ships the site's texts in: those it names, and
+// any other file beside them.
+void TestCommonMessagesScript::shippedTranslationsCoverEveryText_data()
+{
+    QTest::addColumn<QString>("file");
+    QStringList files;
+    for (const char *language : {"fr", "es", "de", "it", "pt", "nl"})
+        files << QStringLiteral("web_%1.ts").arg(QLatin1String(language));
+    const QStringList found =
+        QDir(shippedFolder()).entryList({QStringLiteral("web_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString &name : found) {
+        if (!files.contains(name))
+            files << name;
+    }
+    for (const QString &name : qAsConst(files))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A text added to the site without its translation in every shipped file
+// is named here with its file and context.
+void TestCommonMessagesScript::shippedTranslationsCoverEveryText()
+{
+    QFETCH(QString, file);
+    QVERIFY2(QFileInfo::exists(shippedFolder() + file), qPrintable(file + " is not shipped"));
+    QHash<QString, TranslationSource::Message> shipped;
+    for (const TranslationSource::Message &text : TranslationSource::read(shippedFolder() + file))
+        shipped.insert(text.key(), text);
+    QStringList missing;
+    for (const TranslationSource::Message &english : TranslationSource::read(referencePath())) {
+        const TranslationSource::Message text = shipped.value(english.key());
+        if (!text.finished || text.translation.trimmed().isEmpty())
+            missing << QStringLiteral("%1: %2: \"%3\"").arg(file, english.context, english.source);
+    }
+    for (const QString &line : qAsConst(missing))
+        qWarning("missing translation %s", qPrintable(line));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 texts untranslated").arg(missing.size())));
+}
+
+// A translation shows what its English text shows: the numbers and counts
+// the pages put in, each as often.
+void TestCommonMessagesScript::shippedTranslationsKeepPlaceholders_data()
+{
+    shippedTranslationsCoverEveryText_data();
+}
+
+void TestCommonMessagesScript::shippedTranslationsKeepPlaceholders()
+{
+    QFETCH(QString, file);
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|(?!\\d))"));
+    const auto placeholders = [](const QString &text) {
+        QStringList found;
+        for (QRegularExpressionMatchIterator it = placeholder.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    QHash<QString, QString> english;
+    for (const TranslationSource::Message &text : TranslationSource::read(referencePath()))
+        english.insert(text.key(), text.translation);
+    QStringList wrong;
+    for (const TranslationSource::Message &text : TranslationSource::read(shippedFolder() + file)) {
+        const QString key = text.key();
+        if (english.contains(key) && placeholders(text.translation) != placeholders(english.value(key)))
+            wrong << QStringLiteral("%1: %2: \"%3\" as \"%4\"")
+                         .arg(file, text.context, text.source, text.translation);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestCommonMessagesScript::unchangedFilesAreListedNotWritten()

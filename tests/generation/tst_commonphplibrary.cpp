@@ -1,4 +1,5 @@
 #include "support/generationrun.h"
+#include "support/phpmailserver.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -51,6 +52,8 @@ private slots:
     void quotesAndDollarsAreEscaped();
     void sendMail_data();
     void sendMail();
+    void headersOutsideAscii_data();
+    void headersOutsideAscii();
     void mustGenerate_data();
     void mustGenerate();
     void unwritableFileIsAFailure();
@@ -111,10 +114,15 @@ QString TestCommonPhpLibrary::runMail(const CustomConnexionSettings &settings,
     php.start(QStringLiteral("php"),
               {QStringLiteral("-d"),
                QStringLiteral("sendmail_path=") + m_dir.filePath(QStringLiteral("sendmail.sh")),
+               QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+               QStringLiteral("log_errors=1"), QStringLiteral("-d"), QStringLiteral("error_log="),
                driver});
     if (!php.waitForFinished(30000))
         return QStringLiteral("php did not run");
-    return QString::fromUtf8(php.readAllStandardOutput()).trimmed();
+    // PHP's own warnings and notices, which its log gets, fail the call.
+    const QString logged = QString::fromUtf8(php.readAllStandardError()).trimmed();
+    return QString::fromUtf8(php.readAllStandardOutput()).trimmed()
+           + (logged.isEmpty() ? QString() : QStringLiteral(" PHP: ") + logged);
 }
 
 QStringList TestCommonPhpLibrary::capturedMails() const
@@ -303,6 +311,70 @@ void TestCommonPhpLibrary::sendMail()
     QVERIFY(!mails.first().contains(QStringLiteral("Bcc")));
 }
 
+// A mail program shows a header in other characters than ASCII as it was
+// written only when the header comes encoded: the subject, the names of
+// the sender and the recipient and a header line of the web space's.
+void TestCommonPhpLibrary::headersOutsideAscii_data()
+{
+    using Variables = QList<QPair<QString, QString>>;
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("shown");
+
+    const QString accented = QString::fromUtf8("Nueva inscripci\xc3\xb3n");
+    QTest::newRow("subject") << Variables() << "zuSendMail(\"a@b.c\", \"" + accented + "\", \"m\")"
+                             << "Subject" << accented;
+    // Longer than one encoded word takes, in characters of two bytes.
+    const QString longSubject = QString(50, QChar(0xf3)) + QStringLiteral(" y ")
+                                + QString(30, QChar(0x20ac));
+    QTest::newRow("long subject")
+        << Variables() << "zuSendMail(\"a@b.c\", \"" + longSubject + "\", \"m\")" << "Subject"
+        << longSubject;
+    QTest::newRow("sender's name of the web space's")
+        << Variables{{"From", QString::fromUtf8("Escuela M\xc3\xbasica <[mail]>")}}
+        << "zuSendMail(\"a@b.c\", \"t\", \"m\")" << "From"
+        << QString::fromUtf8("Escuela M\xc3\xbasica <a@b.c>");
+    QTest::newRow("recipient's name")
+        << Variables() << QString::fromUtf8("zuSendMail(\"Ana Mu\xc3\xb1oz <a@b.c>\", \"t\", \"m\")")
+        << "To" << QString::fromUtf8("Ana Mu\xc3\xb1oz <a@b.c>");
+    QTest::newRow("header line of the web space's")
+        << Variables{{"X-School", QString::fromUtf8("Escuela de m\xc3\xbasica")}}
+        << "zuSendMail(\"a@b.c\", \"t\", \"m\")" << "X-School"
+        << QString::fromUtf8("Escuela de m\xc3\xbasica");
+    QTest::newRow("ASCII as it stands")
+        << Variables() << "zuSendMail(\"Ann <a@b.c>\", \"Hello\", \"m\")" << "Subject" << "Hello";
+}
+
+void TestCommonPhpLibrary::headersOutsideAscii()
+{
+    using Variables = QList<QPair<QString, QString>>;
+    QFETCH(Variables, variables);
+    QFETCH(QString, call);
+    QFETCH(QString, header);
+    QFETCH(QString, shown);
+
+    CustomConnexionSettings settings;
+    settings.setEmailVariableList(variables);
+    QCOMPARE(runMail(settings, call), QStringLiteral("true"));
+    const QStringList mails = capturedMails();
+    QCOMPARE(mails.size(), 1);
+    const QString mail = mails.first().section(QStringLiteral("--\n"), 1);
+    const QString headers = PhpMailServer::headers(mail);
+    for (const QString &line : headers.split(QLatin1Char('\n'))) {
+        // Each line ASCII and, with its encoded words, within the length
+        // mail lines keep to.
+        QVERIFY2(line.size() <= 78, qPrintable(line));
+        for (const QChar character : line)
+            QVERIFY2(character.unicode() < 0x80, qPrintable(headers));
+    }
+    QCOMPARE(PhpMailServer::headerText(mail, header), shown);
+    if (shown.contains(QLatin1String("<a@b.c>")))
+        QVERIFY2(headers.contains(QLatin1String(" <a@b.c>")), qPrintable(headers));
+    // The sender's address reaches sendmail as it stands.
+    QVERIFY2(mails.first().startsWith(QLatin1String("-fa@b.c\n")), qPrintable(mails.first()));
+}
+
 void TestCommonPhpLibrary::mustGenerate_data()
 {
     QTest::addColumn<bool>("withContext");
@@ -326,7 +398,7 @@ void TestCommonPhpLibrary::mustGenerate()
         run.global.addLibraryGroup(group);
     const CommonPhpLibrary file;
     QCOMPARE(file.mustGenerate(withContext ? &run.global : nullptr), generated);
-    QCOMPARE(file.contentVersion(), 2);
+    QCOMPARE(file.contentVersion(), 3);
 }
 
 void TestCommonPhpLibrary::unwritableFileIsAFailure()

@@ -2,6 +2,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include "core/foundation/partfilemarks.h"
 #include "generation/globalfunctionfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
@@ -100,17 +101,15 @@ void TestGlobalFunctionFile::content()
     const QString text =
         GlobalFunctionFile::content(QStringLiteral("id\"$1"), webSpaceWith(sql).sqlConfig());
     QVERIFY(text.endsWith(QLatin1Char('\n')));
-    QStringList expected{"<?php",
-                         "// A copy a publication cut short left under a part or aside name "
-                         "runs nothing.",
-                         "if (preg_match('/\\.quillora-(?:part|old)\\.php\\z/i', __FILE__)) "
-                         "{ http_response_code(403); exit; }",
-                         "// PHP's own warnings name the site's folders: never part of an answer.",
-                         "if (function_exists('ini_set')) ini_set('display_errors', '0');",
-                         "include_once('zuCommonFunction.php');",
-                         "include_once('zuStaticFunction.php');",
-                         "include_once('zuErrorFunction.php');",
-                         "$zuSpecialIdentifier=\"id\\\"\\$1\";", "$zuIncludeFileId=13;"};
+    // The head every published script has.
+    QStringList expected{"<?php"};
+    expected += PartFileMarks::phpGuard().chopped(1).split(QLatin1Char('\n'));
+    expected += QStringList{"// PHP's own warnings name the site's folders: never part of an answer.",
+                            "if (function_exists('ini_set')) ini_set('display_errors', '0');",
+                            "include_once('zuCommonFunction.php');",
+                            "include_once('zuStaticFunction.php');",
+                            "include_once('zuErrorFunction.php');",
+                            "$zuSpecialIdentifier=\"id\\\"\\$1\";", "$zuIncludeFileId=13;"};
     expected += databaseLines;
     expected << "?>";
     QCOMPARE(text.chopped(1).split(QLatin1Char('\n')), expected);

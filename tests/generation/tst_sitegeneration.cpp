@@ -276,31 +276,56 @@ void TestSiteGeneration::siteMaps_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QStringList>("maps");
     QTest::addColumn<QString>("base");
+    // The base of the map's addresses, as a browser sends the one typed:
+    // the same when empty.
+    QTest::addColumn<QString>("mapBase");
 
     const QString address = QStringLiteral("http://example.test/site/");
     QTest::newRow("one language") << QStringList{"fr"} << false << true
-                                  << QStringList{"sitemap.xml"} << address;
+                                  << QStringList{"sitemap.xml"} << address << QString();
     QTest::newRow("one language, multidomain") << QStringList{"fr"} << true << true
-                                               << QStringList{"sitemap.xml"} << address;
+                                               << QStringList{"sitemap.xml"} << address << QString();
     QTest::newRow("two languages") << QStringList{"fr", "en"} << false << true
-                                   << QStringList{"sitemap.xml"} << address;
+                                   << QStringList{"sitemap.xml"} << address << QString();
     QTest::newRow("two languages, multidomain") << QStringList{"fr", "en"} << true << true
                                                 << QStringList{"sitemap_en.xml", "sitemap_fr.xml"}
-                                                << QString();
+                                                << QString() << QString();
     QTest::newRow("site map off") << QStringList{"fr", "en"} << false << false << QStringList()
-                                  << address;
+                                  << address << QString();
     // Search engines take absolute addresses only: without one, no map, and
     // the stale one leaves the output.
     QTest::newRow("no public address") << QStringList{"fr"} << false << true << QStringList()
-                                       << QString();
+                                       << QString() << QString();
     QTest::newRow("relative address") << QStringList{"fr"} << false << true << QStringList()
-                                      << QStringLiteral("/site/");
+                                      << QStringLiteral("/site/") << QString();
     QTest::newRow("address with a placeholder")
         << QStringList{"fr"} << false << true << QStringList()
-        << QStringLiteral("http://($login).example.test/");
+        << QStringLiteral("http://($login).example.test/") << QString();
     QTest::newRow("https address") << QStringList{"fr", "en"} << false << true
                                    << QStringList{"sitemap.xml"}
-                                   << QStringLiteral("https://example.test/");
+                                   << QStringLiteral("https://example.test/") << QString();
+    // An address typed as a browser's address bar takes it.
+    QTest::newRow("address with a blank")
+        << QStringList{"es"} << false << true << QStringList{"sitemap.xml"}
+        << QString::fromUtf8("https://ejemplo.test/escuela m\xc3\xbasica/")
+        << QStringLiteral("https://ejemplo.test/escuela%20m%C3%BAsica/");
+    QTest::newRow("address with an accent, two languages")
+        << QStringList{"es", "en"} << false << true << QStringList{"sitemap.xml"}
+        << QString::fromUtf8("http://ejemplo.test/m\xc3\xbasica/")
+        << QStringLiteral("http://ejemplo.test/m%C3%BAsica/");
+    QTest::newRow("host with an accent")
+        << QStringList{"es"} << false << true << QStringList{"sitemap.xml"}
+        << QString::fromUtf8("http://m\xc3\xbasica.test/") << QStringLiteral("http://xn--msica-7ua.test/");
+    QTest::newRow("address typed encoded")
+        << QStringList{"es"} << false << true << QStringList{"sitemap.xml"}
+        << QStringLiteral("https://ejemplo.test/escuela%20m%C3%BAsica/")
+        << QStringLiteral("https://ejemplo.test/escuela%20m%C3%BAsica/");
+    QTest::newRow("blank in the host") << QStringList{"es"} << false << true << QStringList()
+                                       << QStringLiteral("http://ejemplo .test/") << QString();
+    QTest::newRow("no host") << QStringList{"es"} << false << true << QStringList()
+                             << QStringLiteral("http:///escuela/") << QString();
+    QTest::newRow("another scheme") << QStringList{"es"} << false << true << QStringList()
+                                    << QStringLiteral("ftp://ejemplo.test/") << QString();
 }
 
 void TestSiteGeneration::siteMaps()
@@ -310,6 +335,9 @@ void TestSiteGeneration::siteMaps()
     QFETCH(bool, enabled);
     QFETCH(QStringList, maps);
     QFETCH(QString, base);
+    QFETCH(QString, mapBase);
+    if (mapBase.isEmpty())
+        mapBase = base;
 
     SiteFolder site(languages);
     site.project.siteMap()->setBase(base);
@@ -339,13 +367,17 @@ void TestSiteGeneration::siteMaps()
     listed.sort();
     QCOMPARE(listed, maps);
     QCOMPARE(run.linesStartingWith(QStringLiteral("Site map updated !")).size(), maps.size());
+    // The log says there is no public address only when there is none.
+    QCOMPARE(run.linesStartingWith(QStringLiteral("No site map: the site has no public address"))
+                 .size(),
+             enabled && maps.isEmpty() ? 1 : 0);
     for (const QString &map : qAsConst(maps)) {
         const QByteArray text = TestFiles::readText(site.preview() + map);
         QVERIFY(text.startsWith("<?xml"));
         QCOMPARE(text.contains("<loc>http://$ZU_MULTILANG_DOMAIN$/"), multidomain);
         // Every address is absolute.
         const QString expectedBase = multidomain ? QStringLiteral("http://$ZU_MULTILANG_DOMAIN$/")
-                                                 : base;
+                                                 : mapBase;
         const QList<QByteArray> locs = text.split('\n');
         int entries = 0;
         for (const QByteArray &line : locs) {

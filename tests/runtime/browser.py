@@ -5,7 +5,8 @@ fixture site it needs (built by runtime_site with the real components and
 generation, see runtime_site.cpp) and served by the preview server. One
 headless Chromium, driven through chromedriver, serves the whole module.
 It resolves no host but 127.0.0.1, and every SEVERE entry of its console
-log fails the test that was running.
+log fails the test that was running, as does every warning, notice or
+error PHP logs for a server the class started (PhpErrorLog).
 
     class TestSomething(browser.BrowserTestCase):
         fixture = 'links'
@@ -18,6 +19,7 @@ log fails the test that was running.
 import atexit
 import contextlib
 import os
+import re
 import shutil
 import socket
 import struct
@@ -46,6 +48,42 @@ def runtime_site_tool():
     return os.path.join(HERE, '..', '..', 'build', 'tests', 'runtime', 'runtime_site')
 
 
+class PhpErrorLog:
+    """The file PHP logs to for a server over a published site: settings()
+    make PHP log everything it reports there, a file of its own that the
+    server's user (another one, maybe) can write; take_faults() gives the
+    lines of PHP's faults it gained since the last look."""
+
+    FAULT = re.compile(r'PHP (?:Warning|Notice|Deprecated|Strict Standards'
+                       r'|(?:Recoverable )?Fatal error|Parse error|Core Warning'
+                       r'|Compile Warning|Compile Error|Core Error)\b')
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix='quillora-php-log-')
+        os.chmod(self.folder, 0o755)
+        self.path = os.path.join(self.folder, 'php-errors.log')
+        with open(self.path, 'w'):
+            pass
+        os.chmod(self.path, 0o666)
+        self.read = 0
+
+    def settings(self):
+        return ['error_reporting=-1', 'log_errors=1', 'error_log=' + self.path]
+
+    def take_faults(self):
+        with open(self.path, 'rb') as log:
+            log.seek(self.read)
+            text = log.read()
+        # Whole lines only: the rest comes with the next look.
+        end = text.rfind(b'\n') + 1
+        self.read += end
+        return [line for line in text[:end].decode('utf-8', 'replace').splitlines()
+                if self.FAULT.search(line)]
+
+    def close(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class Site:
     """A fixture site generated into a folder of its own and served."""
 
@@ -53,6 +91,7 @@ class Site:
         self.folder = tempfile.mkdtemp(prefix='quillora-runtime-')
         self.server = None
         self.php = None
+        self.php_errors = None
         self.sendmail_folder = None
         command = [runtime_site_tool(), 'build', fixture, self.folder]
         if publish:
@@ -75,15 +114,16 @@ class Site:
             raise RuntimeError('the preview server did not start')
         return address
 
-    def serve_php(self, router=False, temp_folder=None, settings=(), read_only=False):
+    def serve_php(self, router=False, temp_folder=None, settings=(), read_only=False,
+                  host='127.0.0.1'):
         """Serves the generated folder with php-cli's own web server, whose
         mail() hands every mail to a stand-in sendmail that keeps it in
         self.mail_folder; the server's request log goes to self.php_log.
         With router, through the site's own rules for that server
         ("zu_router.php"); with temp_folder, PHP's temporary folder is that
         one; settings are php.ini settings ("name=value"); read_only serves
-        the folder as a disk PHP may not write on, even as root. Its
-        address."""
+        the folder as a disk PHP may not write on, even as root; host is
+        the address it listens on. Its address."""
         self.sendmail_folder = tempfile.mkdtemp(prefix='quillora-sendmail-')
         self.mail_folder = os.path.join(self.sendmail_folder, 'mails')
         os.mkdir(self.mail_folder)
@@ -95,12 +135,15 @@ class Site:
                          'cat > "$d/$n.mail"\n')
         os.chmod(sendmail, 0o755)
         self.php_log = os.path.join(self.sendmail_folder, 'requests.log')
-        port = free_port()
+        port = free_port(host)
         self.php_log_file = open(self.php_log, 'w')
+        self.php_errors = PhpErrorLog()
         command = ['php', '-d', 'sendmail_path=' + sendmail]
-        for setting in settings:
+        # The log's settings last: no test's own turns them off.
+        for setting in list(settings) + self.php_errors.settings():
             command += ['-d', setting]
-        command += ['-S', '127.0.0.1:%d' % port, '-t', self.output]
+        where = '[%s]' % host if ':' in host else host
+        command += ['-S', '%s:%d' % (where, port), '-t', self.output]
         if router:
             command.append(os.path.join(self.output, 'zu_router.php'))
         if read_only:
@@ -114,10 +157,10 @@ class Site:
             environment['TMPDIR'] = temp_folder
         self.php = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self.php_log_file,
                                     stderr=subprocess.STDOUT, env=environment)
-        if not listening(port, self.php):
+        if not listening(port, self.php, host=host):
             self.close()
             raise RuntimeError('php did not start')
-        return 'http://127.0.0.1:%d/' % port
+        return 'http://%s:%d/' % (where, port)
 
     def stop_php(self):
         if getattr(self, 'php', None) is not None:
@@ -160,6 +203,9 @@ class Site:
 
     def close(self):
         self.stop_php()
+        if getattr(self, 'php_errors', None) is not None:
+            self.php_errors.close()
+            self.php_errors = None
         if getattr(self, 'sendmail_folder', None):
             shutil.rmtree(self.sendmail_folder, ignore_errors=True)
             self.sendmail_folder = None
@@ -176,21 +222,21 @@ class Site:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def free_port():
-    probe = socket.socket()
-    probe.bind(('127.0.0.1', 0))
+def free_port(host='127.0.0.1'):
+    probe = socket.socket(socket.AF_INET6 if ':' in host else socket.AF_INET)
+    probe.bind((host, 0))
     port = probe.getsockname()[1]
     probe.close()
     return port
 
 
-def listening(port, *processes):
-    """Waits until a server listens on port of 127.0.0.1: True then; False
-    as soon as one of processes has ended, or after LOAD_TIMEOUT."""
+def listening(port, *processes, host='127.0.0.1'):
+    """Waits until a server listens on port of host: True then; False as
+    soon as one of processes has ended, or after LOAD_TIMEOUT."""
     end = time.time() + LOAD_TIMEOUT
     while True:
         try:
-            socket.create_connection(('127.0.0.1', port), timeout=1).close()
+            socket.create_connection((host, port), timeout=1).close()
             return True
         except OSError:
             if any(process.poll() is not None for process in processes) or time.time() > end:
@@ -333,7 +379,28 @@ def png_pixels(data):
     return width, height, pixel
 
 
-class BrowserTestCase(unittest.TestCase):
+class PhpFaultsChecked:
+    """What a test case over a published site served with PHP checks after
+    each test: PHP logged no fault for its site's own server
+    (Site.serve_php, the class's site) nor for those the class started
+    itself (php_logs)."""
+
+    php_logs = ()
+
+    def assertNoPhpFaults(self, *allowed):
+        """allowed: texts of lines a test causes on purpose, which are no
+        fault of the site's scripts (PHP's own refusal of a post too large)."""
+        logs = list(self.php_logs)
+        site = getattr(self, 'site', None)
+        if getattr(site, 'php_errors', None) is not None:
+            logs.append(site.php_errors)
+        faults = [line for log in logs for line in log.take_faults()
+                  if not any(text in line for text in allowed)]
+        if faults:
+            self.fail('PHP logged %d fault(s):\n%s' % (len(faults), '\n'.join(faults[:20])))
+
+
+class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
     """Tests over one fixture site; see the module's text."""
 
     fixture = None
@@ -343,6 +410,8 @@ class BrowserTestCase(unittest.TestCase):
     # router when router is set.
     server = 'preview'
     router = False
+    # php.ini settings of php-cli's web server ("name=value").
+    php_settings = ()
     # When a page counts as loaded, and whether windows nobody asked for
     # are blocked (see browser()).
     page_load = 'normal'
@@ -352,8 +421,8 @@ class BrowserTestCase(unittest.TestCase):
     def setUpClass(cls):
         cls.site = Site(cls.fixture, cls.publish)
         try:
-            cls.base = (cls.site.serve_php(router=cls.router) if cls.server == 'php'
-                        else cls.site.serve())
+            cls.base = (cls.site.serve_php(router=cls.router, settings=cls.php_settings)
+                        if cls.server == 'php' else cls.site.serve())
             cls.driver = browser(cls.page_load, cls.popups_blocked)
         except Exception:
             cls.site.close()
@@ -369,6 +438,7 @@ class BrowserTestCase(unittest.TestCase):
 
     def tearDown(self):
         self.assertNoSevere()
+        self.assertNoPhpFaults()
 
     # --- pages -----------------------------------------------------------
 

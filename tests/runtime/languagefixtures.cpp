@@ -1,10 +1,12 @@
-// Fixture sites of the languages: a second one, pages outside them, and
-// the language entries.
+// Fixture sites of the languages: a second one, pages outside them, the
+// language entries and a form typed in the first language only.
 
 #include "runtimefixtures.h"
 #include "fixturesiteparts.h"
 
 #include "components/button/trelmdatabutton.h"
+#include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmlanguagedatacontactform.h"
 #include "model/market/marketproducttexts.h"
 #include "model/market/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
@@ -147,4 +149,33 @@ void buildLanguageSwitch(SiteFolder &site)
     WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
     addMenu(contact, QRect(20, 20, 400, 30), false, toggle, toggleLabels);
 }
+// A sign-up form built in the site's first language, French, as a
+// newcomer builds it: every text typed on the French page, none on the
+// English one. Each kind of field a visitor must fill in, below a label
+// row; the mail goes to owner@example.org under a subject outside ASCII.
+void buildFormInTheFirstLanguage(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *form = SiteFolder::addComponent<TrelmDataContactForm>(home, QRect(20, 20, 420, 560));
+    const int kinds[] = {TrelmDataContactForm::TypeLabel,    TrelmDataContactForm::TypeEditText,
+                         TrelmDataContactForm::TypeEditEmail, TrelmDataContactForm::TypeList,
+                         TrelmDataContactForm::TypeTextArea, TrelmDataContactForm::TypeCheckBox};
+    for (int kind : kinds) {
+        ContactFormFieldRecord field;
+        field.setType(kind);
+        field.setMandatory(kind != TrelmDataContactForm::TypeLabel);
+        if (kind == TrelmDataContactForm::TypeTextArea)
+            field.setHeight(80);
+        form->form_items.append(field);
+    }
+    form->nb_form_fields = form->form_items.size();
+    form->form_email = QStringLiteral("owner@example.org");
+    form->form_email_title = QString::fromUtf8("Nueva inscripci\xc3\xb3n");
+    TrelmLanguageDataContactForm *french = form->languageData(QStringLiteral("fr"));
+    french->setLabels({QString::fromUtf8("Inscription \xc3\xa0 l'atelier"), QStringLiteral("Nom"),
+                       QStringLiteral("Courriel"), QStringLiteral("Instrument"),
+                       QStringLiteral("Message"), QStringLiteral("Jours")});
+    french->setVals({"", "", "", "Piano,Guitare,Violon", "", "Lundi,Mercredi"});
+}
+
 } // namespace RuntimeFixtures

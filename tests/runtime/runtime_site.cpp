@@ -104,6 +104,7 @@ const Fixture Fixtures[] = {
     {"second_language", buildSecondLanguage},
     {"outside_languages", buildOutsideLanguages},
     {"language_switch", buildLanguageSwitch},
+    {"form_first_language", buildFormInTheFirstLanguage},
     {"members", buildMembers},
 };
 

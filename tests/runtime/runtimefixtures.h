@@ -51,5 +51,6 @@ void buildEveryKind(SiteFolder &site);
 void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);
 void buildLanguageSwitch(SiteFolder &site);
+void buildFormInTheFirstLanguage(SiteFolder &site);
 
 } // namespace RuntimeFixtures

@@ -71,6 +71,21 @@ def axe_serious(case, context='document'):
         '}, function (error) { done(["axe failed: " + error]); });')
 
 
+def axe_rules(case, rules):
+    """The violations of axe's rules (their ids) on the page shown now,
+    each with the markup it found them in."""
+    with open(installed(AXE), encoding='utf-8') as source:
+        case.js(source.read())
+    return case.driver.execute_async_script(
+        'var done = arguments[arguments.length - 1];'
+        'axe.run(document, {runOnly: arguments[0],'
+        '                   resultTypes: ["violations"]}).then(function (result) {'
+        '  done(result.violations.map(function (v) { return v.id + ": "'
+        '    + v.nodes.map(function (n) { return n.html.substring(0, 160); })'
+        '      .join(" | "); }));'
+        '}, function (error) { done(["axe failed: " + error]); });', list(rules))
+
+
 DIALOG_SHOWN = ('var d = document.getElementById("zu-dialog-main");'
                 ' return !!d && zuJSQuery(d).is(":visible") && d.textContent.length > 0;')
 

@@ -3,6 +3,7 @@ one, the blog's script keeps them in the web space's database, and the
 owner hides, shows and deletes them on the administration page."""
 
 import hashlib
+import html
 import http.client
 import json
 import os
@@ -142,6 +143,18 @@ class BlogSite(browser.BrowserTestCase):
     def comment_ids(self, text):
         return re.findall(r'name="id" value="(\d+)"', text)
 
+    def admin_pages(self, list_id):
+        """The texts of the administration page's pages of the blog list_id,
+        from the first, each reached by the link of the one before."""
+        texts = [self.admin(list_id=list_id)[1]]
+        while True:
+            older = re.search(r'<a class="zu-admin-older" href="([^"]*)"', texts[-1])
+            if not older:
+                return texts
+            self.assertLess(len(texts), 1000)
+            with urllib.request.urlopen(self.base + html.unescape(older.group(1))) as answer:
+                texts.append(answer.read().decode('utf-8'))
+
 
 class BlogCase(BlogSite):
 
@@ -198,6 +211,37 @@ class BlogCase(BlogSite):
         state = self.dialog()
         self.assertIn('<img src=x onerror=alert(1)>', [c[2] for c in state['comments']])
         self.assertEqual(state['images'], 0)
+
+    def test_2_no_field_but_text(self):
+        """A field that is no UTF-8 text is refused with the message that
+        says so, before anything is counted or kept: a byte of no
+        character, a character cut short, an encoded surrogate, an overlong
+        form, in each field the blog reads."""
+        self.open('index_en.html')
+        fields = {'blog_id': 'news', 'author': 'Bob', 'url': 'http://bob.org/a',
+                  'message': 'Hi'}
+        wrongs = [b'\xff', b'caf\xc3', b'\xed\xa0\x80', b'\xc0\xaf']
+        self.assertTrue(self.post(**fields)['success'])
+        self.site.clear_private('limits')
+        records = os.path.join(self.site.private_folder(), 'blog')
+        before = self.visible_messages('news')
+        kept = {name: open(os.path.join(records, name), 'rb').read()
+                for name in os.listdir(records)}
+        for field in fields:
+            for wrong in wrongs:
+                with self.subTest(field=field, wrong=wrong):
+                    reply = self.post(**dict(fields, **{field: fields[field].encode() + wrong}))
+                    self.assertEqual(reply, {'success': False,
+                                             'error': 'Error:Field not valid text'})
+        self.assertEqual(self.visible_messages('news'), before)
+        self.assertEqual({name: open(os.path.join(records, name), 'rb').read()
+                          for name in os.listdir(records)}, kept)
+        # None counted: the visitor's three comments of a minute all go.
+        for k in range(3):
+            self.assertTrue(self.post(**dict(fields, message='Text %d' % k))['success'])
+        self.assertEqual(self.post(**fields),
+                         {'success': False, 'error': 'Too many posts, try again later'})
+        self.assertEqual(self.visible_messages('news')[:3], ['Text 2', 'Text 1', 'Text 0'])
 
     def test_2_comment_to_a_blog_no_page_links_to(self):
         self.open('index_en.html')

@@ -56,6 +56,7 @@ class NobodySite(browser.BrowserTestCase):
     def setUpClass(cls):
         cls.site = browser.Site(cls.fixture, cls.publish)
         cls.php = None
+        cls.php_logs = [browser.PhpErrorLog()]
         cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
         try:
             cls.open_to_others(cls.site.output)
@@ -77,6 +78,8 @@ class NobodySite(browser.BrowserTestCase):
             browser.stop_process(cls.php)
             cls.php = None
         cls.site.close()
+        for log in cls.php_logs:
+            log.close()
         shutil.rmtree(cls.temp, ignore_errors=True)
 
     @classmethod
@@ -102,8 +105,9 @@ class NobodySite(browser.BrowserTestCase):
         environment = dict(os.environ, TMPDIR=cls.temp)
         cls.php = subprocess.Popen(
             ['setpriv', '--reuid=%d' % NOBODY, '--regid=%d' % NOBODY, '--clear-groups',
-             'php', '-q', '-d', 'sendmail_path=/bin/true', '-S', '127.0.0.1:%d' % port,
-             '-t', cls.site.output],
+             'php', '-q', '-d', 'sendmail_path=/bin/true']
+            + [argument for setting in cls.php_logs[0].settings() for argument in ('-d', setting)]
+            + ['-S', '127.0.0.1:%d' % port, '-t', cls.site.output],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env=environment, cwd=cls.temp)
         if not browser.listening(port, cls.php):
@@ -264,6 +268,39 @@ class OwnerMadeFolderCase(NobodySite):
                     self.assertEqual((status, body), (404, b''))
         # The records of the counts, the comments and the blogs' index.
         self.assertGreater(len(paths), 8)
+
+
+class PlantedBlogFolderCase(NobodySite):
+    """The private folder the hosting notes tell the owner to make, in
+    which another account made the blog's sub-folder first, open to all,
+    with records of its own: the blog reads and writes nothing there, and
+    says that it cannot take comments now."""
+    stranger = 4321
+
+    @classmethod
+    def prepare(cls, output):
+        cls.folder = os.path.join(output, 'zu_private_' + secrets.token_hex(16))
+        os.mkdir(cls.folder, 0o755)
+        os.chown(cls.folder, NOBODY, NOBODY)
+        cls.planted = os.path.join(cls.folder, 'blog')
+        os.mkdir(cls.planted)
+        os.chmod(cls.planted, 0o777)
+        os.chown(cls.planted, cls.stranger, cls.stranger)
+        record = os.path.join(cls.planted, 'planted.php')
+        with open(record, 'wb') as planted:
+            planted.write(b'<?php http_response_code(404); exit; ?>\n["Planted"]')
+        os.chown(record, cls.stranger, cls.stranger)
+
+    def test_the_blog_keeps_nothing_there(self):
+        refused = {'success': False, 'error': 'Site cannot take comments now'}
+        self.assertEqual(self.ask('action=count&blog_id=news'), refused)
+        self.assertEqual(self.ask('action=list&blog_id=news'), refused)
+        self.assertEqual(self.ask('action=post', {'blog_id': 'news', 'author': 'Ann', 'url': '',
+                                                  'message': 'Kept where?'}), refused)
+        self.assertEqual(os.listdir(self.planted), ['planted.php'])
+        state = self.open_blog('index_en.html', 'news')
+        self.assertEqual(state['messages'], [])
+        self.assertEqual(state['notice'], 'This site cannot take comments at the moment.')
 
 
 if __name__ == '__main__':

@@ -2,6 +2,7 @@
 through its index, the dialog brings the next page when asked, and one
 visitor asks a bounded number of counts and pages."""
 
+import hashlib
 import json
 import os
 import re
@@ -11,7 +12,60 @@ import urllib.parse
 import urllib.request
 
 import browser
-from test_blog import BlogSite, click_blog, earlier_database
+from test_blog import FILL, BlogSite, click_blog, earlier_database
+
+GUARD = b'<?php http_response_code(404); exit; ?>\n'
+
+# What hostile visitors write: PHP and script openings, what would end a
+# record's JSON or a guard, characters JSON and JavaScript read apart,
+# and long texts of two-, three- and four-byte characters.
+HOSTILE = [
+    '<?php echo "ran"; ?>',
+    '<?= 6 * 7 ?> <% echo 1 %>',
+    '"]}]; ?><?php exit; /*',
+    '\\u003C?php echo "ran"; ?\\u003E \\" \\\\',
+    '</script><script>document.title = "ran"</script>',
+    'line\u2028separator\u2029paragraph\r\nend',
+    'nul\x00inside %00 %s ${7*7} {{7*7}}',
+    '\u00e9' * 4000,
+    '<' + '\u20ac' * 3998 + '>',
+    '\U0001f642' * 3990 + '<?php',
+]
+
+
+def shipped_bound():
+    """The most comments a blog keeps, as the published store says."""
+    path = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
+                        'file_resources', 'zu_blog', 'zu_blog_store.php')
+    with open(path, encoding='utf-8') as store:
+        return int(re.search(r"define\('ZU_BLOG_MAX_COMMENTS', (\d+)\)", store.read()).group(1))
+
+
+def record_path(folder, key):
+    return os.path.join(folder, hashlib.sha256(key.encode('utf-8')).hexdigest() + '.php')
+
+
+def landed_records(folder, comments):
+    """Writes comments (blog, author, url, message, created, visible) into
+    the records' folder as the version before kept them: a guarded record
+    per comment, each blog's index of [id, created, visible] a thousand
+    to a record, the list of the blogs and the next identifier."""
+    def write(key, value):
+        text = json.dumps(value, separators=(',', ':'))
+        with open(record_path(folder, key), 'wb') as record:
+            record.write(GUARD + text.replace('<', '\\u003C').replace('>', '\\u003E').encode())
+    indexes = {}
+    for ident, (blog, author, url, message, created, visible) in enumerate(comments, 1):
+        write('comment|%d' % ident, {'blog': blog, 'author': author, 'url': url,
+                                     'message': message, 'created': created})
+        indexes.setdefault(blog, []).append([ident, created, visible])
+    for blog, entries in indexes.items():
+        parts = [entries[k:k + 1000] for k in range(0, len(entries), 1000)]
+        for k, part in enumerate(parts):
+            write('part|%d|%s' % (k, blog), part)
+        write('index|' + blog, {'chunks': len(parts)})
+    write('blogs', sorted(indexes))
+    write('next', len(comments) + 1)
 
 # The comments the dialog shows, in order, and whether it offers more.
 SHOWN = ('var box = document.getElementById("zu-dialog-main");'
@@ -95,9 +149,16 @@ class BlogPagesCase(BlogSite):
             self.assertEqual(reply['count'], len(visible))
             self.assertEqual([c['message'] for c in reply['comments']], visible[:50])
         self.assertFalse(os.path.exists(self.database))
-        status, text = self.admin(list_id='news')
-        self.assertEqual(status, 200)
+        # The owner's page shows them a hundred at a time, newest first,
+        # each once.
+        pages = self.admin_pages('news')
+        self.assertEqual(len(pages), (total + 99) // 100)
+        for page in pages:
+            self.assertLessEqual(len(self.comment_ids(page)), 2 * 100)
+        text = ''.join(pages)
         self.assertEqual(len(self.comment_ids(text)), 2 * total)
+        shown = re.findall(r'<p style="white-space:pre-wrap">([^<]*)</p>', text)
+        self.assertEqual(shown, ['Comment %d' % k for k in reversed(range(total))])
         self.assertEqual(text.count('(hidden)'), total - len(visible))
         self.assertEqual(len(set(re.findall(r'<p style="white-space:pre-wrap">([^<]*)</p>', text))),
                          total)
@@ -112,15 +173,14 @@ class BlogPagesCase(BlogSite):
         # page; then a new one.
         visible = self.add_comments(3501, start=1767000000)
         self.assertEqual(self.list_answer('news')['count'], len(visible))
-        status, text = self.admin(list_id='news')
-        ids = self.comment_ids(text)[::2]
+        ids = self.comment_ids(''.join(self.admin_pages('news')))[::2]
         newest, oldest = ids[0], ids[-1]
         self.admin(form={'token': self.token(), 'id': newest, 'operation': 'hide'})
         self.admin(form={'token': self.token(), 'id': oldest, 'operation': 'delete'})
         reply = self.list_answer('news')
         self.assertEqual(reply['count'], len(visible) - 2)
         self.assertEqual([c['message'] for c in reply['comments']], visible[1:51])
-        self.assertEqual(self.comment_ids(self.admin(list_id='news')[1])[::2], ids[:-1])
+        self.assertEqual(self.comment_ids(''.join(self.admin_pages('news')))[::2], ids[:-1])
         self.open('index_en.html')
         self.assertTrue(self.post(message='Newest of all')['success'])
         reply = self.list_answer('news')
@@ -128,6 +188,102 @@ class BlogPagesCase(BlogSite):
         self.assertEqual(reply['comments'][0]['message'], 'Newest of all')
         self.admin(form={'token': self.token(), 'id': newest, 'operation': 'show'})
         self.assertEqual(self.list_answer('news')['count'], len(visible))
+
+    def test_comments_kept_one_to_a_record_are_taken_in(self):
+        """The records of the version before, one per comment: the blog
+        takes them in once, where it stopped when a write failed meanwhile,
+        each once and in their order, the hidden ones hidden; they go, and
+        far fewer files hold the blog."""
+        folder = os.path.join(self.site.private_folder(), 'blog')
+        os.mkdir(folder)
+        os.chmod(folder, 0o700)
+        total = 2345
+        comments = [('news', 'Ann', '', 'Comment %d' % k, 1000 + k, 0 if k % 10 == 9 else 1)
+                    for k in range(total)]
+        comments[1500:1500] = [('other', 'Zo\u00e9', 'http://zoe.org/', text, 2000 + k, 1)
+                               for k, text in enumerate(HOSTILE)]
+        landed_records(folder, comments)
+        landed = set(os.listdir(folder))
+        visible = ['Comment %d' % k for k in reversed(range(total)) if k % 10 != 9]
+
+        # A record the blog writes as it takes them in (its thirty-first of
+        # fifty comments) cannot be written: the blog is not read half.
+        blocker = record_path(folder, 'chunk|1|30')
+        os.mkdir(blocker)
+        self.assertEqual(self.list_answer('news'), {'success': False, 'error': 'Database error'})
+        os.rmdir(blocker)
+        seen = []
+        cursor = None
+        while cursor != '':
+            reply = self.list_answer('news', cursor)
+            self.assertTrue(reply['success'], reply)
+            self.assertEqual(reply['count'], len(visible))
+            seen += [comment['message'] for comment in reply['comments']]
+            cursor = reply['next']
+        self.assertEqual(seen, visible)
+        self.assertEqual(self.list_answer('other')['comments'],
+                         [{'author': 'Zo\u00e9', 'url': 'http://zoe.org/', 'message': text,
+                           'date': '1970-01-01 00:%02d' % ((2000 + k) // 60)}
+                          for k, text in reversed(list(enumerate(HOSTILE)))])
+        text = ''.join(self.admin_pages('news'))
+        self.assertEqual(len(self.comment_ids(text)), 2 * total)
+        self.assertEqual(text.count('(hidden)'), total - len(visible))
+        self.assertEqual(set(os.listdir(folder)) & landed, set())
+        self.assertLess(len(os.listdir(folder)), total // 20)
+
+        # The hostile ones posted again are kept as exactly; no record
+        # holds PHP's opening but its guard's, and the owner's page shows
+        # them as text.
+        self.open('index_en.html')
+        for text in HOSTILE:
+            self.site.clear_private('limits')
+            self.assertTrue(self.post(blog_id='other', message=text)['success'])
+        self.assertEqual([c['message'] for c in self.list_answer('other')['comments']],
+                         list(reversed(HOSTILE)) * 2)
+        for name in os.listdir(folder):
+            with open(os.path.join(folder, name), 'rb') as record:
+                text = record.read()
+            self.assertFalse(name.endswith('.php') and (b'<' in text[len(GUARD):]
+                                                        or not text.startswith(GUARD)), name)
+        owner = ''.join(self.admin_pages('other'))
+        self.assertNotIn('<?', owner)
+        self.assertNotIn('<script>', owner)
+
+        # A new comment comes after them all, and a second visit takes
+        # nothing in again.
+        self.site.clear_private('limits')
+        self.assertTrue(self.post(message='Newest of all')['success'])
+        reply = self.list_answer('news')
+        self.assertEqual(reply['count'], len(visible) + 1)
+        self.assertEqual([c['message'] for c in reply['comments']], ['Newest of all'] + visible[:49])
+
+    def test_a_full_blog_takes_no_more(self):
+        """A blog that holds as many comments as it may, hidden ones
+        included, takes no more until the owner deletes some, and tells
+        the visitor so in the page's language; a refused post is not
+        counted against the visitor."""
+        bound = shipped_bound()
+        self.add_comments(bound - 1)
+        self.open('index_en.html')
+        self.assertTrue(self.post(message='The last one')['success'])
+        full = {'success': False, 'error': 'Blog takes no more comments'}
+        self.assertEqual(self.post(message='One too many'), full)
+        for page, told in (('index.html', 'Ce blog ne prend plus de commentaires.'),
+                           ('index_en.html', 'This blog takes no more comments.')):
+            with self.subTest(page=page):
+                self.open(page)
+                self.element('.zu-blog.zu-js-action[class*="blog_id(news)"]').click()
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-blog-count")')
+                self.js(FILL, 'Ann', '', 'Still one too many')
+                self.wait_for('var n = document.querySelector(".zu-blog-notice");'
+                              'return n && n.textContent === arguments[0];',
+                              browser.LOAD_TIMEOUT, told)
+        self.assertTrue(self.post(blog_id='other', message='Elsewhere')['success'])
+        ident = self.comment_ids(self.admin(list_id='news')[1])[0]
+        self.admin(form={'token': self.token(), 'id': ident, 'operation': 'delete'})
+        self.assertTrue(self.post(message='Room again')['success'])
+        self.assertEqual(self.post(message='Full again'), full)
+        self.assertEqual(self.list_answer('news')['comments'][0]['message'], 'Room again')
 
     def test_one_visitor_asks_a_bounded_number_of_counts(self):
         # The list setUp asked for counted as one: the visitor starts afresh.

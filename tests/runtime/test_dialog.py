@@ -388,8 +388,9 @@ class TestPublishedProtectedPage(DialogCase):
         pictures = self.js('return Array.prototype.map.call(document.querySelectorAll('
                            '"#ov-global-layer img"), function (i) {'
                            ' return [i.getAttribute("src"), i.complete && i.naturalWidth]; })')
-        self.assertIn(['zu_protected.php?file=members.png?v=', 60],
-                      [[src.split('v=')[0] + 'v=', width] for src, width in pictures])
+        # Its version mark inside the gate's one query part.
+        self.assertIn(['zu_protected.php?file=members.png%3Fv%3D', 60],
+                      [[src.split('%3Fv%3D')[0] + '%3Fv%3D', width] for src, width in pictures])
         self.assertIn('shared.png', [src.split('?')[0] for src, _ in pictures])
 
         # The cookie keeps the visitor admitted; the page's own file still

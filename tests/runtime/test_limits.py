@@ -13,6 +13,8 @@ import json
 import os
 import re
 import shutil
+import socket
+import subprocess
 import tempfile
 import time
 import unittest
@@ -27,12 +29,16 @@ LATER_KEY = 'Too many posts, try again later'
 LATER = 'Too much was sent from your connection in a short time: please try again later.'
 
 
-def shipped_limits():
-    """The limits of each kind of post, as the site's helper sets them."""
+def shipped_helper():
     path = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
                         'file_resources', 'zuVisitorLimit.php')
     with open(path, encoding='utf-8') as helper:
-        text = helper.read()
+        return helper.read()
+
+
+def shipped_limits():
+    """The limits of each kind of post, as the site's helper sets them."""
+    text = shipped_helper()
     limits = {}
     for kind, windows in re.findall(r"'(\w+)' => array\(([^)]*)\)", text):
         limits[kind] = {int(window): int(count)
@@ -40,9 +46,11 @@ def shipped_limits():
     return limits
 
 
-class LimitCase(unittest.TestCase):
+class LimitCase(browser.PhpFaultsChecked, unittest.TestCase):
     """One fixture site published and served by PHP for the class."""
     fixture = None
+    # The address the server listens on.
+    host = '127.0.0.1'
 
     @classmethod
     def setUpClass(cls):
@@ -51,7 +59,8 @@ class LimitCase(unittest.TestCase):
         cls.site = browser.Site(cls.fixture, publish=True)
         try:
             cls.port = urllib.parse.urlsplit(
-                cls.site.serve_php(temp_folder=cls.temp, **cls.php_options())).port
+                cls.site.serve_php(temp_folder=cls.temp, host=cls.host,
+                                   **cls.php_options())).port
         except Exception:
             cls.site.close()
             shutil.rmtree(cls.temp, ignore_errors=True)
@@ -73,6 +82,7 @@ class LimitCase(unittest.TestCase):
         self.files_before = self.site_files()
 
     def tearDown(self):
+        self.assertNoPhpFaults()
         # Every file the scripts wrote lies in the site's private folder.
         self.assertEqual(os.listdir(self.temp), [])
         private = self.site.private_folder()
@@ -85,7 +95,7 @@ class LimitCase(unittest.TestCase):
                 if os.path.isfile(path)}
 
     def post(self, path, fields, visitor=VISITOR):
-        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20,
+        connection = http.client.HTTPConnection(self.host, self.port, timeout=20,
                                                 source_address=(visitor, 0))
         try:
             connection.request('POST', '/' + path, urllib.parse.urlencode(fields),
@@ -145,7 +155,7 @@ class TestBlogPosts(LimitCase):
     fixture = 'blog'
 
     def comments(self, blog):
-        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20)
+        connection = http.client.HTTPConnection(self.host, self.port, timeout=20)
         try:
             connection.request('GET', '/zu_blog/zu_blog.php?action=list&blog_id=' + blog)
             return json.loads(connection.getresponse().read().decode('utf-8'))['comments']
@@ -171,6 +181,61 @@ class TestBlogPosts(LimitCase):
         self.assertEqual(reply, {'success': True, 'error': ''})
         self.assertEqual(len(self.comments('news')), len(kept) + 1)
         self.assertEqual(len(self.mails_to('owner@example.org')), len(kept) + 1)
+
+
+def in_own_network():
+    """Whether this process has a network of its own (the suite's launcher
+    gives each test a namespace where it may): only a loopback interface,
+    which a test may give addresses."""
+    return [name for index, name in socket.if_nameindex()] == ['lo'] and os.geteuid() == 0
+
+
+class TestIpv6Networks(TestBlogPosts):
+    """Visitors of one IPv6 /56, each post from a /64 of its own (a /56
+    holds 256 of them): together they post no more than the share of
+    visitors the helper gives one /56; one of another /56 still posts. The
+    server listens on IPv6, the addresses given to the loopback interface
+    of the test's own network."""
+    host = '2001:db8:0:ff00::1'
+    networks = 16
+
+    @classmethod
+    def visitor(cls, network, prefix=0x56):
+        return '2001:db8:0:%02x%02x::1' % (prefix, network)
+
+    @classmethod
+    def setUpClass(cls):
+        if not in_own_network():
+            raise unittest.SkipTest('needs a network of its own')
+        addresses = [cls.host, cls.visitor(0, 0x57)]
+        addresses += [cls.visitor(network) for network in range(cls.networks)]
+        for address in addresses:
+            subprocess.run(['ip', '-6', 'addr', 'add', address + '/128', 'dev', 'lo', 'nodad'],
+                           check=True)
+        super().setUpClass()
+
+    def test_a_visitor_posts_a_few_comments(self):
+        share = int(re.search(r"define\('ZU_VISITOR_NETWORK_SHARE', (\d+)\)",
+                              shipped_helper()).group(1))
+        fields = {'blog_id': 'news', 'author': 'Mallory', 'url': '', 'message': 'Buy now',
+                  'has_email': '1'}
+        started = time.time()
+        answers = [json.loads(self.post('zu_blog/zu_blog.php?action=post', fields,
+                                        self.visitor(network))[1])
+                   for network in range(self.networks) for _ in range(3)]
+        kept = [answer for answer in answers if answer['success']]
+        self.assertGreaterEqual(len(kept), 1)
+        self.assertLessEqual(len(kept), share * self.allowed('blog', started))
+        self.assertEqual(len(self.comments('news')), len(kept))
+        self.assertEqual(len(self.mails_to('owner@example.org')), len(kept))
+        self.assertEqual({answer['error'] for answer in answers if not answer['success']},
+                         {LATER_KEY})
+
+        reply = json.loads(self.post('zu_blog/zu_blog.php?action=post',
+                                     dict(fields, author='Ann', message='Nice'),
+                                     self.visitor(0, 0x57))[1])
+        self.assertEqual(reply, {'success': True, 'error': ''})
+        self.assertEqual(len(self.comments('news')), len(kept) + 1)
 
 
 class TestOrderPosts(LimitCase):

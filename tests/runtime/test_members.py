@@ -45,15 +45,16 @@ SHOWS_PROMPT = ('var f = document.querySelector("input.zuInputPassword");'
                 ' && document.body.innerText.indexOf(arguments[0]) < 0')
 
 
-def start_php(root, *settings, user=None):
+def start_php(root, *settings, user=None, log=None):
     """php-cli's web server over root with the given -d settings, run as
-    user when given; (process, address)."""
+    user when given, PHP logging every fault to log (a
+    browser.PhpErrorLog) when given; (process, address)."""
     port = browser.free_port()
     command = []
     if user:
         command = ['setpriv', '--reuid=' + user, '--regid=nogroup', '--clear-groups']
     command += ['php']
-    for setting in settings:
+    for setting in list(settings) + (log.settings() if log else []):
         command += ['-d', setting]
     command += ['-S', '127.0.0.1:%d' % port, '-t', root]
     process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -283,6 +284,7 @@ class MembersSiteUnderPhp:
     def setUpClass(cls):
         cls.site = browser.Site('members', True)
         cls.php = None
+        cls.php_logs = [browser.PhpErrorLog()]
         cls.scratch = tempfile.mkdtemp(prefix='quillora-members-')
         try:
             cls.serve()
@@ -294,6 +296,8 @@ class MembersSiteUnderPhp:
     def tearDownClass(cls):
         if cls.php is not None:
             stop_php(cls.php)
+        for log in cls.php_logs:
+            log.close()
         shutil.rmtree(cls.scratch, ignore_errors=True)
         cls.site.close()
 
@@ -309,7 +313,7 @@ class TestMembersInSubFolders(MembersSiteUnderPhp, MemberSteps, browser.BrowserT
         for folder in cls.FOLDERS:
             shutil.copytree(cls.site.output, os.path.join(cls.scratch, folder), symlinks=True)
         # PHP's default without a php.ini shows its errors.
-        cls.php, cls.base = start_php(cls.scratch, 'display_errors=1')
+        cls.php, cls.base = start_php(cls.scratch, 'display_errors=1', log=cls.php_logs[0])
         cls.driver = browser.browser()
 
     def folder_address(self, folder):
@@ -363,10 +367,11 @@ class TestMembersInSubFolders(MembersSiteUnderPhp, MemberSteps, browser.BrowserT
         self.wait_for(SHOWS_MEMBERS, browser.LOAD_TIMEOUT, MEMBERS_TEXT['fr'])
 
 
-def start_nginx_fpm(folder, *settings):
+def start_nginx_fpm(folder, *settings, log=None):
     """nginx in front of PHP-FPM over folder, PHP with the given pool
-    settings ("name=value"), as a host runs them; (processes, scratch
-    folder, address)."""
+    settings ("name=value"), as a host runs them, logging every fault to
+    log (a browser.PhpErrorLog) when given; (processes, scratch folder,
+    address)."""
     scratch = tempfile.mkdtemp(prefix='quillora-fpm-')
     # nginx takes a "$" in a path for a variable.
     root = os.path.join(scratch, 'site')
@@ -379,6 +384,9 @@ def start_nginx_fpm(folder, *settings):
         for setting in settings:
             name, value = setting.split('=', 1)
             conf.write('php_value[%s] = %s\n' % (name, value))
+        for setting in log.settings() if log else []:
+            name, value = setting.split('=', 1)
+            conf.write('php_admin_value[%s] = %s\n' % (name, value))
     port = browser.free_port()
     temporary = ''.join('%s_temp_path %s/%s;\n' % (kind, scratch, kind)
                         for kind in ('client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'))
@@ -408,7 +416,7 @@ def start_nginx_fpm(folder, *settings):
     return processes, scratch, 'http://127.0.0.1:%d/' % port
 
 
-class TestWarningsKeptOut(unittest.TestCase):
+class TestWarningsKeptOut(browser.PhpFaultsChecked, unittest.TestCase):
     """A post over PHP's size limit where PHP shows its errors (its default
     without a php.ini), under nginx and PHP-FPM: the gate and the forms'
     scripts answer without naming the site's folder."""
@@ -419,12 +427,13 @@ class TestWarningsKeptOut(unittest.TestCase):
         cls.members = None
         cls.servers = []
         cls.scratch = None
+        cls.php_logs = [browser.PhpErrorLog()]
         try:
             cls.members = browser.Site('members', True)
             shutil.copytree(cls.members.output, os.path.join(cls.site.output, 'club'))
             cls.servers, cls.scratch, cls.base = start_nginx_fpm(
                 cls.site.output, 'display_errors=1', 'display_startup_errors=1',
-                'error_reporting=-1', 'post_max_size=1K')
+                'error_reporting=-1', 'post_max_size=1K', log=cls.php_logs[0])
         except Exception:
             cls.tearDownClass()
             raise
@@ -437,7 +446,15 @@ class TestWarningsKeptOut(unittest.TestCase):
             shutil.rmtree(cls.scratch, ignore_errors=True)
         if cls.members is not None:
             cls.members.close()
+        for log in cls.php_logs:
+            log.close()
         cls.site.close()
+
+    def tearDown(self):
+        # PHP's own refusal of the posts too large, shown before any script
+        # runs, and so the headers the scripts can no longer send: what
+        # this server's settings make, not the scripts.
+        self.assertNoPhpFaults('POST Content-Length of ', 'headers already sent')
 
     def test_no_answer_names_the_site_folder(self):
         scripts = sorted(name for name in os.listdir(self.site.output)
@@ -452,7 +469,8 @@ class TestWarningsKeptOut(unittest.TestCase):
                 self.assertNotIn(b'headers already sent', body)
 
 
-class TestClosedPageSpeaksThePageLanguage(MembersSiteUnderPhp, unittest.TestCase):
+class TestClosedPageSpeaksThePageLanguage(MembersSiteUnderPhp, browser.PhpFaultsChecked,
+                                          unittest.TestCase):
     """A server whose PHP runs as another account that may write neither in
     the site's folder nor in its temporary folder: the gate checks no
     password and says why, in the language of the page asked for."""
@@ -469,7 +487,10 @@ class TestClosedPageSpeaksThePageLanguage(MembersSiteUnderPhp, unittest.TestCase
         # Its temporary folder is the scratch one, root's and 755.
         os.chmod(cls.scratch, 0o755)
         cls.php, cls.base = start_php(cls.site.output, 'sys_temp_dir=' + cls.scratch,
-                                      user='nobody')
+                                      user='nobody', log=cls.php_logs[0])
+
+    def tearDown(self):
+        self.assertNoPhpFaults()
 
     def test_closed_page_in_each_language(self):
         for language, text in [('fr', 'aucun endroit o\u00f9 garder les connexions'),

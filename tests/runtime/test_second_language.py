@@ -9,7 +9,7 @@ language, then made to take part in the languages, and a text typed in
 English only; "contact" made after the languages and left outside them."""
 
 import browser
-from test_accessibility import installed, AXE
+from test_accessibility import axe_rules
 
 MENU_FR = ['Accueil', 'Chambres', 'Contact', 'Tarifs', 'Acc\u00e8s', "Livre d'or", 'Jardin',
            'Bons cadeaux']
@@ -51,16 +51,7 @@ class TestSecondLanguage(browser.BrowserTestCase):
                        '  function (e) { return e.textContent.replace(/\\s+/g, " ").trim(); });')
 
     def axe_names(self):
-        with open(installed(AXE), encoding='utf-8') as source:
-            self.js(source.read())
-        return self.driver.execute_async_script(
-            'var done = arguments[arguments.length - 1];'
-            'axe.run(document, {runOnly: ["link-name", "button-name", "image-alt"],'
-            '                   resultTypes: ["violations"]}).then(function (result) {'
-            '  done(result.violations.map(function (v) { return v.id + ": "'
-            '    + v.nodes.map(function (n) { return n.html.substring(0, 160); })'
-            '      .join(" | "); }));'
-            '}, function (error) { done(["axe failed: " + error]); });')
+        return axe_rules(self, ["link-name", "button-name", "image-alt"])
 
     def test_no_link_without_a_name(self):
         for page in PAGES:

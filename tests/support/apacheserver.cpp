@@ -55,7 +55,11 @@ bool ApacheServer::start(const QString &folder, const QString &allowOverride,
         m_error = QStringLiteral("no folder for Apache, or no Apache with PHP");
         return false;
     }
+    // What the server started before logged is judged first.
+    m_log.check(QStringLiteral("Apache"));
     const QString base = m_folder.path() + QLatin1Char('/');
+    m_log.setPath(base + QStringLiteral("error.log"));
+    QFile::remove(m_log.path());
     // The workers, as "nobody", reach the folder through the server's own.
     QFile::setPermissions(m_folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                | QFileDevice::ExeOwner | QFileDevice::ExeGroup
@@ -92,7 +96,8 @@ bool ApacheServer::start(const QString &folder, const QString &allowOverride,
     config += QStringLiteral("DocumentRoot %1\n<Directory %1>\nOptions Indexes FollowSymLinks\n"
                              "AllowOverride %2\nRequire all granted\n")
                   .arg(quoted(root), allowOverride);
-    for (const QString &setting : phpSettings) {
+    // The log's settings last: no test's own turns them off.
+    for (const QString &setting : phpSettings + m_log.settings(false)) {
         const int equals = setting.indexOf(QLatin1Char('='));
         config += QStringLiteral("php_admin_value %1 %2\n")
                       .arg(setting.left(equals), quoted(setting.mid(equals + 1)));
@@ -114,8 +119,15 @@ bool ApacheServer::start(const QString &folder, const QString &allowOverride,
     return started;
 }
 
+void ApacheServer::stop()
+{
+    m_apache.stop();
+    m_log.check(QStringLiteral("Apache"));
+}
+
 QString ApacheServer::url(const QString &path) const
 {
+    m_log.check(QStringLiteral("Apache"));
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + path;
 }
 

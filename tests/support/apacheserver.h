@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/daemonprocess.h"
+#include "support/phperrorlog.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,16 @@
 // dir.conf and autoindex.conf), with PHP running in the workers as
 // "nobody", another user than the files' owner. The folder and every folder
 // above it must let others through (755); the server's own files lie in a
-// folder of its own. Stopped with the object.
+// folder of its own. PHP logs every fault to the server's error log, and
+// the test fails on any (PhpErrorLog). Stopped with the object.
 class ApacheServer
 {
 public:
+    ApacheServer() = default;
+    ApacheServer(const ApacheServer &) = delete;
+    ApacheServer &operator=(const ApacheServer &) = delete;
+    ~ApacheServer() { stop(); }
+
     // The apache2 program; empty when Apache or its PHP module is not
     // installed.
     static QString program();
@@ -29,7 +36,7 @@ public:
     bool start(const QString &folder, const QString &allowOverride = QStringLiteral("None"),
                const QStringList &phpSettings = QStringList(),
                const QString &directoryLines = QString());
-    void stop() { m_apache.stop(); }
+    void stop();
     // More of Debian's modules ("rewrite", "remoteip") for the servers
     // started from now on, as a host enables them.
     void setExtraModules(const QStringList &names) { m_extraModules = names; }
@@ -43,6 +50,7 @@ private:
     QTemporaryDir m_folder;
     QStringList m_extraModules;
     DaemonProcess m_apache;
+    mutable PhpErrorLog m_log;
     quint16 m_port = 0;
     QString m_error;
 };

@@ -9,6 +9,18 @@
 
 #include <unistd.h>
 
+NginxServer::~NginxServer()
+{
+    m_nginx.stop();
+    m_log.check(QStringLiteral("nginx"));
+}
+
+QString NginxServer::url() const
+{
+    m_log.check(QStringLiteral("nginx"));
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
 QString NginxServer::program()
 {
     const QString found = QStandardPaths::findExecutable(QStringLiteral("nginx"));
@@ -60,7 +72,10 @@ bool NginxServer::startServing(const QString &folder, const QString &serverLines
         m_error = QStringLiteral("no folder for nginx");
         return false;
     }
+    m_log.check(QStringLiteral("nginx"));
     const QString base = m_folder.path() + QLatin1Char('/');
+    m_log.setPath(base + QStringLiteral("error.log"));
+    QFile::remove(m_log.path());
     // PHP-FPM's workers, as another user, reach the folder through the link.
     QFile::setPermissions(m_folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                | QFileDevice::ExeOwner | QFileDevice::ExeGroup

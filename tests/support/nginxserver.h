@@ -1,17 +1,24 @@
 #pragma once
 
 #include "support/daemonprocess.h"
+#include "support/phperrorlog.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
 // The stock nginx on 127.0.0.1, serving a folder's files as they are (no
 // PHP) with the rules a test gives it, as a host serves a published site's
-// static files, or handing its ".php" files to PHP-FPM. Stopped with the
-// object.
+// static files, or handing its ".php" files to PHP-FPM. What PHP-FPM
+// passes on of PHP's faults lands in its error log, and the test fails on
+// any (PhpErrorLog). Stopped with the object.
 class NginxServer
 {
 public:
+    NginxServer() = default;
+    NginxServer(const NginxServer &) = delete;
+    NginxServer &operator=(const NginxServer &) = delete;
+    ~NginxServer();
+
     // The nginx program; empty when nginx is not installed.
     static QString program();
     // The rule the README's hosting notes give for nginx.
@@ -26,7 +33,7 @@ public:
     // rules, which may be none, before that location.
     bool startWithPhp(const QString &folder, const QString &rules, quint16 phpPort);
     // "http://127.0.0.1:<port>".
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    QString url() const;
     QString errorString() const { return m_error.isEmpty() ? m_nginx.errorString() : m_error; }
 
 private:
@@ -34,6 +41,7 @@ private:
 
     QTemporaryDir m_folder;
     DaemonProcess m_nginx;
+    mutable PhpErrorLog m_log;
     quint16 m_port = 0;
     QString m_error;
 };

@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -52,14 +53,17 @@ bool PhpMailServer::start(const QString &folder, const QString &router)
     }
     if (!m_php.start(m_folder, router,
                      {QStringLiteral("sendmail_path=") + sendmail,
-                      QStringLiteral("display_errors=1")})) {
+                      QStringLiteral("display_errors=1"), QStringLiteral("log_errors=1"),
+                      QStringLiteral("error_reporting=-1"),
+                      QStringLiteral("error_log=") + logPath()})) {
         m_error = m_php.errorString();
         return false;
     }
     return true;
 }
 
-QString PhpMailServer::post(const QString &path, const Fields &fields, int *status) const
+QString PhpMailServer::post(const QString &path, const Fields &fields, int *status,
+                           const Headers &headers) const
 {
     QUrlQuery query;
     for (const auto &field : fields)
@@ -69,6 +73,8 @@ QString PhpMailServer::post(const QString &path, const Fields &fields, int *stat
     QNetworkRequest request(QUrl(url(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
+    for (const auto &header : headers)
+        request.setRawHeader(header.first, header.second);
     QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -89,6 +95,17 @@ QString PhpMailServer::url(const QString &path) const
 QString PhpMailServer::mailFolder() const
 {
     return m_sendmailDir.filePath(QStringLiteral("mails"));
+}
+
+QString PhpMailServer::logPath() const
+{
+    return m_sendmailDir.filePath(QStringLiteral("php.log"));
+}
+
+QString PhpMailServer::phpLog() const
+{
+    return QFile::exists(logPath()) ? QString::fromUtf8(TestFiles::readText(logPath()))
+                                    : QString();
 }
 
 QStringList PhpMailServer::mails() const
@@ -132,6 +149,37 @@ QString PhpMailServer::headers(const QString &mail)
     QString text = mail;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text.section(QLatin1String("\n\n"), 0, 0);
+}
+
+QString PhpMailServer::headerText(const QString &mail, const QString &name)
+{
+    QString block = headers(mail);
+    block.replace(QRegularExpression(QStringLiteral("\\n[ \\t]+")), QStringLiteral(" "));
+    QString value;
+    bool found = false;
+    for (const QString &line : block.split(QLatin1Char('\n'))) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            value = line.mid(colon + 1).trimmed();
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return QString();
+    // Blanks between two encoded words are no part of the text.
+    static const QRegularExpression word(
+        QStringLiteral("=\\?([^?]+)\\?[Bb]\\?([^?]*)\\?=(?:\\s+(?==\\?))?"));
+    QString text;
+    int at = 0;
+    auto match = word.globalMatch(value);
+    while (match.hasNext()) {
+        const QRegularExpressionMatch encoded = match.next();
+        text += value.mid(at, encoded.capturedStart() - at);
+        text += QString::fromUtf8(QByteArray::fromBase64(encoded.captured(2).toLatin1()));
+        at = encoded.capturedEnd();
+    }
+    return text + value.mid(at);
 }
 
 QString PhpMailServer::body(const QString &mail)

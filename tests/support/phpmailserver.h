@@ -2,6 +2,7 @@
 
 #include "support/phpwebserver.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,6 +18,8 @@ class PhpMailServer
 {
 public:
     using Fields = QList<QPair<QString, QString>>;
+    // Request headers: name, value.
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
 
     // Writes the stand-in and, unless the folder holds them already, the
     // library (with the helpers that keep the site's private data) into
@@ -27,9 +30,10 @@ public:
     QString errorString() const { return m_error; }
 
     // POSTs the fields, form-encoded, to the script at path below the
-    // folder and returns the answer's body; status, when given, receives
-    // the answer's HTTP status (0 for none).
-    QString post(const QString &path, const Fields &fields, int *status = nullptr) const;
+    // folder, with headers, and returns the answer's body; status, when
+    // given, receives the answer's HTTP status (0 for none).
+    QString post(const QString &path, const Fields &fields, int *status = nullptr,
+                 const Headers &headers = Headers()) const;
     // The address of the file at path below the folder.
     QString url(const QString &path) const;
     // The mails sent since the last clearMails(), in order, each as
@@ -40,16 +44,25 @@ public:
     // site's private folder): the next post is a new visitor's.
     void clearVisitorRecords() const;
 
+    // What PHP logged since the server started: every error, warning,
+    // notice and deprecation any script met; empty when there was none.
+    QString phpLog() const;
+
     // The output of "php -l" for a failing file; empty when it passes.
     static QString lint(const QString &path);
     // The header block of a mail, its lines joined with "\n".
     static QString headers(const QString &mail);
+    // The value of header name in mail as a mail program shows it: its
+    // folded lines joined, its encoded words (RFC 2047, "B" form) decoded;
+    // empty when the mail has no such header.
+    static QString headerText(const QString &mail, const QString &name);
     // The body as the script gave it, without the line break mail() ends it
     // with.
     static QString body(const QString &mail);
 
 private:
     QString mailFolder() const;
+    QString logPath() const;
 
     PhpWebServer m_php;
     QTemporaryDir m_sendmailDir;

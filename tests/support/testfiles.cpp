@@ -1,12 +1,25 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
 
 namespace TestFiles {
+
+qint64 diskBytes(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        struct stat status;
+        if (::lstat(QFile::encodeName(files.next()).constData(), &status) == 0)
+            bytes += static_cast<qint64>(status.st_blocks) * 512;
+    }
+    return bytes;
+}
 
 QString modeOf(const QString &path)
 {

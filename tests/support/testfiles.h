@@ -18,6 +18,9 @@ QByteArray readText(const QString &path);
 // The permission bits of a file or folder in octal ("600"), as the system
 // keeps them; empty when there is no such entry.
 QString modeOf(const QString &path);
+// The bytes of disk the files below folder take, in whole blocks as the
+// file system gives them; links are not followed.
+qint64 diskBytes(const QString &folder);
 // Red grows from left to right and green from top to bottom, so the colour
 // of a pixel tells where in the source it came from; blue is constant.
 QImage gradientImage(const QSize &size, int blue = 128);

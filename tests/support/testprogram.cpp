@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +44,13 @@ QString &current()
 {
     static QString name;
     return name;
+}
+
+// Whether a fault was found outside any test function.
+bool &failedOutsideTests()
+{
+    static bool failed = false;
+    return failed;
 }
 
 const RegisteredClass *findClass(const QString &name)
@@ -160,7 +168,19 @@ int run(int argc, char *argv[])
     std::vector<char *> arguments{program.data()};
     arguments.insert(arguments.end(), argv + 2, argv + argc);
     arguments.push_back(nullptr);
-    return entry->classMain(argc - 1, arguments.data());
+    const int result = entry->classMain(argc - 1, arguments.data());
+    return failedOutsideTests() ? std::max(result, 1) : result;
+}
+
+void fail(const QString &message, const char *file, int line)
+{
+    if (QTest::currentTestFunction()) {
+        QTest::qFail(qPrintable(message), file, line);
+        return;
+    }
+    std::fprintf(stderr, "FAIL!  : %s::(after its tests) %s\n   Loc: [%s(%d)]\n",
+                 qPrintable(current()), qPrintable(message), file, line);
+    failedOutsideTests() = true;
 }
 
 QString currentClass()

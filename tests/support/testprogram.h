@@ -25,6 +25,11 @@ int run(int argc, char *argv[]);
 // The class this process runs.
 QString currentClass();
 
+// Fails the test function that runs, or, outside one (a fixture the test
+// object holds finds a fault as it goes with the object), the program: it
+// prints message at once and ends with a failure once the class has run.
+void fail(const QString &message, const char *file, int line);
+
 // The arguments that start this program again for the class it runs,
 // followed by arguments: for tests that run themselves in a child process.
 QStringList childArguments(const QStringList &arguments = QStringList());

@@ -56,4 +56,11 @@
         <translation>Folder %1 of the output folder lies deeper than %2 folders: left as it is</translation>
     </message>
 </context>
+<context>
+    <name>UntranslatedSiteTexts</name>
+    <message>
+        <source>The texts the site writes itself (buttons, messages, the members&apos; prompt, the shop&apos;s and the forms&apos; answers) have no %1 translation: the pages in %1 show them in English. To write them in %1, choose &quot;%2&quot; in the Tools menu.</source>
+        <translation>The texts the site writes itself (buttons, messages, the members&apos; prompt, the shop&apos;s and the forms&apos; answers) have no %1 translation: the pages in %1 show them in English. To write them in %1, choose &quot;%2&quot; in the Tools menu.</translation>
+    </message>
+</context>
 </TS>

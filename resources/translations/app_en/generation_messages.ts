@@ -677,5 +677,44 @@ your browser does not accept cookies.</translation>
         <source>Comments are closed on this site.</source>
         <translation>Comments are closed on this site.</translation>
     </message>
+    <message>
+        <source>Blog takes no more comments</source>
+        <translation>This blog takes no more comments.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPagedata</name>
+    <message>
+        <source>ext-message:This page is protected
+Please type your password</source>
+        <translation>This page is protected
+Please type your password</translation>
+    </message>
+    <message>
+        <source>ext-message:This page cannot be opened: the web server gives this site&apos;s scripts no place to keep logins and password tries, so no password is checked.
+If this is your site, the log of its publication tells you what to do.</source>
+        <translation>This page cannot be opened: the web server gives this site&apos;s scripts no place to keep logins and password tries, so no password is checked.
+If this is your site, the log of its publication tells you what to do.</translation>
+    </message>
+    <message>
+        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+If this is your site, the log of its publication tells you what to do.</source>
+        <translation>This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+If this is your site, the log of its publication tells you what to do.</translation>
+    </message>
+    <message>
+        <source>ext-message:This page cannot be opened at the moment: the web server cannot write where this site&apos;s scripts keep logins and password tries (its disk may be full), so no password is checked.
+If this is your site, tell your host.</source>
+        <translation>This page cannot be opened at the moment: the web server cannot write where this site&apos;s scripts keep logins and password tries (its disk may be full), so no password is checked.
+If this is your site, tell your host.</translation>
+    </message>
+    <message>
+        <source>ext-message:Log out</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>ext-message:Home page</source>
+        <translation>Home page</translation>
+    </message>
 </context>
 </TS>

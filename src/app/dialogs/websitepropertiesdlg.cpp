@@ -16,6 +16,7 @@
 #include "generation/robotstxteditor.h"
 #include "generation/robotstxtfile.h"
 #include "generation/serveraccessfile.h"
+#include "generation/untranslatedsitetexts.h"
 #include "model/resources/modificationstamp.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
@@ -272,6 +273,21 @@ void WebSitePropertiesDlg::refreshLanguageCombos()
 {
     fillTextLanguageCombo();
     fillMessageLanguageCombo();
+    showUntranslatedSiteTexts();
+}
+
+void WebSitePropertiesDlg::showUntranslatedSiteTexts()
+{
+    // The languages the site's pages would show those texts in, as chosen
+    // in the dialog so far.
+    QStringList codes;
+    if (ui.groubox_multilanguage_definition->isChecked())
+        codes = listedLanguageCodes();
+    if (codes.isEmpty())
+        codes << mGeneralSettings.defaultMessageLanguage();
+    const QStringList notices = UntranslatedSiteTexts::notices(codes);
+    ui.label_untranslated_site_texts->setText(notices.join(QLatin1Char('\n')));
+    ui.label_untranslated_site_texts->setVisible(!notices.isEmpty());
 }
 
 void WebSitePropertiesDlg::fillCombo(QComboBox *combo, const QStringList &codes,
@@ -581,6 +597,7 @@ void WebSitePropertiesDlg::onDefaultGenerationLanguageChange(int row)
     if (row < 0)
         return;
     mGeneralSettings.setDefaultMessageLanguage(comboCode(ui.cb_default_language, row));
+    showUntranslatedSiteTexts();
 }
 
 void WebSitePropertiesDlg::onLanguageChange(const QString &language)

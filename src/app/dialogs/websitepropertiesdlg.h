@@ -70,6 +70,9 @@ private:
     void addLanguageItem(const QString &code);
     void fillTextLanguageCombo();
     void fillMessageLanguageCombo();
+    // Tells of the languages chosen for the site that the texts the site
+    // writes itself have no translation into.
+    void showUntranslatedSiteTexts();
     // A row per code; the empty code's row, when defaultLabel is given,
     // shows that label.
     void fillCombo(QComboBox *combo, const QStringList &codes, const QString &defaultLabel);

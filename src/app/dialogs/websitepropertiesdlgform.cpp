@@ -276,6 +276,11 @@ void Ui_WebSitePropertiesDlgClass::setupLanguagePage()
     horizontalLayout_3->addItem(languageListRightSpacer);
     verticalLayout_9->addLayout(horizontalLayout_3);
     vboxLayout->addWidget(groubox_multilanguage_definition);
+    label_untranslated_site_texts =
+        named(new QLabel(page_2), "label_untranslated_site_texts", Normal);
+    label_untranslated_site_texts->setWordWrap(true);
+    label_untranslated_site_texts->hide();
+    vboxLayout->addWidget(label_untranslated_site_texts);
 
     languagePageSpacer = spacer(8, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     vboxLayout->addItem(languagePageSpacer);

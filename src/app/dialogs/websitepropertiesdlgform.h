@@ -88,6 +88,7 @@ public:
     StylizedGroupButton *group_multilang_buttons = nullptr;
     QTreeWidget *list_languages = nullptr;
     QSpacerItem *languageListRightSpacer = nullptr;
+    QLabel *label_untranslated_site_texts = nullptr;
     QSpacerItem *languagePageSpacer = nullptr;
 
     QWidget *page_3 = nullptr;

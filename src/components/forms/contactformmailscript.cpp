@@ -1,10 +1,12 @@
 #include "components/forms/contactformmailscript.h"
 
 #include "components/forms/mailfieldlimits.h"
+#include "components/forms/mailformrules.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "core/foundation/texttemplate.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/site/publishedtexts.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
@@ -35,7 +37,7 @@ QString literalContent(QString text)
 
 ContactFormMailScript::ContactFormMailScript()
 {
-    setVersion(12);
+    setVersion(13);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -49,11 +51,12 @@ bool ContactFormMailScript::isMultilingual() const
 void ContactFormMailScript::writeContent(HTMLGenerationContext *context, QIODevice *file,
                                          TrelmDataGeneric *owner)
 {
-    const auto *form = dynamic_cast<const TrelmDataContactForm *>(owner);
+    auto *form = dynamic_cast<TrelmDataContactForm *>(owner);
     if (!context || !file || !form)
         return;
     file->write(scriptText(form, labelLanguage(context, form), context->language(),
-                           answerLanguage(context))
+                           answerLanguage(context), context->project(),
+                           pageLanguages(context, form))
                     .toUtf8());
 }
 
@@ -68,18 +71,46 @@ QString ContactFormMailScript::answerLanguage(const HTMLGenerationContext *conte
     return main.isEmpty() ? context->language() : main;
 }
 
+namespace {
+
+bool shownInSiteLanguages(const HTMLGenerationContext *context, const TrelmDataGeneric *form)
+{
+    WebProject *project = context ? context->project() : nullptr;
+    if (!form || !project || !project->languageSettings().isMultilanguage())
+        return false;
+    const WebPageData *page = project->loadPage(form->pageFileName());
+    return page && page->multilanguageSupport().isEnabled();
+}
+
+// The labels the form's page shows in language (see PublishedTexts).
+QStringList shownLabels(TrelmDataContactForm *form, const QString &language,
+                        const WebProject *site)
+{
+    const PublishedTexts texts(form, language, site, TrelmLanguageDataContactForm::registeredName);
+    const auto *record = texts.as<TrelmLanguageDataContactForm>();
+    return record ? record->labels() : QStringList();
+}
+
+} // namespace
+
 QString ContactFormMailScript::labelLanguage(const HTMLGenerationContext *context,
                                              const TrelmDataContactForm *form)
 {
     if (!context)
         return QString();
-    WebProject *project = context->project();
-    if (form && project && project->languageSettings().isMultilanguage()) {
-        WebPageData *page = project->loadPage(form->pageFileName());
-        if (page && page->multilanguageSupport().isEnabled())
-            return project->languageSettings().mainLanguage();
-    }
+    if (shownInSiteLanguages(context, form))
+        return context->project()->languageSettings().mainLanguage();
     return context->language();
+}
+
+QStringList ContactFormMailScript::pageLanguages(const HTMLGenerationContext *context,
+                                                 const TrelmDataGeneric *form)
+{
+    if (!context)
+        return QStringList();
+    if (shownInSiteLanguages(context, form))
+        return context->project()->languageSettings().languageCodes();
+    return QStringList{context->language()};
 }
 
 QString ContactFormMailScript::phpLiteral(const QString &text)
@@ -111,19 +142,25 @@ int ContactFormMailScript::fieldLimit(const TrelmDataContactForm *form, int inde
     }
 }
 
-QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
-                                          const QString &language,
+QString ContactFormMailScript::scriptText(TrelmDataContactForm *form, const QString &language,
                                           const QString &fallbackLanguage,
-                                          const QString &answerLanguage)
+                                          const QString &answerLanguage, const WebProject *site,
+                                          const QStringList &pageLanguages)
 {
     if (!form)
         return QString();
-    // Generation only reads the form: a language without a record has
-    // empty labels.
-    const TrelmLanguageDataContactForm *texts = form->existingLanguageData(language);
-    if (!texts)
-        texts = form->existingLanguageData(fallbackLanguage);
-    const QStringList labels = texts ? texts->labels() : QStringList();
+    // Generation only reads the form; the mail names each field as the
+    // page of the labels' language does.
+    QStringList labels = shownLabels(form, language, site);
+    if (labels.isEmpty() && !fallbackLanguage.isEmpty())
+        labels = shownLabels(form, fallbackLanguage, site);
+    MailFormRules::PageLabels pageLabels;
+    for (const QString &code : pageLanguages) {
+        const QStringList shown = shownLabels(form, code, site);
+        pageLabels << qMakePair(code, shown.isEmpty() ? labels : shown);
+    }
+    if (pageLabels.isEmpty())
+        pageLabels << qMakePair(language, labels);
     const QString lineFeed = QStringLiteral("\"\\n\"");
     const QString emptyLine = QStringLiteral("\"\\n\\n\"");
 
@@ -149,8 +186,13 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
         const int limit = fieldLimit(form, i);
         if (limit < 0)
             continue;
-        lines << MailFieldLimits::phpCheck(variable, limit)
-              << QStringLiteral("$text.= ") + label + QLatin1Char('.') + lineFeed
+        lines << MailFieldLimits::phpCheck(variable, limit);
+        if (field.isMandatory()) {
+            const bool belowLabelRow =
+                i > 0 && form->form_items.at(i - 1).type() == TrelmDataContactForm::TypeLabel;
+            lines << MailFormRules::phpMandatoryCheck(variable, pageLabels, i, belowLabelRow);
+        }
+        lines << QStringLiteral("$text.= ") + label + QLatin1Char('.') + lineFeed
                      + QLatin1Char('.') + variable + QLatin1Char('.') + emptyLine
                      + QLatin1Char(';')
               << filled;

@@ -4,6 +4,7 @@
 #include "components/forms/contactformmailscript.h"
 #include "components/forms/formfieldrecord.h"
 #include "components/forms/mailfieldlimits.h"
+#include "components/forms/mailformrules.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "core/foundation/texttemplate.h"
@@ -44,7 +45,7 @@ QString replyToLine(const QString &variable)
 
 FormPostPhpFile::FormPostPhpFile()
 {
-    setVersion(13);
+    setVersion(14);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -62,7 +63,8 @@ void FormPostPhpFile::writeContent(HTMLGenerationContext *context, QIODevice *fi
     if (!context || !file || !form)
         return;
     file->write(scriptText(form, context->language(),
-                           ContactFormMailScript::answerLanguage(context), context->project())
+                           ContactFormMailScript::answerLanguage(context), context->project(),
+                           ContactFormMailScript::pageLanguages(context, form))
                     .toUtf8());
 }
 
@@ -87,15 +89,24 @@ int FormPostPhpFile::fieldLimit(const TrelmDataForm *form, int index)
 }
 
 QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language,
-                                   const QString &answerLanguage, const WebProject *site)
+                                   const QString &answerLanguage, const WebProject *site,
+                                   const QStringList &pageLanguages)
 {
     const QString lineFeed = QStringLiteral("\\n");
     QStringList lines;
     // Generation only reads the form: a language without labels of its
     // own takes those of the site's first language.
-    const PublishedTexts published(form, language, site, TrelmLanguageDataForm::registeredName);
-    const auto *texts = published.as<TrelmLanguageDataForm>();
-    const QStringList labels = texts ? texts->labels() : QStringList();
+    const auto labelsIn = [form, site](const QString &code) {
+        const PublishedTexts published(form, code, site, TrelmLanguageDataForm::registeredName);
+        const auto *texts = published.as<TrelmLanguageDataForm>();
+        return texts ? texts->labels() : QStringList();
+    };
+    const QStringList labels = labelsIn(language);
+    MailFormRules::PageLabels pageLabels;
+    for (const QString &code : pageLanguages)
+        pageLabels << qMakePair(code, code == language ? labels : labelsIn(code));
+    if (pageLabels.isEmpty())
+        pageLabels << qMakePair(language, labels);
     const int count = form->fieldCount();
     for (int i = 0; i < count; ++i) {
         const QString variable = QStringLiteral("$zu_form%1").arg(i);
@@ -107,6 +118,8 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
         const int limit = fieldLimit(form, i);
         if (limit >= 0)
             lines << MailFieldLimits::phpCheck(variable, limit);
+        if (limit >= 0 && form->form_items.at(i).is_mandatory)
+            lines << MailFormRules::phpMandatoryCheck(variable, pageLabels, i, false);
         switch (form->form_items.at(i).type) {
         case FormFieldRecord::Label:
             lines << QStringLiteral("$text.= \"") + label + lineFeed + lineFeed

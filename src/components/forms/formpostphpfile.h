@@ -2,6 +2,9 @@
 
 #include "model/resources/resourcedefinitionfile.h"
 
+#include <QString>
+#include <QStringList>
+
 class TrelmDataForm;
 class WebProject;
 
@@ -23,10 +26,13 @@ public:
     // The script's text for the form's fields with the labels of language
     // (those of site's first language where it has none); its answer page
     // is in the language the form's page names, else in answerLanguage
-    // (language when none is given).
+    // (language when none is given). A post leaving a mandatory field empty
+    // is answered with the field's name as the page in each of
+    // pageLanguages shows it (language's alone when none is given).
     static QString scriptText(TrelmDataForm *form, const QString &language,
                               const QString &answerLanguage = QString(),
-                              const WebProject *site = nullptr);
+                              const WebProject *site = nullptr,
+                              const QStringList &pageLanguages = QStringList());
     // The most characters the script takes in field index of form (see
     // MailFieldLimits); -1 for a field whose value is not mailed.
     static int fieldLimit(const TrelmDataForm *form, int index);

@@ -1,6 +1,9 @@
 #include "components/forms/mailformrules.h"
 
+#include "components/forms/contactformmailscript.h"
 #include "model/resources/resourcedefinitionfile.h"
+
+#include <QStringList>
 
 namespace MailFormRules {
 
@@ -20,6 +23,22 @@ void renameScript(ResourceDefinitionFile &script, const QString &name)
     // The file written must be the one the markup names: the reference
     // takes the new name, with a new id so that the file is built again.
     script.refreshReference();
+}
+
+QString phpMandatoryCheck(const QString &variable, const PageLabels &labels, int index,
+                          bool belowLabelRow)
+{
+    QStringList entries;
+    for (const auto &language : labels) {
+        QString name = language.second.value(index).simplified();
+        if (name.isEmpty() && belowLabelRow)
+            name = language.second.value(index - 1).simplified();
+        entries << ContactFormMailScript::phpLiteral(language.first) + QLatin1String("=>")
+                       + ContactFormMailScript::phpLiteral(name);
+    }
+    return QLatin1String("if (($zu_missing===null) && zuFormIsBlank(") + variable
+           + QLatin1String(")) $zu_missing=array(") + entries.join(QLatin1Char(','))
+           + QLatin1String(");");
 }
 
 bool sameEntries(const QStringList &entries, const QStringList &others)

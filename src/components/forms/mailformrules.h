@@ -3,6 +3,8 @@
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -21,6 +23,19 @@ QString scriptName(const QString &pageFileName, const QString &unid);
 // Gives script the name, in the site's root; nothing changes when it
 // already has the name.
 void renameScript(ResourceDefinitionFile &script, const QString &name);
+
+// The labels of a form's fields in each language its page is shown in.
+using PageLabels = QList<QPair<QString, QStringList>>;
+
+// The PHP line that notes mandatory field index left empty (nothing but
+// blanks, zuFormIsBlank of the site's helpers), its posted value in
+// variable: the first such field sets $zu_missing to its names by language
+// (the first standing for a language without one), which the script's
+// answer names it by (zuFormMissingField). A field is named by its label,
+// else, when the field above it is a label row (belowLabelRow), by that
+// row's text.
+QString phpMandatoryCheck(const QString &variable, const PageLabels &labels, int index,
+                          bool belowLabelRow);
 
 // A missing entry reads as an empty text: the stored form cannot tell an
 // empty list from a list of one empty entry.

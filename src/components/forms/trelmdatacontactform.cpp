@@ -11,6 +11,8 @@
 #include "core/values/gradientdata.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/site/publishedtexts.h"
+#include "model/site/webproject.h"
 
 QUILLORA_XML_CLASS_NAME(TrelmDataContactForm);
 
@@ -224,9 +226,7 @@ QString TrelmDataContactForm::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
         return QString();
-    // Writing only reads the form, also from the publication's thread: a
-    // language without a record shows empty texts.
-    ContactFormFieldContext fieldContext(elementId(), existingLanguageData(context->language()));
+    ContactFormFieldContext fieldContext = shownTexts(context->language(), context->project());
     // The id, the field names and the script's name come from the id the
     // page file holds: escaped in every attribute.
     const QString parameter = QLatin1String("param[url(")
@@ -381,7 +381,19 @@ int TrelmDataContactForm::fieldRowHeight(const ContactFormFieldRecord &field,
     return height;
 }
 
-int TrelmDataContactForm::heightNeeded() const
+ContactFormFieldContext TrelmDataContactForm::shownTexts(const QString &language,
+                                                         const WebProject *site)
+{
+    // Writing only reads the form, also from the publication's thread. The
+    // editor shows what a visitor reads too: a form whose labels are blank
+    // in a language is a row of unnamed boxes there, which no one can tell
+    // apart to write their texts.
+    const PublishedTexts published(this, language, site,
+                                   TrelmLanguageDataContactForm::registeredName);
+    return ContactFormFieldContext(elementId(), published.as<TrelmLanguageDataContactForm>());
+}
+
+int TrelmDataContactForm::heightNeeded()
 {
     // The rows' margins fall together between rows and with the buttons'
     // larger one; the inner block, which hides what overflows, is a pixel
@@ -389,7 +401,7 @@ int TrelmDataContactForm::heightNeeded() const
     int needed = 0;
     const QStringList codes = languages();
     for (const QString &code : codes.isEmpty() ? QStringList(QString()) : codes) {
-        ContactFormFieldContext fieldContext(elementId(), existingLanguageData(code));
+        ContactFormFieldContext fieldContext = shownTexts(code, WebProject::current());
         int height = 0;
         const int count = fieldCount();
         for (int i = 0; i < count; ++i) {

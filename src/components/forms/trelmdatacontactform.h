@@ -11,6 +11,7 @@
 
 class ContactFormFieldContext;
 class TrelmLanguageDataContactForm;
+class WebProject;
 
 // The stored data of a contact form: its typed fields (their texts per
 // language in TrelmLanguageDataContactForm), the look of its texts, inputs
@@ -72,9 +73,16 @@ public:
     QString validateText(const QString &language) const;
     // The fields writers handle: the smaller of the count and the records.
     int fieldCount() const;
+    // The field texts the form shows in language on a page of site, in the
+    // editor as in the published page: its record of language, each text
+    // left empty there taken from the site's first language (see
+    // PublishedTexts); empty lists when neither has a record. Nothing is
+    // stored.
+    ContactFormFieldContext shownTexts(const QString &language, const WebProject *site);
     // The component height that shows every field and the buttons below
-    // them in each of the form's languages, its border included.
-    int heightNeeded() const;
+    // them in each of the form's languages of the current site, its border
+    // included.
+    int heightNeeded();
 
     // "zu_form_post_<page file>_<unid>.php", every "." before ".php" as "_".
     QString mailScriptName() const;

@@ -52,3 +52,13 @@ void TrelmLanguageDataContactForm::applyOperation(ResourceReferenceOperation *op
                                           form->resetText(language), form->field_text_style,
                                           form->form_button_props.textStyle());
 }
+
+bool TrelmLanguageDataContactForm::takeMissingTexts(const TrelmLanguageDataGeneric &source)
+{
+    const auto *other = dynamic_cast<const TrelmLanguageDataContactForm *>(&source);
+    if (!other)
+        return false;
+    return TrelmLanguageDataForm::takeMissingFieldTexts(m_labels, m_defaultVals, m_vals,
+                                                        other->m_labels, other->m_defaultVals,
+                                                        other->m_vals);
+}

@@ -26,6 +26,9 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Labels and button captions for glyph collection and the search index.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // The labels, the texts fields start with and the entries of lists and
+    // check boxes (see TrelmLanguageDataForm::takeMissingFieldTexts).
+    bool takeMissingTexts(const TrelmLanguageDataGeneric &source) override;
 
     QStringList labels() const { return m_labels; }
     QStringList defaultVals() const { return m_defaultVals; }

@@ -105,8 +105,25 @@ bool TrelmLanguageDataForm::takeMissingTexts(const TrelmLanguageDataGeneric &sou
     const auto *other = dynamic_cast<const TrelmLanguageDataForm *>(&source);
     if (!other)
         return false;
-    const bool labels = fillBlanks(m_labels, other->m_labels);
-    const bool defaults = fillBlanks(m_defaultVals, other->m_defaultVals);
-    const bool values = fillBlanks(m_vals, other->m_vals);
-    return labels || defaults || values;
+    return takeMissingFieldTexts(m_labels, m_defaultVals, m_vals, other->m_labels,
+                                 other->m_defaultVals, other->m_vals);
+}
+
+bool TrelmLanguageDataForm::takeMissingFieldTexts(QStringList &labels, QStringList &defaults,
+                                                  QStringList &values,
+                                                  const QStringList &sourceLabels,
+                                                  const QStringList &sourceDefaults,
+                                                  const QStringList &sourceValues)
+{
+    // Another language's default among a list's own entries would select
+    // none of them.
+    QStringList takenDefaults = sourceDefaults;
+    for (int i = 0; i < takenDefaults.size(); ++i) {
+        if (!values.value(i).trimmed().isEmpty())
+            takenDefaults[i].clear();
+    }
+    const bool labelsTaken = fillBlanks(labels, sourceLabels);
+    const bool defaultsTaken = fillBlanks(defaults, takenDefaults);
+    const bool valuesTaken = fillBlanks(values, sourceValues);
+    return labelsTaken || defaultsTaken || valuesTaken;
 }

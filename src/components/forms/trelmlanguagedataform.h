@@ -43,6 +43,15 @@ public:
     // One list under name, in the form xmlSerialize() describes.
     static void mapEntries(XmlMappingContext *ctx, const QString &name, QStringList *entries);
 
+    // What takeMissingTexts() does for a mail form's record, whose lists
+    // are labels, defaults and values: each blank entry takes source's.
+    // A default goes with the entries it is one of: a field whose entries
+    // are its own keeps its own default, blank or not.
+    static bool takeMissingFieldTexts(QStringList &labels, QStringList &defaults,
+                                      QStringList &values, const QStringList &sourceLabels,
+                                      const QStringList &sourceDefaults,
+                                      const QStringList &sourceValues);
+
     // What a mail form's per-language record gives a glyph collection or a
     // search index: its labels in the fields' style and the two button
     // captions in the buttons' style; a record without labels gives no

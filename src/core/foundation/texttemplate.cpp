@@ -1,5 +1,7 @@
 #include "core/foundation/texttemplate.h"
 
+#include "core/foundation/partfilemarks.h"
+
 #include <QFile>
 #include <QtDebug>
 
@@ -36,6 +38,13 @@ TextTemplate::TextTemplate(const QString &resourcePath)
     m_text = QString::fromUtf8(file.readAll());
 }
 
+TextTemplate TextTemplate::ofText(const QString &text)
+{
+    TextTemplate made;
+    made.m_text = text;
+    return made;
+}
+
 QString TextTemplate::filled(const QHash<QString, QString> &values) const
 {
     QString result;
@@ -47,7 +56,13 @@ QString TextTemplate::filled(const QHash<QString, QString> &values) const
         int end = at + 1;
         while (end < m_text.size() && isNameCharacter(m_text.at(end)))
             ++end;
-        const auto value = values.constFind(m_text.mid(at + 1, end - at - 1));
+        const QString name = m_text.mid(at + 1, end - at - 1);
+        auto value = values.constFind(name);
+        if (value == values.constEnd()) {
+            value = PartFileMarks::scriptPlaceholders().constFind(name);
+            if (value == PartFileMarks::scriptPlaceholders().constEnd())
+                value = values.constEnd();
+        }
         if (end == at + 1 || end == m_text.size() || m_text.at(end) != QLatin1Char('@')
             || value == values.constEnd()) {
             from = end;

@@ -10,13 +10,18 @@
 // "@" ("@RECIPIENT@"); standing in a line comment of its own
 // ("// @FIELDS@ ..."), it stands for that whole line. Every placeholder is
 // filled in one pass, so that a value holding a placeholder's name stays as
-// it is; one without a value stays too.
+// it is; one without a value stays too. The places every published script
+// shares (PartFileMarks::scriptPlaceholders(): "// @PART_GUARD@" as a
+// script's second line) are filled unless the values name them.
 class TextTemplate
 {
 public:
     // Reads the file as it stands, in UTF-8; a build that left it out gets
-    // an empty text and a warning that names it.
+    // an empty text and a warning that names it. A path outside the
+    // resources works alike.
     explicit TextTemplate(const QString &resourcePath);
+    // A template whose text is given.
+    static TextTemplate ofText(const QString &text);
 
     const QString &text() const { return m_text; }
     // The text with each placeholder named in values replaced by its
@@ -25,5 +30,7 @@ public:
     QString filled(const QHash<QString, QString> &values) const;
 
 private:
+    TextTemplate() = default;
+
     QString m_text;
 };

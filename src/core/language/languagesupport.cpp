@@ -475,6 +475,23 @@ QString LanguageSupport::translateIn(const char *context, const char *sourceText
     return translateIn(context, sourceText, QStringLiteral("en"));
 }
 
+bool LanguageSupport::hasOwnTranslation(const char *context, const char *sourceText,
+                                        const QString &code)
+{
+    if (!sourceText)
+        return false;
+    TranslatorList translators;
+    {
+        QMutexLocker locker(&languageMutex());
+        translators = translatorTable().value(code);
+    }
+    for (const QPointer<QTranslator> &translator : qAsConst(translators)) {
+        if (translator && !translator->translate(context, sourceText).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QMap<QString, QString> LanguageSupport::countries(const QString &language)
 {
     const CountryMaps &maps = countryMaps();

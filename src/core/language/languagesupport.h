@@ -58,6 +58,9 @@ public:
     // translators (the default language's for a language without any),
     // else the English translation, else sourceText itself.
     static QString translateIn(const char *context, const char *sourceText, const QString &code);
+    // Whether a translator loaded for the language of code itself (not the
+    // default language's, nor English) translates sourceText in context.
+    static bool hasOwnTranslation(const char *context, const char *sourceText, const QString &code);
 
     // The display name of a language code in the interface language
     // (the current one when empty): its "CountryMessages" translation, else

@@ -1,6 +1,7 @@
 #include "market/options/marketprintform.h"
 
 #include "components/marketplace/marketplacefamily.h"
+#include "core/foundation/texttemplate.h"
 #include "model/settings/applicationsettings.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/market/marketoptions.h"
@@ -145,7 +146,9 @@ QString MarketPrintForm::pageText(const MarketOptions &options, const QString &p
     const QString notification = options.email_market_notification.isEmpty()
                                      ? options.email_paypal_account
                                      : options.email_market_notification;
-    QString page = pageTemplate;
+    // The head every published script has, before any value of the
+    // options goes in.
+    QString page = TextTemplate::ofText(pageTemplate).filled({});
     page.replace(QLatin1String("$$ZU_PAYPAL_EMAIL"),
                  phpSingleQuoted(options.email_paypal_account));
     page.replace(QLatin1String("$$TRELM_MARKET_EMAIL"), phpSingleQuoted(notification));

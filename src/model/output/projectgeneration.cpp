@@ -872,15 +872,16 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
 
 QString ProjectGeneration::siteMapBase(const SiteMapResource &map) const
 {
-    if (SiteMapResource::isPublicAddress(map.base()))
-        return map.base();
+    const QString base = SiteMapResource::publicAddress(map.base());
+    if (!base.isEmpty())
+        return base;
     QString address = webSpaceEntry().siteUrl();
     if (address.isEmpty())
         return QString();
     if (!address.endsWith(QLatin1Char('/')))
         address += QLatin1Char('/');
     address.replace(QLatin1String("($login)"), ftpLogin());
-    return SiteMapResource::isPublicAddress(address) ? address : QString();
+    return SiteMapResource::publicAddress(address);
 }
 
 void ProjectGeneration::cleanOutputFolder()

@@ -2,13 +2,16 @@
 
 #include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/texttemplate.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/site/componentkinds.h"
 #include "model/site/platformscripts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -165,6 +168,19 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
     return excluded;
 }
 
+bool LibrariesResource::copyLibrary(const QString &source, const QString &target)
+{
+    if (!source.endsWith(QLatin1String(".php"), Qt::CaseInsensitive))
+        return FileSystemUtil::copyFile(source, target);
+    // A script gets the head every published script has.
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const TextTemplate script = TextTemplate::ofText(QString::fromUtf8(file.readAll()));
+    return file.error() == QFileDevice::NoError
+           && GeneratedFile::writeAll(target, script.filled({}).toUtf8());
+}
+
 void LibrariesResource::copyLibraries(GlobalHTMLGenerationContext *context,
                                       ProjectGeneration *generation) const
 {
@@ -192,7 +208,7 @@ void LibrariesResource::copyLibraries(GlobalHTMLGenerationContext *context,
             generation->registerGeneratedFile(name, true);
             continue;
         }
-        if (FileSystemUtil::copyFile(folder + file.fileName(), generation->outputFilePath(name)))
+        if (copyLibrary(folder + file.fileName(), generation->outputFilePath(name)))
             generation->registerGeneratedFile(name, false);
         else
             generation->reportFailedElement(name);

@@ -59,6 +59,8 @@ public:
     static QStringList excludedPrefixes(const QStringList &groups);
 
 private:
+    // A library copied as it is; a PHP script with its places filled.
+    static bool copyLibrary(const QString &source, const QString &target);
     void scanFolder(const QString &relativePath);
     const FileReference *find(const QString &name) const;
 

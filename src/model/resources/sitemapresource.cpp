@@ -75,12 +75,23 @@ void SiteMapResource::assign(const SiteMapResource &other)
 
 bool SiteMapResource::isPublicAddress(const QString &address)
 {
+    return !publicAddress(address).isEmpty();
+}
+
+QString SiteMapResource::publicAddress(const QString &address)
+{
     if (address.contains(QLatin1Char('(')) || address.contains(QLatin1Char('$')))
-        return false;
-    const QUrl url(address, QUrl::StrictMode);
+        return QString();
+    // An owner types the address as a browser's address bar takes it,
+    // blanks and accents included; the map holds it as the browser sends
+    // it. A host a browser would refuse stays refused.
+    const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || url.host().isEmpty())
+        return QString();
+    const QString encoded = QString::fromLatin1(url.toEncoded());
+    return QUrl(encoded, QUrl::StrictMode).isValid() ? encoded : QString();
 }
 
 QString SiteMapResource::w3cDateTime(const QDateTime &time)

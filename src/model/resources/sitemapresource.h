@@ -39,8 +39,13 @@ public:
 
     // Whether address is one a search engine can take as the base of the
     // map's addresses: absolute, "http" or "https", with a host, and no
-    // placeholder left in it.
+    // placeholder left in it, once written as publicAddress() writes it.
     static bool isPublicAddress(const QString &address);
+    // address as a browser sends the address typed: blanks and other
+    // characters outside an address's own percent-encoded in its path, a
+    // host in other than ASCII letters in its ASCII form; empty when it is
+    // no public address.
+    static QString publicAddress(const QString &address);
     // time as "yyyy-MM-ddTHH:mm:ss" and its offset from UTC ("+02:00").
     static QString w3cDateTime(const QDateTime &time);
     // The map entry of page in language, its address made of base and the

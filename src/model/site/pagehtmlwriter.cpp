@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QUrl>
+#include <QtGlobal>
 
 namespace {
 
@@ -141,6 +142,12 @@ QString firstScreenPicture(QStringView content, QString *srcset)
     return best;
 }
 
+// The gate's texts; each is a key whose English text follows its tag.
+const char *const PromptMessage = QT_TRANSLATE_NOOP(
+    "WebPagedata", "ext-message:This page is protected\nPlease type your password");
+const char *const LogoutMessage = QT_TRANSLATE_NOOP("WebPagedata", "ext-message:Log out");
+const char *const HomeMessage = QT_TRANSLATE_NOOP("WebPagedata", "ext-message:Home page");
+
 // The language of the page's messages.
 QString pageMessageLanguage(const HTMLGenerationContext *context)
 {
@@ -171,8 +178,7 @@ QString gatePageText(const HTMLGenerationContext *context, const char *key)
 
 QString protectedPagePrompt(const HTMLGenerationContext *context)
 {
-    return gatePageText(context,
-                        "ext-message:This page is protected\nPlease type your password");
+    return gatePageText(context, PromptMessage);
 }
 
 // The lock the page threads of a run take turns with on a component's
@@ -251,7 +257,7 @@ bool PageHtmlWriter::writeGatedDocument()
         shown.insert(bodyStart + body.size(),
                      QLatin1Char('\n')
                          + ProtectedPagesGate::logoutControl(
-                             fileName, gatePlainText(m_context, "ext-message:Log out")));
+                             fileName, gatePlainText(m_context, LogoutMessage)));
     if (!run->writePageFile(run->outputFilePath(ProtectedPagesGate::contentFileName(fileName)),
                             ProtectedPagesGate::guardedDocument(shown, runsPhp)))
         return false;
@@ -290,7 +296,7 @@ bool PageHtmlWriter::writeGatedDocument()
         head + navigation
         + ProtectedPagesGate::passwordForm(
             fileName, protectedPagePrompt(m_context), homeAddress,
-            gatePlainText(m_context, "ext-message:Home page"))
+            gatePlainText(m_context, HomeMessage))
         + messagesScript() + QStringLiteral("</body>\n</html>\n"));
     return true;
 }

@@ -6,6 +6,8 @@
 #include "model/resources/resourcefileinfolist.h"
 #include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
+#include "generation/commonmessagesscript.h"
+#include "generation/untranslatedsitetexts.h"
 #include "model/output/generatorstamp.h"
 #include "model/output/projectgeneration.h"
 #include "model/market/marketoptions.h"
@@ -135,6 +137,9 @@ bool Publisher::prepareGeneration()
     // Before anything is built: what the site's languages leave shared or blank.
     if (info && info->mProject && !info->Preview) {
         for (const QString &line : SiteLanguageCheck(info->mProject).report())
+            emit consoleInformations(line);
+        const QStringList languages = CommonMessagesScript::languages(*info->mProject);
+        for (const QString &line : UntranslatedSiteTexts::notices(languages))
             emit consoleInformations(line);
     }
     m_state = Generating;

@@ -1,12 +1,12 @@
 #include "publishing/vfs/partfilenames.h"
 
+#include "core/foundation/partfilemarks.h"
+
 namespace {
 
-const QLatin1String PartMark(".quillora-part");
-const QLatin1String AsideMark(".quillora-old");
 const QLatin1String PhpSuffix(".php");
 
-QString marked(const QString &target, QLatin1String mark)
+QString marked(const QString &target, const QString &mark)
 {
     if (!target.endsWith(PhpSuffix, Qt::CaseInsensitive))
         return target + mark;
@@ -18,19 +18,19 @@ QString marked(const QString &target, QLatin1String mark)
 
 QString PartFileNames::part(const QString &target)
 {
-    return marked(target, PartMark);
+    return marked(target, PartFileMarks::part());
 }
 
 QString PartFileNames::aside(const QString &target)
 {
-    return marked(target, AsideMark);
+    return marked(target, PartFileMarks::aside());
 }
 
 QStringList PartFileNames::formerNames(const QString &target)
 {
     if (!target.endsWith(PhpSuffix, Qt::CaseInsensitive))
         return QStringList();
-    return {target + PartMark, target + AsideMark};
+    return {target + PartFileMarks::part(), target + PartFileMarks::aside()};
 }
 
 QStringList PartFileNames::leftoverNames(const QString &target)

@@ -198,7 +198,7 @@ void PrestaShopStepImporter::removeImportFolder()
 
 RemoteFileState PrestaShopStepImporter::importUploadState() const
 {
-    QList<RemoteFileEntry> entries = PublicationSettingsPrestaShop::scriptEntries();
+    QList<RemoteFileEntry> entries = PublicationSettingsPrestaShop::scriptEntries(mScripts);
     mSecret.appendUploadEntry(entries);
     RemoteFileState state;
     state.setLocalRoot(PrestaShopResources::installerPath(false));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/installer/installerrunsecret.h"
+#include "shop/installer/installerscriptcopies.h"
 #include "shop/installer/prestashopsteppage.h"
 #include "shop/installer/remotefilestate.h"
 
@@ -62,4 +63,6 @@ private:
     QPointer<RemoteFileHandler> mHandler;
     bool mUploaded = false;
     InstallerRunSecret mSecret;
+    // Written while the upload's files are listed.
+    mutable InstallerScriptCopies mScripts;
 };

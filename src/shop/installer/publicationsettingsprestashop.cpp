@@ -374,7 +374,7 @@ QString PublicationSettingsPrestaShop::configurationSummary() const
     return ui->wConfiguration->summary();
 }
 
-QList<RemoteFileEntry> PublicationSettingsPrestaShop::scriptEntries()
+QList<RemoteFileEntry> PublicationSettingsPrestaShop::scriptEntries(InstallerScriptCopies &copies)
 {
     const QStringList leftOut{QStringLiteral("zip"), QStringLiteral("xml"), QStringLiteral("sh")};
     QList<RemoteFileEntry> entries;
@@ -383,7 +383,7 @@ QList<RemoteFileEntry> PublicationSettingsPrestaShop::scriptEntries()
         if (leftOut.contains(file.suffix().toLower()))
             continue;
         RemoteFileEntry entry(RemoteFileEntry::Upload | RemoteFileEntry::Overwrite);
-        entry.setLocalPath(file.absoluteFilePath());
+        copies.place(entry, root, file);
         entries << entry;
     }
     return entries;
@@ -391,7 +391,7 @@ QList<RemoteFileEntry> PublicationSettingsPrestaShop::scriptEntries()
 
 RemoteFileState PublicationSettingsPrestaShop::autotestsUploadState() const
 {
-    QList<RemoteFileEntry> entries = scriptEntries();
+    QList<RemoteFileEntry> entries = scriptEntries(mScripts);
     mSecret.appendUploadEntry(entries);
     RemoteFileState state;
     state.setLocalRoot(PrestaShopResources::installerPath(false));
@@ -441,7 +441,7 @@ RemoteFileState PublicationSettingsPrestaShop::installerUploadState() const
         if (suffix == QLatin1String("zip") || mUpdatingApi)
             flags |= RemoteFileEntry::Overwrite;
         RemoteFileEntry entry(flags);
-        entry.setLocalPath(file.absoluteFilePath());
+        mScripts.place(entry, root, file);
         if (isShopArchive && !mCurlAvailable)
             entry.setRemoteName(
                 QDir::cleanPath(autotestsRemoteFolder() + QLatin1Char('/') + file.fileName()));

@@ -4,6 +4,7 @@
 #include "publishing/hosting/uiwebsiteproperties.h"
 #include "publishing/settings/publicationsettingspage.h"
 #include "shop/installer/installerrunsecret.h"
+#include "shop/installer/installerscriptcopies.h"
 #include "shop/installer/prestashopsteppage.h"
 #include "shop/installer/remotefilestate.h"
 
@@ -87,8 +88,8 @@ public:
     // included; archives, lists and shell scripts stay home.
     RemoteFileState autotestsUploadState() const;
     // Every installer script, each sent and overwritten: the payload but
-    // its archives, lists and shell scripts.
-    static QList<RemoteFileEntry> scriptEntries();
+    // its archives, lists and shell scripts; the PHP ones from copies.
+    static QList<RemoteFileEntry> scriptEntries(InstallerScriptCopies &copies);
     // The installer's files for an installation or an update of the module:
     // the scripts (overwritten only by an update), the module package of
     // the target version and, when the web space can't fetch it itself,
@@ -155,4 +156,6 @@ private:
     bool mClearDatabase = false;
     CustomConnexionSettings mSettings;
     InstallerRunSecret mSecret;
+    // Written while an upload's files are listed.
+    mutable InstallerScriptCopies mScripts;
 };

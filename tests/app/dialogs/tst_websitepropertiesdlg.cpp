@@ -7,9 +7,11 @@
 #include "generation/serveraccessfile.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
+#include "support/englishtexts.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 
@@ -119,6 +121,10 @@ private slots:
     void initTestCase()
     {
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        // The site texts this build translates into Spanish.
+        QVERIFY(LanguageSupport::loadTranslators(
+            QStringLiteral("web_"), {QStringLiteral("es")},
+            {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
     }
 
     void init()
@@ -357,6 +363,59 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 1);
         dialog->accept();
         QCOMPARE(dialog->languageSettings().languageCodes().size(), 1);
+    }
+
+    // Where the languages are chosen, the owner reads which of them the
+    // site's own texts have no translation into, as the list changes.
+    void untranslatedLanguagesAreTold_data()
+    {
+        QTest::addColumn<bool>("multilingual");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("told");
+
+        QTest::newRow("translated first language") << true << QStringList{"es", "en"} << QStringList();
+        QTest::newRow("untranslated first language")
+            << true << QStringList{"sv", "en"} << QStringList{"Swedish"};
+        QTest::newRow("two untranslated beside a translated one")
+            << true << QStringList{"es", "sv", "fi"} << QStringList{"Swedish", "Finnish"};
+        QTest::newRow("one language, English messages") << false << QStringList{"sv"} << QStringList();
+    }
+
+    void untranslatedLanguagesAreTold()
+    {
+        QFETCH(bool, multilingual);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, told);
+        const EnglishTexts english;
+        QVERIFY(english.isLoaded());
+        setLanguages(multilingual, codes);
+        general.setDefaultMessageLanguage(QStringLiteral("en"));
+        auto dialog = open();
+        auto *notice = dialog->findChild<QLabel *>("label_untranslated_site_texts");
+        QVERIFY(notice);
+        QCOMPARE(!notice->isHidden(), !told.isEmpty());
+        const QStringList lines = notice->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), told.size());
+        for (int i = 0; i < told.size(); ++i) {
+            QVERIFY2(lines.at(i).contains("no " + told.at(i) + " translation")
+                         && lines.at(i).contains("show them in English")
+                         && lines.at(i).contains("\"Site message translations...\""),
+                     qPrintable(lines.at(i)));
+        }
+        if (!multilingual)
+            return;
+        // The last untranslated language taken off the list takes the notice.
+        auto *tree = dialog->findChild<QTreeWidget *>("list_languages");
+        auto *remove = dialog->findChild<QAbstractButton *>("bt_lang_remove");
+        for (int row = tree->topLevelItemCount() - 1; row >= 0; --row) {
+            const QString code = tree->topLevelItem(row)->data(0, Qt::UserRole).toString();
+            if (code == QLatin1String("es") || code == QLatin1String("en"))
+                continue;
+            tree->setCurrentItem(tree->topLevelItem(row));
+            remove->click();
+        }
+        QCOMPARE(treeCodes(tree).size(), codes.size() - told.size());
+        QVERIFY(notice->isHidden());
     }
 
     void textsPerLanguage()

@@ -4,6 +4,9 @@
 #include "core/language/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/htmlelementtemplatecontext.h"
+#include "model/site/projectcontext.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -114,7 +117,8 @@ private slots:
     void textsAreEscapedOnce();
     void fieldWithoutCaptionNamedByTheLabelRowAbove_data();
     void fieldWithoutCaptionNamedByTheLabelRowAbove();
-    void writingAddsNoLanguageRecord();
+    void languageWithoutTextsShowsTheFirstLanguage_data();
+    void languageWithoutTextsShowsTheFirstLanguage();
     void inTheBrowser();
     void heightNeededShowsTheButtons();
 
@@ -422,16 +426,68 @@ void TestContactFormHtml::textsAreEscapedOnce()
     QVERIFY(!row.contains(QLatin1String("<b>")));
 }
 
-void TestContactFormHtml::writingAddsNoLanguageRecord()
+// A copy of the form in a language without texts of its own shows those of
+// the site's first language, in the editor as in the published page, text
+// by text; writing it changes no record.
+void TestContactFormHtml::languageWithoutTextsShowsTheFirstLanguage_data()
 {
-    auto form = makeForm({{1, "Name", "", ""}});
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<bool>("germanRecord");
+    QTest::addColumn<QStringList>("germanLabels");
+    QTest::addColumn<QStringList>("germanValues");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+
+    const QStringList english{">Name</label>", ">Size</label>", "<option value=\"S\" >S</option>",
+                              "<option value=\"M\" selected=\"selected\">M</option>",
+                              "> red</label>", "> blue</label>"};
+    QTest::newRow("no record") << false << false << QStringList() << QStringList() << english
+                               << QStringList{"<option value=\"\" >...</option>"};
+    QTest::newRow("no record, in the editor")
+        << true << false << QStringList() << QStringList() << english << QStringList();
+    QTest::newRow("blank record") << false << true << QStringList{"", " ", ""}
+                                  << QStringList{"", "", ""} << english << QStringList();
+    // A list of its own keeps its own choice: no other language's default
+    // selects none of its entries.
+    QTest::newRow("texts of its own beside blank ones")
+        << false << true << QStringList{"Vorname", "", "Farben"} << QStringList{"", "Klein,Gross", ""}
+        << QStringList{">Vorname</label>", ">Size</label>", "<option value=\"\" >...</option>",
+                       "<option value=\"Klein\" >Klein</option>", ">Farben</div>", "> red</label>"}
+        << QStringList{">Name</label>", ">S</option>", "selected=\"selected\""};
+}
+
+void TestContactFormHtml::languageWithoutTextsShowsTheFirstLanguage()
+{
+    QFETCH(bool, editor);
+    QFETCH(bool, germanRecord);
+    QFETCH(QStringList, germanLabels);
+    QFETCH(QStringList, germanValues);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+
+    QTemporaryDir dir;
+    WebProject site;
+    site.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
+    SiteLanguageSettings languages;
+    languages.setMultilanguage(true);
+    languages.setLanguages({QStringLiteral("en"), QStringLiteral("de")});
+    site.setLanguageSettings(languages);
+
+    auto form = makeForm({{1, "Name", "", ""}, {2, "Size", "M", "S,M"}, {5, "Colours", "", "red,blue"}});
+    if (germanRecord) {
+        TrelmLanguageDataContactForm *german = form->languageData(QStringLiteral("de"));
+        german->setLabels(germanLabels);
+        german->setVals(germanValues);
+    }
     const QString before = form->toXmlString(QStringLiteral("dump"), true);
-    HTMLElementTemplateContext context;
-    context.setInternalPreview(false);
+    HTMLElementTemplateContext context(&site);
+    context.setInternalPreview(editor);
     context.setLanguage(QStringLiteral("de"), QStringLiteral("de"));
     const QString html = form->generateHtml(&context);
-    QVERIFY(html.contains(QLatin1String("<input id=\"field_0_")));
-    QVERIFY(!html.contains(QLatin1String("Name")));
+    for (const QString &text : shown)
+        QVERIFY2(html.contains(text), qPrintable(text + QStringLiteral(" in ") + html));
+    for (const QString &text : notShown)
+        QVERIFY2(!html.contains(text), qPrintable(text + QStringLiteral(" in ") + html));
     QCOMPARE(form->toXmlString(QStringLiteral("dump"), true), before);
 }
 

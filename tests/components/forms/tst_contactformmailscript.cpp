@@ -72,6 +72,10 @@ private slots:
     void labelLanguage_data();
     void labelLanguage();
     void contentWriterWritesTheScript();
+    void emptyMandatoryFieldIsRefused_data();
+    void emptyMandatoryFieldIsRefused();
+    void subjectOutsideAsciiArrivesEncoded();
+    void cleanup();
 
 private:
     void writeScript(const QString &name, TrelmDataContactForm *form);
@@ -80,6 +84,7 @@ private:
     QTemporaryDir m_dir;
     PhpMailServer m_server;
     QMap<QString, QString> m_elementIds;
+    int m_logRead = 0;
 };
 
 void TestContactFormMailScript::writeScript(const QString &name, TrelmDataContactForm *form)
@@ -125,6 +130,45 @@ void TestContactFormMailScript::initTestCase()
     limits->languageData(QStringLiteral("en"))->setVals({"", "", "", "", "S, M,L", "red,green,blue"});
     limits->languageData(QStringLiteral("fr"))->setVals({"", "", "", "", "Petit,Moyen", "rouge"});
     writeScript(QStringLiteral("limits.php"), limits.get());
+
+    // A sign-up form of every kind of field a visitor must fill in, on a
+    // page in English (first) and French, written as a publication writes
+    // it; a French label left blank takes the English one. The site's
+    // French messages name a field in French.
+    SiteFolder site({QStringLiteral("en"), QStringLiteral("fr")});
+    WebPageData *page = site.addPage(QStringLiteral("signup.wpml"));
+    auto signUp = makeMailScriptForm({{TrelmDataContactForm::TypeLabel, "Sign up"},
+                                      {TrelmDataContactForm::TypeEditText, "Name"},
+                                      {TrelmDataContactForm::TypeEditEmail, "Email"},
+                                      {TrelmDataContactForm::TypeTextArea, "Message"},
+                                      {TrelmDataContactForm::TypeList, "Size"},
+                                      {TrelmDataContactForm::TypeCheckBox, "Colours"},
+                                      {TrelmDataContactForm::TypeLabel, "Your town"},
+                                      {TrelmDataContactForm::TypeEditText, ""}},
+                                     false);
+    for (int field : {1, 2, 3, 4, 5, 7})
+        signUp->form_items[field].setMandatory(true);
+    signUp->languageData(QStringLiteral("en"))->setVals({"", "", "", "", "S,M", "red,blue", "", ""});
+    signUp->languageData(QStringLiteral("fr"))->setLabels(
+        {"Inscription", "Nom", "Courriel", "", "Taille", "Couleurs", "Votre ville", ""});
+    signUp->setPageFileName(page);
+    GenerationRun run(&site.project, site.preview());
+    HTMLGenerationContext context(&run.global, page->fileName());
+    context.setLanguage(QStringLiteral("fr"), QStringLiteral("fr"));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    signUp->php_file_form_post.writeContent(&context, &buffer, signUp.get());
+    m_elementIds.insert(QStringLiteral("signup.php"), signUp->elementId());
+    QVERIFY(TestFiles::writeText(m_dir.filePath(QStringLiteral("signup.php")), buffer.data()));
+    QVERIFY(TestFiles::writeText(
+        m_dir.filePath(QStringLiteral("zu_common_messages_fr.js")),
+        "var CONST_ZU_TR = [\n"
+        "[\"Please fill in this field: %1\",\"Veuillez remplir ce champ : %1\"],\n"
+        "[\"Back to the form\",\"Retour au formulaire\"],\n"
+        "]\n"));
+
+    auto accented = makeMailScriptForm(FourFields, false, QString::fromUtf8("Nueva inscripci\xc3\xb3n"));
+    writeScript(QStringLiteral("accented.php"), accented.get());
 }
 
 void TestContactFormMailScript::init()
@@ -133,10 +177,17 @@ void TestContactFormMailScript::init()
     m_server.clearVisitorRecords();
 }
 
+void TestContactFormMailScript::cleanup()
+{
+    const QString logged = m_server.phpLog().mid(m_logRead);
+    m_logRead += logged.size();
+    QVERIFY2(logged.isEmpty(), qPrintable(logged));
+}
+
 void TestContactFormMailScript::scriptsPassLint()
 {
-    for (const char *script :
-         {"reply.php", "noreply.php", "awkward.php", "unknown.php", "empty.php", "limits.php"})
+    for (const char *script : {"reply.php", "noreply.php", "awkward.php", "unknown.php",
+                               "empty.php", "limits.php", "signup.php", "accented.php"})
         QVERIFY2(PhpMailServer::lint(m_dir.filePath(QLatin1String(script))).isEmpty(),
                  qPrintable(PhpMailServer::lint(m_dir.filePath(QLatin1String(script)))));
 }
@@ -344,6 +395,94 @@ void TestContactFormMailScript::contentWriterWritesTheScript()
     QVERIFY(written.contains("\ninclude_once('zuCommonFunction.php');\n"));
     QVERIFY(written.endsWith("zuFormAnswer((bool)$res,(string)$message_error,'en');\n?>\n"));
     QVERIFY(!written.contains('\r'));
+}
+
+// A browser without the page's script sends the form as it stands: a
+// mandatory field left empty is refused, naming the field as the page in
+// the answer's language does, nothing is mailed and the post does not
+// count toward what the visitor may send.
+void TestContactFormMailScript::emptyMandatoryFieldIsRefused_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("answer");
+
+    // The page's script gets JSON, the message in the site's first language
+    // when it names no page.
+    const QString json = QStringLiteral("{\"success\":false,\"error\":\"%1\"}");
+    const QString english = QStringLiteral("Please fill in this field: %1");
+    QTest::newRow("line left empty") << 1 << "" << "" << json.arg(english.arg("Name"));
+    QTest::newRow("line of blanks") << 1 << " \t " << "" << json.arg(english.arg("Name"));
+    QTest::newRow("line of a no-break space")
+        << 1 << QStringLiteral("\u00a0") << "" << json.arg(english.arg("Name"));
+    QTest::newRow("e-mail") << 2 << "" << "" << json.arg(english.arg("Email"));
+    QTest::newRow("text area") << 3 << "\n\n" << "" << json.arg(english.arg("Message"));
+    QTest::newRow("list on its \"...\"") << 4 << "" << "" << json.arg(english.arg("Size"));
+    // A browser sends nothing of a group of boxes none of which is ticked.
+    QTest::newRow("no box ticked") << 5 << QString() << "" << json.arg(english.arg("Colours"));
+    QTest::newRow("field named by the label row above")
+        << 7 << "" << "" << json.arg(english.arg("Your town"));
+    // A page to a browser that sent the form by itself, in its page's
+    // language.
+    QTest::newRow("French page") << 2 << "" << "signup_fr.html"
+                                 << "Veuillez remplir ce champ : Courriel";
+    QTest::newRow("French label left blank")
+        << 3 << "" << "signup_fr.html" << "Veuillez remplir ce champ : Message";
+    QTest::newRow("English page") << 5 << QString() << "signup.html" << english.arg("Colours");
+}
+
+void TestContactFormMailScript::emptyMandatoryFieldIsRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, page);
+    QFETCH(QString, answer);
+    const QString script = QStringLiteral("signup.php");
+    const QStringList filled{"", "Ann", "ann@example.org", "Hello", "M", "red", "", "Lyon"};
+    Fields complete;
+    Fields refused;
+    for (int i = 0; i < filled.size(); ++i) {
+        complete << qMakePair(name(script, i), filled.at(i));
+        if (i != field)
+            refused << qMakePair(name(script, i), filled.at(i));
+        else if (!value.isNull())
+            refused << qMakePair(name(script, i), value);
+    }
+    PhpMailServer::Headers headers;
+    if (!page.isEmpty())
+        headers << qMakePair(QByteArray("Accept"), QByteArray("text/html,*/*;q=0.8"))
+                << qMakePair(QByteArray("Referer"), m_server.url(page).toUtf8());
+    m_server.clearMails();
+    // More refusals than a visitor may send posts in a minute.
+    for (int post = 0; post < 4; ++post) {
+        const QString text = m_server.post(script, refused, nullptr, headers);
+        if (page.isEmpty())
+            QCOMPARE(text, answer);
+        else
+            QVERIFY2(text.contains(QLatin1String("<p class=\"zu-form-refused\">") + answer
+                                   + QLatin1String("</p>")),
+                     qPrintable(text));
+    }
+    QCOMPARE(m_server.mails(), QStringList());
+    QCOMPARE(m_server.post(script, complete), QStringLiteral("{\"success\":true,\"error\":\"\"}"));
+    QCOMPARE(m_server.mails().size(), 1);
+}
+
+void TestContactFormMailScript::subjectOutsideAsciiArrivesEncoded()
+{
+    m_server.clearMails();
+    const QString script = QStringLiteral("accented.php");
+    QCOMPARE(m_server.post(script, {{name(script, 1), QStringLiteral("Ann")}}),
+             QStringLiteral("{\"success\":true,\"error\":\"\"}"));
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 1);
+    const QString headers = PhpMailServer::headers(mails.first());
+    QVERIFY2(headers.contains(QLatin1String("\nSubject: =?UTF-8?B?")), qPrintable(headers));
+    for (const QChar character : headers)
+        QVERIFY2(character.unicode() < 0x80, qPrintable(headers));
+    QCOMPARE(PhpMailServer::headerText(mails.first(), QStringLiteral("Subject")),
+             QString::fromUtf8("Nueva inscripci\xc3\xb3n"));
 }
 
 QUILLORA_TEST_MAIN(TestContactFormMailScript)

@@ -107,7 +107,7 @@ void TestTrelmDataContactForm::newRecordWritesItsKeysInOrder()
     QVERIFY(!form.reply_to_user_email);
     QCOMPARE(form.buttons_alignment, 1);
     QVERIFY(!form.field_bg_color.isValid() && !form.field_border_color.isValid());
-    QCOMPARE(form.php_file_form_post.version(), 12);
+    QCOMPARE(form.php_file_form_post.version(), 13);
     QCOMPARE(form.php_file_form_post.definitionFile(),
              QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(!form.php_file_form_post.reference().fileName().isEmpty());
@@ -345,7 +345,7 @@ void TestTrelmDataContactForm::olderScriptVersionIsWrittenAgain()
     const QString constructed = same.php_file_form_post.definitionFile();
     QVERIFY(same.fromXmlString(dump, QStringLiteral("dump")));
     QCOMPARE(same.php_file_form_post.reference().fileName(), reference);
-    QCOMPARE(same.php_file_form_post.version(), 12);
+    QCOMPARE(same.php_file_form_post.version(), 13);
     // The script's name is not stored: the read record keeps the one it
     // was built with until a reference operation renames it.
     QCOMPARE(same.php_file_form_post.definitionFile(), constructed);
@@ -353,9 +353,9 @@ void TestTrelmDataContactForm::olderScriptVersionIsWrittenAgain()
     same.applyOperation(&operation);
     QCOMPARE(same.php_file_form_post.definitionFile(), form.php_file_form_post.definitionFile());
 
-    const int at = dump.indexOf(QLatin1String("<version val=\"12\"/>"));
+    const int at = dump.indexOf(QLatin1String("<version val=\"13\"/>"));
     QVERIFY(at > 0);
-    dump.replace(at, 19, QLatin1String("<version val=\"11\"/>"));
+    dump.replace(at, 19, QLatin1String("<version val=\"12\"/>"));
     TrelmDataContactForm older;
     QVERIFY(older.fromXmlString(dump, QStringLiteral("dump")));
     QVERIFY(older.php_file_form_post.reference().fileName().isEmpty());
@@ -544,7 +544,7 @@ void TestTrelmDataContactForm::searchWords()
 void TestTrelmDataContactForm::scriptRecords()
 {
     ContactFormMailScript script;
-    QCOMPARE(script.version(), 12);
+    QCOMPARE(script.version(), 13);
     QCOMPARE(script.definitionFile(), QStringLiteral("trelm_form_post.php"));
     QVERIFY(!script.isMultilingual());
     QVERIFY(script.folder().isEmpty());

@@ -82,13 +82,17 @@ private slots:
     void scriptMailsTheEntries();
     void visitorAddressIsTheReplyTo_data();
     void visitorAddressIsTheReplyTo();
+    void emptyMandatoryFieldIsRefused_data();
+    void emptyMandatoryFieldIsRefused();
     void init();
+    void cleanup();
 
 private:
     QString post(const PostedFields &fields);
 
     QTemporaryDir m_dir;
     PhpMailServer m_php;
+    int m_logRead = 0;
 };
 
 void TestTrelmDataForm::initTestCase()
@@ -109,6 +113,14 @@ void TestTrelmDataForm::initTestCase()
     booking->form_email_title = QStringLiteral("Booking request");
     QVERIFY(TestFiles::writeText(m_dir.filePath("booking.php"),
                                  FormPostPhpFile::scriptText(booking.get(), "en").toUtf8()));
+    // Every kind of field a visitor must fill in.
+    auto mandatory = makeFormData({{1, 25}, {4, 25}, {3, 60}, {2, 25}},
+                                  {"Name", "E-mail", "Message", "Size"}, {}, {"", "", "", "S,M"});
+    for (FormFieldRecord &field : mandatory->form_items)
+        field.is_mandatory = true;
+    mandatory->form_email = QStringLiteral("o@p.q");
+    QVERIFY(TestFiles::writeText(m_dir.filePath("mandatory.php"),
+                                 FormPostPhpFile::scriptText(mandatory.get(), "en").toUtf8()));
     QVERIFY2(m_php.start(m_dir.path()), qPrintable(m_php.errorString()));
 }
 
@@ -116,6 +128,13 @@ void TestTrelmDataForm::init()
 {
     // Each post comes from a visitor who has not mailed yet.
     m_php.clearVisitorRecords();
+}
+
+void TestTrelmDataForm::cleanup()
+{
+    const QString logged = m_php.phpLog().mid(m_logRead);
+    m_logRead += logged.size();
+    QVERIFY2(logged.isEmpty(), qPrintable(logged));
 }
 
 void TestTrelmDataForm::newRecord()
@@ -128,7 +147,7 @@ void TestTrelmDataForm::newRecord()
     QCOMPARE(form.field_text_style.alignment(), int(Qt::AlignLeft));
     QVERIFY(form.form_button_props.enabled_over);
     QCOMPARE(form.geometry.size, QSize(390, 300));
-    QCOMPARE(form.php_file_form_post.version(), 13);
+    QCOMPARE(form.php_file_form_post.version(), 14);
     QCOMPARE(form.php_file_form_post.definitionFile(), form.postScriptName());
     QCOMPARE(form.postScriptName(), QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(form.php_file_form_post.folder().isEmpty());
@@ -453,10 +472,10 @@ void TestTrelmDataForm::generationCreatesNoRecord()
 
 void TestTrelmDataForm::scriptPassesLint()
 {
-    QProcess php;
-    php.start(QStringLiteral("php"), {QStringLiteral("-l"), m_dir.filePath("form.php")});
-    QVERIFY(php.waitForFinished(30000));
-    QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
+    for (const char *script : {"form.php", "mandatory.php"}) {
+        const QString failure = PhpMailServer::lint(m_dir.filePath(QLatin1String(script)));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
 }
 
 QString TestTrelmDataForm::post(const PostedFields &fields)
@@ -561,6 +580,34 @@ void TestTrelmDataForm::visitorAddressIsTheReplyTo()
     QVERIFY2(headers.filter(QRegularExpression(QStringLiteral("^From:.*ada@"))).isEmpty(),
              qPrintable(headers.join(QLatin1Char('\n'))));
     QVERIFY(headers.contains(QStringLiteral("To: owner@guesthouse.example")));
+}
+
+// Sent by a browser without the page's script, a form whose mandatory field
+// is empty is refused naming the field; nothing is mailed.
+void TestTrelmDataForm::emptyMandatoryFieldIsRefused_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("line") << 0 << "" << "Name";
+    QTest::newRow("e-mail of blanks") << 1 << "  " << "E-mail";
+    QTest::newRow("text area") << 2 << "\r\n" << "Message";
+    QTest::newRow("list on its \"...\"") << 3 << "" << "Size";
+}
+
+void TestTrelmDataForm::emptyMandatoryFieldIsRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, named);
+    PostedFields fields{{"field0", "Ada"}, {"field1", "ada@example.org"}, {"field2", "Hi"},
+                        {"field3", "M"}};
+    fields[field].second = value;
+    m_php.clearMails();
+    QCOMPARE(m_php.post(QStringLiteral("mandatory.php"), fields),
+             QStringLiteral("{\"success\":false,\"error\":\"Please fill in this field: %1\"}")
+                 .arg(named));
+    QCOMPARE(m_php.mails(), QStringList());
 }
 
 QUILLORA_TEST_MAIN(TestTrelmDataForm)

@@ -3,7 +3,7 @@
 // A site whose protected page "members" holds, on the page and through a
 // template frame showing "coffre.wtml", pictures, linked files and albums
 // whose names need encoding (a space, "+", an accent, an apostrophe,
-// parentheses), a film of the older video player, custom code naming its
+// parentheses, "?", "#"), a film of the older video player, custom code naming its
 // files unquoted, in a template literal and after "./", a file literally
 // named "a%20b.pdf", and a blog; its open home page shows a picture of its
 // own and one it shares with the members' page, links "a b.pdf", and has an
@@ -137,7 +137,8 @@ struct Site
                               && addPicture(QStringLiteral("mod\u00e8le vue.png"), Qt::darkBlue)
                               && addPicture(QStringLiteral("actif \u00e9t\u00e9.png"), Qt::darkRed)
                               && addPicture(QStringLiteral("repos.png"), Qt::darkGreen)
-                              && addPicture(QStringLiteral("tpl \u00e9t\u00e9 (2).png"), Qt::darkCyan);
+                              && addPicture(QStringLiteral("tpl \u00e9t\u00e9 (2).png"), Qt::darkCyan)
+                              && addPicture(QStringLiteral("plan #2.png"), Qt::lightGray);
         const bool files = addFile(QStringLiteral("notes a+b.pdf"))
                            && addFile(QStringLiteral("compte-rendu r\u00e9union.pdf"))
                            && addFile(QStringLiteral("l'\u00e9t\u00e9 (1).pdf"))
@@ -148,7 +149,8 @@ struct Site
                            && addFile(QStringLiteral("mod\u00e8le litt\u00e9ral.pdf"))
                            && addFile(QStringLiteral("point (2).pdf"))
                            && addFile(QStringLiteral("a%20b.pdf"))
-                           && addFile(QStringLiteral("a b.pdf"));
+                           && addFile(QStringLiteral("a b.pdf"))
+                           && addFile(QStringLiteral("tarifs?.pdf"));
         if (!pictures || !files) {
             *error = QStringLiteral("cannot write the site's pictures and files");
             return false;
@@ -176,6 +178,9 @@ struct Site
         frame->link.setTypeValue(HyperLink::PageLink);
         frame->link.setUrl(templatePage());
         addFileButton(members, QStringLiteral("a%20b.pdf"), 15);
+        // Names whose "?" and "#" an address holds encoded.
+        addFileButton(members, QStringLiteral("tarifs?.pdf"), 17);
+        addImage(members, QStringLiteral("plan #2.png"), 18);
         // The older video player names its film relative to its own folder.
         auto *film = Folder::addComponent<TrelmDataVideo>(members, box(16, 320, 240));
         film->unid = QStringLiteral("f1lm0ld3");

@@ -1,6 +1,7 @@
 #include "model/output/gatedsite.h"
 
 #include "support/apacheserver.h"
+#include "support/blogreply.h"
 #include "support/curlrequest.h"
 #include "support/nginxserver.h"
 #include "support/othersreading.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -69,21 +69,6 @@ private:
     PhpFpmServer m_fpm;
     NginxServer m_nginx;
 };
-
-QJsonObject blogJson(const Reply &reply)
-{
-    return QJsonDocument::fromJson(reply.body).object();
-}
-
-// The texts of the comments a page of the blog's list holds.
-QStringList messages(const Reply &reply)
-{
-    QStringList found;
-    const QJsonArray comments = blogJson(reply).value(QStringLiteral("comments")).toArray();
-    for (const QJsonValue &comment : comments)
-        found << comment.toObject().value(QStringLiteral("message")).toString();
-    return found;
-}
 
 void TestBlogOwnerFolder::initTestCase()
 {
@@ -159,7 +144,7 @@ void TestBlogOwnerFolder::cleanupTestCase()
 
 QJsonObject TestBlogOwnerFolder::post(const QString &server, const QString &message) const
 {
-    return blogJson(blog(server, QStringLiteral("action=post"),
+    return BlogReply::json(blog(server, QStringLiteral("action=post"),
                      {QStringLiteral("--data-urlencode"),
                       QStringLiteral("blog_id=") + GatedSite::openBlog(),
                       QStringLiteral("--data-urlencode"), QStringLiteral("author=Ann"),
@@ -170,8 +155,8 @@ QJsonObject TestBlogOwnerFolder::post(const QString &server, const QString &mess
 int TestBlogOwnerFolder::count(const QString &server) const
 {
     const Reply reply = blog(server, QStringLiteral("action=count&blog_id=") + GatedSite::openBlog());
-    return blogJson(reply).value(QStringLiteral("success")).toBool()
-               ? blogJson(reply).value(QStringLiteral("count")).toInt(-1)
+    return BlogReply::json(reply).value(QStringLiteral("success")).toBool()
+               ? BlogReply::json(reply).value(QStringLiteral("count")).toInt(-1)
                : -1;
 }
 
@@ -195,7 +180,7 @@ void TestBlogOwnerFolder::blogWorks()
              QJsonDocument(posted).toJson().constData());
     QCOMPARE(count(server), before + 1);
     const QStringList listed =
-        messages(blog(server, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
+        BlogReply::messages(blog(server, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
     QCOMPARE(listed.value(0), message);
     QVERIFY(listed.contains(QStringLiteral("Ancien commentaire")));
 }
@@ -236,7 +221,7 @@ void TestBlogOwnerFolder::postsAtOnceAreAllKept()
     QCOMPARE(curl.exitCode(), 0);
     QCOMPARE(count(server), before + 30);
     QStringList listed =
-        messages(blog(server, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
+        BlogReply::messages(blog(server, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
     for (const QString &message : qAsConst(sent))
         QCOMPARE(listed.count(message), 1);
 }

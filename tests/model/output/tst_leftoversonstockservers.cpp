@@ -1,12 +1,20 @@
+#include "model/output/gateaddressforms.h"
 #include "model/output/gatedsite.h"
 #include "model/output/protectedeverycomponentsite.h"
 
 #include "support/apacheserver.h"
+#include "support/caddyserver.h"
 #include "support/curlrequest.h"
 #include "support/generationrun.h"
+#include "support/headlessbrowser.h"
+#include "support/hostingnotes.h"
+#include "support/lighttpdserver.h"
 #include "support/nginxserver.h"
 #include "support/phpfpmserver.h"
 #include "support/testprogram.h"
+
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/partfilemarks.h"
 
 #include "model/output/protectedpagesgate.h"
 #include "publishing/vfs/partfilenames.h"
@@ -25,33 +33,34 @@ namespace {
 // The web servers most sites are hosted on, as Debian ships them: Apache
 // with mod_php reading no ".htaccess" ("AllowOverride None", "Options
 // Indexes", as for /var/www), and nginx handing ".php" to PHP-FPM without
-// the README's rule. PHP runs as "nobody" over files that are root's own.
-enum class StockServer { ApacheWithoutOverrides, NginxWithPhpFpm };
+// the README's rule; lighttpd with php-cgi as "lighty-enable-mod fastcgi
+// fastcgi-php" sets it up, and Caddy handing ".php" to PHP-FPM by its own
+// "php_fastcgi" line, both with the README's rule (they read no
+// ".htaccess"). PHP runs as "nobody" over files that are root's own.
+enum class StockServer { ApacheWithoutOverrides, NginxWithPhpFpm, LighttpdWithPhpCgi, CaddyWithPhpFpm };
 
 // What a run cut short leaves beside every file it was sending: its part
-// file, complete but not renamed yet, or the old file set aside; or what a
-// visitor meets while the part file is still being sent, its first half.
-enum class Leftover { PartFiles, AsideFiles, UnfinishedPartFiles };
+// file, complete but not renamed yet, or the old file set aside; what a
+// visitor meets while the part file is still being sent, its first half;
+// or the part and aside files under the names earlier versions gave them.
+enum class Leftover { PartFiles, AsideFiles, UnfinishedPartFiles, FormerNames };
 
-// The block of the README's hosting notes that starts with the line start
-// and ends with the line end (or the first line alone when end is empty),
-// without its indentation.
-QString hostingNotesBlock(const QString &start, const QString &end)
+const QList<QPair<const char *, StockServer>> &everyServer()
 {
-    QFile readme(QLatin1String(TestPaths::SourceDir) + QStringLiteral("/README.md"));
-    if (!readme.open(QIODevice::ReadOnly))
-        return QString();
-    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
-    QStringList block;
-    for (const QString &line : lines) {
-        const QString text = line.trimmed();
-        if (block.isEmpty() && !text.startsWith(start))
-            continue;
-        block << text;
-        if (end.isEmpty() || text.startsWith(end))
-            break;
-    }
-    return block.join(QLatin1Char('\n'));
+    static const QList<QPair<const char *, StockServer>> servers{
+        {"Apache", StockServer::ApacheWithoutOverrides},
+        {"nginx", StockServer::NginxWithPhpFpm},
+        {"lighttpd", StockServer::LighttpdWithPhpCgi},
+        {"Caddy", StockServer::CaddyWithPhpFpm}};
+    return servers;
+}
+
+// The names a cut publication leaves beside the published file name.
+QStringList leftoversOf(const QString &name, Leftover leftover)
+{
+    if (leftover == Leftover::FormerNames)
+        return PartFileNames::formerNames(name);
+    return {leftover == Leftover::AsideFiles ? PartFileNames::aside(name) : PartFileNames::part(name)};
 }
 
 QString encodedPath(const QString &path)
@@ -64,12 +73,25 @@ QString encodedPath(const QString &path)
 Q_DECLARE_METATYPE(StockServer)
 Q_DECLARE_METATYPE(Leftover)
 
+namespace {
+
+// A "server" column, a row for each server.
+void addEveryServer()
+{
+    QTest::addColumn<StockServer>("server");
+    for (const auto &[name, server] : everyServer())
+        QTest::newRow(name) << server;
+}
+
+} // namespace
+
 // A protected site published to a folder by the program's own publisher,
 // then left as a publication cut short leaves it (the part file of every
 // file, or every old file aside), served by Debian's stock servers: a
 // stranger gets neither the password's digest, nor a protected file's
 // bytes, nor the members' page's text, nor the settings' identifier, nor a
-// listing naming the gate's files, under any name.
+// listing naming the gate's files, under any name; a member sees every
+// picture of the members' page.
 class TestLeftoversOnStockServers : public QObject
 {
     Q_OBJECT
@@ -85,17 +107,25 @@ private slots:
     void hostingNotesRulesOnApache();
     void privateFolderListsNothing_data();
     void privateFolderListsNothing();
+    void strangerGetsNoMembersFileUnderAnyAddress_data();
+    void strangerGetsNoMembersFileUnderAnyAddress();
+    void memberSeesEveryProtectedPicture_data();
+    void memberSeesEveryProtectedPicture();
 
 private:
-    // Starts server over the site; the base of its addresses, or empty
+    // Starts server over the site, lighttpd and Caddy with the README's
+    // rule unless told otherwise; the base of its addresses, or empty
     // (with the test skipped or failed).
-    QString startServer(StockServer server, const QString &folder);
+    QString startServer(StockServer server, const QString &folder, bool withRules = true);
     // Stops what startServer() started.
     void stopServers();
     // The site's files, relative to its folder.
     QStringList publishedFiles() const;
     // What of the site's secrets body holds; empty when none.
     QString secretIn(const QByteArray &body) const;
+    // A page of the site's folder that logs a member in and shows the
+    // members' document in a frame, with a report of its pictures.
+    static QString memberProbe(const QString &document);
 
     QString m_previousFolder;
     GatedSite::Site m_site;
@@ -105,13 +135,16 @@ private:
     std::unique_ptr<ApacheServer> m_apache;
     std::unique_ptr<PhpFpmServer> m_fpm;
     std::unique_ptr<NginxServer> m_nginx;
+    std::unique_ptr<LighttpdServer> m_lighttpd;
+    std::unique_ptr<CaddyServer> m_caddy;
 };
 
 void TestLeftoversOnStockServers::initTestCase()
 {
-    if (ApacheServer::program().isEmpty()
-        && (NginxServer::program().isEmpty() || PhpFpmServer::program().isEmpty()))
-        QSKIP("neither Apache with mod_php nor nginx with PHP-FPM is installed");
+    if (ApacheServer::program().isEmpty() && LighttpdServer::program().isEmpty()
+        && ((NginxServer::program().isEmpty() && CaddyServer::program().isEmpty())
+            || PhpFpmServer::program().isEmpty()))
+        QSKIP("no web server with PHP is installed");
     // The page libraries and the site's scripts come from the installation
     // data of this build.
     m_previousFolder = QDir::currentPath();
@@ -192,7 +225,8 @@ QString TestLeftoversOnStockServers::secretIn(const QByteArray &body) const
     return QString();
 }
 
-QString TestLeftoversOnStockServers::startServer(StockServer server, const QString &folder)
+QString TestLeftoversOnStockServers::startServer(StockServer server, const QString &folder,
+                                                bool withRules)
 {
     if (server == StockServer::ApacheWithoutOverrides) {
         if (ApacheServer::program().isEmpty()) {
@@ -206,15 +240,42 @@ QString TestLeftoversOnStockServers::startServer(StockServer server, const QStri
         }
         return m_apache->url();
     }
-    if (NginxServer::program().isEmpty() || PhpFpmServer::program().isEmpty()) {
-        QTest::qSkip("nginx or PHP-FPM is not installed", __FILE__, __LINE__);
+    if (server == StockServer::LighttpdWithPhpCgi) {
+        if (LighttpdServer::program().isEmpty()) {
+            QTest::qSkip("lighttpd with php-cgi is not installed", __FILE__, __LINE__);
+            return QString();
+        }
+        m_lighttpd = std::make_unique<LighttpdServer>();
+        if (!m_lighttpd->start(folder, withRules ? LighttpdServer::hostingNotesRule() : QString())) {
+            QTest::qFail(qPrintable(m_lighttpd->errorString()), __FILE__, __LINE__);
+            return QString();
+        }
+        return m_lighttpd->url();
+    }
+    const bool caddy = server == StockServer::CaddyWithPhpFpm;
+    if ((caddy ? CaddyServer::program() : NginxServer::program()).isEmpty()
+        || PhpFpmServer::program().isEmpty()) {
+        QTest::qSkip(caddy ? "Caddy or PHP-FPM is not installed" : "nginx or PHP-FPM is not installed",
+                     __FILE__, __LINE__);
         return QString();
     }
     m_fpm = std::make_unique<PhpFpmServer>();
+    if (!m_fpm->start()) {
+        QTest::qFail(qPrintable(m_fpm->errorString()), __FILE__, __LINE__);
+        return QString();
+    }
+    if (caddy) {
+        m_caddy = std::make_unique<CaddyServer>();
+        if (!m_caddy->startWithPhp(folder, withRules ? CaddyServer::hostingNotesRule() : QString(),
+                                   m_fpm->port())) {
+            QTest::qFail(qPrintable(m_caddy->errorString()), __FILE__, __LINE__);
+            return QString();
+        }
+        return m_caddy->url();
+    }
     m_nginx = std::make_unique<NginxServer>();
-    if (!m_fpm->start() || !m_nginx->startWithPhp(folder, QString(), m_fpm->port())) {
-        QTest::qFail(qPrintable(m_fpm->errorString() + m_nginx->errorString()), __FILE__,
-                     __LINE__);
+    if (!m_nginx->startWithPhp(folder, QString(), m_fpm->port())) {
+        QTest::qFail(qPrintable(m_nginx->errorString()), __FILE__, __LINE__);
         return QString();
     }
     return m_nginx->url();
@@ -222,6 +283,8 @@ QString TestLeftoversOnStockServers::startServer(StockServer server, const QStri
 
 void TestLeftoversOnStockServers::stopServers()
 {
+    m_caddy.reset();
+    m_lighttpd.reset();
     m_nginx.reset();
     m_fpm.reset();
     m_apache.reset();
@@ -231,11 +294,14 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication_data()
 {
     QTest::addColumn<StockServer>("server");
     QTest::addColumn<Leftover>("leftover");
-    QTest::newRow("Apache, part files") << StockServer::ApacheWithoutOverrides << Leftover::PartFiles;
-    QTest::newRow("Apache, files set aside")
-        << StockServer::ApacheWithoutOverrides << Leftover::AsideFiles;
-    QTest::newRow("nginx, part files") << StockServer::NginxWithPhpFpm << Leftover::PartFiles;
-    QTest::newRow("nginx, files set aside") << StockServer::NginxWithPhpFpm << Leftover::AsideFiles;
+    for (const auto &[name, server] : everyServer()) {
+        QTest::addRow("%s, part files", name) << server << Leftover::PartFiles;
+        QTest::addRow("%s, files set aside", name) << server << Leftover::AsideFiles;
+        // Only the rules of the servers that read them refuse these: the
+        // publication removes them where it finds them.
+        if (server == StockServer::LighttpdWithPhpCgi || server == StockServer::CaddyWithPhpFpm)
+            QTest::addRow("%s, earlier versions' names", name) << server << Leftover::FormerNames;
+    }
 }
 
 void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
@@ -250,13 +316,14 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
             QFile::remove(www + name);
     });
     for (const QString &name : published) {
-        const QString copy = leftover == Leftover::PartFiles ? PartFileNames::part(name)
-                                                             : PartFileNames::aside(name);
-        QVERIFY2(QFile::copy(www + name, www + copy), qPrintable(copy));
-        QVERIFY(QFile::setPermissions(www + copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                      | QFileDevice::ReadGroup
-                                                      | QFileDevice::ReadOther));
-        left << copy;
+        for (const QString &copy : leftoversOf(name, leftover)) {
+            QVERIFY2(QFile::copy(www + name, www + copy), qPrintable(copy));
+            QVERIFY(QFile::setPermissions(www + copy, QFileDevice::ReadOwner
+                                                          | QFileDevice::WriteOwner
+                                                          | QFileDevice::ReadGroup
+                                                          | QFileDevice::ReadOther));
+            left << copy;
+        }
     }
     const QString base = startServer(server, m_site.www());
     if (base.isEmpty())
@@ -288,9 +355,11 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
                          qPrintable(QStringLiteral("%1 lists %2").arg(path, name)));
             }
         }
-        // A script that meets itself under a leftover's name stops at once.
-        // Apache's own rule refuses a hidden access file's first.
-        if (left.contains(path) && path.endsWith(QLatin1String(".php"))) {
+        // A script that meets itself under a leftover's name stops at once
+        // (where the server's rule did not refuse it first: Apache's own
+        // rule refuses a hidden access file's).
+        if (left.contains(path) && path.endsWith(QLatin1String(".php"))
+            && server != StockServer::LighttpdWithPhpCgi && server != StockServer::CaddyWithPhpFpm) {
             const bool serverRule = server == StockServer::ApacheWithoutOverrides
                                     && QFileInfo(path).fileName().startsWith(QLatin1String(".ht"));
             QVERIFY2(reply.status == 403 && (reply.body.isEmpty() || serverRule),
@@ -301,16 +370,15 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
             ++refusedScripts;
         }
     }
-    QVERIFY(refusedScripts >= 10);
+    QVERIFY(refusedScripts >= 10 || server == StockServer::LighttpdWithPhpCgi
+            || server == StockServer::CaddyWithPhpFpm || leftover == Leftover::FormerNames);
 }
 
 void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers_data()
 {
     QTest::addColumn<StockServer>("server");
     QTest::addColumn<Leftover>("leftover");
-    for (const auto &[name, server] :
-         {std::pair<const char *, StockServer>{"Apache", StockServer::ApacheWithoutOverrides},
-          {"nginx", StockServer::NginxWithPhpFpm}}) {
+    for (const auto &[name, server] : everyServer()) {
         QTest::addRow("%s, part files", name) << server << Leftover::PartFiles;
         QTest::addRow("%s, files set aside", name) << server << Leftover::AsideFiles;
         QTest::addRow("%s, part files being sent", name) << server << Leftover::UnfinishedPartFiles;
@@ -350,13 +418,22 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
     for (const QString &inside : qAsConst(folders))
         QVERIFY(QFile::setPermissions(inside, published));
 
+    // Every script of the site opens with the one guard; the protected
+    // pages' documents and files, and the shop's settings, which refuse
+    // every request or answer nothing, with a shape of their own.
+    int guarded = 0;
     QStringList left;
     QDirIterator scripts(output, {QStringLiteral("*.php")}, QDir::Files | QDir::Hidden,
                          QDirIterator::Subdirectories);
     while (scripts.hasNext()) {
         const QString name = scripts.next().mid(output.size());
-        const QString copy = leftover == Leftover::AsideFiles ? PartFileNames::aside(name)
-                                                              : PartFileNames::part(name);
+        if (!name.startsWith(QLatin1String("zu_protected/"))) {
+            QVERIFY2(TestFiles::readText(output + name)
+                         .startsWith("<?php\n" + PartFileMarks::phpGuard().toUtf8()),
+                     qPrintable(name));
+            ++guarded;
+        }
+        const QString copy = leftoversOf(name, leftover).constFirst();
         QByteArray bytes = TestFiles::readText(output + name);
         if (leftover == Leftover::UnfinishedPartFiles)
             bytes.truncate(bytes.size() / 2);
@@ -367,7 +444,9 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
                                                          | QFileDevice::ReadOther));
         left << copy;
     }
-    const QString base = startServer(server, output);
+    // lighttpd and Caddy without the README's rule: the scripts' own head
+    // refuses.
+    const QString base = startServer(server, output, false);
     if (base.isEmpty())
         return;
     const auto stopped = qScopeGuard([this] { stopServers(); });
@@ -382,6 +461,7 @@ void TestLeftoversOnStockServers::everyKindOfScriptRefusesItsLeftovers()
                                 .arg(reply.status)
                                 .arg(QString::fromUtf8(reply.body.left(200)))));
     }
+    QVERIFY2(guarded >= 10, qPrintable(QString::number(guarded)));
     // The forms', the shop's, the administration's, the gate's and the
     // settings among them.
     for (const char *script : {"zu_protected", "zu_form_post", "zu_market_print_form", "zu_admin",
@@ -394,9 +474,9 @@ void TestLeftoversOnStockServers::hostingNotesRulesOnApache_data()
 {
     QTest::addColumn<QString>("allowOverride");
     QTest::addColumn<QString>("rule");
-    const QString require = hostingNotesBlock(QStringLiteral("<FilesMatch"),
+    const QString require = HostingNotes::block(QStringLiteral("<FilesMatch"),
                                               QStringLiteral("</FilesMatch>"));
-    const QString rewrite = hostingNotesBlock(QStringLiteral("RewriteEngine On"),
+    const QString rewrite = HostingNotes::block(QStringLiteral("RewriteEngine On"),
                                               QStringLiteral("RewriteRule"));
     QTest::newRow("every override") << "All" << require;
     QTest::newRow("AuthConfig only") << "AuthConfig" << require;
@@ -467,9 +547,7 @@ void TestLeftoversOnStockServers::hostingNotesRulesOnApache()
 
 void TestLeftoversOnStockServers::privateFolderListsNothing_data()
 {
-    QTest::addColumn<StockServer>("server");
-    QTest::newRow("Apache") << StockServer::ApacheWithoutOverrides;
-    QTest::newRow("nginx") << StockServer::NginxWithPhpFpm;
+    addEveryServer();
 }
 
 // The private folder that the site's owner made for the web server's user,
@@ -513,6 +591,172 @@ void TestLeftoversOnStockServers::privateFolderListsNothing()
         }
     }
     QVERIFY(records > 0);
+}
+
+void TestLeftoversOnStockServers::strangerGetsNoMembersFileUnderAnyAddress_data()
+{
+    addEveryServer();
+}
+
+// Whatever address a stranger writes for one of the members' files (in
+// every encoding, through the gate, its stored copy), the server hands out
+// none of its bytes.
+void TestLeftoversOnStockServers::strangerGetsNoMembersFileUnderAnyAddress()
+{
+    QFETCH(StockServer, server);
+    const QString base = startServer(server, m_site.www());
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] { stopServers(); });
+    QVERIFY(m_site.membersFiles.size() >= 24);
+    for (const GatedSite::File &file : qAsConst(m_site.membersFiles)) {
+        for (const auto &[form, path] : GateAddressForms::addressForms(file.name)) {
+            const CurlReply reply = curlRequest(base, path);
+            const QString where = QStringLiteral("%1, %2: %3").arg(file.name, form).arg(reply.status);
+            QVERIFY2(reply.status >= 300, qPrintable(where));
+            QVERIFY2(!reply.body.contains(file.bytes.left(64)), qPrintable(where));
+            QVERIFY2(secretIn(reply.body).isEmpty(), qPrintable(where));
+        }
+    }
+}
+
+void TestLeftoversOnStockServers::memberSeesEveryProtectedPicture_data()
+{
+    QTest::addColumn<StockServer>("server");
+    QTest::addColumn<QString>("folder");
+    for (const auto &[name, server] : everyServer()) {
+        QTest::addRow("%s, the server's root", name) << server << QString();
+        // Folders a browser's addresses write encoded, or keep as they are.
+        if (server == StockServer::LighttpdWithPhpCgi || server == StockServer::CaddyWithPhpFpm) {
+            for (const char *folder : {"mon club", "r\u00e9serv\u00e9", "a,b"})
+                QTest::addRow("%s, %s", name, folder) << server << QString::fromUtf8(folder);
+        }
+    }
+}
+
+// A member who logs in in Chromium sees every picture of the members' page
+// and of its template, its albums' among them: each one the page shows is
+// loaded, and nothing the page asks for is refused.
+void TestLeftoversOnStockServers::memberSeesEveryProtectedPicture()
+{
+    QFETCH(StockServer, server);
+    QFETCH(QString, folder);
+    QTemporaryDir host;
+    QVERIFY(QFile::setPermissions(host.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                   | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                   | QFileDevice::ExeOther));
+    QString site = m_site.www();
+    QString root = site;
+    if (!folder.isEmpty()) {
+        root = host.path() + QLatin1Char('/');
+        site = root + folder + QLatin1Char('/');
+        QVERIFY(FileSystemUtil::copyDirectory(m_site.www(), site, QString()));
+    }
+    const QString document = QDir(m_site.www()).entryList({QStringLiteral("*members*.html")},
+                                                          QDir::Files).value(0);
+    QVERIFY(!document.isEmpty());
+    const QString probe = QStringLiteral("zz-member-probe.html");
+    QVERIFY(TestFiles::writeText(site + probe, memberProbe(document).toUtf8()));
+    const auto removed = qScopeGuard([&site, &probe] { QFile::remove(site + probe); });
+    const QString base = startServer(server, root);
+    if (base.isEmpty())
+        return;
+    const auto stopped = qScopeGuard([this] { stopServers(); });
+
+    const QString address = base + QLatin1Char('/')
+                            + (folder.isEmpty() ? QString() : GateAddressForms::encoded(folder, true, ",") + QLatin1Char('/'));
+    const HeadlessBrowser::Result browser =
+        HeadlessBrowser::dumpDom(address + probe, {QStringLiteral("--virtual-time-budget=20000")});
+    QVERIFY2(browser.started && browser.finished, qPrintable(browser.log));
+    static const QRegularExpression report(QStringLiteral("<pre id=\"report\">([^<]*)</pre>"));
+    // The report's text as the DOM's serialisation escapes it.
+    QString lines = report.match(browser.dom).captured(1);
+    lines.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    QSet<QString> seen;
+    QStringList faults;
+    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() < 3 || !fields.at(2).startsWith(address))
+            continue;
+        const QString asked = fields.at(2).mid(address.size());
+        const QString gate = QStringLiteral("zu_protected.php?file=");
+        QString name = asked.startsWith(gate) ? GateAddressForms::fileOf(asked)
+                                              : QUrl::fromPercentEncoding(asked.toUtf8());
+        if (!asked.startsWith(gate))
+            name = name.left(name.indexOf(QLatin1Char('?')));
+        if (fields.at(0) == QLatin1String("img")) {
+            if (fields.at(1) == QLatin1String("shown"))
+                seen << name;
+            else
+                faults << line;
+            continue;
+        }
+        // A resource read from the browser's cache has no status.
+        const int status = fields.at(1).toInt();
+        if (status >= 400)
+            faults << line;
+        else if (status >= 200 && status < 300)
+            seen << name;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The pictures the page and its template show, and the first screen of
+    // their albums.
+    QStringList pictures;
+    for (const GatedSite::File &file : qAsConst(m_site.membersFiles)) {
+        if (file.name.endsWith(QLatin1String(".png"))
+            && (!file.name.contains(QLatin1Char('/'))
+                || QFileInfo(file.name).fileName().startsWith(QLatin1String("th_"))))
+            pictures << file.name;
+    }
+    QVERIFY2(pictures.size() >= 10, qPrintable(pictures.join(QLatin1Char(' '))));
+    QStringList missing;
+    for (const QString &picture : qAsConst(pictures)) {
+        if (!seen.contains(picture))
+            missing << picture;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 pictures not seen: %3 (seen: %4)")
+                                               .arg(missing.size())
+                                               .arg(pictures.size())
+                                               .arg(missing.join(QStringLiteral(", ")),
+                                                    QStringList(seen.values()).join(QStringLiteral(", ")))));
+}
+
+QString TestLeftoversOnStockServers::memberProbe(const QString &document)
+{
+    // The login comes first, synchronously, so that the frame below asks
+    // for the page as a member; then the report names each picture of
+    // every document of the frame, shown or not, and what the server
+    // answered each request of theirs.
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><script>\n"
+               "var login = new XMLHttpRequest();\n"
+               "login.open('POST', 'zu_protected.php?page=%1', false);\n"
+               "login.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded');\n"
+               "login.send('zu_password=%2');\n"
+               "function report() {\n"
+               "  var lines = [], documents = [document.getElementById('page').contentDocument];\n"
+               "  for (var d = 0; d < documents.length; ++d) {\n"
+               "    var inside = documents[d];\n"
+               "    if (!inside || !inside.defaultView) continue;\n"
+               "    Array.prototype.forEach.call(inside.querySelectorAll('iframe'), function (f) {\n"
+               "      documents.push(f.contentDocument); });\n"
+               "    Array.prototype.forEach.call(inside.images, function (i) {\n"
+               "      lines.push('img ' + (i.complete && i.naturalWidth > 0 ? 'shown' : 'missing')\n"
+               "                 + ' ' + (i.currentSrc || i.src)); });\n"
+               "    inside.defaultView.performance.getEntriesByType('resource').forEach(function (e) {\n"
+               "      lines.push('resource ' + e.responseStatus + ' ' + e.name); });\n"
+               "  }\n"
+               "  document.getElementById('report').textContent = lines.join('\\n');\n"
+               "}\n"
+               "setInterval(report, 100);\n"
+               "</script></head><body><pre id=\"report\"></pre>\n"
+               "<iframe id=\"page\" width=\"1400\" height=\"5000\" "
+               "src=\"zu_protected.php?page=%1\"></iframe>\n</body></html>\n")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(document)),
+             QString::fromLatin1(QUrl::toPercentEncoding(GatedSite::password())));
 }
 
 QUILLORA_TEST_MAIN(TestLeftoversOnStockServers)

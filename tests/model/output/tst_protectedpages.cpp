@@ -122,6 +122,7 @@ private slots:
     void gateKeepsAPasswordHashDigest();
     void eachLoginHasATokenOfItsOwnUntilLogout();
     void wrongPasswordsAreDelayedThenLocked();
+    void gateLogsNothingOverAVisit();
     void picturesOfProtectedPagesOnlyThroughTheGate_data();
     void picturesOfProtectedPagesOnlyThroughTheGate();
     void republishedGateKeepsOrUpgradesItsDigest();
@@ -591,6 +592,29 @@ void TestProtectedPages::wrongPasswordsAreDelayedThenLocked()
     QVERIFY(tries().path.isEmpty());
 }
 
+// PHP, reporting everything, logs nothing while a visitor meets the
+// prompt, types a wrong password, logs in, comes back and logs out.
+void TestProtectedPages::gateLogsNothingOverAVisit()
+{
+    const QString jar = m_site->dir.path() + QStringLiteral("/visit.txt");
+    const QStringList member{QStringLiteral("-b"), jar};
+    const QString gate = QStringLiteral("zu_protected.php?page=trelm_secret.html");
+    QCOMPARE(get(QStringLiteral("trelm_secret.html")).status, 200);
+    QCOMPARE(get(gate + QStringLiteral("&zu_session=1")).body, QByteArray("{\"member\":false}"));
+    QCOMPARE(get(gate).status, 303);
+    QCOMPARE(login(QStringLiteral("wrong"), jar).status, 303);
+    QCOMPARE(login(QLatin1String(Password), jar).status, 200);
+    QCOMPARE(get(gate + QStringLiteral("&zu_session=1"), member).body,
+             QByteArray("{\"member\":true}"));
+    QVERIFY(get(gate, member).body.contains(Secret));
+    QCOMPARE(get(gate, member + QStringList{QStringLiteral("--data"), QStringLiteral("zu_logout=1")})
+                 .status,
+             303);
+    QCOMPARE(get(gate, member).status, 303);
+    const QStringList logged = m_php.takePhpFaults();
+    QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
+}
+
 void TestProtectedPages::picturesOfProtectedPagesOnlyThroughTheGate_data()
 {
     QTest::addColumn<QString>("picture");
@@ -607,7 +631,8 @@ void TestProtectedPages::picturesOfProtectedPagesOnlyThroughTheGate()
     const Reply page = login(QLatin1String(Password), jar);
     QCOMPARE(page.status, 200);
     const QString throughGate = QStringLiteral("zu_protected.php?file=") + picture;
-    QCOMPARE(page.body.contains(("src=\"" + throughGate + "?v=m1\"").toUtf8()), own);
+    // The version mark inside the gate's one query part.
+    QCOMPARE(page.body.contains(("src=\"" + throughGate + "%3Fv%3Dm1\"").toUtf8()), own);
     QCOMPARE(page.body.contains(("src=\"" + picture + "?v=m1\"").toUtf8()), !own);
 
     const Reply plain = get(picture);

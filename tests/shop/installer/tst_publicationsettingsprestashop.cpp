@@ -1,8 +1,10 @@
 #include "model/settings/applicationsettings.h"
 #include "core/foundation/debugwidget.h"
+#include "core/foundation/partfilemarks.h"
 #include "model/site/webproject.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
+#include "shop/installer/installerrunsecret.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/installer/prestashopstepconfiguration.h"
 #include "shop/installer/prestashopstepimporter.h"
@@ -12,6 +14,7 @@
 #include "support/phpwebserver.h"
 #include "support/messageboxanswerer.h"
 #include "support/showntext.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QComboBox>
@@ -822,18 +825,26 @@ void tst_PublicationSettingsPrestaShop::uploadStateLeavesOut()
 {
     QTemporaryDir installer;
     const QStringList files{"index.php", "a.ZIP", "b.Xml", "c.sh", "sub/d.PHP", "sub/e.tar.zip"};
+    const QByteArray script("<?php\n// @PART_GUARD@ (the program's)\necho 1;\n");
     for (const QString &name : files) {
-        QDir().mkpath(QFileInfo(installer.filePath(name)).path());
-        QFile file(installer.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(TestFiles::writeText(installer.filePath(name), script));
     }
     PrestaShopResources::setInstallerPath(installer.path());
     openDialog(record());
     m_page->uploadAutotests();
     QStringList sent;
-    for (const RemoteFileEntry &entry : m_page->autotestsUploadState().entries())
-        sent << (entry.remoteName().isEmpty() ? QDir(installer.path()).relativeFilePath(entry.localPath())
-                                              : entry.remoteName());
+    for (const RemoteFileEntry &entry : m_page->autotestsUploadState().entries()) {
+        const QString name = entry.remoteName().isEmpty()
+            ? QDir(installer.path()).relativeFilePath(entry.localPath())
+            : entry.remoteName();
+        sent << name;
+        // A script goes with the head every published script has, which
+        // refuses a copy a cut upload leaves.
+        if (name != InstallerRunSecret::fileName()) {
+            QCOMPARE(TestFiles::readText(entry.localPath()),
+                     "<?php\n" + PartFileMarks::phpGuard().toUtf8() + "echo 1;\n");
+        }
+    }
     PrestaShopResources::setInstallerPath(m_payload.path());
     sent.sort();
     QCOMPARE(sent, QStringList({"index.php", "sub/d.PHP", "zu-secret.php"}));
@@ -843,20 +854,23 @@ void tst_PublicationSettingsPrestaShop::installerUploadPlan_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("expected");
-    // Each entry: its file name, its flags and its explicit remote path.
+    // Each entry: its file name, its flags and its explicit remote path (a
+    // script goes from its copy with the published scripts' head).
     QTest::newRow("fresh, the web space fetches the archive")
         << "curl"
-        << QStringList{"index.php 1 -", "Db.php 1 -", "zu-api-1.6.0.9.zip 1025 -",
+        << QStringList{"index.php 1 index.php", "Db.php 1 classes/db/Db.php", "zu-api-1.6.0.9.zip 1025 -",
                        "zu-secret.php 1025 zu-secret.php"};
     QTest::newRow("fresh, the archive is sent")
         << "no curl"
-        << QStringList{"index.php 1 -", "Db.php 1 -", "prestashop_9.zip 1025 /www/autotests/prestashop_9.zip",
+        << QStringList{"index.php 1 index.php", "Db.php 1 classes/db/Db.php",
+                       "prestashop_9.zip 1025 /www/autotests/prestashop_9.zip",
                        "zu-api-1.6.0.9.zip 1025 -",
                        "prestashop_1.6.0.9.zip 1025 /www/autotests/prestashop_1.6.0.9.zip",
                        "zu-secret.php 1025 zu-secret.php"};
     QTest::newRow("module update of the installed shop")
         << "update"
-        << QStringList{"index.php 1025 -", "Db.php 1025 -", "zu-api-1.5.2.0.zip 1025 -",
+        << QStringList{"index.php 1025 index.php", "Db.php 1025 classes/db/Db.php",
+                       "zu-api-1.5.2.0.zip 1025 -",
                        "zu-secret.php 1025 zu-secret.php"};
 }
 

@@ -89,6 +89,16 @@ function ZU_languageUrl(url) {
     return String(url).split('@lng@').join(code ? '_' + code : '');
 }
 
+/* url followed by its version mark: as its query, or, where url already
+   has one (a protected page names its folders through the site's gate,
+   "zu_protected.php?file=..."), at the end of that query, encoded: some
+   servers (lighttpd as Debian ships it) refuse an address with a second
+   "?". */
+function ZU_versioned(url, mark) {
+    url = String(url);
+    return url + (url.indexOf('?') < 0 ? '?v=' : '%3Fv%3D') + encodeURIComponent(mark || '');
+}
+
 /* MD5 of the Latin-1 bytes of a text, as 32 lower-case hexadecimal digits
    (a character outside Latin-1 counts as "?"), as the generator digests
    texts the page compares with. */

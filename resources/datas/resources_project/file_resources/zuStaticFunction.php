@@ -1,6 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The header line to append for one standard mail header. A name or value
@@ -12,6 +11,67 @@ function zuAddToMailHeader($name, $value, $reply_to)
     if ((strlen($name) == 0) || (strlen($value) == 0))
         return "";
     return $name . ":" . $value . "\r\n";
+}
+
+// text as a mail header takes it: as it stands when it is printable ASCII,
+// else as encoded words of UTF-8 (RFC 2047), which mail programs show as
+// the text. Each word, cut between characters, stays within a line's
+// length beside its header's name; the words go on folded lines.
+function zuMailHeaderText($text)
+{
+    $text = (string)$text;
+    if (!preg_match('/[^\x20-\x7e]/', $text))
+        return $text;
+    $characters = preg_split('//u', $text, -1, PREG_SPLIT_NO_EMPTY);
+    if (!is_array($characters))
+        $characters = str_split($text);
+    // 36 bytes make 48 characters of base64: with its frame, 60.
+    $chunks = array('');
+    foreach ($characters as $character) {
+        if (strlen($chunks[count($chunks) - 1] . $character) > 36)
+            $chunks[] = '';
+        $chunks[count($chunks) - 1] .= $character;
+    }
+    $words = array();
+    foreach ($chunks as $chunk)
+        $words[] = '=?UTF-8?B?' . base64_encode($chunk) . '?=';
+    return implode("\r\n ", $words);
+}
+
+// The value of an address header ("Name <address>" or an address) as a
+// mail header takes it: a name outside ASCII encoded (zuMailHeaderText),
+// the address as it stands.
+function zuMailAddressText($value)
+{
+    $value = (string)$value;
+    if (!preg_match('/[^\x20-\x7e]/', $value)
+            || !preg_match('/^(.*?)\s*(<[^<>]*>)\s*$/s', $value, $parts))
+        return $value;
+    $name = trim($parts[1]);
+    if (strlen($name) >= 2 && $name[0] === '"' && substr($name, -1) === '"')
+        $name = str_replace(array('\\"', '\\\\'), array('"', '\\'), substr($name, 1, -1));
+    return ($name === '' ? '' : zuMailHeaderText($name) . ' ') . $parts[2];
+}
+
+// Header lines ("Name:value", each ending with a line break) as a mail
+// takes them: a line whose value holds text outside ASCII gets it encoded
+// (an address header its names only); every other line stays as it is.
+function zuMailHeaderLines($headers)
+{
+    $result = '';
+    foreach (preg_split('/\r\n|\n/', (string)$headers) as $line) {
+        if ($line === '')
+            continue;
+        $colon = strpos($line, ':');
+        if ($colon !== false && preg_match('/[^\x20-\x7e]/', $line)) {
+            $name = substr($line, 0, $colon);
+            $value = trim(substr($line, $colon + 1));
+            $line = $name . ': ' . (preg_match('/^\s*(from|to|cc|bcc|reply-to|sender|return-path)\s*$/i', $name)
+                ? zuMailAddressText($value) : zuMailHeaderText($value));
+        }
+        $result .= $line . "\r\n";
+    }
+    return $result;
 }
 
 // The text posted under name; "" when nothing or no text (an array) was
@@ -111,6 +171,28 @@ function zuFormPageLanguage($path, $language)
             && count(zuFormMessages($match[1])) > 0)
         return $match[1];
     return $language;
+}
+
+// Whether a posted value leaves its field empty: nothing but blanks, as the
+// page's script sees it.
+function zuFormIsBlank($value)
+{
+    return preg_match('/\A[\s\p{Z}]*\z/u', (string)$value) === 1;
+}
+
+// The answer to a post that left a mandatory field empty, in the language
+// of the form's page (language when it cannot be told), naming the field
+// as that page does. labels holds the field's names by language, the first
+// standing for a language it lacks.
+function zuFormMissingField($labels, $language)
+{
+    $language = zuFormPageLanguage(zuFormPagePath(), $language);
+    $labels = is_array($labels) ? $labels : array();
+    $label = isset($labels[$language]) ? (string)$labels[$language] : (string)reset($labels);
+    $key = $label !== '' ? 'Please fill in this field: %1' : 'Please fill in every mandatory field.';
+    $messages = zuFormMessages($language);
+    $text = (isset($messages[$key]) && $messages[$key] !== '') ? $messages[$key] : $key;
+    return str_replace('%1', $label, $text);
 }
 
 // Answers a form's post: JSON {"success", "error"} for the page's script,

@@ -1,9 +1,9 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
-// How often one visitor (one address, see zuVisitorAddress) may make the
+// How often one visitor (one address, see zuVisitorAddress, and every
+// IPv6 address of one /56 together, see zuVisitorNetwork) may make the
 // site's scripts mail or store what they post. Each kind of post has its
 // limits: at most so many in each window of seconds. The counts are kept in
 // the site's private place (see zuPrivateData.php); where they cannot be
@@ -47,21 +47,34 @@ $zuVisitorClosedMessages = array(
     'order_log' => 'Site cannot take orders now',
 );
 
-// Counts one post of kind for this visitor when its limits allow it, and
-// answers "" then; ZU_VISITOR_TRY_LATER, and nothing counted, when the
-// visitor has reached one of them; ZU_VISITOR_CANNOT_COUNT when the count
-// cannot be kept, so that the post is refused all the same.
-function zuVisitorRefusal($kind)
+// Every IPv6 /64 network of one /56, which a provider often gives one
+// customer whole, together get this many times the limits of one visitor:
+// no one posts past them by taking address after address of a /56.
+define('ZU_VISITOR_NETWORK_SHARE', 4);
+
+// The /56 network of the request's IPv6 address ("PREFIX::/56"); "" for an
+// IPv4 one.
+function zuVisitorNetwork()
 {
-    global $zuVisitorLimits;
-    if (!isset($zuVisitorLimits[$kind]))
+    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    $packed = @inet_pton($address);
+    if ($packed === false || strlen($packed) !== 16
+            || strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
         return '';
-    $limits = $zuVisitorLimits[$kind];
+    return inet_ntop(substr($packed, 0, 7) . str_repeat("\0", 9)) . '/56';
+}
+
+// Counts one post of kind in the record key when times of the limits
+// (each count of them multiplied by share) allow it, and answers "" then;
+// ZU_VISITOR_TRY_LATER, and nothing counted, when one of them is reached;
+// ZU_VISITOR_CANNOT_COUNT when the count cannot be kept. then, when given,
+// runs before the count is kept, and a refusal of its stops it.
+function zuVisitorCount($key, $limits, $share, $then = null)
+{
     $longest = max(array_keys($limits));
     $now = time();
-    zuPrivatePrune('limits', 2 * 86400);
-    return zuPrivateWithRecord('limits', $kind . '|' . zuVisitorAddress(),
-        function ($times, $keep) use ($limits, $longest, $now) {
+    return zuPrivateWithRecord('limits', $key,
+        function ($times, $keep) use ($limits, $share, $longest, $now, $then) {
             $kept = array();
             foreach (is_array($times) ? $times : array() as $time) {
                 if (is_int($time) && $time > $now - $longest && $time <= $now)
@@ -73,12 +86,34 @@ function zuVisitorRefusal($kind)
                     if ($time > $now - $window)
                         ++$inWindow;
                 }
-                if ($inWindow >= $count)
+                if ($inWindow >= $count * $share)
                     return ZU_VISITOR_TRY_LATER;
             }
+            $refusal = $then === null ? '' : $then();
+            if ($refusal !== '')
+                return $refusal;
             $kept[] = $now;
             return $keep($kept) ? '' : ZU_VISITOR_CANNOT_COUNT;
         }, ZU_VISITOR_CANNOT_COUNT);
+}
+
+// Counts one post of kind for this visitor, and for its IPv6 /56, when
+// their limits allow it, and answers "" then; ZU_VISITOR_TRY_LATER, and
+// nothing counted, when the visitor has reached one of them;
+// ZU_VISITOR_CANNOT_COUNT when the count cannot be kept, so that the post
+// is refused all the same.
+function zuVisitorRefusal($kind)
+{
+    global $zuVisitorLimits;
+    if (!isset($zuVisitorLimits[$kind]))
+        return '';
+    $limits = $zuVisitorLimits[$kind];
+    zuPrivatePrune('limits', 2 * 86400);
+    $network = zuVisitorNetwork();
+    $shared = $network === '' ? null : function () use ($kind, $network, $limits) {
+        return zuVisitorCount($kind . '|' . $network, $limits, ZU_VISITOR_NETWORK_SHARE);
+    };
+    return zuVisitorCount($kind . '|' . zuVisitorAddress(), $limits, 1, $shared);
 }
 
 // The key of the message a visitor refused a post of kind is shown, for

@@ -1,6 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The published site's rules for PHP's built-in web server, which reads no
@@ -32,7 +31,7 @@ if (!function_exists('zuRouterRefuses')) {
             if (stripos($part, '.ht') === 0 || stripos($part, '_.ht') === 0
                 || stripos($part, 'zu_private_') === 0
                 || strcasecmp($part, 'zu_protected') === 0
-                || preg_match('/\.quillora-(part|old)(\.php)?\z/i', $part)
+                || preg_match('/@PART_NAME_PATTERN@\z/i', $part)
                 || strcasecmp($part, '_.config.php') === 0
                 || strcasecmp($part, basename(__FILE__)) === 0)
                 return true;

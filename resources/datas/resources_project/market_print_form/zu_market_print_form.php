@@ -1,6 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // Printed order of the shop. The checkout posts the order here; the page
@@ -1079,14 +1078,13 @@ function zu_order_mail_text($forBuyer)
     return $text;
 }
 
+// The order mail's subject; the site's mail function encodes it as a header
+// takes it.
 function zu_order_mail_subject()
 {
     global $zu_order_id, $zu_order_repeated;
-    $subject = zu_order_header_text(zu_order_label('title email Order notification') . ' ' . $zu_order_id
+    return zu_order_header_text(zu_order_label('title email Order notification') . ' ' . $zu_order_id
         . ($zu_order_repeated ? ' - ' . zu_order_repeated_text() : ''));
-    if (preg_match('/[^\x20-\x7e]/', $subject))
-        $subject = '=?UTF-8?B?' . base64_encode($subject) . '?=';
-    return $subject;
 }
 
 // What the order is: a second post of the same number must be the same

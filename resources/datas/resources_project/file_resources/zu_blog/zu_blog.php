@@ -1,6 +1,5 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The blogs' comments for the visitors' pages, answered as JSON:
@@ -21,7 +20,9 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // nothing). One visitor posts a few comments a minute and a few dozen a
 // day at most, and asks a few hundred counts and pages of comments an
 // hour. A site that has nowhere to keep comments answers every request
-// that passes those limits with the error ZU_BLOG_CLOSED.
+// that passes those limits with the error ZU_BLOG_CLOSED. A post is
+// refused with ZU_BLOG_NOT_TEXT where a field is no UTF-8 text, and with
+// ZU_BLOG_FULL where its blog holds ZU_BLOG_MAX_COMMENTS.
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
@@ -49,8 +50,8 @@ function zuBlogAdmits($id)
     return $access === 'gate' && function_exists('zuGateSession') && zuGateSession() !== '';
 }
 
-// A reading request's blog id and the open database, or the refusal; the
-// blog must admit the visitor.
+// A reading request's blog id and the open store, or the refusal; the blog
+// must admit the visitor.
 function zuBlogReadRequest()
 {
     $id = trim(zuBlogParameter($_GET, 'blog_id'));
@@ -58,10 +59,10 @@ function zuBlogReadRequest()
         zuBlogRefuse('Invalid blog');
     if (!zuBlogAdmits($id))
         zuBlogRefuse('Invalid blog');
-    $database = zuBlogOpen();
-    if (!$database)
+    $store = zuBlogOpen();
+    if (!$store)
         zuBlogRefuse(zuBlogLastError());
-    return array($id, $database);
+    return array($id, $store);
 }
 
 // The site's gate tells a member: a blog of protected pages asks it.
@@ -75,24 +76,31 @@ $zuBlogAction = zuBlogParameter($_GET, 'action');
 if ($zuBlogAction == '')
     $zuBlogAction = zuBlogParameter($_POST, 'action');
 
+// Reading takes a count where one can be kept: a visitor asks a bounded
+// number of pages and counts, before anything else, as a visitor tries a
+// few blog names at most. Where none can be kept (a full disk), the
+// comments are read all the same: a page or a count writes nothing.
+function zuBlogCountReading()
+{
+    $refusal = zuVisitorRefusal('blog_count');
+    if ($refusal === ZU_VISITOR_TRY_LATER)
+        zuBlogRefuse($refusal);
+}
+
 if ($zuBlogAction == 'list') {
-    // A page of comments tells their number too: it counts as a count,
-    // before anything else, as a visitor tries a few blog names at most.
-    $zuBlogRefusal = zuVisitorRefusal('blog_count');
-    if ($zuBlogRefusal !== '')
-        zuBlogRefuse(zuVisitorRefusalMessage('blog_count', $zuBlogRefusal));
-    list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
+    zuBlogCountReading();
+    list($zuBlogId, $zuBlogStore) = zuBlogReadRequest();
     $zuBlogComments = array();
     try {
-        list($zuBlogRows, $zuBlogNext) = zuBlogCommentPage($zuBlogDatabase, $zuBlogId,
-                                                           zuBlogParameter($_GET, 'from'));
+        list($zuBlogRows, $zuBlogNext) = $zuBlogStore->page($zuBlogId, zuBlogParameter($_GET, 'from'),
+                                                            ZU_BLOG_PAGE, false);
         foreach ($zuBlogRows as $zuBlogRow) {
             $zuBlogComments[] = array('author' => $zuBlogRow['author'],
                                       'url' => $zuBlogRow['url'],
                                       'message' => $zuBlogRow['message'],
                                       'date' => gmdate('Y-m-d H:i', intval($zuBlogRow['created'])));
         }
-        $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
+        $zuBlogCount = $zuBlogStore->count($zuBlogId);
     } catch (Exception $e) {
         zuBlogRefuse('Database error');
     }
@@ -101,13 +109,10 @@ if ($zuBlogAction == 'list') {
 }
 
 if ($zuBlogAction == 'count') {
-    // Counted before: a visitor tries a few blog names at most.
-    $zuBlogRefusal = zuVisitorRefusal('blog_count');
-    if ($zuBlogRefusal !== '')
-        zuBlogRefuse(zuVisitorRefusalMessage('blog_count', $zuBlogRefusal));
-    list($zuBlogId, $zuBlogDatabase) = zuBlogReadRequest();
+    zuBlogCountReading();
+    list($zuBlogId, $zuBlogStore) = zuBlogReadRequest();
     try {
-        $zuBlogCount = zuBlogCount($zuBlogDatabase, $zuBlogId);
+        $zuBlogCount = $zuBlogStore->count($zuBlogId);
     } catch (Exception $e) {
         zuBlogRefuse('Database error');
     }
@@ -115,6 +120,11 @@ if ($zuBlogAction == 'count') {
 }
 
 if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
+    // What is no text is refused before anything is counted or kept.
+    foreach (array('blog_id', 'author', 'url', 'message') as $zuBlogField) {
+        if (!zuBlogIsText(zuBlogParameter($_POST, $zuBlogField)))
+            zuBlogRefuse(ZU_BLOG_NOT_TEXT);
+    }
     $zuBlogId = trim(zuBlogParameter($_POST, 'blog_id'));
     $zuBlogAuthor = trim(zuBlogParameter($_POST, 'author'));
     $zuBlogUrl = trim(zuBlogParameter($_POST, 'url'));
@@ -130,9 +140,19 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     $zuBlogMessageLength = zuBlogLength($zuBlogMessage);
     if ($zuBlogMessageLength < 1 || $zuBlogMessageLength > ZU_BLOG_MAX_MESSAGE)
         zuBlogRefuse('Invalid message');
-    $zuBlogDatabase = zuBlogOpen();
-    if (!$zuBlogDatabase)
+    $zuBlogStore = zuBlogOpen();
+    if (!$zuBlogStore)
         zuBlogRefuse(zuBlogLastError());
+    // A full blog takes nothing from the visitor's count; the store holds
+    // the bound again as it keeps the comment.
+    if (zuBlogAdmits($zuBlogId)) {
+        try {
+            if ($zuBlogStore->total($zuBlogId) >= ZU_BLOG_MAX_COMMENTS)
+                zuBlogRefuse(ZU_BLOG_FULL);
+        } catch (Exception $e) {
+            zuBlogRefuse('Database error');
+        }
+    }
     $zuBlogRefusal = zuVisitorRefusal('blog');
     if ($zuBlogRefusal !== '')
         zuBlogRefuse(zuVisitorRefusalMessage('blog', $zuBlogRefusal));
@@ -140,7 +160,8 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     if (!zuBlogAdmits($zuBlogId))
         zuBlogRefuse('Invalid blog');
     try {
-        zuBlogAdd($zuBlogDatabase, $zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage);
+        if (!$zuBlogStore->add($zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage))
+            zuBlogRefuse(ZU_BLOG_FULL);
     } catch (Exception $e) {
         zuBlogRefuse('Database error');
     }

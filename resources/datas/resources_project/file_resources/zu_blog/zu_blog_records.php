@@ -1,441 +1,469 @@
 <?php
-// A copy a publication cut short left under a part or aside name runs nothing.
-if (preg_match('/\.quillora-(?:part|old)\.php\z/i', __FILE__)) { http_response_code(403); exit; }
+// @PART_GUARD@ (written by the program: a copy a publication cut short left under a part or aside name runs nothing)
 // The blogs' comments kept as records of the site's private folder (see
-// zuPrivateData.php) where the web space has no database server: each one
-// a guarded PHP file, which a server that runs PHP never hands out, whose
-// text holds no "<" or ">" that a visitor wrote. Only the private folder
-// in the site's own folder keeps them: the one in the server's temporary
-// folder goes when the server clears it. The records of the folder "blog":
-// - "next": the identifier the next comment gets;
-// - "comment|ID": one comment, {"blog", "author", "url", "message",
-//   "created"};
-// - "index|BLOG": {"chunks": N}, and "part|0|BLOG" to "part|N-1|BLOG":
-//   the comments of a blog as [ID, created, visible], in the order they
-//   came, INDEX_CHUNK to a record at most (records are small), from which
-//   its count and its pages are read without opening every comment; a
-//   change of a blog's index holds its first record locked;
-// - "blogs": the blogs that ever had a comment, for the owner's page.
-// A database of an earlier version ("blog.sqlite" in the private folder,
-// ".htZuBlog.sqlite" in the site's folder), which servers that read no
-// ".htaccess" hand out as it stands, is taken in once and then removed.
-// A record that cannot be locked or written throws a RuntimeException.
+// zuPrivateData.php) where the web space has no database server: guarded
+// PHP files, which a server that runs PHP never hands out, whose text holds
+// no "<" or ">" that a visitor wrote. Only the private folder in the site's
+// own folder keeps them: the one in the server's temporary folder goes
+// when the server clears it. What a page, a count or a new comment costs
+// does not grow with the blog: each reads and writes a few records only.
+// The records of the folder "blog":
+// - "number|BLOG": the number N the blog BLOG got with its first comment,
+//   from "numbers" (the next one to give); "blog|N": BLOG;
+// - "head|N": {"size", "count", "total"}: how many comments came to the
+//   blog, how many of them are shown, how many are kept (hidden ones
+//   too), which its count and its bound read alone. A change of the blog
+//   holds it locked and writes it last: what it does not count yet is no
+//   comment of the blog, and the next change writes over it;
+// - "chunk|N|K": the comments K * CHUNK to K * CHUNK + CHUNK - 1 of the
+//   blog in the order they came, each [created, state, author, url,
+//   message] (state 1 shown, 0 hidden), a deleted one [created, -1]; one
+//   too long to share a record keeps [created, state] there and [author,
+//   url, message] in "text|N|P", P its place. A page reads the chunks of
+//   its places only, from the newest.
+// A comment's identifier is N followed by its place P in 9 digits. A
+// change of a comment's state is noted in its blog's head ("redo": [P,
+// state]) with the new counts before it is made, and the note removed
+// after: one cut short is made again by the blog's next change, and read
+// as made meanwhile. What earlier versions kept is taken in by
+// ZuBlogEarlier (zu_blog_earlier.php).
+require_once __DIR__ . '/zu_blog_earlier.php';
 
-class ZuBlogRecords
+class ZuBlogRecords implements ZuBlogStore
 {
     const FOLDER = 'blog';
-    // The most entries of a record of an index: some 30 KB.
-    const INDEX_CHUNK = 1000;
+    const CHUNK = 50;
+    // The most chunks a page reads: hidden and deleted comments beyond
+    // these in a row end it early, its cursor going on from there.
+    const SCAN = 40;
+    const SHOWN = 1;
+    const HIDDEN = 0;
+    const GONE = -1;
 
-    // The store; null when the site has no private folder of its own
-    // (the comments would have nowhere to last).
+    private $numbers = array();
+    private $earlier;
+
+    // The store; null when the site has no private folder of its own (the
+    // comments would have nowhere to last) or its records' folder is not
+    // the web server's user's own, the reason in zuBlogLastError().
     public static function open($siteFolder)
     {
         $lasting = zuPrivateLastingFolder();
-        if ($lasting === '' || zuPrivateFolder() !== $lasting)
+        if ($lasting === '' || zuPrivateFolder() !== $lasting) {
+            zuBlogError(ZU_BLOG_CLOSED);
             return null;
+        }
+        if (zuPrivateSubFolder(self::FOLDER) === '') {
+            zuBlogError(ZU_BLOG_NOT_NOW);
+            return null;
+        }
         $store = new ZuBlogRecords();
-        $store->takeInEarlierDatabases(array($lasting . '/blog.sqlite',
-                                             $siteFolder . '/.htZuBlog.sqlite'));
+        $store->earlier = new ZuBlogEarlier($store);
+        $store->earlier->takeIn(array($lasting . '/blog.sqlite', $siteFolder . '/.htZuBlog.sqlite'));
         return $store;
     }
 
-    // The number of the visible comments of blogId.
+    public function page($blogId, $cursor, $size, $withHidden)
+    {
+        list($n, $head) = $this->opened($blogId);
+        $end = $head['size'];
+        if (preg_match('/\A[0-9]{1,10}\z/', (string)$cursor) && intval($cursor) < $end)
+            $end = intval($cursor);
+        $rows = array();
+        $next = '';
+        $reads = 0;
+        $k = -1;
+        $chunk = array();
+        for ($p = $end - 1; $p >= 0; --$p) {
+            if (intdiv($p, self::CHUNK) !== $k) {
+                if ($reads === self::SCAN) {
+                    $next = (string)($p + 1);
+                    break;
+                }
+                $k = intdiv($p, self::CHUNK);
+                $chunk = $this->chunk($n, $k, $head);
+                ++$reads;
+            }
+            $entry = isset($chunk[$p % self::CHUNK]) ? $chunk[$p % self::CHUNK] : array(0, self::GONE);
+            if ($entry[1] === self::GONE || ($entry[1] === self::HIDDEN && !$withHidden))
+                continue;
+            if (count($rows) === $size) {
+                $next = (string)($p + 1);
+                break;
+            }
+            $row = $this->row($n, $p, $entry);
+            if ($row !== null)
+                $rows[] = $row;
+        }
+        return array($rows, $next);
+    }
+
     public function count($blogId)
     {
-        $count = 0;
-        foreach ($this->entries($blogId) as $entry)
-            $count += $entry[2];
-        return $count;
+        list($n, $head) = $this->opened($blogId);
+        return $head['count'];
     }
 
-    // As zuBlogCommentPage: array(the comments, the next page's cursor).
-    public function page($blogId, $cursor, $size)
+    public function total($blogId)
     {
-        $entries = array();
-        foreach ($this->newestFirst($this->entries($blogId)) as $entry) {
-            if ($entry[2] === 1)
-                $entries[] = $entry;
-        }
-        if (preg_match('/\A([0-9]{1,12})\.([0-9]{1,12})\z/', (string)$cursor, $parts)) {
-            $created = intval($parts[1]);
-            $id = intval($parts[2]);
-            $older = array();
-            foreach ($entries as $entry) {
-                if ($entry[1] < $created || ($entry[1] === $created && $entry[0] < $id))
-                    $older[] = $entry;
-            }
-            $entries = $older;
-        }
-        $next = '';
-        if (count($entries) > $size) {
-            $entries = array_slice($entries, 0, $size);
-            $last = $entries[$size - 1];
-            $next = $last[1] . '.' . $last[0];
-        }
-        return array($this->rows($entries, false), $next);
+        list($n, $head) = $this->opened($blogId);
+        return $head['total'];
     }
 
-    // As zuBlogComments: every comment of blogId, newest first, the hidden
-    // ones only when asked.
-    public function comments($blogId, $withHidden)
-    {
-        $entries = array();
-        foreach ($this->newestFirst($this->entries($blogId)) as $entry) {
-            if ($withHidden || $entry[2] === 1)
-                $entries[] = $entry;
-        }
-        return $this->rows($entries, true);
-    }
-
-    // The blogs that have comments, in order.
     public function ids()
     {
         $ids = array();
-        foreach ($this->blogs() as $blogId) {
-            if (count($this->entries($blogId)) > 0)
+        $next = zuPrivateRead(self::FOLDER, 'numbers');
+        for ($n = 1; is_int($next) && $n < $next; ++$n) {
+            $blogId = zuPrivateRead(self::FOLDER, 'blog|' . $n);
+            if (is_string($blogId) && $this->number($blogId, false) === $n
+                    && self::head(zuPrivateRead(self::FOLDER, self::headKey($n)))['total'] > 0)
                 $ids[] = $blogId;
         }
+        sort($ids, SORT_STRING);
         return $ids;
     }
 
     public function add($blogId, $author, $url, $message)
     {
-        $this->addAll(array(array('blog' => (string)$blogId, 'author' => (string)$author,
-                                  'url' => (string)$url, 'message' => (string)$message,
-                                  'created' => time(), 'visible' => 1)));
-        return true;
+        $this->opened($blogId);
+        $n = $this->number($blogId, true);
+        $comment = array(array(0, self::SHOWN, (string)$author, (string)$url, (string)$message));
+        return $this->change($n, function ($head) use ($n, $comment) {
+            if ($head['total'] >= ZU_BLOG_MAX_COMMENTS)
+                return array(null, false);
+            // Dated while the blog is held: the newer a comment, the later
+            // its place.
+            $comment[0][0] = time();
+            $head = $this->append($n, $head, $comment);
+            return array($head, $head === null ? null : true);
+        });
     }
 
     public function setVisible($id, $visible)
     {
-        $flag = $visible ? 1 : 0;
-        return $this->changeEntry($id, function ($entry) use ($flag) {
-            return array($entry[0], $entry[1], $flag);
-        });
+        return $this->setState($id, $visible ? self::SHOWN : self::HIDDEN);
     }
 
     public function delete($id)
     {
-        $found = $this->changeEntry($id, function ($entry) {
-            return null;
+        return $this->setState($id, self::GONE);
+    }
+
+    // Keeps comments of blogId that an earlier version kept, each
+    // array(created, state, author, url, message), after those it has,
+    // whatever its bound; with earlier not null, the blog's head notes it
+    // (how far the earlier records of the blog were taken in) in the same
+    // write.
+    public function keepEarlier($blogId, $comments, $earlier)
+    {
+        $n = $this->number($blogId, true);
+        return $this->change($n, function ($head) use ($n, $comments, $earlier) {
+            $head = $this->append($n, $head, $comments);
+            if ($head === null)
+                return array(null, null);
+            if ($earlier !== null)
+                $head['earlier'] = $earlier;
+            return array($head, true);
         });
-        if ($found)
-            $this->removeComment(intval($id));
-        return $found;
     }
 
-    // Keeps comments (each {"blog", "author", "url", "message", "created",
-    // "visible"}): first every comment's own record, then each blog's
-    // index, so that an index never names a comment that is not kept.
-    private function addAll($comments)
+    // What the head of blogId notes of its earlier records; null for nothing.
+    public function earlierMark($blogId)
     {
-        $ids = $this->takeIds(count($comments));
-        $added = array();
-        foreach ($comments as $k => $comment) {
-            $record = array('blog' => $comment['blog'], 'author' => $comment['author'],
-                            'url' => $comment['url'], 'message' => $comment['message'],
-                            'created' => $comment['created']);
-            $kept = zuPrivateUpdate(self::FOLDER, 'comment|' . $ids[$k],
-                function ($old) use ($record) {
-                    return array($record, true);
-                }, false);
-            if (!$kept) {
-                foreach ($added as $blogEntries) {
-                    foreach ($blogEntries as $entry)
-                        $this->removeComment($entry[0]);
-                }
-                throw new RuntimeException('A comment could not be kept');
-            }
-            $added[$comment['blog']][] = array($ids[$k], $comment['created'],
-                                                $comment['visible'] ? 1 : 0);
-        }
-        foreach ($added as $blogId => $entries) {
-            $blogId = (string)$blogId;
-            if (!$this->appendEntries($blogId, $entries)) {
-                foreach ($entries as $entry)
-                    $this->removeComment($entry[0]);
-                throw new RuntimeException('A comment could not be kept');
-            }
-            $this->noteBlog($blogId);
-        }
+        $n = $this->number($blogId, false);
+        $head = self::head($n > 0 ? zuPrivateRead(self::FOLDER, self::headKey($n)) : null);
+        return isset($head['earlier']) ? $head['earlier'] : null;
     }
 
-    // Appends entries to the index of blogId, filling its last record and
-    // then new ones; false when a record could not be written (the index
-    // then names what it named before).
-    private function appendEntries($blogId, $entries)
+    private static function headKey($n)
     {
-        return zuPrivateUpdate(self::FOLDER, 'index|' . $blogId,
-            function ($head) use ($blogId, $entries) {
-                $chunks = ZuBlogRecords::chunkCount($head);
-                $last = $chunks > 0 ? $chunks - 1 : 0;
-                $chunk = ZuBlogRecords::validEntries(
-                    zuPrivateRead(ZuBlogRecords::FOLDER, ZuBlogRecords::partKey($blogId, $last)));
-                while (count($entries) > 0) {
-                    if (count($chunk) >= ZuBlogRecords::INDEX_CHUNK) {
-                        ++$last;
-                        $chunk = array();
-                    }
-                    $room = ZuBlogRecords::INDEX_CHUNK - count($chunk);
-                    $chunk = array_merge($chunk, array_splice($entries, 0, $room));
-                    $written = zuPrivateUpdate(ZuBlogRecords::FOLDER,
-                        ZuBlogRecords::partKey($blogId, $last), function ($old) use ($chunk) {
-                            return array($chunk, true);
-                        }, false);
-                    if (!$written)
-                        return array($head, false);
-                }
-                return array(array('chunks' => max($chunks, $last + 1)), true);
-            }, false);
+        return 'head|' . $n;
     }
 
-    // The key of the record k of the index of blogId, which no blog's
-    // identifier, whatever it holds, makes the key of another record.
-    public static function partKey($blogId, $k)
+    private static function chunkKey($n, $k)
     {
-        return 'part|' . intval($k) . '|' . $blogId;
+        return 'chunk|' . $n . '|' . $k;
     }
 
-    // The number of records of an index whose first record reads head.
-    public static function chunkCount($head)
+    private static function textKey($n, $p)
     {
-        return (is_array($head) && isset($head['chunks']) && is_int($head['chunks'])
-                && $head['chunks'] > 0) ? $head['chunks'] : 0;
+        return 'text|' . $n . '|' . $p;
     }
 
-    // count new comment identifiers. A counter that was lost starts again
-    // from 1: identifiers whose comment is still kept are passed over.
-    private function takeIds($count)
+    // The number of blogId, given now when it has none and make is true; 0
+    // when it has none.
+    private function number($blogId, $make)
     {
-        $ids = zuPrivateUpdate(self::FOLDER, 'next', function ($next) use ($count) {
-            $id = (is_int($next) && $next > 0) ? $next : 1;
-            $ids = array();
-            while (count($ids) < $count) {
-                $path = zuPrivateRecordPath(ZuBlogRecords::FOLDER, 'comment|' . $id);
-                if ($path === '' || !is_file($path))
-                    $ids[] = $id;
-                ++$id;
-            }
-            return array($id, $ids);
-        }, false);
-        if (!is_array($ids))
-            throw new RuntimeException('No comment identifier could be had');
-        return $ids;
-    }
-
-    // Changes the index entry of the comment id (change gets it and gives
-    // the new one, or null to remove the comment); false when there is no
-    // such comment.
-    private function changeEntry($id, $change)
-    {
-        $id = intval($id);
-        $comment = zuPrivateRead(self::FOLDER, 'comment|' . $id);
-        if (!is_array($comment) || !isset($comment['blog']) || !is_string($comment['blog']))
-            return false;
-        $blogId = $comment['blog'];
-        $found = zuPrivateUpdate(self::FOLDER, 'index|' . $blogId,
-            function ($head) use ($blogId, $id, $change) {
-                $chunks = ZuBlogRecords::chunkCount($head);
-                for ($k = 0; $k < $chunks; ++$k) {
-                    $part = ZuBlogRecords::partKey($blogId, $k);
-                    $found = zuPrivateUpdate(ZuBlogRecords::FOLDER, $part,
-                        function ($chunk) use ($id, $change) {
-                            $kept = array();
-                            $found = false;
-                            foreach (ZuBlogRecords::validEntries($chunk) as $entry) {
-                                if ($entry[0] === $id) {
-                                    $found = true;
-                                    $entry = $change($entry);
-                                }
-                                if ($entry !== null)
-                                    $kept[] = $entry;
-                            }
-                            return array($chunk === null ? null : $kept, $found);
-                        }, null);
-                    if ($found !== false)
-                        return array($head, $found);
-                }
-                return array($head, false);
-            }, null);
-        if ($found === null)
-            throw new RuntimeException('The blog could not be changed');
-        return $found;
-    }
-
-    private function removeComment($id)
-    {
-        $this->removeRecord('comment|' . $id);
-    }
-
-    private function removeRecord($key)
-    {
-        zuPrivateUpdate(self::FOLDER, $key, function ($old) {
-            return array(null, true);
-        }, false);
-    }
-
-    private function noteBlog($blogId)
-    {
-        if (in_array($blogId, $this->blogs(), true))
-            return;
-        zuPrivateUpdate(self::FOLDER, 'blogs', function ($blogs) use ($blogId) {
-            $blogs = is_array($blogs) ? array_values(array_filter($blogs, 'is_string')) : array();
-            if (!in_array($blogId, $blogs, true))
-                $blogs[] = $blogId;
-            sort($blogs, SORT_STRING);
-            return array($blogs, true);
-        }, false);
-    }
-
-    private function blogs()
-    {
-        $blogs = zuPrivateRead(self::FOLDER, 'blogs');
-        return is_array($blogs) ? array_values(array_filter($blogs, 'is_string')) : array();
-    }
-
-    private function entries($blogId)
-    {
-        $entries = array();
-        $chunks = self::chunkCount(zuPrivateRead(self::FOLDER, 'index|' . $blogId));
-        for ($k = 0; $k < $chunks; ++$k) {
-            $chunk = zuPrivateRead(self::FOLDER, self::partKey($blogId, $k));
-            $entries = array_merge($entries, self::validEntries($chunk));
-        }
-        return $entries;
-    }
-
-    // The well-formed entries of an index as read.
-    public static function validEntries($index)
-    {
-        $entries = array();
-        foreach (is_array($index) ? $index : array() as $entry) {
-            if (is_array($entry) && count($entry) === 3 && is_int($entry[0]) && is_int($entry[1])
-                    && ($entry[2] === 0 || $entry[2] === 1))
-                $entries[] = array($entry[0], $entry[1], $entry[2]);
-        }
-        return $entries;
-    }
-
-    private function newestFirst($entries)
-    {
-        usort($entries, function ($a, $b) {
-            if ($a[1] !== $b[1])
-                return $a[1] < $b[1] ? 1 : -1;
-            return $a[0] < $b[0] ? 1 : ($a[0] > $b[0] ? -1 : 0);
-        });
-        return $entries;
-    }
-
-    // The comments of entries as the database's rows; one whose record is
-    // missing is left out.
-    private function rows($entries, $withVisible)
-    {
-        $rows = array();
-        foreach ($entries as $entry) {
-            $comment = zuPrivateRead(self::FOLDER, 'comment|' . $entry[0]);
-            if (!is_array($comment))
-                continue;
-            $row = array('id' => $entry[0], 'author' => self::text($comment, 'author'),
-                         'url' => self::text($comment, 'url'),
-                         'message' => self::text($comment, 'message'), 'created' => $entry[1]);
-            if ($withVisible)
-                $row['visible'] = $entry[2];
-            $rows[] = $row;
-        }
-        return $rows;
-    }
-
-    private static function text($comment, $name)
-    {
-        return isset($comment[$name]) && is_string($comment[$name]) ? $comment[$name] : '';
-    }
-
-    // Takes in the comments of the earlier databases among paths and
-    // removes each one taken in. One request does it while the others
-    // wait, whatever the visitor does meanwhile. A database that cannot be
-    // removed (it lies where PHP may not write) is taken in once: the
-    // record "earlier" knows it by its path, size and time.
-    private function takeInEarlierDatabases($paths)
-    {
-        $found = array_values(array_filter($paths, 'is_file'));
-        if (count($found) === 0 || !class_exists('PDO')
-                || !in_array('sqlite', PDO::getAvailableDrivers(), true))
-            return;
-        ignore_user_abort(true);
-        @set_time_limit(300);
-        zuPrivateUpdate(self::FOLDER, 'earlier', function ($taken) use ($found) {
-            $taken = is_array($taken) ? $taken : array();
-            foreach ($found as $path) {
-                clearstatcache(true, $path);
-                $mark = @filesize($path) . '|' . @filemtime($path);
-                if (!is_file($path) || (isset($taken[$path]) && $taken[$path] === $mark))
-                    continue;
-                if (!$this->takeIn($path, $mark))
-                    continue;
-                $taken[$path] = $mark;
-                foreach (array('', '-journal', '-wal', '-shm') as $suffix)
-                    @unlink($path . $suffix);
-            }
-            return array($taken, true);
-        }, false);
-    }
-
-    // The comments of one earlier database, a few hundred at a time, so
-    // that a large one fits in memory; the record "earlier|PATH" holds how
-    // far it went, so that a request cut short is taken up again where it
-    // stopped. False when the database does not read.
-    private function takeIn($path, $mark)
-    {
-        $key = 'earlier|' . $path;
-        $progress = zuPrivateRead(self::FOLDER, $key);
-        $last = 0;
-        if (is_array($progress) && isset($progress['mark'], $progress['last'])
-                && $progress['mark'] === $mark && is_int($progress['last']))
-            $last = $progress['last'];
-        try {
-            $database = new PDO('sqlite:' . $path, null, null,
-                                array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION));
-            // One that never got the table holds no comment.
-            $tables = $database->query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"
-                                       . " AND name = 'zu_blog_comments'");
-            if (intval($tables->fetchColumn()) === 0) {
-                $this->removeRecord($key);
-                return true;
-            }
-            $tables = null;
-            $query = $database->prepare('SELECT id, blog_id, author, url, message, created, '
-                                        . 'visible FROM zu_blog_comments WHERE id > ? '
-                                        . 'ORDER BY id LIMIT 500');
-            do {
-                $query->execute(array($last));
-                $comments = array();
-                while (($row = $query->fetch(PDO::FETCH_ASSOC)) !== false) {
-                    $comments[] = array('blog' => (string)$row['blog_id'],
-                                        'author' => (string)$row['author'],
-                                        'url' => (string)$row['url'],
-                                        'message' => (string)$row['message'],
-                                        'created' => intval($row['created']),
-                                        'visible' => intval($row['visible']) === 1 ? 1 : 0);
-                    $last = intval($row['id']);
-                }
-                $query->closeCursor();
-                if (count($comments) > 0) {
-                    $this->addAll($comments);
-                    $done = array('mark' => $mark, 'last' => $last);
-                    zuPrivateUpdate(self::FOLDER, $key, function ($old) use ($done) {
-                        return array($done, true);
+        $blogId = (string)$blogId;
+        if (isset($this->numbers[$blogId]))
+            return $this->numbers[$blogId];
+        $n = zuPrivateRead(self::FOLDER, 'number|' . $blogId);
+        if (!is_int($n) || $n <= 0) {
+            if (!$make)
+                return 0;
+            $n = zuPrivateUpdate(self::FOLDER, 'number|' . $blogId, function ($kept) use ($blogId) {
+                if (is_int($kept) && $kept > 0)
+                    return array($kept, $kept);
+                $n = self::takeNumber();
+                $named = $n > 0 && zuPrivateUpdate(ZuBlogRecords::FOLDER, 'blog|' . $n,
+                    function ($old) use ($blogId) {
+                        return array($blogId, true);
                     }, false);
-                }
-            } while (count($comments) > 0);
-            $query = null;
-            $database = null;
-        } catch (Exception $e) {
-            // Left as it is: the next request tries again.
-            return false;
+                return $named ? array($n, $n) : array(null, 0);
+            }, 0);
+            if (!is_int($n) || $n <= 0)
+                throw new RuntimeException('The blog could not be numbered');
         }
-        $this->removeRecord($key);
+        return $this->numbers[$blogId] = $n;
+    }
+
+    // A number no blog has; 0 when none could be kept. A counter that was
+    // lost starts again from 1, past the numbers still given.
+    private static function takeNumber()
+    {
+        return zuPrivateUpdate(self::FOLDER, 'numbers', function ($next) {
+            $n = (is_int($next) && $next > 0) ? $next : 1;
+            for (;;) {
+                $path = zuPrivateRecordPath(ZuBlogRecords::FOLDER, 'blog|' . $n);
+                if ($path === '' || !is_file($path))
+                    break;
+                ++$n;
+            }
+            return array($n + 1, $n);
+        }, 0);
+    }
+
+    // The number and head of blogId as its readers find them, its earlier
+    // records taken in first; a blog without comments has number 0.
+    private function opened($blogId)
+    {
+        $n = $this->number($blogId, false);
+        $head = self::head($n > 0 ? zuPrivateRead(self::FOLDER, self::headKey($n)) : null);
+        if ((!isset($head['earlier']) || $head['earlier'] !== true)
+                && $this->earlier->hasRecordsOf($blogId)) {
+            // Until they are, the blog is not whole.
+            if (!$this->earlier->moveBlog($blogId))
+                throw new RuntimeException('The earlier comments could not be taken in');
+            $n = $this->number($blogId, false);
+            $head = self::head($n > 0 ? zuPrivateRead(self::FOLDER, self::headKey($n)) : null);
+        }
+        return array($n, $head);
+    }
+
+    // A head as read; one that does not read is an empty blog's.
+    private static function head($value)
+    {
+        $head = array('size' => 0, 'count' => 0, 'total' => 0);
+        if (!is_array($value))
+            return $head;
+        foreach (array_keys($head) as $name) {
+            if (isset($value[$name]) && is_int($value[$name]) && $value[$name] > 0)
+                $head[$name] = $value[$name];
+        }
+        if (isset($value['redo']) && is_array($value['redo']) && count($value['redo']) === 2
+                && is_int($value['redo'][0]) && $value['redo'][0] >= 0
+                && in_array($value['redo'][1], array(self::SHOWN, self::HIDDEN, self::GONE), true))
+            $head['redo'] = array($value['redo'][0], $value['redo'][1]);
+        if (isset($value['earlier']))
+            $head['earlier'] = $value['earlier'];
+        return $head;
+    }
+
+    // Runs work over the head of blog n while no other request changes the
+    // blog, once a change cut short is made again: work gets the head and
+    // keep (see zuPrivateWithRecord) and returns array(the new head, or
+    // null to keep it as it is; its result, null when a record could not
+    // be written). Returns work's result.
+    private function change($n, $work)
+    {
+        $outcome = zuPrivateWithRecord(self::FOLDER, self::headKey($n),
+            function ($value, $keep) use ($n, $work) {
+                $head = self::head($value);
+                if (isset($head['redo'])) {
+                    if (!$this->redo($n, $head))
+                        return null;
+                    unset($head['redo']);
+                    if (!$keep($head))
+                        return null;
+                }
+                list($changed, $result) = $work($head, $keep);
+                if ($result === null || ($changed !== null && !$keep($changed)))
+                    return null;
+                return array($result);
+            }, null);
+        if ($outcome === null)
+            throw new RuntimeException('The blog could not be changed');
+        return $outcome[0];
+    }
+
+    // Sets the state of the comment id; false when there is no such comment.
+    private function setState($id, $state)
+    {
+        if (!preg_match('/\A([1-9][0-9]{0,8})([0-9]{9})\z/', (string)$id, $parts))
+            return false;
+        $n = intval($parts[1]);
+        $p = intval($parts[2]);
+        $path = zuPrivateRecordPath(self::FOLDER, self::headKey($n));
+        if ($path === '' || !is_file($path))
+            return false;
+        return $this->change($n, function ($head, $keep) use ($n, $p, $state) {
+            $chunk = $p < $head['size'] ? $this->chunk($n, intdiv($p, self::CHUNK), null) : array();
+            $entry = isset($chunk[$p % self::CHUNK]) ? $chunk[$p % self::CHUNK] : array(0, self::GONE);
+            if ($entry[1] === self::GONE)
+                return array(null, false);
+            if ($entry[1] === $state)
+                return array(null, true);
+            $head['count'] += ($state === self::SHOWN ? 1 : 0) - ($entry[1] === self::SHOWN ? 1 : 0);
+            if ($state === self::GONE)
+                --$head['total'];
+            $head['redo'] = array($p, $state);
+            if (!$keep($head) || !$this->redo($n, $head))
+                return array(null, null);
+            unset($head['redo']);
+            return array($head, true);
+        });
+    }
+
+    // Makes the change the head of blog n notes; false when it could not
+    // be written.
+    private function redo($n, $head)
+    {
+        list($p, $state) = $head['redo'];
+        $k = intdiv($p, self::CHUNK);
+        $chunk = $this->chunk($n, $k, null);
+        $j = $p % self::CHUNK;
+        if (!isset($chunk[$j]))
+            return true;
+        $changed = self::withState($chunk[$j], $state);
+        if ($changed !== $chunk[$j]) {
+            $chunk[$j] = $changed;
+            if (!$this->writeChunk($n, $k, $chunk))
+                return false;
+        }
+        if ($state === self::GONE)
+            $this->remove(self::textKey($n, $p));
         return true;
+    }
+
+    private static function withState($entry, $state)
+    {
+        if ($entry[1] === self::GONE || $state === self::GONE)
+            return array($entry[0], self::GONE);
+        $entry[1] = $state;
+        return $entry;
+    }
+
+    // Appends comments (see keepEarlier) to blog n whose head is head: the
+    // new head, or null when a record could not be written (the head then
+    // counts what it counted).
+    private function append($n, $head, $comments)
+    {
+        $size = $head['size'];
+        $k = intdiv($size, self::CHUNK);
+        $chunk = array_slice($this->chunk($n, $k, null), 0, $size % self::CHUNK);
+        // The most bytes of a comment kept in its chunk: CHUNK of them, the
+        // guard and the commas fit in a record.
+        $inline = intdiv(ZU_PRIVATE_RECORD_SIZE - 1024, self::CHUNK);
+        foreach ($comments as $comment) {
+            $entry = array($comment[0], $comment[1], $comment[2], $comment[3], $comment[4]);
+            $encoded = zuPrivateEncode($entry);
+            if (!is_string($encoded))
+                return null;
+            $texts = array($comment[2], $comment[3], $comment[4]);
+            $textKey = self::textKey($n, $size);
+            if (strlen($encoded) > $inline) {
+                $written = zuPrivateUpdate(self::FOLDER, $textKey, function ($old) use ($texts) {
+                    return array($texts, true);
+                }, false);
+                if (!$written)
+                    return null;
+                $entry = array($comment[0], $comment[1]);
+            } else {
+                // A long one a change cut short left at this place.
+                $this->remove($textKey);
+            }
+            $chunk[] = $entry;
+            ++$size;
+            ++$head['total'];
+            if ($comment[1] === self::SHOWN)
+                ++$head['count'];
+            if (count($chunk) === self::CHUNK) {
+                if (!$this->writeChunk($n, $k, $chunk))
+                    return null;
+                $chunk = array();
+                ++$k;
+            }
+        }
+        if (count($chunk) > 0 && !$this->writeChunk($n, $k, $chunk))
+            return null;
+        $head['size'] = $size;
+        return $head;
+    }
+
+    // The entries of the chunk k of blog n by their place in it, as a
+    // change head notes makes them (none: as they are written); one that
+    // does not read is a deleted one.
+    private function chunk($n, $k, $head)
+    {
+        $read = zuPrivateRead(self::FOLDER, self::chunkKey($n, $k));
+        $entries = array();
+        foreach (is_array($read) ? array_values($read) : array() as $entry) {
+            if (count($entries) === self::CHUNK)
+                break;
+            $entries[] = self::entry($entry);
+        }
+        if ($head !== null && isset($head['redo']) && intdiv($head['redo'][0], self::CHUNK) === $k) {
+            $j = $head['redo'][0] % self::CHUNK;
+            if (isset($entries[$j]))
+                $entries[$j] = self::withState($entries[$j], $head['redo'][1]);
+        }
+        return $entries;
+    }
+
+    private static function entry($entry)
+    {
+        if (is_array($entry) && isset($entry[0], $entry[1]) && is_int($entry[0])
+                && ($entry[1] === self::SHOWN || $entry[1] === self::HIDDEN)) {
+            if (count($entry) === 5 && is_string($entry[2]) && is_string($entry[3])
+                    && is_string($entry[4]))
+                return array($entry[0], $entry[1], $entry[2], $entry[3], $entry[4]);
+            if (count($entry) === 2)
+                return array($entry[0], $entry[1]);
+        }
+        return array(is_array($entry) && isset($entry[0]) && is_int($entry[0]) ? $entry[0] : 0,
+                     self::GONE);
+    }
+
+    private function writeChunk($n, $k, $chunk)
+    {
+        return zuPrivateUpdate(self::FOLDER, self::chunkKey($n, $k), function ($old) use ($chunk) {
+            return array($chunk, true);
+        }, false);
+    }
+
+    private function remove($key)
+    {
+        $path = zuPrivateRecordPath(self::FOLDER, $key);
+        if ($path !== '' && is_file($path)) {
+            zuPrivateUpdate(self::FOLDER, $key, function ($old) {
+                return array(null, true);
+            }, false);
+        }
+    }
+
+    // The row of the entry at place p of blog n; null when its texts are lost.
+    private function row($n, $p, $entry)
+    {
+        if (count($entry) === 2) {
+            $texts = zuPrivateRead(self::FOLDER, self::textKey($n, $p));
+            if (!is_array($texts) || count($texts) !== 3 || !is_string($texts[0])
+                    || !is_string($texts[1]) || !is_string($texts[2]))
+                return null;
+            $entry = array($entry[0], $entry[1], $texts[0], $texts[1], $texts[2]);
+        }
+        return array('id' => $n . sprintf('%09d', $p), 'author' => $entry[2], 'url' => $entry[3],
+                     'message' => $entry[4], 'created' => $entry[0], 'visible' => $entry[1]);
     }
 }
 ?>

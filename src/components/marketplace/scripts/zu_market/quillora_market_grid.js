@@ -21,8 +21,8 @@
 
     function definitionUrl(folder, version) {
         var language = typeof Translator !== 'undefined' ? Translator.m_lang_for_filename : '';
-        return folder + '/market-definition' + (language ? '_' + language : '')
-            + '.js?v=' + encodeURIComponent(version || '');
+        return ZU_versioned(folder + '/market-definition' + (language ? '_' + language : '')
+            + '.js', version);
     }
 
     /* The folder a grid's address names: a protected page names it through

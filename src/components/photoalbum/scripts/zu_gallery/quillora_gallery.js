@@ -65,12 +65,19 @@
             .attr('title', tr(tip));
     }
 
+    /* url with its version mark; the editor's views, which go through no
+       gate, load no page runtime. */
+    function versioned(url, mark) {
+        return typeof ZU_versioned === 'function' ? ZU_versioned(url, mark)
+            : url + '?v=' + encodeURIComponent(mark || '');
+    }
+
     /* The address of the definition for this page's language. */
     function definitionUrl(params) {
         var code = typeof Translator !== 'undefined' && Translator
             ? Translator.m_lang_for_filename : '';
-        return params.config_key + '/photo-album-definition' + (code ? '_' + code : '')
-            + '.js?v=' + encodeURIComponent(params.modif_id || '');
+        return versioned(params.config_key + '/photo-album-definition' + (code ? '_' + code : '')
+            + '.js', params.modif_id);
     }
 
     /* One album on the page. */
@@ -101,7 +108,7 @@
 
     Gallery.prototype = {
         thumbUrl: function (image) {
-            return this.folder + 'th_' + image.fn + '?v=' + encodeURIComponent(image.mod_th || '');
+            return versioned(this.folder + 'th_' + image.fn, image.mod_th);
         },
         // The thumbnail and its copy for screens of two device pixels per
         // CSS pixel, where the album has one; else nothing.
@@ -113,11 +120,10 @@
                 return url.replace(/[\s,]/g, function (c) { return encodeURIComponent(c); });
             };
             return plain(this.thumbUrl(image)) + ' 1x, '
-                + plain(this.folder + '2x_th_' + image.fn + '?v='
-                        + encodeURIComponent(image.mod_th || '')) + ' 2x';
+                + plain(versioned(this.folder + '2x_th_' + image.fn, image.mod_th)) + ' 2x';
         },
         bigUrl: function (image) {
-            return this.folder + 'big_' + image.fn + '?v=' + encodeURIComponent(image.mod || '');
+            return versioned(this.folder + 'big_' + image.fn, image.mod);
         },
         slideUrl: function (image) {
             return this.folder + 'sl_' + image.fn;

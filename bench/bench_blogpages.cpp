@@ -1,0 +1,270 @@
+// A blog's first page of comments and its count, as the published site's
+// script answers them from its records, at 10 to 50,000 comments, under
+// php's own server ("php -S", as the site's owner) and under nginx handing
+// the script to PHP-FPM (whose workers run as "nobody").
+//
+// BM_BlogPages/<server>/<comments>: each run asks the first page
+// ("action=list") and then the count ("action=count"), from loopback
+// addresses in turn, as visitors do (one address may ask only so many a
+// minute). Counters: "first_page_ms" and "count_ms", the median
+// answer times; "first_page_to_1000" and "count_to_1000", those times over
+// the same server's at 1,000 comments; "disk_kb", what the blog's records
+// take. The blog is filled, before its runs, through the database an
+// earlier version kept, which the script takes in on its next request:
+// short comments, each a second after the one before. Figures only: no
+// time is held to a limit here. Without PHP-FPM or nginx the runs under
+// them are skipped with a message.
+
+#include "support/earlierblogdatabase.h"
+#include "support/nginxserver.h"
+#include "support/phpfpmserver.h"
+#include "support/phpwebserver.h"
+#include "support/testfiles.h"
+#include "support/unprivilegedprocess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "benchmarkrun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Server { Php, Fpm };
+
+// The loopback addresses the requests come from, in turn.
+constexpr quint32 Addresses = 1000;
+
+QByteArray get(quint16 port, const QByteArray &path);
+
+// One copy of a site that holds the blog's script and an open blog "news",
+// served by one server.
+struct BlogHost
+{
+    QTemporaryDir dir;
+    QString site;
+    QString records;
+    quint16 port = 0;
+    int comments = 0;
+    QString error;
+    PhpWebServer php;
+    PhpFpmServer fpm;
+    NginxServer nginx;
+    // The medians at 1,000 comments, once measured.
+    double firstPageAt1000 = 0.0;
+    double countAt1000 = 0.0;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The site: the installed scripts the blog needs, the settings of a web
+// space that keeps comments as records, the list of its blogs, and the
+// records' folder the hosting notes tell the owner to make.
+bool makeSite(BlogHost &host, Server server)
+{
+    const QString scripts = QStringLiteral(QUILLORA_INSTALLATION_FOLDER)
+                            + QStringLiteral("/datas/resources_project/file_resources/");
+    host.site = host.dir.path() + QStringLiteral("/site/");
+    if (!QDir().mkpath(host.site + QStringLiteral("zu_blog")))
+        return false;
+    QStringList files{QStringLiteral("zuPrivateData.php"), QStringLiteral("zuVisitorLimit.php")};
+    for (const QString &name : QDir(scripts + QStringLiteral("zu_blog")).entryList({QStringLiteral("*.php")}))
+        files << QStringLiteral("zu_blog/") + name;
+    for (const QString &name : qAsConst(files)) {
+        if (!QFile::copy(scripts + name, host.site + name))
+            return false;
+    }
+    if (!writeFile(host.site + QStringLiteral("_.htZuGlobalFunction.php"), "<?php\n$zuSqlproperty_driver = 1;\n")
+        || !writeFile(host.site + QStringLiteral("_.htZuBlogList.php"),
+                      "<?php\nreturn array('news' => true);\n"))
+        return false;
+    host.records = host.site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff");
+    if (!QDir().mkdir(host.records) || ::chmod(QFile::encodeName(host.records).constData(), 0700) != 0)
+        return false;
+    if (server == Server::Fpm) {
+        // PHP-FPM's workers read the files as another user.
+        QDirIterator entries(host.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (path != host.records)
+                ::chmod(QFile::encodeName(path).constData(), entries.fileInfo().isDir() ? 0755 : 0644);
+        }
+        if (::chmod(QFile::encodeName(host.dir.path()).constData(), 0755) != 0
+            || ::chown(QFile::encodeName(host.records).constData(), UnprivilegedProcess::NobodyId,
+                       UnprivilegedProcess::NobodyId) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The sites served, one per server, kept over the benchmarks.
+std::map<Server, std::unique_ptr<BlogHost>> &blogHosts()
+{
+    static std::map<Server, std::unique_ptr<BlogHost>> hosts;
+    return hosts;
+}
+
+BlogHost *hostFor(Server server)
+{
+    std::unique_ptr<BlogHost> &host = blogHosts()[server];
+    if (host)
+        return host->error.isEmpty() ? host.get() : nullptr;
+    host = std::make_unique<BlogHost>();
+    const QStringList settings{QStringLiteral("sendmail_path=/bin/true")};
+    if (!makeSite(*host, server)) {
+        host->error = QStringLiteral("the site could not be made");
+    } else if (server == Server::Php) {
+        if (host->php.start(host->site, QString(), settings))
+            host->port = host->php.port();
+        else
+            host->error = host->php.errorString();
+    } else if (PhpFpmServer::program().isEmpty() || NginxServer::program().isEmpty()) {
+        host->error = QStringLiteral("PHP-FPM or nginx is not installed");
+    } else if (!host->fpm.start(settings)
+               || !host->nginx.startWithPhp(host->site, QString(), host->fpm.port())) {
+        host->error = host->fpm.errorString() + host->nginx.errorString();
+    } else {
+        host->port = quint16(QUrl(host->nginx.url()).port());
+    }
+    // Every address the runs ask from has asked once: each run finds its
+    // count of the visitor's, as a returning visitor's request does.
+    for (quint32 i = 0; host->error.isEmpty() && i < Addresses; ++i) {
+        if (get(host->port, "/zu_blog/zu_blog.php?action=count&blog_id=news").isEmpty())
+            host->error = QStringLiteral("the blog answered nothing");
+    }
+    return host->error.isEmpty() ? host.get() : nullptr;
+}
+
+// The body of the answer to GET path, asked from the next of the
+// addresses, each of which asks a few times a minute at most; empty when
+// none came.
+QByteArray get(quint16 port, const QByteArray &path)
+{
+    static quint32 next = 0;
+    QTcpSocket socket;
+    socket.bind(QHostAddress((127u << 24) + 1u + (next++ % Addresses)), 0);
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(10000))
+        return QByteArray();
+    socket.write("GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray reply;
+    while (socket.waitForReadyRead(30000))
+        reply += socket.readAll();
+    reply += socket.readAll();
+    const int body = reply.indexOf("\r\n\r\n");
+    return body < 0 ? QByteArray() : reply.mid(body + 4);
+}
+
+QByteArray countOf(int comments)
+{
+    return "\"count\":" + QByteArray::number(comments);
+}
+
+// Brings the blog to comments; false, with host.error, when it could not.
+bool fill(BlogHost &host, int comments)
+{
+    if (comments < host.comments) {
+        host.error = QStringLiteral("the blog holds more comments already");
+        return false;
+    }
+    if (comments == host.comments)
+        return true;
+    const QString database = host.records + QStringLiteral("/blog.sqlite");
+    struct stat folder;
+    if (!EarlierBlogDatabase::write(database, QStringLiteral("news"), host.comments, comments,
+                                    QStringLiteral("Comment"), &host.error))
+        return false;
+    if (::stat(QFile::encodeName(host.records).constData(), &folder) != 0
+        || ::chown(QFile::encodeName(database).constData(), folder.st_uid, folder.st_gid) != 0) {
+        host.error = QStringLiteral("the database could not be handed over");
+        return false;
+    }
+    if (!get(host.port, "/zu_blog/zu_blog.php?action=count&blog_id=news").contains(countOf(comments))) {
+        host.error = QStringLiteral("the blog did not take its comments in");
+        return false;
+    }
+    host.comments = comments;
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_BlogPages(benchmark::State &state, Server server)
+{
+    BlogHost *host = hostFor(server);
+    const int comments = int(state.range(0));
+    if (!host || !fill(*host, comments)) {
+        state.SkipWithError(host ? qPrintable(host->error) : "the server could not be started");
+        return;
+    }
+    std::vector<double> pages;
+    std::vector<double> counts;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        const QByteArray page = get(host->port, "/zu_blog/zu_blog.php?action=list&blog_id=news");
+        pages.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        const QByteArray count = get(host->port, "/zu_blog/zu_blog.php?action=count&blog_id=news");
+        counts.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!page.contains(countOf(comments)) || !count.contains(countOf(comments))) {
+            state.SkipWithError("the blog answered no count");
+            return;
+        }
+    }
+    const double firstPage = median(pages);
+    const double count = median(counts);
+    if (comments == 1000) {
+        host->firstPageAt1000 = firstPage;
+        host->countAt1000 = count;
+    }
+    state.counters["first_page_ms"] = firstPage;
+    state.counters["count_ms"] = count;
+    state.counters["first_page_to_1000"] = host->firstPageAt1000 > 0 ? firstPage / host->firstPageAt1000 : 0.0;
+    state.counters["count_to_1000"] = host->countAt1000 > 0 ? count / host->countAt1000 : 0.0;
+    state.counters["disk_kb"] = double(TestFiles::diskBytes(host->records + QStringLiteral("/blog"))) / 1024.0;
+}
+BENCHMARK_CAPTURE(BM_BlogPages, php_s, Server::Php)
+    ->Arg(10)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)
+    ->Unit(benchmark::kMillisecond)->Iterations(201)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BlogPages, php_fpm, Server::Fpm)
+    ->Arg(10)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)
+    ->Unit(benchmark::kMillisecond)->Iterations(201)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const int result = runBenchmarks(argc, argv);
+    // The servers stop, and their logs are read, while Qt still runs.
+    blogHosts().clear();
+    return result;
+}
