@@ -6,6 +6,7 @@
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 #include "support/vsftpdserver.h"
 
 #include "generation/serveraccessfile.h"
@@ -18,6 +19,7 @@
 #include "publishing/vfs/partfilenames.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -159,6 +161,18 @@ void TestEarlierPublications::initTestCase()
     m_previousFolder =
         enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
     QVERIFY(!m_previousFolder.isNull());
+    // The site's scripts as this build installs them: the gate runs whole
+    // on a web server.
+    const QString scripts = QStringLiteral("/resources_project/file_resources/");
+    const QString installed = QFile::decodeName(TestPaths::DatasDir) + scripts;
+    QDirIterator script(installed, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (script.hasNext()) {
+        const QString source = script.next();
+        const QString copy = m_dir.path() + QStringLiteral("/datas") + scripts
+                             + source.mid(installed.size());
+        QFile::remove(copy);
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()) && QFile::copy(source, copy));
+    }
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr),
