@@ -16,6 +16,7 @@
 #include "model/resources/generationresource.h"
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
+#include "publishing/publisher/publisher.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -237,5 +238,16 @@ inline QMap<QString, QByteArray> publishedTreeOf(const QString &output)
 {
     QMap<QString, QByteArray> tree = treeOf(output);
     tree.remove(QStringLiteral("brennmark_synchronization.xml"));
+    return tree;
+}
+
+// The output folder as the web space must hold it, under the names the
+// publication gives the files there (".htaccess" for "_.htaccess").
+inline QMap<QString, QByteArray> publishedTreeOf(const QString &output, const Publisher &naming)
+{
+    QMap<QString, QByteArray> tree;
+    const QMap<QString, QByteArray> files = publishedTreeOf(output);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        tree.insert(naming.publishedName(it.key()), it.value());
     return tree;
 }

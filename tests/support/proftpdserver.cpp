@@ -4,6 +4,7 @@
 #include "testcertificates.h"
 #include "testpaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -36,7 +37,7 @@ QString ProftpdServer::missing()
 {
     for (const QString &file :
          {server(), quotaTool(), modules() + QStringLiteral("/mod_quotatab_file.so"),
-          modules() + QStringLiteral("/mod_tls.so")}) {
+          modules() + QStringLiteral("/mod_tls.so"), modules() + QStringLiteral("/mod_sftp.so")}) {
         if (!QFileInfo::exists(file))
             return QStringLiteral("%1 is missing: scripts/install-deps.sh unpacks it").arg(file);
     }
@@ -75,6 +76,41 @@ bool ProftpdServer::makeQuotaTables(const QString &user, int quotaMegabytes)
     return true;
 }
 
+bool ProftpdServer::makeHostKey()
+{
+    // In the PEM form, which every version of mod_sftp reads.
+    const QString key = m_dir.filePath(QStringLiteral("host_key"));
+    QFile::remove(key);
+    QFile::remove(key + QStringLiteral(".pub"));
+    QProcess keygen;
+    keygen.setProcessChannelMode(QProcess::MergedChannels);
+    keygen.start(QStringLiteral("ssh-keygen"),
+                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ecdsa"),
+                  QStringLiteral("-m"), QStringLiteral("PEM"), QStringLiteral("-N"), QString(),
+                  QStringLiteral("-f"), key});
+    QFile publicKey(key + QStringLiteral(".pub"));
+    if (!keygen.waitForFinished(30000) || keygen.exitCode() != 0
+        || !publicKey.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("ssh-keygen failed: %1")
+                      .arg(QString::fromLocal8Bit(keygen.readAll()));
+        return false;
+    }
+    const QList<QByteArray> fields = publicKey.readAll().trimmed().split(' ');
+    m_publicHostKey = fields.value(0) + ' ' + fields.value(1);
+    return true;
+}
+
+bool ProftpdServer::recordHostKey(const QString &file) const
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile known(file);
+    if (m_publicHostKey.isEmpty() || !known.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray line =
+        "[127.0.0.1]:" + QByteArray::number(m_port) + ' ' + m_publicHostKey + '\n';
+    return known.write(line) == line.size();
+}
+
 bool ProftpdServer::start(const TestAccount &account, const QString &home, int quotaMegabytes,
                           Security security, const TestCertificates *certificates)
 {
@@ -86,12 +122,14 @@ bool ProftpdServer::start(const TestAccount &account, const QString &home, int q
         m_error = QStringLiteral("No temporary folder");
         return false;
     }
-    if (security != Security::Plain && !certificates) {
+    if (security == Security::ExplicitTls && !certificates) {
         m_error = QStringLiteral("TLS needs certificates");
         return false;
     }
     // Fresh tables: nothing counted yet.
     if (!makeQuotaTables(account.name(), quotaMegabytes))
+        return false;
+    if (security == Security::Sftp && !makeHostKey())
         return false;
 
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -138,7 +176,13 @@ bool ProftpdServer::start(const TestAccount &account, const QString &home, int q
             + "\n"
               "QuotaTallyTable file:"
             + QFile::encodeName(m_dir.filePath(QStringLiteral("tally.tab"))) + "\n";
-        if (security != Security::Plain) {
+        if (security == Security::Sftp) {
+            config += "LoadModule mod_sftp.c\n"
+                      "SFTPEngine on\n"
+                      "SFTPAuthMethods password\n"
+                      "SFTPHostKey "
+                      + QFile::encodeName(m_dir.filePath(QStringLiteral("host_key"))) + "\n";
+        } else if (security != Security::Plain) {
             config += "LoadModule mod_tls.c\n"
                       "TLSEngine on\n"
                       "TLSRequired on\n"

@@ -14,14 +14,15 @@ class TestCertificates;
 // own, and may upload no more than a hard quota of whole megabytes there,
 // kept by the server's quota module in tables made with ftpquota, as a host
 // that sells web space has it. TLS keeps the server's own settings (every
-// data connection resumes the control connection's TLS session). Stopped
-// with the object.
+// data connection resumes the control connection's TLS session); SFTP is
+// its mod_sftp as it comes, logins by password. Stopped with the object.
 class ProftpdServer
 {
 public:
     enum class Security {
         Plain, // no TLS
         ExplicitTls, // AUTH TLS required for the login and every transfer
+        Sftp, // SFTP through mod_sftp, with a host key of its own
     };
 
     // Empty when the server can run here; otherwise why not, for a skip.
@@ -35,13 +36,18 @@ public:
     void stop() { m_daemon.stop(); }
 
     quint16 port() const { return m_port; }
+    // Over SFTP: writes file as an SSH client's known hosts, naming the
+    // server's host key for its address and port.
+    bool recordHostKey(const QString &file) const;
     QString errorString() const { return m_error; }
 
 private:
     bool makeQuotaTables(const QString &user, int quotaMegabytes);
+    bool makeHostKey();
 
     QTemporaryDir m_dir;
     DaemonProcess m_daemon;
     quint16 m_port = 0;
+    QByteArray m_publicHostKey;
     QString m_error;
 };

@@ -38,19 +38,41 @@
                 <numerusform>This version of Quillora writes %n files of your pages otherwise than the version that published them: they are sent again, though you did not change them.</numerusform>
             </translation>
         </message>
+    </context>
+    <context>
+        <name>UnreadableSiteNotice</name>
         <message numerus="yes">
-            <source>A web server will not be able to read %n file(s) or folder(s) of the site: %1. The server keeps them to your account alone and refuses to change their modes. Ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again. The server answered: %2</source>
+            <source>The server keeps %n file(s) or folder(s) of the site to your account alone and refuses to change their modes: %1. The server answered: %2</source>
             <translation>
-                <numerusform>A web server will not be able to read %n file or folder of the site: %1. The server keeps them to your account alone and refuses to change their modes. Ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again. The server answered: %2</numerusform>
-                <numerusform>A web server will not be able to read %n files or folders of the site: %1. The server keeps them to your account alone and refuses to change their modes. Ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again. The server answered: %2</numerusform>
+                <numerusform>The server keeps %n file or folder of the site to your account alone and refuses to change its mode: %1. The server answered: %2</numerusform>
+                <numerusform>The server keeps %n files or folders of the site to your account alone and refuses to change their modes: %1. The server answered: %2</numerusform>
             </translation>
         </message>
         <message numerus="yes">
-            <source>A web server will not be able to read %n folder(s) of the site: %1. On the server they are links to folders that other accounts may not open. Give the folders they lead to modes that everyone can read (755), or replace the links by folders, then publish again.</source>
+            <source>On the server, %n folder(s) of the site are links to folders that only your account may open: %1.</source>
             <translation>
-                <numerusform>A web server will not be able to read %n folder of the site: %1. On the server it is a link to folders that other accounts may not open. Give the folder it leads to modes that everyone can read (755), or replace the link by a folder, then publish again.</numerusform>
-                <numerusform>A web server will not be able to read %n folders of the site: %1. On the server they are links to folders that other accounts may not open. Give the folders they lead to modes that everyone can read (755), or replace the links by folders, then publish again.</numerusform>
+                <numerusform>On the server, %n folder of the site is a link to a folder that only your account may open: %1.</numerusform>
+                <numerusform>On the server, %n folders of the site are links to folders that only your account may open: %1.</numerusform>
             </translation>
+        </message>
+        <message numerus="yes">
+            <source>On the server, %n folder(s) of the site are links to folders that only your account and the folders' group may open: %1. A web server in that group reads them.</source>
+            <translation>
+                <numerusform>On the server, %n folder of the site is a link to a folder that only your account and the folder's group may open: %1. A web server in that group reads it.</numerusform>
+                <numerusform>On the server, %n folders of the site are links to folders that only your account and the folders' group may open: %1. A web server in that group reads them.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A web server that runs as your account (a PHP-FPM pool of your user, suexec, mpm-itk) reads them; one that runs as another user may not, and then refuses those pages. Quillora cannot know how your host runs its web server: open the site in a browser.</source>
+            <translation>A web server that runs as your account (a PHP-FPM pool of your user, suexec, mpm-itk) reads them; one that runs as another user may not, and then refuses those pages. Quillora cannot know how your host runs its web server: open the site in a browser.</translation>
+        </message>
+        <message>
+            <source>If its pages are refused, ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again.</source>
+            <translation>If its pages are refused, ask your host to let your account change the modes of its files, or to give your new files and folders modes that everyone can read (a umask of 022), then publish again.</translation>
+        </message>
+        <message>
+            <source>If the pages in the linked folders are refused, give the folders they lead to modes that everyone can read (755), or replace the links by folders, then publish again.</source>
+            <translation>If the pages in the linked folders are refused, give the folders they lead to modes that everyone can read (755), or replace the links by folders, then publish again.</translation>
         </message>
         <message numerus="yes">
             <source>and %n more</source>

@@ -335,6 +335,18 @@
             <translation>Login refused for user %1 on host %2, which offered %3 (tried: %4): check the login and the password in the publication settings, or add one of your SSH public keys to the keys the server accepts for the login.</translation>
         </message>
         <message>
+            <source>%1 answers on port %2 in TLS, as an FTPS server with implicit TLS does, and does not greet as an FTP server: choose &quot;FTPS Implicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTP server (most often 21).</source>
+            <translation>%1 answers on port %2 in TLS, as an FTPS server with implicit TLS does, and does not greet as an FTP server: choose &quot;FTPS Implicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTP server (most often 21).</translation>
+        </message>
+        <message>
+            <source>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
+            <translation>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+        </message>
+        <message>
+            <source>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota, though its disk has %3 KB left free: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
+            <translation>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota, though its disk has %3 KB left free: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+        </message>
+        <message>
             <source>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
             <translation>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
         </message>

@@ -1,5 +1,7 @@
 #include "publishing/publisher/publisher.h"
 
+#include "publishing/publisher/unreadablesitenotice.h"
+
 #include "model/settings/applicationsettings.h"
 #include "model/resources/resourcefileinfolist.h"
 #include "model/settings/usersettings.h"
@@ -15,6 +17,7 @@
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/sitelanguagecheck.h"
+#include "publishing/publisher/unreadablesitenotice.h"
 #include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
@@ -186,17 +189,15 @@ bool Publisher::doWebSiteSynchronization()
 {
     m_unreadable.clear();
     m_closedLinks.clear();
+    m_groupLinks.clear();
+    m_endNotice.clear();
     if (!prepareFiles())
         return false;
     if (!info || info->Preview)
         return true;
     if (!m_hasRemoteWork) {
         checkPublishedModes();
-        if (!m_unreadable.isEmpty() || !m_closedLinks.isEmpty()) {
-            markFailed(unreadableMessage());
-            emit statusChanged();
-            return false;
-        }
+        m_endNotice = unreadableMessage();
         m_status = NothingToPublish;
         emit statusChanged();
         return true;
@@ -213,11 +214,7 @@ bool Publisher::doWebSiteSynchronization()
             emit statusChanged();
             return false;
         }
-        if (!m_unreadable.isEmpty() || !m_closedLinks.isEmpty()) {
-            markFailed(unreadableMessage());
-            emit statusChanged();
-            return false;
-        }
+        m_endNotice = unreadableMessage();
         m_status = Published;
         emit statusChanged();
         return true;
@@ -389,6 +386,8 @@ bool Publisher::planTransfers()
                                                }),
                                 difference.toSend.end());
     }
+    if (m_transport && m_transport->kind() == TransportKind::LocalFolder)
+        sendAgainUnderServerNames(difference);
     if (difference.toSend.isEmpty() && difference.toRemove.isEmpty())
         return false;
     m_elementsToSend = difference.toSend;
@@ -407,7 +406,12 @@ bool Publisher::planTransfers()
             continue;
         }
         SynchroElement removal(name, name);
-        const QString target = root + publishedName(name);
+        QString target = root + publishedName(name);
+        // A folder an earlier version published holds it under the output
+        // folder's name.
+        if (kind == TransportKind::LocalFolder && !QFileInfo::exists(target)
+            && QFileInfo::exists(root + name))
+            target = root + name;
         removal.setLocalPath(target);
         removal.setRemotePath(target);
         m_removals.append(removal);
@@ -417,16 +421,7 @@ bool Publisher::planTransfers()
     m_transfers.clear();
     for (SynchroElement element : qAsConst(m_elementsToSend)) {
         const QString local = sourcePath(element.name());
-        QString target = root + publishedName(element.name());
-        if (element.name() == QLatin1String("_.config.php")) {
-            const QString base =
-                kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
-            const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
-            // An empty remote folder is the login's: the path stays relative.
-            QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
-            parts.removeAll(QString());
-            target = QDir::cleanPath(parts.join(QLatin1Char('/')));
-        }
+        const QString target = targetPath(element.name(), root, kind);
         const QFileInfo localFile(local);
         const qint64 size = localFile.exists() ? localFile.size() : 0;
         element.setSize(size);
@@ -439,6 +434,44 @@ bool Publisher::planTransfers()
     m_bytesToSend = bytes;
     queueWork();
     return true;
+}
+
+QString Publisher::targetPath(const QString &name, const QString &root, TransportKind kind) const
+{
+    QString target = root + publishedName(name);
+    if (name != QLatin1String("_.config.php"))
+        return target;
+    const QString base =
+        kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
+    const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
+    // An empty remote folder is the login's: the path stays relative.
+    QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
+    parts.removeAll(QString());
+    return QDir::cleanPath(parts.join(QLatin1Char('/')));
+}
+
+void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
+{
+    // A folder an earlier version published holds the files a server reads
+    // under their output folder's names ("_.htaccess"), where no server
+    // reads them: those are sent again under their own, and the others go
+    // with the modes' repair.
+    QSet<QString> sent;
+    for (const SynchroElement &element : qAsConst(difference.toSend))
+        sent.insert(element.name());
+    const QString root = remoteRoot();
+    const QStringList names = m_localStatus.names();
+    for (const QString &name : names) {
+        if (publishedName(name) == name || sent.contains(name) || !m_remoteStatus.contains(name))
+            continue;
+        const QString target = targetPath(name, root, TransportKind::LocalFolder);
+        const QString former = target.left(target.lastIndexOf(QLatin1Char('/')) + 1)
+                               + fileNameOf(name);
+        SynchroElement element;
+        if (!QFileInfo::exists(target) && QFileInfo::exists(former)
+            && m_localStatus.lookupElement(name, element))
+            difference.toSend.append(element);
+    }
 }
 
 QString Publisher::remoteRoot() const
@@ -558,10 +591,17 @@ void Publisher::repairModes()
         return name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name);
     };
     QStringList names;
+    // A folder that an earlier version published holds the server's files
+    // under their output folder's names.
+    QMap<QString, QStringList> formerNames;
+    const bool folder = m_transport->kind() == TransportKind::LocalFolder;
     const QStringList published = m_publishedStatus.names();
     for (const QString &name : published) {
-        if (isSiteFile(name))
-            names.append(publishedName(name));
+        if (!isSiteFile(name))
+            continue;
+        names.append(publishedName(name));
+        if (folder && names.last() != name)
+            formerNames.insert(names.last(), {name});
     }
     QStringList sentInto;
     for (const SynchroElement &transfer : qAsConst(m_transfers)) {
@@ -574,6 +614,7 @@ void Publisher::repairModes()
     }
     PublishedModeRepair repair(*m_transport);
     repair.setSentInto(sentInto);
+    repair.setFormerNames(formerNames);
     if (!repair.repair(info->mDestinationCompletePath, names))
         emit consoleInformations(QStringLiteral("# modes left as they are: ")
                                  + m_transport->errorString());
@@ -590,48 +631,24 @@ void Publisher::repairModes()
     const QStringList repaired = repair.repaired();
     for (const QString &path : repaired)
         emit consoleInformations(QStringLiteral("mode made readable: ") + path);
+    for (const QString &path : repair.removedLeftovers())
+        emit consoleInformations(QStringLiteral("left by a run cut short, removed: ") + path);
+    const QMap<QString, QString> kept = repair.keptLeftovers();
+    for (auto leftover = kept.cbegin(); leftover != kept.cend(); ++leftover)
+        emit consoleInformations(QStringLiteral("# left by a run cut short, not removed: %1: %2")
+                                     .arg(leftover.key(), leftover.value()));
     m_closedLinks = repair.closedLinks();
     for (const QString &path : qAsConst(m_closedLinks))
         emit consoleInformations(QStringLiteral("link to a folder closed to others: ") + path);
+    m_groupLinks = repair.groupLinks();
+    for (const QString &path : qAsConst(m_groupLinks))
+        emit consoleInformations(QStringLiteral("link to a folder open to its group only: ") + path);
 }
 
 QString Publisher::unreadableMessage() const
 {
-    // Named from the site's folder, as the user knows them; a long list is
-    // cut, the log holds it whole.
-    const QString root = info ? info->mDestinationCompletePath : QString();
-    const auto shown = [this, &root](const QStringList &paths) {
-        const int shownNames = 10;
-        QStringList names;
-        for (const QString &path : paths) {
-            if (names.size() == shownNames)
-                break;
-            names.append(!root.isEmpty() && path.startsWith(root) ? path.mid(root.size()) : path);
-        }
-        QString list = names.join(QStringLiteral(", "));
-        if (paths.size() > shownNames)
-            list += QLatin1Char(' ') + tr("and %n more", "", int(paths.size()) - shownNames);
-        return list;
-    };
-    QStringList parts;
-    if (!m_unreadable.isEmpty())
-        parts.append(
-            tr("A web server will not be able to read %n file(s) or folder(s) of the site: %1. "
-               "The server keeps them to your account alone and refuses to change their modes. "
-               "Ask your host to let your account change the modes of its files, or to give "
-               "your new files and folders modes that everyone can read (a umask of 022), then "
-               "publish again. The server answered: %2",
-               "", int(m_unreadable.size()))
-                .arg(shown(m_unreadable), m_modeRefusal));
-    if (!m_closedLinks.isEmpty())
-        parts.append(
-            tr("A web server will not be able to read %n folder(s) of the site: %1. On the "
-               "server they are links to folders that other accounts may not open. Give the "
-               "folders they lead to modes that everyone can read (755), or replace the links "
-               "by folders, then publish again.",
-               "", int(m_closedLinks.size()))
-                .arg(shown(m_closedLinks)));
-    return parts.join(QLatin1Char(' '));
+    return UnreadableSiteNotice::notice(info ? info->mDestinationCompletePath : QString(),
+                                        m_unreadable, m_modeRefusal, m_closedLinks, m_groupLinks);
 }
 
 void Publisher::removeEmptiedFolders()
@@ -766,12 +783,10 @@ void Publisher::setBusy(bool busy)
 
 QString Publisher::publishedName(const QString &name) const
 {
-    // A web space publishing into a local folder is reached without a server.
-    const TransportKind code = !info || info->mWebSpace.isLocalPublication()
-        ? TransportKind::LocalFolder
-        : info->mWebSpace.connectionKind();
-    const bool renames = info && !info->Preview
-                         && (code == TransportKind::FtpClient || code == TransportKind::Curl);
+    // A folder publication is a copy of the site to serve or to upload as
+    // it stands: it holds the names a server reads, as a server does. Only
+    // the preview keeps the output folder's names, which no server runs.
+    const bool renames = info && !info->Preview;
     QString published = name;
     const QString access = QStringLiteral("_.htaccess");
     const QString hidden = QStringLiteral("_.ht");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "publishing/publisher/publishedelementinfo.h"
+#include "model/publication/synchrodifference.h"
 #include "model/publication/synchroelement.h"
+#include "model/publication/transportkind.h"
 #include "publishing/vfs/untrustedserver.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "model/publication/websitesynchronizationstatus.h"
@@ -51,6 +53,10 @@ public:
     int status() const { return m_status.load(); }
     // Why the run failed; read once the run has ended.
     QString lastError() const { return m_lastError; }
+    // What the end of a run that published tells besides: what a web server
+    // may not be able to read, which the program cannot know (see
+    // UnreadableSiteNotice). Empty when there is nothing to tell.
+    QString endNotice() const { return m_endNotice; }
     // Each removal weighs 1000 bytes. Final before stateChanged(3).
     qint64 bytesToSend() const { return m_bytesToSend.load(); }
     ProjectGeneration *generator() const { return m_generator; }
@@ -62,9 +68,10 @@ public:
     UntrustedServer untrustedServer() const;
 
     // The server name of a generated file (a path below the site's root).
-    // Publishing to a server renames the Apache access files and the shop's
-    // configuration file, stored with a leading "_" locally so that they
-    // stay visible and inactive there.
+    // Publishing, to a server or into a folder, renames the Apache access
+    // files and the shop's configuration file, stored with a leading "_" in
+    // the output folder and the preview so that they stay visible and
+    // inactive there.
     QString publishedName(const QString &name) const;
     // The local file of a generated file: files generated for resources
     // are taken from the project's own folder, the rest from the output
@@ -174,6 +181,11 @@ private:
     void queueWork();
     // The web space's folder of the site, as the transport takes paths.
     QString remoteRoot() const;
+    // Where the file of the output folder's name goes below root.
+    QString targetPath(const QString &name, const QString &root, TransportKind kind) const;
+    // Adds the files a folder publication holds only under their output
+    // folder's names.
+    void sendAgainUnderServerNames(SynchroDifference &difference) const;
     // A run with nothing to send or remove still connects and gives the
     // published files an earlier run left to their owner alone the
     // published modes; a failure there is told on the console only.
@@ -183,8 +195,8 @@ private:
     // not look into.
     void repairModes();
     void removeEmptiedFolders();
-    // The end of a run that left published files or folders unreadable to
-    // a web server running as another user: which, and what to do.
+    // The end of a run that left published files or folders that a web
+    // server running as another user may not read: which, and what to do.
     QString unreadableMessage() const;
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
@@ -214,6 +226,8 @@ private:
     QStringList m_unreadable;
     // The published folders that are links to folders others cannot enter.
     QStringList m_closedLinks;
+    QStringList m_groupLinks;
+    QString m_endNotice;
     QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;

@@ -147,6 +147,12 @@ void UIPublisher::internal_publisherFinished(bool)
                    .arg(address.toHtmlEscaped())
             + QStringLiteral("<br><br>")
             + tr("warning save your site, you can can't retrieve it from internet");
+        // What a web server may not read comes first: the owner must look.
+        if (mThread && mThread->publisher() && !mThread->publisher()->endNotice().isEmpty()) {
+            appendLog(mThread->publisher()->endNotice());
+            text = mThread->publisher()->endNotice().toHtmlEscaped() + QStringLiteral("<br><br>")
+                   + text;
+        }
         break;
     default:
         // The reason may name files: it is shown as it is.

@@ -39,6 +39,8 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     // The port is another protocol's server, as its greeting told.
     if (m_reply.otherProtocol != ServerGreeting::Protocol::Unknown) {
         const int port = ServerTrust::serverPort(info);
+        if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Tls)
+            return fail(1, TransportMessages::implicitTls(info.host, port));
         if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Http)
             return fail(1, TransportMessages::webServerNotFtp(info.host, port,
                                                               m_reply.otherProtocolGreeting));

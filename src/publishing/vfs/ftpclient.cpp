@@ -43,6 +43,12 @@ FtpClient::FtpClient(QObject *parent)
     connect(m_control, &QAbstractSocket::errorOccurred, this, &FtpClient::onControlError);
     connect(m_control, &QIODevice::readyRead, this, &FtpClient::onControlReadyRead);
     connect(m_control, &QAbstractSocket::disconnected, this, &FtpClient::onControlDisconnected);
+    m_tlsProbe.watch(m_control);
+    connect(&m_tlsProbe, &ImplicitTlsProbe::spokeTls, this, [this] {
+        if (m_running && m_step == Step::Greeting)
+            refuseAnswer(TransportMessages::implicitTls(m_host, m_control->peerPort()),
+                         OtherProtocol);
+    });
 }
 
 FtpClient::~FtpClient()

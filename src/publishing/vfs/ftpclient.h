@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/ftpreplyreader.h"
+#include "publishing/vfs/implicittlsprobe.h"
 #include "publishing/vfs/urlinfo.h"
 
 #include <QByteArray>
@@ -90,6 +91,9 @@ public:
     ~FtpClient() override;
 
     int setTransferMode(TransferMode mode);
+    // How long a connection may go without the server's greeting before
+    // the client looks whether the port waits for TLS (ImplicitTlsProbe).
+    void setGreetingLook(int milliseconds) { m_tlsProbe.setDelay(milliseconds); }
     int connectToHost(const QString &host, quint16 port = 21);
     int login(const QString &user = QString(), const QString &password = QString());
     int close();
@@ -217,6 +221,7 @@ private:
     bool parseListing(bool flush);
 
     QTcpSocket *m_control = nullptr;
+    ImplicitTlsProbe m_tlsProbe;
     QPointer<QTcpSocket> m_data;
     QPointer<QTcpServer> m_dataServer;
     QList<Request> m_queue; // the running command first

@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
 #include "publishing/vfs/virtualfilesystem.h"
@@ -422,35 +423,11 @@ void FtpCommander::rawCommandReply(int code, const QString &text)
     modeReply = QStringLiteral("%1 %2").arg(code).arg(text);
 }
 
-QString FtpCommander::namedFolder(int code, const QString &reply)
-{
-    // 257 "/a/my ""quoted"" dir" is the current directory: the path is
-    // quoted, a quote in it doubled, and what follows the closing quote is
-    // a comment.
-    const QString line = reply.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (code != 257 || !line.startsWith(QLatin1Char('"')))
-        return QString();
-    QString path;
-    for (int at = 1; at < line.size(); ++at) {
-        if (line.at(at) != QLatin1Char('"')) {
-            path += line.at(at);
-        } else if (at + 1 < line.size() && line.at(at + 1) == QLatin1Char('"')) {
-            path += QLatin1Char('"');
-            ++at;
-        } else {
-            // A relative path or a Windows one ("C:\\a") names no folder
-            // the client can go back to from anywhere.
-            return path.startsWith(QLatin1Char('/')) ? path : QString();
-        }
-    }
-    return QString(); // never closed
-}
-
 void FtpCommander::takeHome(int code, const QString &text)
 {
     homeKnown = true;
     homePath.clear();
-    const QString named = namedFolder(code, text);
+    const QString named = FtpReplyMeaning::namedFolder(code, text);
     homeNamed = !named.isEmpty();
     if (!homeNamed) {
         // The client stands in the login's folder without knowing its

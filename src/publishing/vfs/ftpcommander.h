@@ -96,11 +96,6 @@ public:
     QString homeDirectory() const { return homePath; }
     bool isHomeDirectoryKnown() const { return homeKnown; }
 
-    // The folder a reply to PWD names, from the root ("/a/b"), as RFC 959
-    // writes it: quoted, a quote in it doubled. Empty where it names none
-    // the client can go back to: a refusal, an unquoted, relative or
-    // Windows path.
-    static QString namedFolder(int code, const QString &reply);
     // The uploads of this session looked at the mode of the new files in
     // some folder, and each folder looked at gives them the published mode.
     bool givesPublishedMode() const { return modeLearning.givesPublishedMode(); }

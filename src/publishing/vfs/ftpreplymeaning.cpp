@@ -20,3 +20,40 @@ QString FtpReplyMeaning::loginRefused(const QString &login, const QString &host,
         return TransportMessages::encryptionRequired(host, answer);
     return TransportMessages::loginRefused(login, host, answer);
 }
+
+QString FtpReplyMeaning::namedFolder(int code, const QString &reply)
+{
+    // 257 "/a/my ""quoted"" dir" is the current directory: the path is
+    // quoted, a quote in it doubled, and what follows the closing quote is
+    // a comment. Some servers (pure-ftpd, inetutils-ftpd) double no quote:
+    // "/a/it"s" is your current location. Their answer is told apart by a
+    // quote that cannot close a doubled path (one followed by neither a
+    // space nor the end) or by a quote in what would be the comment; their
+    // path then ends at the last quote of the line.
+    const QString line = reply.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (code != 257 || !line.startsWith(QLatin1Char('"')))
+        return QString();
+    // A relative path or a Windows one ("C:\\a") names no folder the client
+    // can go back to from anywhere.
+    const auto absolute = [](const QString &path) {
+        return path.startsWith(QLatin1Char('/')) ? path : QString();
+    };
+    QString path;
+    for (int at = 1; at < line.size(); ++at) {
+        if (line.at(at) != QLatin1Char('"')) {
+            path += line.at(at);
+        } else if (at + 1 < line.size() && line.at(at + 1) == QLatin1Char('"')) {
+            path += QLatin1Char('"');
+            ++at;
+        } else {
+            const bool closes = at + 1 == line.size() || line.at(at + 1) == QLatin1Char(' ');
+            if (closes && !line.midRef(at + 1).contains(QLatin1Char('"')))
+                return absolute(path);
+            break;
+        }
+    }
+    const int last = line.lastIndexOf(QLatin1Char('"'));
+    if (last <= 0)
+        return QString(); // never closed
+    return absolute(line.mid(1, last - 1));
+}

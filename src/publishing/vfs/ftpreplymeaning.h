@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// What an FTP server's refusal of a login means for the user, read from its
-// reply: a server that takes logins over an encrypted connection only says
-// so in words (vsftpd "530 Non-anonymous sessions must use encryption.",
-// proftpd "550 SSL/TLS required on the control channel", pure-ftpd "421
-// … reconnect using TLS"), under codes that other servers give a wrong
+// What an FTP server's replies mean for the client. Of a refused login: a
+// server that takes logins over an encrypted connection only says so in
+// words (vsftpd "530 Non-anonymous sessions must use encryption.", proftpd
+// "550 SSL/TLS required on the control channel", pure-ftpd "421 …
+// reconnect using TLS"), under codes that other servers give a wrong
 // password.
 class FtpReplyMeaning
 {
@@ -18,4 +18,9 @@ public:
     // the login and the password; with the server's reply where it gave one.
     static QString loginRefused(const QString &login, const QString &host, const QString &reply,
                                 bool encrypted);
+    // The folder a reply to PWD names, from the root ("/a/b"): quoted, a
+    // quote in it doubled as RFC 959 writes it, or left single as some
+    // servers send it. Empty where it names none the client can go back
+    // to: a refusal, an unquoted, relative or Windows path.
+    static QString namedFolder(int code, const QString &reply);
 };

@@ -32,3 +32,8 @@ QStringList PartFileNames::formerNames(const QString &target)
         return QStringList();
     return {target + PartFileMarks::part(), target + PartFileMarks::aside()};
 }
+
+QStringList PartFileNames::leftoverNames(const QString &target)
+{
+    return QStringList{part(target), aside(target)} + formerNames(target);
+}

@@ -16,7 +16,9 @@ public:
     // "page.html.quillora-old", "gate.quillora-old.php".
     static QString aside(const QString &target);
     // The part and aside names earlier versions gave the target where they
-    // differ from today's ("gate.php.quillora-part"): what they left on a
-    // server goes with the target's next upload.
+    // differ from today's ("gate.php.quillora-part").
     static QStringList formerNames(const QString &target);
+    // Every name a run of any version may have left beside the target:
+    // today's part and aside names, then the former ones.
+    static QStringList leftoverNames(const QString &target);
 };

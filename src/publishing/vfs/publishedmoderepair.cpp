@@ -1,5 +1,6 @@
 #include "publishing/vfs/publishedmoderepair.h"
 
+#include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 namespace {
@@ -34,24 +35,58 @@ void PublishedModeRepair::setSentInto(const QStringList &folders)
     m_sentInto = folders;
 }
 
+void PublishedModeRepair::setFormerNames(const QMap<QString, QStringList> &formerNames)
+{
+    m_formerNames = formerNames;
+}
+
+void PublishedModeRepair::collectLeftovers(const QString &folder, const QString &name)
+{
+    const QString path = folder + name;
+    QMap<QString, QString> &leftovers = m_leftovers[folder];
+    QStringList named{name};
+    for (const QString &former : m_formerNames.value(path)) {
+        const QString formerName = lastName(former);
+        if (formerName.isEmpty() || formerName == name || former != folder + formerName)
+            continue;
+        leftovers.insert(formerName, name);
+        named.append(formerName);
+    }
+    for (const QString &target : qAsConst(named)) {
+        for (const QString &leftover : PartFileNames::leftoverNames(target))
+            leftovers.insert(leftover, QString());
+    }
+}
+
 bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
 {
     m_repaired.clear();
     m_unreadable.clear();
     m_refusal.clear();
     m_closedLinks.clear();
+    m_groupLinks.clear();
     m_modesRefused = false;
     m_unreached.clear();
     m_held.clear();
+    m_leftovers.clear();
+    m_removedLeftovers.clear();
+    m_keptLeftovers.clear();
     for (const QString &name : names) {
         const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         QString folder;
         for (int i = 0; i < parts.size(); ++i) {
             const bool last = i == parts.size() - 1;
             m_held[folder].insert(last ? parts.at(i) : parts.at(i) + QLatin1Char('/'));
-            if (!last)
+            if (last)
+                collectLeftovers(folder, parts.at(i));
+            else
                 folder += parts.at(i) + QLatin1Char('/');
         }
+    }
+    // A published file never goes as another's leftover.
+    for (auto folder = m_leftovers.begin(); folder != m_leftovers.end(); ++folder) {
+        for (const QString &held : m_held.value(folder.key()))
+            folder->remove(held);
     }
     QStringList first = m_held.keys();
     QStringList others;
@@ -60,14 +95,13 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
         for (const QString &folder : m_held.keys())
             (m_sentInto.contains(folder) ? first : others).append(folder);
     }
-    if (!repairFolders(root, first))
+    if (!repairFolders(root, first, true))
         return false;
-    if (m_repaired.isEmpty() && m_unreadable.isEmpty())
-        return true;
-    return repairFolders(root, others);
+    return repairFolders(root, others, !m_repaired.isEmpty() || !m_unreadable.isEmpty());
 }
 
-bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &folders)
+bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &folders,
+                                        bool mendModes)
 {
     for (const QString &folder : folders) {
         const QString path = root + folder;
@@ -83,33 +117,63 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
             continue;
         }
         const QSet<QString> held = m_held.value(folder);
+        const QMap<QString, QString> leftovers = m_leftovers.value(folder);
+        QSet<QString> listed;
+        for (const VirtualFile &entry : entries)
+            listed.insert(lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
+                                                                  : QString()));
         for (const VirtualFile &entry : entries) {
             const QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
                                                                          : QString());
+            const auto leftover = leftovers.constFind(name);
+            if (leftover != leftovers.cend()) {
+                if ((leftover->isEmpty() || listed.contains(*leftover))
+                    && !removeLeftover(path + name))
+                    return false;
+                continue;
+            }
             if (!held.contains(name))
                 continue;
             if (entry.isSymLink() && entry.isDir()) {
                 const int mode = m_transport.followedMode(path + name);
                 if (mode >= 0 && (mode & 0001) == 0)
-                    m_closedLinks.append(path + name);
+                    ((mode & 0010) != 0 ? m_groupLinks : m_closedLinks).append(path + name);
                 continue;
             }
-            if (!leftOwnerOnly(entry))
-                continue;
-            if (m_modesRefused) {
-                m_unreadable.append(path + name);
-                continue;
-            }
-            if (m_transport.setPublishedMode(path + name)) {
-                m_repaired.append(path + name);
-                continue;
-            }
-            if (m_transport.isAborted() || m_transport.hasConnectionError())
+            if (mendModes && leftOwnerOnly(entry) && !mendMode(path + name))
                 return false;
-            m_modesRefused = true;
-            m_refusal = m_transport.errorString();
-            m_unreadable.append(path + name);
         }
     }
+    return true;
+}
+
+bool PublishedModeRepair::mendMode(const QString &path)
+{
+    if (m_modesRefused) {
+        m_unreadable.append(path);
+        return true;
+    }
+    if (m_transport.setPublishedMode(path)) {
+        m_repaired.append(path);
+        return true;
+    }
+    if (m_transport.isAborted() || m_transport.hasConnectionError())
+        return false;
+    m_modesRefused = true;
+    m_refusal = m_transport.errorString();
+    m_unreadable.append(path);
+    return true;
+}
+
+bool PublishedModeRepair::removeLeftover(const QString &path)
+{
+    m_transport.clearError();
+    if (m_transport.removeResource(path)) {
+        m_removedLeftovers.append(path);
+        return true;
+    }
+    if (m_transport.isAborted() || m_transport.hasConnectionError())
+        return false;
+    m_keptLeftovers.insert(path, m_transport.errorString());
     return true;
 }

@@ -18,10 +18,18 @@ class VirtualFileSystem;
 // itself are never touched.
 //
 // The listings tell the modes: each folder that holds a published name is
-// listed once. After a run that sent files onto a server that gave them
-// the published mode by itself, only the folders it sent into are: earlier
-// runs onto that server got the same modes. Should one of them hold a name
-// left owner-only all the same, the other folders are listed too.
+// listed once, on every run. After a run that sent files onto a server that
+// gave them the published mode by itself, only the modes in the folders it
+// sent into are mended: earlier runs onto that server got the same modes.
+// Should one of them hold a name left owner-only all the same, those of the
+// other folders are mended too.
+//
+// The same listings show what runs cut short left beside the published
+// files, by this version or an earlier one: the part and aside files under
+// every name any version gave them (PartFileNames), and the files a folder
+// publication once wrote under their output folder's names ("_.htaccess").
+// They go, whether or not this run sent their file. A name that is no exact
+// such name of a published file is the owner's, and stays.
 class PublishedModeRepair
 {
 public:
@@ -30,6 +38,10 @@ public:
     // The folders below the publication's folder ("a/b/", the folder itself
     // "") that the run sent files into; none for a run that sent nothing.
     void setSentInto(const QStringList &folders);
+    // The names the published files had in the web space before, by
+    // published name ("_.htaccess" for ".htaccess"), in the same folder: one
+    // goes once its file is there under today's name.
+    void setFormerNames(const QMap<QString, QStringList> &formerNames);
     // root is the publication's folder as the transport takes paths, with
     // its "/" (or empty for the login's folder); names are the published
     // files below it ("a/b.html"). A folder that cannot be listed keeps its
@@ -47,28 +59,50 @@ public:
     QStringList unreadable() const { return m_unreadable; }
     QString refusal() const { return m_refusal; }
     // The published folders that are links to folders other users may not
-    // enter (0750, 0700), as far as the transport tells what a link leads
-    // to: a web server running as another user reads nothing below them.
-    // What they lead to is not the site's, and keeps its mode.
+    // enter (0700), as far as the transport tells what a link leads to: a
+    // web server running as another user reads nothing below them. What
+    // they lead to is not the site's, and keeps its mode.
     QStringList closedLinks() const { return m_closedLinks; }
+    // The same of links to folders that their group may enter (0750): a web
+    // server in that group reads them, as hosts that give their accounts'
+    // folders the web server's group have it.
+    QStringList groupLinks() const { return m_groupLinks; }
     // The folders that could not be listed, as the transport took them,
     // with the transport's reason.
     QMap<QString, QString> unreached() const { return m_unreached; }
+    // The leftovers removed and those the server kept, with its reason, as
+    // the transport took them.
+    QStringList removedLeftovers() const { return m_removedLeftovers; }
+    QMap<QString, QString> keptLeftovers() const { return m_keptLeftovers; }
 
 private:
-    // Lists each of the folders and mends what it holds; false where the
-    // repair stops.
-    bool repairFolders(const QString &root, const QStringList &folders);
+    // Lists each of the folders, removes the leftovers it holds and, with
+    // mendModes, mends its modes; false where the repair stops.
+    bool repairFolders(const QString &root, const QStringList &folders, bool mendModes);
+    // Whether the entry's mode is put right or told; false where the
+    // connection is lost.
+    bool mendMode(const QString &path);
+    // Removes a leftover; false where the connection is lost.
+    bool removeLeftover(const QString &path);
+    void collectLeftovers(const QString &folder, const QString &name);
 
     VirtualFileSystem &m_transport;
     QStringList m_sentInto;
     // Each folder below the root with the names the publication holds in
     // it: files, and the folders on their way, with their "/".
     QMap<QString, QSet<QString>> m_held;
+    QMap<QString, QStringList> m_formerNames;
+    // Each folder's leftover names, with the published name that must be in
+    // the folder for one to go (empty for a part or aside file, which goes
+    // in any case).
+    QMap<QString, QMap<QString, QString>> m_leftovers;
+    QStringList m_removedLeftovers;
+    QMap<QString, QString> m_keptLeftovers;
     QStringList m_repaired;
     QStringList m_unreadable;
     QString m_refusal;
     QStringList m_closedLinks;
+    QStringList m_groupLinks;
     bool m_modesRefused = false;
     QMap<QString, QString> m_unreached;
 };

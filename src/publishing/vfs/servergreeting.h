@@ -35,4 +35,8 @@ public:
     // The line made fit to show (see ServerText), without its line's end,
     // cut after MaximumLineLength characters.
     static QString shown(const QByteArray &line);
+    // What a client speaks first to a server that waits for it in TLS: a
+    // ClientHello record that any TLS server answers, with its choice or
+    // with an alert.
+    static QByteArray tlsClientHello();
 };

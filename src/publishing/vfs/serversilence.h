@@ -6,4 +6,8 @@
 struct ServerSilence
 {
     static constexpr int Seconds = 20;
+    // How long a new FTP connection may go without the server's greeting
+    // before the transport looks whether the port waits for TLS instead,
+    // unless the connection's record says otherwise.
+    static constexpr int GreetingLookMilliseconds = 2000;
 };

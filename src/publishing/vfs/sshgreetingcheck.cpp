@@ -41,7 +41,8 @@ void SshGreetingCheck::hostKeyShown()
 
 SshGreetingCheck::Verdict SshGreetingCheck::look(qint64 elapsed)
 {
-    if (m_verdict != Verdict::Pending || elapsed < ProbeDelayMilliseconds)
+    const int delay = overSsh() ? ProbeDelayMilliseconds : m_info.greetingLookMilliseconds;
+    if (m_verdict != Verdict::Pending || elapsed < delay)
         return m_verdict;
     if (!m_multi)
         open();
@@ -146,12 +147,15 @@ void SshGreetingCheck::read()
     const CURLcode code = curl_easy_recv(connection, buffer, room, &received);
     if (code == CURLE_AGAIN) {
         // A server that waits for its client, as a TLS or a web server
-        // does, is spoken to once.
+        // does, is spoken to once: as libssh2 does over SFTP; over FTP, as
+        // a TLS client, which a web server refuses too.
         if (!m_spoken && m_line.isEmpty()
             && m_sinceConnected.elapsed() >= SilenceBeforeSpeakingMilliseconds) {
             m_spoken = true;
+            const QByteArray words =
+                overSsh() ? QByteArray(Identification) : ServerGreeting::tlsClientHello();
             size_t sent = 0;
-            curl_easy_send(connection, Identification, sizeof Identification - 1, &sent);
+            curl_easy_send(connection, words.constData(), size_t(words.size()), &sent);
         }
         return;
     }

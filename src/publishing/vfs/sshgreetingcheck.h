@@ -19,7 +19,9 @@
 // libssh2 does, and reads the answer. A server that showed its host key is
 // never asked: an SSH server does so at once. A look takes what has come;
 // only conclude() waits, within a bound. Over FTP, the same look at a
-// server that never greeted tells a web server, which waits for its client.
+// server that has not greeted, spoken to as a TLS client, tells one that
+// waits for a TLS handshake (implicit FTPS) while the request runs, and a
+// web server, which waits for its client, once it failed.
 // Looks come from one thread at a time.
 class SshGreetingCheck
 {
@@ -66,6 +68,10 @@ public:
     QByteArray greeting() const { return m_line; }
     // The protocol of an OtherProtocol verdict.
     ServerGreeting::Protocol protocol() const { return m_protocol; }
+    // The session's transport is SFTP; else an FTP one, whose server the
+    // check looks at while it has not greeted, after the record's
+    // greetingLookMilliseconds.
+    bool overSsh() const { return m_info.protocol == TransferProtocol::Sftp; }
 
 private:
     void open();

@@ -66,6 +66,14 @@ QString TransportMessages::notSsh(const QString &host, int port,
     }
 }
 
+QString TransportMessages::implicitTls(const QString &host, int port)
+{
+    return tr("%1 answers on port %2 in TLS, as an FTPS server with implicit TLS does, and does "
+              "not greet as an FTP server: choose \"FTPS Implicit (TLS)\" as the protocol in "
+              "the publication settings, or the port of its FTP server (most often 21).")
+        .arg(host, QString::number(port));
+}
+
 QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting)
 {
     return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTP server: choose the "
@@ -176,6 +184,23 @@ QString TransportMessages::spaceFull(const QString &host, const QString &path,
     return tr("The web space on %1 is full: it refused to store %2 (\"%3\"). Remove files you no "
               "longer need from it, or ask your provider for more room, then publish again.")
         .arg(host, path, answer);
+}
+
+QString TransportMessages::removedOnceSent(const QString &host, const QString &path,
+                                          qint64 kilobytesLeft)
+{
+    if (kilobytesLeft < 0)
+        return tr("The web space on %1 removed %2 once it was sent whole, as a server does with a "
+                  "file that passes the account's quota: the quota may be full. Remove files you "
+                  "no longer need from it, or ask your provider for more room, then publish "
+                  "again.")
+            .arg(host, path);
+    return tr("The web space on %1 removed %2 once it was sent whole, as a server does with a "
+              "file that passes the account's quota, though its disk has %3 KB left free: the "
+              "quota may be full. Remove files you no longer need from it, or ask your provider "
+              "for more room, then publish again.")
+        .arg(host, path)
+        .arg(kilobytesLeft);
 }
 
 QString TransportMessages::spaceFullLeft(const QString &host, const QString &path,

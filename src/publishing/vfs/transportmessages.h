@@ -35,6 +35,9 @@ public:
     // A port given for FTP where a web server answered (greeting, fit to
     // show), once spoken to: it never greeted.
     static QString webServerNotFtp(const QString &host, int port, const QString &greeting);
+    // A port given for plain FTP or FTPS with explicit TLS whose server
+    // waits for a TLS handshake instead of greeting.
+    static QString implicitTls(const QString &host, int port);
     // The data connection that a server opens towards this computer in
     // active mode did not come; the passive mode avoids it.
     static QString activeModeFailed(const QString &host, const QString &path);
@@ -62,7 +65,12 @@ public:
                                  const QString &answer);
     // No room left on the server, or none left for the account.
     static QString spaceFull(const QString &host, const QString &path, const QString &answer);
-    // The same, found by asking the server how much room is left.
+    // Over SFTP, a file sent whole that the server removed before it took
+    // its place, as a server does with one past the account's quota; with
+    // the room the file system has left (negative: not told).
+    static QString removedOnceSent(const QString &host, const QString &path,
+                                   qint64 kilobytesLeft);
+    // The same as spaceFull, found by asking the server how much room is left.
     static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft);
     // The same, the account's quota leaving less room than the file needs.
     static QString quotaFull(const QString &host, const QString &path, qint64 bytesNeeded,

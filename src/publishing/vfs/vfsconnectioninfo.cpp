@@ -41,5 +41,6 @@ bool VFSConnectionInfo::operator==(const VFSConnectionInfo &other) const
            && host == other.host && port == other.port && path == other.path
            && passiveMode == other.passiveMode && knownHostsFile == other.knownHostsFile
            && acceptedCertificatesFile == other.acceptedCertificatesFile
-           && sshKeyFile == other.sshKeyFile;
+           && sshKeyFile == other.sshKeyFile
+           && greetingLookMilliseconds == other.greetingLookMilliseconds;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/publication/transferprotocol.h"
+#include "publishing/vfs/serversilence.h"
 
 #include <QString>
 
@@ -46,4 +47,7 @@ public:
     // SFTP: the private key file the web space's settings name, tried
     // before the SSH agent and the user's own keys; empty for none.
     QString sshKeyFile;
+    // How long a server may take to greet a new FTP connection before the
+    // transport looks whether the port waits for TLS instead.
+    int greetingLookMilliseconds = ServerSilence::GreetingLookMilliseconds;
 };

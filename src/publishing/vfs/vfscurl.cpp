@@ -248,7 +248,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_FILETIME, long(isExists));
     curl_easy_setopt(handle, CURLOPT_HEADER, long(isPut || receives));
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &request);
-    if (isSftp())
+    if (isSftp() || !m_reachedServer)
         request.greetingCheck = &m_greetingCheck;
     // Over SFTP a folder is only looked at when it is read.
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
@@ -275,8 +275,10 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
         request.otherProtocolGreeting = m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
-        m_reply.otherProtocol = isSftp() || neverGreeted ? m_greetingCheck.protocol()
-                                                         : ServerGreeting::Protocol::Ssh;
+        m_reply.otherProtocol =
+            isSftp() || neverGreeted || m_greetingCheck.protocol() == ServerGreeting::Protocol::Tls
+                ? m_greetingCheck.protocol()
+                : ServerGreeting::Protocol::Ssh;
         m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
         code = CURLE_COULDNT_CONNECT;
     }
@@ -451,13 +453,13 @@ qint64 VFSCurl::sftpFreeSpace(const QString &path)
                      static_cast<size_t (*)(char *, size_t, size_t, void *)>(keepLine));
     VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer,
                            CurlRemotePath::withoutTrailingSlash(path));
-    const int code = runRequest(request);
+    runRequest(request);
     curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
     VFSCurlRequest::installCallbacks(handle);
     curl_slist_free_all(quote);
     buffer.close();
-    if (code != CURLE_OK && code != CURLE_REMOTE_FILE_NOT_FOUND)
-        return -1;
+    // The answer stands whatever the look at the folder itself met after
+    // it (proftpd's mod_sftp refuses to open a folder as a file).
     return SftpSpaceAnswer::bytesAvailable(lines);
 }
 
@@ -729,7 +731,23 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
                                  replacementInSteps(partFile, target));
     if (checkResult(code, Action::Send, target, context))
         return true;
+    // A part file sent whole and gone before it could take its place was
+    // removed by the server: proftpd's quota does so, and says nothing of
+    // it over SFTP. What the file system has left is told with it.
+    const int failure = errorCode();
+    const QString message = errorString();
+    const QString details = errorDetails();
+    if (code == CURLE_QUOTE_ERROR && !isAborted() && !resourceExists(partFile)
+        && !hasConnectionError()) {
+        const qint64 free = sftpFreeSpace(CurlRemotePath::folderOf(target));
+        setError(1,
+                 TransportMessages::removedOnceSent(connectionInfo().host, target,
+                                                    free < 0 ? -1 : free / 1024),
+                 details);
+        return false;
+    }
     removePartFile(partFile, code);
+    setError(failure, message, details);
     return false;
 }
 

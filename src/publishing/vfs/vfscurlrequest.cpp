@@ -145,12 +145,14 @@ int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTo
     auto *request = static_cast<VFSCurlRequest *>(userData);
     if (!request)
         return 0;
-    if (SshGreetingCheck *check = request->greetingCheck) {
-        if (check->look(request->started.elapsed())
-            == SshGreetingCheck::Verdict::OtherProtocol) {
-            request->otherProtocolGreeting = check->greeting();
-            return 1;
-        }
+    // Over FTP, until the server greets: one that waits for TLS ends the
+    // request at once.
+    SshGreetingCheck *check = request->greetingCheck;
+    if (check && (check->overSsh() || request->lastReply.isEmpty())
+        && check->look(request->started.elapsed()) == SshGreetingCheck::Verdict::OtherProtocol
+        && (check->overSsh() || check->protocol() == ServerGreeting::Protocol::Tls)) {
+        request->otherProtocolGreeting = check->greeting();
+        return 1;
     }
     if (request->timer.elapsed() >= 70) {
         if (uploadTotal != 0 && uploadNow != 0)

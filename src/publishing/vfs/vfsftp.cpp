@@ -64,6 +64,7 @@ bool VFSFTP::connectTo(const VFSConnectionInfo &info)
     inCommanderThread([sequencer, info, port] {
         sequencer->setConnection(info.host, port, info.passiveMode);
         sequencer->setLogin(info.login, info.password);
+        sequencer->client()->setGreetingLook(info.greetingLookMilliseconds);
     });
     setConnected(true);
     return true;

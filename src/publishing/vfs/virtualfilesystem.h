@@ -60,7 +60,8 @@ public:
     // where the server can, else the old file steps aside (asideFilePath())
     // for that moment and goes once the new one is in place. A run cut
     // short may leave either file behind; the next upload of the target
-    // clears them.
+    // clears them, and the next publication in any case (see
+    // PublishedModeRepair).
     virtual bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) = 0;
     virtual bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) = 0;
     // The file is kept in memory whole: one larger than MaximumDataSize fails.

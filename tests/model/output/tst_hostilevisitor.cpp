@@ -428,7 +428,7 @@ void TestHostileVisitor::leftoverPartFilesAreRefused_data()
     const QString gate = ProtectedPagesGate::gateFileName();
     const QString page = QStringLiteral("index.html");
     const QString form = QStringLiteral("trelm_members.html");
-    const QString settings = QStringLiteral("_.htZuGlobalFunction.php");
+    const QString settings = QStringLiteral(".htZuGlobalFunction.php");
     const QString part = QStringLiteral(".quillora-part");
     const QString aside = QStringLiteral(".quillora-old");
     // The names earlier versions gave every file.
@@ -477,7 +477,7 @@ void TestHostileVisitor::storedCopiesAnswerAlikeForEveryName()
         paths << ProtectedPagesGate::storedFileName(file.name);
     paths << ProtectedPagesGate::storedFileName(QStringLiteral("never kept.png"))
           << QStringLiteral("zu_protected/files/") << QStringLiteral("zu_protected/")
-          << QStringLiteral("zu_protected/_.htaccess")
+          << QStringLiteral("zu_protected/.htaccess")
           << ProtectedPagesGate::contentFileName(membersDocuments().value(0))
           << ProtectedPagesGate::contentFileName(QStringLiteral("trelm_nowhere_fr.html"));
     for (const QString &path : qAsConst(paths)) {

@@ -356,10 +356,13 @@ void TestLeftoversOnStockServers::strangerGetsNoSecretOfACutPublication()
             }
         }
         // A script that meets itself under a leftover's name stops at once
-        // (where the server's rule did not refuse it first).
+        // (where the server's rule did not refuse it first: Apache's own
+        // rule refuses a hidden access file's).
         if (left.contains(path) && path.endsWith(QLatin1String(".php"))
             && server != StockServer::LighttpdWithPhpCgi && server != StockServer::CaddyWithPhpFpm) {
-            QVERIFY2(reply.status == 403 && reply.body.isEmpty(),
+            const bool serverRule = server == StockServer::ApacheWithoutOverrides
+                                    && QFileInfo(path).fileName().startsWith(QLatin1String(".ht"));
+            QVERIFY2(reply.status == 403 && (reply.body.isEmpty() || serverRule),
                      qPrintable(QStringLiteral("%1: %2 %3")
                                     .arg(path)
                                     .arg(reply.status)
@@ -497,22 +500,19 @@ void TestLeftoversOnStockServers::hostingNotesRulesOnApache()
         for (const QString &name : qAsConst(made))
             QFile::remove(www + name);
     });
-    // The access files under the names a server publication gives them,
-    // the owner's rule added to the site's own.
-    for (const QString &name : publishedFiles()) {
-        if (QFileInfo(name).fileName() != QLatin1String("_.htaccess"))
-            continue;
-        const QString active = QString(name).replace(QStringLiteral("_.htaccess"),
-                                                     QStringLiteral(".htaccess"));
-        QVERIFY(QFile::copy(www + name, www + active));
-        made << active;
-    }
-    QFile own(www + QStringLiteral(".htaccess"));
-    QVERIFY(own.open(QIODevice::ReadWrite | QIODevice::Append));
-    QVERIFY(own.write('\n' + rule.toUtf8() + '\n') > 0);
-    own.close();
-    if (!made.contains(QStringLiteral(".htaccess")))
-        made << QStringLiteral(".htaccess");
+    // The folder publication holds the access files under a server's
+    // names: the owner's rule is added to the site's own, which is put back
+    // as it was after.
+    const QString access = www + QStringLiteral(".htaccess");
+    const bool published = QFileInfo::exists(access);
+    const QByteArray own = published ? TestFiles::readText(access) : QByteArray();
+    const auto putBack = qScopeGuard([&] {
+        if (published)
+            TestFiles::writeText(access, own);
+        else
+            QFile::remove(access);
+    });
+    QVERIFY(TestFiles::writeText(access, own + '\n' + rule.toUtf8() + '\n'));
     const QString gate = ProtectedPagesGate::gateFileName();
     const QString digest = ProtectedPagesGate::digestFileName();
     const QList<QPair<QString, QString>> leftovers{

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -81,24 +82,34 @@ void TestLinkedPublishedFolders::closedLinkedFolderIsTold_data()
 {
     QTest::addColumn<Target>("target");
     QTest::addColumn<int>("linkedMode");
-    QTest::addColumn<bool>("told");
-    QTest::newRow("SFTP, link to 0750") << Target::Sftp << 0750 << true;
-    QTest::newRow("SFTP, link to 0700") << Target::Sftp << 0700 << true;
-    QTest::newRow("SFTP, link to 0755") << Target::Sftp << 0755 << false;
-    QTest::newRow("folder, link to 0750") << Target::Folder << 0750 << true;
+    // Who besides the account may open the folder the link leads to, as
+    // the end of the run tells it: "" for everyone (nothing is told),
+    // "group" for the folder's group, which is the group of "nobody", as
+    // a web server's, "account" for no one.
+    QTest::addColumn<QString>("told");
+    QTest::newRow("SFTP, link to 0750 of the web server's group") << Target::Sftp << 0750
+                                                                  << "group";
+    QTest::newRow("SFTP, link to 0700") << Target::Sftp << 0700 << "account";
+    QTest::newRow("SFTP, link to 0755") << Target::Sftp << 0755 << "";
+    QTest::newRow("folder, link to 0750 of the web server's group") << Target::Folder << 0750
+                                                                    << "group";
+    QTest::newRow("folder, link to 0700") << Target::Folder << 0700 << "account";
     // Others may pass through, and a web server reads the files it is named.
-    QTest::newRow("folder, link to 0711") << Target::Folder << 0711 << false;
+    QTest::newRow("folder, link to 0711") << Target::Folder << 0711 << "";
 }
 
 // A link to a folder other users may not enter leaves what the run sent
-// into it unreadable to a web server: the run's end, and the next one's
-// with nothing to send, is no success and names the folder. The folder the
-// link leads to is not the site's and keeps its mode.
+// into it unreadable to a web server that runs as another user and is not
+// in the folder's group; one that runs as the account, or in that group,
+// reads it. The program cannot know which the host runs: the run, and the
+// next one with nothing to send, publishes, and its end names the folder
+// and what to look at. The folder the link leads to is not the site's and
+// keeps its mode.
 void TestLinkedPublishedFolders::closedLinkedFolderIsTold()
 {
     QFETCH(Target, target);
     QFETCH(int, linkedMode);
-    QFETCH(bool, told);
+    QFETCH(QString, told);
     const QString site = siteFolder(target);
     const QString photos = QFileInfo(site + "../photos").absoluteFilePath();
     QDir(site).removeRecursively();
@@ -116,6 +127,11 @@ void TestLinkedPublishedFolders::closedLinkedFolderIsTold()
     // confinement.
     QVERIFY(QFile::link(QStringLiteral("../photos"), site + "x"));
     QVERIFY(::chmod(QFile::encodeName(photos).constData(), mode_t(linkedMode)) == 0);
+    if (told == QLatin1String("group")) {
+        const struct passwd *nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        QVERIFY(::chown(QFile::encodeName(photos).constData(), uid_t(-1), nobody->pw_gid) == 0);
+    }
 
     PublishSite published;
     PublisherInformations info = published.informations(target, site, m_ssh.port(),
@@ -123,21 +139,22 @@ void TestLinkedPublishedFolders::closedLinkedFolderIsTold()
     for (const int run : {1, 2}) {
         Publisher publisher(nullptr, &info);
         publisher.prepareRun();
-        const bool completed = publisher.completeRun();
-        const QString error = publisher.lastError();
-        if (!told) {
-            QVERIFY2(completed, qPrintable(error));
-            QCOMPARE(publisher.status(),
-                     int(run == 1 ? Publisher::Published : Publisher::NothingToPublish));
+        QVERIFY2(publisher.completeRun(), qPrintable(publisher.lastError()));
+        QCOMPARE(publisher.status(),
+                 int(run == 1 ? Publisher::Published : Publisher::NothingToPublish));
+        const QString notice = publisher.endNotice();
+        if (told.isEmpty()) {
+            QCOMPARE(notice, QString());
         } else {
-            QVERIFY(!completed);
-            QCOMPARE(publisher.status(), int(Publisher::Failed));
-            QVERIFY2(error.startsWith(QStringLiteral("A web server will not be able to read ")),
-                     qPrintable(error));
-            QVERIFY2(error.contains(QStringLiteral(": x/")), qPrintable(error));
-            QVERIFY2(error.contains(QStringLiteral("links")), qPrintable(error));
+            QVERIFY2(notice.contains(QStringLiteral(": x/.")), qPrintable(notice));
+            QVERIFY2(notice.contains(QStringLiteral("links")), qPrintable(notice));
+            QVERIFY2(notice.contains(told == QLatin1String("group")
+                                         ? QStringLiteral("your account and the folders' group")
+                                         : QStringLiteral("only your account may open")),
+                     qPrintable(notice));
+            QVERIFY2(notice.contains(QStringLiteral("cannot know")), qPrintable(notice));
             // Nothing else is named: the files the run sent have their modes.
-            QVERIFY2(!error.contains(QStringLiteral("deep.html")), qPrintable(error));
+            QVERIFY2(!notice.contains(QStringLiteral("deep.html")), qPrintable(notice));
         }
         // The files went through the link all the same, and go only once.
         QVERIFY(QFileInfo::exists(photos + "/y/deep.html"));
@@ -146,6 +163,10 @@ void TestLinkedPublishedFolders::closedLinkedFolderIsTold()
         if (run == 2)
             QCOMPARE(publisher.transfers().size(), 0);
     }
+    // What a web server running as "nobody" reads, through the folder's
+    // group where it is nobody's.
+    QCOMPARE(OthersReading::nobodyReads({photos + "/y/deep.html", site + "index.html"}),
+             told != QLatin1String("account"));
 }
 
 QUILLORA_TEST_MAIN(TestLinkedPublishedFolders)

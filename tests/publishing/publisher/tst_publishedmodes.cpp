@@ -299,9 +299,10 @@ void TestPublishedModes::refusedModesAreTold_data()
 
 // A server that makes everything for its owner alone and refuses to change
 // a mode leaves the whole site unreadable to a web server running as
-// another user: the run does not end as a success, and its message names
-// what cannot be read and what to do. So does the next run, with nothing to
-// send.
+// another user, and readable to one running as the account (PHP-FPM as
+// the user, suexec, mpm-itk), which the program cannot tell apart: the run
+// publishes, and its end names what may not be read, says why it cannot
+// know, and what to do. So does the next run, with nothing to send.
 void TestPublishedModes::refusedModesAreTold()
 {
     QFETCH(Target, target);
@@ -314,13 +315,15 @@ void TestPublishedModes::refusedModesAreTold()
     for (const int run : {1, 2}) {
         Publisher publisher(nullptr, &info);
         publisher.prepareRun();
-        QVERIFY(!publisher.completeRun());
-        QCOMPARE(publisher.status(), int(Publisher::Failed));
-        const QString error = publisher.lastError();
-        QVERIFY2(error.startsWith(QStringLiteral("A web server will not be able to read ")),
-                 qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("trelm_a.html")), qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("umask of 022")), qPrintable(error));
+        QVERIFY2(publisher.completeRun(), qPrintable(publisher.lastError()));
+        QCOMPARE(publisher.status(),
+                 int(run == 1 ? Publisher::Published : Publisher::NothingToPublish));
+        const QString notice = publisher.endNotice();
+        QVERIFY2(notice.startsWith(QStringLiteral("The server keeps ")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("trelm_a.html")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("runs as your account")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("cannot know")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("umask of 022")), qPrintable(notice));
         // Every file went all the same, and is not sent again.
         QCOMPARE(int(modeOf(remote + "x/y/deep.html")), 0600);
         if (run == 2)

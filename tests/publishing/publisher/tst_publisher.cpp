@@ -201,8 +201,11 @@ void TestPublisher::publishedName_data()
                                               << "x_.config.php";
     QTest::newRow("ordinary page") << false << 3 << "a/index.html" << "a/index.html";
     QTest::newRow("preview keeps names") << true << 3 << "_.htaccess" << "_.htaccess";
-    QTest::newRow("local folder keeps names") << false << 99 << "a/_.htaccess"
-                                              << "a/_.htaccess";
+    // A folder publication is served, or uploaded, as it stands.
+    QTest::newRow("local folder takes a server's names") << false << 99 << "a/_.htaccess"
+                                                         << "a/.htaccess";
+    QTest::newRow("preview into a local folder keeps names") << true << 99 << "_.htpassword"
+                                                             << "_.htpassword";
 }
 
 void TestPublisher::publishedName()
@@ -376,7 +379,7 @@ void TestPublisher::nothingToDo()
     QVERIFY(publisher.prepareRemoteState());
     // The shop's configuration goes to its own folder.
     QCOMPARE(publisher.transfers().first().remotePath(),
-             QString(dir.path() + "/www/zu/_.config.php"));
+             QString(dir.path() + "/www/zu/.config.php"));
     // What the web space holds once both were sent.
     WebSiteSynchronizationStatus copy;
     copy.setIdModificationProject("p1");

@@ -1142,13 +1142,7 @@ void TestPublishingRun::protectedPageFilesArePublishedBehindTheGate()
     // The gate's access rules carry their server name on a server.
     PublisherInformations info = informations(site, target);
     const Publisher naming(nullptr, &info);
-    const auto serverTree = [&site, &naming] {
-        QMap<QString, QByteArray> tree;
-        const QMap<QString, QByteArray> output = publishedTreeOf(site.output());
-        for (auto it = output.cbegin(); it != output.cend(); ++it)
-            tree.insert(naming.publishedName(it.key()), it.value());
-        return tree;
-    };
+    const auto serverTree = [&site, &naming] { return publishedTreeOf(site.output(), naming); };
     const QMap<QString, QByteArray> published = treeOf(remote);
     QCOMPARE(published, serverTree());
     for (const QString &name : {storedPicture, storedFile, ProtectedPagesGate::gateFileName()})
@@ -1277,7 +1271,9 @@ void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt()
 
     QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
     const QMap<QString, QByteArray> published = treeOf(remote);
-    QCOMPARE(published, publishedTreeOf(site.output()));
+    PublisherInformations info = informations(site, Target::Folder);
+    const Publisher naming(nullptr, &info);
+    QCOMPARE(published, publishedTreeOf(site.output(), naming));
 
     for (const QString &page : pages)
         site.editPage(page, "edited " + page);
@@ -1288,7 +1284,7 @@ void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt()
     QCOMPARE(treeOf(remote), published);
 
     QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
-    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+    QCOMPARE(treeOf(remote), publishedTreeOf(site.output(), naming));
     for (const QString &page : pages) {
         const QString file = "trelm_" + QFileInfo(page).completeBaseName() + ".html";
         QString published = page == "index.wpml" ? QStringLiteral("index.html") : file;

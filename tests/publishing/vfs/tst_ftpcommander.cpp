@@ -765,6 +765,20 @@ void TestFtpCommander::loginFolderFromPwd_data()
     QTest::newRow("quoted path with quotes inside")
         << QByteArray("257 \"/home/u/my \"\"quoted\"\" dir\" is the current directory") << one
         << QStringList{"CWD /home/u/my \"quoted\" dir/site"} << 1;
+    // pure-ftpd and inetutils-ftpd double no quote: the path ends at the
+    // line's last quote.
+    QTest::newRow("undoubled quote, pure-ftpd")
+        << QByteArray("257 \"/home/u/it\"s mine\" is your current location") << one
+        << QStringList{"CWD /home/u/it\"s mine/site"} << 1;
+    QTest::newRow("undoubled quote before a space, inetutils-ftpd")
+        << QByteArray("257 \"/home/u/a\" b\" is current directory.") << one
+        << QStringList{"CWD /home/u/a\" b/site"} << 1;
+    QTest::newRow("undoubled quote at the end of the path")
+        << QByteArray("257 \"/home/u/a\"\" is your current location") << one
+        << QStringList{"CWD /home/u/a\"/site"} << 1;
+    QTest::newRow("doubled quote at the end of the path")
+        << QByteArray("257 \"/home/u/a\"\"\" is the current directory") << one
+        << QStringList{"CWD /home/u/a\"/site"} << 1;
     // No path the client can come back to: relative paths go from the
     // login's folder, never from the root.
     QTest::newRow("unquoted relative path")

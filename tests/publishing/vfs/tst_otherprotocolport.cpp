@@ -1,6 +1,8 @@
 #include "publishing/vfs/vfscurl.h"
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/vfsftp.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -192,6 +194,18 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
         "not as an FTP server: choose the port of its FTP server \\(most often 21\\) in the "
         "publication settings\\.$");
     QTest::newRow("FTP, nginx's port") << -1 << "nginx" << QByteArray() << webServer;
+
+    // An implicit-TLS server waits for its client's handshake: the port is
+    // named long before the server would count as silent.
+    for (const int protocol : {-1, 0, 2})
+        QTest::newRow(protocol == -1  ? "FTP, implicit-TLS port"
+                      : protocol == 0 ? "FTP Optimized, implicit-TLS port"
+                                      : "FTPS explicit, implicit-TLS port")
+            << protocol << "implicit tls" << QByteArray()
+        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 in TLS, as an FTPS server with "
+                          "implicit TLS does, and does not greet as an FTP server: choose \"FTPS "
+                          "Implicit \\(TLS\\)\" as the protocol in the publication settings, or "
+                          "the port of its FTP server \\(most often 21\\)\\.$");
     QTest::newRow("FTP Optimized, nginx's port") << 0 << "nginx" << QByteArray() << webServer;
 
     // A server that identifies itself as an SSH server, or says nothing,
@@ -248,6 +262,10 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
     info.setProtocol(TransferProtocol(protocol));
     info.setHost(QStringLiteral("127.0.0.1"), port);
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
+    // The look at a port that does not greet comes soon.
+    info.greetingLookMilliseconds = 100;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
 
     bool sent = true;
     bool connectionError = false;
@@ -283,6 +301,9 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
     QVERIFY2(!sent, qPrintable(error));
     QVERIFY2(connectionError, qPrintable(error));
     QVERIFY2(QRegularExpression(message.arg(port)).match(error).hasMatch(), qPrintable(error));
+    if (protocol != 4 && peer == QLatin1String("implicit tls"))
+        QVERIFY2(sinceStart.elapsed() < ServerSilence::Seconds * 1000,
+                 qPrintable(QString::number(sinceStart.elapsed())));
     // No login went to the server of another protocol.
     if (peer == QLatin1String("vsftpd")) {
         const QStringList commands = m_ftp.loggedCommands();

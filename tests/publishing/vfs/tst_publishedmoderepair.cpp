@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/othersreading.h"
 #include "support/testaccount.h"
@@ -46,6 +48,7 @@ private slots:
     void mendsWhatEarlierRunsLeftOnly();
     void sentIntoFoldersFirst_data();
     void sentIntoFoldersFirst();
+    void leftoverTheServerKeepsIsTold();
 
 private:
     TestAccount m_account;
@@ -113,14 +116,15 @@ void TestPublishedModeRepair::sentIntoFoldersFirst_data()
     QTest::addColumn<int>("listings");
     QTest::addColumn<int>("otherFolderMode");
     // Earlier runs onto a server that gives the published modes got them too.
-    QTest::newRow("sent-into folder sound") << 0644 << 1 << 0600;
-    // Not all of them did: every folder is looked at.
+    QTest::newRow("sent-into folder sound") << 0644 << 3 << 0600;
+    // Not all of them did: every folder's modes are mended.
     QTest::newRow("owner-only file in the sent-into folder") << 0600 << 3 << 0644;
 }
 
 // After sending onto a server that gave the files the published mode, the
-// folders the run sent into are listed; the others only when one of those
-// held a name left owner-only.
+// modes in the folders the run sent into are mended; those of the others
+// only when one of those held a name left owner-only. Every folder is
+// listed all the same, for what runs cut short left there.
 void TestPublishedModeRepair::sentIntoFoldersFirst()
 {
     QFETCH(int, sentFolderMode);
@@ -151,6 +155,38 @@ void TestPublishedModeRepair::sentIntoFoldersFirst()
     QCOMPARE(int(OthersReading::modeOf(site + "new/kept.html")), 0644);
     QCOMPARE(int(OthersReading::modeOf(site + "new/sent.html")), 0644);
     QCOMPARE(int(OthersReading::modeOf(site + "old/x.html")), otherFolderMode);
+}
+
+// A leftover of a cut run in a folder the account may not write in (the
+// owner's, 755) stays, with the server's refusal; the other folders lose
+// theirs and get their modes all the same.
+void TestPublishedModeRepair::leftoverTheServerKeepsIsTold()
+{
+    const QString site = m_account.rootPath() + QStringLiteral("/site/");
+    QDir(site).removeRecursively();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site/open")).isEmpty());
+    QVERIFY(writeWithMode(site + "closed/gate.php", 0644));
+    QVERIFY(writeWithMode(site + "closed/gate.quillora-part.php", 0644));
+    QVERIFY(writeWithMode(site + "open/page.html", 0600));
+    QVERIFY(writeWithMode(site + "open/page.html.quillora-old", 0644));
+    QVERIFY(::chown(QFile::encodeName(site + "open/page.html").constData(),
+                    QFileInfo(site + "open").ownerId(), QFileInfo(site + "open").groupId())
+            == 0);
+
+    VFSFTP transport;
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Ftp);
+    info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
+    QVERIFY(transport.connectTo(info));
+    PublishedModeRepair repair(transport);
+    QVERIFY2(repair.repair(site, {"closed/gate.php", "open/page.html"}),
+             qPrintable(transport.errorString()));
+    QCOMPARE(repair.removedLeftovers(), QStringList{site + "open/page.html.quillora-old"});
+    QCOMPARE(repair.keptLeftovers().keys(), QStringList{site + "closed/gate.quillora-part.php"});
+    QVERIFY(!repair.keptLeftovers().first().isEmpty());
+    QVERIFY(QFileInfo::exists(site + "closed/gate.quillora-part.php"));
+    QVERIFY(!QFileInfo::exists(site + "open/page.html.quillora-old"));
+    QCOMPARE(int(OthersReading::modeOf(site + "open/page.html")), 0644);
 }
 
 QUILLORA_TEST_MAIN(TestPublishedModeRepair)

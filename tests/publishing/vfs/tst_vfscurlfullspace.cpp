@@ -25,10 +25,10 @@
 
 // A web space that runs out of room while a file is on its way, against
 // real servers on 127.0.0.1: vsftpd (FTP, FTPS) and OpenSSH's sshd (SFTP)
-// serving a small memory file system, pure-ftpd and proftpd (FTP, FTPS)
-// keeping the account to a quota, or serving a small file system with
-// room left in the quota. Servers stop reading the upload and reset the
-// connection that carries it; the failure is named for what it is, not
+// serving a small memory file system, pure-ftpd and proftpd (FTP, FTPS,
+// and proftpd's SFTP) keeping the account to a quota, or serving a small
+// file system with room left in the quota. Servers stop reading the
+// upload and reset the connection that carries it; the failure is named for what it is, not
 // for a lost connection, by the library's transports and by the own FTP
 // client.
 class TestVfsCurlFullSpace : public QObject
@@ -151,6 +151,13 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
             "The web space on 127.0.0.1 is full: site/media/gros fichier.bin could not be stored "
             "whole, with 0 KB left free. Remove files you no longer need from it, or ask your "
             "provider for more room, then publish again.") + "$";
+    const QString removedWhole =
+        "^" + QRegularExpression::escape(
+            "The web space on 127.0.0.1 removed site/media/gros fichier.bin once it was sent "
+            "whole, as a server does with a file that passes the account's quota, though its "
+            "disk has ") + "[1-9][0-9]* KB" + QRegularExpression::escape(
+            " left free: the quota may be full. Remove files you no longer need from it, or ask "
+            "your provider for more room, then publish again.") + "$";
     const QString vsftpd = QRegularExpression::escape("451 Failure writing to local file.");
     // The library's transport reads the last line of a refusal.
     const QString pureFtpd = "552 Quota exceeded: \\[gros fichier\\.bin\\.quillora-part\\] "
@@ -198,6 +205,12 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
         QTest::newRow("FTPS explicit, proftpd, full disk" + size)
             << "proftpd" << "disk" << false << 2 << megabytes
             << quoting(refused, "452 Transfer aborted\\. No space left on device");
+        // Over SFTP proftpd's quota removes the whole file it took, and
+        // says nothing: the message tells what the disk has left.
+        QTest::newRow("SFTP, proftpd" + size)
+            << "proftpd" << "quota" << false << 4 << megabytes << removedWhole;
+        QTest::newRow("SFTP, proftpd, full disk" + size)
+            << "proftpd" << "disk" << false << 4 << megabytes << noRoomLeft;
         // The own client asks nothing more: a failed write may be a full disk.
         QTest::newRow("FTP own client, vsftpd" + size)
             << "vsftpd" << "disk" << true << 0 << megabytes << quoting(mayBeFull, vsftpd);
@@ -234,6 +247,7 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
                    : protocol == 2 ? m_explicitTls.port()
                                    : m_ssh.port();
     QString site = m_site->path();
+    QString knownHosts = m_local.filePath(QStringLiteral("known_hosts"));
     if (server == QLatin1String("pure-ftpd") || server == QLatin1String("proftpd")) {
         // A home of the account's own, with 1 MB of quota in it.
         const QString missing = server == QLatin1String("pure-ftpd") ? PureFtpdServer::missing()
@@ -261,11 +275,16 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
             port = m_pureFtpd.port();
         } else {
             QVERIFY2(m_proftpd.start(m_account, home, quota,
-                                     protocol == 2 ? ProftpdServer::Security::ExplicitTls
-                                                   : ProftpdServer::Security::Plain,
+                                     protocol == 2   ? ProftpdServer::Security::ExplicitTls
+                                     : protocol == 4 ? ProftpdServer::Security::Sftp
+                                                     : ProftpdServer::Security::Plain,
                                      &m_certificates),
                      qPrintable(m_proftpd.errorString()));
             port = m_proftpd.port();
+            if (protocol == 4) {
+                knownHosts = m_local.filePath(QStringLiteral("proftpd_known_hosts"));
+                QVERIFY(m_proftpd.recordHostKey(knownHosts));
+            }
         }
     }
 
@@ -273,7 +292,7 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace()
     info.setProtocol(ownClient ? TransferProtocol::Ftp : TransferProtocol(protocol));
     info.setHost(QStringLiteral("127.0.0.1"), port);
     info.setPath(QStringLiteral("/site"));
-    info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
+    info.setKnownHostsFile(knownHosts);
     std::unique_ptr<VirtualFileSystem> vfs;
     if (ownClient)
         vfs = std::make_unique<VFSFTP>();
