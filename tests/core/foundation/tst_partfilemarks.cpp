@@ -74,7 +74,7 @@ void TestPartFileMarks::hostingNotesRulesUseThePattern_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<bool>("anchored");
     QTest::newRow("Apache, FilesMatch")
-        << HostingNotes::block(QStringLiteral("<FilesMatch \"\\.quillora"), QString()) << true;
+        << HostingNotes::block(QStringLiteral("<FilesMatch"), QString()) << true;
     QTest::newRow("Apache, mod_rewrite")
         << HostingNotes::block(QStringLiteral("RewriteRule"), QString()) << true;
     QTest::newRow("nginx") << HostingNotes::block(QStringLiteral("location ~"), QString()) << true;

@@ -284,7 +284,7 @@ QStringList TestGateUnwritableRoot::temporaryNames(const QString &temporary) con
     struct stat where = {};
     struct stat folder = {};
     const QByteArray site = QFileInfo(m_site.www()).canonicalFilePath().toUtf8();
-    const QByteArray key = TestFiles::readText(m_site.www() + QStringLiteral("_.htZuPrivateKey.php"))
+    const QByteArray key = TestFiles::readText(m_site.www() + QStringLiteral(".htZuPrivateKey.php"))
                                .trimmed()
                                .split('\n')
                                .last();

@@ -151,7 +151,7 @@ void TestTakenRecordsPlace::initTestCase()
         if (path == m_site.folder.dir.path())
             break;
     }
-    const QByteArray key = QFile::encodeName(m_site.www() + QStringLiteral("_.htZuPrivateKey.php"));
+    const QByteArray key = QFile::encodeName(m_site.www() + QStringLiteral(".htZuPrivateKey.php"));
     QCOMPARE(OthersReading::modeOf(QFile::decodeName(key)), mode_t(0644));
     QVERIFY(::chown(key.constData(), 0, UnprivilegedProcess::NobodyId) == 0
             && ::chmod(key.constData(), 0640) == 0);
@@ -381,7 +381,7 @@ void TestTakenRecordsPlace::siteWithoutItsKey()
     QVERIFY(::chmod(QFile::encodeName(copy.path()).constData(), 0755) == 0);
     const QString site = copy.path() + QStringLiteral("/site/");
     QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}) == 0);
-    const QByteArray key = QFile::encodeName(site + QStringLiteral("_.htZuPrivateKey.php"));
+    const QByteArray key = QFile::encodeName(site + QStringLiteral(".htZuPrivateKey.php"));
     if (unreadable)
         QVERIFY(::chmod(key.constData(), 0600) == 0);
     else
