@@ -8,7 +8,11 @@ search asked for 300 ms later, ends as it ends on the live page, with the
 article in the cart, even when the shop's data come seconds late. On the
 album's page a thumbnail, then the search, opens the lightbox. A click on
 the shop's grid made once the scripts are in adds the article however late
-its products and its stock come.
+its products and its stock come. Past the loader's bound on how long the
+rest of the page waits for them (which the test shortens), the search or
+the cart asked for after the article goes on first, and the article still
+lands in the cart, by mouse and by touch; so does the album's thumbnail,
+whose lightbox opens over the search's results.
 
 The every-kind site's pages work without the loader's shared file (a page
 a cache kept from an earlier publication): the shop, the cart, the search
@@ -22,12 +26,15 @@ thumbnail leaves the lightbox open."""
 import os
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, FIRST_SCRIPT, LIGHTBOX_SHOWN, READY,
-                               RUNTIME_IN, SHOP_DATA, STATE, WaitingPages)
+from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
+                               LIGHTBOX_SHOWN, MESSAGE_SHOWN, READY, RUNTIME_IN, SHOP_DATA, STATE,
+                               WaitingPages)
 
 SHOP_PAGE = 'index_en.html'
 ALBUM_PAGE = 'trelm_album_en.html'
@@ -55,6 +62,16 @@ SLOW_LOAD = 60
 # click wait that long for them at least.
 LATE = 3
 VERY_LATE = 6
+# The album's pictures, which its lightbox waits for.
+ALBUM_DATA = 'photo-album-definition_en.js'
+# How long, in milliseconds, what was done outside a library that binds
+# late waits for it before it goes on, as the test sets it for its pages
+# (the loader's own is 10 s): the library's data are held until that has
+# passed.
+SHORT_BOUND = 300
+# What the loader does past that bound comes long before this, in seconds
+# (and on the loader of before, with its bound of 10 s, still within it).
+PAST_THE_BOUND = 30
 
 
 class EarlyShopOrder(WaitingPages):
@@ -65,6 +82,41 @@ class EarlyShopOrder(WaitingPages):
     def tearDown(self):
         self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', NO_THROTTLING)
         super().tearDown()
+
+    def tap_then_tap(self, first, second):
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to(first).pointer_down().pointer_up().pause(THEN) \
+            .move_to(second).pointer_down().pointer_up()
+        actions.perform()
+
+    def first_then_past_the_bound(self, page, first, second, data, how, typed=None):
+        """first, then second THEN seconds later (by a pointer or a finger),
+        while the page's scripts are held; its library's data are held
+        until the loader's bound has passed and second has gone on, which
+        shows a message over the page. The page once it has given back
+        both."""
+        bound = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.ZU_busyBound = %d;' % SHORT_BOUND})
+        try:
+            self.open_waiting(page)
+            if typed:
+                self.element(SEARCH_FIELD).send_keys(typed)
+            if how == 'pointer':
+                ActionChains(self.driver).move_to_element(self.element(first)).click() \
+                    .pause(THEN).move_to_element(self.element(second)).click().perform()
+            else:
+                self.tap_then_tap(self.element(first), self.element(second))
+            self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+            # The scripts go on; the data do not.
+            self.gate.hold(*data)
+            self.wait_for(MESSAGE_SHOWN, PAST_THE_BOUND)
+            self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+            self.gate.release()
+            self.wait_for(ALL_GIVEN_BACK, SLOW_LOAD)
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bound)
+        return self.settled()
 
     def one_then_the_other(self, first, second, typed=None):
         """A pointer's click on first, then THEN seconds later on second;
@@ -135,6 +187,38 @@ class EarlyShopOrder(WaitingPages):
                     self.new_visitor()
                 self.assertEqual((opened_early, opened_live), (1, 1))
                 self.assertEqual(early, later)
+
+    def test_an_article_added_before_what_went_on_past_the_bound_is_in_the_cart(self):
+        for then, typed in ((CART, None), (SEARCH, 'tea')):
+            for how in ('pointer', 'touch'):
+                with self.subTest(then=then, how=how):
+                    try:
+                        state = self.first_then_past_the_bound(SHOP_PAGE, ADD, then, SHOP_DATA,
+                                                               how, typed)
+                        self.wait_for(DIALOG_READY)
+                        cart_title = self.js('return Translator.tr("My cart");')
+                        state = self.js(STATE)
+                    finally:
+                        self.new_visitor()
+                    self.assertEqual(state['cart'], [1])
+                    # The cart's window, over what went on before.
+                    self.assertEqual(state['dialog'][0], cart_title)
+                    self.assertIn('Tea pot', state['dialog'][1])
+
+    def test_a_thumbnail_before_what_went_on_past_the_bound_opens_the_lightbox(self):
+        for how in ('pointer', 'touch'):
+            with self.subTest(how=how):
+                try:
+                    state = self.first_then_past_the_bound(ALBUM_PAGE, THUMBNAIL, SEARCH,
+                                                           (ALBUM_DATA,), how, 'tea')
+                    self.wait_for(LIGHTBOX_SHOWN)
+                    state = self.settled()
+                    opened = self.gate.count(BIG_PICTURE)
+                finally:
+                    self.new_visitor()
+                self.assertTrue(state['lightbox'])
+                self.assertIn(BIG_PICTURE, state['picture'])
+                self.assertEqual(opened, 1)
 
     def test_a_grid_click_adds_the_article_however_late_the_shop_data(self):
         self.gate.delay(VERY_LATE, *SHOP_DATA)
