@@ -17,7 +17,9 @@ whose lightbox opens over the search's results.
 The every-kind site's pages work without the loader's shared file (a page
 a cache kept from an earlier publication): the shop, the cart, the search
 and the blog; an article added before the shop's late products are bound,
-before the scripts or once they are in, is in the cart once they are.
+before the scripts or once they are in, is in the cart once they are; a
+search sent by Enter, and Enter or Space on a sub-menu's entry, before the
+scripts do once they are in what they do on the live page.
 
 On the live page the cart's quantity counts every keyboard step, the
 checkout's files come once the checkout opens, and a double click on a
@@ -280,6 +282,16 @@ class EarlyShopOrder(WaitingPages):
         self.wait_for('return !zuJSQuery("#zu-fancybox-overlay").is(":visible");')
 
 
+# What takes a key before the scripts: the search's field, and the entries
+# of the menu's bar that open a sub-menu, one a link to a page of its own.
+KEYED = {
+    'search field': CONTROLS['search field'],
+    'sub-menu parent': CONTROLS['sub-menu parent'],
+    'sub-menu link': CONTROLS['sub-menu parent']._replace(
+        selector='.zu-dynmenu a[href][aria-expanded]'),
+}
+
+
 class MissingSharedLoader(WaitingPages):
     """The every-kind site's pages with the loader's shared file missing."""
     fixture = 'every_kind'
@@ -308,6 +320,35 @@ class MissingSharedLoader(WaitingPages):
                 finally:
                     self.new_visitor()
         self.forget_entries('status of 404')
+
+    def test_keys_pressed_before_the_scripts_act_once_they_are_in(self):
+        for name, key in (('search field', Keys.ENTER), ('sub-menu parent', Keys.ENTER),
+                          ('sub-menu link', Keys.ENTER), ('sub-menu link', Keys.SPACE)):
+            control = KEYED[name]
+            with self.subTest(control=name, key=key):
+                try:
+                    self.open_ready(control.page)
+                    self.press_on(control, key)
+                    later = self.done(control)
+                    self.new_visitor()
+                    self.gate.refuse(self.shared_loader())
+                    self.open_waiting(control.page)
+                    self.press_on(control, key)
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    # The scripts go on; the shared file stays missing.
+                    self.gate.hold()
+                    self.wait_for(ALL_GIVEN_BACK)
+                    early = self.done(control)
+                    self.assertEqual(self.gate.count(self.shared_loader()), 1)
+                finally:
+                    self.new_visitor()
+                self.assertEqual(early, later)
+        self.forget_entries('status of 404')
+
+    def press_on(self, control, key):
+        element = self.typed_in(control)
+        self.js('arguments[0].focus();', element)
+        ActionChains(self.driver).send_keys(key).perform()
 
     def test_an_article_added_before_the_grid_binds_is_in_the_cart(self):
         control = CONTROLS['add to cart']
