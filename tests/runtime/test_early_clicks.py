@@ -134,8 +134,8 @@ CONTROLS = {
     'sub-menu parent': Control('index_en.html', '.zu-dynmenu a[role="button"]', MIDDLE, ALL,
                                None, 'return document.querySelectorAll('
                                '"#dynmenu-container .zuDynmenu-sub").length > 0'),
-    'add to cart': Control('trelm_shop_en.html', '.zu-market-prod .zu-market-prod-add', MIDDLE,
-                           NO_KEYBOARD, None, DIALOG_READY),
+    'add to cart': Control('trelm_shop_en.html', '.zu-market-prod + .zu-market-prod-add', MIDDLE,
+                           ALL, None, DIALOG_READY),
     'product': Control('trelm_shop_en.html', '.zu-market-prod .zu-market-prod-title', MIDDLE,
                        NO_KEYBOARD, None, DIALOG_READY),
     'cart': Control('trelm_shop_en.html', '.zu-button-link.zu-market-link .zu-button', MIDDLE,
@@ -337,7 +337,7 @@ class EarlyClicks(WaitingPages):
         # The control clicked twice; or the first and, once the cart's
         # window it opens lies over the page, the second product's button.
         for name, second in (('add to cart', None), ('sub-menu parent', None),
-                             ('add to cart', '.zu-market-prod:nth-of-type(2) .zu-market-prod-add')):
+                             ('add to cart', '.zu-market-prod:nth-of-type(2) + .zu-market-prod-add')):
             control = CONTROLS[name]
             then = lambda: self.element(second) if second else None
             with self.subTest(control=name, then=second):

@@ -40,7 +40,7 @@ from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCR
 
 SHOP_PAGE = 'index_en.html'
 ALBUM_PAGE = 'trelm_album_en.html'
-ADD = '.zu-market-prod .zu-market-prod-add'
+ADD = '.zu-market-prod + .zu-market-prod-add'
 CART = '.zu-button-link.zu-market-link .zu-button'
 SEARCH_FIELD = '.zu-search-engine input'
 SEARCH = '.zu-search-engine .zu-button'
