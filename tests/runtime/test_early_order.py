@@ -22,8 +22,10 @@ search sent by Enter, and Enter or Space on a sub-menu's entry, before the
 scripts do once they are in what they do on the live page.
 
 On the live page the cart's quantity counts every keyboard step, the
-checkout's files come once the checkout opens, and a double click on a
-thumbnail leaves the lightbox open."""
+checkout's files come once the checkout opens (its button shown taken
+meanwhile, and the checkout left closed when the visitor goes on shopping
+before they are in), and a double click on a thumbnail leaves the lightbox
+open."""
 
 import os
 
@@ -34,6 +36,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 import browser
+from test_accessibility import axe_serious
 from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
                                LIGHTBOX_SHOWN, MESSAGE_SHOWN, READY, RUNTIME_IN, SHOP_DATA, STATE,
                                WaitingPages)
@@ -71,6 +74,9 @@ ALBUM_DATA = 'photo-album-definition_en.js'
 # (the loader's own is 10 s): the library's data are held until that has
 # passed.
 SHORT_BOUND = 300
+# How much a colour channel of a pixel changes where a control's look
+# changed, not its edges' smoothing.
+CLEARLY_OTHER = 48
 # What the loader does past that bound comes long before this, in seconds
 # (and on the loader of before, with its bound of 10 s, still within it).
 PAST_THE_BOUND = 30
@@ -266,6 +272,66 @@ class EarlyShopOrder(WaitingPages):
         self.js('ZU_dialogs.close(); quilloraMarket.checkout.open();')
         self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
         self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
+
+    def test_the_checkout_opens_only_if_the_cart_still_waits_for_it(self):
+        checkout_files = ('quillora_market_order.js', 'quillora_market_checkout.js')
+        button = '#zu-dialog-main .zu-market-checkout'
+        for then in ('Continue Shopping', 'the cart window kept open'):
+            with self.subTest(then=then):
+                try:
+                    self.open_ready(SHOP_PAGE)
+                    self.act('pointer', self.element(ADD))
+                    self.wait_for('return !!document.querySelector(arguments[0])',
+                                  browser.LOAD_TIMEOUT, button)
+                    # Pressed from the keyboard: its look has nothing of a
+                    # pointer over it, and its focus shows, before and after.
+                    self.js('document.querySelector(arguments[0]).focus();', button)
+                    ActionChains(self.driver).send_keys(Keys.SHIFT).perform()
+                    place = self.js('return document.querySelector(arguments[0])'
+                                    '.getBoundingClientRect().toJSON();', button)
+                    idle = self.element(button).screenshot_as_png
+                    self.gate.hold(*checkout_files)
+                    ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                    self.gate.wait_for(checkout_files[0], browser.LOAD_TIMEOUT)
+                    # Shown taken, where it was, and still readable.
+                    self.assertEqual(self.js(
+                        'var b = document.querySelector(arguments[0]);'
+                        ' return [b.getAttribute("aria-busy"), getComputedStyle(b).cursor,'
+                        ' b.getBoundingClientRect().toJSON()];', button),
+                        ['true', 'progress', place])
+                    # Its look changed: at least a line of it, past the noise
+                    # of its edges.
+                    width, height, before = browser.png_pixels(idle)
+                    _, _, after = browser.png_pixels(self.element(button).screenshot_as_png)
+                    changed = sum(1 for x in range(width) for y in range(height)
+                                  if max(abs(a - b) for a, b in zip(before(x, y), after(x, y)))
+                                  > CLEARLY_OTHER)
+                    self.assertGreaterEqual(changed, width)
+                    self.assertEqual(axe_serious(self, '"#zu-dialog-main"'), [])
+                    # Told once the last file is in, after the shop's own
+                    # handler.
+                    self.js('window.zuCheckoutIn = false;'
+                            ' document.querySelector("script[src*=\'" + arguments[0] + "\']")'
+                            '.addEventListener("load", function () {'
+                            '  window.zuCheckoutIn = true; });', checkout_files[-1])
+                    if then == 'Continue Shopping':
+                        self.element('#zu-dialog-main .zu-market-continue').click()
+                        self.wait_for('return !document.querySelector("#zu-dialog-main")')
+                    self.gate.release()
+                    self.wait_for('return window.zuCheckoutIn')
+                    if then == 'Continue Shopping':
+                        self.assertFalse(self.js('return !!document.querySelector('
+                                                 '"#zu-dialog-main");'))
+                        # Asked for again, it opens from what is in.
+                        self.js('quilloraMarket.openCart();')
+                        self.element(button).click()
+                    self.wait_for('return !!document.querySelector("#zu-dialog-main'
+                                  ' .zu-checkout")')
+                    self.assertEqual(self.js('return document.querySelectorAll("[aria-busy]")'
+                                             '.length;'), 0)
+                    self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
+                finally:
+                    self.new_visitor()
 
     def test_a_double_click_on_a_thumbnail_leaves_the_lightbox_open(self):
         self.open_ready(ALBUM_PAGE)
