@@ -16,15 +16,21 @@
    then on only what a library still binds waits, and a library that
    starts binding later holds nothing. While an action waits, what a
    visitor does after it is kept as well, and a control whose action is
-   kept shows that it is taken until it is given back. Without the runtime
-   every action goes on as on a page without scripts. */
+   kept shows that it is taken until it is given back. An action given
+   back lands on what an action made before it opened over its point, as
+   on a live page, never on what one made after it opened: one that
+   waited past BusyBound while later ones went on keeps to its own
+   control. Without the runtime every action goes on as on a page without
+   scripts. */
 (function (loader) {
     if (!loader)
         return;
 
     // How long after the page has started what was done elsewhere waits
-    // for a library that said it binds later.
-    var BusyBound = 10000;
+    // for a library that said it binds later, in milliseconds; a page
+    // may set its own (ZU_busyBound) before its loader runs.
+    var BusyBound = typeof window.ZU_busyBound === 'number' && window.ZU_busyBound >= 0
+        ? window.ZU_busyBound : 10000;
     // Clicks on one control closer together than this are one (a double
     // click's interval, as systems set it by default).
     var DoubleClick = 500;
@@ -35,9 +41,11 @@
     var started = false;
     var bounded = false;
     var queued = false;
-    // Whether an action was given back: what it opened lies over the page
-    // for the next one, as on a live page.
-    var given = false;
+    // The actions kept, numbered in the order they were made, and the
+    // number of the one given back last: what it opened lies over the
+    // page for the actions made after it, as on a live page.
+    var numbered = 0;
+    var lastGiven = 0;
     // Whether an action is being given back: the events it makes go on.
     var giving = false;
 
@@ -182,25 +190,28 @@
     };
 
     // An action goes to what lies under its point within its control, or
-    // to what an earlier action opened over it there; else to the element
-    // it was made on, which a window the page opened by itself or a
-    // library's layout may cover by now.
+    // to what the action given back before it opened over it there, if
+    // that one was made before it; else to the element it was made on,
+    // which a window the page opened by itself, a library's layout or an
+    // action that went on while it waited may cover by now.
     var targetOf = function (action, at) {
         var under = at ? document.elementFromPoint(at.x, at.y) : null;
-        if (under && (given || action.c.contains(under) || !inPage(action.c)))
+        var opened = lastGiven > 0 && lastGiven < action.seq;
+        if (under && (opened || action.c.contains(under) || !inPage(action.c)))
             return under;
         return inPage(action.e.target) ? action.e.target : under;
     };
 
     var giveBack = function (action) {
-        given = true;
         if (action.call) {
+            lastGiven = action.seq;
             zuOnClick.apply(null, action.call);
             return;
         }
         var e = action.e;
         var at = pointOf(e);
         var target = targetOf(action, at);
+        lastGiven = action.seq;
         if (!inPage(target))
             return;
         var event = remade(e, at);
@@ -238,6 +249,10 @@
     // bound.
     var giveNext = function () {
         queued = false;
+        for (var k = 0; k < kept.length; ++k) {
+            if (kept[k].seq === undefined)
+                kept[k].seq = ++numbered;
+        }
         for (var i = 0; i < kept.length; ++i) {
             if (waits(kept[i])) {
                 if (!bounded)

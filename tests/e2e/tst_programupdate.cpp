@@ -1,5 +1,6 @@
 #include "e2e/wholesite.h"
 
+#include "support/loadedscripts.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -77,7 +78,8 @@ QByteArray readMasked(const QString &path)
     return GeneratorStamp::withoutDateComment(TestFiles::readText(path));
 }
 
-// The same, and without the versions of the site's own files it names
+// The same, with the scripts its loader fetches written out, and without
+// the versions of the site's own files it names
 // ("zu_common_messages_fr.js?v=<id>"): ids of a site's records, made anew
 // when a record is, which two sites made apart do not share. The versions
 // of the program's scripts and styles (libraries, given) stay: they follow
@@ -87,7 +89,7 @@ QByteArray readComparable(const QString &path, const LibrariesResource *librarie
 {
     static const QRegularExpression version(
         QStringLiteral("([^\\s\"'=(]+)\\?v=([A-Za-z0-9_-]+)"));
-    const QString text = QString::fromUtf8(readMasked(path));
+    const QString text = LoadedScripts::spelledOut(QString::fromUtf8(readMasked(path)));
     QString comparable;
     int from = 0;
     for (QRegularExpressionMatchIterator it = version.globalMatch(text); it.hasNext();) {

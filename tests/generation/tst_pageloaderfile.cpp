@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "generation/siterunfixture.h"
 
+#include "support/loadedscripts.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -41,8 +42,8 @@ void TestPageLoaderFile::publishedUnderTheNameThePagesLoad()
 
     // The page loads the file the run wrote, first of its scripts.
     const QByteArray page = TestFiles::readText(site.preview() + QStringLiteral("index.html"));
-    static const QRegularExpression loaded(QStringLiteral("\\}\\)\\(\\[\"([^\"]+)\","));
-    const QString name = loaded.match(QString::fromUtf8(page)).captured(1);
+    const QStringList loaded = LoadedScripts::of(QString::fromUtf8(page));
+    const QString name = loaded.value(0);
     QCOMPARE(name, PageLoaderScript::sharedFileName());
     QVERIFY(name.startsWith(QLatin1String("zu_page_loader_")) && name.endsWith(QLatin1String(".js")));
     QCOMPARE(QString::fromUtf8(TestFiles::readText(site.preview() + name)),

@@ -458,7 +458,7 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
         self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
         self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
                       '.length === 1')
-        self.element('.zu-market-prod .zu-market-prod-add').click()
+        self.element('.zu-market-prod + .zu-market-prod-add').click()
         self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-cart-qty")')
 
     def fresh_session(self):
@@ -487,6 +487,19 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
             if time.time() > end:
                 self.fail('still false after %ss: %s' % (timeout, script))
             time.sleep(0.05)
+
+    def accessible_names(self, selector):
+        """The names the browser's accessibility tree gives the elements of
+        selector, as a screen reader reads them."""
+        root = self.driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']['nodeId']
+        nodes = self.driver.execute_cdp_cmd('DOM.querySelectorAll',
+                                            {'nodeId': root, 'selector': selector})['nodeIds']
+        names = []
+        for node in nodes:
+            tree = self.driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                               {'nodeId': node, 'fetchRelatives': False})
+            names.append(tree['nodes'][0].get('name', {}).get('value'))
+        return names
 
     def element(self, selector):
         return self.driver.find_element('css selector', selector)

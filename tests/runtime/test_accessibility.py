@@ -127,13 +127,13 @@ class TestEveryKind(browser.BrowserTestCase):
                         DIALOG_SHOWN),
             'cart': ('trelm_shop%s.html',
                      'quilloraMarket.cart.clear();'
-                     ' document.querySelector(".zu-market-prod .zu-market-prod-add").click();'
+                     ' document.querySelector(".zu-market-prod + .zu-market-prod-add").click();'
                      ' ZU_dialogs.close();'
                      ' document.querySelector(".zu-market-cart-quantity-field").click()',
                      'return !!document.querySelector("#zu-dialog-main .zu-market-cart-lines");'),
             'order form': ('trelm_shop%s.html',
                            'quilloraMarket.cart.clear();'
-                           ' document.querySelector(".zu-market-prod .zu-market-prod-add").click();'
+                           ' document.querySelector(".zu-market-prod + .zu-market-prod-add").click();'
                            ' ZU_dialogs.close(); quilloraMarket.checkout.open()',
                            'return !!document.querySelector("#zu-dialog-main .zu-checkout");'),
         }
@@ -268,6 +268,36 @@ class TestEveryKind(browser.BrowserTestCase):
             text = page.read()
         for _, target in MENU:
             self.assertIn('href="%s"' % target, text)
+
+    def test_the_grid_adds_to_the_cart_by_the_keyboard(self):
+        # Each product's button of its own, after its block, named in the
+        # page's language; Enter and Space press it.
+        for page, key, name in (('trelm_shop_en.html', Keys.ENTER, 'Add to cart'),
+                                ('trelm_shop.html', Keys.SPACE, 'Ajouter au panier')):
+            with self.subTest(page=page):
+                self.open(page)
+                self.js('quilloraMarket.cart.clear();')
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length > 0')
+                stops = []
+                for _ in range(MOST_KEYS):
+                    self.press(Keys.TAB)
+                    stops.append(self.js('var e = document.activeElement;'
+                                         ' return e.classList.contains("zu-market-prod-add")'
+                                         '  ? "add" : e.getAttribute("role");'))
+                    if stops[-1] == 'add':
+                        break
+                self.assertEqual(stops[-2:], ['button', 'add'])
+                self.assertEqual(self.js('return document.activeElement.previousElementSibling'
+                                         ' === document.querySelector(".zu-market-prod");'),
+                                 True)
+                self.assertEqual(self.accessible_names('.zu-market-prod + .zu-market-prod-add')[0],
+                                 name)
+                self.press(key)
+                self.wait_for('return !!document.querySelector("#zu-dialog-main'
+                              ' .zu-market-cart-qty")')
+                self.assertEqual(self.js('return quilloraMarket.cart.lines().map('
+                                         'function (l) { return l.qty; });'), [1])
 
     def test_buttons_are_one_stop_each(self):
         self.open('index_en.html')

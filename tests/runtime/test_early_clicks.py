@@ -26,7 +26,9 @@ work and the page goes on answering. Nothing of a page moves when its
 scripts arrive."""
 
 import collections
+import glob
 import os
+import re
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -54,6 +56,10 @@ SCRIPTS_IN_AT = ('var e = performance.getEntriesByType("resource").filter(functi
                  ' return e.length ? e[e.length - 1].responseEnd : null;')
 # How long apart an impatient visitor's two clicks are, in seconds.
 SECOND_CLICK = 0.15
+# The loader's element that a page whose scripts wait holds in its head,
+# and the most bytes it may take there.
+LOADER_ELEMENT = re.compile(rb'<script type="text/javascript">\s*(?:var )?ZU_pageSteps=.*?</script>', re.S)
+INLINE_MOST = 2048
 
 RUNTIME_IN = ('return typeof initializeZU_JQuery === "function" && ZU_started === true')
 
@@ -128,8 +134,8 @@ CONTROLS = {
     'sub-menu parent': Control('index_en.html', '.zu-dynmenu a[role="button"]', MIDDLE, ALL,
                                None, 'return document.querySelectorAll('
                                '"#dynmenu-container .zuDynmenu-sub").length > 0'),
-    'add to cart': Control('trelm_shop_en.html', '.zu-market-prod .zu-market-prod-add', MIDDLE,
-                           NO_KEYBOARD, None, DIALOG_READY),
+    'add to cart': Control('trelm_shop_en.html', '.zu-market-prod + .zu-market-prod-add', MIDDLE,
+                           ALL, None, DIALOG_READY),
     'product': Control('trelm_shop_en.html', '.zu-market-prod .zu-market-prod-title', MIDDLE,
                        NO_KEYBOARD, None, DIALOG_READY),
     'cart': Control('trelm_shop_en.html', '.zu-button-link.zu-market-link .zu-button', MIDDLE,
@@ -331,7 +337,7 @@ class EarlyClicks(WaitingPages):
         # The control clicked twice; or the first and, once the cart's
         # window it opens lies over the page, the second product's button.
         for name, second in (('add to cart', None), ('sub-menu parent', None),
-                             ('add to cart', '.zu-market-prod:nth-of-type(2) .zu-market-prod-add')):
+                             ('add to cart', '.zu-market-prod:nth-of-type(2) + .zu-market-prod-add')):
             control = CONTROLS[name]
             then = lambda: self.element(second) if second else None
             with self.subTest(control=name, then=second):
@@ -373,6 +379,26 @@ class EarlyClicks(WaitingPages):
         # Nothing is added later either.
         self.open_ready(control.page)
         self.assertEqual(self.js('return quilloraMarket.cart.lines().length;'), 0)
+
+    def test_every_pages_inline_loader_is_small(self):
+        # The loader's element in the head of every page whose scripts
+        # wait, the shop's with the most files.
+        sizes = {}
+        for page in sorted(glob.glob(os.path.join(self.site.output, '*.html'))):
+            with open(page, 'rb') as text:
+                found = LOADER_ELEMENT.findall(text.read())
+            if found:
+                self.assertEqual(len(found), 1, page)
+                sizes[os.path.basename(page)] = len(found[0])
+        self.assertIn('trelm_shop.html', sizes)
+        self.assertIn('trelm_shop_en.html', sizes)
+        self.assertEqual({page: size for page, size in sizes.items() if size > INLINE_MOST}, {})
+        # Its files are those the page asks for.
+        self.gate.forget()
+        self.open_ready('trelm_shop_en.html')
+        for name in ('jquery.min.js', 'quillora_core.js', 'quillora_market_grid.js',
+                     'jquery.fancybox-1.3.4.js', 'zu_site_global_settings.js'):
+            self.assertEqual(self.gate.count(name), 1, name)
 
     def test_scripts_are_fetched_once_the_page_is_read(self):
         # The home page's largest picture does not come while this runs:

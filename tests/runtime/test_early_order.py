@@ -8,30 +8,42 @@ search asked for 300 ms later, ends as it ends on the live page, with the
 article in the cart, even when the shop's data come seconds late. On the
 album's page a thumbnail, then the search, opens the lightbox. A click on
 the shop's grid made once the scripts are in adds the article however late
-its products and its stock come.
+its products and its stock come. Past the loader's bound on how long the
+rest of the page waits for them (which the test shortens), the search or
+the cart asked for after the article goes on first, and the article still
+lands in the cart, by mouse and by touch; so does the album's thumbnail,
+whose lightbox opens over the search's results.
 
 The every-kind site's pages work without the loader's shared file (a page
 a cache kept from an earlier publication): the shop, the cart, the search
 and the blog; an article added before the shop's late products are bound,
-before the scripts or once they are in, is in the cart once they are.
+before the scripts or once they are in, is in the cart once they are; a
+search sent by Enter, and Enter or Space on a sub-menu's entry, before the
+scripts do once they are in what they do on the live page.
 
 On the live page the cart's quantity counts every keyboard step, the
-checkout's files come once the checkout opens, and a double click on a
-thumbnail leaves the lightbox open."""
+checkout's files come once the checkout opens (its button shown taken
+meanwhile, and the checkout left closed when the visitor goes on shopping
+before they are in), and a double click on a thumbnail leaves the lightbox
+open."""
 
 import os
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, FIRST_SCRIPT, LIGHTBOX_SHOWN, READY,
-                               RUNTIME_IN, SHOP_DATA, STATE, WaitingPages)
+from test_accessibility import axe_serious
+from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
+                               LIGHTBOX_SHOWN, MESSAGE_SHOWN, READY, RUNTIME_IN, SHOP_DATA, STATE,
+                               WaitingPages)
 
 SHOP_PAGE = 'index_en.html'
 ALBUM_PAGE = 'trelm_album_en.html'
-ADD = '.zu-market-prod .zu-market-prod-add'
+ADD = '.zu-market-prod + .zu-market-prod-add'
 CART = '.zu-button-link.zu-market-link .zu-button'
 SEARCH_FIELD = '.zu-search-engine input'
 SEARCH = '.zu-search-engine .zu-button'
@@ -55,6 +67,19 @@ SLOW_LOAD = 60
 # click wait that long for them at least.
 LATE = 3
 VERY_LATE = 6
+# The album's pictures, which its lightbox waits for.
+ALBUM_DATA = 'photo-album-definition_en.js'
+# How long, in milliseconds, what was done outside a library that binds
+# late waits for it before it goes on, as the test sets it for its pages
+# (the loader's own is 10 s): the library's data are held until that has
+# passed.
+SHORT_BOUND = 300
+# How much a colour channel of a pixel changes where a control's look
+# changed, not its edges' smoothing.
+CLEARLY_OTHER = 48
+# What the loader does past that bound comes long before this, in seconds
+# (and on the loader of before, with its bound of 10 s, still within it).
+PAST_THE_BOUND = 30
 
 
 class EarlyShopOrder(WaitingPages):
@@ -65,6 +90,41 @@ class EarlyShopOrder(WaitingPages):
     def tearDown(self):
         self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', NO_THROTTLING)
         super().tearDown()
+
+    def tap_then_tap(self, first, second):
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to(first).pointer_down().pointer_up().pause(THEN) \
+            .move_to(second).pointer_down().pointer_up()
+        actions.perform()
+
+    def first_then_past_the_bound(self, page, first, second, data, how, typed=None):
+        """first, then second THEN seconds later (by a pointer or a finger),
+        while the page's scripts are held; its library's data are held
+        until the loader's bound has passed and second has gone on, which
+        shows a message over the page. The page once it has given back
+        both."""
+        bound = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.ZU_busyBound = %d;' % SHORT_BOUND})
+        try:
+            self.open_waiting(page)
+            if typed:
+                self.element(SEARCH_FIELD).send_keys(typed)
+            if how == 'pointer':
+                ActionChains(self.driver).move_to_element(self.element(first)).click() \
+                    .pause(THEN).move_to_element(self.element(second)).click().perform()
+            else:
+                self.tap_then_tap(self.element(first), self.element(second))
+            self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+            # The scripts go on; the data do not.
+            self.gate.hold(*data)
+            self.wait_for(MESSAGE_SHOWN, PAST_THE_BOUND)
+            self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+            self.gate.release()
+            self.wait_for(ALL_GIVEN_BACK, SLOW_LOAD)
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bound)
+        return self.settled()
 
     def one_then_the_other(self, first, second, typed=None):
         """A pointer's click on first, then THEN seconds later on second;
@@ -136,6 +196,38 @@ class EarlyShopOrder(WaitingPages):
                 self.assertEqual((opened_early, opened_live), (1, 1))
                 self.assertEqual(early, later)
 
+    def test_an_article_added_before_what_went_on_past_the_bound_is_in_the_cart(self):
+        for then, typed in ((CART, None), (SEARCH, 'tea')):
+            for how in ('pointer', 'touch'):
+                with self.subTest(then=then, how=how):
+                    try:
+                        state = self.first_then_past_the_bound(SHOP_PAGE, ADD, then, SHOP_DATA,
+                                                               how, typed)
+                        self.wait_for(DIALOG_READY)
+                        cart_title = self.js('return Translator.tr("My cart");')
+                        state = self.js(STATE)
+                    finally:
+                        self.new_visitor()
+                    self.assertEqual(state['cart'], [1])
+                    # The cart's window, over what went on before.
+                    self.assertEqual(state['dialog'][0], cart_title)
+                    self.assertIn('Tea pot', state['dialog'][1])
+
+    def test_a_thumbnail_before_what_went_on_past_the_bound_opens_the_lightbox(self):
+        for how in ('pointer', 'touch'):
+            with self.subTest(how=how):
+                try:
+                    state = self.first_then_past_the_bound(ALBUM_PAGE, THUMBNAIL, SEARCH,
+                                                           (ALBUM_DATA,), how, 'tea')
+                    self.wait_for(LIGHTBOX_SHOWN)
+                    state = self.settled()
+                    opened = self.gate.count(BIG_PICTURE)
+                finally:
+                    self.new_visitor()
+                self.assertTrue(state['lightbox'])
+                self.assertIn(BIG_PICTURE, state['picture'])
+                self.assertEqual(opened, 1)
+
     def test_a_grid_click_adds_the_article_however_late_the_shop_data(self):
         self.gate.delay(VERY_LATE, *SHOP_DATA)
         self.driver.get(self.url(SHOP_PAGE))
@@ -181,6 +273,66 @@ class EarlyShopOrder(WaitingPages):
         self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
         self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
 
+    def test_the_checkout_opens_only_if_the_cart_still_waits_for_it(self):
+        checkout_files = ('quillora_market_order.js', 'quillora_market_checkout.js')
+        button = '#zu-dialog-main .zu-market-checkout'
+        for then in ('Continue Shopping', 'the cart window kept open'):
+            with self.subTest(then=then):
+                try:
+                    self.open_ready(SHOP_PAGE)
+                    self.act('pointer', self.element(ADD))
+                    self.wait_for('return !!document.querySelector(arguments[0])',
+                                  browser.LOAD_TIMEOUT, button)
+                    # Pressed from the keyboard: its look has nothing of a
+                    # pointer over it, and its focus shows, before and after.
+                    self.js('document.querySelector(arguments[0]).focus();', button)
+                    ActionChains(self.driver).send_keys(Keys.SHIFT).perform()
+                    place = self.js('return document.querySelector(arguments[0])'
+                                    '.getBoundingClientRect().toJSON();', button)
+                    idle = self.element(button).screenshot_as_png
+                    self.gate.hold(*checkout_files)
+                    ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                    self.gate.wait_for(checkout_files[0], browser.LOAD_TIMEOUT)
+                    # Shown taken, where it was, and still readable.
+                    self.assertEqual(self.js(
+                        'var b = document.querySelector(arguments[0]);'
+                        ' return [b.getAttribute("aria-busy"), getComputedStyle(b).cursor,'
+                        ' b.getBoundingClientRect().toJSON()];', button),
+                        ['true', 'progress', place])
+                    # Its look changed: at least a line of it, past the noise
+                    # of its edges.
+                    width, height, before = browser.png_pixels(idle)
+                    _, _, after = browser.png_pixels(self.element(button).screenshot_as_png)
+                    changed = sum(1 for x in range(width) for y in range(height)
+                                  if max(abs(a - b) for a, b in zip(before(x, y), after(x, y)))
+                                  > CLEARLY_OTHER)
+                    self.assertGreaterEqual(changed, width)
+                    self.assertEqual(axe_serious(self, '"#zu-dialog-main"'), [])
+                    # Told once the last file is in, after the shop's own
+                    # handler.
+                    self.js('window.zuCheckoutIn = false;'
+                            ' document.querySelector("script[src*=\'" + arguments[0] + "\']")'
+                            '.addEventListener("load", function () {'
+                            '  window.zuCheckoutIn = true; });', checkout_files[-1])
+                    if then == 'Continue Shopping':
+                        self.element('#zu-dialog-main .zu-market-continue').click()
+                        self.wait_for('return !document.querySelector("#zu-dialog-main")')
+                    self.gate.release()
+                    self.wait_for('return window.zuCheckoutIn')
+                    if then == 'Continue Shopping':
+                        self.assertFalse(self.js('return !!document.querySelector('
+                                                 '"#zu-dialog-main");'))
+                        # Asked for again, it opens from what is in.
+                        self.js('quilloraMarket.openCart();')
+                        self.element(button).click()
+                    self.wait_for('return !!document.querySelector("#zu-dialog-main'
+                                  ' .zu-checkout")')
+                    self.assertEqual(self.js('return document.querySelectorAll("[aria-busy]")'
+                                             '.length;'), 0)
+                    self.assertEqual([self.gate.count(name) for name in checkout_files], [1, 1])
+                finally:
+                    self.new_visitor()
+
     def test_a_double_click_on_a_thumbnail_leaves_the_lightbox_open(self):
         self.open_ready(ALBUM_PAGE)
         self.wait_for(ALBUM_BOUND)
@@ -194,6 +346,16 @@ class EarlyShopOrder(WaitingPages):
         actions.pointer_action.move_to_location(5, 5).click()
         actions.perform()
         self.wait_for('return !zuJSQuery("#zu-fancybox-overlay").is(":visible");')
+
+
+# What takes a key before the scripts: the search's field, and the entries
+# of the menu's bar that open a sub-menu, one a link to a page of its own.
+KEYED = {
+    'search field': CONTROLS['search field'],
+    'sub-menu parent': CONTROLS['sub-menu parent'],
+    'sub-menu link': CONTROLS['sub-menu parent']._replace(
+        selector='.zu-dynmenu a[href][aria-expanded]'),
+}
 
 
 class MissingSharedLoader(WaitingPages):
@@ -224,6 +386,35 @@ class MissingSharedLoader(WaitingPages):
                 finally:
                     self.new_visitor()
         self.forget_entries('status of 404')
+
+    def test_keys_pressed_before_the_scripts_act_once_they_are_in(self):
+        for name, key in (('search field', Keys.ENTER), ('sub-menu parent', Keys.ENTER),
+                          ('sub-menu link', Keys.ENTER), ('sub-menu link', Keys.SPACE)):
+            control = KEYED[name]
+            with self.subTest(control=name, key=key):
+                try:
+                    self.open_ready(control.page)
+                    self.press_on(control, key)
+                    later = self.done(control)
+                    self.new_visitor()
+                    self.gate.refuse(self.shared_loader())
+                    self.open_waiting(control.page)
+                    self.press_on(control, key)
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    # The scripts go on; the shared file stays missing.
+                    self.gate.hold()
+                    self.wait_for(ALL_GIVEN_BACK)
+                    early = self.done(control)
+                    self.assertEqual(self.gate.count(self.shared_loader()), 1)
+                finally:
+                    self.new_visitor()
+                self.assertEqual(early, later)
+        self.forget_entries('status of 404')
+
+    def press_on(self, control, key):
+        element = self.typed_in(control)
+        self.js('arguments[0].focus();', element)
+        ActionChains(self.driver).send_keys(key).perform()
 
     def test_an_article_added_before_the_grid_binds_is_in_the_cart(self):
         control = CONTROLS['add to cart']

@@ -110,19 +110,6 @@ class TestGallery(browser.BrowserTestCase):
                     break
         return reached
 
-    def accessible_names(self, selector):
-        """The names the browser's accessibility tree gives the elements of
-        selector, as a screen reader reads them."""
-        root = self.driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})['root']['nodeId']
-        nodes = self.driver.execute_cdp_cmd('DOM.querySelectorAll',
-                                            {'nodeId': root, 'selector': selector})['nodeIds']
-        names = []
-        for node in nodes:
-            tree = self.driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
-                                               {'nodeId': node, 'fetchRelatives': False})
-            names.append(tree['nodes'][0].get('name', {}).get('value'))
-        return names
-
     def wait_lightbox_picture(self, part):
         self.wait_for('var img = document.getElementById("zu-fancybox-img");'
                       ' return !!img && img.getAttribute("src").indexOf(arguments[0]) >= 0'

@@ -60,7 +60,7 @@ class TestOutsideLanguages(browser.BrowserTestCase):
         for language, _, shop, home in COPIES:
             with self.subTest(language=language):
                 self.open_shop(shop)
-                self.element('.zu-market-prod .zu-market-prod-add').click()
+                self.element('.zu-market-prod + .zu-market-prod-add').click()
                 self.wait_for('return !!document.querySelector('
                               '"#zu-dialog-main .zu-market-cart-qty")')
                 lines = self.js('return quilloraMarket.cart.lines();')

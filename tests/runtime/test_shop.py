@@ -62,6 +62,18 @@ class ShopCase(browser.BrowserTestCase):
         self.js('ZU_dialogs.close();')
         return self.driver.find_elements('css selector', '.zu-market-prod')[index]
 
+    def add_buttons(self, index):
+        """The button beside a product block that adds it to the cart; none
+        for a product sold out."""
+        return self.block(index).find_elements(
+            'xpath', 'following-sibling::*[1][contains(concat(" ", @class, " "),'
+            ' " zu-market-prod-add ")]')
+
+    def add_button(self, index):
+        buttons = self.add_buttons(index)
+        self.assertEqual(len(buttons), 1)
+        return buttons[0]
+
     def shown(self):
         return self.js(SHOWN)
 
@@ -115,7 +127,7 @@ class TestCart(ShopCase):
 
     def test_add_button_without_options_adds_one(self):
         self.open_shop()
-        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.add_button(POT).click()
         shown = self.wait_dialog(self.tr('My cart'))
         self.assertEqual(shown['names'], ['Th\u00e9i\u00e8re'])
         self.assertEqual(shown['subTotal'], '19,90 \u20ac')
@@ -173,11 +185,11 @@ class TestCart(ShopCase):
         self.assertEqual(self.shown()['title'], 'Tasse')
         self.assertEqual(self.js(CART), [])
         # Out of stock without options: the block has no add button at all.
-        self.assertEqual(self.block(CUP).find_elements('css selector', '.zu-market-prod-add'), [])
+        self.assertEqual(self.add_buttons(CUP), [])
 
     def test_cart_follows_to_other_page(self):
         self.open_shop()
-        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.add_button(POT).click()
         self.wait_dialog(self.tr('My cart'))
         self.block(SHIRT).click()
         self.wait_dialog('Chemise')
@@ -234,7 +246,7 @@ class TestCart(ShopCase):
         # A cookie changed to a price of 0.01: the page with the grid puts
         # the product's price back.
         self.open_shop()
-        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.add_button(POT).click()
         self.wait_dialog(self.tr('My cart'))
         lines = self.js(CART)
         lines[0]['price'] = 0.01
@@ -257,7 +269,7 @@ class TestCart(ShopCase):
                         self.assertNotIn('%', field)
         # The script then counts the cart in the same places.
         self.open_shop()
-        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.add_button(POT).click()
         self.wait_dialog(self.tr('My cart'))
         self.assertEqual([field.count('(1)') for field in self.js(FIELDS)],
                          [1] * len(self.js(FIELDS)))
@@ -292,7 +304,7 @@ class TestCart(ShopCase):
                        '}'
                        'return lines.length;')
         self.assertLess(kept, 60)
-        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.add_button(POT).click()
         shown = self.wait_dialog(self.tr('My cart'))
         self.assertEqual(shown['text'],
                          self.tr("Your cookie session is full,you can't add more market items"))
@@ -459,7 +471,7 @@ class TestBrokenDefinition(ShopCase):
             self.wait_for('return performance.getEntriesByType("resource").some(function (e) {'
                           '  return e.name.indexOf("market-definition") >= 0; });')
             self.block(POT).click()
-            self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+            self.add_button(POT).click()
             self.assertIsNone(self.shown())
             self.assertEqual(self.driver.find_elements('css selector', '.zu-market-ready'), [])
             self.assertEqual(self.js(CART), [])
@@ -482,7 +494,7 @@ class TestEnglish(ShopCase):
         shown = self.wait_dialog(POT_EN)
         self.assertEqual(shown['price'], '19,90 \u20ac')
         self.js('ZU_dialogs.close();')
-        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.add_button(POT).click()
         shown = self.wait_dialog(self.tr('My cart'))
         self.assertEqual(shown['names'], [POT_EN])
         self.assertEqual(self.js(CART)[0]['title'], POT_EN)
@@ -494,7 +506,7 @@ class TestNoCookies(ShopCase):
         self.open_shop()
         self.driver.execute_cdp_cmd('Emulation.setDocumentCookieDisabled', {'disabled': True})
         try:
-            self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+            self.add_button(POT).click()
             shown = self.wait_dialog(self.tr('My cart'))
             self.assertEqual(shown['text'], self.tr("You can't use shopping card Your browser doesnt accept cookies !"))
         finally:

@@ -58,6 +58,9 @@ bool isEmptyZone(const QRect &zone)
     return zone.right() == zone.left() - 1 && zone.bottom() == zone.top() - 1;
 }
 
+// The width of a product block's border, inside which its zones lie.
+constexpr int BlockBorder = 1;
+
 } // namespace
 
 TrelmDataMarketPlace::TrelmDataMarketPlace()
@@ -334,8 +337,12 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
             + QLatin1Char(';');
     html += QStringLiteral("overflow:hidden;");
     html += HtmlCssHelpers::borderRadiusCss(0, 0, 5, 5);
-    html += HtmlCssHelpers::borderCss(1, design.prod_global_col_border.color());
+    html += HtmlCssHelpers::borderCss(BlockBorder, design.prod_global_col_border.color());
     html += QStringLiteral("\">");
+    // The block opens its product; the button that adds it to the cart is
+    // a control of its own, beside the block rather than in it, over the
+    // block's price zone.
+    QString addButton;
 
     if (!isEmptyZone(metrics->imageZone)) {
         const QRect zone = relativeTo(metrics->imageZone, blockRect);
@@ -483,9 +490,16 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                     + HtmlCssHelpers::absolutePositionCss(square)
                     + QStringLiteral("background-color:") + cssColor(design.prod_price_col_bg)
                     + QStringLiteral(";\"></div>");
-            html += QStringLiteral("<div style=\"position:absolute;")
-                    + HtmlCssHelpers::absolutePositionCss(price)
-                    + QStringLiteral("text-align:right;\" class=\"zu-market-prod-add\" >");
+            const QString name = HtmlCssHelpers::toAttributeText(LanguageSupport::translateIn(
+                "WebCommonMessages", "Add to cart", context->translationLanguage()));
+            const QRect place =
+                price.translated(blockRect.topLeft() + QPoint(BlockBorder, BlockBorder));
+            addButton = QStringLiteral("<button type=\"button\" class=\"zu-market-prod-add\""
+                                       " title=\"") + name
+                        + QStringLiteral("\" style=\"position:absolute;")
+                        + HtmlCssHelpers::absolutePositionCss(place)
+                        + QStringLiteral("margin:0px;padding:0px;border:0px;"
+                                         "background:transparent;cursor:pointer;\">");
             const WebProject *project = context->project();
             if (project && project->staticFiles()) {
                 // The local file form only for the editor's own rendering:
@@ -493,18 +507,16 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                 const QString buttonUrl = project->staticFiles()->libraryFileUrl(
                     QStringLiteral("zu_market/zu_cart_button.png"),
                     context->isInternalPreview());
-                const QString tooltip = HtmlCssHelpers::textToHtml(LanguageSupport::translateIn(
-                    "WebCommonMessages", "Add to cart", context->translationLanguage()));
-                html += QStringLiteral("<img src=\"") + buttonUrl
-                        + QStringLiteral("\" style=\"border:0px;width:") + pixels(height)
-                        + QStringLiteral("height:") + QString::number(height)
-                        + QStringLiteral("px;\" alt=\"\" title=\"") + tooltip
-                        + QStringLiteral("\"/>");
+                addButton += QStringLiteral("<img src=\"") + buttonUrl
+                             + QStringLiteral("\" style=\"display:block;margin-left:auto;"
+                                              "border:0px;width:")
+                             + pixels(height) + QStringLiteral("height:") + pixels(height)
+                             + QStringLiteral("\" alt=\"") + name + QStringLiteral("\"/>");
             }
-            html += QStringLiteral("</div>");
+            addButton += QStringLiteral("</button>");
         }
     }
-    html += QStringLiteral("</div>");
+    html += QStringLiteral("</div>") + addButton;
     return html;
 }
 

@@ -9,7 +9,18 @@
 namespace {
 
 // Enough of the digest to tell one version of the shared part from another.
-constexpr int ChecksumLength = 10;
+constexpr int ChecksumLength = 8;
+// How the inline part reads the page's files: one text, the files apart
+// by a space, each written without the start it shares with the one
+// before (at most SharedMost characters), whose length its first letter
+// gives from NoneShared on, and with its first ".js?v=" written as
+// Version. The letter after '[' would be a backslash, which a JavaScript
+// string escapes: one character less is shared instead.
+constexpr char16_t NoneShared = u'@';
+constexpr int SharedMost = u'~' - NoneShared;
+constexpr int Escaped = u'\\' - NoneShared;
+const QLatin1String Version("*");
+const QLatin1String VersionQuery(".js?v=");
 
 QString quoted(const QString &text)
 {
@@ -43,6 +54,39 @@ QStringList readLines(const QString &resource)
         code.append(text);
     }
     return code;
+}
+
+// A file's address as the inline part reads it back: the characters it
+// takes for its own are written as URLs write them.
+QString packedFile(const QString &file)
+{
+    QString packed = QString(file)
+                         .replace(QLatin1Char(' '), QLatin1String("%20"))
+                         .replace(QLatin1Char('*'), QLatin1String("%2A"));
+    const int query = packed.indexOf(VersionQuery);
+    if (query != -1)
+        packed.replace(query, VersionQuery.size(), Version);
+    return packed;
+}
+
+QString packedFiles(const QStringList &files)
+{
+    QString packed;
+    QString previous;
+    for (const QString &address : files) {
+        const QString file = packedFile(address);
+        int shared = 0;
+        while (shared < SharedMost && shared < file.size() && shared < previous.size()
+               && file.at(shared) == previous.at(shared))
+            ++shared;
+        if (shared == Escaped)
+            --shared;
+        if (!packed.isEmpty())
+            packed += QLatin1Char(' ');
+        packed += QChar(char16_t(NoneShared + shared)) + file.mid(shared);
+        previous = file;
+    }
+    return packed;
 }
 
 } // namespace
@@ -80,16 +124,15 @@ QString PageLoaderScript::element(const QStringList &files, const QString &fileL
 {
     // The code ends with the function it calls. Every page writes it: the
     // part before the files is made once.
-    static const QString opening = QStringLiteral("<script type=\"text/javascript\">\n") + code()
-                                   + QStringLiteral("([") + quoted(sharedFileName());
+    static const QString opening =
+        QStringLiteral("<script type=\"text/javascript\">") + code() + QLatin1Char('(');
     QString element;
-    element.reserve(opening.size() + 80 * (files.size() + 1));
+    element.reserve(opening.size() + 40 * (files.size() + 1));
     element += opening;
-    for (const QString &file : files)
-        element += QLatin1Char(',') + quoted(file);
-    element += QStringLiteral("], ");
+    element += quoted(packedFiles(QStringList(sharedFileName()) + files));
     // What the site's file names for the page end with.
-    element += quoted(fileLanguage.isEmpty() ? QString() : QLatin1Char('_') + fileLanguage);
-    element += QStringLiteral(");\n</script>\n");
+    element += QLatin1Char(',')
+               + quoted(fileLanguage.isEmpty() ? QString() : QLatin1Char('_') + fileLanguage);
+    element += QStringLiteral(")</script>\n");
     return element;
 }

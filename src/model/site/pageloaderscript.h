@@ -15,8 +15,10 @@ class PageLoaderScript
 public:
     // The script element that fetches the shared part, then files in their
     // order, for a page whose site files carry fileLanguage ("" for the
-    // site's main language). Its text holds neither '<' nor '&', so that
-    // the page stays well-formed XML.
+    // site's main language). It names the files as one text, each without
+    // the start it shares with the one before (see pageloader.js). Its
+    // text holds neither '<' nor '&', so that the page stays well-formed
+    // XML.
     static QString element(const QStringList &files, const QString &fileLanguage);
 
     // The inline part as the page holds it: on one line, without its

@@ -9,6 +9,7 @@
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "model/resources/librariesresource.h"
 #include "support/actionsetwindow.h"
+#include "support/loadedscripts.h"
 #include "support/editorsite.h"
 #include "support/englishtexts.h"
 #include "support/generationrun.h"
@@ -294,17 +295,16 @@ void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
     QCOMPARE(QString::fromUtf8(TestFiles::readText(folder + script)), QString::fromLatin1(RibbonCode));
     QVERIFY(!QFileInfo::exists(folder + otherScript));
 
-    // The names in the loader's list, in their order.
-    static const QRegularExpression loaded(
-        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"(_[a-z]+)?\"\\);\\n"));
     QStringList pages;
     for (const QString &file : run.generatedFiles()) {
         if (!file.endsWith(QLatin1String(".html")) || file.contains(QLatin1Char('/')))
             continue;
         const QString page = QString::fromUtf8(TestFiles::readText(folder + file));
         QVERIFY2(!page.contains(otherScript), qPrintable(file));
+        QVERIFY2(!LoadedScripts::names(page).contains(otherScript), qPrintable(file));
         if (file.startsWith(QLatin1String("trelm_plain"))) {
             QVERIFY2(!page.contains(script), qPrintable(file));
+            QVERIFY2(!LoadedScripts::names(page).contains(script), qPrintable(file));
             continue;
         }
         pages.append(file);
@@ -313,11 +313,9 @@ void tst_DeclaredFamily::waitingScriptFollowsItsDeclaration()
         // No line of the head reads it: the page's loader fetches it once
         // the page has shown, after the dialogs it needs.
         QVERIFY2(!page.contains(QStringLiteral("src=\"") + script), qPrintable(file));
-        const QRegularExpressionMatch files = loaded.match(page);
-        QVERIFY2(files.hasMatch(), qPrintable(page));
-        QStringList names = files.captured(1).split(QLatin1Char(','));
-        for (QString &name : names)
-            name = name.mid(1, name.indexOf(QLatin1Char('?')) - 1);
+        // The names in the loader's list, in their order.
+        const QStringList names = LoadedScripts::names(page);
+        QVERIFY2(!names.isEmpty(), qPrintable(page));
         const int own = names.indexOf(script);
         QVERIFY2(own > 0, qPrintable(names.join(QLatin1Char(' '))));
         QCOMPARE(names.at(own - 1), QStringLiteral("quillora_dialog.js"));

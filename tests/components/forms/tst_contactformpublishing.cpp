@@ -8,6 +8,7 @@
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
 #include "support/generationrun.h"
+#include "support/loadedscripts.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"
@@ -117,7 +118,8 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
              qPrintable(PhpMailServer::lint(site.preview() + script)));
 
     // The site's only page is its home page; it loads the form scripts.
-    QVERIFY(TestFiles::readText(site.preview() + "index.html").contains("quillora_form.js"));
+    QVERIFY(LoadedScripts::names(QString::fromUtf8(TestFiles::readText(site.preview() + "index.html")))
+                .contains(QLatin1String("quillora_form.js")));
     const HeadlessBrowser::Result shown = PageScriptProbe::show(
         site.preview() + "index.html",
         QStringLiteral("'names ' + Array.prototype.map.call("

@@ -425,7 +425,16 @@ private slots:
                                   .arg(price.left()).arg(price.top() + 4)));
         QVERIFY(html.contains(QString("left:%1px;top:%2px;width:10px;height:10px;")
                                   .arg(price.right() - 27 + 9).arg(price.top() + 9)));
-        QVERIFY(html.contains(QString("width:28px;height:28px;\" alt=\"\" title=\"Add to cart\"")));
+        // The button that adds the product: after the block, over its price
+        // zone inside its border, named by what it does.
+        const int button = html.indexOf(QString("<button type=\"button\" class=\"zu-market-prod-add\""
+                                                " title=\"Add to cart\" style=\"position:absolute;"
+                                                "left:%1px;top:%2px;width:%3px;height:28px;")
+                                            .arg(price.left() + 1)
+                                            .arg(price.top() + 1)
+                                            .arg(price.width()));
+        QVERIFY2(button > html.lastIndexOf(QString("</div>"), button), qPrintable(html));
+        QVERIFY(html.endsWith(QString("width:28px;height:28px;\" alt=\"Add to cart\"/></button>")));
         // The title band covers the title height plus one row.
         QVERIFY(html.contains(QString("height:26px;")) && html.contains("line-height:26px;"));
     }

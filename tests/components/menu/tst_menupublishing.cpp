@@ -12,6 +12,7 @@
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
 #include "support/generationrun.h"
+#include "support/loadedscripts.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -133,7 +134,8 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
         QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
         const QByteArray page = TestFiles::readText(site.preview() + pageFile);
         QVERIFY(page.contains("zu-dynmenu"));
-        QVERIFY(page.contains("quillora_menu.js"));
+        QVERIFY(LoadedScripts::names(QString::fromUtf8(page))
+                    .contains(QLatin1String("quillora_menu.js")));
         const HeadlessBrowser::Result browser = PageScriptProbe::show(
             site.preview() + pageFile,
             QString("(function () {\n"

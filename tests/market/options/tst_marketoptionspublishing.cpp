@@ -12,6 +12,7 @@
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/uimarketoptions.h"
 #include "support/generationrun.h"
+#include "support/loadedscripts.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -127,7 +128,8 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
     QVERIFY(php.waitForFinished(30000));
     QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
 
-    QVERIFY(TestFiles::readText(site.preview() + "index.html").contains("zu_site_global_settings.js"));
+    QVERIFY(LoadedScripts::names(QString::fromUtf8(TestFiles::readText(site.preview() + "index.html")))
+                .contains(QLatin1String("zu_site_global_settings.js")));
     const HeadlessBrowser::Result browser = PageScriptProbe::show(
         site.preview() + "index.html",
         "(function () {\n"

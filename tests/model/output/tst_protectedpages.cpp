@@ -485,6 +485,8 @@ void TestProtectedPages::unprotectedPageKeepsItsBytes()
         QString page = QString::fromUtf8(text);
         page.remove(QRegularExpression(QStringLiteral("<!-- 20[^>]*-->")));
         page.replace(QRegularExpression(QStringLiteral("\\?v=[A-Za-z0-9]+")), QStringLiteral("?v="));
+        // The loader's list writes ".js?v=" as "*".
+        page.replace(QRegularExpression(QStringLiteral("\\*[A-Za-z0-9]+")), QStringLiteral("*"));
         return page.toUtf8();
     };
     const QByteArray withGate = withoutDate(TestFiles::readText(m_output + "trelm_other.html"));

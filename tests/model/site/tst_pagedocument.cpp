@@ -4,6 +4,7 @@
 
 #include "model/publication/websitesynchronizationstatus.h"
 #include "model/site/pageloaderscript.h"
+#include "support/loadedscripts.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -130,18 +131,9 @@ void TestPageDocument::documentOutline()
             + ownId + QStringLiteral("{color:#123456;}\n#") + frameId,
         QStringLiteral("</style>\n"
                        "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
-                       "<script type=\"text/javascript\">\nvar ZU_pageSteps=[],ZU_pageLater=[],"),
-        // No script of the page's content runs while it is read: every
-        // script waits until it has shown, the loader's shared part first,
-        // the messages before the runtime, the site's settings after the
-        // libraries.
-        QStringLiteral("})([\"") + PageLoaderScript::sharedFileName()
-            + QStringLiteral("\",\"jquery.min.js?v=v7\",\"zu_common_messages_en.js?v="),
-        QStringLiteral("\",\"quillora_core.js?v="),
-        QStringLiteral("\",\"jquery.mousewheel.js?v="),
-        QStringLiteral("\",\"quillora_tools.js?v="),
-        QStringLiteral("\",\"zu_site_global_settings.js?v="),
-        QStringLiteral("\"], \"_en\");\n</script>\n"
+                       "<script type=\"text/javascript\">ZU_pageSteps=[],ZU_pageLater=[];"),
+        QStringLiteral("})(\"@") + PageLoaderScript::sharedFileName(),
+        QStringLiteral("\",\"_en\")</script>\n"
                        "<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
         QStringLiteral("quillora_patch_ie8.js"),
         // The head declarations of the groups used, then the fixed ones.
@@ -196,19 +188,31 @@ void TestPageDocument::documentOutline()
                        "<script type=\"text/javascript\">\n<!--\n-->\n</script>\n"
                        "</body>\n</html>\n\n"),
     };
+    // No script of the page's content runs while it is read: every script
+    // waits until it has shown, the loader's shared part first, the
+    // messages before the runtime, the site's settings after the
+    // libraries.
+    const QStringList loaded = LoadedScripts::names(document);
+    QCOMPARE(loaded.mid(0, 4), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
+                                            "zu_common_messages_en.js", "quillora_core.js"}));
+    QCOMPARE(loaded.mid(loaded.size() - 3),
+             (QStringList{"jquery.mousewheel.js", "quillora_tools.js",
+                          "zu_site_global_settings.js"}));
+    QCOMPARE(LoadedScripts::of(document).at(1), QStringLiteral("jquery.min.js?v=v7"));
     const QString missing = firstOutOfOrder(document, outline);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in place: ") + missing
                                            + QStringLiteral("\n\n") + document));
     QVERIFY(document.endsWith(QLatin1String("</html>\n\n")));
     const GenerationResource *messages =
         site.project.globalResource(QStringLiteral("zu_common_messages.js"));
-    QVERIFY(document.contains(QStringLiteral("\"zu_common_messages_en.js?v=")
-                              + messages->modificationId() + QStringLiteral("\",")));
+    const QString spelled = LoadedScripts::spelledOut(document);
+    QVERIFY(spelled.contains(QStringLiteral("\"zu_common_messages_en.js?v=")
+                             + messages->modificationId() + QStringLiteral("\",")));
     QVERIFY(!document.contains(QLatin1String("document.write")));
     // No group asked for them.
     for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
                              "zu_swfobject.js", "maps/api/js", "noindex"})
-        QVERIFY2(!document.contains(QLatin1String(file)), file);
+        QVERIFY2(!spelled.contains(QLatin1String(file)), file);
 }
 
 void TestPageDocument::pageGeometry_data()
@@ -284,7 +288,7 @@ void TestPageDocument::underConstruction()
     QFETCH(bool, preview);
     DocumentSite site;
     site.contact->setUnderConstruction(true);
-    const QString document = site.document(site.contact, Fr, preview);
+    const QString document = LoadedScripts::spelledOut(site.document(site.contact, Fr, preview));
 
     const bool closed = !preview;
     QCOMPARE(document.contains(QLatin1String("<meta name=\"robots\" content=\"noindex\"/>")), closed);
@@ -313,7 +317,7 @@ void TestPageDocument::protectedPage()
     site.project.generalSettings()->setAccessPassword(password);
     site.contact->setProtectedPage(true);
     // The local preview keeps the page behind its own form.
-    const QString document = site.document(site.contact, Fr, true);
+    const QString document = LoadedScripts::spelledOut(site.document(site.contact, Fr, true));
 
     QCOMPARE(document.contains(QLatin1String("<meta name=\"robots\" content=\"noindex\"/>")),
              isProtected);
@@ -397,9 +401,9 @@ void TestPageDocument::languages()
 
     // The run gives a page outside the languages no content language.
     const bool contentLanguage = siteMultilingual && pageMultilingual;
-    const QString document =
+    const QString document = LoadedScripts::spelledOut(
         site.document(site.contact, contentLanguage ? languageKey : QString(), false,
-                      languageKey);
+                      languageKey));
     QCOMPARE(line(document, QStringLiteral("<html")), htmlLine);
     QCOMPARE(line(document, QStringLiteral("Translator.m_lang=")), languageLine);
     QVERIFY2(document.contains(mapLine + QLatin1Char('\n')), qPrintable(document));
@@ -459,9 +463,9 @@ void TestPageDocument::previewAndPublication_data()
     QTest::addColumn<bool>("analytics");
 
     // The site's settings are named by their version alone, in both.
-    QTest::newRow("publication") << false << "\"], \"_en\");" << "urlSuffixe(5)"
+    QTest::newRow("publication") << false << "\"],\"_en\")" << "urlSuffixe(5)"
                                  << "document.quilor_is_preview=false;" << true;
-    QTest::newRow("preview") << true << "\"], \"_en\");" << "urlSuffixe(0)"
+    QTest::newRow("preview") << true << "\"],\"_en\")" << "urlSuffixe(0)"
                              << "document.quilor_is_preview=true;" << false;
 }
 
@@ -476,7 +480,7 @@ void TestPageDocument::previewAndPublication()
     DocumentSite site;
     site.project.generalSettings()->google_analytics_code = QStringLiteral("  UA-1234-5 ");
     site.contactComponent->groups = QStringList{QStringLiteral("SEARCH")};
-    const QString document = site.document(site.contact, En, preview);
+    const QString document = LoadedScripts::spelledOut(site.document(site.contact, En, preview));
 
     const QString settingsId = site.project.globalSettingsContainer()->modificationId();
     const QString searchId = site.project.searchIndex()->modificationId();
@@ -515,7 +519,7 @@ void TestPageDocument::placeholderTextInContentIsKept()
     QVERIFY(document.contains(QLatin1String(">$CSS_DECLARATION$ and $HEAD_DECLARATION$</a>")));
     QVERIFY(document.contains(QLatin1String("<!--$HEAD_DECLARATION$-->")));
     QCOMPARE(document.count(QLatin1String("<style type=\"text/css\">")), 1);
-    QCOMPARE(document.count(QLatin1String("quillora_tools.js")), 1);
+    QCOMPARE(LoadedScripts::spelledOut(document).count(QLatin1String("quillora_tools.js")), 1);
 }
 
 void TestPageDocument::headDeclarations_data()

@@ -3,6 +3,7 @@
 #include "model/site/documentsite.h"
 #include "model/site/pageloaderscript.h"
 
+#include "support/loadedscripts.h"
 #include "support/testprogram.h"
 
 #include <QtTest>
@@ -39,8 +40,8 @@ void TestPageScripts::readableJQueryWithoutTheMinifiedOne()
             libraries->addFile(file);
     }
     const QString document = site.document(site.contact, Fr);
-    QVERIFY(document.contains(QStringLiteral("})([\"") + PageLoaderScript::sharedFileName()
-                              + QStringLiteral("\",\"jquery.js?v=v7\",")));
+    QCOMPARE(LoadedScripts::of(document).mid(0, 2),
+             (QStringList{PageLoaderScript::sharedFileName(), "jquery.js?v=v7"}));
     QVERIFY(!document.contains(QLatin1String("jquery.min.js")));
 }
 
@@ -205,14 +206,17 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
     if (waiting) {
         QVERIFY2(blocking.isEmpty(), qPrintable(blocking.join(QLatin1Char(' '))));
         // Loaded in this order once the page has shown.
-        static const QRegularExpression loaded(QStringLiteral(
-            "\\}\\)\\(\\[\"zu_page_loader_[0-9a-f]+\\.js\","
-            "\"jquery\\.min\\.js\\?v=v7\",\"zu_common_messages_en\\.js\\?v=[^\"]*\","
-            "\"quillora_core\\.js\\?v=[^\"]*\",(\"[^\"]+\",)*\"zu_site_global_settings\\.js\\?v=[^\"]*\"\\], \"_en\"\\);\\n</script>"));
-        QVERIFY2(loaded.match(document).hasMatch(), qPrintable(document));
-        QVERIFY(document.contains(QLatin1String("\"quillora_search.js?v=")));
+        const QStringList loaded = LoadedScripts::of(document);
+        QVERIFY2(loaded.size() > 4, qPrintable(document));
+        QCOMPARE(loaded.at(0), PageLoaderScript::sharedFileName());
+        QCOMPARE(loaded.at(1), QStringLiteral("jquery.min.js?v=v7"));
+        QVERIFY(loaded.at(2).startsWith(QLatin1String("zu_common_messages_en.js?v=")));
+        QVERIFY(loaded.at(3).startsWith(QLatin1String("quillora_core.js?v=")));
+        QVERIFY(loaded.last().startsWith(QLatin1String("zu_site_global_settings.js?v=")));
+        QVERIFY(LoadedScripts::names(document).contains(QLatin1String("quillora_search.js")));
+        QCOMPARE(LoadedScripts::fileLanguage(document), QStringLiteral("_en"));
         // The loader keeps the document well-formed XML.
-        const int loader = document.indexOf(QLatin1String("var ZU_pageSteps=[],"));
+        const int loader = document.indexOf(QLatin1String("ZU_pageSteps=[],"));
         const QString code = document.mid(loader, document.indexOf(QLatin1String("</script>"), loader) - loader);
         QVERIFY(code.contains(QLatin1String("zuOnClick=function")));
         QVERIFY2(!code.contains(QLatin1Char('<')) && !code.contains(QLatin1Char('&')), qPrintable(code));
@@ -236,7 +240,7 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
     while (scripts.hasNext()) {
         const QString code = scripts.next().captured(1);
         // The loader itself calls them once they are in.
-        if (code.startsWith(QLatin1String("var ZU_pageSteps=[],")))
+        if (code.startsWith(QLatin1String("ZU_pageSteps=[],")))
             continue;
         int handedOver = code.indexOf(QLatin1String("ZU_pageSteps.push(function() {\n"));
         if (handedOver < 0)
@@ -303,16 +307,11 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
     }
     QCOMPARE(read, readWithTheHead);
 
-    static const QRegularExpression loaded(
-        QStringLiteral("\\}\\)\\(\\[(\"[^\\]]*\")\\], \"(_[a-z]+)?\"\\);\\n"));
-    const QRegularExpressionMatch loader = loaded.match(document);
-    QCOMPARE(loader.hasMatch(), waiting);
+    const QStringList names = LoadedScripts::names(document);
+    QCOMPARE(!names.isEmpty(), waiting);
     QCOMPARE(document.contains(QLatin1String("var zuJSQuery = jQuery.noConflict();")), !waiting);
     if (!waiting)
         return;
-    QStringList names = loader.captured(1).split(QLatin1Char(','));
-    for (QString &name : names)
-        name = name.mid(1, name.size() - 2).section(QLatin1Char('?'), 0, 0);
     QCOMPARE(names.mid(0, 4), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
                                            "zu_common_messages_en.js", "quillora_core.js"}));
     QCOMPARE(names.last(), QStringLiteral("zu_site_global_settings.js"));
@@ -340,16 +339,16 @@ void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
         }
     }
     for (int i = 0; i < pages.size(); ++i) {
-        QVERIFY2(written.at(i).contains(QLatin1String("var ZU_pageSteps=[],")),
+        QVERIFY2(written.at(i).contains(QLatin1String("ZU_pageSteps=[],")),
                  qPrintable(written.at(i)));
         QCOMPARE(written.at(i), site.document(pages.at(i).first, pages.at(i).second));
     }
     // Their loaders differ by the page's files and language.
-    const QLatin1String lightbox("\"zu_fancybox/jquery.fancybox-1.3.4.js?v=v7\",");
-    QVERIFY(!written.at(0).contains(lightbox));
-    QVERIFY(written.at(1).contains(lightbox));
-    QVERIFY(written.at(0).contains(QLatin1String("\"], \"_en\");")));
-    QVERIFY(written.at(2).contains(QLatin1String("\"], \"\");")));
+    const QLatin1String lightbox("zu_fancybox/jquery.fancybox-1.3.4.js?v=v7");
+    QVERIFY(!LoadedScripts::of(written.at(0)).contains(lightbox));
+    QVERIFY(LoadedScripts::of(written.at(1)).contains(lightbox));
+    QCOMPARE(LoadedScripts::fileLanguage(written.at(0)), QStringLiteral("_en"));
+    QCOMPARE(LoadedScripts::fileLanguage(written.at(2)), QStringLiteral(""));
 }
 
 void TestPageScripts::inlineLoaderStaysSmall()

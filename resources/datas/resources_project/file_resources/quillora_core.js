@@ -413,6 +413,119 @@ function zuLaunchFunction(fn) {
 if (typeof ZU_libraryBusy !== 'function')
     var ZU_libraryBusy = function () { return function () {}; };
 
+/* A page whose scripts waited hands what its visitor did meanwhile
+   (ZU_pageLoader) to its loader's shared part, which runs before this
+   file. Should that part not have come (a page a cache kept from an
+   earlier publication, a partial upload), the runtime takes its place,
+   without a bound: once every script is in, the page takes the steps it
+   handed over, each as a hook, and once jQuery's ready work is done and
+   every library that said it binds later has bound, what was kept goes
+   on, one action a task, in the order it was made. A key goes to what it
+   was pressed on, and where no script takes it, does what the browser
+   does with it: Enter sends a line's form and makes a link or a button
+   act. Without jQuery, what was kept goes on at once, as on a page
+   without scripts. */
+(function (loader) {
+    if (!loader || loader.arrived)
+        return;
+    var waiting = 1;
+
+    var typedLine = function (node) {
+        return node.nodeName.toLowerCase() === 'input'
+            && !/^(submit|button|image|reset|checkbox|radio)$/.test(node.type);
+    };
+    var activatedByEnter = function (node) {
+        var name = node.nodeName.toLowerCase();
+        if (name === 'input')
+            return /^(submit|button|image|reset)$/.test(node.type);
+        return name === 'button' || name === 'summary' || node.hasAttribute('aria-expanded')
+            || (name === 'a' && node.hasAttribute('href'));
+    };
+    var pressed = function (e, target, scripted) {
+        if (scripted) {
+            var again;
+            try {
+                again = new KeyboardEvent('keydown', {
+                    key: e.key, code: e.code, location: e.location, ctrlKey: e.ctrlKey,
+                    shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
+                    bubbles: true, cancelable: true, view: window});
+            } catch (error) {
+                again = document.createEvent('Event');
+                again.initEvent('keydown', true, true);
+            }
+            target.dispatchEvent(again);
+            if (again.defaultPrevented)
+                return;
+        }
+        if (e.key !== 'Enter')
+            return;
+        if (typedLine(target)) {
+            var form = target.form;
+            var send = form ? form.querySelector('[type="submit"]') : null;
+            if (send)
+                send.click();
+            else if (form && /(^|\s)zu-form(\s|$)/.test(form.className))
+                form.submit();
+        } else if (activatedByEnter(target)) {
+            target.click();
+        }
+    };
+
+    var giveBack = function () {
+        loader.keeping = 0;
+        var scripted = typeof zuJSQuery === 'function';
+        var actions = loader.kept.splice(0, loader.kept.length);
+        actions.forEach(function (action) {
+            if (action.busy)
+                action.busy.removeAttribute('aria-busy');
+            setTimeout(function () {
+                if (action.call) {
+                    zuOnClick.apply(null, action.call);
+                    return;
+                }
+                var e = action.e;
+                if (!document.documentElement.contains(e.target))
+                    return;
+                if (e.type === 'keydown')
+                    pressed(e, e.target, scripted);
+                else if (e.type === 'submit')
+                    e.target.submit();
+                else
+                    e.target.click();
+            }, 0);
+        });
+    };
+    var bound = function () {
+        if (!--waiting)
+            giveBack();
+    };
+
+    window.ZU_libraryBusy = function () {
+        ++waiting;
+        var done = false;
+        return function () {
+            if (!done) {
+                done = true;
+                bound();
+            }
+        };
+    };
+
+    loader.arrived = function () {
+        if (typeof zuJSQuery !== 'function') {
+            giveBack();
+            return;
+        }
+        var later = ZU_pageLater;
+        // What is handed over from now on runs at once.
+        ZU_pageLater = {push: ZU_runHook};
+        later.forEach(ZU_runHook);
+        zuJSQuery(function () {
+            setTimeout(bound, 0);
+        });
+    };
+}(window.ZU_pageLoader));
+
 /* The steps such a page could not take while it was read (its language,
    its messages, its start), in their order, now that the runtime is here
    and before any other library runs; a step given later runs at once. */

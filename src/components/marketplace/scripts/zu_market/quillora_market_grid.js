@@ -95,7 +95,12 @@
             event.preventDefault();
             openProduct(product);
         }, false);
+        // The button that adds the product lies beside its block (inside it
+        // on a page an earlier version wrote).
         var add = block.querySelector('.zu-market-prod-add');
+        var next = block.nextElementSibling;
+        if (!add && next && /(^|\s)zu-market-prod-add(\s|$)/.test(next.className))
+            add = next;
         if (!add)
             return;
         add.addEventListener('click', function (event) {

@@ -441,12 +441,27 @@
        quillora_market_checkout.js) come once the visitor opens the
        checkout: a page names them, with their versions, in
        ZU_marketCheckoutFiles. Until they are in, market.checkout opens
-       the order form once they are; the order form's file takes its
-       place. */
+       the order form once they are, if what lay over the page when the
+       visitor asked for it (the cart's window) still does, and the button
+       it was asked from shows that it is taken; the order form's file
+       takes its place. */
     var checkoutAsked = false;
+    var askedFrom = null;
+    var askedButton = null;
+    function markAsked() {
+        if (askedButton)
+            askedButton.removeAttribute('aria-busy');
+        askedFrom = ZU_dialogs.current;
+        askedButton = askedFrom ? askedFrom.querySelector('.zu-market-checkout') : null;
+        if (askedButton)
+            askedButton.setAttribute('aria-busy', 'true');
+    }
     function loadCheckout() {
         var files = window.ZU_marketCheckoutFiles;
-        if (checkoutAsked || !files || !files.length)
+        if (!files || !files.length)
+            return;
+        markAsked();
+        if (checkoutAsked)
             return;
         checkoutAsked = true;
         var waiting = market.checkout;
@@ -455,6 +470,13 @@
             if (--left)
                 return;
             checkoutAsked = false;
+            var still = ZU_dialogs.current === askedFrom;
+            if (askedButton)
+                askedButton.removeAttribute('aria-busy');
+            askedFrom = askedButton = null;
+            // The visitor went on to something else meanwhile.
+            if (!still)
+                return;
             if (market.checkout !== waiting)
                 market.checkout.open();
             else
