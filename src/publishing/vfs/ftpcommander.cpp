@@ -121,7 +121,7 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
-    timer.setInterval(ServerSilence::Seconds * 1000);
+    timer.setInterval(ServerSilence::seconds() * 1000);
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
     retryTimer.setInterval(2000);
