@@ -53,7 +53,8 @@ void TestServerSilence::seconds()
         qputenv("QUILLORA_SERVER_SILENCE_SECONDS", value);
     if (warned)
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^QUILLORA_SERVER_SILENCE_SECONDS .*: 20 "));
+                             QRegularExpression("^QUILLORA_SERVER_SILENCE_SECONDS is not a "
+                                                "whole number from 1 to 3600: 20 is used$"));
     QCOMPARE(ServerSilence::seconds(), seconds);
 }
 
