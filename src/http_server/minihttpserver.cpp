@@ -11,10 +11,16 @@
 
 #include <civetweb.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +60,33 @@ bool keepsConnection(const mg_connection *connection, const mg_request_info *req
     if (qstrcmp(request->http_version, "1.1") == 0)
         return !option.contains("close");
     return option.contains("keep-alive");
+}
+
+// Stops the embedded server listening on port of 127.0.0.1. Its listener
+// looks whether it is to stop only every two seconds, or at once when a
+// connection comes: connections come, one after another, until it has
+// stopped, so that a stop never holds the program up for that long. Each
+// closes at once, as a client that leaves before it asks.
+void stopServer(mg_context *context, int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::atomic<bool> stopped{false};
+    std::thread knocking([&] {
+        while (!stopped.load()) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (socket >= 0) {
+                ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+                ::close(socket);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    mg_stop(context);
+    stopped = true;
+    knocking.join();
 }
 
 // Closes the file it was given when it goes.
@@ -269,7 +302,7 @@ bool MiniHttpServer::start(int port)
                                 .arg(port)
                                 .arg(m_documentRoot);
     if (m_context) {
-        mg_stop(m_context);
+        stopServer(m_context, m_port);
         m_context = nullptr;
     }
     m_servedFolder.reset();
@@ -341,7 +374,7 @@ void MiniHttpServer::stop()
     m_urlPath = QString();
     if (!m_context)
         return;
-    mg_stop(m_context);
+    stopServer(m_context, m_port);
     m_context = nullptr;
     m_servedFolder.reset();
     qWarning() << "http server stop";

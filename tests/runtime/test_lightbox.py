@@ -118,8 +118,12 @@ class TestLightbox(browser.BrowserTestCase):
             self.assertEqual(self.element(arrow).get_attribute('aria-label'), name)
             self.assertEqual(self.element(arrow).get_attribute('title'), name)
         self.key(Keys.ARROW_RIGHT)
-        time.sleep(0.1)
-        self.wait_for(SHOWN)
+        # The box has moved on once it shows the next picture whole: the
+        # previous one shown is no sign of it.
+        self.wait_for('var img = document.getElementById("zu-fancybox-img");'
+                      ' return !!img && arguments[0].endsWith(img.getAttribute("src"))'
+                      ' && (function () {' + SHOWN + '})();', browser.LOAD_TIMEOUT,
+                      self.href(BEACH))
         self.assertTrue(self.href(BEACH).endswith(self.shown_picture()))
         self.element('#zu-fancybox-previous').click()
         # The box shows the new picture once it has loaded: until then the

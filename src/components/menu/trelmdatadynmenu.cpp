@@ -367,9 +367,15 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
                     + rootItemAttributes(context, &overflowing, false) + QLatin1String("></div>");
         }
     } else if (design.isHorizontal()) {
+        // The bar holds its entries at their widths while the page is still
+        // arriving: the table is as wide as what came of it, each entry's
+        // link keeps its cell at its width, and the last cell takes the rest
+        // of the bar once it comes. A table as wide as the bar would spread
+        // the first entries over it, and they would move as the rest came.
         html += QLatin1String("<table role=\"presentation\" style=\"position:absolute;left:0px;top:0px;padding:0px;"
-                              "margin:0px;width:100%;height:100%;border:0px;border-spacing:0px;;\">"
+                              "margin:0px;height:100%;border:0px;border-spacing:0px;;\">"
                               "<tr >");
+        bool barTaken = false;
         for (int k = 0; k < n && k <= v; ++k) {
             const DynMenuNode &entry = entries.at(k);
             const HyperLink &link = entry.nodeData().link();
@@ -387,7 +393,9 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
             const bool separator = separatorShown && (k < last || overflows);
 
             html += QLatin1String("<td ") + attributes + QLatin1String("style=\"");
-            if (lastShown && k == 0)
+            const bool wholeBar = lastShown && k == 0;
+            barTaken = barTaken || wholeBar;
+            if (wholeBar)
                 html += QLatin1String("width:100%;");
             else
                 html += QLatin1String("width:") + number(cell) + QLatin1String("px;");
@@ -404,13 +412,17 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
             html += QLatin1String("\"  ><a ") + link.plainHrefAttribute(context)
                     + expandingAttributes(hasLink, entry.hasChildren())
                     + QLatin1String(" style=\"") + rootCss + QLatin1String("cursor:pointer;");
+            if (!wholeBar)
+                html += QLatin1String("display:inline-block;min-width:") + number(cell)
+                        + QLatin1String("px;");
             if (!rootText.isUnderline())
                 html += QLatin1String("text-decoration:none;");
             html += QLatin1String("\" >") + label + QLatin1String("</a></td>");
         }
         html += QLatin1String("<td ")
                 + (overflows ? rootItemAttributes(context, &overflowing, false) : QString())
-                + QLatin1String("style=\"\">&nbsp;</td></tr></table>");
+                + QLatin1String("style=\"") + (barTaken ? QString() : QStringLiteral("width:100%;"))
+                + QLatin1String("\">&nbsp;</td></tr></table>");
     }
     // What the bar does not show: the sub-entries and the entries it has
     // no room for.

@@ -1,5 +1,6 @@
 #include "publishing/vfs/ftpcommander.h"
 
+#include "core/foundation/environmentbound.h"
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
 #include "publishing/vfs/ftpreplymeaning.h"
@@ -122,10 +123,13 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
-    timer.setInterval(ServerSilence::Seconds * 1000);
+    timer.setInterval(ServerSilence::seconds() * 1000);
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
-    retryTimer.setInterval(2000);
+    // A transfer that failed for what may be a passing fault of the
+    // server's is tried again a while later.
+    retryTimer.setInterval(
+        EnvironmentBound::value("QUILLORA_FTP_RETRY_MILLISECONDS", 2000, 0, 60000));
     retryTimer.setSingleShot(true);
     connect(&retryTimer, &QTimer::timeout, this, &FtpCommander::executeAtomicFtpCommand);
 }

@@ -47,7 +47,10 @@ constexpr quint32 MaximumSftpReplySize = 64 * 1024;
 // Answers that are not the awaited one, skipped before giving up.
 constexpr int MaximumStraySftpReplies = 16;
 // The longest wait for the server at any step.
-constexpr long SshTimeoutMilliseconds = ServerSilence::Seconds * 1000L;
+long sshTimeoutMilliseconds()
+{
+    return ServerSilence::seconds() * 1000L;
+}
 
 LIBSSH2_SESSION *sshSession(void *session)
 {
@@ -430,7 +433,7 @@ bool SftpRenameSession::open()
         return false;
     }
     m_connection = connection;
-    CurlProxySetup::connectOnlyToSsh(connection, m_info.host, m_info.port, SshTimeoutMilliseconds);
+    CurlProxySetup::connectOnlyToSsh(connection, m_info.host, m_info.port, sshTimeoutMilliseconds());
     char failure[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(connection, CURLOPT_ERRORBUFFER, failure);
     const CURLcode connected = curl_easy_perform(connection);
@@ -460,7 +463,7 @@ bool SftpRenameSession::open()
     }
     m_session = session;
     libssh2_session_set_blocking(session, 1);
-    libssh2_session_set_timeout(session, SshTimeoutMilliseconds);
+    libssh2_session_set_timeout(session, sshTimeoutMilliseconds());
     preferRecordedKeyType();
     if (libssh2_session_handshake(session, socket) != 0) {
         char *text = nullptr;

@@ -107,7 +107,7 @@ void SshGreetingCheck::open()
         settle(Verdict::Unknown);
         return;
     }
-    CurlProxySetup::connectOnlyToSsh(connection, m_info.host, m_info.port, ServerSilence::Seconds * 1000L);
+    CurlProxySetup::connectOnlyToSsh(connection, m_info.host, m_info.port, ServerSilence::seconds() * 1000L);
     if (curl_multi_add_handle(multi, connection) != CURLM_OK) {
         curl_easy_cleanup(connection);
         curl_multi_cleanup(multi);

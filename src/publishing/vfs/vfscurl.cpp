@@ -145,8 +145,9 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     // A server that says nothing is given up after the same time over every
     // transport: an answer of FTP, and a connection made and logged in
     // (over SFTP nothing else bounds the wait for its first word).
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(ServerSilence::Seconds));
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(ServerSilence::Seconds));
+    const long silence = ServerSilence::seconds();
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, silence);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, silence);
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
     curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));

@@ -99,7 +99,8 @@ void TestDynMenuHtml::emptyMenu()
         QLatin1String("<div role=\"navigation\" class=\"zu-dynmenu zu-comp json['config']{")));
     QVERIFY(boxClass(horizontal).contains(QLatin1String("''root_extend'':false}")));
     QVERIFY(boxClass(horizontal).contains(QLatin1String(" zu-bg-gradient param[grad(")));
-    QVERIFY(horizontal.endsWith(QLatin1String("<tr ><td style=\"\">&nbsp;</td></tr></table></div>")));
+    QVERIFY(horizontal.endsWith(
+        QLatin1String("<tr ><td style=\"width:100%;\">&nbsp;</td></tr></table></div>")));
     QCOMPARE(horizontal.count(QLatin1String("<td")), 1);
     // The box is the component less its border.
     QVERIFY(horizontal.contains(QLatin1String("width:418px;height:28px;")));
@@ -144,7 +145,7 @@ void TestDynMenuHtml::allFit()
     c.visible = 2;
     const QString horizontal = html(c);
     QVERIFY(boxClass(horizontal).contains(QLatin1String("''root_extend'':false}")));
-    QVERIFY(horizontal.contains(QLatin1String("<td style=\"\">&nbsp;</td>")));
+    QVERIFY(horizontal.contains(QLatin1String("<td style=\"width:100%;\">&nbsp;</td>")));
     QVERIFY(!horizontal.contains(QLatin1String("zuDynmenu-item param[")));
     // Separators between entries, none after the last.
     QCOMPARE(horizontal.count(QLatin1String("border-right:1px solid #000000;")), 2);
@@ -166,7 +167,7 @@ void TestDynMenuHtml::oneShown()
         c.entries = entries;
         c.visible = 0;
         const QString markup = html(c);
-        QCOMPARE(markup.count(QLatin1String("width:100%;")), 2); // the table and the cell
+        QCOMPARE(markup.count(QLatin1String("width:100%;")), 1); // the cell, not the last one
         QVERIFY(markup.contains(QLatin1String("style=\"width:100%;")));
         QCOMPARE(markup.contains(QLatin1String("param[[['Entry 1'")), entries == 2);
     }
@@ -334,6 +335,19 @@ void TestDynMenuHtml::inBrowser()
             "          return e.style.borderRightStyle === 'solid' || e.style.borderBottomStyle === 'solid'; }).length\n"
             "      + ' text=' + box.textContent.replace(/\\s+/g, '_'));\n"
             "  });\n"
+            // While the page is still arriving, the bar's last cell not
+            // yet come: its entries keep their widths.
+            "  ['allfit', 'subentries'].forEach(function (id) {\n"
+            "    var row = document.querySelector('#' + id + ' tr');\n"
+            "    var widths = function () { return Array.prototype.map.call(row.querySelectorAll('td'),\n"
+            "      function (cell) { return cell.getBoundingClientRect().width; }); };\n"
+            "    var whole = widths();\n"
+            "    var rest = row.removeChild(row.lastElementChild);\n"
+            "    var arriving = widths();\n"
+            "    row.appendChild(rest);\n"
+            "    out.push(id + ' arriving ' + (whole.slice(0, -1).join() === arriving.join()\n"
+            "      ? 'held' : whole + ' then ' + arriving));\n"
+            "  });\n"
             "  document.getElementById('report').textContent = out.join('\\n');\n"
             "});\n"
             "</script></body></html>");
@@ -347,12 +361,14 @@ void TestDynMenuHtml::inBrowser()
     const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")));
     const QStringList expected = {
         "errors 0",
-        "empty cfg=false/false cells=1 items=0 roots=0 arrays=0 firstwidth= firstclick=- borders=0 text=_",
-        "nonefits cfg=true/false cells=1 items=1 roots=1 arrays=3 firstwidth= firstclick=false borders=0",
+        "empty cfg=false/false cells=1 items=0 roots=0 arrays=0 firstwidth=100% firstclick=- borders=0 text=_",
+        "nonefits cfg=true/false cells=1 items=1 roots=1 arrays=3 firstwidth=100% firstclick=false borders=0",
         "allfit cfg=false/false cells=4 items=3 roots=3 arrays=0 firstwidth=64px firstclick=true borders=2",
         "oneshown cfg=true/false cells=2 items=2 roots=2 arrays=1 firstwidth=100% firstclick=true borders=1",
         "subentries cfg=false/false cells=3 items=2 roots=2 arrays=0 firstwidth=64px firstclick=false borders=0",
         "verticalnonefits cfg=true/true cells=0 items=1 roots=1 arrays=2 firstwidth=- firstclick=false borders=0",
+        "allfit arriving held",
+        "subentries arriving held",
     };
     for (const QString &line : expected)
         QVERIFY2(report.contains(line), qPrintable(line + QLatin1String("\n") + report.left(2000)));

@@ -371,7 +371,7 @@ void tst_TrelmModulePhotoAlbum::viewSecondShowingTakesTheCache()
         view.setThumbnailSize(40);
         view.setImages(images);
         QTRY_COMPARE_WITH_TIMEOUT(reads.count(), 5, 5000);
-        QVERIFY(finished.wait(5000) || finished.count() > 0);
+        QVERIFY(finished.count() > 0 || finished.wait(5000));
         QVERIFY(!view.item(0)->icon().isNull());
         // Missing file: no thumbnail.
         QVERIFY(view.item(5)->icon().isNull());

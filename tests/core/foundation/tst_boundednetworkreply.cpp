@@ -394,7 +394,8 @@ void TestBoundedNetworkReply::pageScriptWaitsForItsAnswer()
     webPage.setNetworkAccessManager(&manager);
     QSignalSpy loaded(&webPage, &QWebPage::loadFinished);
     webPage.mainFrame()->setHtml(QStringLiteral("<html><body>page</body></html>"), page);
-    QVERIFY(loaded.wait(10000) || loaded.count() > 0);
+    // setHtml() may have finished the load before it returned.
+    QVERIFY(loaded.count() > 0 || loaded.wait(10000));
     const QVariant result = webPage.mainFrame()->evaluateJavaScript(QStringLiteral(
         "var request = new XMLHttpRequest();"
         "request.open('GET', '/data', false);"

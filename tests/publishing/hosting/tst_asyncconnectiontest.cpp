@@ -3,6 +3,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/proftpdserver.h"
+#include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 // The connection test against real servers on 127.0.0.1: plain FTP through
 // the own client, FTPS and SFTP through libcurl.
@@ -339,6 +341,10 @@ void TestAsyncConnectionTest::connectionFailureShown()
     QFETCH(bool, silentServer);
     AsyncConnectionTest test;
     CustomConnexionSettings tried = settings(variant, "/www", m_account.password() + "-x");
+    // A second of silence is enough to meet it.
+    std::optional<ServerSilenceSetting> shortSilence;
+    if (silentServer)
+        shortSilence.emplace(1);
     m_ftp.setSuspended(silentServer);
     const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
     // The SSH server offers passwords only, which the message names.
@@ -447,9 +453,11 @@ void TestAsyncConnectionTest::abortOnStoppedServer()
     connect(&test, &AsyncConnectionTest::setTextButton, this,
             [&events](const QString &text) { events << QStringLiteral("text ") + text; });
     QSignalSpy ended(&test, &AsyncConnectionTest::setCheckedButton);
+    QSignalSpy animated(&test, &AsyncConnectionTest::setMovieLabel);
     test.start(QStringLiteral("space"), settings(-1, "/www"));
-    // The worker is waiting for the server's greeting.
-    QTest::qWait(300);
+    // The worker shows itself busy, then waits for the server's greeting
+    // for the full time a user's run waits.
+    QTRY_COMPARE(animated.count(), 2);
     QVERIFY(test.isRunning());
     test.abort();
     QCOMPARE(events.last(), QStringLiteral("error Abort by user"));
@@ -473,11 +481,13 @@ void TestAsyncConnectionTest::pageDestroyedMidTest()
     auto *button = page->findChild<QPushButton *>(QStringLiteral("pbGeneralManualConnectionTest"));
     auto *test = page->findChild<AsyncConnectionTest *>();
     QVERIFY(button && test);
+    QSignalSpy animated(test, &AsyncConnectionTest::setMovieLabel);
     button->click();
     QCOMPARE(answerer.boxes(), QStringList());
     QTRY_VERIFY(test->isRunning());
     QTRY_COMPARE(button->text(), QStringLiteral("Stop Test"));
-    QTest::qWait(200);
+    // The worker's own signals have come: it waits for the silent server.
+    QTRY_COMPARE(animated.count(), 2);
 
     QElapsedTimer clock;
     clock.start();

@@ -1,14 +1,18 @@
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/vfsftp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include "support/proftpdserver.h"
 #include "support/pureftpdserver.h"
+#include "support/serversilencesetting.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testprogram.h"
@@ -136,6 +140,12 @@ void TestFtpLoginFailures::refusedLoginSaysWhatToDo()
                            m_account.password() + (wrongPassword ? "-wrong" : ""));
     info.setProtocol(TransferProtocol(protocol));
     info.setHost(QStringLiteral("127.0.0.1"), port);
+    // A second of silence is enough to meet it.
+    std::optional<ServerSilenceSetting> shortSilence;
+    if (silent)
+        shortSilence.emplace(1);
+    QElapsedTimer clock;
+    clock.start();
     std::unique_ptr<VirtualFileSystem> vfs;
     if (protocol == -1)
         vfs = std::make_unique<VFSFTP>();
@@ -146,6 +156,10 @@ void TestFtpLoginFailures::refusedLoginSaysWhatToDo()
     QVERIFY(vfs->hasConnectionError());
     QVERIFY2(QRegularExpression(message).match(vfs->errorString()).hasMatch(),
              qPrintable(vfs->errorString()));
+    // The transport waited as long as it was told, not its usual time.
+    if (silent)
+        QVERIFY2(clock.elapsed() < ServerSilence::Seconds * 1000,
+                 qPrintable(QString::number(clock.elapsed())));
 }
 
 QUILLORA_TEST_MAIN(TestFtpLoginFailures)

@@ -1,3 +1,4 @@
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/vfsftp.h"
@@ -11,10 +12,12 @@
 #include <QtTest>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "support/nginxserver.h"
 #include "support/proftpdserver.h"
+#include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
@@ -118,11 +121,14 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
 {
     // The protocol of the settings, as TransferProtocol numbers it; the
     // peer ("sshd", "vsftpd", or "greeting" with the line given, empty for
-    // none); the message, as a pattern, "%1" standing for the port.
+    // none); the message, as a pattern, "%1" standing for the port;
+    // whether the client meets a silence, waited out as the environment
+    // sets it.
     QTest::addColumn<int>("protocol");
     QTest::addColumn<QString>("peer");
     QTest::addColumn<QByteArray>("greeting");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("silent");
 
     const QString ssh = QStringLiteral(
         "^127\\.0\\.0\\.1 answers on port %1 as an SSH server \\(\"%2\"\\), not as an FTP "
@@ -138,10 +144,10 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
                                   : protocol == 0 ? "FTP Optimized, "
                                                   : "FTPS explicit, ";
         QTest::newRow(client + "sshd's port")
-            << protocol << "sshd" << QByteArray() << ssh.arg("%1", openSsh);
+            << protocol << "sshd" << QByteArray() << ssh.arg("%1", openSsh) << false;
     }
     QTest::newRow("SFTP, vsftpd's port")
-        << 4 << "vsftpd" << QByteArray() << ftp.arg("%1", QStringLiteral("220 [^\"]+"));
+        << 4 << "vsftpd" << QByteArray() << ftp.arg("%1", QStringLiteral("220 [^\"]+")) << false;
 
     // What the server wrote is shown fit to read: no control or
     // bidirectional character, and no more than an identification holds.
@@ -155,58 +161,60 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
         QTest::newRow(protocol == -1 ? "FTP, hostile SSH greeting"
                                      : "FTP Optimized, hostile SSH greeting")
             << protocol << "greeting" << "SSH-2.0-" + hostile
-            << ssh.arg("%1", shown(QStringLiteral("SSH-2.0-")));
+            << ssh.arg("%1", shown(QStringLiteral("SSH-2.0-"))) << false;
     }
     QTest::newRow("SFTP, hostile FTP greeting")
-        << 4 << "greeting" << "220 " + hostile << ftp.arg("%1", shown(QStringLiteral("220 ")));
+        << 4 << "greeting" << "220 " + hostile << ftp.arg("%1", shown(QStringLiteral("220 "))) << false;
 
     // Servers that fail libssh2 at once, before any host key: one that
     // answers the client's identification and closes, TLS, a web server,
     // bytes no SSH server sends first.
     QTest::newRow("SFTP, proftpd's port")
-        << 4 << "proftpd" << QByteArray() << ftp.arg("%1", QStringLiteral("220 [^\"]+"));
+        << 4 << "proftpd" << QByteArray() << ftp.arg("%1", QStringLiteral("220 [^\"]+")) << false;
     const QString notSsh = QStringLiteral(
         "^127\\.0\\.0\\.1 does not answer on port %1 as an SSH server does \\(\".*\"\\): check "
         "the protocol and the port in the publication settings \\(an SSH server's port is most "
         "often 22\\)\\.$");
     // vsftpd tells a client that does not speak TLS so, as an FTP server.
     QTest::newRow("SFTP, implicit-TLS port")
-        << 4 << "implicit tls" << QByteArray() << ftp.arg("%1", QStringLiteral("500 OOPS: [^\"]+"));
+        << 4 << "implicit tls" << QByteArray() << ftp.arg("%1", QStringLiteral("500 OOPS: [^\"]+")) << false;
     // A TLS server answers with an alert.
     QTest::newRow("SFTP, HTTPS port")
         << 4 << "https" << QByteArray()
         << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 in TLS, as an FTPS server with "
                           "implicit TLS or a web server over HTTPS does, not as an SSH server: "
                           "choose the protocol of that port in the publication settings, or the "
-                          "port of its SSH server \\(most often 22\\)\\.$");
+                          "port of its SSH server \\(most often 22\\)\\.$") << false;
     QTest::newRow("SFTP, web server")
         << 4 << "web server" << QByteArray()
         << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 as a web server \\(\"HTTP/1\\.1 400 "
                           "Bad Request\"\\), not as an SSH server: choose the port of its SSH "
-                          "server \\(most often 22\\) in the publication settings\\.$");
-    QTest::newRow("SFTP, null bytes") << 4 << "greeting" << QByteArray(8, '\0') << notSsh;
+                          "server \\(most often 22\\) in the publication settings\\.$") << false;
+    QTest::newRow("SFTP, null bytes") << 4 << "greeting" << QByteArray(8, '\0') << notSsh << false;
     QTest::newRow("SFTP, endless identification")
-        << 4 << "greeting" << "SSH-2.0-" + QByteArray(4000, 'x') << notSsh;
+        << 4 << "greeting" << "SSH-2.0-" + QByteArray(4000, 'x') << notSsh << false;
 
     // A web server waits for its client: once spoken to, it answers.
     const QString webServer = QStringLiteral(
         "^127\\.0\\.0\\.1 answers on port %1 as a web server \\(\"HTTP/1\\.1 400 Bad Request\"\\), "
         "not as an FTP server: choose the port of its FTP server \\(most often 21\\) in the "
         "publication settings\\.$");
-    QTest::newRow("FTP, nginx's port") << -1 << "nginx" << QByteArray() << webServer;
+    QTest::newRow("FTP, nginx's port") << -1 << "nginx" << QByteArray() << webServer << true;
 
     // An implicit-TLS server waits for its client's handshake: the port is
-    // named long before the server would count as silent.
+    // named long before the server would count as silent, whose bound is
+    // left as it is.
     for (const int protocol : {-1, 0, 2})
         QTest::newRow(protocol == -1  ? "FTP, implicit-TLS port"
                       : protocol == 0 ? "FTP Optimized, implicit-TLS port"
                                       : "FTPS explicit, implicit-TLS port")
             << protocol << "implicit tls" << QByteArray()
-        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 in TLS, as an FTPS server with "
-                          "implicit TLS does, and does not greet as an FTP server: choose \"FTPS "
-                          "Implicit \\(TLS\\)\" as the protocol in the publication settings, or "
-                          "the port of its FTP server \\(most often 21\\)\\.$");
-    QTest::newRow("FTP Optimized, nginx's port") << 0 << "nginx" << QByteArray() << webServer;
+            << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 in TLS, as an FTPS server with "
+                              "implicit TLS does, and does not greet as an FTP server: choose \"FTPS "
+                              "Implicit \\(TLS\\)\" as the protocol in the publication settings, or "
+                              "the port of its FTP server \\(most often 21\\)\\.$")
+            << false;
+    QTest::newRow("FTP Optimized, nginx's port") << 0 << "nginx" << QByteArray() << webServer << true;
 
     // A server that identifies itself as an SSH server, or says nothing,
     // is not taken for another protocol's: it does not answer.
@@ -214,9 +222,9 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
         "^127\\.0\\.0\\.1 does not answer on port %1: check the host name and the port in the "
         "publication settings, and that the server is running\\.$");
     QTest::newRow("SFTP, silent after its identification")
-        << 4 << "greeting" << QByteArray("SSH-2.0-OpenSSH_9.2p1") << noAnswer;
+        << 4 << "greeting" << QByteArray("SSH-2.0-OpenSSH_9.2p1") << noAnswer << true;
     QTest::newRow("SFTP, a listener that never greets")
-        << 4 << "greeting" << QByteArray() << noAnswer;
+        << 4 << "greeting" << QByteArray() << noAnswer << true;
 }
 
 void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
@@ -225,7 +233,12 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
     QFETCH(QString, peer);
     QFETCH(QByteArray, greeting);
     QFETCH(QString, message);
+    QFETCH(bool, silent);
 
+    // A second of silence is enough to meet it.
+    std::optional<ServerSilenceSetting> shortSilence;
+    if (silent)
+        shortSilence.emplace(1);
     QByteArray answer;
     if (peer == QLatin1String("web server"))
         answer = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
@@ -264,12 +277,12 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
     info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
     // The look at a port that does not greet comes soon.
     info.greetingLookMilliseconds = 100;
-    QElapsedTimer sinceStart;
-    sinceStart.start();
 
     bool sent = true;
     bool connectionError = false;
     QString error;
+    QElapsedTimer clock;
+    clock.start();
     const auto send = [&](VirtualFileSystem &vfs) {
         if (vfs.connectTo(info)) {
             sent = vfs.putData("x", QStringLiteral("x.html"), true);
@@ -301,9 +314,11 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed()
     QVERIFY2(!sent, qPrintable(error));
     QVERIFY2(connectionError, qPrintable(error));
     QVERIFY2(QRegularExpression(message.arg(port)).match(error).hasMatch(), qPrintable(error));
-    if (protocol != 4 && peer == QLatin1String("implicit tls"))
-        QVERIFY2(sinceStart.elapsed() < ServerSilence::Seconds * 1000,
-                 qPrintable(QString::number(sinceStart.elapsed())));
+    // The transport waited as long as it was told, not its usual time; an
+    // implicit-TLS port is named well before the usual time.
+    if (silent || (protocol != 4 && peer == QLatin1String("implicit tls")))
+        QVERIFY2(clock.elapsed() < ServerSilence::Seconds * 1000,
+                 qPrintable(QString::number(clock.elapsed())));
     // No login went to the server of another protocol.
     if (peer == QLatin1String("vsftpd")) {
         const QStringList commands = m_ftp.loggedCommands();

@@ -65,6 +65,9 @@ private:
 
 void TestVfsCurlFullSpace::initTestCase()
 {
+    // The own client tries a failed write again, three times: a moment
+    // apart here, not a user's seconds.
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "10");
     QVERIFY(m_local.isValid());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
@@ -79,6 +82,7 @@ void TestVfsCurlFullSpace::initTestCase()
 
 void TestVfsCurlFullSpace::cleanupTestCase()
 {
+    qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS");
     m_ssh.stop();
     m_explicitTls.stop();
     m_ftp.stop();

@@ -1,0 +1,3 @@
+// An item view.
+#pragma once
+#include <QAbstractItemView>

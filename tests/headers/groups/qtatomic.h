@@ -1,0 +1,3 @@
+// An atomic integer.
+#pragma once
+#include <QAtomicInt>

@@ -1,0 +1,3 @@
+// Bytes.
+#pragma once
+#include <QByteArray>

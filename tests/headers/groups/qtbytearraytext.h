@@ -1,0 +1,5 @@
+// Bytes, text and function wrappers.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <functional>

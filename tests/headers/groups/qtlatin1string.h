@@ -1,0 +1,3 @@
+// Latin-1 text.
+#pragma once
+#include <QLatin1String>

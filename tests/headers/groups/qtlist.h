@@ -1,0 +1,3 @@
+// A list.
+#pragma once
+#include <QList>

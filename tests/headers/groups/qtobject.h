@@ -1,0 +1,3 @@
+// The object model.
+#pragma once
+#include <QObject>

@@ -1,0 +1,3 @@
+// A pixmap.
+#pragma once
+#include <QPixmap>

@@ -1,0 +1,3 @@
+// A guarded pointer to an object.
+#pragma once
+#include <QPointer>

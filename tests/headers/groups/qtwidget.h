@@ -1,0 +1,3 @@
+// A widget.
+#pragma once
+#include <QWidget>
