@@ -8,9 +8,10 @@
    file names for the page end with ("_en"; "" for the main language). The
    addresses come as one text, apart by a space, each written without the
    start it shares with the one before, whose length its first letter
-   gives ('@' none, 'A' one, ...), and with ".js?v=" written "*". It keeps
-   to ES5 and, written inline in an XHTML page, to text that stays
-   well-formed XML: no less-than sign, no ampersand.
+   gives ('@' none, 'A' one, ...), and with their first ".js?v=" written
+   "*" and their first "quillora_" written "!". It keeps to ES5 and,
+   written inline in an XHTML page, to text that stays well-formed XML:
+   no less-than sign, no ampersand.
 
    It fetches the scripts as soon as the page is read and, until the
    page's libraries act, keeps what a visitor does that needs them: a
@@ -37,10 +38,10 @@
    that opens a sub-menu, W the classes of controls the scripts bind, n
    an element, c the control an action is made on, a an action, e an
    event, u a link's address, o its options, j its author's script and t
-   the window it names, k the first letter of an event's kind; P keeps an
-   event's action, T takes what was kept (and with 1, gives it back
-   without scripts), N loads the files and g counts those still to come
-   once they are asked for. */
+   the window it names, k an event's kind (its first letter in P); P
+   keeps an event's action, T takes what was kept (and with 1, gives it
+   back without scripts), N loads the files and g counts those still to
+   come once they are asked for. */
 // The page's steps and what it does once the scripts are in, which the
 // runtime takes over, and what the loader's two parts share: the actions
 // kept, in their order, each {e: the event, c: its control, busy: the
@@ -48,24 +49,26 @@
 // whether actions are kept; and what each part gives the other.
 ZU_pageSteps=[],ZU_pageLater=[];
 (function(F,l){
-var K=[],L=ZU_pageLoader={kept:K,keeping:1},d=document,A=addEventListener,B='aria-busy',p='',g;
+var K=[],L=ZU_pageLoader={kept:K,keeping:1},d=document,A=addEventListener,B='aria-busy',p='',g,k;
 // The runtime's link call until the runtime is in, and after it where it
 // does not come: the window the link names opens at once (a browser opens
 // one only while the visitor's click lasts), then the link's author's
 // script runs and its address ("@lng@" made into this page's language)
 // is followed in this window. While actions are kept, the author's script
-// and what follows wait for the runtime.
+// and what follows wait for the runtime. Its calls are the page's links'
+// and the loader's own: each gives an address and options, a window only
+// with an address.
 zuOnClick=function(u,o,j,t){
-j=(o=o||{}).js;
+j=o.js;
 t=o.targ;
-u=(u||'').replace(/@lng@/g,l);
-if(u?t:0)open(u,t),u='';
+u=u.replace(/@lng@/g,l);
+if(t)open(u,t),u='';
 if(L.keeping?j:0)K.push({call:[u,{js:j}]}),N();
 else j?j():0,u?location=u:0;
 return!1};
 // Reached only without the runtime: the author's script runs and the link
-// leads to its picture.
-zuLaunchFunction=function(f){f?f():0;return!0};
+// leads to its picture (its handler returns nothing).
+zuLaunchFunction=function(f){f()};
 // The control an action waits on, if it waits. For a click what decides
 // is the nearest element that acts without scripts, a link call or a link
 // (a): none waits for what acts alone, a link to a plain address, a link
@@ -75,21 +78,22 @@ zuLaunchFunction=function(f){f?f():0;return!0};
 // the scripts bind there, its control the nearest element of a class.
 // Only a script makes Enter or Space act on an entry that opens a
 // sub-menu, and Enter in a line of the page's forms or of none (the
-// search), whatever key goes with it, as the page's scripts take them;
-// the menu takes the first tap on such an entry. Once the page has
-// started, only what a library still binds waits (L.holds). A control of
-// a component shows that it is taken.
+// search), whatever key goes with it, as the page's scripts take them
+// (for any other key the selector is "undefined", which names no
+// element); the menu takes the first tap on such an entry. Once the page
+// has started, only what a library still binds waits (L.holds). A
+// control of a component shows that it is taken.
 function P(e){
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
 if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*="{\'targ\'"])')?a:0:n.closest('[role=button],[class]')||n
-:k=='s'?n.closest('.zu-form'):k=='t'?(c=n.closest('.zuDynmenu-root'))?c.querySelector(X)?c:0:0:n.matches({Enter:X+',input',' ':X}[e.key]||'x')?n:0;
+:k=='s'?n.closest('.zu-form'):k=='t'?(c=n.closest('.zuDynmenu-root'))?c.querySelector(X)?c:0:0:n.matches({Enter:X+',input',' ':X}[e.key])?n:0;
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();
 e.stopImmediatePropagation();
 K.push(a={e:e,c:c});
-if(c.closest('.zu-comp')?!c.hasAttribute(B):0)c.setAttribute(B,!!(a.busy=c));
+c.closest('.zu-comp')?c.hasAttribute(B)||c.setAttribute(B,!!(a.busy=c)):0;
 N()}}
-'click keydown touchend submit'.replace(/\w+/g,function(k){A(k,P,1)});
+for(k in{click:1,keydown:1,touchend:1,submit:1})A(k,P,1);
 // What was kept is dropped when the page is left. Once every file has
 // come or failed, and neither the other part nor the runtime is in, it
 // goes on as on a page without scripts: a form is sent, anything else
@@ -101,7 +105,7 @@ A('pagehide',T);
 function N(){
 g||(F=F.split(' ')).forEach(function(f,s){
 s=d.createElement('script');
-s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=');
+s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace('!','quillora_');
 s.async=0;
 s.onload=s.onerror=function(){--g||(L.arrived||T)(g=1)};
 d.head.appendChild(s)},g=F.length)}

@@ -1,4 +1,4 @@
-// The fixture site with a component of every kind over 14 pages.
+// The fixture site with a component of every kind over 15 pages.
 
 #include "runtimefixtures.h"
 #include "fixturesiteparts.h"
@@ -131,15 +131,84 @@ void addControlsOfEveryKind(SiteFolder &site, WebPageData *page)
                      QStringLiteral("Garden"));
 }
 
+// A market place selling goods (each its French and English title, its
+// picture and its price) and the button to its cart.
+void addMarket(WebPageData *page, const QRect &box, const QRect &cartBox,
+               const QList<QStringList> &goods)
+{
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, box);
+    market->setPageFileName(page);
+    market->crit_id_modif = QStringLiteral("c1");
+    for (const QStringList &good : goods) {
+        MarketItem item;
+        item.price = good.at(3).toDouble();
+        item.weight = 0.5;
+        item.th_img.setReference(good.at(2));
+        item.renewId();
+        market->market_items.append(item);
+        MarketProductTexts texts;
+        texts.title = good.at(0);
+        texts.description = QStringLiteral("\u00c0 propos : ") + good.at(0);
+        market->languageData(QStringLiteral("fr"))->items.append(texts);
+        texts.title = good.at(1);
+        texts.description = QStringLiteral("About the ") + good.at(1);
+        market->languageData(QStringLiteral("en"))->items.append(texts);
+    }
+    TrelmDataButton *cart = addButton(page, cartBox, QStringLiteral("Cart (%)"));
+    cart->graphic_props.link.setTypeValue(HyperLink::MarketCardLink);
+}
+
+// A form of the editor's sample fields, sent to the owner.
+void addForm(WebPageData *page, const QPoint &at)
+{
+    auto *form = SiteFolder::addComponent<TrelmDataForm>(page, QRect(at, QSize(400, 300)));
+    TrelmModuleFormV3().fillSampleContent(form);
+    form->geometry.pos = at;
+    form->form_email = QStringLiteral("owner@example.org");
+    for (const QString &language : SiteLanguages) {
+        TrelmLanguageDataForm *texts = form->languageData(language, true);
+        texts->setLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Town"),
+                          QStringLiteral("Subject"), QStringLiteral("Tell us more"),
+                          QStringLiteral("Message")});
+        texts->setVals({"", "", "", "Order,Question", "", ""});
+    }
+}
+
+// The contact form of the editor's sample fields, sent to the owner.
+void addContactForm(WebPageData *page, const QPoint &at)
+{
+    auto *contact = SiteFolder::addComponent<TrelmDataContactForm>(page, QRect(at, QSize(400, 400)));
+    TrelmModuleForm().fillSampleContent(contact);
+    contact->geometry.pos = at;
+    contact->form_email = QStringLiteral("owner@example.org");
+    for (const QString &language : SiteLanguages) {
+        TrelmLanguageDataContactForm *texts = contact->languageData(language);
+        // As a newcomer writes it: the label row above the text area says
+        // what to write there, and the area has no caption of its own.
+        texts->setLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Phone"),
+                          QStringLiteral("Subject"), QStringLiteral("Your message"), QString()});
+        texts->setVals({"", "", "", "Order,Question", "", ""});
+    }
+}
+
+// The site search, in the page's top right corner.
+void addSearch(WebPageData *page)
+{
+    auto *search = SiteFolder::addComponent<TrelmDataSearchEngine>(page, QRect(520, 70, 260, 20));
+    TrelmModuleSearchEngine().fillSampleContent(search);
+    search->languageData(QStringLiteral("fr"))->label = QStringLiteral("Chercher");
+    search->languageData(QStringLiteral("en"))->label = QStringLiteral("Search");
+}
+
 } // namespace
 
 // A site with one component of every kind the editor has, laid out as a
-// user does it over 14 pages in fr and en: the menu above on every page,
+// user does it over 15 pages in fr and en: the menu above on every page,
 // the forms, the shop, the album, the players, the frames, the map, the
 // shop blocks, the other controls and a user's own code on pages of their
-// own. Its components are made as the editor
-// makes new ones where it fills them (the forms' sample fields, the
-// button's look).
+// own, and every kind that adds a script on one page too. Its components
+// are made as the editor makes new ones where it fills them (the forms'
+// sample fields, the button's look).
 void buildEveryKind(SiteFolder &site)
 {
     MarketOptions *shop = MarketOptions::options(&site.project);
@@ -178,10 +247,7 @@ void buildEveryKind(SiteFolder &site)
     auto *code = SiteFolder::addComponent<TrelmDataHtml>(home, QRect(20, 340, 400, 40));
     code->html_data.setActive(true);
     code->html_data.setCode(QStringLiteral("<p>Open every day from 9 to 17.</p>"));
-    auto *search = SiteFolder::addComponent<TrelmDataSearchEngine>(home, QRect(520, 70, 260, 20));
-    TrelmModuleSearchEngine().fillSampleContent(search);
-    search->languageData(QStringLiteral("fr"))->label = QStringLiteral("Chercher");
-    search->languageData(QStringLiteral("en"))->label = QStringLiteral("Search");
+    addSearch(home);
 
     WebPageData *products = addEveryKindPage(site, QStringLiteral("products"),
                                              QStringLiteral("Produits"), QStringLiteral("Products"));
@@ -208,29 +274,8 @@ void buildEveryKind(SiteFolder &site)
 
     WebPageData *shopPage = addEveryKindPage(site, QStringLiteral("shop"),
                                              QStringLiteral("Boutique"), QStringLiteral("Shop"));
-    auto *market =
-        SiteFolder::addComponent<TrelmDataMarketPlace>(shopPage, QRect(20, 120, 560, 500));
-    market->setPageFileName(shopPage);
-    market->crit_id_modif = QStringLiteral("c1");
-    const QList<QStringList> goods = {{"Th\u00e9i\u00e8re", "Tea pot", "pot.png", "19.9"},
-                                      {"Tasse", "Cup", "sea.png", "5"}};
-    for (const QStringList &good : goods) {
-        MarketItem item;
-        item.price = good.at(3).toDouble();
-        item.weight = 0.5;
-        item.th_img.setReference(good.at(2));
-        item.renewId();
-        market->market_items.append(item);
-        MarketProductTexts texts;
-        texts.title = good.at(0);
-        texts.description = QStringLiteral("\u00c0 propos : ") + good.at(0);
-        market->languageData(QStringLiteral("fr"))->items.append(texts);
-        texts.title = good.at(1);
-        texts.description = QStringLiteral("About the ") + good.at(1);
-        market->languageData(QStringLiteral("en"))->items.append(texts);
-    }
-    TrelmDataButton *cart = addButton(shopPage, QRect(600, 120, 160, 30), QStringLiteral("Cart (%)"));
-    cart->graphic_props.link.setTypeValue(HyperLink::MarketCardLink);
+    addMarket(shopPage, QRect(20, 120, 560, 500), QRect(600, 120, 160, 30),
+              {{"Th\u00e9i\u00e8re", "Tea pot", "pot.png", "19.9"}, {"Tasse", "Cup", "sea.png", "5"}});
 
     WebPageData *album = addEveryKindPage(site, QStringLiteral("album"), QStringLiteral("Album"),
                                           QStringLiteral("Album"));
@@ -278,17 +323,7 @@ void buildEveryKind(SiteFolder &site)
 
     WebPageData *formPage = addEveryKindPage(site, QStringLiteral("form"),
                                              QStringLiteral("Formulaire"), QStringLiteral("Form"));
-    auto *form = SiteFolder::addComponent<TrelmDataForm>(formPage, QRect(20, 120, 400, 300));
-    TrelmModuleFormV3().fillSampleContent(form);
-    form->geometry.pos = QPoint(20, 120);
-    form->form_email = QStringLiteral("owner@example.org");
-    for (const QString &language : SiteLanguages) {
-        TrelmLanguageDataForm *texts = form->languageData(language, true);
-        texts->setLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Town"),
-                          QStringLiteral("Subject"), QStringLiteral("Tell us more"),
-                          QStringLiteral("Message")});
-        texts->setVals({"", "", "", "Order,Question", "", ""});
-    }
+    addForm(formPage, QPoint(20, 120));
 
     // The visitor's own code, which calls jQuery while the page is read.
     WebPageData *notes = addEveryKindPage(site, QStringLiteral("notes"), QStringLiteral("Notes"),
@@ -305,17 +340,24 @@ void buildEveryKind(SiteFolder &site)
 
     WebPageData *contactPage = addEveryKindPage(site, QStringLiteral("contact"),
                                                 QStringLiteral("Contact"), QStringLiteral("Contact"));
-    auto *contact = SiteFolder::addComponent<TrelmDataContactForm>(contactPage, QRect(20, 120, 400, 400));
-    TrelmModuleForm().fillSampleContent(contact);
-    contact->geometry.pos = QPoint(20, 120);
-    contact->form_email = QStringLiteral("owner@example.org");
-    for (const QString &language : SiteLanguages) {
-        TrelmLanguageDataContactForm *texts = contact->languageData(language);
-        // As a newcomer writes it: the label row above the text area says
-        // what to write there, and the area has no caption of its own.
-        texts->setLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Phone"),
-                          QStringLiteral("Subject"), QStringLiteral("Your message"), QString()});
-        texts->setVals({"", "", "", "Order,Question", "", ""});
-    }
+    addContactForm(contactPage, QPoint(20, 120));
+
+    // Every kind that adds a script to a page whose scripts wait, at once
+    // (the menu with the page): the page that fetches the most files.
+    WebPageData *together = addEveryKindPage(site, QStringLiteral("together"),
+                                             QStringLiteral("Ensemble"), QStringLiteral("Together"));
+    addSearch(together);
+    addMarket(together, QRect(20, 120, 560, 500), QRect(600, 120, 160, 30),
+              {{"Th\u00e9i\u00e8re", "Tea pot", "pot.png", "19.9"}});
+    addAlbum(together, QRect(20, 640, 400, 300),
+             {QStringLiteral("garden.png"), QStringLiteral("sea.png")}, PhotoAlbumDesign::Classic);
+    TrelmDataButton *comments =
+        addButton(together, QRect(440, 640, 130, 30), QStringLiteral("Comments"));
+    comments->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    comments->graphic_props.link.setUrl(QStringLiteral("news"));
+    addLightboxImage(together, QRect(440, 690, 200, 150), QStringLiteral("garden.png"),
+                     QStringLiteral("Garden"));
+    addForm(together, QPoint(20, 960));
+    addContactForm(together, QPoint(20, 1280));
 }
 } // namespace RuntimeFixtures

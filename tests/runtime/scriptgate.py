@@ -124,6 +124,12 @@ class ScriptGate:
                     return moment
         return None
 
+    def asked(self):
+        """The names of the files asked for, in the order the requests
+        came."""
+        with self._lock:
+            return [self._name(path) for _, path in self._seen]
+
     def count(self, name):
         """How many requests for files of that name came."""
         with self._lock:

@@ -61,6 +61,18 @@ SECOND_CLICK = 0.15
 LOADER_ELEMENT = re.compile(rb'<script type="text/javascript">\s*(?:var )?ZU_pageSteps=.*?</script>', re.S)
 INLINE_MOST = 2048
 
+# Pages whose loaders fetch the most files, in both languages, and files
+# each fetches: the shop's, and those of every kind that adds a script.
+SHOP_FILES = ('jquery.min.js', 'quillora_core.js', 'quillora_market_grid.js',
+              'jquery.fancybox-1.3.4.js', 'zu_site_global_settings.js')
+EVERY_SCRIPT = SHOP_FILES + ('quillora_dialog.js', 'quillora_menu.js', 'quillora_form.js',
+                             'quillora_blog.js', 'quillora_gallery.js', 'quillora_search.js',
+                             'jquery.mousewheel.js', 'quillora_tools.js')
+FETCHED = {'trelm_shop.html': SHOP_FILES + ('zu_common_messages_fr.js',),
+           'trelm_shop_en.html': SHOP_FILES + ('zu_common_messages_en.js',),
+           'trelm_together.html': EVERY_SCRIPT + ('zu_common_messages_fr.js',),
+           'trelm_together_en.html': EVERY_SCRIPT + ('zu_common_messages_en.js',)}
+
 RUNTIME_IN = ('return typeof initializeZU_JQuery === "function" && ZU_started === true')
 
 # Where a point of an element's box is, as the offset from its centre that
@@ -175,8 +187,9 @@ SINGLE_PICTURES = {
 
 # What is waited for on a page before it is acted on once its scripts are
 # in: the shop's products act once they are bound.
-READY = {'trelm_shop_en.html': 'return document.querySelectorAll('
-                               '".zu-market-prod.zu-market-ready").length > 0'}
+PRODUCTS_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
+READY = {page: PRODUCTS_BOUND for page in ('trelm_shop.html', 'trelm_shop_en.html',
+                                           'trelm_together.html', 'trelm_together_en.html')}
 
 
 class WaitingPages(browser.BrowserTestCase):
@@ -382,7 +395,8 @@ class EarlyClicks(WaitingPages):
 
     def test_every_pages_inline_loader_is_small(self):
         # The loader's element in the head of every page whose scripts
-        # wait, the shop's with the most files.
+        # wait; the shop's and the one with every kind that adds a script
+        # fetch the most files.
         sizes = {}
         for page in sorted(glob.glob(os.path.join(self.site.output, '*.html'))):
             with open(page, 'rb') as text:
@@ -390,15 +404,21 @@ class EarlyClicks(WaitingPages):
             if found:
                 self.assertEqual(len(found), 1, page)
                 sizes[os.path.basename(page)] = len(found[0])
-        self.assertIn('trelm_shop.html', sizes)
-        self.assertIn('trelm_shop_en.html', sizes)
+        for page in FETCHED:
+            self.assertIn(page, sizes)
         self.assertEqual({page: size for page, size in sizes.items() if size > INLINE_MOST}, {})
-        # Its files are those the page asks for.
-        self.gate.forget()
-        self.open_ready('trelm_shop_en.html')
-        for name in ('jquery.min.js', 'quillora_core.js', 'quillora_market_grid.js',
-                     'jquery.fancybox-1.3.4.js', 'zu_site_global_settings.js'):
-            self.assertEqual(self.gate.count(name), 1, name)
+
+    def test_the_loader_fetches_each_file_of_its_page_once(self):
+        for page, names in FETCHED.items():
+            with self.subTest(page=page):
+                try:
+                    self.open_ready(page)
+                    asked = [name for name in self.gate.asked() if name.endswith('.js')]
+                    self.assertEqual([name for name in set(asked) if asked.count(name) > 1], [])
+                    for name in names:
+                        self.assertIn(name, asked)
+                finally:
+                    self.new_visitor()
 
     def test_scripts_are_fetched_once_the_page_is_read(self):
         # The home page's largest picture does not come while this runs:

@@ -1,5 +1,6 @@
 #include "support/loadedscripts.h"
 
+#include <QPair>
 #include <QRegularExpression>
 
 namespace {
@@ -26,9 +27,12 @@ QStringList LoadedScripts::of(const QString &page)
             return {};
         previous = previous.left(file.at(0).unicode() - u'@') + file.mid(1);
         QString address = previous;
-        const int version = address.indexOf(QLatin1Char('*'));
-        if (version != -1)
-            address.replace(version, 1, QStringLiteral(".js?v="));
+        for (const auto &shortened : {qMakePair(QLatin1Char('*'), QLatin1String(".js?v=")),
+                                      qMakePair(QLatin1Char('!'), QLatin1String("quillora_"))}) {
+            const int at = address.indexOf(shortened.first);
+            if (at != -1)
+                address.replace(at, 1, shortened.second);
+        }
         files.append(address);
     }
     return files;

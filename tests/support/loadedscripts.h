@@ -6,7 +6,8 @@
 // The scripts the loader of a page whose scripts wait fetches, in their
 // order, as its element names them (one text, each address without the
 // start it shares with the one before, whose length its first letter
-// gives, and ".js?v=" written "*"): the addresses, queries included.
+// gives, ".js?v=" written "*" and "quillora_" "!"): the addresses,
+// queries included.
 // None for a page without that loader.
 class LoadedScripts
 {

@@ -53,6 +53,13 @@ QString TextUtils::timestampIdOf(const void *object)
     return QString::number(quint64(quintptr(object)), 36) + timestampId();
 }
 
+QString TextUtils::timestampOfId(const QString &id)
+{
+    // The base-36 digits of the moments from 2011 to 2099.
+    constexpr int MomentLength = 10;
+    return id.right(MomentLength);
+}
+
 QString TextUtils::timestampId()
 {
     // Two calls within one millisecond give the same number. These ids name

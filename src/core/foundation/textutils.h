@@ -23,6 +23,10 @@ public:
     // A fresh identifier of one object: its address in base 36 followed by
     // a fresh timestampId(), as modification ids are made.
     static QString timestampIdOf(const void *object);
+    // What tells the moment of an id timestampIdOf() made: the fresh
+    // timestampId() it ends with, ten characters for the moments of 2011
+    // to 2099 (the whole id when it is shorter).
+    static QString timestampOfId(const QString &id);
 
     // The first of base + ext, base + "0" + ext, base + "1" + ext, ... that is
     // not in takenNames (exact comparison). A "." is put in front of a

@@ -50,6 +50,8 @@ public:
     void setFileName(const QString &fileName);
     QString fileName() const { return m_stamp.fileName(); }
     QString modificationId() const { return m_stamp.modificationId(); }
+    // What the file's address carries to tell its versions apart.
+    QString versionMark() const { return m_stamp.versionMark(); }
     const ModificationStamp &stamp() const { return m_stamp; }
     // A new id at once: the file is built and sent again.
     void touch() { m_stamp.touch(); }

@@ -1,5 +1,6 @@
 #include "model/resources/modificationstamp.h"
 
+#include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/resources/resourcereference.h"
 
@@ -15,6 +16,15 @@ void ModificationStamp::touch()
 {
     m_pending = true;
     commit();
+}
+
+QString ModificationStamp::versionMark() const
+{
+    // Each new id of the file is made later than the one it replaces: in
+    // one run the moments handed out only grow, from run to run they grow
+    // with the clock. The address the id begins with tells two files
+    // apart, never two versions of one, and would take half of the mark.
+    return TextUtils::timestampOfId(m_modificationId);
 }
 
 void ModificationStamp::xmlSerialize(XmlMappingContext *ctx)

@@ -13,6 +13,9 @@ public:
 
     QString modificationId() const { return m_modificationId; }
     void setModificationId(const QString &id) { m_modificationId = id; }
+    // What the file's address carries so that a browser fetches each of
+    // its versions anew: the moment of its id.
+    QString versionMark() const;
 
     // Name of the generated file, given by the owner; not stored.
     QString fileName() const { return m_fileName; }

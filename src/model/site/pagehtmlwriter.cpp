@@ -774,9 +774,9 @@ QString PageHtmlWriter::messagesScript() const
 {
     const QString languageText = textLanguage();
     const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
-    const QString messagesId = messages ? messages->modificationId() : QString();
+    const QString messagesMark = messages ? messages->versionMark() : QString();
     return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
-        + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
+        + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesMark
         + QStringLiteral("'></script>\n") + ScriptOpening
         + QStringLiteral("<!--\nZU_loadMessages();\n-->\n</script>\n");
 }
@@ -877,9 +877,9 @@ QStringList PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibrarie
     // handler finds every library.
     const GenerationResource *settingsContainer =
         siteResource(QStringLiteral("zu_site_global_settings.js"));
-    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
+    const QString settingsMark = settingsContainer ? settingsContainer->versionMark() : QString();
     QStringList runtime{firstScreenPreload(),
-                        waiting ? runtimeLoader(pageLibraries, settingsId) : runtimeIncludes()};
+                        waiting ? runtimeLoader(pageLibraries, settingsMark) : runtimeIncludes()};
     runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
                + QStringLiteral("<![endif]-->\n")
                + QStringLiteral("<!--[if lte IE 8]>")
@@ -890,7 +890,7 @@ QStringList PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibrarie
     if (!waiting)
         runtime += QStringLiteral("<script type=\"text/javascript\" "
                                   "src=\"zu_site_global_settings.js?v=")
-                   + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+                   + HtmlCssHelpers::toHtmlEntities(settingsMark, false)
                    + QStringLiteral("\" defer=\"defer\"></script>\n");
     return runtime;
 }
@@ -910,7 +910,7 @@ QString PageHtmlWriter::firstScreenPreload() const
 }
 
 QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
-                                      const QString &settingsId) const
+                                      const QString &settingsMark) const
 {
     // The runtime takes jQuery's name and the messages it finds
     // before it; the libraries and the settings follow.
@@ -926,11 +926,11 @@ QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
     QStringList files{jqueryFile,
                       QStringLiteral("zu_common_messages_") + languageText
                           + QStringLiteral(".js?v=")
-                          + (messages ? messages->modificationId() : QString()),
+                          + (messages ? messages->versionMark() : QString()),
                       libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
                                 : QString()};
     files += pageLibraries.laterScripts();
-    files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsId);
+    files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsMark);
     files.removeAll(QString());
     const QString fileLanguage =
         site ? site->languageCodeForFiles(m_context->languageKey()) : QString();

@@ -73,7 +73,7 @@ private:
     QString firstScreenPreload() const;
     // On a page whose scripts wait: the one element that loads them all
     // after the first paint.
-    QString runtimeLoader(const PageLibraries &pageLibraries, const QString &settingsId) const;
+    QString runtimeLoader(const PageLibraries &pageLibraries, const QString &settingsMark) const;
     // The site's resource whose file name holds name, as
     // WebProject::globalResource() finds it; looked up once a run.
     GenerationResource *siteResource(const QString &name) const;

@@ -13,14 +13,15 @@ constexpr int ChecksumLength = 8;
 // How the inline part reads the page's files: one text, the files apart
 // by a space, each written without the start it shares with the one
 // before (at most SharedMost characters), whose length its first letter
-// gives from NoneShared on, and with its first ".js?v=" written as
-// Version. The letter after '[' would be a backslash, which a JavaScript
-// string escapes: one character less is shared instead.
+// gives from NoneShared on, and with its first ".js?v=" and its first
+// "quillora_" (the program's own scripts) written short. The letter after
+// '[' would be a backslash, which a JavaScript string escapes: one
+// character less is shared instead.
 constexpr char16_t NoneShared = u'@';
 constexpr int SharedMost = u'~' - NoneShared;
 constexpr int Escaped = u'\\' - NoneShared;
-const QLatin1String Version("*");
-const QLatin1String VersionQuery(".js?v=");
+const QLatin1String Shortened[][2] = {{QLatin1String(".js?v="), QLatin1String("*")},
+                                      {QLatin1String("quillora_"), QLatin1String("!")}};
 
 QString quoted(const QString &text)
 {
@@ -62,10 +63,13 @@ QString packedFile(const QString &file)
 {
     QString packed = QString(file)
                          .replace(QLatin1Char(' '), QLatin1String("%20"))
-                         .replace(QLatin1Char('*'), QLatin1String("%2A"));
-    const int query = packed.indexOf(VersionQuery);
-    if (query != -1)
-        packed.replace(query, VersionQuery.size(), Version);
+                         .replace(QLatin1Char('*'), QLatin1String("%2A"))
+                         .replace(QLatin1Char('!'), QLatin1String("%21"));
+    for (const auto &shortened : Shortened) {
+        const int at = packed.indexOf(shortened[0]);
+        if (at != -1)
+            packed.replace(at, shortened[0].size(), shortened[1]);
+    }
     return packed;
 }
 

@@ -1,3 +1,4 @@
+#include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -76,6 +77,7 @@ private slots:
     void stampReadWithoutIdGetsOne_data();
     void stampReadWithoutIdGetsOne();
     void stampTouchAlwaysRenews();
+    void versionMarkIsNewWithEveryVersion();
 };
 
 void TestResourceReference::newModificationIdStartsWithTheAddressInBase36()
@@ -415,6 +417,28 @@ void TestResourceReference::stampTouchAlwaysRenews()
     stamp.touch();
     QVERIFY(stamp.modificationId() != committed);
     QVERIFY(!stamp.isPending());
+}
+
+void TestResourceReference::versionMarkIsNewWithEveryVersion()
+{
+    // The mark a browser tells a file's versions by: never one it had,
+    // whether the id is renewed within one millisecond, by another file's
+    // stamp, or later than one an earlier run stored.
+    const QString moment =
+        TextUtils::timestampIdFor(QDateTime(QDate(2024, 3, 31), QTime(2, 30, 0, 5)));
+    ModificationStamp stored;
+    stored.setModificationId(QStringLiteral("xhd1dje54") + moment);
+    QCOMPARE(stored.versionMark(), moment);
+    ModificationStamp other;
+    QSet<QString> marks{stored.versionMark()};
+    for (int i = 0; i < 200; ++i) {
+        ModificationStamp &stamp = i % 2 ? other : stored;
+        stamp.touch();
+        QVERIFY2(!marks.contains(stamp.versionMark()), qPrintable(stamp.versionMark()));
+        marks.insert(stamp.versionMark());
+        QCOMPARE(stamp.versionMark().size(), 10);
+        QVERIFY(stamp.modificationId().endsWith(stamp.versionMark()));
+    }
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestResourceReference)

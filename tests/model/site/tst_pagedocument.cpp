@@ -207,7 +207,7 @@ void TestPageDocument::documentOutline()
         site.project.globalResource(QStringLiteral("zu_common_messages.js"));
     const QString spelled = LoadedScripts::spelledOut(document);
     QVERIFY(spelled.contains(QStringLiteral("\"zu_common_messages_en.js?v=")
-                             + messages->modificationId() + QStringLiteral("\",")));
+                             + messages->versionMark() + QStringLiteral("\",")));
     QVERIFY(!document.contains(QLatin1String("document.write")));
     // No group asked for them.
     for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
@@ -482,10 +482,10 @@ void TestPageDocument::previewAndPublication()
     site.contactComponent->groups = QStringList{QStringLiteral("SEARCH")};
     const QString document = LoadedScripts::spelledOut(site.document(site.contact, En, preview));
 
-    const QString settingsId = site.project.globalSettingsContainer()->modificationId();
+    const QString settingsMark = site.project.globalSettingsContainer()->versionMark();
     const QString searchId = site.project.searchIndex()->modificationId();
-    QVERIFY(!settingsId.isEmpty() && !searchId.isEmpty());
-    QVERIFY(document.contains(QStringLiteral("zu_site_global_settings.js?v=") + settingsId
+    QVERIFY(!settingsMark.isEmpty() && !searchId.isEmpty());
+    QVERIFY(document.contains(QStringLiteral("zu_site_global_settings.js?v=") + settingsMark
                               + settingsSuffix));
     QVERIFY(document.contains(QStringLiteral("ZU_declareSearchIndex('zu_search_index_en.js?v=")
                               + searchId + QStringLiteral("'+") + searchSuffix

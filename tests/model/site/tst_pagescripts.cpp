@@ -1,7 +1,9 @@
 #include "support/testcomponentdata.h"
 
 #include "model/site/documentsite.h"
+#include "model/site/componentkinds.h"
 #include "model/site/pageloaderscript.h"
+#include "model/site/platformscripts.h"
 
 #include "support/loadedscripts.h"
 #include "support/testprogram.h"
@@ -26,6 +28,8 @@ private slots:
     void familyScriptsWaitAsTheirGroupsSay();
     void pagesOfOneRunAreWrittenAsAlone();
     void inlineLoaderStaysSmall();
+    void loaderOfEveryScriptAtOnce_data();
+    void loaderOfEveryScriptAtOnce();
 };
 
 void TestPageScripts::readableJQueryWithoutTheMinifiedOne()
@@ -359,6 +363,70 @@ void TestPageScripts::inlineLoaderStaysSmall()
     QVERIFY(!code.contains('\n'));
     QVERIFY(!code.contains('<') && !code.contains('&'));
     QVERIFY(PageLoaderScript::sharedCode().size() > code.size());
+}
+
+void TestPageScripts::loaderOfEveryScriptAtOnce_data()
+{
+    // The language the page's files are named for.
+    QTest::addColumn<QString>("language");
+    // Whether its loader's element is within 2 KB.
+    QTest::addColumn<bool>("small");
+
+    // The language chooser offers codes of two and three letters.
+    QTest::newRow("a code of three letters") << "fil" << true;
+    // A site file may hold any code: past the bound the page still works.
+    QTest::newRow("a code only a site file holds") << QString(300, QLatin1Char('x')) << false;
+}
+
+void TestPageScripts::loaderOfEveryScriptAtOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, small);
+
+    // Every group a page whose scripts wait may use, the platform's and
+    // the families', on one page; every script file with the longest
+    // version mark a 16-bit checksum gives.
+    PageSite site({QStringLiteral("fr"), language});
+    QStringList groups;
+    QStringList scripts;
+    for (const PlatformScripts::Group &group : PlatformScripts::groups()) {
+        groups << group.name;
+        scripts << group.headFiles.filter(QRegularExpression(QStringLiteral("\\.js$")));
+    }
+    for (const ComponentKinds::ScriptGroup &group : ComponentKinds::scriptGroups()) {
+        if (group.loading == ComponentKinds::ScriptLoading::WithTheRuntime)
+            continue;
+        groups << group.name;
+        if (group.loading == ComponentKinds::ScriptLoading::AfterFirstPaint)
+            scripts << group.headFiles;
+    }
+    LibrariesResource *libraries = site.project.staticFiles();
+    const QVector<FileReference> files = libraries->files();
+    libraries->clearFiles();
+    for (FileReference file : files) {
+        file.setModificationId(QString::number(0xffff, 32));
+        libraries->addFile(file);
+    }
+    WebPageData *page = site.addPage(QStringLiteral("index.wpml"));
+    PageSite::addComponent(page, QRect(0, 0, 100, 40))->groups = groups;
+    QString document;
+    {
+        PageRun run(site, false);
+        auto context = run.context(page->fileName(), language, language);
+        page->writeHtml(context.get());
+        document = context->output();
+    }
+
+    const QStringList names = LoadedScripts::names(document);
+    for (const QString &script : qAsConst(scripts))
+        QVERIFY2(names.contains(script), qPrintable(script));
+    QCOMPARE(names.size(), scripts.size() + 5);
+    QCOMPARE(LoadedScripts::fileLanguage(document), QLatin1Char('_') + language);
+    static const QRegularExpression element(
+        QStringLiteral("<script type=\"text/javascript\">ZU_pageSteps=.*?</script>"));
+    const QString loader = element.match(document).captured(0);
+    QVERIFY(!loader.isEmpty());
+    QVERIFY2((loader.toUtf8().size() <= 2048) == small, QByteArray::number(loader.size()));
 }
 
 QUILLORA_TEST_MAIN(TestPageScripts)
