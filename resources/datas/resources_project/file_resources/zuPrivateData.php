@@ -96,9 +96,9 @@ function zuPrivateProblem($problem = '')
 }
 
 // The site's records key, which its publication writes beside this file
-// ("_.htZuPrivateKey.php" in a folder, ".htZuPrivateKey.php" on a server,
-// both refused to visitors as the other access files are) and which no
-// script holds: 64 hexadecimal digits. "" where no such file is there (a
+// ("_.htZuPrivateKey.php" in the output folder, ".htZuPrivateKey.php" where
+// it is published, both refused to visitors as the other access files are)
+// and which no script holds: 64 hexadecimal digits. "" where no such file is there (a
 // site an earlier version published, a copy that left the dot files out):
 // its names are then the public ones it had. null where the file is there
 // but cannot be read or holds no key: then there is no place at all, as a
