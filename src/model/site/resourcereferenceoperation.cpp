@@ -325,9 +325,9 @@ bool ResourceReferenceOperation::visitHyperLink(HyperLink &link, const QString &
             foundNames.insert(url, true);
         return false;
     case RETRIEVE_INTERNAL_FILES:
-        // The site's files lie side by side in one folder: a name that
-        // names another folder is no file of the site, and is not published.
-        if (fileLink && !url.isEmpty() && !ContainedPath::isPlainStoredFileName(url))
+        // A name that would lead out of the site's files folder is no file
+        // of the site, and is not published.
+        if (fileLink && !url.isEmpty() && !ContainedPath::isPlainStoredName(url))
             qWarning().noquote()
                 << QStringLiteral("link to a file refused, not a file of the site: \"%1\"").arg(url);
         else if (fileLink)

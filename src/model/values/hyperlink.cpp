@@ -325,10 +325,11 @@ void HyperLink::xmlSerialize(XmlMappingContext *ctx)
     mapString(ctx, QStringLiteral("frm_target"), &m_frameTarget);
     if (ctx->isReading() && m_type == WebLink)
         repairWebUrl();
-    // A file link names one of the site's files, which lie side by side:
-    // one that names another folder leads nowhere rather than elsewhere.
+    // A file link names one of the site's own files, inside its files
+    // folder: one that would lead out of it leads nowhere rather than
+    // elsewhere.
     if (ctx->isReading() && m_type == FileLink && !m_url.trimmed().isEmpty()
-        && !ContainedPath::isPlainStoredFileName(m_url.trimmed())) {
+        && !ContainedPath::isPlainStoredName(m_url.trimmed())) {
         qWarning().noquote()
             << QStringLiteral("link to a file removed, not a file of the site: \"%1\"").arg(m_url);
         clear();
