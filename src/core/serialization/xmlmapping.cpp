@@ -282,7 +282,13 @@ bool XmlMapping::fromRootElement(const XmlElement &root, const QString &tag)
 
     XmlMappingContext ctx(root);
     mapElement(&ctx, rootTag, false);
+    if (ctx.replacedName())
+        replacedStoredNames();
     return true;
+}
+
+void XmlMapping::replacedStoredNames()
+{
 }
 
 QString XmlMapping::toXmlString(const QString &tag, bool withDeclaration) const

@@ -56,6 +56,10 @@ public:
     // Writes this object as one element named tag (with a "type" attribute
     // when withType is set), or reads it from the context's current element.
     virtual void mapElement(XmlMappingContext *ctx, const QString &tag, bool withType);
+    // Called once a whole document was read in which a reader replaced a
+    // stored name by a sound one: the document should be written again.
+    // The base does nothing.
+    virtual void replacedStoredNames();
 
     // Entry points. An empty tag stands for elementName() except in toXmlString().
     bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
@@ -67,6 +71,8 @@ public:
     // False when the text is not well-formed or its root is not named tag.
     bool fromXmlString(const QString &xml, const QString &tag);
     // Reads the root element when it is named tag (empty: elementName()).
+    // When a reader replaced a stored name on the way (see
+    // XmlMappingContext::noteReplacedName()), replacedStoredNames() is called.
     bool fromRootElement(const XmlElement &root, const QString &tag = QString());
     QString toXmlString(const QString &tag, bool withDeclaration) const;
     bool isEqual(const XmlMapping &other) const;

@@ -77,6 +77,12 @@ public:
     // null when there is none or no current element.
     XmlElement firstChildElement(const QString &name) const;
 
+    // Tells a reading context that a reader replaced a stored name, one that
+    // would have become a path outside its folder, by a sound one: what was
+    // read should be written again.
+    void noteReplacedName() { m_replacedName = true; }
+    bool replacedName() const { return m_replacedName; }
+
     Mode mode() const { return m_mode; }
     bool isReading() const { return m_mode == Reading; }
     bool isWriting() const { return m_mode != Reading; }
@@ -89,6 +95,7 @@ private:
     Mode m_mode = NotOpened;
     int m_depth = 0;
     bool m_holdsSecret = false;
+    bool m_replacedName = false;
     XmlElement m_element;
     std::unique_ptr<StoredFileWriter> m_file;
     QString m_fileBuffer;      // text not yet handed to the file

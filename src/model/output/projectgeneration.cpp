@@ -1,6 +1,7 @@
 #include "model/output/projectgeneration.h"
 
 #include "model/settings/applicationsettings.h"
+#include "core/foundation/containedpath.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
@@ -148,7 +149,7 @@ WebSpaceDescriptor ProjectGeneration::webSpace() const
 
 QString ProjectGeneration::outputFilePath(const QString &name) const
 {
-    return outputFolder() + name;
+    return ContainedPath::join(outputFolder(), name);
 }
 
 PageGenerationJournal *ProjectGeneration::pageJournal() const
@@ -284,7 +285,8 @@ void ProjectGeneration::protectFiles(const QStringList &names)
     for (const QString &name : names) {
         const bool linked = name.startsWith(linkedFiles);
         const QString source = linked
-            ? site->projectContext().trelmaticFilesFolder() + name.mid(linkedFiles.size())
+            ? ContainedPath::join(site->projectContext().trelmaticFilesFolder(),
+                                  name.mid(linkedFiles.size()))
             : outputFilePath(name);
         const QString stored = ProtectedPagesGate::storedFileName(name);
         bool read = true;
@@ -910,15 +912,7 @@ void ProjectGeneration::cleanOutputFolder()
 
 bool ProjectGeneration::isPlainRelativePath(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QChar(0)))
-        return false;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    for (const QString &part : parts) {
-        if (part == QLatin1String("..") || part == QLatin1String("."))
-            return false;
-    }
-    return true;
+    return ContainedPath::staysInside(name);
 }
 
 int ProjectGeneration::buildImages()
@@ -964,7 +958,7 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
         return;
     }
 
-    const QString sourcePath = site->projectContext().imagesFolder() + source;
+    const QString sourcePath = ContainedPath::join(site->projectContext().imagesFolder(), source);
     const QString destination = outputFilePath(name);
     if (PublishedImageWriter::write(task, sourcePath, destination))
         registerGeneratedFile(name, false);

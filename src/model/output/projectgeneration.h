@@ -94,7 +94,8 @@ public:
     // The images queued for building, in the order they were offered.
     QVector<ImageBuildTask> imageTasks() const { return m_imageTasks; }
 
-    // The output folder followed by name.
+    // The output folder followed by name; empty (and logged) for a name that
+    // would lead out of it (see ContainedPath).
     QString outputFilePath(const QString &name) const;
     // Lists the file once; always true.
     bool addGeneratedFile(const QString &name);
@@ -169,7 +170,7 @@ public:
     void buildImage(const ImageBuildTask &task);
 
     // Whether name is a relative path that stays below the folder it is
-    // taken in (no "..", no root, no back-slash).
+    // taken in (see ContainedPath::staysInside()).
     static bool isPlainRelativePath(const QString &name);
     // Writes one page or template in each of its language variants: every
     // site language when allLanguages is set, else once without language.

@@ -1,5 +1,6 @@
 #include "model/resources/resourcedefinitionfile.h"
 
+#include "core/foundation/containedpath.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmappingcontext.h"
@@ -10,7 +11,6 @@
 #include "model/site/webproject.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QtDebug>
 
 ResourceDefinitionFile::ResourceDefinitionFile() = default;
@@ -52,6 +52,33 @@ void ResourceDefinitionFile::xmlSerialize(XmlMappingContext *ctx)
         mapInt(ctx, QStringLiteral("version"), &m_version);
     }
     mapString(ctx, QStringLiteral("folder"), &m_folder);
+    if (ctx->isReading())
+        replaceUnsoundNames(ctx);
+}
+
+void ResourceDefinitionFile::replaceUnsoundNames(XmlMappingContext *ctx)
+{
+    // The stored names become the path of the file written beside the page:
+    // one that a copied or edited site holds and that would lead elsewhere
+    // is never used. The file is then renewed under the writer's own name,
+    // as a record of another version is.
+    const QString name = m_reference.fileName();
+    if (!name.isEmpty() && !ContainedPath::isPlainStoredFileName(name)) {
+        qWarning().noquote() << QStringLiteral(
+                                    "definition file name replaced, it is no plain file name: "
+                                    "\"%1\" by \"%2\"")
+                                    .arg(name, m_definitionFile);
+        m_reference.setFileName(QString());
+        ctx->noteReplacedName();
+    }
+    if (!isSiteFolder(m_folder)) {
+        qWarning().noquote()
+            << QStringLiteral("definition file folder replaced, it leads out of the site: \"%1\"")
+                   .arg(m_folder);
+        m_folder.clear();
+        m_reference.setFileName(QString());
+        ctx->noteReplacedName();
+    }
 }
 
 void ResourceDefinitionFile::refreshReference()
@@ -100,19 +127,10 @@ QString ResourceDefinitionFile::publishedFileName(const WebProject *project,
 
 bool ResourceDefinitionFile::isSiteFolder(const QString &folder)
 {
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = folder.split(separators);
-    if (parts.contains(QStringLiteral("..")))
-        return false;
-    // "/" and "./" stand for the root; any other leading separator is an
-    // absolute path.
-    if (folder.startsWith(QLatin1Char('/')) || folder.startsWith(QLatin1Char('\\'))) {
-        for (const QString &part : parts) {
-            if (!part.isEmpty() && part != QLatin1String("."))
-                return false;
-        }
-    }
-    return true;
+    // "", "/" and "./" stand for the root.
+    if (folder.isEmpty() || folder == QLatin1String("/") || folder == QLatin1String("./"))
+        return true;
+    return ContainedPath::isPlainStoredName(folder);
 }
 
 bool ResourceDefinitionFile::writeDefinition(HTMLGenerationContext *context,
@@ -145,6 +163,9 @@ bool ResourceDefinitionFile::writeDefinition(
         return false;
     }
 
+    // A record read without a sound name takes the writer's own.
+    if (m_reference.fileName().isEmpty())
+        refreshReference();
     m_reference.setMultilang(isMultilingual());
     m_reference.setPublishedId(m_folder + m_reference.fileName());
     const QString keptPublishedId = m_reference.publishedId();
@@ -153,6 +174,10 @@ bool ResourceDefinitionFile::writeDefinition(
     // While the file is generated the reference carries the generated
     // file's name and id; the stored values come back afterwards.
     const QString fileName = publishedFileName(project, languageCode);
+    if (!ContainedPath::isPlainStoredName(fileName)) {
+        qWarning() << "definition file outside the site refused:" << fileName;
+        return false;
+    }
     m_reference.setModificationId(keptModificationId + QLatin1Char('2'));
     m_reference.setPublishedId(fileName);
 

@@ -76,13 +76,19 @@ public:
     bool writeFile(HTMLElementTemplateContext *context, const QString &path,
                    TrelmDataGeneric *owner);
 
-    // A folder that stays inside the published site: relative, without "..".
+    // A folder that stays inside the published site: the root ("", "/" or
+    // "./"), else a plain relative name (see ContainedPath).
     static bool isSiteFolder(const QString &folder);
 
 protected:
     void setVersion(int version) { m_version = version; }
 
 private:
+    // On reading: a file name that is no plain file name, or a folder that
+    // leaves the site, is replaced (the name by the writer's own at the next
+    // operation, the folder by the root), with a line in the log, and the
+    // context is told.
+    void replaceUnsoundNames(XmlMappingContext *ctx);
     QString publishedFileName(const WebProject *project, const QString &languageCode) const;
     bool writeDefinition(const HTMLGenerationContext *page, const WebProject *project,
                          const QString &languageCode,

@@ -122,6 +122,11 @@ WebPageData *PageStore::load(const QString &name, bool useCache, const QString &
         return nullptr;
     }
 
+    // A page whose stored names were replaced publishes otherwise, and its
+    // file is saved again with the site.
+    const bool repaired = page->takeReplacedStoredNames() && ownFile;
+    if (repaired)
+        page->markModified();
     if (!useCache)
         return page.release();
     const QMutexLocker lock(&m_mutex);
@@ -130,7 +135,25 @@ WebPageData *PageStore::load(const QString &name, bool useCache, const QString &
         return cached;
     WebPageData *loaded = page.release();
     m_cache->insert(name, loaded);
+    if (repaired)
+        m_repairedPages.insert(name);
     return loaded;
+}
+
+bool PageStore::saveRepairedPages()
+{
+    QSet<QString> names;
+    {
+        const QMutexLocker lock(&m_mutex);
+        names.swap(m_repairedPages);
+    }
+    for (const QString &name : qAsConst(names)) {
+        WebPageData *page = load(name, true, QString(), nullptr);
+        QString error;
+        if (page && !page->save(&error))
+            qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);
+    }
+    return !names.isEmpty();
 }
 
 void PageStore::loadAll(const QStringList &names)

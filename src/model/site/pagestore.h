@@ -56,6 +56,10 @@ public:
     // (the current one too), whether the site's password protects it now
     // or not: the site's password came, went or changed.
     void resaveProtected();
+    // Saves the pages whose reading replaced a stored name by a sound one
+    // (see WebPageData::takeReplacedStoredNames()), so that their files
+    // hold the sound names; true when there was any.
+    bool saveRepairedPages();
 
     // Walks over every page: whether some page (not template) takes part
     // in the site's languages; giving the texts kept without a language to
@@ -79,4 +83,6 @@ private:
     // reorders it, reading one fills it.
     QRecursiveMutex m_mutex;
     QSet<QString> m_warnedPageNames;
+    // The pages read with replaced names, not saved since.
+    QSet<QString> m_repairedPages;
 };

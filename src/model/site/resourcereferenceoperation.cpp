@@ -1,5 +1,6 @@
 #include "model/site/resourcereferenceoperation.h"
 
+#include "core/foundation/containedpath.h"
 #include "model/fonts/fontglyphindex.h"
 #include "model/values/hyperlink.h"
 #include "core/serialization/wysiwygdatageneric.h"
@@ -12,6 +13,8 @@
 #include "model/resources/resourcereferential.h"
 #include "model/site/webpagedata.h"
 #include "model/resources/imagepublicationrecord.h"
+
+#include <QtDebug>
 
 ResourceReferenceOperation::ResourceReferenceOperation()
 {
@@ -322,7 +325,12 @@ bool ResourceReferenceOperation::visitHyperLink(HyperLink &link, const QString &
             foundNames.insert(url, true);
         return false;
     case RETRIEVE_INTERNAL_FILES:
-        if (fileLink)
+        // A name that would lead out of the site's files folder is no file
+        // of the site, and is not published.
+        if (fileLink && !url.isEmpty() && !ContainedPath::isPlainStoredName(url))
+            qWarning().noquote()
+                << QStringLiteral("link to a file refused, not a file of the site: \"%1\"").arg(url);
+        else if (fileLink)
             foundNames.insert(url, true);
         return false;
     case REMOVE_ALL_INTERNAL_LINKS:

@@ -1,5 +1,6 @@
 #include "model/site/trelmdatageneric.h"
 
+#include "core/foundation/containedpath.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/componentclipboardcontext.h"
 #include "core/foundation/htmlcsshelpers.h"
@@ -15,6 +16,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "core/values/dropshadowvalue.h"
+
+#include <QtDebug>
 
 #include <atomic>
 #include <cmath>
@@ -51,6 +54,16 @@ void TrelmDataGeneric::xmlSerialize(XmlMappingContext *ctx)
     mapString(ctx, QStringLiteral("unid"), &unid);
     if (ctx->isReading() && unid.isEmpty())
         generateUnid();
+    // The unid names the component's own folder and files in the published
+    // site: one that is no plain name would lead elsewhere, and is renewed.
+    if (ctx->isReading() && !ContainedPath::isPlainStoredFileName(unid)) {
+        const QString stored = unid;
+        generateUnid();
+        qWarning().noquote()
+            << QStringLiteral("component id replaced, it is no plain name: \"%1\" by \"%2\"")
+                   .arg(stored, unid);
+        ctx->noteReplacedName();
+    }
     mapStringList(ctx, QStringLiteral("hidden_langs"), &hidden_langs);
     mapBool(ctx, QStringLiteral("text_vector"), &text_vector);
 }

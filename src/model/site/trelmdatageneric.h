@@ -26,7 +26,8 @@ public:
     ~TrelmDataGeneric() override;
 
     // The base's elements, then "unid" (a new one when a read leaves it
-    // empty), "hidden_langs" and "text_vector".
+    // empty or gives one that is no plain name), "hidden_langs" and
+    // "text_vector".
     void xmlSerialize(XmlMappingContext *ctx) override;
     // "background". Subclasses that replace it map "background" themselves.
     void mapData(XmlMappingContext *ctx) override;

@@ -225,6 +225,18 @@ bool WebPageData::saveInto(StoredFileBatch &batch, QString *error)
     return batch.add(target, toXmlString(elementName(), true).toUtf8(), error);
 }
 
+bool WebPageData::takeReplacedStoredNames()
+{
+    const bool replaced = m_replacedStoredNames;
+    m_replacedStoredNames = false;
+    return replaced;
+}
+
+void WebPageData::replacedStoredNames()
+{
+    m_replacedStoredNames = true;
+}
+
 void WebPageData::markModified()
 {
     synchro_dhtml_page.setModified(true);

@@ -67,6 +67,11 @@ public:
     // publication mark (and the home page's, for the home page) and a new
     // modification time. Saving alone marks nothing.
     void markModified();
+    // Whether reading the page replaced a stored name that would have led
+    // out of its folder by a sound one (its file should be saved again);
+    // asking forgets it.
+    bool takeReplacedStoredNames();
+    void replacedStoredNames() override;
 
     QString fileName() const { return m_fileName; }
     bool isTemplate() const;
@@ -225,6 +230,8 @@ private:
 
     // Set while save() runs.
     bool m_saving = false;
+    // Set when reading the page replaced a stored name by a sound one.
+    bool m_replacedStoredNames = false;
 
     PageProperties bk_properties;
     QString virtual_name;

@@ -572,6 +572,9 @@ bool WebProject::updateVersions(const PageProgress &progress)
         if (container->updateVersion())
             changed = true;
     }
+    // Pages read with names replaced by sound ones are saved sound.
+    if (m_pages->saveRepairedPages())
+        changed = true;
     const QString runningVersion = InstalledVersion::number();
     if (m_applicationVersion != runningVersion) {
         m_applicationVersion = runningVersion;

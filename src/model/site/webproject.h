@@ -225,7 +225,8 @@ public:
     bool save();
     // Brings a site saved by an older version up to date; true when
     // anything changed. Pages of an older format are saved again, with
-    // progress told when given.
+    // progress told when given, and so are pages whose reading replaced
+    // a stored name that led out of its folder.
     bool updateVersions(const PageProgress &progress = PageProgress());
     // Brings the search index checksum, the site map and the versions of the
     // generated resources in step with the pages.

@@ -2,6 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "core/language/languagesupport.h"
+#include "core/foundation/containedpath.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -324,6 +325,16 @@ void HyperLink::xmlSerialize(XmlMappingContext *ctx)
     mapString(ctx, QStringLiteral("frm_target"), &m_frameTarget);
     if (ctx->isReading() && m_type == WebLink)
         repairWebUrl();
+    // A file link names one of the site's own files, inside its files
+    // folder: one that would lead out of it leads nowhere rather than
+    // elsewhere.
+    if (ctx->isReading() && m_type == FileLink && !m_url.trimmed().isEmpty()
+        && !ContainedPath::isPlainStoredName(m_url.trimmed())) {
+        qWarning().noquote()
+            << QStringLiteral("link to a file removed, not a file of the site: \"%1\"").arg(m_url);
+        clear();
+        ctx->noteReplacedName();
+    }
     mapString(ctx, QStringLiteral("js_onclick"), &js_onclick);
     mapStringMap(ctx, QStringLiteral("target_language_by_copy"), &m_targetLanguagesByCopy);
 }

@@ -2,6 +2,7 @@
 
 #include "publishing/publisher/unreadablesitenotice.h"
 
+#include "core/foundation/containedpath.h"
 #include "model/settings/applicationsettings.h"
 #include "model/resources/resourcefileinfolist.h"
 #include "model/settings/usersettings.h"
@@ -18,6 +19,8 @@
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/sitelanguagecheck.h"
 #include "publishing/publisher/unreadablesitenotice.h"
+
+#include "core/foundation/containedpath.h"
 #include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
@@ -265,7 +268,9 @@ bool Publisher::prepareFiles()
     if (m_localStatus.collectChanges(notSeen, changed)) {
         std::set<QString> folders;
         for (const QString &name : qAsConst(notSeen)) {
-            const QString path = info->WorkPath + name;
+            const QString path = ContainedPath::join(info->WorkPath, name);
+            if (path.isEmpty())
+                continue;
             folders.insert(QFileInfo(path).path());
             QFile::remove(path);
         }
@@ -406,12 +411,12 @@ bool Publisher::planTransfers()
             continue;
         }
         SynchroElement removal(name, name);
-        QString target = root + publishedName(name);
+        QString target = ContainedPath::join(root, publishedName(name));
         // A folder an earlier version published holds it under the output
         // folder's name.
         if (kind == TransportKind::LocalFolder && !QFileInfo::exists(target)
-            && QFileInfo::exists(root + name))
-            target = root + name;
+            && QFileInfo::exists(ContainedPath::join(root, name)))
+            target = ContainedPath::join(root, name);
         removal.setLocalPath(target);
         removal.setRemotePath(target);
         m_removals.append(removal);
@@ -422,6 +427,12 @@ bool Publisher::planTransfers()
     for (SynchroElement element : qAsConst(m_elementsToSend)) {
         const QString local = sourcePath(element.name());
         const QString target = targetPath(element.name(), root, kind);
+        // Only what lies under the root is ever sent, whatever named it.
+        if (local.isEmpty() || target.isEmpty()) {
+            emit consoleInformations(QStringLiteral("# not sent, outside the site: ")
+                                     + element.name());
+            continue;
+        }
         const QFileInfo localFile(local);
         const qint64 size = localFile.exists() ? localFile.size() : 0;
         element.setSize(size);
@@ -438,7 +449,7 @@ bool Publisher::planTransfers()
 
 QString Publisher::targetPath(const QString &name, const QString &root, TransportKind kind) const
 {
-    QString target = root + publishedName(name);
+    const QString target = ContainedPath::join(root, publishedName(name));
     if (name != QLatin1String("_.config.php"))
         return target;
     const QString base =
@@ -668,9 +679,10 @@ void Publisher::removeEmptiedFolders()
     for (auto it = emptied.crbegin(); it != emptied.crend(); ++it) {
         if (m_aborted)
             return;
-        if (!ProjectGeneration::isPlainRelativePath(*it))
+        const QString folder = ContainedPath::join(root, *it);
+        if (folder.isEmpty())
             continue;
-        if (m_transport->removeEmptyFolder(root + *it))
+        if (m_transport->removeEmptyFolder(folder))
             emit consoleInformations(QStringLiteral("remove empty folder: ") + *it);
     }
 }
@@ -811,9 +823,9 @@ QString Publisher::sourcePath(const QString &name) const
     if (name.contains(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))) {
         const QString folder =
             info->mProject ? info->mProject->projectContext().trelmaticFilesFolder() : QString();
-        return folder + fileNameOf(name);
+        return ContainedPath::join(folder, fileNameOf(name));
     }
-    return info->WorkPath + name;
+    return ContainedPath::join(info->WorkPath, name);
 }
 
 VFSConnectionInfo Publisher::connectionInfoFromSite(const WebSpaceDescriptor &descriptor)

@@ -144,6 +144,8 @@ private slots:
     void nothingToWriteInto();
     void folderOutsideTheSiteIsRefused_data();
     void folderOutsideTheSiteIsRefused();
+    void unsoundStoredNamesAreReplaced_data();
+    void unsoundStoredNamesAreReplaced();
     void failedWriteIsReported();
     void failedWriteIsReportedToUnprivilegedUser();
 };
@@ -519,6 +521,66 @@ void tst_ResourceDefinitionFile::folderOutsideTheSiteIsRefused()
     while (files.hasNext())
         written << files.next();
     QCOMPARE(written.size(), accepted ? 1 : 0);
+}
+
+void tst_ResourceDefinitionFile::unsoundStoredNamesAreReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("replaced");
+
+    const QString album = QStringLiteral("photo-album-definition.js");
+    const QString folder = QStringLiteral("album/");
+    QTest::newRow("sound") << album << folder << false;
+    QTest::newRow("sound in the root") << album << "" << false;
+    QTest::newRow("name climbing out") << "../../../../victim.txt" << folder << true;
+    QTest::newRow("name climbing through a folder") << "album/../../../x.js" << folder << true;
+    QTest::newRow("name in a folder of its own") << "sub/x.js" << folder << true;
+    QTest::newRow("absolute name") << "/tmp/x.js" << folder << true;
+    QTest::newRow("name with a line break") << "x\nDELE y.js" << folder << true;
+    QTest::newRow("name with back-slashes") << "..\\..\\x.js" << folder << true;
+    QTest::newRow("folder climbing out") << album << "../../" << true;
+    QTest::newRow("absolute folder") << album << "/tmp/" << true;
+    QTest::newRow("folder with a line break") << album << "a\nb/" << true;
+}
+
+// A record read from a page that someone else wrote: a stored name that is
+// no plain name is never used; the file is written under the writer's own
+// name inside the output folder, as for a record of another version.
+void tst_ResourceDefinitionFile::unsoundStoredNamesAreReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(bool, replaced);
+
+    AlbumDefinition stored;
+    stored.setFolder(folder);
+    stored.refreshReference();
+    QString xml = stored.toXmlString(QStringLiteral("album_definition"), false);
+    xml.replace(QStringLiteral("<ref val=\"photo-album-definition.js\"/>"),
+                QStringLiteral("<ref val=\"%1\"/>")
+                    .arg(QString(name).replace(QLatin1Char('\n'), QStringLiteral("&#10;"))));
+    xml.replace(QStringLiteral("<folder val=\"%1\"/>").arg(folder),
+                QStringLiteral("<folder val=\"%1\"/>")
+                    .arg(QString(folder).replace(QLatin1Char('\n'), QStringLiteral("&#10;"))));
+
+    AlbumDefinition album;
+    if (replaced)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("definition file .* replaced"));
+    QVERIFY(album.fromXmlString(xml, QStringLiteral("album_definition")));
+    QCOMPARE(album.reference().fileName().isEmpty(), replaced);
+    QCOMPARE(album.folder(), replaced && folder != QLatin1String("album/") ? QString() : folder);
+
+    Run run;
+    QVERIFY(album.writeDefinition(run.page(QStringLiteral("fr")).get(), nullptr));
+    const QString written = album.folder() + QStringLiteral("photo-album-definition.js");
+    QCOMPARE(run.generation.generatedFiles(), QStringList{written});
+    QCOMPARE(TestFiles::readText(run.output(written)), QByteArray("page fr"));
+    QDirIterator files(run.m_dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    QStringList all;
+    while (files.hasNext())
+        all << files.next();
+    QCOMPARE(all, QStringList{run.output(written)});
 }
 
 // Root writes anywhere: a file standing where the output folder should be
