@@ -21,6 +21,7 @@ define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
 define('ZU_GATE_CLOSED_PAGE', '@CLOSED_PAGE@');
 define('ZU_GATE_TAKEN_PAGE', '@TAKEN_PAGE@');
 define('ZU_GATE_UNWRITTEN_PAGE', '@UNWRITTEN_PAGE@');
+define('ZU_GATE_KEY_PAGE', '@KEY_PAGE@');
 
 // The password's digest, kept in the gate's folder, which no visitor gets:
 // this script tells nothing, should a server hand it out (a copy a cut
@@ -230,12 +231,14 @@ function zuGateClosed()
         echo zuGateClosedPage('taken');
     elseif ($problem === ZU_PRIVATE_NOT_WRITTEN)
         echo zuGateClosedPage('unwritten');
+    elseif ($problem === ZU_PRIVATE_NO_KEY)
+        echo zuGateClosedPage('key');
     else
         echo zuGateClosedPage('closed');
     exit;
 }
 
-// The closed page of kind ("closed", "taken", "unwritten") in the
+// The closed page of kind ("closed", "taken", "unwritten", "key") in the
 // language of the page asked for; in the site's language for a page of
 // none.
 function zuGateClosedPage($kind)
@@ -247,6 +250,8 @@ function zuGateClosedPage($kind)
         return $zuClosedPages[$language][$kind];
     if ($kind === 'taken')
         return ZU_GATE_TAKEN_PAGE;
+    if ($kind === 'key')
+        return ZU_GATE_KEY_PAGE;
     return $kind === 'unwritten' ? ZU_GATE_UNWRITTEN_PAGE : ZU_GATE_CLOSED_PAGE;
 }
 
