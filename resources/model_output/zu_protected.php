@@ -9,9 +9,9 @@ define('ZU_GATE_COOKIE', 'zu_protected_session');
 // A login lasts twelve hours.
 define('ZU_GATE_SESSION', 43200);
 // Wrong passwords from one address: the first few are checked at once,
-// then each waits twice as long as the one before, from 2 seconds; after
-// ten tries (too early ones counting) the address is locked 15 minutes.
-// An hour without a try forgets them.
+// then each waits twice as long as the one before, from 2 seconds; the
+// tenth try (too early ones counting) locks the address for 15 minutes,
+// which no try made meanwhile lengthens. An hour without a try forgets them.
 define('ZU_GATE_FREE_TRIES', 4);
 define('ZU_GATE_LOCK_TRIES', 10);
 define('ZU_GATE_LOCK', 900);
@@ -193,6 +193,11 @@ function zuGateCheck($password)
             && !($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
             $tries = $kept;
         if ($tries['until'] > $now) {
+            // Locked: nothing is checked and nothing changes, so that the
+            // lock ends when it was set to, whoever keeps trying meanwhile
+            // (a member behind a stranger's address among them).
+            if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
+                return array(false, $tries['until'] - $now);
             // Too early: nothing is checked, and the try counts.
             ++$tries['tries'];
             $tries['last'] = $now;
