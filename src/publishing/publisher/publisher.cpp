@@ -561,6 +561,11 @@ bool Publisher::publish()
         if (!last || m_aborted)
             return false;
     }
+    return finishOnServer() && last;
+}
+
+bool Publisher::finishOnServer()
+{
     if (info && !info->Preview) {
         repairModes();
         if (!sendAgainWhatTheServerLost())
@@ -572,7 +577,7 @@ bool Publisher::publish()
         markFailed(tr("Files missing, not sent: %1").arg(m_missingFiles.join(QStringLiteral(", "))));
         return false;
     }
-    return last;
+    return true;
 }
 
 bool Publisher::checkPublishedModes()
@@ -592,15 +597,7 @@ bool Publisher::checkPublishedModes()
     }
     info->mDestinationCompletePath = remoteRoot();
     m_missingFiles.clear();
-    repairModes();
-    if (!sendAgainWhatTheServerLost())
-        return false;
-    tellOfThePrivateFolder();
-    if (!m_missingFiles.isEmpty()) {
-        markFailed(tr("Files missing, not sent: %1").arg(m_missingFiles.join(QStringLiteral(", "))));
-        return false;
-    }
-    return true;
+    return finishOnServer();
 }
 
 void Publisher::tellOfThePrivateFolder()

@@ -153,7 +153,7 @@ public slots:
     virtual bool connexion();
     bool publishFile(PublishedElementInfo &element);
     bool removeFile(PublishedElementInfo &element);
-    // Works through the queue, then removes the server folders it emptied.
+    // Works through the queue, then finishes on the server (finishOnServer()).
     bool publish();
     // The run's first half, in the GUI thread before the worker starts:
     // marks the publisher busy, reads the output folder's synchronisation
@@ -186,12 +186,14 @@ private:
     // Adds the files a folder publication holds only under their output
     // folder's names.
     void sendAgainUnderServerNames(SynchroDifference &difference) const;
-    // A run with nothing to send or remove still connects, gives the
-    // published files an earlier run left to their owner alone the
-    // published modes (a failure there is told on the console only), sends
-    // again what the server lost and tells of the private folder. False
-    // when sending again failed.
+    // A run with nothing to send or remove still connects and finishes on
+    // the server (see finishOnServer()); a failure to connect is told on
+    // the console only. False when sending again failed.
     bool checkPublishedModes();
+    // Once the queue is through (or empty): mends the modes, sends again
+    // what the server lost, removes the folders the run emptied and tells
+    // of the private folder; false when a file could not be sent.
+    bool finishOnServer();
     // Sends the published files the listings of the mode repair did not
     // show, saying how many and why; false when one could not be sent.
     bool sendAgainWhatTheServerLost();

@@ -85,6 +85,10 @@ private:
     // it lies on this machine. False when it did not start, with why the
     // test is skipped in skip where it cannot run here.
     bool startServer(Server server, QString *remote, QString *disk, QString *skip);
+    // The server started and the site built, its members' page protected;
+    // null when either failed (or skip says why the server cannot run here).
+    std::unique_ptr<GatedSite::Site> serveSite(Server server, QString *remote, QString *disk,
+                                               QString *skip);
     void stopServers();
     Run publish(GatedSite::Site &site, Server server, const QString &remote) const;
     // What an FTP or SFTP client of the owner's sends: the folder made,
@@ -217,6 +221,22 @@ bool TestRecordsPlaceOnServers::startServer(Server server, QString *remote, QStr
     return started && !disk->isEmpty() && letThrough(*disk + QStringLiteral("x"));
 }
 
+std::unique_ptr<GatedSite::Site> TestRecordsPlaceOnServers::serveSite(Server server,
+                                                                      QString *remote,
+                                                                      QString *disk, QString *skip)
+{
+    if (!startServer(server, remote, disk, skip))
+        return nullptr;
+    auto site = std::make_unique<GatedSite::Site>();
+    QString error;
+    if (!site->build(&error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    site->protectMembersPage();
+    return site;
+}
+
 Run TestRecordsPlaceOnServers::publish(GatedSite::Site &site, Server server,
                                        const QString &remote) const
 {
@@ -330,15 +350,11 @@ void TestRecordsPlaceOnServers::ownerFollowsTheNotice()
     QString remote;
     QString disk;
     QString skip;
-    if (!startServer(server, &remote, &disk, &skip)) {
-        if (!skip.isEmpty())
-            QSKIP(qPrintable(skip));
-        QFAIL("the server did not start");
-    }
-    GatedSite::Site site;
-    QString error;
-    QVERIFY2(site.build(&error), qPrintable(error));
-    site.protectMembersPage();
+    const std::unique_ptr<GatedSite::Site> built = serveSite(server, &remote, &disk, &skip);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(built);
+    GatedSite::Site &site = *built;
     const bool sftp = server == Server::Sshd;
 
     // The first publication: no folder yet, and how to make one over this
@@ -411,15 +427,11 @@ void TestRecordsPlaceOnServers::publicationSendsAgainWhatTheServerLost()
     QString remote;
     QString disk;
     QString skip;
-    if (!startServer(server, &remote, &disk, &skip)) {
-        if (!skip.isEmpty())
-            QSKIP(qPrintable(skip));
-        QFAIL("the server did not start");
-    }
-    GatedSite::Site site;
-    QString error;
-    QVERIFY2(site.build(&error), qPrintable(error));
-    site.protectMembersPage();
+    const std::unique_ptr<GatedSite::Site> built = serveSite(server, &remote, &disk, &skip);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(built);
+    GatedSite::Site &site = *built;
     Run run = publish(site, server, remote);
     QVERIFY2(run.done, qPrintable(run.error));
     const QString key = QStringLiteral(".htZuPrivateKey.php");
