@@ -292,6 +292,8 @@ void TestOwnerRecordsFolder::recordsOutliveWhatHostsDo_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("serversGroup");
     QTest::addColumn<HostDoes>("does");
+    QTest::addColumn<QString>("name");
+    const QString name = QStringLiteral("zu_private_5e0c1a9b7d3f42e68a0b1c2d3e4f5a6b");
     const QList<QPair<const char *, HostDoes>> doings{
         {"folder restored", HostDoes::RestoreFolder},
         {"site restored", HostDoes::RestoreSite},
@@ -299,10 +301,14 @@ void TestOwnerRecordsFolder::recordsOutliveWhatHostsDo_data()
         {"key changed", HostDoes::ChangeKey},
         {"named by the version before", HostDoes::KeepEarlierName}};
     for (const auto &[what, does] : doings) {
-        QTest::addRow("0730, the web server's group, %s", what) << 0730 << true << does;
-        QTest::addRow("1733, every account, %s", what) << 01733 << false << does;
-        QTest::addRow("0770, the web server's group, %s", what) << 0770 << true << does;
+        QTest::addRow("0730, the web server's group, %s", what) << 0730 << true << does << name;
+        QTest::addRow("1733, every account, %s", what) << 01733 << false << does << name;
+        QTest::addRow("0770, the web server's group, %s", what) << 0770 << true << does << name;
     }
+    // As an owner may type the name's digits.
+    QTest::newRow("1733, upper-case digits, folder restored")
+        << 01733 << false << HostDoes::RestoreFolder
+        << QStringLiteral("zu_private_") + name.mid(11).toUpper();
 }
 
 // The records' folder the owner made as the publication's notice says,
@@ -315,11 +321,11 @@ void TestOwnerRecordsFolder::recordsOutliveWhatHostsDo()
     QFETCH(int, mode);
     QFETCH(bool, serversGroup);
     QFETCH(HostDoes, does);
+    QFETCH(QString, name);
     QTemporaryDir copy;
     QVERIFY(::chmod(QFile::encodeName(copy.path()).constData(), 0755) == 0);
     QString site = copy.path() + QStringLiteral("/site/");
     QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}) == 0);
-    const QString name = QStringLiteral("zu_private_5e0c1a9b7d3f42e68a0b1c2d3e4f5a6b");
     const QByteArray path = QFile::encodeName(site + name);
     QVERIFY(QDir().mkdir(site + name));
     QVERIFY(::chown(path.constData(), 0, serversGroup ? UnprivilegedProcess::NobodyId : 0) == 0);
