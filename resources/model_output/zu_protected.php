@@ -9,9 +9,9 @@ define('ZU_GATE_COOKIE', 'zu_protected_session');
 // A login lasts twelve hours.
 define('ZU_GATE_SESSION', 43200);
 // Wrong passwords from one address: the first few are checked at once,
-// then each waits twice as long as the one before, from 2 seconds; after
-// ten tries (too early ones counting) the address is locked 15 minutes.
-// An hour without a try forgets them.
+// then each waits twice as long as the one before, from 2 seconds; the
+// tenth try (too early ones counting) locks the address for 15 minutes,
+// which no try made meanwhile lengthens. An hour without a try forgets them.
 define('ZU_GATE_FREE_TRIES', 4);
 define('ZU_GATE_LOCK_TRIES', 10);
 define('ZU_GATE_LOCK', 900);
@@ -21,6 +21,7 @@ define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
 define('ZU_GATE_CLOSED_PAGE', '@CLOSED_PAGE@');
 define('ZU_GATE_TAKEN_PAGE', '@TAKEN_PAGE@');
 define('ZU_GATE_UNWRITTEN_PAGE', '@UNWRITTEN_PAGE@');
+define('ZU_GATE_KEY_PAGE', '@KEY_PAGE@');
 
 // The password's digest, kept in the gate's folder, which no visitor gets:
 // this script tells nothing, should a server hand it out (a copy a cut
@@ -192,6 +193,11 @@ function zuGateCheck($password)
             && !($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
             $tries = $kept;
         if ($tries['until'] > $now) {
+            // Locked: nothing is checked and nothing changes, so that the
+            // lock ends when it was set to, whoever keeps trying meanwhile
+            // (a member behind a stranger's address among them).
+            if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
+                return array(false, $tries['until'] - $now);
             // Too early: nothing is checked, and the try counts.
             ++$tries['tries'];
             $tries['last'] = $now;
@@ -230,12 +236,14 @@ function zuGateClosed()
         echo zuGateClosedPage('taken');
     elseif ($problem === ZU_PRIVATE_NOT_WRITTEN)
         echo zuGateClosedPage('unwritten');
+    elseif ($problem === ZU_PRIVATE_NO_KEY)
+        echo zuGateClosedPage('key');
     else
         echo zuGateClosedPage('closed');
     exit;
 }
 
-// The closed page of kind ("closed", "taken", "unwritten") in the
+// The closed page of kind ("closed", "taken", "unwritten", "key") in the
 // language of the page asked for; in the site's language for a page of
 // none.
 function zuGateClosedPage($kind)
@@ -247,6 +255,8 @@ function zuGateClosedPage($kind)
         return $zuClosedPages[$language][$kind];
     if ($kind === 'taken')
         return ZU_GATE_TAKEN_PAGE;
+    if ($kind === 'key')
+        return ZU_GATE_KEY_PAGE;
     return $kind === 'unwritten' ? ZU_GATE_UNWRITTEN_PAGE : ZU_GATE_CLOSED_PAGE;
 }
 

@@ -718,6 +718,12 @@ If this is your site, tell your host.</source>
 Wenn dies Ihre Website ist, wenden Sie sich an Ihren Hoster.</translation>
     </message>
     <message>
+        <source>ext-message:This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</source>
+        <translation>Diese Seite kann nicht geöffnet werden: Der Webserver kann den Datensatzschlüssel dieser Website, die Datei .htZuPrivateKey.php, nicht lesen, der den Ort benennt, an dem ihre Skripte Anmeldungen und Passwortversuche speichern, daher wird kein Passwort geprüft.
+Wenn dies Ihre Website ist: Fehlt die Datei im Ordner der Website auf dem Server, veröffentlichen Sie die Website erneut; ist sie vorhanden, geben Sie ihr den Modus 0644 (0640 nur, wenn ihre Gruppe die des Webservers ist).</translation>
+    </message>
+    <message>
         <source>ext-message:Log out</source>
         <translation>Abmelden</translation>
     </message>

@@ -718,6 +718,12 @@ If this is your site, tell your host.</source>
 Si este sitio es tuyo, avisa a tu proveedor de alojamiento.</translation>
     </message>
     <message>
+        <source>ext-message:This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</source>
+        <translation>No se puede abrir esta página: el servidor web no puede leer la clave de registros de este sitio, el archivo .htZuPrivateKey.php, que nombra el lugar donde sus scripts guardan los inicios de sesión y los intentos de contraseña, así que no se comprueba ninguna contraseña.
+Si este sitio es tuyo: si el archivo falta en la carpeta del sitio en el servidor, vuelve a publicar el sitio; si está, dale el modo 0644 (0640 solo si su grupo es el del servidor web).</translation>
+    </message>
+    <message>
         <source>ext-message:Log out</source>
         <translation>Cerrar sesión</translation>
     </message>

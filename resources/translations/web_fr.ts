@@ -718,6 +718,12 @@ If this is your site, tell your host.</source>
 Si ce site est le vôtre, prévenez votre hébergeur.</translation>
     </message>
     <message>
+        <source>ext-message:This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</source>
+        <translation>Cette page ne peut pas être ouverte : le serveur web ne peut pas lire la clé des enregistrements de ce site, le fichier .htZuPrivateKey.php, qui nomme l&apos;endroit où ses scripts gardent les connexions et les essais de mot de passe, aussi aucun mot de passe n&apos;est vérifié.
+Si ce site est le vôtre : si le fichier manque dans le dossier du site sur le serveur, publiez à nouveau le site ; s&apos;il y est, donnez-lui le mode 0644 (0640 seulement si son groupe est celui du serveur web).</translation>
+    </message>
+    <message>
         <source>ext-message:Log out</source>
         <translation>Se déconnecter</translation>
     </message>

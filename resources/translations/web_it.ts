@@ -718,6 +718,12 @@ If this is your site, tell your host.</source>
 Se il sito è tuo, avvisa il tuo provider di hosting.</translation>
     </message>
     <message>
+        <source>ext-message:This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</source>
+        <translation>Questa pagina non può essere aperta: il server web non riesce a leggere la chiave dei dati di questo sito, il file .htZuPrivateKey.php, che nomina il posto dove i suoi script conservano gli accessi e i tentativi di password, quindi nessuna password viene verificata.
+Se il sito è tuo: se il file manca dalla cartella del sito sul server, pubblica di nuovo il sito; se c&apos;è, dagli il modo 0644 (0640 solo se il suo gruppo è quello del server web).</translation>
+    </message>
+    <message>
         <source>ext-message:Log out</source>
         <translation>Esci</translation>
     </message>

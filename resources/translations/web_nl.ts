@@ -718,6 +718,12 @@ If this is your site, tell your host.</source>
 Als dit je site is, laat het dan je hostingprovider weten.</translation>
     </message>
     <message>
+        <source>ext-message:This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</source>
+        <translation>Deze pagina kan niet worden geopend: de webserver kan de gegevenssleutel van deze site, het bestand .htZuPrivateKey.php, niet lezen; die benoemt de plek waar de scripts van de site aanmeldingen en wachtwoordpogingen bewaren, dus er wordt geen wachtwoord gecontroleerd.
+Als dit je site is: ontbreekt het bestand in de map van de site op de server, publiceer de site dan opnieuw; staat het er, geef het dan modus 0644 (0640 alleen als de groep ervan die van de webserver is).</translation>
+    </message>
+    <message>
         <source>ext-message:Log out</source>
         <translation>Uitloggen</translation>
     </message>

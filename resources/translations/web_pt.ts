@@ -718,6 +718,12 @@ If this is your site, tell your host.</source>
 Se este site é seu, avise o seu fornecedor de alojamento.</translation>
     </message>
     <message>
+        <source>ext-message:This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</source>
+        <translation>Não é possível abrir esta página: o servidor web não consegue ler a chave dos registos deste site, o ficheiro .htZuPrivateKey.php, que nomeia o lugar onde os seus scripts guardam as sessões e as tentativas de palavra-passe, por isso nenhuma palavra-passe é verificada.
+Se este site é seu: se o ficheiro faltar na pasta do site no servidor, publique o site de novo; se lá estiver, dê-lhe o modo 0644 (0640 só se o seu grupo for o do servidor web).</translation>
+    </message>
+    <message>
         <source>ext-message:Log out</source>
         <translation>Terminar sessão</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/resources/librariesresource.h"
+#include "model/site/webproject.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -74,6 +75,17 @@ void RecordsKeyFile::updateStamp(WebProject *project, const GlobalHTMLGeneration
     // The digest, never the key itself: the stamp is no secret.
     stamp().setModificationId(QString::fromLatin1(
         QCryptographicHash::hash(m_key.toLatin1(), QCryptographicHash::Sha256).toHex().left(16)));
+}
+
+void RecordsKeyFile::setKey(const QString &key)
+{
+    if (isKey(key))
+        m_key = key;
+}
+
+RecordsKeyFile *RecordsKeyFile::of(const WebProject &project)
+{
+    return dynamic_cast<RecordsKeyFile *>(project.globalResource(QStringLiteral("_.htZuPrivateKey.php")));
 }
 
 QByteArray RecordsKeyFile::content(const QString &key)

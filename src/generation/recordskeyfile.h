@@ -5,13 +5,16 @@
 #include <QByteArray>
 #include <QString>
 
+class WebProject;
+
 // The site's records key "_.htZuPrivateKey.php" (".htZuPrivateKey.php" on a
 // server), which the published scripts key the names of their private
 // folders with (see file_resources/zuPrivateData.php), so that no account
 // of the host that cannot read the site's files can work those names out
 // and take them first. A PHP file that answers nothing, its last line 64
-// hexadecimal digits, written for every site whose scripts keep records. The key is drawn once for the
-// site and kept with it: a new key moves the records that lie in the
+// hexadecimal digits, written for every site whose scripts keep records.
+// The key is drawn once for the site and kept with it, its content made
+// anew from a model included: a new key moves the records that lie in the
 // server's temporary folder.
 class RecordsKeyFile : public GenerationResource
 {
@@ -28,6 +31,10 @@ public:
     void updateStamp(WebProject *project, const GlobalHTMLGenerationContext *context) override;
 
     QString key() const { return m_key; }
+    // Takes key where it is one: the site's key, whatever its content.
+    void setKey(const QString &key);
+    // The records key file of project; null where it has none.
+    static RecordsKeyFile *of(const WebProject &project);
     // The file's bytes for key.
     static QByteArray content(const QString &key);
     // Whether key is one (64 lower-case hexadecimal digits).

@@ -709,6 +709,12 @@ If this is your site, tell your host.</source>
 If this is your site, tell your host.</translation>
     </message>
     <message>
+        <source>ext-message:This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</source>
+        <translation>This page cannot be opened: the web server cannot read this site&apos;s records key, the file .htZuPrivateKey.php, which names the place where its scripts keep logins and password tries, so no password is checked.
+If this is your site: where the file is missing from the site&apos;s folder on the server, publish the site again; where it is there, give it mode 0644 (0640 only where its group is the web server&apos;s).</translation>
+    </message>
+    <message>
         <source>ext-message:Log out</source>
         <translation>Log out</translation>
     </message>

@@ -38,6 +38,13 @@
                 <numerusform>This version of Quillora writes %n files of your pages otherwise than the version that published them: they are sent again, though you did not change them.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>The server no longer holds %n file(s) this site published, which its listing does not show (removed there, or left out by a copy or a synchronisation tool): they are sent again: %1</source>
+            <translation>
+                <numerusform>The server no longer holds %n file this site published, which its listing does not show (removed there, or left out by a copy or a synchronisation tool): it is sent again: %1</numerusform>
+                <numerusform>The server no longer holds %n files this site published, which its listing does not show (removed there, or left out by a copy or a synchronisation tool): they are sent again: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UnreadableSiteNotice</name>
@@ -85,16 +92,28 @@
     <context>
         <name>PrivateFolderNotice</name>
         <message>
-            <source>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f): they never use it. Remove it.</source>
-            <translation>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f): they never use it. Remove it.</translation>
+            <source>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account reads it only where the file's group is the web server's, and without it the protected pages, forms, blogs and orders stay closed, their pages naming the file. Give it mode 0644; over FTP a file keeps your account's group, so that 0640 closes the site there.</source>
+            <translation>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account reads it only where the file's group is the web server's, and without it the protected pages, forms, blogs and orders stay closed, their pages naming the file. Give it mode 0644; over FTP a file keeps your account's group, so that 0640 closes the site there.</translation>
+        </message>
+        <message>
+            <source>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f, in either case): they never use it. Remove it.</source>
+            <translation>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f, in either case): they never use it. Remove it.</translation>
         </message>
         <message>
             <source>Every account of the server may write in the private folder &quot;%1&quot; of the site's scripts, and it has no sticky bit: another account could rename or replace what they keep there, so they never use it. Give it one of the modes below.</source>
             <translation>Every account of the server may write in the private folder &quot;%1&quot; of the site's scripts, and it has no sticky bit: another account could rename or replace what they keep there, so they never use it. Give it one of the modes below.</translation>
         </message>
         <message>
-            <source>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</source>
-            <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
+            <source>The server shows the private folder &quot;%1&quot; of the site's scripts with mode %2: it did not keep the sticky bit of mode 1733 (or 1777), as some FTP servers (Debian's vsftpd among them) do not, so every account of the server may rename or replace what the scripts would keep there, and they never use it.</source>
+            <translation>The server shows the private folder &quot;%1&quot; of the site's scripts with mode %2: it did not keep the sticky bit of mode 1733 (or 1777), as some FTP servers (Debian's vsftpd among them) do not, so every account of the server may rename or replace what the scripts would keep there, and they never use it.</translation>
+        </message>
+        <message>
+            <source>The server did not keep the mode asked for the private folder &quot;%1&quot; of the site's scripts: it shows %2, without the sticky bit of 1733. Over FTP this server gives no way of making a folder they may use. What works instead: give the folder mode 1733 over SFTP or with your host's file manager, or ask your host for a folder that the web server's user made. The log of this publication tells more.</source>
+            <translation>The server did not keep the mode asked for the private folder &quot;%1&quot; of the site's scripts: it shows %2, without the sticky bit of 1733. Over FTP this server gives no way of making a folder they may use. What works instead: give the folder mode 1733 over SFTP or with your host's file manager, or ask your host for a folder that the web server's user made. The log of this publication tells more.</translation>
+        </message>
+        <message>
+            <source>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</source>
+            <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
         </message>
         <message>
             <source>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts; a blog without a MySQL server then keeps no comment and tells its visitors that comments are closed.</source>
@@ -105,8 +124,24 @@
             <translation>Where they cannot use that folder either, or where another account of the server took its names first (one that may read the site's files can work them out), the protected pages refuse every login and say why, and forms, blogs and orders refuse every post, saying that the site cannot take them at the moment.</translation>
         </message>
         <message>
+            <source>Over FTP, this server gives no way of making a private folder the scripts may use: it drops the sticky bit, and FTP cannot give a folder the web server's group. What works instead: give the folder mode 1733 over SFTP (chmod 1733 in an SFTP client) or with your host's file manager, or ask your host for such a folder that the web server's user made (its own, mode 0700) or that has the web server's group (mode 0730).</source>
+            <translation>Over FTP, this server gives no way of making a private folder the scripts may use: it drops the sticky bit, and FTP cannot give a folder the web server's group. What works instead: give the folder mode 1733 over SFTP (chmod 1733 in an SFTP client) or with your host's file manager, or ask your host for such a folder that the web server's user made (its own, mode 0700) or that has the web server's group (mode 0730).</translation>
+        </message>
+        <message>
             <source>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in and no other account may change: mode 0730 with the web server's group where your host gives the web server a group of its own, else mode 1733, whose sticky bit keeps each account from renaming or replacing what another made there.</source>
             <translation>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in and no other account may change: mode 0730 with the web server's group where your host gives the web server a group of its own, else mode 1733, whose sticky bit keeps each account from renaming or replacing what another made there.</translation>
+        </message>
+        <message>
+            <source>Over SFTP, make the folder and give it the mode with your SFTP client (&quot;mkdir&quot;, then &quot;chmod 1733&quot; and the folder's name): the server keeps it. Mode 0730 also needs the web server's group, which your account can give only where it belongs to that group.</source>
+            <translation>Over SFTP, make the folder and give it the mode with your SFTP client (&quot;mkdir&quot;, then &quot;chmod 1733&quot; and the folder's name): the server keeps it. Mode 0730 also needs the web server's group, which your account can give only where it belongs to that group.</translation>
+        </message>
+        <message>
+            <source>Over FTP, make the folder, then send the command SITE CHMOD 1733 followed by the folder's name (your FTP client's &quot;chmod&quot; sends it). FTP cannot change a folder's group, so mode 0730 is out of its reach, and some FTP servers (Debian's vsftpd among them) drop the sticky bit: the next publication reads the mode back and tells you what works then.</source>
+            <translation>Over FTP, make the folder, then send the command SITE CHMOD 1733 followed by the folder's name (your FTP client's &quot;chmod&quot; sends it). FTP cannot change a folder's group, so mode 0730 is out of its reach, and some FTP servers (Debian's vsftpd among them) drop the sticky bit: the next publication reads the mode back and tells you what works then.</translation>
+        </message>
+        <message>
+            <source>In a folder of this computer, make the folder and give it the mode (&quot;chmod 1733&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730&quot;).</source>
+            <translation>In a folder of this computer, make the folder and give it the mode (&quot;chmod 1733&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730&quot;).</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 #include "app/shell/projectloaderdialog.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/theme/colorpalette.h"
+#include "generation/recordskeyfile.h"
 #include "editor/framework/applicationwindow.h"
 #include "editor/view/wysiwygview.h"
 #include "model/resources/siteglobalsettingsresource.h"
@@ -254,16 +255,21 @@ bool SiteSession::createNewSite(bool fillEmptySite, QString *modelPath)
 
     const QString installName = project->shopInstallName();
     const QMap<QString, QString> tokens = project->shopSecurityTokens();
+    const RecordsKeyFile *recordsKey = RecordsKeyFile::of(*project);
+    const QString key = recordsKey ? recordsKey->key() : QString();
     project->close(0);
     WebProject::removeSiteContent(root);
     FileSystemUtil::copyDirectory(*modelPath, root, QString());
 
-    // The shop values belong to the site, not to its content: they go into
-    // the new site's project file.
+    // The shop values and the records key belong to the site, not to its
+    // content: they go into the new site's project file, so that what the
+    // site's scripts keep on the server stays the site's.
     WebProject replacement;
     if (replacement.load(root, false)) {
         replacement.setShopInstallName(installName);
         replacement.setShopSecurityTokens(tokens);
+        if (RecordsKeyFile *file = RecordsKeyFile::of(replacement))
+            file->setKey(key);
         replacement.save();
         replacement.close(0);
     }

@@ -208,7 +208,8 @@ QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed,
         closedPages += QStringLiteral("    %1 => ").arg(phpString(it.key()))
             + phpArray({{QStringLiteral("closed"), it->noPlace},
                         {QStringLiteral("taken"), it->placeTaken},
-                        {QStringLiteral("unwritten"), it->notWritten}})
+                        {QStringLiteral("unwritten"), it->notWritten},
+                        {QStringLiteral("key"), it->noKey}})
             + QStringLiteral(",\n");
     settings += QStringLiteral("$zuClosedPages = ") + closedPages + QStringLiteral(");\n");
     settings += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
@@ -233,7 +234,8 @@ QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed,
                  {QStringLiteral("DIGEST_FILE"), digestFileName()},
                  {QStringLiteral("CLOSED_PAGE"), phpStringContent(closed.noPlace)},
                  {QStringLiteral("TAKEN_PAGE"), phpStringContent(closed.placeTaken)},
-                 {QStringLiteral("UNWRITTEN_PAGE"), phpStringContent(closed.notWritten)}})
+                 {QStringLiteral("UNWRITTEN_PAGE"), phpStringContent(closed.notWritten)},
+                 {QStringLiteral("KEY_PAGE"), phpStringContent(closed.noKey)}})
         .toUtf8();
 }
 

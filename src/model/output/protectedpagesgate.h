@@ -88,6 +88,9 @@ public:
         QString placeTaken;
         // What the gate keeps could not be written (a full disk or quota).
         QString notWritten;
+        // The web server cannot read the site's records key, which names
+        // the place.
+        QString noKey;
     };
     // The gate's PHP code for the listed pages and files, checking
     // passwords against the digest of digestFileName(), with the closed

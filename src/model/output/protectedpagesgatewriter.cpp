@@ -33,6 +33,13 @@ const char *const NotWrittenMessage = QT_TRANSLATE_NOOP(
     "ext-message:This page cannot be opened at the moment: the web server cannot write where "
     "this site's scripts keep logins and password tries (its disk may be full), so no password "
     "is checked.\nIf this is your site, tell your host.");
+const char *const NoKeyMessage = QT_TRANSLATE_NOOP(
+    "WebPagedata",
+    "ext-message:This page cannot be opened: the web server cannot read this site's records key, "
+    "the file .htZuPrivateKey.php, which names the place where its scripts keep logins and "
+    "password tries, so no password is checked.\nIf this is your site: where the file is missing "
+    "from the site's folder on the server, publish the site again; where it is there, give it "
+    "mode 0644 (0640 only where its group is the web server's).");
 
 QString closedText(const char *message, const QString &language)
 {
@@ -50,6 +57,7 @@ ProtectedPagesGate::ClosedPages closedPages(const QString &language)
     pages.placeTaken = ProtectedPagesGate::closedPage(language, closedText(TakenMessage, language));
     pages.notWritten =
         ProtectedPagesGate::closedPage(language, closedText(NotWrittenMessage, language));
+    pages.noKey = ProtectedPagesGate::closedPage(language, closedText(NoKeyMessage, language));
     return pages;
 }
 

@@ -8,75 +8,150 @@ namespace {
 
 // The script every published script that keeps records includes.
 const char RecordsScript[] = "zuPrivateData.php";
+// The records key as the server holds it.
+const char RecordsKey[] = ".htZuPrivateKey.php";
+
+QString octal(int mode)
+{
+    return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0'));
+}
 
 } // namespace
 
 bool PrivateFolderNotice::isPrivateFolderName(const QString &name)
 {
-    static const QRegularExpression folder(QStringLiteral("\\Azu_private_[0-9a-f]{32}\\z"));
+    static const QRegularExpression folder(QStringLiteral("\\Azu_private_[0-9a-fA-F]{32}\\z"));
     return folder.match(name).hasMatch();
-}
-
-QString PrivateFolderNotice::notice(VirtualFileSystem &transport, const QString &root,
-                                    const QStringList &generatedFiles)
-{
-    if (!generatedFiles.contains(QLatin1String(RecordsScript)))
-        return QString();
-    // An empty path would answer the last listing again.
-    const VirtualFileList entries = transport.list(root.isEmpty() ? QStringLiteral("./") : root);
-    if (transport.isAborted() || transport.hasConnectionError() || entries.isEmpty())
-        return QString();
-    bool notFolder = false;
-    QStringList unguarded;
-    for (const VirtualFile &entry : entries) {
-        QString name = entry.name();
-        if (name.endsWith(QLatin1Char('/')))
-            name.chop(1);
-        name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!isPrivateFolderName(name))
-            continue;
-        if (!entry.isDir() || entry.isSymLink())
-            notFolder = true;
-        else if (!isGuarded(entry.permissions()))
-            unguarded << name;
-        else
-            return QString();
-    }
-    QStringList told;
-    if (notFolder)
-        told << tr("The site's folder on the server holds a file or a link named as a private "
-                   "folder of its scripts (\"zu_private_\" and 32 digits and letters from a to "
-                   "f): they never use it. Remove it.");
-    for (const QString &name : qAsConst(unguarded))
-        told << tr("Every account of the server may write in the private folder \"%1\" of the "
-                   "site's scripts, and it has no sticky bit: another account could rename or "
-                   "replace what they keep there, so they never use it. Give it one of the modes "
-                   "below.")
-                    .arg(name);
-    told << tr("The site's folder on the server holds no private folder of its scripts yet "
-               "(named \"zu_private_\" and 32 digits and letters from a to f). They make it on "
-               "the first visit where the web server may write in the site's folder: then "
-               "nothing is to be done.")
-         << tr("Where the web server runs as another user than your account and may not write "
-               "there, they keep password tries, logins, order marks and the limits of forms, "
-               "blogs and orders in the server's temporary folder instead, which the server may "
-               "clear when it restarts; a blog without a MySQL server then keeps no comment and "
-               "tells its visitors that comments are closed.")
-         << tr("Where they cannot use that folder either, or where another account of the "
-               "server took its names first (one that may read the site's files can work them "
-               "out), the protected pages refuse every login and say why, and forms, blogs and "
-               "orders refuse every post, saying that the site cannot take them at the moment.")
-         << tr("To keep everything in the site's folder, safe from the other accounts, let the "
-               "web server's user write in it (your host tells you how), or make such a folder "
-               "in it that the web server's user may write in and no other account may change: "
-               "mode 0730 with the web server's group where your host gives the web server a "
-               "group of its own, else mode 1733, whose sticky bit keeps each account from "
-               "renaming or replacing what another made there.");
-    return told.join(QLatin1Char(' '));
 }
 
 bool PrivateFolderNotice::isGuarded(int mode)
 {
     // A listing that gives no rights says nothing against the folder.
     return mode < 0 || (mode & 0002) == 0 || (mode & 01000) != 0;
+}
+
+bool PrivateFolderNotice::isStickyBitDropped(int mode)
+{
+    return mode >= 0 && ((mode & 07777) == 0733 || (mode & 07777) == 0777);
+}
+
+PrivateFolderNotice::PrivateFolderNotice(VirtualFileSystem &transport, const QString &root,
+                                         const QStringList &generatedFiles)
+{
+    if (!generatedFiles.contains(QLatin1String(RecordsScript)))
+        return;
+    // An empty path would answer the last listing again.
+    const VirtualFileList entries = transport.list(root.isEmpty() ? QStringLiteral("./") : root);
+    if (transport.isAborted() || transport.hasConnectionError() || entries.isEmpty())
+        return;
+    const TransferProtocol protocol = transport.connectionInfo().protocol;
+    const bool folderCopy = transport.kind() == TransportKind::LocalFolder;
+    const bool overSftp = !folderCopy && protocol == TransferProtocol::Sftp;
+    const bool overFtp = !folderCopy && !overSftp;
+    bool notFolder = false;
+    bool guarded = false;
+    QStringList unguarded;
+    QStringList dropped;
+    QString key;
+    for (const VirtualFile &entry : entries) {
+        QString name = entry.name();
+        if (name.endsWith(QLatin1Char('/')))
+            name.chop(1);
+        name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+        if (name == QLatin1String(RecordsKey) && !entry.isDir() && entry.permissions() >= 0
+            && (entry.permissions() & 0004) == 0)
+            key = octal(entry.permissions());
+        if (!isPrivateFolderName(name))
+            continue;
+        if (!entry.isDir() || entry.isSymLink())
+            notFolder = true;
+        else if (isGuarded(entry.permissions()))
+            guarded = true;
+        else if (overFtp && isStickyBitDropped(entry.permissions()))
+            dropped << name + QLatin1Char(' ') + octal(entry.permissions());
+        else
+            unguarded << name;
+    }
+    if (!key.isEmpty())
+        m_told << tr("The site's records key %1 has mode %2 on the server: a web server that runs "
+                     "as another user than your account reads it only where the file's group is "
+                     "the web server's, and without it the protected pages, forms, blogs and "
+                     "orders stay closed, their pages naming the file. Give it mode 0644; over "
+                     "FTP a file keeps your account's group, so that 0640 closes the site there.")
+                      .arg(QLatin1String(RecordsKey), key);
+    if (guarded)
+        return;
+    if (notFolder)
+        m_told << tr("The site's folder on the server holds a file or a link named as a private "
+                     "folder of its scripts (\"zu_private_\" and 32 digits and letters from a to "
+                     "f, in either case): they never use it. Remove it.");
+    for (const QString &name : qAsConst(unguarded))
+        m_told << tr("Every account of the server may write in the private folder \"%1\" of the "
+                     "site's scripts, and it has no sticky bit: another account could rename or "
+                     "replace what they keep there, so they never use it. Give it one of the modes "
+                     "below.")
+                      .arg(name);
+    for (const QString &folder : qAsConst(dropped)) {
+        const QString name = folder.section(QLatin1Char(' '), 0, 0);
+        const QString mode = folder.section(QLatin1Char(' '), 1);
+        m_told << tr("The server shows the private folder \"%1\" of the site's scripts with mode %2: "
+                     "it did not keep the sticky bit of mode 1733 (or 1777), as some FTP servers "
+                     "(Debian's vsftpd among them) do not, so every account of the server may "
+                     "rename or replace what the scripts would keep there, and they never use it.")
+                      .arg(name, mode);
+        m_end = tr("The server did not keep the mode asked for the private folder \"%1\" of the "
+                   "site's scripts: it shows %2, without the sticky bit of 1733. Over FTP this "
+                   "server gives no way of making a folder they may use. What works instead: give "
+                   "the folder mode 1733 over SFTP or with your host's file manager, or ask your "
+                   "host for a folder that the web server's user made. The log of this "
+                   "publication tells more.")
+                    .arg(name, mode);
+    }
+    m_told << tr("The site's folder on the server holds no private folder of its scripts yet "
+                 "(named \"zu_private_\" and 32 digits and letters from a to f, in either case). "
+                 "They make it on the first visit where the web server may write in the site's "
+                 "folder: then nothing is to be done.")
+           << tr("Where the web server runs as another user than your account and may not write "
+                 "there, they keep password tries, logins, order marks and the limits of forms, "
+                 "blogs and orders in the server's temporary folder instead, which the server may "
+                 "clear when it restarts; a blog without a MySQL server then keeps no comment and "
+                 "tells its visitors that comments are closed.")
+           << tr("Where they cannot use that folder either, or where another account of the "
+                 "server took its names first (one that may read the site's files can work them "
+                 "out), the protected pages refuse every login and say why, and forms, blogs and "
+                 "orders refuse every post, saying that the site cannot take them at the moment.");
+    if (!dropped.isEmpty()) {
+        // Asked once, and the server showed it cannot: what works instead.
+        m_told << tr("Over FTP, this server gives no way of making a private folder the scripts "
+                     "may use: it drops the sticky bit, and FTP cannot give a folder the web "
+                     "server's group. What works instead: give the folder mode 1733 over SFTP "
+                     "(chmod 1733 in an SFTP client) or with your host's file manager, or ask "
+                     "your host for such a folder that the web server's user made (its own, mode "
+                     "0700) or that has the web server's group (mode 0730).");
+        return;
+    }
+    m_told << tr("To keep everything in the site's folder, safe from the other accounts, let the "
+                 "web server's user write in it (your host tells you how), or make such a folder "
+                 "in it that the web server's user may write in and no other account may change: "
+                 "mode 0730 with the web server's group where your host gives the web server a "
+                 "group of its own, else mode 1733, whose sticky bit keeps each account from "
+                 "renaming or replacing what another made there.")
+           << howToMakeOne(overFtp, overSftp);
+}
+
+QString PrivateFolderNotice::howToMakeOne(bool overFtp, bool overSftp) const
+{
+    if (overSftp)
+        return tr("Over SFTP, make the folder and give it the mode with your SFTP client "
+                  "(\"mkdir\", then \"chmod 1733\" and the folder's name): the server keeps it. "
+                  "Mode 0730 also needs the web server's group, which your account can give only "
+                  "where it belongs to that group.");
+    if (overFtp)
+        return tr("Over FTP, make the folder, then send the command SITE CHMOD 1733 followed by "
+                  "the folder's name (your FTP client's \"chmod\" sends it). FTP cannot change a "
+                  "folder's group, so mode 0730 is out of its reach, and some FTP servers "
+                  "(Debian's vsftpd among them) drop the sticky bit: the next publication reads "
+                  "the mode back and tells you what works then.");
+    return tr("In a folder of this computer, make the folder and give it the mode (\"chmod 1733\", "
+              "or \"chgrp\" with the web server's group and \"chmod 0730\").");
 }

@@ -194,14 +194,25 @@ bool Publisher::doWebSiteSynchronization()
     m_closedLinks.clear();
     m_groupLinks.clear();
     m_endNotice.clear();
+    m_privateFolderEnd.clear();
     if (!prepareFiles())
         return false;
     if (!info || info->Preview)
         return true;
     if (!m_hasRemoteWork) {
-        checkPublishedModes();
+        // The server may have lost published files all the same: those
+        // sent again make it a publication.
+        const bool checked = checkPublishedModes();
         m_endNotice = unreadableMessage();
-        m_status = NothingToPublish;
+        if (!checked || (!m_sentAgain.isEmpty() && !saveSynchronizationCopy())) {
+            if (!checked)
+                saveSynchronizationCopy();
+            int undecided = Undecided;
+            m_status.compare_exchange_strong(undecided, Failed);
+            emit statusChanged();
+            return false;
+        }
+        m_status = m_sentAgain.isEmpty() ? NothingToPublish : Published;
         emit statusChanged();
         return true;
     }
@@ -561,36 +572,97 @@ bool Publisher::publish()
         if (!last || m_aborted)
             return false;
     }
+    return finishOnServer() && last;
+}
+
+bool Publisher::finishOnServer()
+{
     if (info && !info->Preview) {
         repairModes();
+        if (!sendAgainWhatTheServerLost())
+            return false;
         removeEmptiedFolders();
-        const QString notice = PrivateFolderNotice::notice(
-            *m_transport, info->mDestinationCompletePath, m_generatedFiles);
-        if (!notice.isEmpty())
-            emit consoleInformations(notice);
+        tellOfThePrivateFolder();
     }
     if (!m_missingFiles.isEmpty()) {
         markFailed(tr("Files missing, not sent: %1").arg(m_missingFiles.join(QStringLiteral(", "))));
         return false;
     }
-    return last;
+    return true;
 }
 
-void Publisher::checkPublishedModes()
+bool Publisher::checkPublishedModes()
 {
     // Nothing to send, but an earlier run may have left the site unreadable
-    // to the web server: the listings tell.
+    // to the web server, or the server may have lost published files: the
+    // listings tell.
+    m_sentAgain.clear();
     if (!m_transport || m_publishedStatus.names().isEmpty())
-        return;
+        return true;
     m_state = Transferring;
     emit stateChanged(Transferring);
     if (!connexion()) {
         emit consoleInformations(QStringLiteral("# modes left as they are: ") + m_lastError);
         m_lastError.clear();
-        return;
+        return true;
     }
     info->mDestinationCompletePath = remoteRoot();
-    repairModes();
+    m_missingFiles.clear();
+    return finishOnServer();
+}
+
+void Publisher::tellOfThePrivateFolder()
+{
+    const PrivateFolderNotice folder(*m_transport, info->mDestinationCompletePath, m_generatedFiles);
+    if (!folder.notice().isEmpty())
+        emit consoleInformations(folder.notice());
+    m_privateFolderEnd = folder.endNotice();
+}
+
+bool Publisher::sendAgainWhatTheServerLost()
+{
+    m_sentAgain.clear();
+    if (m_lostOnServer.isEmpty() || m_aborted)
+        return !m_aborted;
+    // What the pages need goes first: the access files and the records key
+    // (which the scripts name their places with), then the scripts, then
+    // the other files, and the pages last.
+    const auto rank = [this](const QString &name) {
+        if (fileNameOf(name).startsWith(QLatin1String("_.ht")))
+            return 0;
+        if (m_generator->isPageDocument(name))
+            return 3;
+        return name.endsWith(QLatin1String(".php")) ? 1 : 2;
+    };
+    QStringList lost = m_lostOnServer;
+    std::stable_sort(lost.begin(), lost.end(), [&rank](const QString &one, const QString &other) {
+        return rank(one) < rank(other);
+    });
+    QStringList shown;
+    for (const QString &name : qAsConst(lost))
+        shown << publishedName(name);
+    emit consoleInformations(
+        tr("The server no longer holds %n file(s) this site published, which its listing does not "
+           "show (removed there, or left out by a copy or a synchronisation tool): they are sent "
+           "again: %1",
+           "", lost.size())
+            .arg(shown.join(QStringLiteral(", "))));
+    const QString root = info->mDestinationCompletePath;
+    const TransportKind kind = m_transport->kind();
+    for (const QString &name : qAsConst(lost)) {
+        SynchroElement held;
+        m_publishedStatus.lookupElement(name, held);
+        PublishedElementInfo element{sourcePath(name), targetPath(name, root, kind), name,
+                                     held.id(), false, PublishedElementInfo::Operation::Send};
+        emit transfertStarted(element.targetPath);
+        const bool sent = publishFile(element);
+        emit transfertFinished(element.targetPath, element.succeeded);
+        if (element.succeeded)
+            m_sentAgain.append(name);
+        if (!sent || m_aborted)
+            return false;
+    }
+    return true;
 }
 
 void Publisher::repairModes()
@@ -602,6 +674,8 @@ void Publisher::repairModes()
         return name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name);
     };
     QStringList names;
+    // The element of each published name.
+    QMap<QString, QString> elements;
     // A folder that an earlier version published holds the server's files
     // under their output folder's names.
     QMap<QString, QStringList> formerNames;
@@ -611,6 +685,7 @@ void Publisher::repairModes()
         if (!isSiteFile(name))
             continue;
         names.append(publishedName(name));
+        elements.insert(names.last(), name);
         if (folder && names.last() != name)
             formerNames.insert(names.last(), {name});
     }
@@ -626,9 +701,15 @@ void Publisher::repairModes()
     PublishedModeRepair repair(*m_transport);
     repair.setSentInto(sentInto);
     repair.setFormerNames(formerNames);
-    if (!repair.repair(info->mDestinationCompletePath, names))
+    const bool listed = repair.repair(info->mDestinationCompletePath, names);
+    if (!listed)
         emit consoleInformations(QStringLiteral("# modes left as they are: ")
                                  + m_transport->errorString());
+    // Listings cut short by a lost connection tell nothing of what is gone.
+    m_lostOnServer.clear();
+    const QStringList missing = listed ? repair.missing() : QStringList();
+    for (const QString &name : missing)
+        m_lostOnServer.append(elements.value(name));
     m_unreadable = repair.unreadable();
     m_modeRefusal = repair.refusal();
     if (!m_unreadable.isEmpty())
@@ -658,8 +739,12 @@ void Publisher::repairModes()
 
 QString Publisher::unreadableMessage() const
 {
-    return UnreadableSiteNotice::notice(info ? info->mDestinationCompletePath : QString(),
-                                        m_unreadable, m_modeRefusal, m_closedLinks, m_groupLinks);
+    QStringList told{UnreadableSiteNotice::notice(info ? info->mDestinationCompletePath : QString(),
+                                                  m_unreadable, m_modeRefusal, m_closedLinks,
+                                                  m_groupLinks),
+                     m_privateFolderEnd};
+    told.removeAll(QString());
+    return told.join(QStringLiteral("\n\n"));
 }
 
 void Publisher::removeEmptiedFolders()

@@ -153,7 +153,7 @@ public slots:
     virtual bool connexion();
     bool publishFile(PublishedElementInfo &element);
     bool removeFile(PublishedElementInfo &element);
-    // Works through the queue, then removes the server folders it emptied.
+    // Works through the queue, then finishes on the server (finishOnServer()).
     bool publish();
     // The run's first half, in the GUI thread before the worker starts:
     // marks the publisher busy, reads the output folder's synchronisation
@@ -186,17 +186,28 @@ private:
     // Adds the files a folder publication holds only under their output
     // folder's names.
     void sendAgainUnderServerNames(SynchroDifference &difference) const;
-    // A run with nothing to send or remove still connects and gives the
-    // published files an earlier run left to their owner alone the
-    // published modes; a failure there is told on the console only.
-    void checkPublishedModes();
+    // A run with nothing to send or remove still connects and finishes on
+    // the server (see finishOnServer()); a failure to connect is told on
+    // the console only. False when sending again failed.
+    bool checkPublishedModes();
+    // Once the queue is through (or empty): mends the modes, sends again
+    // what the server lost, removes the folders the run emptied and tells
+    // of the private folder; false when a file could not be sent.
+    bool finishOnServer();
+    // Sends the published files the listings of the mode repair did not
+    // show, saying how many and why; false when one could not be sent.
+    bool sendAgainWhatTheServerLost();
+    // Tells what the scripts that keep records find on the server (see
+    // PrivateFolderNotice).
+    void tellOfThePrivateFolder();
     // Gives the published files and folders an earlier run left to their
     // owner alone the published modes, and tells of the folders it could
     // not look into.
     void repairModes();
     void removeEmptiedFolders();
     // The end of a run that left published files or folders that a web
-    // server running as another user may not read: which, and what to do.
+    // server running as another user may not read, or a private folder
+    // the server did not give the mode asked: which, and what to do.
     QString unreadableMessage() const;
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
@@ -228,9 +239,15 @@ private:
     QStringList m_closedLinks;
     QStringList m_groupLinks;
     QString m_endNotice;
+    // What the end of the run tells of the scripts' private folder.
+    QString m_privateFolderEnd;
     QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;
+    // The published files the server's listings did not show, and those of
+    // them sent again.
+    QStringList m_lostOnServer;
+    QStringList m_sentAgain;
     int m_progressMaximum = 0;
     int m_progressValue = 0;
 };

@@ -71,6 +71,8 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     m_leftovers.clear();
     m_removedLeftovers.clear();
     m_keptLeftovers.clear();
+    m_names = names;
+    m_absent.clear();
     for (const QString &name : names) {
         const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         QString folder;
@@ -95,15 +97,24 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
         for (const QString &folder : m_held.keys())
             (m_sentInto.contains(folder) ? first : others).append(folder);
     }
-    if (!repairFolders(root, first, true))
+    if (!repairFolders(root, first, true)
+        || !repairFolders(root, others, !m_repaired.isEmpty() || !m_unreadable.isEmpty()))
         return false;
-    return repairFolders(root, others, !m_repaired.isEmpty() || !m_unreadable.isEmpty());
+    // A folder listed before its parent that is gone is missing, not
+    // unreached.
+    for (const QString &folder : m_held.keys()) {
+        if (isBelowAbsentFolder(folder))
+            m_unreached.remove(root + folder);
+    }
+    return true;
 }
 
 bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &folders,
                                         bool mendModes)
 {
     for (const QString &folder : folders) {
+        if (isBelowAbsentFolder(folder))
+            continue;
         const QString path = root + folder;
         m_transport.clearError();
         // An empty path would answer the last listing again.
@@ -122,6 +133,10 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
         for (const VirtualFile &entry : entries)
             listed.insert(lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
                                                                   : QString()));
+        for (const QString &name : held) {
+            if (!listed.contains(name))
+                m_absent.insert(folder + name);
+        }
         for (const VirtualFile &entry : entries) {
             const QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
                                                                          : QString());
@@ -176,4 +191,26 @@ bool PublishedModeRepair::removeLeftover(const QString &path)
         return false;
     m_keptLeftovers.insert(path, m_transport.errorString());
     return true;
+}
+
+bool PublishedModeRepair::isBelowAbsentFolder(const QString &path) const
+{
+    for (int slash = path.indexOf(QLatin1Char('/')); slash >= 0;
+         slash = path.indexOf(QLatin1Char('/'), slash + 1)) {
+        if (m_absent.contains(path.left(slash + 1)))
+            return true;
+    }
+    return false;
+}
+
+QStringList PublishedModeRepair::missing() const
+{
+    QStringList missing;
+    for (const QString &name : m_names) {
+        const QString held = QStringList(name.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                                 .join(QLatin1Char('/'));
+        if (m_absent.contains(held) || isBelowAbsentFolder(held))
+            missing.append(name);
+    }
+    return missing;
 }

@@ -30,6 +30,12 @@ class VirtualFileSystem;
 // publication once wrote under their output folder's names ("_.htaccess").
 // They go, whether or not this run sent their file. A name that is no exact
 // such name of a published file is the owner's, and stays.
+//
+// And they show what the server no longer holds: the published files (and
+// the folders on their way) a listing does not show, which a removal on
+// the server or a copy that left names out took away (missing()). A
+// folder gone from its parent's listing is not listed itself: all it held
+// is missing.
 class PublishedModeRepair
 {
 public:
@@ -74,6 +80,9 @@ public:
     // the transport took them.
     QStringList removedLeftovers() const { return m_removedLeftovers; }
     QMap<QString, QString> keptLeftovers() const { return m_keptLeftovers; }
+    // The published names (as repair() got them) that the listings did not
+    // show, in the order repair() got them.
+    QStringList missing() const;
 
 private:
     // Lists each of the folders, removes the leftovers it holds and, with
@@ -85,6 +94,9 @@ private:
     // Removes a leftover; false where the connection is lost.
     bool removeLeftover(const QString &path);
     void collectLeftovers(const QString &folder, const QString &name);
+    // Whether path ("a/b/" or "a/b.html") lies in a folder a listing did
+    // not show.
+    bool isBelowAbsentFolder(const QString &path) const;
 
     VirtualFileSystem &m_transport;
     QStringList m_sentInto;
@@ -105,4 +117,8 @@ private:
     QStringList m_groupLinks;
     bool m_modesRefused = false;
     QMap<QString, QString> m_unreached;
+    QStringList m_names;
+    // The folders below the root ("a/", with their "/") and files that a
+    // listing of the folder holding them did not show.
+    QSet<QString> m_absent;
 };

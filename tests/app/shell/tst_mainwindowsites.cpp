@@ -1,5 +1,6 @@
 #include "app/dialogs/sitepropertiesactions.h"
 #include "app/shell/sitesession.h"
+#include "generation/recordskeyfile.h"
 #include "model/settings/applicationsettings.h"
 #include "core/theme/colorpalette.h"
 #include "app/settings/webspaceactions.h"
@@ -410,6 +411,8 @@ void tst_MainWindowSites::newProject()
     WebProject *project = WebProject::current();
     project->setShopInstallName("boutique");
     project->setShopSecurityTokens({{"boutique", "token-1"}, {"other", "token-2"}});
+    const QString key = RecordsKeyFile::of(*project)->key();
+    QVERIFY(RecordsKeyFile::isKey(key));
     QVERIFY(project->save());
 
     ModalDialogWatcher *watcher =
@@ -448,6 +451,10 @@ void tst_MainWindowSites::newProject()
     QVERIFY(stored.load(root, false));
     QCOMPARE(stored.shopInstallName(), QStringLiteral("boutique"));
     QCOMPARE(stored.shopSecurityTokens(), project->shopSecurityTokens());
+    // So does the records key, which names what the site's scripts keep
+    // on the server.
+    QCOMPARE(RecordsKeyFile::of(*project)->key(), key);
+    QCOMPARE(RecordsKeyFile::of(stored)->key(), key);
     stored.close(0);
 }
 

@@ -14,8 +14,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +74,8 @@ private slots:
     void cleanupTestCase();
     void otherAccountGetsNothing_data();
     void otherAccountGetsNothing();
+    void recordsOutliveWhatHostsDo_data();
+    void recordsOutliveWhatHostsDo();
 
 private:
     // Runs script (sh) as the other account, with arguments.
@@ -255,6 +260,177 @@ void TestOwnerRecordsFolder::otherAccountGetsNothing()
     QCOMPARE(stateOf(other), before);
     QVERIFY(QDir(temporary.path()).entryList({QStringLiteral("zu_private_*")}, QDir::AllEntries).isEmpty());
     const QStringList warnings = server.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+// What a host does to the records' folder or to the whole site, after which
+// the scripts must find what they kept.
+enum class HostDoes {
+    // A copy with "cp -a" (name, owner, group and mode kept, a new inode)
+    // put in place of the folder, as a restore from the host's backup.
+    RestoreFolder,
+    // The same of the whole site's folder, to its path.
+    RestoreSite,
+    // The site copied to another path and disk, and served from there.
+    MoveSite,
+    // The site published again from a new copy of its project, which drew
+    // another records key.
+    ChangeKey,
+    // Nothing: the scripts' folder in it has the name the version before
+    // gave it (from the folder's path, device and inode), and no note.
+    KeepEarlierName,
+};
+
+} // namespace OwnerRecordsFolder
+
+Q_DECLARE_METATYPE(OwnerRecordsFolder::HostDoes)
+
+namespace OwnerRecordsFolder {
+
+void TestOwnerRecordsFolder::recordsOutliveWhatHostsDo_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("serversGroup");
+    QTest::addColumn<HostDoes>("does");
+    QTest::addColumn<QString>("name");
+    const QString name = QStringLiteral("zu_private_5e0c1a9b7d3f42e68a0b1c2d3e4f5a6b");
+    const QList<QPair<const char *, HostDoes>> doings{
+        {"folder restored", HostDoes::RestoreFolder},
+        {"site restored", HostDoes::RestoreSite},
+        {"site moved", HostDoes::MoveSite},
+        {"key changed", HostDoes::ChangeKey},
+        {"named by the version before", HostDoes::KeepEarlierName}};
+    for (const auto &[what, does] : doings) {
+        QTest::addRow("0730, the web server's group, %s", what) << 0730 << true << does << name;
+        QTest::addRow("1733, every account, %s", what) << 01733 << false << does << name;
+        QTest::addRow("0770, the web server's group, %s", what) << 0770 << true << does << name;
+    }
+    // As an owner may type the name's digits.
+    QTest::newRow("1733, upper-case digits, folder restored")
+        << 01733 << false << HostDoes::RestoreFolder
+        << QStringLiteral("zu_private_") + name.mid(11).toUpper();
+}
+
+// The records' folder the owner made as the publication's notice says,
+// served by php as "nobody": a member logs in and the blog takes comments;
+// then the host restores the folder or the site from a copy, moves the
+// site, or the site gets another records key. The comments are all there,
+// and the member is still logged in (after a move, the comments at least).
+void TestOwnerRecordsFolder::recordsOutliveWhatHostsDo()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, serversGroup);
+    QFETCH(HostDoes, does);
+    QFETCH(QString, name);
+    QTemporaryDir copy;
+    QVERIFY(::chmod(QFile::encodeName(copy.path()).constData(), 0755) == 0);
+    QString site = copy.path() + QStringLiteral("/site/");
+    QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}) == 0);
+    const QByteArray path = QFile::encodeName(site + name);
+    QVERIFY(QDir().mkdir(site + name));
+    QVERIFY(::chown(path.constData(), 0, serversGroup ? UnprivilegedProcess::NobodyId : 0) == 0);
+    QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    const QString gate = QStringLiteral("zu_protected.php?page=") + m_page;
+    const QString jar = temporary.filePath(QStringLiteral("member.txt"));
+    auto server = std::make_unique<NobodyPhpServer>();
+    const auto comments = [&server]() {
+        const QJsonObject list = replyJson(curlRequest(
+            server->url(), QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=") + GatedSite::openBlog()));
+        QStringList messages;
+        for (const QJsonValue &entry : list.value(QStringLiteral("comments")).toArray())
+            messages << entry.toObject().value(QStringLiteral("message")).toString();
+        messages.sort();
+        return messages;
+    };
+    QVERIFY2(server->start(site, temporary.path()), qPrintable(server->errorString()));
+    const Reply login = curlRequest(server->url(), gate,
+                                    {QStringLiteral("--data-urlencode"),
+                                     QStringLiteral("zu_password=") + GatedSite::password(),
+                                     QStringLiteral("-c"), jar});
+    QVERIFY2(login.status == 200, login.body.left(400).constData());
+    QStringList posted;
+    for (int i = 0; i < 3; ++i) {
+        posted << QStringLiteral("Commentaire %1").arg(i);
+        const QJsonObject answer = replyJson(curlRequest(
+            server->url(), QStringLiteral("zu_blog/zu_blog.php?action=post"),
+            {QStringLiteral("--data-urlencode"), QStringLiteral("blog_id=") + GatedSite::openBlog(),
+             QStringLiteral("--data-urlencode"), QStringLiteral("author=Ann"),
+             QStringLiteral("--data-urlencode"), QStringLiteral("url="),
+             QStringLiteral("--data-urlencode"), QStringLiteral("message=") + posted.last()}));
+        QVERIFY2(answer.value(QStringLiteral("success")).toBool(),
+                 QJsonDocument(answer).toJson().constData());
+    }
+    QCOMPARE(comments(), posted);
+    server->stop();
+
+    // The copy exists beside the original before it takes its place: its
+    // inode is another.
+    struct stat before = {};
+    QVERIFY(::stat(path.constData(), &before) == 0);
+    const auto restore = [](const QString &from, const QString &to) {
+        const QString aside = to + QStringLiteral(".restored");
+        return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, aside}) == 0
+               && QDir(from).removeRecursively() && QDir().rename(aside, to);
+    };
+    switch (does) {
+    case HostDoes::RestoreFolder:
+        QVERIFY(restore(site + name, site + name));
+        break;
+    case HostDoes::RestoreSite:
+        QVERIFY(restore(QDir::cleanPath(site), QDir::cleanPath(site)));
+        break;
+    case HostDoes::MoveSite: {
+        const QString moved = copy.path() + QStringLiteral("/hosts/other/site/");
+        QVERIFY(QDir().mkpath(QFileInfo(QDir::cleanPath(moved)).path()));
+        QVERIFY(restore(QDir::cleanPath(site), QDir::cleanPath(moved)));
+        site = moved;
+        break;
+    }
+    case HostDoes::KeepEarlierName: {
+        const QStringList made = QDir(site + name).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+        QCOMPARE(made.size(), 1);
+        const QString root = QFileInfo(site).canonicalFilePath() + QLatin1Char('/') + name;
+        const QByteArray key = TestFiles::readText(site + QStringLiteral(".htZuPrivateKey.php"))
+                                   .trimmed().split('\n').last();
+        const QByteArray identity = "zu_records|" + QFile::encodeName(root) + '|'
+                                    + QByteArray::number(quint64(before.st_dev)) + '|'
+                                    + QByteArray::number(quint64(before.st_ino));
+        const QString earlier = QStringLiteral("zu_private_")
+                                + QString::fromLatin1(QMessageAuthenticationCode::hash(
+                                                          identity, key, QCryptographicHash::Sha256)
+                                                          .toHex()
+                                                          .left(32));
+        QVERIFY(QDir(site + name).rename(made.first(), earlier));
+        QVERIFY(QFile::remove(site + name + QStringLiteral("/zu_records_folder.php")));
+        break;
+    }
+    case HostDoes::ChangeKey: {
+        const QString key = site + QStringLiteral(".htZuPrivateKey.php");
+        const QByteArray text = TestFiles::readText(key);
+        QVERIFY(text.size() > 65);
+        QVERIFY(TestFiles::writeText(key, text.left(text.size() - 65) + QByteArray(64, 'c') + '\n'));
+        QVERIFY(::chmod(QFile::encodeName(key).constData(), 0644) == 0);
+        break;
+    }
+    }
+    struct stat after = {};
+    QVERIFY(::stat(QFile::encodeName(site + name).constData(), &after) == 0);
+    QCOMPARE(after.st_ino != before.st_ino,
+             does != HostDoes::ChangeKey && does != HostDoes::KeepEarlierName);
+    QCOMPARE(OthersReading::modeOf(site + name), mode_t(mode));
+
+    server = std::make_unique<NobodyPhpServer>();
+    QVERIFY2(server->start(site, temporary.path()), qPrintable(server->errorString()));
+    QCOMPARE(comments(), posted);
+    if (does != HostDoes::MoveSite)
+        QCOMPARE(curlRequest(server->url(), gate, {QStringLiteral("-b"), jar}).status, 200);
+    // Everything lies in the owner's folder still: one folder of the web
+    // server's user's own, nothing in the temporary folder.
+    QCOMPARE(QDir(site + name).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).size(), 1);
+    QVERIFY(QDir(temporary.path()).entryList({QStringLiteral("zu_private_*")}, QDir::AllEntries).isEmpty());
+    const QStringList warnings = server->takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 

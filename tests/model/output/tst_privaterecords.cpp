@@ -4,6 +4,7 @@
 #include "testpaths.h"
 #include "support/unprivilegedprocess.h"
 
+#include "generation/recordskeyfile.h"
 #include "model/resources/librariesresource.h"
 
 #include <QDir>
@@ -53,9 +54,11 @@ constexpr uint Stranger = 4321;
 // command line as a request runs them: an update killed at any of its
 // writes leaves the old value or the new one, never none; a value that
 // does not encode is refused before anything is written, in a way the
-// caller can tell; the log of refused orders, which lies where the site's
-// owner reads it (a folder any account may write in, with the sticky
-// bit), is never written through what another account put at its names.
+// caller can tell; the log of refused orders, which holds visitors'
+// addresses, lies in the folder of the web server's user's own where the
+// records lie (in a records folder any account may write in, with the
+// sticky bit), for that user alone, and is never written through what
+// another account put at its names, nor through another name of a file.
 class TestPrivateRecords : public QObject
 {
     Q_OBJECT
@@ -96,9 +99,12 @@ void TestPrivateRecords::cleanupTestCase()
 
 bool TestPrivateRecords::makeSite(const QString &site)
 {
+    // As a publication leaves it: the scripts with the site's records key.
     return QDir().mkpath(site)
            && QFile::copy(LibrariesResource::fileResourcesFolder() + QStringLiteral("zuPrivateData.php"),
                           site + QStringLiteral("zuPrivateData.php"))
+           && TestFiles::writeText(site + QStringLiteral(".htZuPrivateKey.php"),
+                                   RecordsKeyFile::content(QString(64, QLatin1Char('5'))))
            && TestFiles::writeText(site + QStringLiteral("driver.php"), Driver);
 }
 
@@ -195,17 +201,26 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("planted");
-    QTest::newRow("nothing") << QString() << QString();
-    QTest::newRow("a link at the log to another site's page")
-        << QStringLiteral("refused-orders.log.php") << QStringLiteral("link");
-    QTest::newRow("a link at the lock to a file not made yet")
-        << QStringLiteral("refused-orders.lock.php") << QStringLiteral("dangling");
-    QTest::newRow("another account's file at the log")
-        << QStringLiteral("refused-orders.log.php") << QStringLiteral("file");
-    QTest::newRow("a pipe at the log") << QStringLiteral("refused-orders.log.php")
-                                       << QStringLiteral("pipe");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing") << QString() << QString() << false << true;
+    // What another account may put in the records folder itself, where the
+    // log once lay.
+    QTest::newRow("a link at the log's former place to another site's page")
+        << QStringLiteral("refused-orders.log.php") << QStringLiteral("link") << false << true;
+    QTest::newRow("a link at the lock's former place to a file not made yet")
+        << QStringLiteral("refused-orders.lock.php") << QStringLiteral("dangling") << false << true;
+    QTest::newRow("another account's file at the log's former place")
+        << QStringLiteral("refused-orders.log.php") << QStringLiteral("file") << false << true;
+    QTest::newRow("a pipe at the log's former place")
+        << QStringLiteral("refused-orders.log.php") << QStringLiteral("pipe") << false << true;
+    // What lies beside the records, as the web server's user may make it:
+    // another name of another site's file (a hard link), a link where the
+    // older lines of a full log go, which they replace.
+    QTest::newRow("the log another name of another site's page")
+        << QStringLiteral("refused-orders.log.php") << QStringLiteral("hard link") << true << false;
     QTest::newRow("a link at the older lines' name, the log full")
-        << QStringLiteral("refused-orders-old.log.php") << QStringLiteral("link");
+        << QStringLiteral("refused-orders-old.log.php") << QStringLiteral("link") << true << true;
 }
 
 // Served as "nobody", which may not write in the site's folder, from the
@@ -214,6 +229,8 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
 {
     QFETCH(QString, name);
     QFETCH(QString, planted);
+    QFETCH(bool, beside);
+    QFETCH(bool, written);
     QTemporaryDir folder;
     QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
     const QString site = folder.path() + QStringLiteral("/site/");
@@ -224,14 +241,26 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
     const QString other = folder.path() + QStringLiteral("/other/");
     QVERIFY(QDir().mkpath(other) && TestFiles::writeText(other + QStringLiteral("page.html"), "<p>Ours</p>"));
     QVERIFY(UnprivilegedProcess::handOver(other));
-    const QString log = records + QStringLiteral("refused-orders.log.php");
+    // A first record makes the web server's user's own folder.
+    UnprivilegedProcess nobody;
+    QVERIFY(nobody.run(QStringLiteral("php"), {site + QStringLiteral("driver.php"),
+                                               QStringLiteral("set"), QStringLiteral("[1]")}));
+    QCOMPARE(nobody.standardOutput(), QByteArray("kept|"));
+    const QStringList own = QDir(records).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    QCOMPARE(own.size(), 1);
+    const QString base = records + own.first() + QLatin1Char('/');
+    QCOMPARE(QFileInfo(base).ownerId(), uint(UnprivilegedProcess::NobodyId));
+    QCOMPARE(OthersReading::modeOf(base), mode_t(0700));
+
+    const QString log = base + QStringLiteral("refused-orders.log.php");
     if (name == QLatin1String("refused-orders-old.log.php")) {
         // The scripts' own log, past its bound.
         QVERIFY(TestFiles::writeText(log, QByteArray(Guard) + QByteArray(1048577, 'x') + '\n'));
         QVERIFY(::chown(QFile::encodeName(log).constData(), UnprivilegedProcess::NobodyId,
                         UnprivilegedProcess::NobodyId) == 0);
+        QVERIFY(::chmod(QFile::encodeName(log).constData(), 0600) == 0);
     }
-    const QString path = records + name;
+    const QString path = (beside ? base : records) + name;
     const QByteArray encoded = QFile::encodeName(path);
     if (planted == QLatin1String("link"))
         QVERIFY(QFile::link(other + QStringLiteral("page.html"), path));
@@ -241,28 +270,37 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
         QVERIFY(TestFiles::writeText(path, "theirs") && ::chmod(encoded.constData(), 0666) == 0);
     else if (planted == QLatin1String("pipe"))
         QVERIFY(::mkfifo(encoded.constData(), 0666) == 0);
-    if (!planted.isEmpty())
+    else if (planted == QLatin1String("hard link"))
+        QVERIFY(::link(QFile::encodeName(other + QStringLiteral("page.html")).constData(),
+                       encoded.constData()) == 0);
+    if (!planted.isEmpty() && !beside)
         QVERIFY(::lchown(encoded.constData(), Stranger, Stranger) == 0);
-    // (A pipe at the log's name would never end a read.)
-    const QByteArray logBefore = planted == QLatin1String("pipe") ? QByteArray()
-                                                                   : TestFiles::readText(log);
+    const QByteArray logBefore = TestFiles::readText(log);
 
-    UnprivilegedProcess nobody;
     QVERIFY(nobody.run(QStringLiteral("php"), {site + QStringLiteral("driver.php"),
                                                QStringLiteral("log")}));
-    QCOMPARE(nobody.standardOutput(), planted.isEmpty() ? QByteArray("written") : QByteArray("refused"));
+    QCOMPARE(nobody.standardOutput(), written ? QByteArray("written") : QByteArray("refused"));
     QCOMPARE(QDir(other).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
     QCOMPARE(TestFiles::readText(other + QStringLiteral("page.html")), QByteArray("<p>Ours</p>"));
     if (planted == QLatin1String("file"))
         QCOMPARE(TestFiles::readText(path), QByteArray("theirs"));
-    if (planted.isEmpty()) {
-        const QByteArray written = TestFiles::readText(log);
-        QVERIFY(written.startsWith(Guard));
-        QVERIFY(written.endsWith(" QO-1 refused\n"));
+    // Nothing at the log's former place in the records folder but what
+    // another account put there.
+    const QString former = records + QStringLiteral("refused-orders.log.php");
+    QCOMPARE(QFileInfo::exists(former) || QFileInfo(former).isSymLink(),
+             !beside && name == QLatin1String("refused-orders.log.php"));
+    if (written) {
+        const QByteArray kept = TestFiles::readText(log);
+        QVERIFY(kept.startsWith(Guard));
+        QVERIFY(kept.endsWith(" QO-1 refused\n"));
         QCOMPARE(QFileInfo(log).ownerId(), uint(UnprivilegedProcess::NobodyId));
-    } else if (name != QLatin1String("refused-orders.log.php")) {
-        // The log past its bound stays so rather than grow.
-        QCOMPARE(TestFiles::readText(log), logBefore);
+        QCOMPARE(OthersReading::modeOf(log), mode_t(0600));
+        QCOMPARE(QFileInfo(log).isSymLink(), false);
+    }
+    if (name == QLatin1String("refused-orders-old.log.php")) {
+        // The older lines took the link's place, not its target's.
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(TestFiles::readText(path), logBefore);
     }
 }
 

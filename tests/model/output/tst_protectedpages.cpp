@@ -562,38 +562,52 @@ void TestProtectedPages::eachLoginHasATokenOfItsOwnUntilLogout()
 
 void TestProtectedPages::wrongPasswordsAreDelayedThenLocked()
 {
-    // Twenty wrong passwords in a row: the first few are checked, then each
-    // must wait, and then the address is locked.
+    // Ten wrong passwords in a row: the first few are checked, then each
+    // must wait, and the tenth locks the address for 15 minutes.
     QStringList locations;
-    for (int i = 0; i < 20; ++i) {
+    const auto wrong = [&](int i) {
         const Reply reply = login(QStringLiteral("wrong-%1").arg(i));
-        QCOMPARE(reply.status, 303);
-        QVERIFY(!reply.body.contains(Secret));
+        QVERIFY(reply.status == 303 && !reply.body.contains(Secret));
         locations << QString::fromLatin1(reply.headers).section(QLatin1String("Location: "), 1)
                          .section(QLatin1Char('\r'), 0, 0);
-    }
+    };
+    for (int i = 0; i < 10; ++i)
+        wrong(i);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(locations.at(i), QStringLiteral("trelm_secret.html?zu_refused=1"));
     QCOMPARE(locations.at(4), QStringLiteral("trelm_secret.html?zu_wait=2"));
-    QVERIFY2(locations.at(9).startsWith(QLatin1String("trelm_secret.html?zu_wait=9")),
+    QVERIFY2(locations.at(9).startsWith(QLatin1String("trelm_secret.html?zu_wait=")),
              qPrintable(locations.join(QLatin1Char('\n'))));
-    QVERIFY(locations.last().startsWith(QLatin1String("trelm_secret.html?zu_wait=")));
-    // Locked: the right password is not even checked.
+    QVERIFY(locations.at(9).section(QLatin1Char('='), 1).toInt() > 800);
+
+    // Ten minutes later (the record says so), a stranger behind the same
+    // address keeps trying and a member tries too: none of it is checked,
+    // and the lock still ends 15 minutes after the tenth try.
+    Tries record = tries();
+    QVERIFY(!record.path.isEmpty());
+    QCOMPARE(record.value.value("tries").toInt(), 10);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto rewrite = [&record](qint64 last, qint64 until) {
+        record.value.insert("last", last);
+        record.value.insert("until", until);
+        return TestFiles::writeText(
+            record.path, "<?php http_response_code(404); exit; ?>\n"
+                             + QJsonDocument(record.value).toJson(QJsonDocument::Compact));
+    };
+    QVERIFY(rewrite(now - 600, now + 300));
+    for (int i = 10; i < 20; ++i)
+        wrong(i);
     Reply right = login(QLatin1String(Password));
     QCOMPARE(right.status, 303);
     QVERIFY(right.headers.contains("zu_wait="));
     QVERIFY(!right.headers.contains("Set-Cookie"));
+    QVERIFY(QString::fromLatin1(right.headers).section(QLatin1String("zu_wait="), 1).toInt() <= 300);
+    record = tries();
+    QCOMPARE(record.value.value("tries").toInt(), 10);
+    QCOMPARE(record.value.value("until").toVariant().toLongLong(), now + 300);
 
     // Once the lock has ended, the right password opens the page.
-    Tries record = tries();
-    QVERIFY(!record.path.isEmpty());
-    QCOMPARE(record.value.value("tries").toInt(), 21);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QVERIFY(record.value.value("until").toInt() > now + 800);
-    record.value.insert("until", now - 1);
-    QVERIFY(TestFiles::writeText(
-        record.path, "<?php http_response_code(404); exit; ?>\n"
-                         + QJsonDocument(record.value).toJson(QJsonDocument::Compact)));
+    QVERIFY(rewrite(now - 900, now - 1));
     right = login(QLatin1String(Password));
     QCOMPARE(right.status, 200);
     QVERIFY(right.body.contains(Secret));

@@ -366,14 +366,14 @@ void TestTakenRecordsPlace::namesSeenAreTakenAgain()
 void TestTakenRecordsPlace::siteWithoutItsKey_data()
 {
     QTest::addColumn<bool>("unreadable");
-    QTest::newRow("an earlier version's publication, which sent none") << false;
-    QTest::newRow("a key the web server may not read") << true;
+    QTest::newRow("gone (a copy that left the dot files out)") << false;
+    QTest::newRow("one the web server may not read") << true;
 }
 
-// Without a key the scripts keep the names an earlier version gave the
-// records' folder (its logins last); with one they cannot read they keep
-// nothing, and the gate says that there is no place, rather than fall
-// back on names any account can work out.
+// Without the key the scripts can read they keep nothing, and the gate
+// says that the web server cannot read the key, naming its file, rather
+// than fall back on names any account can work out. Forms and blogs take
+// nothing either.
 void TestTakenRecordsPlace::siteWithoutItsKey()
 {
     QFETCH(bool, unreadable);
@@ -390,20 +390,21 @@ void TestTakenRecordsPlace::siteWithoutItsKey()
     QVERIFY(temporary.make());
     NobodyPhpServer server;
     QVERIFY2(server.start(site, temporary.folder.path()), qPrintable(server.errorString()));
-    const QString jar = temporary.folder.filePath(QStringLiteral("member.txt"));
-    if (!unreadable) {
-        siteWorks(server, jar, site);
-        QCOMPARE(listed(temporary.folder.path()),
-                 QStringList{publicNames(temporary.folder.path(), site).first()});
-        return;
-    }
     const Reply login = curlRequest(
         server.url(),
         QStringLiteral("zu_protected.php?page=")
             + QDir(site).entryList({QStringLiteral("*members*.html")}, QDir::Files).value(0),
         {QStringLiteral("--data-urlencode"), QStringLiteral("zu_password=") + GatedSite::password()});
     QCOMPARE(login.status, 503);
-    QVERIFY2(login.body.contains("no place to keep logins and password tries"), login.body.constData());
+    QVERIFY2(login.body.contains("cannot read this site's records key")
+                 && login.body.contains(".htZuPrivateKey.php"),
+             login.body.constData());
+    QStringList fields;
+    for (const QString &name : m_formFields)
+        fields << QStringLiteral("--data-urlencode") << name + QStringLiteral("=Bonjour");
+    const QJsonObject form = replyJson(curlRequest(server.url(), m_formScript, fields));
+    QVERIFY2(!form.value(QStringLiteral("success")).toBool(),
+             QJsonDocument(form).toJson().constData());
     QVERIFY(QDir(temporary.folder.path()).isEmpty());
     const QStringList warnings = server.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));

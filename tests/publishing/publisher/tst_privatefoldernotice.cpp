@@ -37,8 +37,12 @@ private slots:
     void init();
     void tellsWhereTheScriptsHaveNoFolder_data();
     void tellsWhereTheScriptsHaveNoFolder();
+    void namesTheKeyTheWebServerCannotRead_data();
+    void namesTheKeyTheWebServerCannotRead();
 
 private:
+    std::unique_ptr<VirtualFileSystem> connected(const QString &transport, const QString &root) const;
+
     TestAccount m_account;
     VsftpdServer m_ftp;
     QTemporaryDir m_local;
@@ -64,6 +68,7 @@ void TestPrivateFolderNotice::init()
     QDir(m_account.rootPath() + QStringLiteral("/site")).removeRecursively();
     QDir(m_account.rootPath() + QLatin1Char('/') + QLatin1String(PrivateFolder)).removeRecursively();
     QFile::remove(m_account.rootPath() + QStringLiteral("/") + QLatin1String(RecordsScript));
+    QFile::remove(m_account.rootPath() + QStringLiteral("/.htZuPrivateKey.php"));
     QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
 }
 
@@ -75,37 +80,47 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder_data()
     QTest::addColumn<bool>("recordsKept");
     QTest::addColumn<bool>("told");
     QTest::addColumn<int>("mode");
+    // What the server did of a mode with the sticky bit: the notice then
+    // asks for no mode any more.
+    QTest::addColumn<bool>("dropped");
     const QString folder = QLatin1String(PrivateFolder) + QLatin1Char('/');
     for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
-        const QString root = transport == QLatin1String("FTP") ? QStringLiteral("/site/")
-                                                               : QStringLiteral("site/");
+        const bool ftp = transport == QLatin1String("FTP");
+        const QString root = ftp ? QStringLiteral("/site/") : QStringLiteral("site/");
         const QString name = transport + QStringLiteral(", ");
         QTest::newRow(qPrintable(name + QStringLiteral("none yet")))
-            << transport << root << QString() << true << true << -1;
+            << transport << root << QString() << true << true << -1 << false;
         QTest::newRow(qPrintable(name + QStringLiteral("the scripts' folder")))
-            << transport << root << folder << true << false << -1;
+            << transport << root << folder << true << false << -1 << false;
         QTest::newRow(qPrintable(name + QStringLiteral("a file of its name")))
-            << transport << root << QString::fromLatin1(PrivateFolder) << true << true << -1;
+            << transport << root << QString::fromLatin1(PrivateFolder) << true << true << -1 << false;
         QTest::newRow(qPrintable(name + QStringLiteral("a folder of a shorter name")))
-            << transport << root << QStringLiteral("zu_private_0123/") << true << true << -1;
+            << transport << root << QStringLiteral("zu_private_0123/") << true << true << -1 << false;
+        // As the owner may type them: the scripts use it.
         QTest::newRow(qPrintable(name + QStringLiteral("upper-case digits")))
             << transport << root << folder.toUpper().replace(QStringLiteral("ZU_PRIVATE_"),
                                                              QStringLiteral("zu_private_"))
-            << true << true << -1;
+            << true << false << -1 << false;
+        // 0777 and 0733 are what an FTP server that drops the sticky bit
+        // leaves of 1777 and 1733; a folder copy keeps what it is given.
         QTest::newRow(qPrintable(name + QStringLiteral("the owner's, all may write in it")))
-            << transport << root << folder << true << true << 0777;
+            << transport << root << folder << true << true << 0777 << ftp;
+        QTest::newRow(qPrintable(name + QStringLiteral("the owner's, 0733")))
+            << transport << root << folder << true << true << 0733 << ftp;
+        QTest::newRow(qPrintable(name + QStringLiteral("the owner's, 0703")))
+            << transport << root << folder << true << true << 0703 << false;
         QTest::newRow(qPrintable(name + QStringLiteral("the owner's, with the sticky bit")))
-            << transport << root << folder << true << false << 01733;
+            << transport << root << folder << true << false << 01733 << false;
         QTest::newRow(qPrintable(name + QStringLiteral("no script keeps records")))
-            << transport << root << QString() << false << false << -1;
+            << transport << root << QString() << false << false << -1 << false;
     }
     QTest::newRow("FTP, login folder, none yet")
-        << QStringLiteral("FTP") << QString() << QString() << true << true << -1;
+        << QStringLiteral("FTP") << QString() << QString() << true << true << -1 << false;
     QTest::newRow("FTP, login folder, the scripts' folder")
         << QStringLiteral("FTP") << QString() << QString::fromLatin1(PrivateFolder) + QLatin1Char('/')
-        << true << false << -1;
+        << true << false << -1 << false;
     QTest::newRow("folder, root missing") << QStringLiteral("folder") << QStringLiteral("gone/")
-                                          << QString() << true << false << -1;
+                                          << QString() << true << false << -1 << false;
 }
 
 void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
@@ -116,6 +131,7 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
     QFETCH(bool, recordsKept);
     QFETCH(bool, told);
     QFETCH(int, mode);
+    QFETCH(bool, dropped);
     const bool ftp = transport == QLatin1String("FTP");
     const QString disk = (ftp ? m_account.rootPath() : m_local.path()) + QLatin1Char('/')
                          + QString(root).remove(QRegularExpression(QStringLiteral("^/")));
@@ -129,41 +145,99 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
     if (mode >= 0)
         QVERIFY(::chmod(QFile::encodeName(disk + held).constData(), mode_t(mode)) == 0);
 
+    std::unique_ptr<VirtualFileSystem> vfs = connected(transport, root);
+    QVERIFY(vfs);
+    const QString path = ftp ? root : m_local.path() + QLatin1Char('/') + root;
+    const QStringList generated = recordsKept ? QStringList{QStringLiteral("index.html"),
+                                                            QLatin1String(RecordsScript)}
+                                              : QStringList{QStringLiteral("index.html")};
+    const PrivateFolderNotice folderNotice(*vfs, path, generated);
+    const QString notice = folderNotice.notice();
+    QVERIFY2(notice.isEmpty() != told, qPrintable(notice));
+    if (told) {
+        QVERIFY(notice.contains(QLatin1String("temporary folder")));
+        // The owner learns that another account may hold the names.
+        QVERIFY(notice.contains(QLatin1String("another account of the server took")));
+        // The modes that keep the other accounts out, until the server
+        // showed it does not keep them; then what works instead.
+        QCOMPARE(notice.contains(QLatin1String("make such a folder")), !dropped);
+        QCOMPARE(notice.contains(QLatin1String("mode 0730 with the web server's group")), !dropped);
+        QCOMPARE(notice.contains(QLatin1String("SITE CHMOD 1733")), ftp && !dropped);
+        QCOMPARE(notice.contains(QLatin1String("did not keep the sticky bit")), dropped);
+        QCOMPARE(notice.contains(QLatin1String("this server gives no way")), dropped);
+        QCOMPARE(notice.count(QLatin1String("this server gives no way")), dropped ? 1 : 0);
+        if (dropped)
+            QVERIFY(notice.contains(QLatin1String("over SFTP")));
+    }
+    QCOMPARE(!folderNotice.endNotice().isEmpty(), dropped);
+    if (dropped)
+        QVERIFY(folderNotice.endNotice().contains(QStringLiteral("shows %1")
+                                               .arg(mode, 4, 8, QLatin1Char('0'))));
+    QCOMPARE(notice.contains(QLatin1String("it has no sticky bit")),
+             told && mode >= 0 && !dropped && (mode & 0002) != 0);
+    // Something of the folder's name that is no folder is never used.
+    const bool stray = !held.isEmpty() && !held.endsWith(QLatin1Char('/'));
+    QCOMPARE(notice.contains(QLatin1String("Remove it.")), stray && told);
+    vfs->disconnect();
+}
+
+void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("told");
+    for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0644"))) << transport << 0644 << false;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640"))) << transport << 0640 << true;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600"))) << transport << 0600 << true;
+    }
+}
+
+// Whatever the private folder: the key is read before any of it.
+void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, mode);
+    QFETCH(bool, told);
+    const bool ftp = transport == QLatin1String("FTP");
+    const QString root = ftp ? QStringLiteral("/site/") : QStringLiteral("site/");
+    const QString disk = (ftp ? m_account.rootPath() : m_local.path()) + QStringLiteral("/site/");
+    QVERIFY(TestFiles::writeText(disk + QLatin1String(RecordsScript), "<?php\n"));
+    QVERIFY(QDir().mkpath(disk + QLatin1String(PrivateFolder)));
+    const QString key = disk + QStringLiteral(".htZuPrivateKey.php");
+    QVERIFY(TestFiles::writeText(key, "<?php\n"));
+    QVERIFY(::chmod(QFile::encodeName(key).constData(), mode_t(mode)) == 0);
+    std::unique_ptr<VirtualFileSystem> vfs = connected(transport, root);
+    QVERIFY(vfs);
+    const QString notice =
+        PrivateFolderNotice(*vfs, ftp ? root : m_local.path() + QLatin1Char('/') + root,
+                            {QLatin1String(RecordsScript)})
+            .notice();
+    QCOMPARE(notice.contains(QLatin1String(".htZuPrivateKey.php")), told);
+    if (told)
+        QVERIFY2(notice.contains(QStringLiteral("mode %1").arg(mode, 4, 8, QLatin1Char('0'))),
+                 qPrintable(notice));
+    vfs->disconnect();
+}
+
+std::unique_ptr<VirtualFileSystem> TestPrivateFolderNotice::connected(const QString &transport,
+                                                                      const QString &root) const
+{
     std::unique_ptr<VirtualFileSystem> vfs;
-    QString path = root;
-    if (ftp) {
+    if (transport == QLatin1String("FTP")) {
         VFSConnectionInfo info(m_account.name(), m_account.password());
         info.setProtocol(TransferProtocol::Ftp);
         info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
         info.setPath(root.isEmpty() ? QStringLiteral("/") : root);
         vfs = std::make_unique<VFSFTP>();
-        QVERIFY(vfs->connectTo(info));
+        if (!vfs->connectTo(info))
+            return nullptr;
     } else {
-        path = m_local.path() + QLatin1Char('/') + root;
         vfs = std::make_unique<VFSLocal>();
-        QVERIFY(vfs->connectTo(VFSConnectionInfo(QString(), QString())));
+        if (!vfs->connectTo(VFSConnectionInfo(QString(), QString())))
+            return nullptr;
     }
-    const QStringList generated = recordsKept ? QStringList{QStringLiteral("index.html"),
-                                                            QLatin1String(RecordsScript)}
-                                              : QStringList{QStringLiteral("index.html")};
-    const QString notice = PrivateFolderNotice::notice(*vfs, path, generated);
-    QVERIFY2(notice.isEmpty() != told, qPrintable(notice));
-    if (told) {
-        QVERIFY(notice.contains(QLatin1String("temporary folder")));
-        // The owner learns that another account may hold the names, and
-        // what keeps the records out of its reach.
-        QVERIFY(notice.contains(QLatin1String("another account of the server took")));
-        QVERIFY(notice.contains(QLatin1String("make such a folder")));
-        // The modes that keep the other accounts out, and why the owner's
-        // folder is not used.
-        QVERIFY(notice.contains(QLatin1String("mode 0730 with the web server's group")));
-        QVERIFY(notice.contains(QLatin1String("mode 1733")));
-    }
-    QCOMPARE(notice.contains(QLatin1String("it has no sticky bit")), mode == 0777);
-    // Something of the folder's name that is no folder is never used.
-    const bool stray = !held.isEmpty() && !held.endsWith(QLatin1Char('/'));
-    QCOMPARE(notice.contains(QLatin1String("Remove it.")), stray && told);
-    vfs->disconnect();
+    return vfs;
 }
 
 QUILLORA_TEST_MAIN(TestPrivateFolderNotice)

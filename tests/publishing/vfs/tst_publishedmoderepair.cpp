@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,8 @@ private slots:
     void sentIntoFoldersFirst_data();
     void sentIntoFoldersFirst();
     void leftoverTheServerKeepsIsTold();
+    void showsWhatTheServerLost_data();
+    void showsWhatTheServerLost();
 
 private:
     TestAccount m_account;
@@ -72,7 +76,7 @@ void TestPublishedModeRepair::cleanupTestCase()
 // Only the published names an earlier run left to their owner alone (600,
 // 700) get the published modes: the owner's other choices, the owner's own
 // files, links and what they lead to stay as they are. A folder that is not
-// there is told, and the others are mended all the same.
+// there is missing, and the others are mended all the same.
 void TestPublishedModeRepair::mendsWhatEarlierRunsLeftOnly()
 {
     QTemporaryDir dir;
@@ -99,8 +103,9 @@ void TestPublishedModeRepair::mendsWhatEarlierRunsLeftOnly()
     repaired.sort();
     QCOMPARE(repaired, (QStringList{root + "a.html", root + "private/d.html", root + "sub/",
                                     root + "sub/c.html"}));
-    QCOMPARE(repair.unreached().keys(), QStringList{root + "gone/"});
-    QVERIFY(!repair.unreached().value(root + "gone/").isEmpty());
+    // Gone from its folder's listing: missing, not a folder left unlisted.
+    QVERIFY(repair.unreached().isEmpty());
+    QCOMPARE(repair.missing(), QStringList{"gone/e.html"});
     const QMap<QString, int> modes{{"a.html", 0644},      {"chosen.html", 0640},
                                    {"mine.html", 0600},   {"sub", 0755},
                                    {"sub/c.html", 0644},  {"private", 0711},
@@ -187,6 +192,77 @@ void TestPublishedModeRepair::leftoverTheServerKeepsIsTold()
     QVERIFY(QFileInfo::exists(site + "closed/gate.quillora-part.php"));
     QVERIFY(!QFileInfo::exists(site + "open/page.html.quillora-old"));
     QCOMPARE(int(OthersReading::modeOf(site + "open/page.html")), 0644);
+}
+
+void TestPublishedModeRepair::showsWhatTheServerLost_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("missing");
+    for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
+        const QString name = transport + QStringLiteral(", ");
+        QTest::newRow(qPrintable(name + QStringLiteral("nothing")))
+            << transport << QStringList() << QStringList();
+        // A copy or a synchronisation tool that leaves dot files out.
+        QTest::newRow(qPrintable(name + QStringLiteral("the dot files")))
+            << transport << QStringList{".htZuPrivateKey.php", ".htaccess", "blog/.htaccess"}
+            << QStringList{".htZuPrivateKey.php", ".htaccess", "blog/.htaccess"};
+        QTest::newRow(qPrintable(name + QStringLiteral("a script and a page")))
+            << transport << QStringList{"zuPrivateData.php", "page.html"}
+            << QStringList{"zuPrivateData.php", "page.html"};
+        // All it held, its sub-folders' files too, without listing them.
+        QTest::newRow(qPrintable(name + QStringLiteral("a folder")))
+            << transport << QStringList{"blog/"}
+            << QStringList{"blog/.htaccess", "blog/blog.php", "blog/deep/x.js"};
+        // Listed before its parent, as a folder the run sent into is.
+        QTest::newRow(qPrintable(name + QStringLiteral("a sent-into folder")))
+            << transport << QStringList{"sent/"} << QStringList{"sent/new.html"};
+    }
+}
+
+// Whatever a listing does not show of the published names is missing: a
+// removal on the server, a copy that left names out. What the server
+// shows, the owner's own files among it, is not.
+void TestPublishedModeRepair::showsWhatTheServerLost()
+{
+    QFETCH(QString, transport);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, missing);
+    const bool ftp = transport == QLatin1String("FTP");
+    QTemporaryDir local;
+    const QString site = ftp ? m_account.rootPath() + QStringLiteral("/site/")
+                             : local.filePath(QStringLiteral("site/"));
+    QDir(site).removeRecursively();
+    const QStringList published{".htZuPrivateKey.php", ".htaccess",       "zuPrivateData.php",
+                                "page.html",           "blog/.htaccess",  "blog/blog.php",
+                                "blog/deep/x.js",      "sent/new.html"};
+    for (const QString &name : published)
+        QVERIFY(writeWithMode(site + name, 0644));
+    QVERIFY(writeWithMode(site + "mine.html", 0644));
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (ftp) {
+        QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+        VFSConnectionInfo info(m_account.name(), m_account.password());
+        info.setProtocol(TransferProtocol::Ftp);
+        info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
+        vfs = std::make_unique<VFSFTP>();
+        QVERIFY(vfs->connectTo(info));
+    } else {
+        vfs = std::make_unique<VFSLocal>();
+        QVERIFY(vfs->connectTo(VFSConnectionInfo(QString(), QString())));
+    }
+    for (const QString &name : removed) {
+        if (name.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir(site + name).removeRecursively());
+        else
+            QVERIFY(QFile::remove(site + name));
+    }
+    PublishedModeRepair repair(*vfs);
+    repair.setSentInto({QStringLiteral("sent/")});
+    QVERIFY2(repair.repair(site, published), qPrintable(vfs->errorString()));
+    QCOMPARE(repair.missing(), missing);
+    QVERIFY(repair.unreached().isEmpty());
+    vfs->disconnect();
 }
 
 QUILLORA_TEST_MAIN(TestPublishedModeRepair)

@@ -4,14 +4,15 @@
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // What the site's scripts keep on the server between requests (per-visitor
 // counts, password tries, logins and the key that signs them, order
-// markers, the blogs' comments) lives in one private place of the site,
-// never under a name a visitor could ask for:
+// markers, the blogs' comments, the log of refused orders) lives in one
+// private place of the site, never under a name a visitor could ask for:
 // - a folder of the site, "zu_private_" and 32 random hexadecimal digits,
 //   chosen on first use; it appears in no page and no published file, it
 //   carries a deny rule for Apache (".htaccess") and an empty index page,
 //   and it lasts as the site does. The site's owner may make it instead,
-//   for a web server that runs as another user: one that others may write
-//   in must carry the sticky bit (see zuPrivateGuardsEntries());
+//   for a web server that runs as another user (its digits in either
+//   case): one that others may write in must carry the sticky bit (see
+//   zuPrivateGuardsEntries());
 // - where the web server may not write in the site's folder (it runs as
 //   another user than the account that published the site), a folder in
 //   the server's temporary folder instead, no part of what the server
@@ -33,8 +34,10 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 //   zuPrivateLastingFolder()).
 // Only folders and files of the web server's user's own are used, made by
 // exclusive creation and never opened through a link; in a records folder
-// others may write in, the scripts' sub-folders lie in a folder of their
-// own in it, named as the temporary one is (see zuPrivateBase()).
+// others may write in, everything lies in a folder of the web server's
+// user's own in it, named from the records key and the records folder's
+// own name alone (see zuPrivateBase()), so that a restore, a copy or a
+// move of the site with its records keeps finding them.
 // Each record is a ".php" file whose first line ends any request, so that
 // a server which ignores the deny rule but runs PHP (php -S, a bare nginx
 // with PHP-FPM) serves nothing of it. This file lies in the root of the
@@ -50,13 +53,13 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 define('ZU_PRIVATE_NO_PLACE', 'none');
 define('ZU_PRIVATE_PLACE_TAKEN', 'taken');
 define('ZU_PRIVATE_NOT_WRITTEN', 'unwritten');
+// The site's records key is missing or does not read: the names no other
+// account may work out cannot be had, and no public ones stand in for them.
+define('ZU_PRIVATE_NO_KEY', 'key');
 // A value no record can hold (a text that is not UTF-8, too long a
 // value): refused before anything is written, whatever the disk.
 define('ZU_PRIVATE_BAD_VALUE', 'value');
 
-// How many names in the temporary folder are tried, after the first, for
-// a site whose publication wrote no records key: those names are public.
-define('ZU_PRIVATE_OTHER_NAMES', 7);
 // How many names a records key gives: another account that retakes each
 // name it saw used whenever the folder is emptied in place needs that many
 // emptyings within one boot to close the site.
@@ -84,9 +87,11 @@ function zuPrivateFolder()
 
 // Why a record of this request could not be kept: ZU_PRIVATE_NO_PLACE
 // (the host gives the scripts no private place), ZU_PRIVATE_PLACE_TAKEN
-// (another account took every name of it first), ZU_PRIVATE_NOT_WRITTEN
-// (a write failed) or ZU_PRIVATE_BAD_VALUE (a value no record can hold);
-// "" while nothing failed. A problem given is kept.
+// (another account took every name of it first), ZU_PRIVATE_NO_KEY (the
+// names it needs come from the records key, which is missing or does not
+// read), ZU_PRIVATE_NOT_WRITTEN (a write failed) or ZU_PRIVATE_BAD_VALUE
+// (a value no record can hold); "" while nothing failed. A problem given
+// is kept.
 function zuPrivateProblem($problem = '')
 {
     static $kept = '';
@@ -98,17 +103,17 @@ function zuPrivateProblem($problem = '')
 // The site's records key, which its publication writes beside this file
 // ("_.htZuPrivateKey.php" in the output folder, ".htZuPrivateKey.php" where
 // it is published, both refused to visitors as the other access files are)
-// and which no script holds: 64 hexadecimal digits. "" where no such file is there (a
-// site an earlier version published, a copy that left the dot files out):
-// its names are then the public ones it had. null where the file is there
-// but cannot be read or holds no key: then there is no place at all, as a
-// key that cannot be read would let the public names stand in for it.
+// and which no script holds: 64 hexadecimal digits. null where the file is
+// missing (a copy that left the dot files out), cannot be read (a mode
+// that keeps the web server's user out) or holds no key: every publication
+// of this file sends the key with it, and names anyone could work out
+// never stand in for the ones it gives.
 function zuPrivateKey()
 {
     static $key = false;
     if ($key !== false)
         return $key;
-    $key = '';
+    $key = null;
     foreach (array('_.', '.') as $prefix) {
         $path = __DIR__ . '/' . $prefix . 'htZuPrivateKey.php';
         if (@lstat($path) === false)
@@ -117,27 +122,27 @@ function zuPrivateKey()
         $text = @file_get_contents($path, false, null, 0, 4096);
         if (is_string($text) && strncmp($text, '<?php', 5) === 0
             && preg_match('/\?>\n([0-9a-f]{64})\n?\z/', $text, $found))
-            return $key = $found[1];
-        return $key = null;
+            $key = $found[1];
+        break;
     }
     return $key;
 }
 
 // The names a place may take in parent, as absolute paths in the order
 // they are tried: "zu_private_" and 32 hexadecimal digits of a digest of
-// what identifies the place, keyed with the records key where there is
-// one; none where the key cannot be read.
+// what identifies the place, keyed with the records key; none, and the
+// problem told, where the key cannot be read.
 function zuPrivateNames($parent, $identity)
 {
     $key = zuPrivateKey();
-    if ($key === null)
+    if ($key === null) {
+        zuPrivateProblem(ZU_PRIVATE_NO_KEY);
         return array();
-    $count = $key === '' ? ZU_PRIVATE_OTHER_NAMES + 1 : ZU_PRIVATE_KEYED_NAMES;
+    }
     $names = array();
-    for ($i = 0; $i < $count; ++$i) {
+    for ($i = 0; $i < ZU_PRIVATE_KEYED_NAMES; ++$i) {
         $text = $identity . ($i === 0 ? '' : '|' . $i);
-        $digest = $key === '' ? hash('sha256', $text) : hash_hmac('sha256', $text, $key);
-        $names[] = $parent . '/zu_private_' . substr($digest, 0, 32);
+        $names[] = $parent . '/zu_private_' . substr(hash_hmac('sha256', $text, $key), 0, 32);
     }
     return $names;
 }
@@ -207,17 +212,19 @@ function zuPrivateTemporaryFolder()
     $temporary = @sys_get_temp_dir();
     $site = @realpath(__DIR__);
     $where = @stat(__DIR__);
-    $key = zuPrivateKey();
     $folder = is_string($temporary) && $temporary !== '' ? @stat($temporary) : false;
-    if ($site === false || $where === false || $key === null || $folder === false
+    if ($site === false || $where === false || $folder === false
         || !zuPrivateGuardsEntries($folder)) {
         zuPrivateProblem(ZU_PRIVATE_NO_PLACE);
         return '';
     }
-    $identity = 'zu_private|' . $site . '|' . $where['dev'] . '|' . $where['ino'];
-    if ($key !== '')
-        $identity .= '|' . zuPrivateBootId() . '|' . $folder['dev'] . '|' . $folder['ino'];
-    return zuPrivateOwnPlace(zuPrivateNames(rtrim($temporary, '/\\'), $identity));
+    // What lies here goes with the temporary folder anyway: the site's own
+    // folder, as the server sees it now, keeps two copies of one site from
+    // sharing logins.
+    $identity = 'zu_private|' . $site . '|' . $where['dev'] . '|' . $where['ino'] . '|'
+        . zuPrivateBootId() . '|' . $folder['dev'] . '|' . $folder['ino'];
+    $names = zuPrivateNames(rtrim($temporary, '/\\'), $identity);
+    return $names === array() ? '' : zuPrivateOwnPlace($names);
 }
 
 // The system's boot identifier, "" where PHP may not read it.
@@ -311,7 +318,8 @@ function zuPrivateFindFolder()
         return '';
     sort($found, SORT_STRING);
     foreach ($found as $path) {
-        if (!preg_match('/\/zu_private_[0-9a-f]{32}\z/', $path))
+        // Its digits in either case, as the owner may have typed them.
+        if (!preg_match('/\/zu_private_[0-9a-fA-F]{32}\z/', $path))
             continue;
         clearstatcache(true, $path);
         $info = @lstat($path);
@@ -322,12 +330,25 @@ function zuPrivateFindFolder()
     return '';
 }
 
-// The folder the scripts make their sub-folders in: the private place
-// itself where no other account may write in it; else, in a folder of the
-// site that others may write in (the sticky bit keeping them from what is
-// not theirs), a folder of the web server's user's own, named as the one
-// in the temporary folder is, so that no other account can make the
-// sub-folders first, nor enter them. "" when none can be had.
+// The folder the scripts keep everything in: the private place itself
+// where no other account may write in it; else, in a folder of the site
+// that others may write in (the sticky bit keeping them from what is not
+// theirs), a folder of the web server's user's own, so that no other
+// account can make what the scripts keep there first, nor enter it. "" when
+// none can be had.
+//
+// Its names come from the records key and the private place's own name,
+// which the site's owner chose: nothing that changes when the place is
+// restored, copied or moved with the site (an inode, a device, a path). A
+// place such folders are made in may keep other accounts from listing it
+// (0730, 1733), so one is looked for by name alone: under the key's names;
+// else the one the place's note names (ZU_PRIVATE_BASE_NOTE, kept from
+// the folder's making, which finds it whatever key the site has now: one
+// published from a new copy of its project); else under the names an
+// earlier version gave (the place's path, device and inode with the key);
+// else, where the place may be listed, any of the web server's user's own.
+// The one found becomes the note's.
+define('ZU_PRIVATE_BASE_NOTE', 'zu_records_folder.php');
 function zuPrivateBase()
 {
     static $base = null;
@@ -342,25 +363,91 @@ function zuPrivateBase()
         return '';
     if (($info['mode'] & 0022) === 0
         && (!function_exists('posix_geteuid') || $info['uid'] === posix_geteuid()))
-        return $root;
-    $names = zuPrivateNames($root, 'zu_records|' . $root . '|' . $info['dev'] . '|' . $info['ino']);
-    // One made under another key (the site published again from a new
-    // copy of its project) is found again where the place may be listed:
-    // its records (a blog's comments) stay the site's.
-    $made = @glob($root . '/zu_private_*', GLOB_ONLYDIR);
-    if (is_array($made)) {
-        sort($made, SORT_STRING);
-        // Bounded: another account may make as many folders as it likes.
-        foreach (array_slice($made, 0, 64) as $path) {
-            if (preg_match('/\/zu_private_[0-9a-f]{32}\z/', $path) && !in_array($path, $names, true)
-                && zuPrivateIsOwnFolder($path))
-                $names[] = $path;
+        return $base = $root;
+    $names = zuPrivateNames($root, 'zu_records|' . basename($root));
+    if ($names === array())
+        return '';
+    $found = '';
+    foreach ($names as $path) {
+        if (zuPrivateIsOwnFolder($path)) {
+            $found = $path;
+            break;
         }
     }
-    $base = zuPrivateOwnPlace($names);
-    if ($base !== '')
-        zuPrivateProtect($base);
-    return $base;
+    if ($found === '') {
+        $found = zuPrivateNotedBase($root);
+        if ($found === '')
+            $found = zuPrivateEarlierBase($root, $info);
+        if ($found === '')
+            $found = zuPrivateOwnPlace($names);
+        if ($found === '')
+            return '';
+        zuPrivateNoteBase($root, $found);
+    }
+    zuPrivateProtect($found);
+    return $base = $found;
+}
+
+// The folder the note of the place root names, where it is one of the web
+// server's user's own; "".
+function zuPrivateNotedBase($root)
+{
+    $handle = zuPrivateOpen($root . '/' . ZU_PRIVATE_BASE_NOTE, false);
+    if ($handle === false)
+        return '';
+    $info = fstat($handle);
+    $text = $info !== false && $info['nlink'] === 1 ? stream_get_contents($handle, 512) : false;
+    fclose($handle);
+    $name = zuPrivateDecode($text);
+    if (!is_string($name) || !preg_match('/\Azu_private_[0-9a-f]{32}\z/', $name))
+        return '';
+    return zuPrivateIsOwnFolder($root . '/' . $name) ? $root . '/' . $name : '';
+}
+
+// The folder an earlier version made in the place root: under the names
+// of its path, device and inode, else, where the place may be listed, the
+// first of the web server's user's own; "" for none.
+function zuPrivateEarlierBase($root, $info)
+{
+    $earlier = zuPrivateNames($root, 'zu_records|' . $root . '|' . $info['dev'] . '|' . $info['ino']);
+    foreach ($earlier as $path) {
+        if (zuPrivateIsOwnFolder($path))
+            return $path;
+    }
+    $made = @glob($root . '/zu_private_*', GLOB_ONLYDIR);
+    if (!is_array($made))
+        return '';
+    sort($made, SORT_STRING);
+    // Bounded: another account may make as many folders as it likes.
+    foreach (array_slice($made, 0, 64) as $path) {
+        if (preg_match('/\/zu_private_[0-9a-f]{32}\z/', $path) && zuPrivateIsOwnFolder($path))
+            return $path;
+    }
+    return '';
+}
+
+// Makes the note of the place root name the folder path, where it does
+// not yet: a file of the web server's user's own, no link, no other name.
+// Where another account took its name first, there is no note: the key's
+// names still find the folder.
+function zuPrivateNoteBase($root, $path)
+{
+    $note = $root . '/' . ZU_PRIVATE_BASE_NOTE;
+    if (zuPrivateNotedBase($root) === $path)
+        return;
+    $handle = zuPrivateOpen($note, true);
+    if ($handle === false)
+        return;
+    $info = fstat($handle);
+    $text = zuPrivateEncode(basename($path));
+    if ($info !== false && $info['nlink'] === 1 && flock($handle, LOCK_EX)) {
+        @chmod($note, 0600);
+        if (ftruncate($handle, 0) && fseek($handle, 0) === 0)
+            @fwrite($handle, $text);
+        fflush($handle);
+        flock($handle, LOCK_UN);
+    }
+    fclose($handle);
 }
 
 // The path of a sub-folder of the private place (letters, digits, "_" and
@@ -633,14 +720,17 @@ function zuPrivatePrune($folder, $maxAge)
 // name (letters, digits, "_" and "-"), for the site's owner to read on the
 // server. A log above ZU_PRIVATE_LOG_SIZE starts again, its older lines
 // kept once as name + "-old": the newest lines are always kept. Writers
-// take turns, so that two of them never start the log again at once.
+// take turns, so that two of them never start the log again at once. The
+// log holds visitors' addresses: it lies where the records do (see
+// zuPrivateBase()), its mode 0600, and it is written only where it has no
+// other name (a hard link would carry the lines to another file).
 define('ZU_PRIVATE_LOG_SIZE', 1048576);
 define('ZU_PRIVATE_LOG_LINE', 1000);
 function zuPrivateLog($name, $line)
 {
     if (!is_string($name) || !preg_match('/\A[A-Za-z0-9_-]{1,64}\z/', $name))
         return false;
-    $root = zuPrivateFolder();
+    $root = zuPrivateBase();
     if ($root === '')
         return false;
     $path = $root . '/' . $name . '.log.php';
@@ -650,21 +740,19 @@ function zuPrivateLog($name, $line)
     if (strlen($text) > ZU_PRIVATE_LOG_LINE)
         $text = substr($text, 0, ZU_PRIVATE_LOG_LINE);
     $text = gmdate('Y-m-d H:i:s') . ' ' . $text . "\n";
-    // The log and its lock lie where the site's owner reads them, which
-    // others may write in: only files of the web server's user's own.
-    $lock = zuPrivateOpen($root . '/' . $name . '.lock.php', true);
+    $lock = zuPrivateOpenLog($root . '/' . $name . '.lock.php');
     if ($lock === false || !flock($lock, LOCK_EX)) {
         if ($lock !== false)
             fclose($lock);
         return false;
     }
-    $log = zuPrivateOpen($path, true);
+    $log = zuPrivateOpenLog($path);
     $info = $log === false ? false : fstat($log);
     if ($info !== false && $info['size'] > ZU_PRIVATE_LOG_SIZE) {
         fclose($log);
         // Where the older lines' name is another account's, the log stays
         // full rather than grow past its bound.
-        $log = @rename($path, $root . '/' . $name . '-old.log.php') ? zuPrivateOpen($path, true)
+        $log = @rename($path, $root . '/' . $name . '-old.log.php') ? zuPrivateOpenLog($path)
                                                                     : false;
         $info = $log === false ? false : fstat($log);
     }
@@ -680,6 +768,27 @@ function zuPrivateLog($name, $line)
     flock($lock, LOCK_UN);
     fclose($lock);
     return $written;
+}
+
+// A file of the log at path open for appending (see zuPrivateOpen()), for
+// the web server's user alone (0600, which an earlier version's log is
+// given too); false where it cannot be had so, or where it has another
+// name too.
+function zuPrivateOpenLog($path)
+{
+    $handle = zuPrivateOpen($path, true);
+    if ($handle === false)
+        return false;
+    $info = fstat($handle);
+    if ($info !== false && $info['nlink'] === 1 && ($info['mode'] & 0077) !== 0)
+        @chmod($path, 0600);
+    clearstatcache(true, $path);
+    $info = fstat($handle);
+    if ($info === false || $info['nlink'] !== 1 || ($info['mode'] & 0077) !== 0) {
+        fclose($handle);
+        return false;
+    }
+    return $handle;
 }
 
 // The address the request came from, as one visitor: an IPv6 address

@@ -1,0 +1,504 @@
+#include "model/output/gatedsite.h"
+
+#include "support/curlrequest.h"
+#include "support/nobodyphpserver.h"
+#include "support/othersreading.h"
+#include "support/proftpdserver.h"
+#include "support/pureftpdserver.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace RecordsPlaceOnServers {
+
+using Reply = CurlReply;
+
+// The servers the owner publishes to, as Debian ships them.
+enum class Server { Folder, Vsftpd, Proftpd, PureFtpd, Sshd };
+
+// What one publication told and did.
+struct Run
+{
+    bool done = false;
+    int status = -1;
+    QString error;
+    QStringList console;
+    QString end;
+    // The files sent, below the site's folder, in the order they went.
+    QStringList sent;
+};
+
+// The private folder the owner makes as the publication's notice says.
+const char OwnersFolder[] = "zu_private_a1b2c3d4e5f60718293a4b5c6d7e8f90";
+
+} // namespace RecordsPlaceOnServers
+
+Q_DECLARE_METATYPE(RecordsPlaceOnServers::Server)
+
+namespace RecordsPlaceOnServers {
+
+// A site with a protected page, a form and blogs whose comments the site's
+// scripts keep (no MySQL server), published by the program's own publisher
+// into a folder, over FTP to Debian's vsftpd (its stock settings:
+// chmod_enable on), proftpd and pure-ftpd, and over SFTP to OpenSSH, each
+// started here; what the server holds is then served by php as "nobody",
+// a web server that runs as another user than the publishing account and
+// reads its 644 and 755 files as anyone does.
+//
+// The owner follows the notice of the first publication as it is written,
+// with an ordinary client: where the server keeps the mode asked, the blog
+// takes comments; where it drops the sticky bit (vsftpd), the end of the
+// next publication says so and what works instead, and no publication
+// asks for that mode again. A publication sends again what the server
+// lost (the records key, the records' script, a page), the key and the
+// scripts first, and says so; meanwhile the pages say that the key is
+// missing rather than keep records under names anyone can work out. A key
+// the web server cannot read is named by the publication and by the gate.
+class TestRecordsPlaceOnServers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ownerFollowsTheNotice_data();
+    void ownerFollowsTheNotice();
+    void publicationSendsAgainWhatTheServerLost_data();
+    void publicationSendsAgainWhatTheServerLost();
+
+private:
+    // Starts server; the site's folder as the publication names it and as
+    // it lies on this machine. False when it did not start, with why the
+    // test is skipped in skip where it cannot run here.
+    bool startServer(Server server, QString *remote, QString *disk, QString *skip);
+    // The server started and the site built, its members' page protected;
+    // null when either failed (or skip says why the server cannot run here).
+    std::unique_ptr<GatedSite::Site> serveSite(Server server, QString *remote, QString *disk,
+                                               QString *skip);
+    void stopServers();
+    Run publish(GatedSite::Site &site, Server server, const QString &remote) const;
+    // What an FTP or SFTP client of the owner's sends: the folder made,
+    // then its mode.
+    bool makeOwnersFolder(Server server, const QString &remote) const;
+    // Lets "nobody" through every folder above path.
+    static bool letThrough(const QString &path);
+    static QString gateOf(const QString &disk);
+    static Reply postPassword(const NobodyPhpServer &php, const QString &disk,
+                              const QString &jar = QString());
+    static QJsonObject postComment(const NobodyPhpServer &php, const QString &message);
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    std::unique_ptr<VsftpdServer> m_vsftpd;
+    std::unique_ptr<ProftpdServer> m_proftpd;
+    std::unique_ptr<PureFtpdServer> m_pureFtpd;
+    std::unique_ptr<SshServer> m_ssh;
+    quint16 m_port = 0;
+};
+
+void TestRecordsPlaceOnServers::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The site's scripts come from the installation data of this build; the
+    // web space's records (its SSH host keys) lie in a folder of the test's.
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath(QStringLiteral("data")));
+    QVERIFY(QDir().mkpath(UserSettings::folderPath(QStringLiteral("gated"))));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY(letThrough(m_account.rootPath() + QStringLiteral("/x")));
+    QVERIFY(letThrough(m_dir.filePath(QStringLiteral("x"))));
+}
+
+void TestRecordsPlaceOnServers::cleanupTestCase()
+{
+    stopServers();
+    m_account.remove();
+    if (!m_previousFolder.isEmpty())
+        QDir::setCurrent(m_previousFolder);
+}
+
+bool TestRecordsPlaceOnServers::letThrough(const QString &path)
+{
+    for (QString folder = QFileInfo(path).path(); folder.size() > 1;
+         folder = QFileInfo(folder).path()) {
+        const QByteArray name = QFile::encodeName(folder);
+        struct stat status = {};
+        if (::stat(name.constData(), &status) != 0 || ::chmod(name.constData(), status.st_mode | 0011) != 0)
+            return false;
+    }
+    return true;
+}
+
+void TestRecordsPlaceOnServers::stopServers()
+{
+    m_vsftpd.reset();
+    m_proftpd.reset();
+    m_pureFtpd.reset();
+    m_ssh.reset();
+    m_account.endSessions();
+}
+
+bool TestRecordsPlaceOnServers::startServer(Server server, QString *remote, QString *disk,
+                                            QString *skip)
+{
+    stopServers();
+    const QString id = QString::number(int(server));
+    bool started = false;
+    switch (server) {
+    case Server::Folder:
+        *disk = *remote = m_dir.filePath(QStringLiteral("www%1/").arg(id));
+        QDir(*disk).removeRecursively();
+        started = QDir().mkpath(*disk) && ::chmod(QFile::encodeName(*disk).constData(), 0755) == 0;
+        break;
+    case Server::Vsftpd:
+    case Server::Sshd: {
+        const QString folder = QStringLiteral("site%1").arg(id);
+        QDir(m_account.rootPath() + QLatin1Char('/') + folder).removeRecursively();
+        *disk = m_account.makeFolder(folder) + QLatin1Char('/');
+        *remote = QLatin1Char('/') + folder + QLatin1Char('/');
+        if (server == Server::Vsftpd) {
+            // As Debian's vsftpd comes, with writes and SITE CHMOD allowed.
+            m_vsftpd = std::make_unique<VsftpdServer>();
+            started = m_vsftpd->start(m_account);
+            m_port = m_vsftpd->port();
+            if (!started)
+                qWarning("%s", qPrintable(m_vsftpd->errorString()));
+        } else {
+            m_ssh = std::make_unique<SshServer>();
+            started = m_ssh->start(m_account)
+                      && m_ssh->recordHostKey(Publisher::knownHostsFile(QStringLiteral("gated")));
+            m_port = m_ssh->port();
+            if (!started)
+                qWarning("%s", qPrintable(m_ssh->errorString()));
+        }
+        break;
+    }
+    case Server::Proftpd:
+    case Server::PureFtpd: {
+        const QString missing =
+            server == Server::Proftpd ? ProftpdServer::missing() : PureFtpdServer::missing();
+        if (!missing.isEmpty()) {
+            *skip = missing;
+            return false;
+        }
+        const QString folder = QStringLiteral("home%1").arg(id);
+        QDir(m_account.rootPath() + QLatin1Char('/') + folder).removeRecursively();
+        const QString home = m_account.makeFolder(folder);
+        *disk = m_account.makeFolder(folder + QStringLiteral("/site")) + QLatin1Char('/');
+        *remote = QStringLiteral("/site/");
+        if (server == Server::Proftpd) {
+            m_proftpd = std::make_unique<ProftpdServer>();
+            started = m_proftpd->start(m_account, home, 256);
+            m_port = m_proftpd->port();
+            if (!started)
+                qWarning("%s", qPrintable(m_proftpd->errorString()));
+        } else {
+            m_pureFtpd = std::make_unique<PureFtpdServer>();
+            started = m_pureFtpd->start(m_account, home, 256);
+            m_port = m_pureFtpd->port();
+            if (!started)
+                qWarning("%s", qPrintable(m_pureFtpd->errorString()));
+        }
+        break;
+    }
+    }
+    return started && !disk->isEmpty() && letThrough(*disk + QStringLiteral("x"));
+}
+
+std::unique_ptr<GatedSite::Site> TestRecordsPlaceOnServers::serveSite(Server server,
+                                                                      QString *remote,
+                                                                      QString *disk, QString *skip)
+{
+    if (!startServer(server, remote, disk, skip))
+        return nullptr;
+    auto site = std::make_unique<GatedSite::Site>();
+    QString error;
+    if (!site->build(&error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    site->protectMembersPage();
+    return site;
+}
+
+Run TestRecordsPlaceOnServers::publish(GatedSite::Site &site, Server server,
+                                       const QString &remote) const
+{
+    CustomConnexionSettings settings = site.publication;
+    if (server == Server::Folder) {
+        settings.setLocalPath(remote);
+    } else {
+        settings.setTypePublication(0);
+        settings.ftpSettings.vfsProtocol =
+            server == Server::Sshd ? TransferProtocol::Sftp : TransferProtocol::Ftp;
+        settings.ftpSettings.host = QStringLiteral("127.0.0.1");
+        settings.ftpSettings.port = m_port;
+        settings.ftpSettings.path = remote;
+        settings.ftpSettings.login = m_account.name();
+        settings.ftpSettings.password.setText(m_account.password());
+        settings.ftpSettings.passiveMode = true;
+    }
+    WebProject::setCurrent(&site.folder.project);
+    PublisherInformations info;
+    info.mWebSpace.load(QStringLiteral("gated"), settings);
+    info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
+    info.User = QStringLiteral("gated");
+    info.WorkPath = site.folder.project.projectContext().distantFolder();
+    info.WebSiteUrl = QStringLiteral("http://example.test/");
+    info.mProject = &site.folder.project;
+    Run run;
+    Publisher publisher(nullptr, &info);
+    QObject::connect(&publisher, &Publisher::consoleInformations,
+                     [&run](const QString &text) { run.console << text; });
+    QObject::connect(&publisher, &Publisher::transfertFinished, [&](const QString &path, bool ok) {
+        if (ok)
+            run.sent << (path.startsWith(remote) ? path.mid(remote.size()) : path);
+    });
+    publisher.prepareRun();
+    run.done = publisher.completeRun();
+    run.status = publisher.status();
+    run.error = publisher.lastError();
+    run.end = publisher.endNotice();
+    WebProject::setCurrent(nullptr);
+    return run;
+}
+
+bool TestRecordsPlaceOnServers::makeOwnersFolder(Server server, const QString &remote) const
+{
+    const QString folder = remote + QLatin1String(OwnersFolder);
+    QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"),
+                          QStringLiteral("--max-time"), QStringLiteral("60"),
+                          QStringLiteral("--user"), m_account.name() + QLatin1Char(':') + m_account.password()};
+    if (server == Server::Sshd) {
+        arguments << QStringLiteral("--insecure") << QStringLiteral("--quote")
+                  << QStringLiteral("mkdir ") + folder << QStringLiteral("--quote")
+                  << QStringLiteral("chmod 1733 ") + folder
+                  << QStringLiteral("sftp://127.0.0.1:%1%2").arg(m_port).arg(remote);
+    } else {
+        // The client's "mkdir", then its "chmod", which sends SITE CHMOD.
+        arguments << QStringLiteral("--list-only") << QStringLiteral("--quote")
+                  << QStringLiteral("MKD ") + folder << QStringLiteral("--quote")
+                  << QStringLiteral("SITE CHMOD 1733 ") + folder
+                  << QStringLiteral("ftp://127.0.0.1:%1%2").arg(m_port).arg(remote);
+    }
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    if (!curl.waitForFinished(90000) || curl.exitCode() != 0) {
+        qWarning("curl: %s", curl.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+QString TestRecordsPlaceOnServers::gateOf(const QString &disk)
+{
+    return QStringLiteral("zu_protected.php?page=")
+           + QDir(disk).entryList({QStringLiteral("*members*.html")}, QDir::Files).value(0);
+}
+
+Reply TestRecordsPlaceOnServers::postPassword(const NobodyPhpServer &php, const QString &disk,
+                                              const QString &jar)
+{
+    QStringList extra{QStringLiteral("--data-urlencode"),
+                      QStringLiteral("zu_password=") + GatedSite::password()};
+    if (!jar.isEmpty())
+        extra << QStringLiteral("-c") << jar;
+    return curlRequest(php.url(), gateOf(disk), extra);
+}
+
+QJsonObject TestRecordsPlaceOnServers::postComment(const NobodyPhpServer &php, const QString &message)
+{
+    return GatedSite::replyJson(curlRequest(
+        php.url(), QStringLiteral("zu_blog/zu_blog.php?action=post"),
+        {QStringLiteral("--data-urlencode"), QStringLiteral("blog_id=") + GatedSite::openBlog(),
+         QStringLiteral("--data-urlencode"), QStringLiteral("author=Ann"),
+         QStringLiteral("--data-urlencode"), QStringLiteral("url="),
+         QStringLiteral("--data-urlencode"), QStringLiteral("message=") + message}));
+}
+
+void TestRecordsPlaceOnServers::ownerFollowsTheNotice_data()
+{
+    QTest::addColumn<Server>("server");
+    // Whether the server keeps the sticky bit the owner asks for.
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("vsftpd, FTP") << Server::Vsftpd << false;
+    QTest::newRow("proftpd, FTP") << Server::Proftpd << true;
+    QTest::newRow("pure-ftpd, FTP") << Server::PureFtpd << true;
+    QTest::newRow("OpenSSH, SFTP") << Server::Sshd << true;
+}
+
+void TestRecordsPlaceOnServers::ownerFollowsTheNotice()
+{
+    QFETCH(Server, server);
+    QFETCH(bool, keeps);
+    QString remote;
+    QString disk;
+    QString skip;
+    const std::unique_ptr<GatedSite::Site> built = serveSite(server, &remote, &disk, &skip);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(built);
+    GatedSite::Site &site = *built;
+    const bool sftp = server == Server::Sshd;
+
+    // The first publication: no folder yet, and how to make one over this
+    // transport.
+    Run run = publish(site, server, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    QString notice = run.console.filter(QStringLiteral("private folder")).join(QLatin1Char('\n'));
+    QVERIFY2(notice.contains(sftp ? QStringLiteral("Over SFTP") : QStringLiteral("SITE CHMOD 1733")),
+             qPrintable(notice));
+    QVERIFY(run.end.isEmpty());
+    QVERIFY(makeOwnersFolder(server, remote));
+    const int mode = OthersReading::modeOf(disk + QLatin1String(OwnersFolder));
+    QCOMPARE(mode, keeps ? 01733 : 0733);
+
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    NobodyPhpServer php;
+    QVERIFY2(php.start(disk, temporary.path()), qPrintable(php.errorString()));
+    const QJsonObject comment = postComment(php, QStringLiteral("Bonjour"));
+    QCOMPARE(comment.value(QStringLiteral("success")).toBool(), keeps);
+
+    // The next publications, the site unchanged: where the server did not
+    // keep the mode, their end says so and what works; none asks for it
+    // again. Where it did, there is nothing to tell.
+    for (int again = 0; again < 2; ++again) {
+        run = publish(site, server, remote);
+        QVERIFY2(run.done, qPrintable(run.error));
+        QCOMPARE(run.status, int(Publisher::NothingToPublish));
+        notice = run.console.join(QLatin1Char('\n'));
+        QVERIFY2(!notice.contains(QLatin1String("SITE CHMOD 1733")), qPrintable(notice));
+        QVERIFY2(!notice.contains(QLatin1String("Give it one of the modes")), qPrintable(notice));
+        QCOMPARE(!run.end.isEmpty(), !keeps);
+        if (!keeps) {
+            QVERIFY2(run.end.contains(QLatin1String("did not keep the mode asked"))
+                         && run.end.contains(QLatin1String(OwnersFolder))
+                         && run.end.contains(QLatin1String("shows 0733"))
+                         && run.end.contains(QLatin1String("SFTP"))
+                         && run.end.contains(QLatin1String("file manager"))
+                         && run.end.contains(QLatin1String("web server's user made")),
+                     qPrintable(run.end));
+            QCOMPARE(notice.count(QLatin1String("this server gives no way")), 1);
+        } else {
+            QVERIFY2(!notice.contains(QLatin1String("private folder")), qPrintable(notice));
+        }
+    }
+    // The blog keeps what it took, and takes more.
+    QCOMPARE(postComment(php, QStringLiteral("Encore")).value(QStringLiteral("success")).toBool(),
+             keeps);
+    if (keeps) {
+        const QByteArray list = curlRequest(php.url(), QStringLiteral("zu_blog/zu_blog.php?action=list&blog_id=")
+                                                           + GatedSite::openBlog())
+                                    .body;
+        QVERIFY(list.contains("Bonjour") && list.contains("Encore"));
+    }
+    const QStringList warnings = php.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestRecordsPlaceOnServers::publicationSendsAgainWhatTheServerLost_data()
+{
+    QTest::addColumn<Server>("server");
+    QTest::newRow("a folder") << Server::Folder;
+    QTest::newRow("vsftpd, FTP") << Server::Vsftpd;
+    QTest::newRow("OpenSSH, SFTP") << Server::Sshd;
+}
+
+void TestRecordsPlaceOnServers::publicationSendsAgainWhatTheServerLost()
+{
+    QFETCH(Server, server);
+    QString remote;
+    QString disk;
+    QString skip;
+    const std::unique_ptr<GatedSite::Site> built = serveSite(server, &remote, &disk, &skip);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(built);
+    GatedSite::Site &site = *built;
+    Run run = publish(site, server, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    const QString key = QStringLiteral(".htZuPrivateKey.php");
+    const QString script = QStringLiteral("zuPrivateData.php");
+    const QString page = QStringLiteral("index.html");
+    for (const QString &name : {key, script, page})
+        QVERIFY2(QFileInfo::exists(disk + name), qPrintable(name));
+
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    auto php = std::make_unique<NobodyPhpServer>();
+    QVERIFY2(php->start(disk, temporary.path()), qPrintable(php->errorString()));
+    const QString jar = temporary.filePath(QStringLiteral("member.txt"));
+    QCOMPARE(postPassword(*php, disk, jar).status, 200);
+    const QStringList kept = QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+
+    // A copy that left the dot files out: the pages say that the key is
+    // missing, and nothing is kept under other names.
+    QVERIFY(QFile::remove(disk + key));
+    const Reply closed = postPassword(*php, disk);
+    QCOMPARE(closed.status, 503);
+    QVERIFY2(closed.body.contains(".htZuPrivateKey.php"), closed.body.constData());
+    QVERIFY(!postComment(*php, QStringLiteral("Perdu")).value(QStringLiteral("success")).toBool());
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), kept);
+
+    // Then the records' script and a page go too; the site is published
+    // again unchanged.
+    QVERIFY(QFile::remove(disk + script) && QFile::remove(disk + page));
+    run = publish(site, server, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    QCOMPARE(run.status, int(Publisher::Published));
+    QCOMPARE(run.sent, QStringList({key, script, page}));
+    const QString told = run.console.filter(QStringLiteral("no longer holds")).join(QLatin1Char('\n'));
+    QVERIFY2(told.contains(QLatin1String("3 file(s)")) && told.contains(key) && told.contains(script)
+                 && told.contains(page),
+             qPrintable(run.console.join(QLatin1Char('\n'))));
+    for (const QString &name : {key, script, page})
+        QVERIFY2(QFileInfo::exists(disk + name), qPrintable(name));
+    // The member is still logged in, and the gate lets in again.
+    QCOMPARE(curlRequest(php->url(), gateOf(disk), {QStringLiteral("-b"), jar}).status, 200);
+    QCOMPARE(postPassword(*php, disk).status, 200);
+
+    // Nothing lost: nothing sent.
+    run = publish(site, server, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    QCOMPARE(run.status, int(Publisher::NothingToPublish));
+    QVERIFY(run.sent.isEmpty());
+
+    // A key the web server may not read (mode 0640 and the account's own
+    // group): the publication names it, and the gate too.
+    QVERIFY(::chmod(QFile::encodeName(disk + key).constData(), 0640) == 0);
+    run = publish(site, server, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    QVERIFY(run.sent.isEmpty());
+    const QString notice = run.console.filter(key).join(QLatin1Char('\n'));
+    QVERIFY2(notice.contains(QLatin1String("mode 0640")), qPrintable(run.console.join(QLatin1Char('\n'))));
+    php = std::make_unique<NobodyPhpServer>();
+    QVERIFY2(php->start(disk, temporary.path()), qPrintable(php->errorString()));
+    const Reply unreadable = postPassword(*php, disk);
+    QCOMPARE(unreadable.status, 503);
+    QVERIFY2(unreadable.body.contains(".htZuPrivateKey.php"), unreadable.body.constData());
+    const QStringList warnings = php->takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+} // namespace RecordsPlaceOnServers
+
+using RecordsPlaceOnServers::TestRecordsPlaceOnServers;
+QUILLORA_TEST_MAIN(TestRecordsPlaceOnServers)
+#include "tst_recordsplaceonservers.moc"
