@@ -404,6 +404,32 @@ class TestOrderPosts(LimitCase):
         self.assertEqual(len(self.mails_to('seller@example.com')), len(taken) + 1)
         self.assertEqual(len(self.mails_to('ada@example.org')), 1)
 
+    def test_an_order_holding_what_is_no_text_is_refused(self):
+        """A byte of no character, a character cut short, an encoded
+        surrogate, an overlong form: in each field the buyer types, on
+        either side, the order is refused as the forms refuse it, nothing
+        is mailed, and nothing counts toward the visitor's limits."""
+        keys = ('firstname', 'lastname', 'company', 'fiscal_code', 'tva', 'address', 'zip', 'city',
+                'state', 'country', 'phone', 'mobile_phone', 'fax', 'email', 'delivery', 'comment')
+        wrongs = [b'\xff', b'caf\xc3', b'\xed\xa0\x80', b'\xc0\xaf']
+        rows = [(side + '_' + key, wrongs[k % len(wrongs)])
+                for side in ('ship', 'bill') for k, key in enumerate(keys)]
+        rows += [('ship_lastname', wrong) for wrong in wrongs] + [('promo_code', b'\xff')]
+        for n, (field, wrong) in enumerate(rows):
+            with self.subTest(field=field, wrong=wrong):
+                order = self.order(3000 + n, 'ada@example.org')
+                order[field] = order.get(field, 'Lovelace').encode() + wrong
+                status, body = self.post('zu_market_print_form.php', order)
+                self.assertEqual(status, 400)
+                self.assertIn('A field holds something that is not text: please type it again.',
+                              body)
+                self.assertNotIn('Lovelace', body)
+        self.assertEqual(self.site.mails(), [])
+        for n in range(3):
+            status, body = self.post('zu_market_print_form.php', self.order(3900 + n, 'ada@example.org'))
+            self.assertEqual(status, 200)
+        self.assertEqual(len(self.mails_to('seller@example.com')), 3)
+
     def post_as_browser(self, path, fields, cookies):
         """A post from the visitor's browser, which keeps the cookies it is
         given in cookies."""
