@@ -1,7 +1,9 @@
 // A blog's first page of comments and its count, as the published site's
-// script answers them from its records, at 10 to 50,000 comments, under
+// script answers them, at 10 to 50,000 comments: from its records under
 // php's own server ("php -S", as the site's owner) and under nginx handing
-// the script to PHP-FPM (whose workers run as "nobody").
+// the script to PHP-FPM (whose workers run as "nobody"), and from a MariaDB
+// server of its own (the web space's MySQL settings) under php's own
+// server.
 //
 // BM_BlogPages/<server>/<comments>: each run asks the first page
 // ("action=list") and then the count ("action=count"), from loopback
@@ -9,13 +11,15 @@
 // minute). Counters: "first_page_ms" and "count_ms", the median
 // answer times; "first_page_to_1000" and "count_to_1000", those times over
 // the same server's at 1,000 comments; "disk_kb", what the blog's records
-// take. The blog is filled, before its runs, through the database an
-// earlier version kept, which the script takes in on its next request:
-// short comments, each a second after the one before. Figures only: no
-// time is held to a limit here. Without PHP-FPM or nginx the runs under
+// take (0 for MariaDB). The records' blog is filled, before its runs,
+// through the database an earlier version kept, which the script takes in
+// on its next request, MariaDB's table by the server itself: short
+// comments, each a second after the one before. Figures only: no time is
+// held to a limit here. Without PHP-FPM, nginx or MariaDB the runs under
 // them are skipped with a message.
 
 #include "support/earlierblogdatabase.h"
+#include "support/mariadbserver.h"
 #include "support/nginxserver.h"
 #include "support/phpfpmserver.h"
 #include "support/phpwebserver.h"
@@ -46,7 +50,7 @@
 
 namespace {
 
-enum class Server { Php, Fpm };
+enum class Server { Php, Fpm, Mysql };
 
 // The loopback addresses the requests come from, in turn.
 constexpr quint32 Addresses = 1000;
@@ -66,6 +70,7 @@ struct BlogHost
     PhpWebServer php;
     PhpFpmServer fpm;
     NginxServer nginx;
+    MariaDbServer mysql;
     // The medians at 1,000 comments, once measured.
     double firstPageAt1000 = 0.0;
     double countAt1000 = 0.0;
@@ -78,8 +83,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // The site: the installed scripts the blog needs, the settings of a web
-// space that keeps comments as records, the list of its blogs, and the
-// records' folder the hosting notes tell the owner to make.
+// space that keeps comments as records (in MariaDB's database "blog", for
+// that server), the list of its blogs, and the records' folder the hosting
+// notes tell the owner to make.
 bool makeSite(BlogHost &host, Server server)
 {
     const QString scripts = QStringLiteral(QUILLORA_INSTALLATION_FOLDER)
@@ -94,7 +100,13 @@ bool makeSite(BlogHost &host, Server server)
         if (!QFile::copy(scripts + name, host.site + name))
             return false;
     }
-    if (!writeFile(host.site + QStringLiteral("_.htZuGlobalFunction.php"), "<?php\n$zuSqlproperty_driver = 1;\n")
+    const QByteArray database = server != Server::Mysql
+        ? QByteArray("$zuSqlproperty_driver = 1;\n")
+        : "$zuSqlproperty_driver = 0;\n$zuSqlproperty_host = '127.0.0.1';\n$zuSqlproperty_port = "
+              + QByteArray::number(host.mysql.port())
+              + ";\n$zuSqlproperty_database = 'blog';\n$zuSqlproperty_login = 'root';\n"
+                "$zuSqlproperty_pwd = '';\n$zuSqlproperty_can_create_database = true;\n";
+    if (!writeFile(host.site + QStringLiteral("_.htZuGlobalFunction.php"), "<?php\n" + database)
         || !writeFile(host.site + QStringLiteral("_.htZuBlogList.php"),
                       "<?php\nreturn array('news' => true);\n"))
         return false;
@@ -132,9 +144,11 @@ BlogHost *hostFor(Server server)
         return host->error.isEmpty() ? host.get() : nullptr;
     host = std::make_unique<BlogHost>();
     const QStringList settings{QStringLiteral("sendmail_path=/bin/true")};
-    if (!makeSite(*host, server)) {
+    if (server == Server::Mysql && !host->mysql.start()) {
+        host->error = QStringLiteral("MariaDB could not be started: ") + host->mysql.errorString();
+    } else if (!makeSite(*host, server)) {
         host->error = QStringLiteral("the site could not be made");
-    } else if (server == Server::Php) {
+    } else if (server != Server::Fpm) {
         if (host->php.start(host->site, QString(), settings))
             host->port = host->php.port();
         else
@@ -176,6 +190,8 @@ QByteArray get(quint16 port, const QByteArray &path)
     return body < 0 ? QByteArray() : reply.mid(body + 4);
 }
 
+bool fillRecords(BlogHost &host, int comments);
+
 QByteArray countOf(int comments)
 {
     return "\"count\":" + QByteArray::number(comments);
@@ -190,6 +206,32 @@ bool fill(BlogHost &host, int comments)
     }
     if (comments == host.comments)
         return true;
+    if (host.mysql.port() != 0) {
+        // The counts are made again from the comments at the next request.
+        if (!host.mysql.execute(QStringLiteral("USE blog; INSERT INTO zu_blog_comments (blog_id, author, url, "
+                                               "message, created, visible) SELECT 'news', 'Ann', '', "
+                                               "CONCAT('Comment ', seq), 1000 + seq, 1 FROM seq_%1_to_%2; "
+                                               "DELETE FROM zu_blog_counts;")
+                                    .arg(host.comments)
+                                    .arg(comments - 1))) {
+            host.error = host.mysql.errorString();
+            return false;
+        }
+    } else if (!fillRecords(host, comments)) {
+        return false;
+    }
+    if (!get(host.port, "/zu_blog/zu_blog.php?action=count&blog_id=news").contains(countOf(comments))) {
+        host.error = QStringLiteral("the blog did not take its comments in");
+        return false;
+    }
+    host.comments = comments;
+    return true;
+}
+
+// Brings the records' blog to comments through an earlier version's
+// database; false, with host.error, when it could not be written.
+bool fillRecords(BlogHost &host, int comments)
+{
     const QString database = host.records + QStringLiteral("/blog.sqlite");
     struct stat folder;
     if (!EarlierBlogDatabase::write(database, QStringLiteral("news"), host.comments, comments,
@@ -200,11 +242,6 @@ bool fill(BlogHost &host, int comments)
         host.error = QStringLiteral("the database could not be handed over");
         return false;
     }
-    if (!get(host.port, "/zu_blog/zu_blog.php?action=count&blog_id=news").contains(countOf(comments))) {
-        host.error = QStringLiteral("the blog did not take its comments in");
-        return false;
-    }
-    host.comments = comments;
     return true;
 }
 
@@ -256,6 +293,9 @@ BENCHMARK_CAPTURE(BM_BlogPages, php_s, Server::Php)
     ->Unit(benchmark::kMillisecond)->Iterations(201)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BlogPages, php_fpm, Server::Fpm)
     ->Arg(10)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)
+    ->Unit(benchmark::kMillisecond)->Iterations(201)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BlogPages, mysql, Server::Mysql)
+    ->Arg(10)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(50000)
     ->Unit(benchmark::kMillisecond)->Iterations(201)->UseRealTime();
 
 } // namespace

@@ -623,8 +623,8 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Die Kommentarfunktion ist auf dieser Website geschlossen.</translation>
     </message>
     <message>
-        <source>Blog takes no more comments</source>
-        <translation>Dieser Blog nimmt keine weiteren Kommentare an.</translation>
+        <source>Blog takes no more comments today</source>
+        <translation>Dieser Blog nimmt heute keine weiteren Kommentare an. Bitte kommen Sie später wieder.</translation>
     </message>
     <message>
         <source>Next picture</source>

@@ -623,8 +623,8 @@ tu navegador no acepta cookies.</translation>
         <translation>Los comentarios están cerrados en este sitio.</translation>
     </message>
     <message>
-        <source>Blog takes no more comments</source>
-        <translation>Este blog ya no admite más comentarios.</translation>
+        <source>Blog takes no more comments today</source>
+        <translation>Este blog no admite más comentarios por hoy. Vuelva más tarde, por favor.</translation>
     </message>
     <message>
         <source>Next picture</source>

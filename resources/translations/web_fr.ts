@@ -623,8 +623,8 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Les commentaires sont fermés sur ce site.</translation>
     </message>
     <message>
-        <source>Blog takes no more comments</source>
-        <translation>Ce blog ne prend plus de commentaires.</translation>
+        <source>Blog takes no more comments today</source>
+        <translation>Ce blog ne prend plus de commentaires aujourd’hui. Merci de revenir plus tard.</translation>
     </message>
     <message>
         <source>Next picture</source>

@@ -623,8 +623,8 @@ il tuo browser non accetta i cookie.</translation>
         <translation>I commenti sono chiusi su questo sito.</translation>
     </message>
     <message>
-        <source>Blog takes no more comments</source>
-        <translation>Questo blog non accetta altri commenti.</translation>
+        <source>Blog takes no more comments today</source>
+        <translation>Questo blog non accetta altri commenti per oggi. Torni più tardi, per favore.</translation>
     </message>
     <message>
         <source>Next picture</source>

@@ -623,8 +623,8 @@ je browser accepteert geen cookies.</translation>
         <translation>Reageren is op deze site gesloten.</translation>
     </message>
     <message>
-        <source>Blog takes no more comments</source>
-        <translation>Deze blog neemt geen reacties meer aan.</translation>
+        <source>Blog takes no more comments today</source>
+        <translation>Deze blog neemt vandaag geen reacties meer aan. Kom later terug.</translation>
     </message>
     <message>
         <source>Next picture</source>

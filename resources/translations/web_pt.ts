@@ -623,8 +623,8 @@ o seu navegador não aceita cookies.</translation>
         <translation>Os comentários estão fechados neste site.</translation>
     </message>
     <message>
-        <source>Blog takes no more comments</source>
-        <translation>Este blog já não aceita mais comentários.</translation>
+        <source>Blog takes no more comments today</source>
+        <translation>Este blog já não aceita comentários hoje. Volte mais tarde, por favor.</translation>
     </message>
     <message>
         <source>Next picture</source>

@@ -252,8 +252,9 @@ void TestCommonMessagesScript::scriptForm()
                                            "this field: %1\"],\n"
                                            "[\"Please fill in every mandatory field.\",\"Please "
                                            "fill in every mandatory field.\"],\n"
-                                           "[\"Blog takes no more comments\",\"This blog takes no "
-                                           "more comments.\"],\n]\n")));
+                                           "[\"Blog takes no more comments today\",\"This blog "
+                                           "takes no more comments today. Please come back "
+                                           "later.\"],\n]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "

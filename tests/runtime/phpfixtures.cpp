@@ -217,6 +217,18 @@ void buildBlogButtons(SiteFolder &site)
     other->graphic_props.link.setUrl(QStringLiteral("other"));
 }
 
+// The forms of buildForms (the contact form on the home page) and, on a
+// page of their own, the blog buttons of buildBlogButtons: a site whose
+// messages and comments both mail its owner.
+void buildBlogAndForms(SiteFolder &site)
+{
+    buildForms(site);
+    WebPageData *blog = site.addPage(QStringLiteral("blog.wpml"));
+    TrelmDataButton *news = addButton(blog, QRect(20, 20, 140, 40), QStringLiteral("News"));
+    news->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    news->graphic_props.link.setUrl(QStringLiteral("news"));
+}
+
 // Two buttons showing the number of comments of the blogs "news" and
 // "other" in their labels.
 void buildBlogCountButtons(SiteFolder &site)

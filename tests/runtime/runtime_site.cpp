@@ -82,6 +82,7 @@ const Fixture Fixtures[] = {
     {"blog", buildBlogButtons, blogWebSpace},
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"blog_count", buildBlogCountButtons, blogWebSpace},
+    {"blog_forms", buildBlogAndForms, blogWebSpace},
     {"media", buildMedia},
     {"shop", buildShop},
     {"shop_stock", buildShopStock},

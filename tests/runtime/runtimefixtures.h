@@ -32,6 +32,7 @@ void buildConstruction(SiteFolder &site);
 void buildMembers(SiteFolder &site);
 void buildBlogButtons(SiteFolder &site);
 void buildBlogCountButtons(SiteFolder &site);
+void buildBlogAndForms(SiteFolder &site);
 void blogWebSpace(CustomConnexionSettings &publication);
 void blogWebSpaceWithoutSql(CustomConnexionSettings &publication);
 

@@ -243,6 +243,29 @@ class BlogCase(BlogSite):
                          {'success': False, 'error': 'Too many posts, try again later'})
         self.assertEqual(self.visible_messages('news')[:3], ['Text 2', 'Text 1', 'Text 0'])
 
+    def test_2_a_comment_takes_a_bounded_number_of_bytes(self):
+        """The longest comments of every kind of character are kept in a
+        few kilobytes each; one whose texts would take more bytes than a
+        comment may is refused as too long, and nothing is kept of it."""
+        self.open('index_en.html')
+        records = os.path.join(self.site.private_folder(), 'blog')
+        self.assertTrue(self.post(message='First')['success'])
+
+        def disk():
+            return sum(os.stat(os.path.join(records, name)).st_blocks * 512
+                       for name in os.listdir(records))
+        rows = [('\U0001f642' * 4000, True), ('\u20ac' * 4000, True), ('\u00e9' * 4000, True),
+                ('a' * 4000, True), ('"' * 4000, True), ('<' * 4000, False), ('\x01' * 4000, False)]
+        for message, kept in rows:
+            with self.subTest(message=message[:3]):
+                self.site.clear_private('limits')
+                before = disk()
+                reply = self.post(author='\U0001f642' * 10, message=message)
+                self.assertEqual(reply, {'success': True, 'error': ''} if kept
+                                 else {'success': False, 'error': 'Error:Field too long'})
+                self.assertLessEqual(disk() - before, 20480)
+                self.assertEqual(self.visible_messages('news')[0] == message, kept)
+
     def test_2_comment_to_a_blog_no_page_links_to(self):
         self.open('index_en.html')
         rows = [('nosuch', False), ('new', False), ('NEWS', False), ('news)', False),

@@ -1,8 +1,10 @@
 """A blog of many comments: the blog's script answers them a page at a time
-through its index, the dialog brings the next page when asked, and one
+through its index, past those its owner hid, the dialog brings the next
+page when asked, a blog takes a bounded number of comments a day, and one
 visitor asks a bounded number of counts and pages."""
 
 import hashlib
+import http.client
 import json
 import os
 import re
@@ -33,12 +35,12 @@ HOSTILE = [
 ]
 
 
-def shipped_bound():
-    """The most comments a blog keeps, as the published store says."""
+def shipped_define(name):
+    """A number the published store defines."""
     path = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
                         'file_resources', 'zu_blog', 'zu_blog_store.php')
     with open(path, encoding='utf-8') as store:
-        return int(re.search(r"define\('ZU_BLOG_MAX_COMMENTS', (\d+)\)", store.read()).group(1))
+        return int(re.search(r"define\('%s', (\d+)\)" % name, store.read()).group(1))
 
 
 def record_path(folder, key):
@@ -257,20 +259,48 @@ class BlogPagesCase(BlogSite):
         self.assertEqual(reply['count'], len(visible) + 1)
         self.assertEqual([c['message'] for c in reply['comments']], ['Newest of all'] + visible[:49])
 
-    def test_a_full_blog_takes_no_more(self):
-        """A blog that holds as many comments as it may, hidden ones
-        included, takes no more until the owner deletes some, and tells
-        the visitor so in the page's language; a refused post is not
-        counted against the visitor."""
-        bound = shipped_bound()
-        self.add_comments(bound - 1)
-        self.open('index_en.html')
-        self.assertTrue(self.post(message='The last one')['success'])
-        full = {'success': False, 'error': 'Blog takes no more comments'}
-        self.assertEqual(self.post(message='One too many'), full)
-        for page, told in (('index.html', 'Ce blog ne prend plus de commentaires.'),
-                           ('index_en.html', 'This blog takes no more comments.')):
+    def post_from(self, address, message, blog='news'):
+        """A visitor's post from a loopback address of its own: the answer."""
+        port = urllib.parse.urlsplit(self.base).port
+        connection = http.client.HTTPConnection('127.0.0.1', port, timeout=20,
+                                                source_address=(address, 0))
+        try:
+            connection.request('POST', '/zu_blog/zu_blog.php?action=post',
+                               urllib.parse.urlencode({'blog_id': blog, 'author': 'Eve', 'url': '',
+                                                       'message': message}),
+                               {'Content-Type': 'application/x-www-form-urlencoded'})
+            return json.loads(connection.getresponse().read().decode('utf-8'))
+        finally:
+            connection.close()
+
+    def test_a_blog_takes_a_bounded_number_of_comments_a_day(self):
+        """Visitors of two networks post as many comments as a blog takes in
+        a day, on top of older ones: past them, an honest visitor is told, in
+        the page's language, to come back later, and a day later posts. The
+        owner hides one network's comments and deletes a ticked few at once
+        on the administration page: those no longer count, and the blog
+        takes comments again."""
+        bound = shipped_define('ZU_BLOG_PER_DAY')
+        visible = self.add_comments(300, start=1767000000)
+        addresses = ['127.0.%d.%d' % (network, host) for host in range(1, 255) for network in (1, 2)]
+        posted = 0
+        for address in addresses:
+            for _ in range(3):
+                if posted < bound:
+                    reply = self.post_from(address, 'Flood %d' % posted)
+                    self.assertEqual(reply, {'success': True, 'error': ''})
+                    posted += 1
+        self.assertEqual(posted, bound)
+        full = {'success': False, 'error': 'Blog takes no more comments today'}
+        self.assertEqual(self.post_from('127.0.3.1', 'One too many'), full)
+        self.assertEqual(self.post_from('127.0.3.2', 'One too many'), full)
+        self.assertEqual(self.list_answer('news')['count'], len(visible) + bound)
+        for page, told in (('index.html', 'Ce blog ne prend plus de commentaires aujourd\u2019hui.'
+                                          ' Merci de revenir plus tard.'),
+                           ('index_en.html', 'This blog takes no more comments today.'
+                                             ' Please come back later.')):
             with self.subTest(page=page):
+                self.site.clear_private('limits')
                 self.open(page)
                 self.element('.zu-blog.zu-js-action[class*="blog_id(news)"]').click()
                 self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-blog-count")')
@@ -278,12 +308,101 @@ class BlogPagesCase(BlogSite):
                 self.wait_for('var n = document.querySelector(".zu-blog-notice");'
                               'return n && n.textContent === arguments[0];',
                               browser.LOAD_TIMEOUT, told)
-        self.assertTrue(self.post(blog_id='other', message='Elsewhere')['success'])
-        ident = self.comment_ids(self.admin(list_id='news')[1])[0]
-        self.admin(form={'token': self.token(), 'id': ident, 'operation': 'delete'})
-        self.assertTrue(self.post(message='Room again')['success'])
-        self.assertEqual(self.post(message='Full again'), full)
+        # Another blog takes its own.
+        self.assertTrue(self.post_from('127.0.3.3', 'Elsewhere', blog='other')['success'])
+        # A day later, the blog takes comments again.
+        head = record_path(os.path.join(self.site.private_folder(), 'blog'), 'head|1')
+        with open(head, 'rb') as record:
+            today = record.read()
+        value = json.loads(today[len(GUARD):])
+        value['day'] = {str(int(hour) - 25): count for hour, count in value['day'].items()}
+        with open(head, 'wb') as record:
+            record.write(GUARD + json.dumps(value).encode())
+        self.assertEqual(self.post_from('127.0.3.5', 'Tomorrow'), {'success': True, 'error': ''})
+        # (Back to today: the comment of tomorrow is no comment of the blog.)
+        with open(head, 'wb') as record:
+            record.write(today)
+        self.assertEqual(self.post_from('127.0.3.6', 'One too many'), full)
+
+        text = self.admin(list_id='news')[1]
+        self.assertIn('Network 127.0.1.0/24', text)
+        self.assertIn('Network 127.0.2.0/24', text)
+        ticked = self.comment_ids(text)[::2][:10]
+        status, text = self.admin(list_id='news', form=[
+            ('token', self.token()), ('blog', 'news'), ('scope', 'selected'),
+            ('operation', 'delete')] + [('ids[]', ident) for ident in ticked])
+        self.assertIn('10 comments deleted.', text)
+        first = (bound + 1) // 2
+        status, text = self.admin(list_id='news', form={
+            'token': self.token(), 'blog': 'news', 'scope': 'network', 'network': '127.0.1.0/24',
+            'operation': 'hide'})
+        self.assertEqual(status, 200)
+        hidden = int(re.search(r'(\d+) comments hidden\.', text).group(1))
+        self.assertGreaterEqual(hidden, first - 10)
+        reply = self.list_answer('news')
+        self.assertEqual(reply['count'], len(visible) + bound - 10 - hidden)
+        self.assertTrue(all(comment['message'].startswith('Flood ') for comment in reply['comments']))
+        self.assertEqual(self.post_from('127.0.3.4', 'Room again'), {'success': True, 'error': ''})
         self.assertEqual(self.list_answer('news')['comments'][0]['message'], 'Room again')
+
+    def test_paging_goes_past_hidden_comments(self):
+        """6,000 comments, the newest 4,100 hidden on the administration
+        page (those since a day): a visitor's first page lists the newest of
+        the others, paging reaches each of the 1,900 once, and so does the
+        dialog, a page at a time, whatever the pages in between hold."""
+        day = 1767225600
+        earlier_database(self.database, [
+            ('news', 'Ann', '', 'Comment %d' % k, day + (k - 1900) * 60, 1) for k in range(6000)])
+        self.assertEqual(self.list_answer('news')['count'], 6000)
+        status, text = self.admin(list_id='news', form={
+            'token': self.token(), 'blog': 'news', 'scope': 'since', 'since': '2026-01-01',
+            'operation': 'hide'})
+        self.assertIn('4100 comments hidden.', text)
+        visible = ['Comment %d' % k for k in reversed(range(1900))]
+        reply = self.list_answer('news')
+        self.assertEqual(reply['count'], 1900)
+        self.assertEqual([c['message'] for c in reply['comments']], visible[:50])
+        seen = []
+        cursor = None
+        while cursor != '':
+            reply = self.list_answer('news', cursor)
+            seen += [comment['message'] for comment in reply['comments']]
+            cursor = reply['next']
+            self.assertLess(len(seen), 2000)
+        self.assertEqual(seen, visible)
+        # The owner's pages list the hidden ones as well.
+        owner = ''.join(self.admin_pages('news'))
+        self.assertEqual(owner.count('(hidden)'), 4100)
+        self.assertEqual(len(self.comment_ids(owner)), 2 * 6000)
+
+        # A head an earlier version wrote knows nothing of where the shown
+        # ones are: a page reads a bounded number of chunks and may hold
+        # none of them, and the dialog still offers the next.
+        head = record_path(os.path.join(self.site.private_folder(), 'blog'), 'head|1')
+        with open(head, 'rb') as record:
+            value = json.loads(record.read()[len(GUARD):])
+        for name in ('map', 'day'):
+            del value[name]
+        with open(head, 'wb') as record:
+            record.write(GUARD + json.dumps(value).encode())
+        self.assertEqual(self.list_answer('news')['comments'], [])
+        self.site.clear_private('limits')
+        self.open('index_en.html')
+        click_blog(self, 'News')
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-blog-count");')
+        state = self.js(SHOWN)
+        self.assertEqual((state['messages'], state['more']), ([], 'Next page'))
+        self.assertIsNone(self.js('return document.querySelector("#zu-dialog-main .zu-blog-empty")'))
+        for clicks in range(5):
+            if self.js(SHOWN)['messages']:
+                break
+            self.element('#zu-dialog-main .zu-blog-more').click()
+            self.wait_for('var more = document.querySelector("#zu-dialog-main .zu-blog-more");'
+                          'return !more || !more.disabled;')
+        state = self.js(SHOWN)
+        self.assertEqual(state['messages'], visible[:50])
+        self.assertEqual(state['more'], 'Next page')
+        self.assertEqual(state['count'], '1900 message(s)')
 
     def test_one_visitor_asks_a_bounded_number_of_counts(self):
         # The list setUp asked for counted as one: the visitor starts afresh.

@@ -8,6 +8,7 @@ temporary folder stays empty: what the scripts keep lies in the site's
 own folder."""
 
 import glob
+import hashlib
 import http.client
 import json
 import os
@@ -34,6 +35,17 @@ def shipped_helper():
                         'file_resources', 'zuVisitorLimit.php')
     with open(path, encoding='utf-8') as helper:
         return helper.read()
+
+
+def shipped_network_shares():
+    """The share of one visitor's limits each IPv6 network gets, by the
+    length of its prefix, as the site's helper sets them."""
+    table = re.search(r'\$zuVisitorNetworkShares = array\(([^)]*)\)', shipped_helper()).group(1)
+    return {int(length): int(share) for length, share in re.findall(r'(\d+) => (\d+)', table)}
+
+
+def shipped_define(name):
+    return int(re.search(r"define\('%s', (\d+)\)" % name, shipped_helper()).group(1))
 
 
 def shipped_limits():
@@ -94,8 +106,12 @@ class LimitCase(browser.PhpFaultsChecked, unittest.TestCase):
         return {path for path in glob.glob(os.path.join(self.site.output, '**'), recursive=True)
                 if os.path.isfile(path)}
 
+    def server_address(self, visitor):
+        """The address of the server a visitor's post goes to."""
+        return self.host
+
     def post(self, path, fields, visitor=VISITOR):
-        connection = http.client.HTTPConnection(self.host, self.port, timeout=20,
+        connection = http.client.HTTPConnection(self.server_address(visitor), self.port, timeout=20,
                                                 source_address=(visitor, 0))
         try:
             connection.request('POST', '/' + path, urllib.parse.urlencode(fields),
@@ -190,52 +206,162 @@ def in_own_network():
     return [name for index, name in socket.if_nameindex()] == ['lo'] and os.geteuid() == 0
 
 
-class TestIpv6Networks(TestBlogPosts):
-    """Visitors of one IPv6 /56, each post from a /64 of its own (a /56
-    holds 256 of them): together they post no more than the share of
-    visitors the helper gives one /56; one of another /56 still posts. The
-    server listens on IPv6, the addresses given to the loopback interface
-    of the test's own network."""
-    host = '2001:db8:0:ff00::1'
-    networks = 16
+class Ipv6Case(LimitCase):
+    """Visitors of IPv6 networks, the server listening on IPv6 and IPv4
+    alike (IPv4 visitors reach it as mapped addresses), the addresses given
+    to the loopback interface of the test's own network."""
+    host = '::'
 
     @classmethod
-    def visitor(cls, network, prefix=0x56):
-        return '2001:db8:0:%02x%02x::1' % (prefix, network)
+    def addresses(cls):
+        return []
 
     @classmethod
     def setUpClass(cls):
         if not in_own_network():
             raise unittest.SkipTest('needs a network of its own')
-        addresses = [cls.host, cls.visitor(0, 0x57)]
-        addresses += [cls.visitor(network) for network in range(cls.networks)]
-        for address in addresses:
-            subprocess.run(['ip', '-6', 'addr', 'add', address + '/128', 'dev', 'lo', 'nodad'],
-                           check=True)
+        commands = ''.join('addr add %s/128 dev lo nodad\n' % address for address in cls.addresses())
+        subprocess.run(['ip', '-6', '-batch', '-'], input=commands, universal_newlines=True,
+                       check=True)
         super().setUpClass()
 
-    def test_a_visitor_posts_a_few_comments(self):
-        share = int(re.search(r"define\('ZU_VISITOR_NETWORK_SHARE', (\d+)\)",
-                              shipped_helper()).group(1))
-        fields = {'blog_id': 'news', 'author': 'Mallory', 'url': '', 'message': 'Buy now',
-                  'has_email': '1'}
+    def comment(self, visitor, message='Buy now'):
+        fields = {'blog_id': 'news', 'author': 'Mallory', 'url': '', 'message': message}
+        return json.loads(self.post('zu_blog/zu_blog.php?action=post', fields, visitor)[1])
+
+    def comments(self, blog='news'):
+        connection = http.client.HTTPConnection('::1', self.port, timeout=20)
+        try:
+            connection.request('GET', '/zu_blog/zu_blog.php?action=list&blog_id=' + blog)
+            return json.loads(connection.getresponse().read().decode('utf-8'))
+        finally:
+            connection.close()
+
+    def server_address(self, visitor):
+        return '127.0.0.1' if '.' in visitor else '::1'
+
+
+def visitor(network, address=1):
+    """An address of the /64 network numbered network: 2001:db8: and its
+    32 bits, a /48 in their first 16, a /56 in the next 8."""
+    return '2001:db8:%x:%x::%x' % (network >> 16, network & 0xffff, address)
+
+
+class TestIpv6Networks(Ipv6Case):
+    """Visitors of IPv6 networks of every size: their addresses together
+    post no more than the shares the helper gives their networks, and one
+    who spends his network's share leaves his neighbours room in the wider
+    one."""
+    fixture = 'blog'
+    # /64 networks: two of each of 16 /56 of one /48, and one of another /48.
+    spread = [(1 << 16) | (k << 8) | j for k in range(16) for j in range(2)]
+    neighbours = [(2 << 16) | (0x57 << 8) | k for k in range(14)]
+    elsewhere = 3 << 16
+
+    @classmethod
+    def addresses(cls):
+        return [visitor(n) for n in cls.spread + cls.neighbours + [cls.elsewhere]]
+
+    def test_networks_of_one_holder_post_their_share(self):
+        shares = shipped_network_shares()
+        before = self.comments()['count']
         started = time.time()
-        answers = [json.loads(self.post('zu_blog/zu_blog.php?action=post', fields,
-                                        self.visitor(network))[1])
-                   for network in range(self.networks) for _ in range(3)]
+        answers = [self.comment(visitor(network)) for network in self.spread for _ in range(3)]
         kept = [answer for answer in answers if answer['success']]
         self.assertGreaterEqual(len(kept), 1)
-        self.assertLessEqual(len(kept), share * self.allowed('blog', started))
-        self.assertEqual(len(self.comments('news')), len(kept))
-        self.assertEqual(len(self.mails_to('owner@example.org')), len(kept))
+        self.assertLessEqual(len(kept), shares[48] * self.allowed('blog', started))
         self.assertEqual({answer['error'] for answer in answers if not answer['success']},
                          {LATER_KEY})
+        self.assertEqual(self.comments()['count'], before + len(kept))
+        # One of another /48 still posts.
+        self.assertEqual(self.comment(visitor(self.elsewhere), 'Nice'), {'success': True, 'error': ''})
+        self.assertEqual(self.comments()['count'], before + len(kept) + 1)
 
-        reply = json.loads(self.post('zu_blog/zu_blog.php?action=post',
-                                     dict(fields, author='Ann', message='Nice'),
-                                     self.visitor(0, 0x57))[1])
-        self.assertEqual(reply, {'success': True, 'error': ''})
-        self.assertEqual(len(self.comments('news')), len(kept) + 1)
+    def test_a_customer_of_a_56_leaves_his_neighbours_room(self):
+        # Four /64 of one /56 post until each is refused; ten others of it
+        # then post one comment each.
+        busy, others = self.neighbours[:4], self.neighbours[4:]
+        for network in busy:
+            answers = [self.comment(visitor(network)) for _ in range(5)]
+            self.assertTrue(answers[0]['success'], answers)
+            self.assertEqual(answers[-1], {'success': False, 'error': LATER_KEY})
+        for network in others:
+            self.assertEqual(self.comment(visitor(network), 'Hello'), {'success': True, 'error': ''})
+
+
+class TestOneWideNetwork(Ipv6Case):
+    """One holder of an IPv6 /48 posts comments and contact-form messages
+    from each /64 of 16 of its /56, until every one is refused: the blog
+    keeps no more than the /48's share, the owner gets no more mails than
+    the part of the site's hourly bound a network may make it send, and,
+    once the hour is over, one mail saying how many more came; a visitor of
+    another /48 and one on IPv4 then post and send."""
+    fixture = 'blog_forms'
+    holder = [(4 << 16) | (n56 << 8) | n64 for n56 in range(16) for n64 in range(16)]
+    other = 5 << 16
+
+    @classmethod
+    def addresses(cls):
+        return [visitor(n) for n in cls.holder + [cls.other]]
+
+    def form(self, visitor):
+        script, fields = TestFormPosts.script(self, 'index.html')
+        return json.loads(self.post(script, fields, visitor)[1])
+
+    def owner_mails(self):
+        return self.mails_to('owner@example.org')
+
+    def test_one_48_neither_closes_the_blog_nor_floods_the_owner(self):
+        shares = shipped_network_shares()
+        started = time.time()
+        comments = []
+        messages = []
+        for network in self.holder:
+            address = visitor(network)
+            for _ in range(4):
+                comments.append(self.comment(address))
+                messages.append(self.form(address))
+        for answers in (comments, messages):
+            self.assertEqual({answer['error'] for answer in answers[-8:]}, {LATER_KEY})
+            self.assertTrue({answer['error'] for answer in answers if not answer['success']}
+                            <= {LATER_KEY})
+        kept = [answer for answer in comments if answer['success']]
+        sent = [answer for answer in messages if answer['success']]
+        self.assertGreaterEqual(len(kept), 1)
+        self.assertLessEqual(len(kept), shares[48] * self.allowed('blog', started))
+        self.assertEqual(self.comments()['count'], len(kept))
+        part = shipped_define('ZU_VISITOR_OWNER_MAILS_NETWORK')
+        self.assertLessEqual(part, shipped_define('ZU_VISITOR_OWNER_MAILS'))
+        mails = self.owner_mails()
+        self.assertLessEqual(len(mails), part)
+        self.assertLessEqual(len(sent), part)
+
+        # Another /48 and IPv4 visitors post and send meanwhile.
+        for other in (visitor(self.other), OTHER_VISITOR):
+            self.assertEqual(self.comment(other, 'Honest'), {'success': True, 'error': ''})
+            self.assertEqual(self.form(other), {'success': True, 'error': ''})
+        self.assertEqual(len(self.owner_mails()), len(mails) + 4)
+
+        # The hour is over: the next mail comes after one that says how
+        # many more came.
+        record = os.path.join(self.site.private_folder(), 'limits',
+                              hashlib.sha256(b'owner mails').hexdigest() + '.php')
+        with open(record, 'rb') as kept_hour:
+            text = kept_hour.read()
+        guard, _, value = text.partition(b'\n')
+        hour = json.loads(value)
+        hour['start'] -= 3600
+        with open(record, 'wb') as kept_hour:
+            kept_hour.write(guard + b'\n' + json.dumps(hour).encode())
+        self.assertEqual(self.form(OTHER_VISITOR), {'success': True, 'error': ''})
+        later = self.owner_mails()[len(mails) + 4:]
+        self.assertEqual(len(later), 2)
+        summary = later[0].replace('\r\n', '\n')
+        self.assertIn('Subject: Messages the site did not mail you', summary)
+        more = int(re.search(r'\), (\d+) more messages and comments came', summary).group(1))
+        self.assertEqual(more, hour['more'])
+        self.assertGreaterEqual(more, len(kept) + len(sent) - len(mails))
+        self.assertNotIn('Messages the site did not mail you', later[1])
 
 
 class TestOrderPosts(LimitCase):
@@ -277,6 +403,32 @@ class TestOrderPosts(LimitCase):
         self.assertIn('Lovelace', body)
         self.assertEqual(len(self.mails_to('seller@example.com')), len(taken) + 1)
         self.assertEqual(len(self.mails_to('ada@example.org')), 1)
+
+    def test_an_order_holding_what_is_no_text_is_refused(self):
+        """A byte of no character, a character cut short, an encoded
+        surrogate, an overlong form: in each field the buyer types, on
+        either side, the order is refused as the forms refuse it, nothing
+        is mailed, and nothing counts toward the visitor's limits."""
+        keys = ('firstname', 'lastname', 'company', 'fiscal_code', 'tva', 'address', 'zip', 'city',
+                'state', 'country', 'phone', 'mobile_phone', 'fax', 'email', 'delivery', 'comment')
+        wrongs = [b'\xff', b'caf\xc3', b'\xed\xa0\x80', b'\xc0\xaf']
+        rows = [(side + '_' + key, wrongs[k % len(wrongs)])
+                for side in ('ship', 'bill') for k, key in enumerate(keys)]
+        rows += [('ship_lastname', wrong) for wrong in wrongs] + [('promo_code', b'\xff')]
+        for n, (field, wrong) in enumerate(rows):
+            with self.subTest(field=field, wrong=wrong):
+                order = self.order(3000 + n, 'ada@example.org')
+                order[field] = order.get(field, 'Lovelace').encode() + wrong
+                status, body = self.post('zu_market_print_form.php', order)
+                self.assertEqual(status, 400)
+                self.assertIn('A field holds something that is not text: please type it again.',
+                              body)
+                self.assertNotIn('Lovelace', body)
+        self.assertEqual(self.site.mails(), [])
+        for n in range(3):
+            status, body = self.post('zu_market_print_form.php', self.order(3900 + n, 'ada@example.org'))
+            self.assertEqual(status, 200)
+        self.assertEqual(len(self.mails_to('seller@example.com')), 3)
 
     def post_as_browser(self, path, fields, cookies):
         """A post from the visitor's browser, which keeps the cookies it is

@@ -678,8 +678,8 @@ your browser does not accept cookies.</translation>
         <translation>Comments are closed on this site.</translation>
     </message>
     <message>
-        <source>Blog takes no more comments</source>
-        <translation>This blog takes no more comments.</translation>
+        <source>Blog takes no more comments today</source>
+        <translation>This blog takes no more comments today. Please come back later.</translation>
     </message>
 </context>
 <context>

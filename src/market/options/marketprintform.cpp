@@ -56,7 +56,7 @@ const QString &MarketPrintForm::generatedFileName()
 
 int MarketPrintForm::contentVersion() const
 {
-    return 17;
+    return 18;
 }
 
 bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) const

@@ -333,9 +333,11 @@ void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const
 }
 
 // The site's own records folder on a small disk of its own, served by the
-// account that owns the site: comments posted, then the disk full. They
-// are listed and counted for a new visitor, whose count cannot be kept; a
-// comment of a new visitor is refused, and taken once there is room.
+// account that owns the site: comments posted, then the disk nearly full,
+// where the blog stops taking comments before the other records fail,
+// then full. They are listed and counted for a new visitor, whose count
+// cannot be kept; a comment of a new visitor is refused, and taken once
+// there is room.
 void TestLargeBlog::commentsAreReadWhileTheDiskIsFull()
 {
     QTemporaryDir copy;
@@ -357,6 +359,16 @@ void TestLargeBlog::commentsAreReadWhileTheDiskIsFull()
     const QString url = server.url();
     for (const char *message : {"Avant", "Avant encore"})
         QVERIFY(post(url, QLatin1String(message), QStringLiteral("127.0.0.1")).value(QStringLiteral("success")).toBool());
+
+    // Nearly full: the blog takes no comment while the other records are
+    // still written, as the count of the visitor it refuses.
+    QVERIFY(disk.fill(128 << 10));
+    const QDir limits(folder + QStringLiteral("/limits"));
+    const int counted = limits.entryList({QStringLiteral("*.php")}, QDir::Files).size();
+    const QJsonObject nearlyFull = post(url, QStringLiteral("Presque"), QStringLiteral("127.0.0.4"));
+    QCOMPARE(nearlyFull.value(QStringLiteral("error")).toString(), QStringLiteral("Site cannot take comments now"));
+    QVERIFY(limits.entryList({QStringLiteral("*.php")}, QDir::Files).size() > counted);
+    QVERIFY(disk.release());
 
     QVERIFY(disk.fill());
     const QStringList reader{QStringLiteral("--interface"), QStringLiteral("127.0.0.2")};

@@ -21,13 +21,23 @@ namespace {
 // What the site's scripts ask of their records, one request a run:
 // "set JSON" keeps the value (null removes the record) and prints the
 // result and the problem; "set-bad" keeps a text that is not UTF-8; "get"
-// prints the value kept as JSON; "log" adds a line to the log of refused
-// orders and prints whether it was written.
+// prints the value kept as JSON; "careful" reads it as a caller that must
+// not take a record that does not read for none, then keeps [1] unless it
+// did not read, and prints what it read and what the update read; "log"
+// adds a line to the log of refused orders and prints whether it was
+// written.
 const char Driver[] = R"(<?php
 require __DIR__ . '/zuPrivateData.php';
 $command = $argv[1];
 if ($command === 'get') {
     echo json_encode(zuPrivateRead('limits', 'record'));
+} elseif ($command === 'careful') {
+    echo json_encode(zuPrivateRead('limits', 'record', 'unread')), '|';
+    echo json_encode(zuPrivateWithRecord('limits', 'record', function ($kept, $keep) {
+        if ($kept !== 'unread')
+            $keep(array(1));
+        return $kept;
+    }, 'refused', 'unread'));
 } elseif ($command === 'log') {
     echo zuPrivateLog('refused-orders', 'QO-1 refused') ? 'written' : 'refused';
 } else {
@@ -69,6 +79,8 @@ private slots:
     void killedUpdateLeavesOldOrNew_data();
     void killedUpdateLeavesOldOrNew();
     void valueThatDoesNotEncodeIsRefused();
+    void recordThatDoesNotReadIsNotWrittenOver_data();
+    void recordThatDoesNotReadIsNotWrittenOver();
     void logNeverGoesThroughWhatOthersPut_data();
     void logNeverGoesThroughWhatOthersPut();
 
@@ -195,6 +207,47 @@ void TestPrivateRecords::valueThatDoesNotEncodeIsRefused()
     QCOMPARE(run(site, {QStringLiteral("set"), QStringLiteral("[3]")}), QByteArray("kept|"));
     QCOMPARE(run(site, {QStringLiteral("set-bad")}), QByteArray("refused|value|not encodable"));
     QCOMPARE(run(site, {QStringLiteral("get")}), QByteArray("[3]"));
+}
+
+void TestPrivateRecords::recordThatDoesNotReadIsNotWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("reads");
+    const QByteArray value = QByteArray(Guard) + "[1700000000,\"" + QByteArray(700, 'x') + "\"]";
+    // Nothing written whole yet: a first write cut short.
+    QTest::newRow("emptied") << QByteArray() << false;
+    QTest::newRow("spaces alone") << QByteArray(512, ' ') << false;
+    // Text that does not read.
+    QTest::newRow("cut") << value.left(value.size() / 2) << true;
+    QTest::newRow("torn at a block") << value.left(512) + QByteArray(value.size() - 512, ' ') << true;
+    QTest::newRow("no guard") << value.mid(int(sizeof Guard) - 1) << true;
+    QTest::newRow("longer than a record") << QByteArray(Guard) + QByteArray(70000, '1') << true;
+}
+
+// A record whose text does not read reaches a careful caller as such, who
+// leaves it as it is; one that holds nothing is none to every caller.
+void TestPrivateRecords::recordThatDoesNotReadIsNotWrittenOver()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, reads);
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    QCOMPARE(run(site, {QStringLiteral("set"), QStringLiteral("[0]")}), QByteArray("kept|"));
+    const QString records = QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).value(0);
+    const QStringList names = QDir(site + records + QStringLiteral("/limits")).entryList({QStringLiteral("*.php")});
+    QCOMPARE(names.size(), 1);
+    const QString path = site + records + QStringLiteral("/limits/") + names.first();
+    QVERIFY(TestFiles::writeText(path, text));
+    if (reads) {
+        QCOMPARE(run(site, {QStringLiteral("careful")}), QByteArray("\"unread\"|\"unread\""));
+        QCOMPARE(TestFiles::readText(path), text);
+        // As ever for the callers that take it for none.
+        QCOMPARE(run(site, {QStringLiteral("get")}), QByteArray("null"));
+    } else {
+        QCOMPARE(run(site, {QStringLiteral("careful")}), QByteArray("null|null"));
+        QCOMPARE(run(site, {QStringLiteral("get")}), QByteArray("[1]"));
+    }
 }
 
 void TestPrivateRecords::logNeverGoesThroughWhatOthersPut_data()

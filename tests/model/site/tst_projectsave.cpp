@@ -56,7 +56,7 @@ QByteArray savedProjectText(const QString &application, int engine, const QStrin
     if (engine >= 0)
         text += QStringLiteral("  <version_web_engine val=\"%1\"/>\n").arg(engine);
     // The site-wide generated resources stored at their current format.
-    text += QStringLiteral("  <zu_common_messages.js><version val=\"50\"/></zu_common_messages.js>\n"
+    text += QStringLiteral("  <zu_common_messages.js><version val=\"51\"/></zu_common_messages.js>\n"
                            "  <zu_global_style.css><version val=\"3\"/></zu_global_style.css>\n"
                            "  <site_global_settings_container><version val=\"26\"/>"
                            "</site_global_settings_container>\n");
@@ -327,7 +327,7 @@ void tst_ProjectSave::upgrade()
         "  <zu-ps-style-customization.js><version val=\"1\"/></zu-ps-style-customization.js>\n"
         "  <zuCommonFunction.php><version val=\"3\"/></zuCommonFunction.php>\n"
         "  <zu_global_market_stock.js><version val=\"4\"/></zu_global_market_stock.js>\n"
-        "  <zu_market_print_form.php><version val=\"17\"/></zu_market_print_form.php>\n");
+        "  <zu_market_print_form.php><version val=\"18\"/></zu_market_print_form.php>\n");
     const QString root =
         makeSavedSite(space.path(), 1, savedProjectText(application, engine, format, resources));
     QVERIFY(QDir().mkpath(root + "$preview/sub"));

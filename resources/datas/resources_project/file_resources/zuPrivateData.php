@@ -531,9 +531,8 @@ function zuPrivateOpen($path, $create)
     return false;
 }
 
-// The value kept in a guarded file; null when there is none or it does not
-// read (a half-written file counts as none). Spaces after the value read
-// as nothing.
+// The value kept in a guarded file's text; null when it holds none or does
+// not read (a half-written file). Spaces after the value read as nothing.
 function zuPrivateDecode($text)
 {
     if (!is_string($text) || strncmp($text, ZU_PRIVATE_GUARD, strlen(ZU_PRIVATE_GUARD)) !== 0)
@@ -544,10 +543,12 @@ function zuPrivateDecode($text)
 
 // A record's text; false for a value no record can hold (a text that is
 // not UTF-8). What follows the guard never holds "<" or ">", so no text a
-// visitor posted can open PHP code of its own in the file.
+// visitor posted can open PHP code of its own in the file. Other
+// characters are kept as they are, which takes a third to a quarter of
+// the bytes their escapes would.
 function zuPrivateEncode($value)
 {
-    $json = json_encode($value, JSON_HEX_TAG);
+    $json = json_encode($value, JSON_HEX_TAG | JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
     return is_string($json) ? ZU_PRIVATE_GUARD . $json : false;
 }
 
@@ -563,10 +564,15 @@ function zuPrivateEncodable($value)
 // Runs work over the record key of folder while no other request can:
 // work gets the value kept (null for none) and a function keep(value),
 // which writes a new value (null removes the record) and answers whether
-// it was written whole; work's result is returned. Returns fallback, and
-// runs nothing, when there is no private place or the record cannot be
-// opened or locked.
-function zuPrivateWithRecord($folder, $key, $work, $fallback)
+// it was written whole; work's result is returned. A record that holds
+// text that does not read (cut, torn, too long) reaches work as unread,
+// which a caller that must not take it for none sets to a value no record
+// of its holds; one that holds nothing (its first write cut short before
+// its text, or emptied) is none. A record that was there is never
+// removed unless work removes it.
+// Returns fallback, and runs nothing, when there is no private place or
+// the record cannot be opened or locked.
+function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
 {
     $path = zuPrivateRecordPath($folder, $key);
     if ($path === '')
@@ -574,6 +580,8 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback)
     // The record locked must be the one at path: another request may have
     // removed it while this one waited for the lock.
     for ($try = 0; ; ++$try) {
+        clearstatcache(true, $path);
+        $existed = @lstat($path) !== false;
         $handle = zuPrivateOpen($path, true);
         if ($handle === false) {
             zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
@@ -600,10 +608,11 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback)
     $keep = function ($value) use ($handle, $path, &$text) {
         return zuPrivateWrite($handle, $path, $text, $value);
     };
-    $result = $work(strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text), $keep);
-    // A record that holds nothing after all (its value refused, or none
-    // given) leaves no file.
-    if ($text === '') {
+    $kept = strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text);
+    $result = $work($kept === null && trim($text, ' ') !== '' ? $unread : $kept, $keep);
+    // A record made here that holds nothing after all (its value refused,
+    // or none given) leaves no file.
+    if ($text === '' && !$existed) {
         clearstatcache(true, $path);
         $opened = fstat($handle);
         $named = @lstat($path);
@@ -670,33 +679,94 @@ function zuPrivateWrite($handle, $path, &$old, $value)
 }
 
 // Runs change over the record key of folder while no other request can:
-// change gets the value kept (null for none) and returns array(new value,
-// result); a new value of null removes the record. Returns change's result
-// once the new value is kept, or fallback when there is no private place,
-// the record cannot be locked or the new value cannot be written (a value
-// no record can hold among them: zuPrivateProblem() tells which).
-function zuPrivateUpdate($folder, $key, $change, $fallback)
+// change gets the value kept (null for none, unread for one that is there
+// but does not read: see zuPrivateWithRecord()) and returns array(new
+// value, result); a new value of null removes the record. Returns
+// change's result once the new value is kept, or fallback when there is
+// no private place, the record cannot be locked or the new value cannot
+// be written (a value no record can hold among them: zuPrivateProblem()
+// tells which).
+function zuPrivateUpdate($folder, $key, $change, $fallback, $unread = null)
 {
     return zuPrivateWithRecord($folder, $key, function ($kept, $keep) use ($change, $fallback) {
         $outcome = $change($kept);
         return $keep($outcome[0]) ? $outcome[1] : $fallback;
-    }, $fallback);
+    }, $fallback, $unread);
 }
 
-// The value of the record key of folder without changing it; null when none.
-function zuPrivateRead($folder, $key)
+// What lies in the record key of folder, without changing it:
+// array(ZU_PRIVATE_NONE) where there is no such record, or it holds
+// nothing (see zuPrivateWithRecord()), array(ZU_PRIVATE_READ, value) for
+// one that reads, and array(ZU_PRIVATE_UNREAD, text) for one that is there
+// but does not read (cut, torn, too long, or no file of this process's
+// user's own), text being what could be read of it ("" for nothing).
+define('ZU_PRIVATE_NONE', 'none');
+define('ZU_PRIVATE_READ', 'read');
+define('ZU_PRIVATE_UNREAD', 'unread');
+function zuPrivateLoad($folder, $key)
 {
     $path = zuPrivateRecordPath($folder, $key);
     if ($path === '')
-        return null;
+        return array(ZU_PRIVATE_NONE);
     $handle = zuPrivateOpen($path, false);
-    if ($handle === false)
-        return null;
+    if ($handle === false) {
+        clearstatcache(true, $path);
+        return @lstat($path) === false ? array(ZU_PRIVATE_NONE) : array(ZU_PRIVATE_UNREAD, '');
+    }
     flock($handle, LOCK_SH);
     $text = stream_get_contents($handle, ZU_PRIVATE_RECORD_SIZE + 1);
     flock($handle, LOCK_UN);
     fclose($handle);
-    return zuPrivateDecode($text);
+    if (!is_string($text))
+        return array(ZU_PRIVATE_UNREAD, '');
+    $value = strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text);
+    if ($value !== null)
+        return array(ZU_PRIVATE_READ, $value);
+    return trim($text, ' ') === '' ? array(ZU_PRIVATE_NONE) : array(ZU_PRIVATE_UNREAD, $text);
+}
+
+// The value of the record key of folder without changing it; null when
+// there is none, unread when it holds text that does not read (see
+// zuPrivateLoad()).
+function zuPrivateRead($folder, $key, $unread = null)
+{
+    $loaded = zuPrivateLoad($folder, $key);
+    return $loaded[0] === ZU_PRIVATE_READ ? $loaded[1]
+                                          : ($loaded[0] === ZU_PRIVATE_UNREAD ? $unread : null);
+}
+
+// Whether the disk of the private place's sub-folder folder has room for
+// bytes more: what a record that may grow by much asks before it grows,
+// so that it stops while the others still have room. That many bytes are
+// written to the folder's guarded file "room.php" and taken back, which
+// meets a full quota as it meets a full disk; requests take turns at it.
+function zuPrivateHasRoom($folder, $bytes)
+{
+    $path = zuPrivateSubFolder($folder);
+    if ($path === '')
+        return false;
+    $free = @disk_free_space($path);
+    if ($free !== false && $free < $bytes)
+        return false;
+    $handle = zuPrivateOpen($path . '/room.php', true);
+    if ($handle === false)
+        return false;
+    if (!flock($handle, LOCK_EX)) {
+        fclose($handle);
+        return false;
+    }
+    $block = str_repeat(' ', 65536);
+    $written = ftruncate($handle, 0) && rewind($handle)
+        && @fwrite($handle, ZU_PRIVATE_GUARD) === strlen(ZU_PRIVATE_GUARD);
+    for ($left = $bytes; $written && $left > 0; $left -= strlen($block)) {
+        $part = $left >= strlen($block) ? $block : substr($block, 0, $left);
+        $written = @fwrite($handle, $part) === strlen($part);
+    }
+    $written = $written && fflush($handle);
+    ftruncate($handle, strlen(ZU_PRIVATE_GUARD));
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return $written;
 }
 
 // Removes, now and then, the records of folder untouched for maxAge seconds:

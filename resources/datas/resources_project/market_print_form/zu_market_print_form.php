@@ -744,6 +744,24 @@ $zu_order_messages_script = zu_order_messages_script($zu_order_lang);
 $zu_order_messages = zu_order_messages($zu_order_messages_script);
 $zu_order_countries = zu_order_countries($zu_order_messages_script);
 
+// A field that is not UTF-8 text, as every page of the site posts, is
+// refused as the forms refuse it, before anything is counted, logged or
+// mailed: a mail says it is UTF-8.
+foreach ($_POST as $zu_order_value) {
+    foreach (is_array($zu_order_value) ? $zu_order_value : array($zu_order_value) as $zu_order_text) {
+        if (is_string($zu_order_text) && preg_match('//u', $zu_order_text) !== 1) {
+            http_response_code(400);
+            echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
+                . zu_order_html(zu_order_label('PRINT_FORM_MAIN_TITLE')) . "</title></head>"
+                . "<body><p class=\"zu-print-refused\">"
+                . zu_order_html(zu_order_text('Error:Field not valid text', 'A field holds something'
+                    . ' that is not text: please type it again.'))
+                . "</p></body></html>\n";
+            exit;
+        }
+    }
+}
+
 // The order number: the shop's prefix followed by digits.
 $zu_order_id = zu_order_field('ID_ORDER');
 $zu_order_digits = substr($zu_order_id, strlen($zu_order_prefix));

@@ -8,7 +8,10 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // without the right one gets 403 and nothing else. Changes are POST forms
 // carrying the token. Plain HTML, every value escaped, no script. The
 // blogs' comments come a page at a time: "page=blog" shows the first page
-// of each blog, "&list_id=BLOG&from=CURSOR" a page of one of them.
+// of each blog, "&list_id=BLOG&from=CURSOR" a page of one of them. Each
+// comment is hidden, shown or deleted by its own buttons; those ticked on
+// a page, those of one network and those since a day, by the buttons of
+// their blog.
 $zuAdminStoreFile = dirname(__DIR__) . '/zu_blog/zu_blog_store.php';
 if (!is_file($zuAdminStoreFile)) {
     http_response_code(404);
@@ -45,20 +48,63 @@ $zuAdminFrom = zuBlogParameter($_GET, 'from');
 $zuAdminStore = zuBlogOpen();
 $zuAdminNotice = '';
 
+// What a change posted asks: the store's state for the comments (see
+// ZuBlogStore::changeAll) by operation, and what the notice says it did.
+$zuAdminOperations = array('hide' => array(false, 'hidden'), 'show' => array(true, 'shown'),
+                           'delete' => array(null, 'deleted'));
+
+// Which comments of a blog a change posted names (see
+// ZuBlogStore::changeAll): the ticked ones, those of a network, those
+// since a day (its first second, UTC); null for none.
+function zuAdminChosen()
+{
+    $scope = zuBlogParameter($_POST, 'scope');
+    if ($scope === 'selected') {
+        $ids = isset($_POST['ids']) && is_array($_POST['ids']) ? $_POST['ids'] : array();
+        $chosen = array();
+        foreach (array_slice($ids, 0, ZU_BLOG_MAX_CHANGE) as $id) {
+            if (is_string($id) && preg_match('/^[0-9]{1,18}$/', $id))
+                $chosen[] = $id;
+        }
+        return count($chosen) > 0 ? array('ids' => $chosen) : null;
+    }
+    if ($scope === 'network') {
+        $network = zuBlogParameter($_POST, 'network');
+        return preg_match('#^[0-9a-fA-F:.]{1,60}/[0-9]{1,3}$#', $network) ? array('network' => $network) : null;
+    }
+    if ($scope === 'since'
+            && preg_match('/^([0-9]{4})-([0-9]{2})-([0-9]{2})$/', zuBlogParameter($_POST, 'since'), $day)
+            && checkdate(intval($day[2]), intval($day[3]), intval($day[1])))
+        return array('since' => gmmktime(0, 0, 0, intval($day[2]), intval($day[3]), intval($day[1])));
+    return null;
+}
+
 if ($zuAdminStore && $_SERVER['REQUEST_METHOD'] == 'POST') {
     $zuAdminOperation = zuBlogParameter($_POST, 'operation');
     $zuAdminId = zuBlogParameter($_POST, 'id');
-    if (preg_match('/^[0-9]{1,18}$/', $zuAdminId)) {
-        try {
+    $zuAdminBlog = trim(zuBlogParameter($_POST, 'blog'));
+    try {
+        if (!isset($zuAdminOperations[$zuAdminOperation]))
+            $zuAdminOperation = '';
+        if ($zuAdminOperation === '') {
+            // Nothing asked: the page as it is.
+        } elseif (preg_match('/^[0-9]{1,18}$/', $zuAdminId)) {
             if ($zuAdminOperation == 'hide')
                 $zuAdminStore->setVisible($zuAdminId, false);
             elseif ($zuAdminOperation == 'show')
                 $zuAdminStore->setVisible($zuAdminId, true);
-            elseif ($zuAdminOperation == 'delete')
+            else
                 $zuAdminStore->delete($zuAdminId);
-        } catch (Exception $e) {
-            $zuAdminNotice = 'Database error';
+        } elseif (zuBlogIsId($zuAdminBlog) && ($zuAdminChosen = zuAdminChosen()) !== null) {
+            list($zuAdminState, $zuAdminDone) = $zuAdminOperations[$zuAdminOperation];
+            $zuAdminChanged = $zuAdminStore->changeAll($zuAdminBlog, $zuAdminChosen, $zuAdminState);
+            $zuAdminNotice = $zuAdminChanged . ' comment' . ($zuAdminChanged == 1 ? '' : 's') . ' '
+                . $zuAdminDone . '.';
         }
+    } catch (ZuBlogNotNow $e) {
+        $zuAdminNotice = 'A record of this blog does not read: it takes no change.';
+    } catch (Exception $e) {
+        $zuAdminNotice = 'Database error';
     }
 }
 
@@ -83,7 +129,31 @@ if (!$zuAdminStore) {
     exit;
 }
 if (strlen($zuAdminNotice) > 0)
-    echo '<p class="zu-admin-error">' . zuAdminText($zuAdminNotice) . "</p>\n";
+    echo '<p class="zu-admin-notice">' . zuAdminText($zuAdminNotice) . "</p>\n";
+
+// The start of a form that posts to this page, for the comments of blog
+// the hidden fields say.
+function zuAdminForm($blog, $fields, $id = '')
+{
+    global $zuAdminAddress, $zuAdminToken;
+    $form = '<form method="post" action="' . zuAdminText($zuAdminAddress) . '" style="display:inline"'
+        . ($id === '' ? '' : ' id="' . zuAdminText($id) . '"') . '>'
+        . '<input type="hidden" name="token" value="' . zuAdminText($zuAdminToken) . '">'
+        . '<input type="hidden" name="blog" value="' . zuAdminText($blog) . '">';
+    foreach ($fields as $name => $value)
+        $form .= '<input type="hidden" name="' . $name . '" value="' . zuAdminText($value) . '">';
+    return $form;
+}
+
+// A form's buttons for the comments of scope, one per operation, labelled.
+function zuAdminButtons($scope, $buttons)
+{
+    $text = '';
+    foreach ($buttons as $operation => $label)
+        $text .= '<button type="submit" name="operation" value="' . $operation . '" class="zu-admin-'
+            . $operation . '-' . $scope . '">' . zuAdminText($label) . '</button>';
+    return $text;
+}
 
 // Each blog shows a page of its comments, the newest first, hidden ones
 // too, and a link to the next page: one blog asked for from the cursor
@@ -97,19 +167,27 @@ try {
             $zuAdminBlog, strlen($zuAdminListId) > 0 ? $zuAdminFrom : '', ZU_BLOG_ADMIN_PAGE, true);
         echo '<section class="zu-admin-blog"><h2>' . zuAdminText($zuAdminBlog) . ' ('
             . intval($zuAdminStore->total($zuAdminBlog)) . ")</h2>\n";
+        // The comments ticked on the page, and those since a day.
+        $zuAdminSelection = 'zu-admin-selection-' . md5($zuAdminBlog);
+        echo '<p>' . zuAdminForm($zuAdminBlog, array('scope' => 'selected'), $zuAdminSelection)
+            . zuAdminButtons('selected', array('hide' => 'Hide ticked', 'show' => 'Show ticked',
+                                               'delete' => 'Delete ticked'))
+            . "</form></p>\n<p>" . zuAdminForm($zuAdminBlog, array('scope' => 'since'))
+            . '<label>Since <input type="date" name="since" required></label> '
+            . zuAdminButtons('since', array('hide' => 'Hide', 'delete' => 'Delete')) . "</form></p>\n";
         foreach ($zuAdminComments as $zuAdminComment) {
             $zuAdminVisible = intval($zuAdminComment['visible']) == 1;
             echo '<div class="zu-admin-comment' . ($zuAdminVisible ? '' : ' zu-admin-hidden') . '">';
-            echo '<p><b>' . zuAdminText($zuAdminComment['author']) . '</b> '
-                . zuAdminText(gmdate('Y-m-d H:i', intval($zuAdminComment['created'])));
+            echo '<p><input type="checkbox" name="ids[]" form="' . $zuAdminSelection . '" value="'
+                . zuAdminText($zuAdminComment['id']) . '"> <b>' . zuAdminText($zuAdminComment['author'])
+                . '</b> ' . zuAdminText(gmdate('Y-m-d H:i', intval($zuAdminComment['created'])));
             if (strlen($zuAdminComment['url']) > 0)
                 echo ' ' . zuAdminText($zuAdminComment['url']);
             if (!$zuAdminVisible)
                 echo ' (hidden)';
             echo "</p>\n<p style=\"white-space:pre-wrap\">" . zuAdminText($zuAdminComment['message'])
                 . "</p>\n";
-            $zuAdminOperations = array($zuAdminVisible ? 'hide' : 'show', 'delete');
-            foreach ($zuAdminOperations as $zuAdminOperation) {
+            foreach (array($zuAdminVisible ? 'hide' : 'show', 'delete') as $zuAdminOperation) {
                 echo '<form method="post" action="' . zuAdminText($zuAdminAddress)
                     . '" style="display:inline">'
                     . '<input type="hidden" name="token" value="' . zuAdminText($zuAdminToken) . '">'
@@ -117,6 +195,14 @@ try {
                     . '<input type="hidden" name="operation" value="' . $zuAdminOperation . '">'
                     . '<button type="submit" class="zu-admin-' . $zuAdminOperation . '">'
                     . ucfirst($zuAdminOperation) . "</button></form>\n";
+            }
+            $zuAdminNetwork = isset($zuAdminComment['network']) ? (string)$zuAdminComment['network'] : '';
+            if (strlen($zuAdminNetwork) > 0) {
+                echo '<p class="zu-admin-network">Network ' . zuAdminText($zuAdminNetwork) . ' '
+                    . zuAdminForm($zuAdminBlog, array('scope' => 'network', 'network' => $zuAdminNetwork))
+                    . zuAdminButtons('network', array('hide' => 'Hide all of it',
+                                                      'delete' => 'Delete all of it'))
+                    . "</form></p>\n";
             }
             echo "</div>\n";
         }

@@ -160,11 +160,13 @@ var ZU_blog = {
     },
 
     /* The list's first page of comments, the blog's number of comments
-       and, when more follow, the button that brings the next page. */
+       and, while the script says older ones follow, the button that
+       brings the next page: a page may hold none of them where the blog
+       holds many hidden ones in a row. */
     fillList: function (list, comments, total, next) {
         while (list.firstChild)
             list.removeChild(list.firstChild);
-        if (!comments.length) {
+        if (!comments.length && !next) {
             list.appendChild(this.element('div', 'zu-blog-empty',
                                           Translator.tr('No comments in this blog!')));
         } else {
@@ -223,7 +225,7 @@ var ZU_blog = {
             var comments = reply.comments instanceof Array ? reply.comments : [];
             for (var i = 0; i < comments.length; ++i)
                 list.insertBefore(ZU_blog.commentNode(comments[i]), button);
-            ZU_blog.setMore(list, comments.length ? String(reply.next || '') : '');
+            ZU_blog.setMore(list, String(reply.next || ''));
         });
     },
 

@@ -17,12 +17,16 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // one only protected pages link to answers a visitor logged in at the
 // site's gate only. When the site's settings say so, a new comment is
 // mailed to the web space's address (a posted "has_email" decides
-// nothing). One visitor posts a few comments a minute and a few dozen a
-// day at most, and asks a few hundred counts and pages of comments an
-// hour. A site that has nowhere to keep comments answers every request
-// that passes those limits with the error ZU_BLOG_CLOSED. A post is
-// refused with ZU_BLOG_NOT_TEXT where a field is no UTF-8 text, and with
-// ZU_BLOG_FULL where its blog holds ZU_BLOG_MAX_COMMENTS.
+// nothing), within the site's bound of mails to its owner (see
+// zuVisitorOwnerMail). One visitor posts a few comments a minute and a
+// few dozen a day at most, and asks a few hundred counts and pages of
+// comments an hour. A site that has nowhere to keep comments answers every
+// request that passes those limits with the error ZU_BLOG_CLOSED. A post
+// is refused with ZU_BLOG_NOT_TEXT where a field is no UTF-8 text, with
+// ZU_BLOG_TOO_LONG where it would take more than ZU_BLOG_MAX_BYTES, with
+// ZU_BLOG_FULL where its blog took ZU_BLOG_PER_DAY comments in the last
+// day, and with ZU_BLOG_NOT_NOW where the store must not be changed now
+// (a record of it does not read, the disk is nearly full).
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
@@ -140,14 +144,16 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     $zuBlogMessageLength = zuBlogLength($zuBlogMessage);
     if ($zuBlogMessageLength < 1 || $zuBlogMessageLength > ZU_BLOG_MAX_MESSAGE)
         zuBlogRefuse('Invalid message');
+    if (zuBlogBytes($zuBlogAuthor, $zuBlogUrl, $zuBlogMessage) > ZU_BLOG_MAX_BYTES)
+        zuBlogRefuse(ZU_BLOG_TOO_LONG);
     $zuBlogStore = zuBlogOpen();
     if (!$zuBlogStore)
         zuBlogRefuse(zuBlogLastError());
-    // A full blog takes nothing from the visitor's count; the store holds
-    // the bound again as it keeps the comment.
+    // A blog that took its day's comments takes nothing from the visitor's
+    // count; the store holds the bound again as it keeps the comment.
     if (zuBlogAdmits($zuBlogId)) {
         try {
-            if ($zuBlogStore->total($zuBlogId) >= ZU_BLOG_MAX_COMMENTS)
+            if ($zuBlogStore->today($zuBlogId) >= ZU_BLOG_PER_DAY)
                 zuBlogRefuse(ZU_BLOG_FULL);
         } catch (Exception $e) {
             zuBlogRefuse('Database error');
@@ -160,13 +166,17 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     if (!zuBlogAdmits($zuBlogId))
         zuBlogRefuse('Invalid blog');
     try {
-        if (!$zuBlogStore->add($zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage))
+        if (!$zuBlogStore->add($zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage,
+                               zuVisitorWideNetwork()))
             zuBlogRefuse(ZU_BLOG_FULL);
+    } catch (ZuBlogNotNow $e) {
+        zuBlogRefuse(ZU_BLOG_NOT_NOW);
     } catch (Exception $e) {
         zuBlogRefuse('Database error');
     }
-    if (zuBlogMailsOwner() && function_exists('zuSendMail')) {
-        // The comment is kept whether or not the mail leaves.
+    // The comment is kept whether or not the mail leaves, or is one past
+    // the site's bound of mails to its owner.
+    if (zuBlogMailsOwner() && function_exists('zuSendMail') && zuVisitorOwnerMail() === '') {
         $zuBlogText = 'Blog: ' . $zuBlogId . "\n" . 'Author: ' . $zuBlogAuthor . "\n";
         if (strlen($zuBlogUrl) > 0)
             $zuBlogText .= 'Url: ' . $zuBlogUrl . "\n";

@@ -9,8 +9,8 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 //   ".htZuBlog.sqlite" in the site's folder), which servers that read no
 //   ".htaccess" hand out as it stands. One that cannot be removed (it lies
 //   where PHP may not write) is taken in once: the record "earlier" knows
-//   it by its path, size and time, and "earlier|PATH" holds how far a
-//   request went;
+//   it by its path, size and time, "earlier|PATH" holds how far a request
+//   went, and each blog's head the last of its rows it took in;
 // - the records of the version before, one per comment, in the folder
 //   "blog": "blogs" (the blogs that had comments), "next", "index|BLOG"
 //   ({"chunks": N}), "part|K|BLOG" (the blog's comments as [ID, created,
@@ -181,19 +181,26 @@ class ZuBlogEarlier
             $query = $database->prepare('SELECT id, blog_id, author, url, message, created, '
                                         . 'visible FROM zu_blog_comments WHERE id > ? '
                                         . 'ORDER BY id LIMIT ' . self::BATCH);
+            // Each blog's head notes, with each few comments it takes in,
+            // the last row of the database it took: the next request goes
+            // on from the progress noted here, which may lag behind.
+            $source = substr(hash('sha256', $path . '|' . $mark), 0, 16);
             do {
                 $query->execute(array($last));
                 $blogs = array();
+                $ids = array();
                 $found = 0;
                 while (($row = $query->fetch(PDO::FETCH_ASSOC)) !== false) {
-                    $blogs[(string)$row['blog_id']][] = self::comment(
+                    $blogId = (string)$row['blog_id'];
+                    $blogs[$blogId][] = self::comment(
                         intval($row['created']), intval($row['visible']) === 1 ? 1 : 0, $row);
-                    $last = intval($row['id']);
+                    $ids[$blogId][] = $last = intval($row['id']);
                     ++$found;
                 }
                 $query->closeCursor();
                 foreach ($blogs as $blogId => $comments)
-                    $this->store->keepEarlier((string)$blogId, $comments, null);
+                    $this->store->keepEarlier((string)$blogId, $comments, null,
+                                              array($source, $ids[$blogId]));
                 if ($found > 0) {
                     $done = array('mark' => $mark, 'last' => $last);
                     zuPrivateUpdate(ZuBlogRecords::FOLDER, $key, function ($old) use ($done) {

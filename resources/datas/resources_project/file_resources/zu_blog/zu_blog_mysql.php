@@ -3,8 +3,14 @@
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The blogs' comments in the MySQL database of the web space's settings:
-// one table, "zu_blog_comments", made when it is missing, every value going
-// to the server as a bound parameter. Included by zu_blog_store.php.
+// the table "zu_blog_comments", indexed so that a page of a blog reads its
+// own rows only, newest first, and "zu_blog_counts", each blog's numbers of
+// comments shown and kept, which every post, hide, show and delete keeps
+// up in its own transaction, holding the blog's row of it meanwhile: its
+// count reads one row, and posts at once take turns at the daily bound.
+// Both are made when missing; a table of an earlier version gets what it
+// lacks. Every value goes to the server as a bound parameter. Included by
+// zu_blog_store.php.
 
 class ZuBlogMysqlStore implements ZuBlogStore
 {
@@ -15,7 +21,7 @@ class ZuBlogMysqlStore implements ZuBlogStore
         $this->pdo = $pdo;
     }
 
-    // The store, its database and table made where missing; null when the
+    // The store, its database and tables made where missing; null when the
     // server cannot be had (the reason in zuBlogLastError()).
     public static function open()
     {
@@ -47,7 +53,13 @@ class ZuBlogMysqlStore implements ZuBlogStore
                 . 'id INT AUTO_INCREMENT PRIMARY KEY, blog_id VARCHAR(100) NOT NULL, '
                 . 'author VARCHAR(100) NOT NULL, url VARCHAR(200) NOT NULL, '
                 . 'message TEXT NOT NULL, created INT NOT NULL, '
-                . 'visible TINYINT NOT NULL DEFAULT 1, INDEX (blog_id)) CHARACTER SET utf8mb4');
+                . 'visible TINYINT NOT NULL DEFAULT 1, network VARCHAR(64) NOT NULL DEFAULT \'\', '
+                . 'INDEX zu_blog_shown (blog_id, visible, created, id), '
+                . 'INDEX zu_blog_dated (blog_id, created, id)) CHARACTER SET utf8mb4');
+            $pdo->exec('CREATE TABLE IF NOT EXISTS zu_blog_counts ('
+                . 'blog_id VARCHAR(100) NOT NULL PRIMARY KEY, shown INT NOT NULL, '
+                . 'total INT NOT NULL) CHARACTER SET utf8mb4');
+            self::upgrade($pdo);
         } catch (Exception $e) {
             // The server's own message may name the account: it stays here.
             zuBlogError('Database error');
@@ -56,14 +68,34 @@ class ZuBlogMysqlStore implements ZuBlogStore
         return new ZuBlogMysqlStore($pdo);
     }
 
+    // Gives a table an earlier version made its network and its indexes.
+    private static function upgrade($pdo)
+    {
+        try {
+            $pdo->query('SELECT network FROM zu_blog_comments LIMIT 0');
+            return;
+        } catch (PDOException $e) {
+        }
+        try {
+            $pdo->exec('ALTER TABLE zu_blog_comments '
+                . 'ADD COLUMN network VARCHAR(64) NOT NULL DEFAULT \'\', '
+                . 'ADD INDEX zu_blog_shown (blog_id, visible, created, id), '
+                . 'ADD INDEX zu_blog_dated (blog_id, created, id)');
+            $pdo->exec('ALTER TABLE zu_blog_comments DROP INDEX blog_id');
+        } catch (PDOException $e) {
+            // Another request did it meanwhile, or there was no such index.
+        }
+        $pdo->query('SELECT network FROM zu_blog_comments LIMIT 0');
+    }
+
     // The cursor is "<created>.<id>" of the last row of the page before.
     public function page($blogId, $cursor, $size, $withHidden)
     {
-        $sql = 'SELECT id, author, url, message, created, visible FROM zu_blog_comments '
+        $sql = 'SELECT id, author, url, message, created, visible, network FROM zu_blog_comments '
             . 'WHERE blog_id = ?' . ($withHidden ? '' : ' AND visible = 1');
         $values = array($blogId);
         if (preg_match('/\A([0-9]{1,12})\.([0-9]{1,12})\z/', (string)$cursor, $parts)) {
-            $sql .= ' AND (created < ? OR (created = ? AND id < ?))';
+            $sql .= ' AND created <= ? AND (created < ? OR id < ?)';
             $values[] = intval($parts[1]);
             $values[] = intval($parts[1]);
             $values[] = intval($parts[2]);
@@ -76,7 +108,8 @@ class ZuBlogMysqlStore implements ZuBlogStore
             $rows[] = array('id' => (string)$row['id'], 'author' => (string)$row['author'],
                             'url' => (string)$row['url'], 'message' => (string)$row['message'],
                             'created' => intval($row['created']),
-                            'visible' => intval($row['visible']) === 1 ? 1 : 0);
+                            'visible' => intval($row['visible']) === 1 ? 1 : 0,
+                            'network' => (string)$row['network']);
         }
         $next = '';
         if (count($rows) > $size) {
@@ -89,14 +122,17 @@ class ZuBlogMysqlStore implements ZuBlogStore
 
     public function count($blogId)
     {
-        return $this->number('SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ? AND visible = 1',
-                             array($blogId));
+        return $this->counts($blogId, false)[0];
     }
 
     public function total($blogId)
     {
-        return $this->number('SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ?',
-                             array($blogId));
+        return $this->counts($blogId, false)[1];
+    }
+
+    public function today($blogId)
+    {
+        return $this->shownToday($blogId, false);
     }
 
     public function ids()
@@ -105,30 +141,132 @@ class ZuBlogMysqlStore implements ZuBlogStore
         return $query->fetchAll(PDO::FETCH_COLUMN, 0);
     }
 
-    // Posts that come at once may each find the room of one: the bound
-    // may be passed by as many of them.
-    public function add($blogId, $author, $url, $message)
+    public function add($blogId, $author, $url, $message, $network)
     {
-        if ($this->total($blogId) >= ZU_BLOG_MAX_COMMENTS)
-            return false;
-        $query = $this->pdo->prepare('INSERT INTO zu_blog_comments '
-            . '(blog_id, author, url, message, created, visible) VALUES (?, ?, ?, ?, ?, 1)');
-        $query->execute(array($blogId, $author, $url, $message, time()));
-        return true;
+        return $this->transaction(function () use ($blogId, $author, $url, $message, $network) {
+            $this->counts($blogId, true);
+            if ($this->shownToday($blogId, true) >= ZU_BLOG_PER_DAY)
+                return false;
+            $query = $this->pdo->prepare('INSERT INTO zu_blog_comments '
+                . '(blog_id, author, url, message, created, visible, network) VALUES (?, ?, ?, ?, ?, 1, ?)');
+            $query->execute(array($blogId, $author, $url, $message, time(), $network));
+            $this->recount($blogId, 1, 1);
+            return true;
+        });
     }
 
     public function setVisible($id, $visible)
     {
-        $query = $this->pdo->prepare('UPDATE zu_blog_comments SET visible = ? WHERE id = ?');
-        $query->execute(array($visible ? 1 : 0, intval($id)));
-        return $query->rowCount() > 0;
+        $blogId = $this->blogOf($id);
+        return $blogId !== null && $this->changeAll($blogId, array('ids' => array($id)), (bool)$visible) > 0;
     }
 
     public function delete($id)
     {
-        $query = $this->pdo->prepare('DELETE FROM zu_blog_comments WHERE id = ?');
+        $blogId = $this->blogOf($id);
+        return $blogId !== null && $this->changeAll($blogId, array('ids' => array($id)), null) > 0;
+    }
+
+    public function changeAll($blogId, $which, $visible)
+    {
+        $where = ' WHERE blog_id = ?';
+        $values = array($blogId);
+        if (isset($which['ids'])) {
+            $ids = array_slice(array_values(array_unique(array_map('intval', $which['ids']))),
+                               0, ZU_BLOG_MAX_CHANGE);
+            if (count($ids) === 0)
+                return 0;
+            $where .= ' AND id IN (' . implode(', ', array_fill(0, count($ids), '?')) . ')';
+            $values = array_merge($values, $ids);
+        } elseif (isset($which['network'])) {
+            $where .= ' AND network = ?';
+            $values[] = (string)$which['network'];
+        } elseif (isset($which['since'])) {
+            $where .= ' AND created >= ?';
+            $values[] = intval($which['since']);
+        } else {
+            return 0;
+        }
+        return $this->transaction(function () use ($blogId, $where, $values, $visible) {
+            $this->counts($blogId, true);
+            if ($visible === null) {
+                $shown = $this->run('DELETE FROM zu_blog_comments' . $where . ' AND visible = 1', $values);
+                $hidden = $this->run('DELETE FROM zu_blog_comments' . $where . ' AND visible = 0', $values);
+                $this->recount($blogId, -$shown, -$shown - $hidden);
+                return $shown + $hidden;
+            }
+            $changed = $this->run('UPDATE zu_blog_comments SET visible = ' . ($visible ? 1 : 0) . $where
+                                  . ' AND visible = ' . ($visible ? 0 : 1), $values);
+            $this->recount($blogId, $visible ? $changed : -$changed, 0);
+            return $changed;
+        });
+    }
+
+    // The blog of the comment id; null for none.
+    private function blogOf($id)
+    {
+        $query = $this->pdo->prepare('SELECT blog_id FROM zu_blog_comments WHERE id = ?');
         $query->execute(array(intval($id)));
-        return $query->rowCount() > 0;
+        $blogId = $query->fetchColumn();
+        return $blogId === false ? null : (string)$blogId;
+    }
+
+    // array(shown, total) of blogId, its row made from its comments where
+    // it has none yet (a table an earlier version filled); with lock, the
+    // row is held until the transaction ends.
+    private function counts($blogId, $lock)
+    {
+        $read = 'SELECT shown, total FROM zu_blog_counts WHERE blog_id = ?' . ($lock ? ' FOR UPDATE' : '');
+        for ($try = 0; ; ++$try) {
+            $query = $this->pdo->prepare($read);
+            $query->execute(array($blogId));
+            $row = $query->fetch(PDO::FETCH_NUM);
+            $query->closeCursor();
+            if ($row !== false || $try > 0)
+                return $row === false ? array(0, 0) : array(intval($row[0]), intval($row[1]));
+            $this->run('INSERT IGNORE INTO zu_blog_counts (blog_id, shown, total) '
+                       . 'SELECT ?, COALESCE(SUM(visible = 1), 0), COUNT(*) FROM zu_blog_comments '
+                       . 'WHERE blog_id = ?', array($blogId, $blogId));
+        }
+    }
+
+    // The comments shown that blogId took in the last day; with lock, as
+    // every transaction committed them (a locking read), the ones to come
+    // waiting for this one.
+    private function shownToday($blogId, $lock)
+    {
+        return $this->number('SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ? AND visible = 1'
+                             . ' AND created > ?' . ($lock ? ' LOCK IN SHARE MODE' : ''),
+                             array($blogId, time() - 86400));
+    }
+
+    private function recount($blogId, $shown, $total)
+    {
+        $this->run('UPDATE zu_blog_counts SET shown = shown + ?, total = total + ? WHERE blog_id = ?',
+                   array($shown, $total, $blogId));
+    }
+
+    // Runs work in a transaction, committed when it returns, rolled back
+    // when it throws; work's result.
+    private function transaction($work)
+    {
+        $this->pdo->beginTransaction();
+        try {
+            $result = $work();
+            $this->pdo->commit();
+            return $result;
+        } catch (Exception $e) {
+            $this->pdo->rollBack();
+            throw $e;
+        }
+    }
+
+    // The number of rows a change of sql touched.
+    private function run($sql, $values)
+    {
+        $query = $this->pdo->prepare($sql);
+        $query->execute($values);
+        return $query->rowCount();
     }
 
     private function number($sql, $values)

@@ -32,52 +32,75 @@ define('ZU_BLOG_CLOSED', 'Comments are closed on this site.');
 // The answer where the store is there but cannot be read or written now
 // (another account's folder in its place, a full disk).
 define('ZU_BLOG_NOT_NOW', 'Site cannot take comments now');
-// The answer to a post to a blog that holds ZU_BLOG_MAX_COMMENTS.
-define('ZU_BLOG_FULL', 'Blog takes no more comments');
+// The answer to a post to a blog that took ZU_BLOG_PER_DAY comments in
+// the last day.
+define('ZU_BLOG_FULL', 'Blog takes no more comments today');
 // The answer to a post whose fields are not all UTF-8 text.
 define('ZU_BLOG_NOT_TEXT', 'Error:Field not valid text');
+// The answer to a post that would take more than ZU_BLOG_MAX_BYTES.
+define('ZU_BLOG_TOO_LONG', 'Error:Field too long');
 
 // The limits of what a visitor posts, in characters.
 define('ZU_BLOG_MAX_ID', 100);
 define('ZU_BLOG_MAX_AUTHOR', 100);
 define('ZU_BLOG_MAX_URL', 200);
 define('ZU_BLOG_MAX_MESSAGE', 4000);
-// The most comments one blog keeps, hidden ones included, which bounds
-// what visitors make it hold on the server's disk (some 2 MB of short
-// comments, 1 GB of the longest) and what the owner's pages go through.
-// The owner makes room by deleting some.
-define('ZU_BLOG_MAX_COMMENTS', 20000);
+// The most bytes a comment's texts take as they are kept (see
+// zuBlogBytes()): the longest message in any script, of four bytes a
+// character at most, with a short name; characters kept escaped ("<",
+// ">", control characters) take six bytes each.
+define('ZU_BLOG_MAX_BYTES', 16384);
+// A blog has no bound of its own: it takes at most this many new comments
+// a day, those its owner hid or deleted since not counted, so that no
+// crowd of visitors closes it for more than a day, nor fills the disk in
+// less than many days (some 16 MB a day of the longest comments). It
+// keeps what it took, and stops taking comments where the disk has less
+// than ZU_BLOG_ROOM bytes left for the site's other records.
+define('ZU_BLOG_PER_DAY', 1000);
+define('ZU_BLOG_ROOM', 262144);
 
 // The most comments one answer of the visitors' list holds, and one page
-// of the owner's.
+// of the owner's; the most identifiers one change of the owner's names.
 define('ZU_BLOG_PAGE', 50);
 define('ZU_BLOG_ADMIN_PAGE', 100);
+define('ZU_BLOG_MAX_CHANGE', 1000);
 
 // A blog store. Comments are rows {"id", "author", "url", "message",
-// "created", "visible"} (visible 1 or 0), newest first; a blog is any
-// text zuBlogIsId() takes. Each function throws a RuntimeException (or
-// PDO's own) when the store cannot be read or written.
+// "created", "visible", "network"} (visible 1 or 0; network the poster's,
+// see zuBlogNetwork(), "" for one kept before networks were), newest
+// first; a blog is any text zuBlogIsId() takes. Each function throws a
+// RuntimeException (or PDO's own) when the store cannot be read or
+// written, a ZuBlogNotNow where it must not be changed now.
 interface ZuBlogStore
 {
     // One page of the comments of blogId, the hidden ones only when
     // withHidden: at most size of those older than cursor (the page
     // before's next cursor; "" or an unknown one for the first page).
-    // array(rows, the next page's cursor or "" when none follows).
+    // array(rows, the next page's cursor, "" when no older one follows).
     public function page($blogId, $cursor, $size, $withHidden);
     // The number of the visible comments of blogId.
     public function count($blogId);
     // The number of every comment blogId keeps, the hidden ones too.
     public function total($blogId);
+    // The number of the comments blogId took in the last day that are
+    // still shown (see ZU_BLOG_PER_DAY).
+    public function today($blogId);
     // The blogs that have comments, in order.
     public function ids();
-    // Keeps a new visible comment, dated now; false, and nothing kept,
-    // when blogId holds ZU_BLOG_MAX_COMMENTS already.
-    public function add($blogId, $author, $url, $message);
+    // Keeps a new visible comment, dated now, of a poster of network;
+    // false, and nothing kept, when blogId took ZU_BLOG_PER_DAY already.
+    public function add($blogId, $author, $url, $message, $network);
     // Hides or shows the comment id (as a row gives it); false when there
     // is no such comment.
     public function setVisible($id, $visible);
     // Removes the comment id; false when there is no such comment.
     public function delete($id);
+    // Shows (visible true), hides (false) or removes (null) the comments
+    // of blogId which says: array("ids" => identifiers as rows give
+    // them), array("network" => a network as rows give it) or
+    // array("since" => a time: those dated then or later). The number of
+    // comments changed.
+    public function changeAll($blogId, $which, $visible);
 }
 
 require_once __DIR__ . '/zu_blog_records.php';
@@ -159,6 +182,13 @@ function zuBlogAccess($id)
 function zuBlogIsPublished($id)
 {
     return zuBlogAccess($id) !== '';
+}
+
+// The bytes the texts of a comment take as they are kept.
+function zuBlogBytes($author, $url, $message)
+{
+    $text = zuPrivateEncode(array((string)$author, (string)$url, (string)$message));
+    return is_string($text) ? strlen($text) - strlen(ZU_PRIVATE_GUARD) : PHP_INT_MAX;
 }
 
 // A web address a visitor may give: http or https only.
