@@ -627,6 +627,10 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Dieser Blog nimmt keine weiteren Kommentare an.</translation>
     </message>
     <message>
+        <source>Add %1 to cart</source>
+        <translation>%1 in den Warenkorb</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Nächstes Bild</translation>
     </message>

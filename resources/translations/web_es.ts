@@ -627,6 +627,10 @@ tu navegador no acepta cookies.</translation>
         <translation>Este blog ya no admite más comentarios.</translation>
     </message>
     <message>
+        <source>Add %1 to cart</source>
+        <translation>Añadir %1 al carrito</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Imagen siguiente</translation>
     </message>

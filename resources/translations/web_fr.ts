@@ -627,6 +627,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Ce blog ne prend plus de commentaires.</translation>
     </message>
     <message>
+        <source>Add %1 to cart</source>
+        <translation>Ajouter %1 au panier</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Image suivante</translation>
     </message>

@@ -627,6 +627,10 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Questo blog non accetta altri commenti.</translation>
     </message>
     <message>
+        <source>Add %1 to cart</source>
+        <translation>Aggiungi %1 al carrello</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Immagine successiva</translation>
     </message>

@@ -627,6 +627,10 @@ je browser accepteert geen cookies.</translation>
         <translation>Deze blog neemt geen reacties meer aan.</translation>
     </message>
     <message>
+        <source>Add %1 to cart</source>
+        <translation>%1 in winkelwagen</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Volgende afbeelding</translation>
     </message>

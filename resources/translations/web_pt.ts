@@ -627,6 +627,10 @@ o seu navegador não aceita cookies.</translation>
         <translation>Este blog já não aceita mais comentários.</translation>
     </message>
     <message>
+        <source>Add %1 to cart</source>
+        <translation>Adicionar %1 ao carrinho</translation>
+    </message>
+    <message>
         <source>Next picture</source>
         <translation>Imagem seguinte</translation>
     </message>

@@ -189,6 +189,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in this field: %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Add %1 to cart"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -222,7 +223,7 @@ int CommonMessagesScript::contentVersion() const
 {
     // Raised with every change of the table or of the translations the
     // program ships, so that sites write it again.
-    return 50;
+    return 51;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
