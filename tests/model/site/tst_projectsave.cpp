@@ -56,7 +56,7 @@ QByteArray savedProjectText(const QString &application, int engine, const QStrin
     if (engine >= 0)
         text += QStringLiteral("  <version_web_engine val=\"%1\"/>\n").arg(engine);
     // The site-wide generated resources stored at their current format.
-    text += QStringLiteral("  <zu_common_messages.js><version val=\"50\"/></zu_common_messages.js>\n"
+    text += QStringLiteral("  <zu_common_messages.js><version val=\"51\"/></zu_common_messages.js>\n"
                            "  <zu_global_style.css><version val=\"3\"/></zu_global_style.css>\n"
                            "  <site_global_settings_container><version val=\"26\"/>"
                            "</site_global_settings_container>\n");
