@@ -16,15 +16,16 @@
    It fetches the scripts as soon as the page is read and, until the
    page's libraries act, keeps what a visitor does that needs them: a
    click, Enter or a tap on a control whose target is a plain address is
-   followed at once, and a window the visitor asks for opens at once; any
-   other is stopped, the control it was made on shows that it is taken
-   (aria-busy), and it waits in ZU_pageLoader.kept until the other part,
-   once every script is in, gives it back. Should that part alone not come
-   (a page a cache kept from an earlier publication, a partial upload),
-   the runtime (quillora_core.js) takes its place. Should the scripts not
-   come (a lost connection, a blocker), what was kept is clicked (a form
-   sent) as on a page without scripts, and plain links keep working. What
-   is kept is dropped when the visitor leaves the page: a page the browser
+   followed at once while nothing is kept (a link call with an address
+   waits behind what is, and the other part keeps a plain link or a form
+   to another page alike), and a window the visitor asks for opens at
+   once; any other is stopped, the control it was made on shows that it is
+   taken (aria-busy), and it waits in ZU_pageLoader.kept until the runtime
+   (quillora_core.js), once every script is in, gives it back. Should the
+   scripts not come (a lost connection, a blocker), what was kept is
+   clicked (a form sent) as on a page without scripts, and plain links keep
+   working. What is still kept when the visitor leaves the page otherwise
+   (the browser's Back, an address typed) is dropped: a page the browser
    shows again from its cache starts clean.
 
    A page whose scripts wait holds no handler but the program's own (its
@@ -43,10 +44,11 @@
    back without scripts), N loads the files and g counts those still to
    come once they are asked for. */
 // The page's steps and what it does once the scripts are in, which the
-// runtime takes over, and what the loader's two parts share: the actions
-// kept, in their order, each {e: the event, c: its control, busy: the
-// control marked busy, if any} or {call: the arguments of a link's call};
-// whether actions are kept; and what each part gives the other.
+// runtime takes over, and what the loader's parts and the runtime share:
+// the actions kept, in their order, each {e: the event, c: its control,
+// busy: the control marked busy, if any, leaves: whether it leaves the
+// page} or {call: the arguments of a link's call}; whether actions are
+// kept; and what the runtime gives the loader.
 ZU_pageSteps=[],ZU_pageLater=[];
 (function(F,l){
 var K=[],L=ZU_pageLoader={kept:K,keeping:1},d=document,A=addEventListener,B='aria-busy',p='',g,k;
@@ -55,15 +57,15 @@ var K=[],L=ZU_pageLoader={kept:K,keeping:1},d=document,A=addEventListener,B='ari
 // one only while the visitor's click lasts), then the link's author's
 // script runs and its address ("@lng@" made into this page's language)
 // is followed in this window. While actions are kept, the author's script
-// and what follows wait for the runtime. Its calls are the page's links'
+// and what follows wait for the runtime, and so does an address while
+// other actions wait. Its calls are the page's links'
 // and the loader's own: each gives an address and options, a window only
 // with an address.
 zuOnClick=function(u,o,j,t){
 j=o.js;
-t=o.targ;
 u=u.replace(/@lng@/g,l);
-if(t)open(u,t),u='';
-if(L.keeping?j:0)K.push({call:[u,{js:j}]}),N();
+if(t=o.targ)open(u,t),u='';
+if(L.keeping?K[0]?u||j:j:0)K.push({call:[u,{js:j}]}),N();
 else j?j():0,u?location=u:0;
 return!1};
 // Reached only without the runtime: the author's script runs and the link
@@ -85,7 +87,7 @@ zuLaunchFunction=function(f){f()};
 // control of a component shows that it is taken.
 function P(e){
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
-if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*="{\'targ\'"])')?a:0:n.closest('[role=button],[class]')||n
+if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*=targ])')?a:0:n.closest('[role=button],[class]')||n
 :k=='s'?n.closest('.zu-form'):k=='t'?(c=n.closest('.zuDynmenu-root'))?c.querySelector(X)?c:0:0:n.matches({Enter:X+',input',' ':X}[e.key])?n:0;
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();
@@ -95,9 +97,8 @@ c.closest('.zu-comp')?c.hasAttribute(B)||c.setAttribute(B,!!(a.busy=c)):0;
 N()}}
 for(k in{click:1,keydown:1,touchend:1,submit:1})A(k,P,1);
 // What was kept is dropped when the page is left. Once every file has
-// come or failed, and neither the other part nor the runtime is in, it
-// goes on as on a page without scripts: a form is sent, anything else
-// clicked.
+// come or failed, and the runtime is not in, it goes on as on a page
+// without scripts: a form is sent, anything else clicked.
 function T(r){
 r>0?L.keeping=0:0;
 K.splice(0).forEach(function(a){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.e.target[a.e.type[0]=='s'?'submit':'click']():0})}
@@ -108,6 +109,6 @@ s=d.createElement('script');
 s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace('!','quillora_');
 s.async=0;
 s.onload=s.onerror=function(){--g||(L.arrived||T)(g=1)};
-d.head.appendChild(s)},g=F.length)}
+d.head.append(s)},g=F.length)}
 A('DOMContentLoaded',N);
 })

@@ -690,6 +690,10 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <source>PRINT_FORM_ORDER_REPEATED</source>
         <translation>Diese Benachrichtigung wiederholt eine frühere Benachrichtigung derselben Bestellung.</translation>
     </message>
+    <message>
+        <source>Add %1 to cart</source>
+        <translation>%1 in den Warenkorb</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -690,6 +690,10 @@ tu navegador no acepta cookies.</translation>
         <source>PRINT_FORM_ORDER_REPEATED</source>
         <translation>Esta notificación repite otra anterior del mismo pedido.</translation>
     </message>
+    <message>
+        <source>Add %1 to cart</source>
+        <translation>Añadir %1 al carrito</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

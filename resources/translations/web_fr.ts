@@ -690,6 +690,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <source>PRINT_FORM_ORDER_REPEATED</source>
         <translation>Cette notification répète une notification antérieure de la même commande.</translation>
     </message>
+    <message>
+        <source>Add %1 to cart</source>
+        <translation>Ajouter %1 au panier</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

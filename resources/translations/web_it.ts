@@ -690,6 +690,10 @@ il tuo browser non accetta i cookie.</translation>
         <source>PRINT_FORM_ORDER_REPEATED</source>
         <translation>Questa notifica ripete una notifica precedente dello stesso ordine.</translation>
     </message>
+    <message>
+        <source>Add %1 to cart</source>
+        <translation>Aggiungi %1 al carrello</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

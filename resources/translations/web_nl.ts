@@ -690,6 +690,10 @@ je browser accepteert geen cookies.</translation>
         <source>PRINT_FORM_ORDER_REPEATED</source>
         <translation>Deze melding herhaalt een eerdere melding van dezelfde bestelling.</translation>
     </message>
+    <message>
+        <source>Add %1 to cart</source>
+        <translation>%1 in winkelwagen</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -690,6 +690,10 @@ o seu navegador não aceita cookies.</translation>
         <source>PRINT_FORM_ORDER_REPEATED</source>
         <translation>Esta notificação repete uma notificação anterior da mesma encomenda.</translation>
     </message>
+    <message>
+        <source>Add %1 to cart</source>
+        <translation>Adicionar %1 ao carrinho</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

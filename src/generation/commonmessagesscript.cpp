@@ -189,6 +189,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in this field: %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments today"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Add %1 to cart"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

@@ -189,9 +189,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 169 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 169 + 2);
-    for (int row = 4; row < 4 + 169; ++row) {
+    // 170 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 170 + 2);
+    for (int row = 4; row < 4 + 170; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -254,7 +254,8 @@ void TestCommonMessagesScript::scriptForm()
                                            "fill in every mandatory field.\"],\n"
                                            "[\"Blog takes no more comments today\",\"This blog "
                                            "takes no more comments today. Please come back "
-                                           "later.\"],\n]\n")));
+                                           "later.\"],\n"
+                                           "[\"Add %1 to cart\",\"Add %1 to cart\"],\n]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
@@ -302,7 +303,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 169);
+    QCOMPARE(table.property("length").toInt32(), 170);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));

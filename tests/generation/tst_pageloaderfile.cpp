@@ -48,7 +48,7 @@ void TestPageLoaderFile::publishedUnderTheNameThePagesLoad()
     QVERIFY(name.startsWith(QLatin1String("zu_page_loader_")) && name.endsWith(QLatin1String(".js")));
     QCOMPARE(QString::fromUtf8(TestFiles::readText(site.preview() + name)),
              PageLoaderScript::sharedCode());
-    QVERIFY(PageLoaderScript::sharedCode().contains(QLatin1String("ZU_libraryBusy")));
+    QVERIFY(PageLoaderScript::sharedCode().contains(QLatin1String("(window.ZU_pageLoader)")));
     QVERIFY(first.generation.generatedFiles().contains(name));
 
     // Published once: a run after the publication leaves it as it is.

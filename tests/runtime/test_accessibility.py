@@ -270,10 +270,12 @@ class TestEveryKind(browser.BrowserTestCase):
             self.assertIn('href="%s"' % target, text)
 
     def test_the_grid_adds_to_the_cart_by_the_keyboard(self):
-        # Each product's button of its own, after its block, named in the
-        # page's language; Enter and Space press it.
-        for page, key, name in (('trelm_shop_en.html', Keys.ENTER, 'Add to cart'),
-                                ('trelm_shop.html', Keys.SPACE, 'Ajouter au panier')):
+        # Each product's button of its own, after its block, named with its
+        # product in the page's language; Enter and Space press it.
+        for page, key, names in (('trelm_shop_en.html', Keys.ENTER,
+                                  ['Add Tea pot to cart', 'Add Cup to cart']),
+                                 ('trelm_shop.html', Keys.SPACE,
+                                  ['Ajouter Th\u00e9i\u00e8re au panier', 'Ajouter Tasse au panier'])):
             with self.subTest(page=page):
                 self.open(page)
                 self.js('quilloraMarket.cart.clear();')
@@ -291,8 +293,8 @@ class TestEveryKind(browser.BrowserTestCase):
                 self.assertEqual(self.js('return document.activeElement.previousElementSibling'
                                          ' === document.querySelector(".zu-market-prod");'),
                                  True)
-                self.assertEqual(self.accessible_names('.zu-market-prod + .zu-market-prod-add')[0],
-                                 name)
+                self.assertEqual(self.accessible_names('.zu-market-prod + .zu-market-prod-add'),
+                                 names)
                 self.press(key)
                 self.wait_for('return !!document.querySelector("#zu-dialog-main'
                               ' .zu-market-cart-qty")')

@@ -14,8 +14,7 @@ The gallery site's single pictures, which their albums bind only once
 their definitions are in, are used alike.
 
 Two quick clicks on one control do what they do once the scripts are in.
-What was kept is dropped when the visitor leaves the page: Back, once the
-scripts have come meanwhile, shows the page as it was.
+(What a visitor does before leaving the page: test_early_leaving.)
 
 On a shop page whose products and stock are late, what a visitor does
 outside the shop acts once the scripts are in; what lies inside it shows
@@ -367,31 +366,6 @@ class EarlyClicks(WaitingPages):
                 finally:
                     self.new_visitor()
                 self.assertEqual(early, later)
-
-    def test_what_was_kept_is_dropped_when_the_visitor_leaves(self):
-        control = CONTROLS['add to cart']
-        self.open_waiting(control.page)
-        self.js('window.zuLeft = true;')
-        self.act('pointer', self.element(control.selector))
-        self.act('pointer', self.element('.zu-dynmenu a[href="index_en.html"]'))
-        self.wait_for('return location.pathname === "/index_en.html"')
-        # The scripts come while the shop page lies in the browser's cache.
-        self.gate.release()
-        self.wait_for(RUNTIME_IN)
-        self.driver.back()
-        self.wait_for('return location.pathname === "/" + arguments[0]', browser.LOAD_TIMEOUT,
-                      control.page)
-        self.assertTrue(self.js('return window.zuLeft === true;'),
-                        'the page was not shown again from the cache')
-        self.wait_for(RUNTIME_IN)
-        self.wait_for(READY[control.page])
-        self.wait_for(ALL_GIVEN_BACK)
-        state = self.js(STATE)
-        self.assertEqual((state['cart'], state['dialog']), ([], None))
-        self.assertEqual(self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)
-        # Nothing is added later either.
-        self.open_ready(control.page)
-        self.assertEqual(self.js('return quilloraMarket.cart.lines().length;'), 0)
 
     def test_every_pages_inline_loader_is_small(self):
         # The loader's element in the head of every page whose scripts

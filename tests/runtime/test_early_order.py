@@ -8,18 +8,24 @@ search asked for 300 ms later, ends as it ends on the live page, with the
 article in the cart, even when the shop's data come seconds late. On the
 album's page a thumbnail, then the search, opens the lightbox. A click on
 the shop's grid made once the scripts are in adds the article however late
-its products and its stock come. Past the loader's bound on how long the
-rest of the page waits for them (which the test shortens), the search or
-the cart asked for after the article goes on first, and the article still
-lands in the cart, by mouse and by touch; so does the album's thumbnail,
-whose lightbox opens over the search's results.
+its products and its stock come. A search, then a click on what its
+results come to cover, ends as on the live page: the results take it; the
+click does not wait past the loader's bound (which the test sets) for a
+search index that does not come.
+Past the loader's bound on how long the rest of the page waits for them
+(which the test shortens), the search or the cart asked for after the
+article goes on first, and the article still lands in the cart, by mouse
+and by touch, without the loader's shared file too: the cart's window the
+visitor opened shows it, the search's results stay as they are; so does
+the album's thumbnail, whose lightbox opens over the search's results.
 
 The every-kind site's pages work without the loader's shared file (a page
 a cache kept from an earlier publication): the shop, the cart, the search
 and the blog; an article added before the shop's late products are bound,
-before the scripts or once they are in, is in the cart once they are; a
-search sent by Enter, and Enter or Space on a sub-menu's entry, before the
-scripts do once they are in what they do on the live page.
+before the scripts or once they are in, is in the cart once they are, and
+a double click on its button adds it once; a search sent by Enter, and
+Enter or Space on a sub-menu's entry, before the scripts do once they are
+in what they do on the live page.
 
 On the live page the cart's quantity counts every keyboard step, the
 checkout's files come once the checkout opens (its button shown taken
@@ -47,6 +53,7 @@ ADD = '.zu-market-prod + .zu-market-prod-add'
 CART = '.zu-button-link.zu-market-link .zu-button'
 SEARCH_FIELD = '.zu-search-engine input'
 SEARCH = '.zu-search-engine .zu-button'
+SEARCH_INDEX = 'zu_search_index_en.js'
 THUMBNAIL = 'a.zu-gallery-thumb-link[data-zu-index="1"] img'
 # The second picture enlarged.
 BIG_PICTURE = 'big_cups.png'
@@ -82,6 +89,14 @@ CLEARLY_OTHER = 48
 PAST_THE_BOUND = 30
 
 
+def shared_loader(case):
+    """The name of the loader's shared file of the case's site."""
+    names = [name for name in os.listdir(case.site.output)
+             if name.startswith('zu_page_loader_') and name.endswith('.js')]
+    case.assertEqual(len(names), 1)
+    return names[0]
+
+
 class EarlyShopOrder(WaitingPages):
     fixture = 'early_shop'
     publish = True
@@ -98,15 +113,19 @@ class EarlyShopOrder(WaitingPages):
             .move_to(second).pointer_down().pointer_up()
         actions.perform()
 
-    def first_then_past_the_bound(self, page, first, second, data, how, typed=None):
+    def first_then_past_the_bound(self, page, first, second, data, how, typed=None,
+                                  shared='served'):
         """first, then second THEN seconds later (by a pointer or a finger),
-        while the page's scripts are held; its library's data are held
-        until the loader's bound has passed and second has gone on, which
-        shows a message over the page. The page once it has given back
+        while the page's scripts are held (the loader's shared file served
+        or missing); its library's data are held until the loader's bound
+        has passed and second has gone on, which shows a message over the
+        page. The dialog second opened, and the page once it has given back
         both."""
         bound = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
             'source': 'window.ZU_busyBound = %d;' % SHORT_BOUND})
         try:
+            if shared == 'missing':
+                self.gate.refuse(shared_loader(self))
             self.open_waiting(page)
             if typed:
                 self.element(SEARCH_FIELD).send_keys(typed)
@@ -120,11 +139,12 @@ class EarlyShopOrder(WaitingPages):
             self.gate.hold(*data)
             self.wait_for(MESSAGE_SHOWN, PAST_THE_BOUND)
             self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+            opened = self.settled()['dialog']
             self.gate.release()
             self.wait_for(ALL_GIVEN_BACK, SLOW_LOAD)
         finally:
             self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bound)
-        return self.settled()
+        return opened, self.settled()
 
     def one_then_the_other(self, first, second, typed=None):
         """A pointer's click on first, then THEN seconds later on second;
@@ -180,6 +200,34 @@ class EarlyShopOrder(WaitingPages):
                     self.assertEqual(early['cart'], [1])
                     self.assertEqual(early, later)
 
+    def test_a_search_then_a_click_under_its_results_acts_as_on_the_live_page(self):
+        # The results come once the search's index is in: they take the
+        # click on the article below them, as on the live page.
+        later = self.live(SHOP_PAGE, SEARCH, ADD, GRID_BOUND, 'tea')
+        self.new_visitor()
+        try:
+            early = self.early(SHOP_PAGE, SEARCH, ADD, 'tea')
+        finally:
+            self.new_visitor()
+        self.assertEqual(early['cart'], [])
+        self.assertEqual(early, later)
+
+    def test_a_click_does_not_wait_past_its_bound_for_the_search_index(self):
+        # The page's own bound on what the search started, none: the click
+        # goes on while the search's index is held, and adds the article.
+        bound = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.ZU_workBound = 0;'})
+        try:
+            self.open_waiting(SHOP_PAGE)
+            self.one_then_the_other(SEARCH, ADD, 'tea')
+            self.gate.hold(SEARCH_INDEX)
+            self.wait_for('return !!window.quilloraMarket'
+                          ' && quilloraMarket.cart.lines().length > 0')
+            self.assertIsNotNone(self.gate.seen(SEARCH_INDEX))
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bound)
+            self.new_visitor()
+
     def test_a_thumbnail_then_the_search_opens_the_lightbox(self):
         # The lightbox opens on the thumbnail's picture, which it asks for
         # once; the second click lands on its overlay, as on the live page.
@@ -197,28 +245,35 @@ class EarlyShopOrder(WaitingPages):
                 self.assertEqual(early, later)
 
     def test_an_article_added_before_what_went_on_past_the_bound_is_in_the_cart(self):
-        for then, typed in ((CART, None), (SEARCH, 'tea')):
-            for how in ('pointer', 'touch'):
-                with self.subTest(then=then, how=how):
-                    try:
-                        state = self.first_then_past_the_bound(SHOP_PAGE, ADD, then, SHOP_DATA,
-                                                               how, typed)
-                        self.wait_for(DIALOG_READY)
-                        cart_title = self.js('return Translator.tr("My cart");')
-                        state = self.js(STATE)
-                    finally:
-                        self.new_visitor()
-                    self.assertEqual(state['cart'], [1])
-                    # The cart's window, over what went on before.
+        # Without the loader's shared file the runtime keeps the bound too.
+        for then, typed, how, shared in ((CART, None, 'pointer', 'served'),
+                                         (CART, None, 'touch', 'served'),
+                                         (SEARCH, 'tea', 'pointer', 'served'),
+                                         (SEARCH, 'tea', 'touch', 'served'),
+                                         (SEARCH, 'tea', 'pointer', 'missing')):
+            with self.subTest(then=then, how=how, shared=shared):
+                try:
+                    opened, state = self.first_then_past_the_bound(
+                        SHOP_PAGE, ADD, then, SHOP_DATA, how, typed, shared)
+                    cart_title = self.js('return Translator.tr("My cart");')
+                finally:
+                    self.new_visitor()
+                self.assertEqual(state['cart'], [1])
+                if then == CART:
+                    # The cart's window the visitor opened shows the article.
                     self.assertEqual(state['dialog'][0], cart_title)
                     self.assertIn('Tea pot', state['dialog'][1])
+                else:
+                    # The late article leaves the search's results as they are.
+                    self.assertEqual(state['dialog'], opened)
+        self.forget_entries('status of 404')
 
     def test_a_thumbnail_before_what_went_on_past_the_bound_opens_the_lightbox(self):
         for how in ('pointer', 'touch'):
             with self.subTest(how=how):
                 try:
-                    state = self.first_then_past_the_bound(ALBUM_PAGE, THUMBNAIL, SEARCH,
-                                                           (ALBUM_DATA,), how, 'tea')
+                    _, state = self.first_then_past_the_bound(ALBUM_PAGE, THUMBNAIL, SEARCH,
+                                                              (ALBUM_DATA,), how, 'tea')
                     self.wait_for(LIGHTBOX_SHOWN)
                     state = self.settled()
                     opened = self.gate.count(BIG_PICTURE)
@@ -365,10 +420,27 @@ class MissingSharedLoader(WaitingPages):
     server = 'php'
 
     def shared_loader(self):
-        names = [name for name in os.listdir(self.site.output)
-                 if name.startswith('zu_page_loader_') and name.endswith('.js')]
-        self.assertEqual(len(names), 1)
-        return names[0]
+        return shared_loader(self)
+
+    def test_a_double_click_on_add_to_cart_before_the_scripts_adds_one_article(self):
+        control = CONTROLS['add to cart']
+        try:
+            self.open_ready(control.page)
+            self.act_twice(self.element(control.selector))
+            later = self.done(control)
+            self.new_visitor()
+            self.gate.refuse(self.shared_loader())
+            self.open_waiting(control.page)
+            self.act_twice(self.element(control.selector))
+            # The scripts go on; the shared file stays missing.
+            self.gate.hold()
+            self.wait_for(ALL_GIVEN_BACK)
+            early = self.done(control)
+        finally:
+            self.new_visitor()
+        self.assertEqual(early['cart'], [1])
+        self.assertEqual(early, later)
+        self.forget_entries('status of 404')
 
     def test_the_shop_the_search_and_the_blog_work_without_it(self):
         for name in ('add to cart', 'cart', 'search button', 'blog button'):

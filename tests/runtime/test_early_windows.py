@@ -5,8 +5,9 @@ The early shop's "Window" button opens the other page in a new window
 after its author's script (which counts its runs on the page's body). Its
 click, made while the scripts are held by the test's router
 (scriptgate.ScriptGate), opens the window at once, however long the
-scripts take, and the author's script runs once they are in; when they
-fail, it runs as on a page without scripts. A call of the runtime's link
+scripts take, and the author's script runs once they are in, behind an
+article added before it too; when they fail, it runs as on a page without
+scripts. A call of the runtime's link
 function that the page's own code makes before the scripts is kept the
 same way."""
 
@@ -60,6 +61,20 @@ class EarlyWindows(WaitingPages):
         self.gate.release()
         self.wait_for(RUNTIME_IN)
         self.wait_for(COUNTED + ' === "1"')
+        self.assertEqual(self.windows(), [OTHER_PAGE])
+
+    def test_a_window_asked_for_behind_a_kept_action_opens_at_the_click(self):
+        # An article kept for the scripts, then the window: it does not
+        # leave the page, so it does not wait.
+        self.open_waiting(PAGE)
+        self.act('pointer', self.element('.zu-market-prod + .zu-market-prod-add'))
+        self.act('pointer', self.element(WINDOW_BUTTON))
+        self.wait_for(ACTIVATION_OVER)
+        self.assertEqual(self.windows(), [OTHER_PAGE])
+        self.gate.release()
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(COUNTED + ' === "1"')
+        self.wait_for('return quilloraMarket.cart.lines().length === 1')
         self.assertEqual(self.windows(), [OTHER_PAGE])
 
     def test_the_authors_script_runs_when_the_scripts_fail(self):

@@ -681,6 +681,10 @@ your browser does not accept cookies.</translation>
         <source>Blog takes no more comments today</source>
         <translation>This blog takes no more comments today. Please come back later.</translation>
     </message>
+    <message>
+        <source>Add %1 to cart</source>
+        <translation>Add %1 to cart</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -490,8 +490,15 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                     + HtmlCssHelpers::absolutePositionCss(square)
                     + QStringLiteral("background-color:") + cssColor(design.prod_price_col_bg)
                     + QStringLiteral(";\"></div>");
-            const QString name = HtmlCssHelpers::toAttributeText(LanguageSupport::translateIn(
-                "WebCommonMessages", "Add to cart", context->translationLanguage()));
+            // Named with its product, so that the buttons of a grid tell
+            // apart for those who hear them.
+            const QString product = texts.title.simplified();
+            const QString language = context->translationLanguage();
+            const QString name = HtmlCssHelpers::toAttributeText(
+                product.isEmpty()
+                    ? LanguageSupport::translateIn("WebCommonMessages", "Add to cart", language)
+                    : LanguageSupport::translateIn("WebCommonMessages", "Add %1 to cart", language)
+                          .arg(product));
             const QRect place =
                 price.translated(blockRect.topLeft() + QPoint(BlockBorder, BlockBorder));
             addButton = QStringLiteral("<button type=\"button\" class=\"zu-market-prod-add\""

@@ -9,7 +9,9 @@
 // inline (the capture of what a visitor does and the stand-in of the
 // runtime's link call), and ":/model_site/pageloadershared.js", which the
 // site publishes once as a file that the pages share and the browser
-// keeps (what gives back what was kept), its name carrying its checksum.
+// keeps (what keeps a link or a form to another page behind what was
+// kept), its name carrying its checksum. The runtime gives back what was
+// kept.
 class PageLoaderScript
 {
 public:

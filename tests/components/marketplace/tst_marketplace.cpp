@@ -439,6 +439,37 @@ private slots:
         QVERIFY(html.contains(QString("height:26px;")) && html.contains("line-height:26px;"));
     }
 
+    // Each product's button is named with its product (its tooltip and its
+    // picture's text), as a screen reader tells the buttons of a grid apart;
+    // the product's name is text, whatever characters it holds.
+    void addButtonNamedWithItsProduct_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("product") << "Tea pot" << "Add Tea pot to cart";
+        QTest::newRow("markup characters") << "Tea \"pot\" <b> & co"
+                                           << "Add Tea &#34;pot&#34; &#60;b&#62; &#38; co to cart";
+        QTest::newRow("a place marker of its own") << "50%1 off" << "Add 50%1 off to cart";
+        QTest::newRow("lines and spaces") << " Tea\n pot " << "Add Tea pot to cart";
+        QTest::newRow("no title") << "" << "Add to cart";
+    }
+    void addButtonNamedWithItsProduct()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        m_site->project.staticFiles()->addFile(FileReference(QStringLiteral("zu_market/zu_cart_button.png")));
+        HTMLElementTemplateContext context(&m_site->project);
+        GenerationLayoutMetrics metrics;
+        MarketProductTexts texts;
+        texts.title = title;
+        const QString html = data->productBlockHtml(&context, 0, QRect(0, 0, 240, 135), &metrics,
+                                                    product(3), texts);
+        QVERIFY2(html.contains(QString("class=\"zu-market-prod-add\" title=\"%1\"").arg(name)),
+                 qPrintable(html));
+        QVERIFY2(html.endsWith(QString("\" alt=\"%1\"/></button>").arg(name)), qPrintable(html));
+    }
+
     // The editor opens the cart button from the installation; the local
     // preview is served over HTTP and takes the site's copy, as published.
     void cartButtonAddress_data()

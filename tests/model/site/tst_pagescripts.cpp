@@ -357,12 +357,12 @@ void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
 
 void TestPageScripts::inlineLoaderStaysSmall()
 {
-    // Every waiting page carries it; its other part is a file they share.
+    // Every waiting page carries it; its other part is a file they share,
+    // and the runtime gives back what they kept.
     const QByteArray code = PageLoaderScript::code().toUtf8();
     QVERIFY2(code.size() <= 2048, QByteArray::number(code.size()));
     QVERIFY(!code.contains('\n'));
     QVERIFY(!code.contains('<') && !code.contains('&'));
-    QVERIFY(PageLoaderScript::sharedCode().size() > code.size());
 }
 
 void TestPageScripts::loaderOfEveryScriptAtOnce_data()

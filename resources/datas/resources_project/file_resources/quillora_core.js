@@ -384,6 +384,11 @@ OV_onload_ZU.runs = 0;
    not followed as well. */
 function zuOnClick(url, options) {
     options = options || {};
+    // On a page whose loader keeps what its visitor did before the page
+    // started, a call that leaves the page waits for it.
+    var loader = window.ZU_pageLoader;
+    if (url && !options.targ && loader && loader.defers && loader.defers(url, options))
+        return false;
     if (typeof options.js === 'function')
         options.js();
     if (!url)
@@ -408,32 +413,204 @@ function zuLaunchFunction(fn) {
    arrived calls ZU_libraryBusy(where) as it starts, where being the
    element it binds later, and the function it gets back once they act: a
    page whose scripts waited gives back then what a visitor did there
-   before (its loader defines it); what was done elsewhere does not wait
-   for it. Elsewhere nothing waits. */
+   before (the give-back below defines it); what was done elsewhere does
+   not wait for it. Elsewhere nothing waits. */
 if (typeof ZU_libraryBusy !== 'function')
     var ZU_libraryBusy = function () { return function () {}; };
 
-/* A page whose scripts waited hands what its visitor did meanwhile
-   (ZU_pageLoader) to its loader's shared part, which runs before this
-   file. Should that part not have come (a page a cache kept from an
-   earlier publication, a partial upload), the runtime takes its place,
-   without a bound: once every script is in, the page takes the steps it
-   handed over, each as a hook, and once jQuery's ready work is done and
-   every library that said it binds later has bound, what was kept goes
-   on, one action a task, in the order it was made. A key goes to what it
-   was pressed on, and where no script takes it, does what the browser
-   does with it: Enter sends a line's form and makes a link or a button
-   act. Without jQuery, what was kept goes on at once, as on a page
-   without scripts. */
+/* A page whose scripts wait until it is read keeps what its visitor does
+   meanwhile (its loader, ZU_pageLoader: the page's own part and the part
+   the site's pages share); once every script is in, the runtime gives it
+   back, with or without the shared part (a page a cache kept from an
+   earlier publication may name one that is gone).
+
+   Once the scripts are in it runs what the page handed over
+   (ZU_pageLater), and once the page has started it gives back what was
+   kept: one action at a time, in the order they were made, as a live page
+   takes a visitor's actions one by one; two clicks on one control closer
+   together than a double click are one. An action given back is done
+   once what it started has come (the requests it sent, the scripts it
+   added, within WorkBound): a search's results, a form's answer are there
+   for the next one, as they are for a visitor. A library whose controls
+   act only once something it fetches has arrived (a shop's products, an
+   album's pictures) says where it binds later (ZU_libraryBusy): what was
+   done there waits until it has bound, however long that takes, and what
+   was done after it waits its turn, until BusyBound after the start: from
+   then on only what a library still binds waits, and what was done where
+   any library bound late keeps its turn behind it; a library that starts
+   binding later holds nothing. What leaves the page (a link or a form to
+   another page, a link call with an address) waits for every action made
+   before it, past BusyBound too, until LeaveBound after the start; it is
+   then followed, on its own element whatever lies over it, and what was
+   kept after it is dropped. While an action waits, what a visitor does
+   after it is kept as well, and a control whose action is kept shows that
+   it is taken until it is given back.
+   An action given back lands on what lies under its point when every
+   action given before it was made before it: a window one of them opened
+   there takes it, as on a live page. One that waited while later ones went
+   on keeps to its own control, and a window it opens does not replace the
+   one open on the page (ZU_pageLoader.late, which the dialogs read).
+   Without jQuery every action goes on as on a page without scripts. */
 (function (loader) {
-    if (!loader || loader.arrived)
+    if (!loader)
         return;
-    var waiting = 1;
+
+    // A bound of milliseconds a page may set for itself (as a number
+    // under that name) before its loader runs.
+    var pageBound = function (name, fallback) {
+        var value = window[name];
+        return typeof value === 'number' && value >= 0 ? value : fallback;
+    };
+    // How long after the page has started what was done elsewhere waits
+    // for a library that said it binds later.
+    var BusyBound = pageBound('ZU_busyBound', 10000);
+    // How long after the page has started what leaves it waits for what
+    // was done before it.
+    var LeaveBound = pageBound('ZU_leaveBound', 60000);
+    // How long the next action waits for what the one before it started.
+    var WorkBound = pageBound('ZU_workBound', 10000);
+    // Clicks on one control closer together than this are one (a double
+    // click's interval, as systems set it by default).
+    var DoubleClick = 500;
+
+    var kept = loader.kept;
+    // Where libraries bind later, until they have, and every place one
+    // said it would: an element for each.
+    var regions = [];
+    var lateRegions = [];
+    var started = false;
+    var bounded = false;
+    var leaveBounded = false;
+    var queued = false;
+    // The actions kept are numbered in the order they were made; the
+    // newest of those given back tells whether what lies over the page
+    // was opened by actions made before the one given now.
+    var numbered = 0;
+    var newestGiven = 0;
+    // Whether an action is being given back: the events it makes go on.
+    var giving = false;
+    // What the action given back last started and the page still waits
+    // for ({left}), and the timer that ends the wait.
+    var work = null;
+    var workTimer = null;
+
+    var run = function (fn) {
+        try {
+            fn();
+        } catch (e) {
+            setTimeout(function () { throw e; }, 0);
+        }
+    };
+
+    var unmark = function (action) {
+        if (action.busy)
+            action.busy.removeAttribute('aria-busy');
+    };
+
+    var inAny = function (list, node) {
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].contains(node))
+                return true;
+        }
+        return false;
+    };
+
+    // Once the page has started, what lies where a library still binds is
+    // kept, and what the visitor does after an action still kept; not the
+    // event an action given back makes. What asks keeps the action when
+    // told so: it is looked at again once it is among those kept (past the
+    // bound it may go on before those that wait).
+    loader.holds = function (control) {
+        var held = !started || inAny(regions, control) || (!giving && kept.length > 0);
+        if (held && started)
+            schedule();
+        return held;
+    };
+
+    // A link call with an address made while actions are kept waits as
+    // well (the runtime's zuOnClick asks): true when it was kept.
+    loader.defers = function (url, options) {
+        if (!loader.keeping || giving || !kept.length)
+            return false;
+        kept.push({call: [url, options], leaves: true});
+        schedule();
+        return true;
+    };
+
+    window.ZU_libraryBusy = function (where) {
+        if (!loader.keeping || bounded)
+            return function () {};
+        var region = where && where.nodeType === 1 ? where : document.documentElement;
+        regions.push(region);
+        lateRegions.push(region);
+        var done = false;
+        return function () {
+            if (done)
+                return;
+            done = true;
+            var at = regions.indexOf(region);
+            if (at !== -1)
+                regions.splice(at, 1);
+            schedule();
+        };
+    };
+
+    // --- an action given back ---
+
+    // Where a pointer's action was made, in the window's coordinates of
+    // now (the page may have scrolled since); none for a click the
+    // keyboard made.
+    var pointOf = function (e) {
+        var at = null;
+        if (e.type === 'click')
+            at = e.isTrusted && e.detail > 0 ? e : null;
+        else if (e.type === 'touchend')
+            at = e.changedTouches ? e.changedTouches[0] : null;
+        if (!at)
+            return null;
+        return {x: at.pageX - window.pageXOffset, y: at.pageY - window.pageYOffset};
+    };
+
+    var made = function (kind, type, init) {
+        init.bubbles = true;
+        init.cancelable = true;
+        init.view = window;
+        try {
+            return new window[kind](type, init);
+        } catch (e) {
+            var plain = document.createEvent('Event');
+            plain.initEvent(type, true, true);
+            return plain;
+        }
+    };
+    var clickAt = function (at, from) {
+        return made('MouseEvent', 'click', {
+            detail: from.detail || 1, screenX: from.screenX || 0, screenY: from.screenY || 0,
+            clientX: at ? at.x : from.clientX || 0, clientY: at ? at.y : from.clientY || 0,
+            ctrlKey: !!from.ctrlKey, shiftKey: !!from.shiftKey, altKey: !!from.altKey,
+            metaKey: !!from.metaKey, button: from.button || 0});
+    };
+    // The visitor's event made anew.
+    var remade = function (e, at) {
+        switch (e.type) {
+        case 'click':
+            return clickAt(at, e);
+        case 'keydown':
+            return made('KeyboardEvent', 'keydown', {
+                key: e.key, code: e.code, location: e.location, ctrlKey: e.ctrlKey,
+                shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey});
+        case 'touchend':
+            return made(typeof TouchEvent === 'function' ? 'TouchEvent' : 'Event', 'touchend', {});
+        }
+        return made('Event', e.type, {});
+    };
 
     var typedLine = function (node) {
         return node.nodeName.toLowerCase() === 'input'
             && !/^(submit|button|image|reset|checkbox|radio)$/.test(node.type);
     };
+    // What Enter makes act: a link, a button, an entry that opens a
+    // sub-menu.
     var activatedByEnter = function (node) {
         var name = node.nodeName.toLowerCase();
         if (name === 'input')
@@ -441,87 +618,265 @@ if (typeof ZU_libraryBusy !== 'function')
         return name === 'button' || name === 'summary' || node.hasAttribute('aria-expanded')
             || (name === 'a' && node.hasAttribute('href'));
     };
-    var pressed = function (e, target, scripted) {
-        if (scripted) {
-            var again;
-            try {
-                again = new KeyboardEvent('keydown', {
-                    key: e.key, code: e.code, location: e.location, ctrlKey: e.ctrlKey,
-                    shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
-                    bubbles: true, cancelable: true, view: window});
-            } catch (error) {
-                again = document.createEvent('Event');
-                again.initEvent('keydown', true, true);
-            }
-            target.dispatchEvent(again);
-            if (again.defaultPrevented)
+    // What the browser does with an event that no script took: Enter sends
+    // a line's form (one of the page's own without a send button too) and
+    // makes a link or a button act, a tap clicks, a form is sent.
+    var otherwise = function (e, target, at) {
+        switch (e.type) {
+        case 'keydown':
+            if (e.key !== 'Enter')
                 return;
-        }
-        if (e.key !== 'Enter')
+            if (typedLine(target)) {
+                var form = target.form;
+                var send = form ? form.querySelector('[type="submit"]') : null;
+                if (send)
+                    send.click();
+                else if (form && /(^|\s)zu-form(\s|$)/.test(form.className))
+                    form.submit();
+            } else if (activatedByEnter(target)) {
+                target.click();
+            }
             return;
-        if (typedLine(target)) {
-            var form = target.form;
-            var send = form ? form.querySelector('[type="submit"]') : null;
-            if (send)
-                send.click();
-            else if (form && /(^|\s)zu-form(\s|$)/.test(form.className))
-                form.submit();
-        } else if (activatedByEnter(target)) {
-            target.click();
+        case 'touchend':
+            target.dispatchEvent(clickAt(at, {}));
+            return;
+        case 'submit':
+            target.submit();
+            return;
         }
     };
 
-    var giveBack = function () {
+    var inPage = function (node) {
+        return !!node && document.documentElement.contains(node);
+    };
+
+    // The program's link call with an address, as its links write it.
+    var AddressCall = /^\s*return\s+zuOnClick\('[^']/;
+    // What leaves the page: what the loader's shared part marks so (a
+    // plain link, a form to another page), a link call with an address
+    // and a click on a control that makes one.
+    var leaves = function (action) {
+        if (action.call)
+            return !!action.call[0];
+        return !!action.leaves || (action.e.type === 'click'
+                                   && AddressCall.test(action.c.getAttribute('onclick') || ''));
+    };
+
+    // An action goes to what lies under its point within its control, or
+    // to what lies there at all when every action given back before it was
+    // made before it (a window one of them opened takes it); else to the
+    // element it was made on, which a window the page opened by itself, a
+    // library's layout or an action that went on while it waited may cover
+    // by now. What leaves the page goes to its own element.
+    var targetOf = function (action, at) {
+        if (leaves(action))
+            return inPage(action.e.target) ? action.e.target : null;
+        var under = at ? document.elementFromPoint(at.x, at.y) : null;
+        var opened = newestGiven > 0 && newestGiven < action.seq;
+        if (under && (opened || action.c.contains(under) || !inPage(action.c)))
+            return under;
+        return inPage(action.e.target) ? action.e.target : under;
+    };
+
+    var giveBack = function (action) {
+        if (action.call) {
+            zuOnClick.apply(null, action.call);
+            return;
+        }
+        var e = action.e;
+        var at = leaves(action) ? null : pointOf(e);
+        var target = targetOf(action, at);
+        if (!inPage(target))
+            return;
+        var event = remade(e, at);
+        target.dispatchEvent(event);
+        if (!event.defaultPrevented)
+            otherwise(e, target, at);
+    };
+
+    var workDone = function () {
+        work = null;
+        clearTimeout(workTimer);
+        schedule();
+    };
+    // Gives an action back and notes what it starts that the page waits
+    // for: the requests it sends and the scripts it adds, until each has
+    // come or failed.
+    var giveAtWork = function (action) {
+        var mine = {left: 0};
+        var one = function () {
+            var ended = false;
+            ++mine.left;
+            return function () {
+                if (ended)
+                    return;
+                ended = true;
+                if (--mine.left === 0 && work === mine)
+                    workDone();
+            };
+        };
+        var Request = window.XMLHttpRequest;
+        var send = Request ? Request.prototype.send : null;
+        if (send) {
+            Request.prototype.send = function () {
+                this.addEventListener('loadend', one());
+                return send.apply(this, arguments);
+            };
+        }
+        var added = typeof MutationObserver === 'function' ? new MutationObserver(function () {}) : null;
+        if (added)
+            added.observe(document, {childList: true, subtree: true});
+        var late = newestGiven > action.seq;
+        giving = true;
+        loader.late = late;
+        run(function () { giveBack(action); });
+        loader.late = false;
+        giving = false;
+        newestGiven = Math.max(newestGiven, action.seq);
+        if (send)
+            Request.prototype.send = send;
+        if (added) {
+            var records = added.takeRecords();
+            added.disconnect();
+            for (var r = 0; r < records.length; ++r) {
+                var nodes = records[r].addedNodes;
+                for (var n = 0; n < nodes.length; ++n) {
+                    if (nodes[n].nodeName === 'SCRIPT' && nodes[n].src) {
+                        var end = one();
+                        nodes[n].addEventListener('load', end);
+                        nodes[n].addEventListener('error', end);
+                    }
+                }
+            }
+        }
+        if (mine.left > 0) {
+            work = mine;
+            workTimer = setTimeout(workDone, WorkBound);
+        }
+    };
+
+    // Later clicks on the action's control, each within a double click of
+    // the one before: the visitor's one action.
+    var dropRepeats = function (action) {
+        if (!action.e || action.e.type !== 'click')
+            return;
+        var last = action.e.timeStamp;
+        for (var i = 0; i < kept.length;) {
+            var other = kept[i];
+            if (other.e && other.e.type === 'click' && other.c === action.c
+                    && other.e.timeStamp - last <= DoubleClick) {
+                last = other.e.timeStamp;
+                kept.splice(i, 1);
+                unmark(other);
+            } else {
+                ++i;
+            }
+        }
+    };
+
+    var waits = function (action) {
+        return !started || (action.e ? inAny(regions, action.c) : false);
+    };
+    var lateRegion = function (action) {
+        return action.e ? inAny(lateRegions, action.c) : false;
+    };
+
+    // One action at a time, in their order: what the first does (a window
+    // it opens, a menu, what it asked the server for) is there for the
+    // next, as when a visitor makes them one by one. An action waits while
+    // one before it waits, until the bound; past it, so does one made
+    // where a library bound late, and what leaves the page stops the rest
+    // until its own bound.
+    var giveNext = function () {
+        queued = false;
+        if (work)
+            return;
+        for (var k = 0; k < kept.length; ++k) {
+            if (kept[k].seq === undefined)
+                kept[k].seq = ++numbered;
+        }
+        var behind = false;
+        for (var i = 0; i < kept.length; ++i) {
+            var action = kept[i];
+            var leaving = leaves(action);
+            var holding = leaving && !leaveBounded;
+            if (waits(action) || (behind && (holding || lateRegion(action)))) {
+                if (!bounded || holding)
+                    break;
+                behind = true;
+                continue;
+            }
+            kept.splice(i, 1);
+            dropRepeats(action);
+            unmark(action);
+            // The page is left: what was done after it stays with it (a
+            // form may yet stay, its script taking it).
+            if (leaving && (!action.e || action.e.type === 'click'))
+                kept.splice(0, kept.length).forEach(unmark);
+            giveAtWork(action);
+            schedule();
+            return;
+        }
+        if (started && !regions.length && !kept.length && !work)
+            loader.keeping = 0;
+    };
+    var schedule = function () {
+        if (queued)
+            return;
+        queued = true;
+        setTimeout(giveNext, 0);
+    };
+
+    // --- the scripts ---
+
+    // Without jQuery each action goes on as on a page without scripts.
+    var unscripted = function () {
         loader.keeping = 0;
-        var scripted = typeof zuJSQuery === 'function';
-        var actions = loader.kept.splice(0, loader.kept.length);
+        var actions = kept.splice(0, kept.length);
         actions.forEach(function (action) {
-            if (action.busy)
-                action.busy.removeAttribute('aria-busy');
+            unmark(action);
             setTimeout(function () {
                 if (action.call) {
                     zuOnClick.apply(null, action.call);
                     return;
                 }
-                var e = action.e;
-                if (!document.documentElement.contains(e.target))
+                var target = action.e.target;
+                if (!inPage(target))
                     return;
-                if (e.type === 'keydown')
-                    pressed(e, e.target, scripted);
-                else if (e.type === 'submit')
-                    e.target.submit();
+                if (action.e.type === 'submit' || action.e.type === 'keydown')
+                    otherwise(action.e, target, null);
                 else
-                    e.target.click();
+                    target.click();
             }, 0);
         });
     };
-    var bound = function () {
-        if (!--waiting)
-            giveBack();
-    };
 
-    window.ZU_libraryBusy = function () {
-        ++waiting;
-        var done = false;
-        return function () {
-            if (!done) {
-                done = true;
-                bound();
-            }
-        };
+    var start = function () {
+        started = true;
+        setTimeout(function () {
+            bounded = true;
+            schedule();
+        }, BusyBound);
+        setTimeout(function () {
+            leaveBounded = true;
+            schedule();
+        }, LeaveBound);
+        schedule();
     };
 
     loader.arrived = function () {
         if (typeof zuJSQuery !== 'function') {
-            giveBack();
+            unscripted();
             return;
         }
         var later = ZU_pageLater;
         // What is handed over from now on runs at once.
         ZU_pageLater = {push: ZU_runHook};
         later.forEach(ZU_runHook);
+        // jQuery runs the page's ready work in its order: the page's start
+        // and the libraries' come first.
         zuJSQuery(function () {
-            setTimeout(bound, 0);
+            setTimeout(start, 0);
         });
     };
 }(window.ZU_pageLoader));

@@ -66,22 +66,15 @@ var ZU_dialogs = {
        ([{label, action}]: a button closes the dialog after its action
        unless the action gives false), closable
        (default true: Escape and the close button close it), width (px).
-       An open dialog is replaced. */
+       An open dialog is replaced, but not by what an action that the page
+       gives back late opens (ZU_pageLoader.late: one made before the
+       visitor opened the dialog on screen): that box is made and not
+       shown. */
     open: function (options) {
         options = options || {};
-        var container = this.container();
-        if (!container) {
-            container = document.createElement('div');
-            container.id = 'zu-dialog-container';
-            container.className = 'zu-fullscreen-contenair';
-            container.style.position = 'absolute';
-            container.style.zIndex = '52000';
-            document.body.appendChild(container);
-        }
-        var opener = this.current ? this.opener : document.activeElement;
-        this.remove();
-        this.opener = opener;
-        this.closable = options.closable !== false;
+        var loader = window.ZU_pageLoader;
+        var shown = !(this.current && loader && loader.late);
+        var closable = options.closable !== false;
 
         var overlay = document.createElement('div');
         overlay.className = 'zu-dialog-overlay';
@@ -92,12 +85,12 @@ var ZU_dialogs = {
         box.setAttribute('role', 'dialog');
         box.setAttribute('aria-modal', 'true');
         box.tabIndex = -1;
-        if (!this.closable)
+        if (!closable)
             box.className = 'zu-dialog-fixed';
         if (Number(options.width) > 0)
             box.style.width = Number(options.width) + 'px';
 
-        if (this.closable) {
+        if (closable) {
             var close = document.createElement('button');
             close.type = 'button';
             close.id = 'zu-dialog-bt-close';
@@ -138,7 +131,22 @@ var ZU_dialogs = {
                 row.appendChild(this.makeButton(buttons[i], box));
             box.appendChild(row);
         }
+        if (!shown)
+            return box;
 
+        var container = this.container();
+        if (!container) {
+            container = document.createElement('div');
+            container.id = 'zu-dialog-container';
+            container.className = 'zu-fullscreen-contenair';
+            container.style.position = 'absolute';
+            container.style.zIndex = '52000';
+            document.body.appendChild(container);
+        }
+        var opener = this.current ? this.opener : document.activeElement;
+        this.remove();
+        this.opener = opener;
+        this.closable = closable;
         container.appendChild(overlay);
         container.appendChild(box);
         this.current = box;

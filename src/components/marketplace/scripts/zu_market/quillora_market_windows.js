@@ -376,19 +376,27 @@
     /* Opens the cart's window, at once: an empty cart has nothing to
        check against the stock, and another one takes what the stock
        changes of it once the stock is known, in its window if that is
-       still open. */
+       still open. A cart window on screen already shows the cart of now
+       in its place. */
     function openCart(notice) {
         var shown = !stockKnown();
         if (shown)
-            showCartWindow(notice);
+            presentCart(notice);
         loadStock(function () {
             var changes = reconcile();
             var text = notice && changes ? notice + '\n' + changes : notice || changes;
             if (!shown)
-                showCartWindow(text);
+                presentCart(text);
             else if (changes && cartIsShown())
                 showCart(text);
         });
+    }
+
+    function presentCart(notice) {
+        if (cartIsShown())
+            showCart(notice);
+        else
+            showCartWindow(notice);
     }
 
     function cartIsShown() {

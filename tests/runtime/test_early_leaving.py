@@ -1,0 +1,298 @@
+"""What a visitor does before a page is alive, then leaving it; and what
+lands where, on a page with two libraries that bind late.
+
+The every-kind site is served by php-cli behind the test's own router
+(scriptgate.ScriptGate), the shop's products and stock seconds late. An
+article added to the cart, then a link to another page followed 300 ms
+later (a menu entry by the pointer, by Enter or by a tap, a plain link of
+the search's results) is in the cart of the page reached, as it is on the
+live page, whether the page's scripts were held meanwhile or in already,
+and the link is followed once; past the loader's bound on how long a link
+waits (which the test sets), it is followed while the shop's data are
+still held. A page the browser shows again from its cache does not do
+again what it did before it was left.
+
+On the page that holds the shop and an album, both late past the loader's
+bound (which the test sets), a thumbnail then an article, or an article
+then a thumbnail, end as on the live page: the window the first opened
+takes the second, whichever library binds first. An article added late
+does not replace the search's results the visitor opened meanwhile."""
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from test_early_clicks import (ALL_GIVEN_BACK, BESIDE_TEXT, FIRST_SCRIPT, MESSAGE_SHOWN,
+                               RUNTIME_IN, SHOP_DATA, STATE, WaitingPages)
+
+SHOP_PAGE = 'trelm_shop_en.html'
+ADD = '.zu-market-prod + .zu-market-prod-add'
+CONTACT = '.zu-dynmenu a[href="trelm_contact_en.html"]'
+CONTACT_CELL = '.zu-dynmenu td.zuDynmenu-root[onclick*="trelm_contact_en.html"]'
+HOME = '.zu-dynmenu a[href="index_en.html"]'
+GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
+# How long apart the visitor's two actions are, in seconds.
+THEN = 0.3
+# The shop's data late by these many seconds: within the loader's bound
+# on what waits for a library, and past it.
+LATE = 3
+PAST_THE_BOUND = 12
+# The articles in the cart's cookie, on any page of the site (one without
+# the shop's script too): [title, quantity] each.
+CART = ('var m = document.cookie.match(/(?:^|;\\s*)zu_market_cart=([^;]*)/);'
+        'return m ? JSON.parse(decodeURIComponent(m[1])).map(function (l) {'
+        ' return [l.title, l.qty]; }) : [];')
+KEPT = 'return ZU_pageLoader.kept.length;'
+# The page with the shop and an album, and what is acted on there.
+TOGETHER = 'trelm_together_en.html'
+THUMBNAIL = '.zu-gallery a.zu-gallery-thumb-link[data-zu-index="1"] img'
+SEARCH_FIELD = '.zu-search-engine input'
+SEARCH = '.zu-search-engine .zu-button'
+ALBUM_DATA = ('photo-album-definition_en.js',)
+
+
+class LeavingEarly(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def tap_then_tap(self, first, second):
+        touch = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=touch)
+        actions.pointer_action.move_to(first).pointer_down().pointer_up().pause(THEN) \
+            .move_to(second).pointer_down().pointer_up()
+        actions.perform()
+
+    def add_then_leave(self, how, link):
+        """The article added by the pointer (by a finger for a tap), then
+        THEN seconds later the link followed as the visitor does it."""
+        add = self.element(ADD)
+        if how == 'tap':
+            self.tap_then_tap(add, self.element(link))
+            return
+        if how == 'enter':
+            ActionChains(self.driver).move_to_element(add).click().pause(THEN).perform()
+            self.js('document.querySelector(arguments[0]).focus();', link)
+            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+            return
+        dx, dy = self.js(BESIDE_TEXT if how == 'beside its text' else 'return [0, 0];',
+                         self.element(link))
+        ActionChains(self.driver).move_to_element(add).click().pause(THEN) \
+            .move_to_element_with_offset(self.element(link), dx, dy).click().perform()
+
+    def test_an_article_added_is_in_the_cart_of_the_page_a_link_leads_to(self):
+        # How the link is followed, which, where it leads, how late the
+        # shop's data come and whether the page's scripts were held while
+        # the visitor acted.
+        rows = (('pointer', CONTACT, '/trelm_contact_en.html', LATE, 'held'),
+                ('enter', HOME, '/index_en.html', LATE, 'held'),
+                ('tap', CONTACT, '/trelm_contact_en.html', LATE, 'held'),
+                ('beside its text', CONTACT_CELL, '/trelm_contact_en.html', LATE, 'held'),
+                ('pointer', CONTACT, '/trelm_contact_en.html', LATE, 'in'),
+                ('pointer', CONTACT, '/trelm_contact_en.html', PAST_THE_BOUND, 'held'),
+                ('enter', HOME, '/index_en.html', PAST_THE_BOUND, 'in'),
+                ('tap', CONTACT, '/trelm_contact_en.html', PAST_THE_BOUND, 'in'))
+        for how, link, leads_to, late, scripts in rows:
+            with self.subTest(how=how, late=late, scripts=scripts):
+                try:
+                    self.gate.delay(late, *SHOP_DATA)
+                    if scripts == 'held':
+                        self.open_waiting(SHOP_PAGE)
+                    else:
+                        self.driver.get(self.url(SHOP_PAGE))
+                        self.wait_for(RUNTIME_IN)
+                        self.assertFalse(self.js(GRID_BOUND))
+                    self.add_then_leave(how, link)
+                    # Both wait: the page is not left yet.
+                    self.assertEqual(self.js(KEPT), 2)
+                    self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
+                    # The scripts go on; the shop's data stay late.
+                    self.gate.hold()
+                    self.wait_for('return location.pathname === arguments[0]',
+                                  4 * late + browser.LOAD_TIMEOUT, leads_to)
+                    self.wait_for('return document.readyState !== "loading"')
+                    self.assertEqual(self.js(CART), [['Tea pot', 1]])
+                    self.assertEqual(self.gate.count(leads_to.lstrip('/')), 1)
+                finally:
+                    self.new_visitor()
+
+    def test_a_result_of_the_search_leads_to_its_page_with_the_article(self):
+        # Past the loader's bound (the page's own, short) the search goes
+        # on while the article still waits for the shop; its results are
+        # plain links.
+        bound = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.ZU_busyBound = 0;'})
+        try:
+            self.gate.hold(*SHOP_DATA)
+            self.driver.get(self.url(TOGETHER))
+            self.wait_for(RUNTIME_IN)
+            self.element(SEARCH_FIELD).send_keys('chairs')
+            ActionChains(self.driver).move_to_element(self.element(ADD)).click().pause(THEN) \
+                .move_to_element(self.element(SEARCH)).click().perform()
+            self.wait_for(MESSAGE_SHOWN)
+            self.assertEqual(self.js(KEPT), 1)
+            result = self.element('#zu-dialog-main a[href*="trelm_chairs_en.html"]')
+            ActionChains(self.driver).move_to_element(result).click().perform()
+            self.assertEqual(self.js(KEPT), 2)
+            self.gate.release()
+            self.wait_for('return location.pathname === "/trelm_chairs_en.html"')
+            self.wait_for('return document.readyState !== "loading"')
+            self.assertEqual(self.js(CART), [['Tea pot', 1]])
+            self.assertEqual(self.gate.count('trelm_chairs_en.html'), 1)
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bound)
+            self.new_visitor()
+
+    def test_a_link_does_not_wait_past_its_bound_for_a_shop_that_never_comes(self):
+        # The page's own bounds, none: the link goes on as the page starts,
+        # the shop's data still held.
+        bounds = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.ZU_busyBound = 0; window.ZU_leaveBound = 0;'})
+        try:
+            self.gate.hold(FIRST_SCRIPT, *SHOP_DATA)
+            self.driver.get(self.url(SHOP_PAGE))
+            self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+            self.add_then_leave('pointer', CONTACT)
+            self.assertEqual(self.js(KEPT), 2)
+            self.gate.hold(*SHOP_DATA)
+            self.wait_for('return location.pathname === "/trelm_contact_en.html"')
+            self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bounds)
+            self.new_visitor()
+
+    def test_the_page_shown_again_from_the_cache_does_nothing_again(self):
+        # Left by a link once its article was added; left by the browser's
+        # Back while an article waited.
+        for leaving in ('link', 'back'):
+            with self.subTest(leaving=leaving):
+                try:
+                    if leaving == 'back':
+                        self.open_ready('index_en.html')
+                    self.open_waiting(SHOP_PAGE)
+                    self.js('window.zuLeft = true;')
+                    if leaving == 'link':
+                        self.add_then_leave('pointer', CONTACT)
+                        self.gate.hold()
+                        self.wait_for('return location.pathname === "/trelm_contact_en.html"')
+                        self.driver.back()
+                    else:
+                        self.act('pointer', self.element(ADD))
+                        self.driver.back()
+                        self.wait_for('return location.pathname === "/index_en.html"')
+                        # The scripts come while the shop lies in the cache.
+                        self.gate.hold()
+                        self.driver.forward()
+                    self.wait_for('return location.pathname === arguments[0]',
+                                  browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
+                    self.assertTrue(self.js('return window.zuLeft === true;'),
+                                    'the page was not shown again from the cache')
+                    self.wait_for(RUNTIME_IN)
+                    self.wait_for(GRID_BOUND)
+                    self.wait_for(ALL_GIVEN_BACK)
+                    added = [['Tea pot', 1]] if leaving == 'link' else []
+                    self.assertEqual(self.js(CART), added)
+                    self.assertEqual(
+                        self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)
+                    # Nothing is added later either.
+                    self.open_ready(SHOP_PAGE)
+                    self.assertEqual(self.js(CART), added)
+                finally:
+                    self.new_visitor()
+
+
+ALBUM_BOUND = ('return !!window.zuJSQuery && !!zuJSQuery(".zu-gallery").data("zuGallery")')
+SETTLED = 'return !zuJSQuery(":animated").length'
+# One turn of the page's tasks, twice: what the loader gives back once a
+# library has bound has been given by then.
+TWO_TURNS = ('var done = arguments[arguments.length - 1];'
+             'setTimeout(function () { setTimeout(done, 0); }, 0);')
+
+
+class TwoLateLibraries(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def setUp(self):
+        super().setUp()
+        # The loader's bound on what waits for a library, for the pages
+        # of this class: past it at once.
+        self.bound = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.ZU_busyBound = 0;'})
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', self.bound)
+        super().tearDown()
+
+    def one_then_the_other(self, how, first, second):
+        if how == 'pointer':
+            ActionChains(self.driver).move_to_element(self.element(first)).click().pause(THEN) \
+                .move_to_element(self.element(second)).click().perform()
+        else:
+            touch = PointerInput(interaction.POINTER_TOUCH, 'finger')
+            actions = ActionBuilder(self.driver, mouse=touch)
+            actions.pointer_action.move_to(self.element(first)).pointer_down().pointer_up() \
+                .pause(THEN).move_to(self.element(second)).pointer_down().pointer_up()
+            actions.perform()
+
+    def settled(self):
+        self.wait_for(SETTLED)
+        return self.js(STATE)
+
+    def test_the_window_the_first_action_opened_takes_the_second(self):
+        # The second action's library binds first; the first's once the
+        # second would have gone on.
+        for first, second, data_first, bound_first in (
+                (THUMBNAIL, ADD, SHOP_DATA, GRID_BOUND),
+                (ADD, THUMBNAIL, ALBUM_DATA, ALBUM_BOUND)):
+            for how in ('pointer', 'touch'):
+                with self.subTest(first=first, how=how):
+                    try:
+                        self.open_ready(TOGETHER)
+                        self.wait_for(ALBUM_BOUND)
+                        self.wait_for(GRID_BOUND)
+                        self.one_then_the_other(how, first, second)
+                        self.wait_for(ALL_GIVEN_BACK)
+                        later = self.settled()
+                        self.new_visitor()
+                        self.gate.hold(*(SHOP_DATA + ALBUM_DATA))
+                        self.driver.get(self.url(TOGETHER))
+                        self.wait_for(RUNTIME_IN)
+                        self.one_then_the_other(how, first, second)
+                        self.assertEqual(self.js(KEPT), 2)
+                        # The second's library binds; its action keeps its turn.
+                        self.gate.hold(*[name for name in SHOP_DATA + ALBUM_DATA
+                                         if name not in data_first])
+                        self.wait_for(bound_first)
+                        self.driver.execute_async_script(TWO_TURNS)
+                        self.assertEqual(self.js(KEPT), 2)
+                        self.gate.release()
+                        self.wait_for(ALL_GIVEN_BACK)
+                        early = self.settled()
+                    finally:
+                        self.new_visitor()
+                    self.assertEqual(early, later)
+
+    def test_an_article_added_late_leaves_the_search_results_open(self):
+        self.gate.hold(*SHOP_DATA)
+        self.driver.get(self.url(TOGETHER))
+        self.wait_for(RUNTIME_IN)
+        self.element(SEARCH_FIELD).send_keys('chairs')
+        self.one_then_the_other('pointer', ADD, SEARCH)
+        # The search goes on; the article waits for the shop.
+        self.wait_for(MESSAGE_SHOWN)
+        results = self.settled()['dialog']
+        self.assertIn('Chairs', results[1])
+        self.gate.release()
+        self.wait_for(ALL_GIVEN_BACK)
+        state = self.settled()
+        self.assertEqual(state['cart'], [1])
+        self.assertEqual(state['dialog'], results)
+        # The cart counts the article.
+        self.assertIn('Tea pot', self.js('quilloraMarket.openCart();'
+                                         ' return document.getElementById("zu-dialog-main")'
+                                         '.textContent;'))
