@@ -1,32 +1,118 @@
 #include "scriptedftpserver.h"
 
 #include "endlesssender.h"
+#include "testcertificates.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <functional>
 
 const QByteArray ScriptedFtpServer::Silence = "<silence>";
 const QByteArray ScriptedFtpServer::Close = "<close>";
 const QByteArray ScriptedFtpServer::Transfer = "<transfer>";
+const QByteArray ScriptedFtpServer::TransferWithoutEnd = "<transfer without end>";
+
+namespace {
+
+// Takes each connection as a TLS socket, which prepare sets up before the
+// server hands it out.
+class TlsSocketServer : public QTcpServer
+{
+public:
+    TlsSocketServer(QObject *parent, std::function<void(QSslSocket *)> prepare)
+        : QTcpServer(parent)
+        , m_prepare(std::move(prepare))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        m_prepare(socket);
+        addPendingConnection(socket);
+    }
+
+private:
+    std::function<void(QSslSocket *)> m_prepare;
+};
+
+// Whether the socket's TLS handshake is under way: what it sends waits for its end.
+bool isHandshaking(QTcpSocket *socket)
+{
+    const auto *tls = qobject_cast<QSslSocket *>(socket);
+    return tls && tls->mode() != QSslSocket::UnencryptedMode && !tls->isEncrypted();
+}
+
+} // namespace
 
 ScriptedFtpServer::ScriptedFtpServer(QObject *parent)
     : QObject(parent)
-    , m_server(new QTcpServer(this))
+    , m_server(nullptr)
 {
-    connect(m_server, &QTcpServer::newConnection, this, &ScriptedFtpServer::onNewConnection);
 }
 
 ScriptedFtpServer::~ScriptedFtpServer() = default;
 
+void ScriptedFtpServer::setTls(Tls tls, const TestCertificates *certificates,
+                               SilentHandshake silent)
+{
+    m_tls = tls;
+    m_certificates = certificates;
+    m_silentHandshake = silent;
+}
+
+QTcpServer *ScriptedFtpServer::makeServer(bool data)
+{
+    if (m_tls == Tls::None)
+        return new QTcpServer(this);
+    return new TlsSocketServer(this, [this, data](QSslSocket *socket) {
+        QFile certificate(m_certificates->certificateFile());
+        QFile key(m_certificates->keyFile());
+        if (certificate.open(QIODevice::ReadOnly))
+            socket->setLocalCertificate(QSslCertificate(&certificate));
+        if (key.open(QIODevice::ReadOnly))
+            socket->setPrivateKey(QSslKey(&key, QSsl::Ec));
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        if (data ? m_protectedData : m_tls == Tls::Implicit)
+            startTls(socket, data);
+    });
+}
+
+void ScriptedFtpServer::startTls(QTcpSocket *socket, bool data)
+{
+    const SilentHandshake silent = data ? SilentHandshake::Data : SilentHandshake::Control;
+    if (m_silentHandshake == silent) {
+        // Nothing of the client's first bytes is read: neither as TLS nor
+        // as commands.
+        socket->setProperty("heldHandshake", true);
+        return;
+    }
+    if (auto *tls = qobject_cast<QSslSocket *>(socket))
+        tls->startServerEncryption();
+}
+
 bool ScriptedFtpServer::listen(const QHostAddress &address)
 {
+    delete m_server;
+    m_server = makeServer(false);
+    connect(m_server, &QTcpServer::newConnection, this, &ScriptedFtpServer::onNewConnection);
     return m_server->listen(address, 0);
 }
 
 quint16 ScriptedFtpServer::port() const
 {
-    return m_server->serverPort();
+    return m_server ? m_server->serverPort() : 0;
 }
 
 void ScriptedFtpServer::setAnswers(const QByteArray &verb, const QList<QByteArray> &answers)
@@ -66,6 +152,8 @@ void ScriptedFtpServer::onNewConnection()
         ++m_connections;
         connect(socket, &QIODevice::readyRead, this, &ScriptedFtpServer::onReadyRead);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->property("heldHandshake").toBool())
+            continue;
         if (!m_endlessGreeting.second.isEmpty())
             sendEndless(socket, m_endlessGreeting);
         else if (m_greeting != Silence)
@@ -82,7 +170,7 @@ void ScriptedFtpServer::send(const QByteArray &line)
 void ScriptedFtpServer::onReadyRead()
 {
     auto *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket || socket != m_control)
+    if (!socket || socket != m_control || socket->property("heldHandshake").toBool())
         return;
     m_buffer += socket->readAll();
     for (;;) {
@@ -125,10 +213,20 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         reply = "350 Ready for the new name.";
     } else if (verb == "TYPE" || verb == "OPTS") {
         reply = "200 OK.";
+    } else if (verb == "AUTH" && m_tls == Tls::Explicit) {
+        // The answer goes in the clear, then the handshake.
+        send("234 Proceed with negotiation.");
+        startTls(m_control, false);
+        return;
+    } else if (verb == "PBSZ" && m_tls != Tls::None) {
+        reply = "200 PBSZ=0";
+    } else if (verb == "PROT" && m_tls != Tls::None) {
+        m_protectedData = argument.toUpper() == "P";
+        reply = "200 Protection level set.";
     } else if (verb == "PASV") {
         if (m_passive)
             m_passive->deleteLater();
-        m_passive = new QTcpServer(this);
+        m_passive = makeServer(true);
         m_passive->listen(QHostAddress::LocalHost, 0);
         connect(m_passive, &QTcpServer::newConnection, this, [this] {
             if (QTcpSocket *data = m_passive->nextPendingConnection())
@@ -161,7 +259,8 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         m_control->abort();
         return;
     }
-    if (reply == Transfer) {
+    if (reply == Transfer || reply == TransferWithoutEnd) {
+        m_transferAnswer = reply;
         startTransfer(verb);
         return;
     }
@@ -209,18 +308,32 @@ void ScriptedFtpServer::startTransfer(const QByteArray &verb)
 
 void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
 {
+    // A data connection whose handshake the server never answers carries nothing.
+    if (data->property("heldHandshake").toBool())
+        return;
+    if (isHandshaking(data)) {
+        auto *tls = qobject_cast<QSslSocket *>(data);
+        connect(tls, &QSslSocket::encrypted, this, [this, data, verb] { runTransfer(data, verb); });
+        return;
+    }
     QPointer<QTcpSocket> control = m_control;
-    connect(data, &QAbstractSocket::disconnected, this, [this, data, control, verb] {
-        if (verb == "STOR")
-            m_uploaded += data->readAll();
+    const bool ends = m_transferAnswer != TransferWithoutEnd;
+    connect(data, &QAbstractSocket::disconnected, this, [this, data, control, verb, ends] {
+        if (verb == "STOR") {
+            readUpload(data);
+            emit uploadReceived();
+        }
         data->deleteLater();
-        if (control && control == m_control)
+        if (ends && control && control == m_control)
             send("226 Transfer complete.");
     });
     if (verb == "STOR") {
         m_uploaded.clear();
-        connect(data, &QIODevice::readyRead, this, [this, data] { m_uploaded += data->readAll(); });
-        m_uploaded += data->readAll();
+        // Past the limit, nothing more leaves the system's buffers.
+        if (m_uploadReadLimit >= 0)
+            data->setReadBufferSize(64 * 1024);
+        connect(data, &QIODevice::readyRead, this, [this, data] { readUpload(data); });
+        readUpload(data);
         return;
     }
     if (!m_endlessData.isEmpty()) {
@@ -229,4 +342,18 @@ void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
     }
     data->write(verb == "LIST" ? m_listing : m_download);
     data->disconnectFromHost();
+}
+
+void ScriptedFtpServer::readUpload(QTcpSocket *data)
+{
+    if (m_uploadReadLimit < 0) {
+        m_uploaded += data->readAll();
+        return;
+    }
+    const qint64 room = m_uploadReadLimit - m_uploaded.size();
+    if (room <= 0)
+        return;
+    m_uploaded += data->read(room);
+    if (m_uploaded.size() >= m_uploadReadLimit)
+        emit uploadReadingStopped();
 }

@@ -11,6 +11,7 @@
 
 class QTcpServer;
 class QTcpSocket;
+class TestCertificates;
 
 // An FTP peer on 127.0.0.1 whose answers a test scripts, for the failures a
 // real server does not produce at will: silence, a dropped connection, a
@@ -21,7 +22,10 @@ class QTcpSocket;
 // By default it greets, accepts any login, answers PWD with "/", takes any
 // folder change, removal or rename, offers passive and active data
 // connections, lists what setListing() gives, sends what setDownload()
-// gives, and keeps what is uploaded.
+// gives, and keeps what is uploaded. With TLS (setTls()) it speaks as an
+// FTPS server: explicit TLS after AUTH, with PBSZ and PROT answered, or
+// implicit TLS from the first byte, and its passive data connections in TLS
+// too (it asks no resumption of the control connection's session).
 class ScriptedFtpServer : public QObject
 {
     Q_OBJECT
@@ -31,9 +35,26 @@ public:
     static const QByteArray Silence; // no answer at all
     static const QByteArray Close; // the control connection is dropped
     static const QByteArray Transfer; // 150, the data connection's work, 226
+    // 150 and the data connection's work, then nothing: the final reply
+    // never comes.
+    static const QByteArray TransferWithoutEnd;
+
+    enum class Tls {
+        None,
+        Explicit, // after "AUTH TLS" (or "AUTH SSL")
+        Implicit // from the connection's first byte
+    };
+    // Which TLS handshakes the server never answers: it takes the
+    // connection and reads nothing of the client's first bytes.
+    enum class SilentHandshake { None, Control, Data };
 
     explicit ScriptedFtpServer(QObject *parent = nullptr);
     ~ScriptedFtpServer() override;
+
+    // Before listen(): the server's certificate and key are those of
+    // certificates, which must outlive the server.
+    void setTls(Tls tls, const TestCertificates *certificates,
+                SilentHandshake silent = SilentHandshake::None);
 
     // On 127.0.0.1 unless another address is given (the passive data
     // connections are taken there in any case).
@@ -58,6 +79,11 @@ public:
     // Active mode: before connecting with the data, the server lets a
     // stranger (127.0.0.2) connect to the client's port and send other bytes.
     void setStrangerConnectsFirst(bool enabled) { m_stranger = enabled; }
+    // An upload's data connection is read this far only, then left open and
+    // unread, as by a server that stopped reading in the middle of the
+    // data: the client's bytes stop moving once the buffers on the way are
+    // full. Negative: read to the end.
+    void setUploadReadLimit(qint64 bytes) { m_uploadReadLimit = bytes; }
 
     // Every command received, in order, over all connections ("CWD a").
     QStringList commands() const { return m_commands; }
@@ -69,6 +95,10 @@ public:
 signals:
     // After each piece of an endless answer handed to a connection.
     void endlessPieceSent();
+    // The upload under way reached the read limit: the server reads no more.
+    void uploadReadingStopped();
+    // The client closed an upload's data connection, its bytes all taken.
+    void uploadReceived();
 
 private:
     void sendEndless(QTcpSocket *socket, const QPair<QByteArray, QByteArray> &answer);
@@ -78,6 +108,11 @@ private:
     void send(const QByteArray &line);
     void startTransfer(const QByteArray &verb);
     void runTransfer(QTcpSocket *data, const QByteArray &verb);
+    void readUpload(QTcpSocket *data);
+    // A server socket that makes TLS sockets where TLS is asked for.
+    QTcpServer *makeServer(bool data);
+    // Starts the server side of the handshake on socket, unless silent.
+    void startTls(QTcpSocket *socket, bool data);
 
     QTcpServer *m_server;
     QPointer<QTcpServer> m_passive;
@@ -95,6 +130,14 @@ private:
     QByteArray m_download;
     QByteArray m_passiveAddress = "127,0,0,1";
     bool m_stranger = false;
+    qint64 m_uploadReadLimit = -1;
+    // The answer to the transfer under way (Transfer or TransferWithoutEnd).
+    QByteArray m_transferAnswer;
+    Tls m_tls = Tls::None;
+    const TestCertificates *m_certificates = nullptr;
+    SilentHandshake m_silentHandshake = SilentHandshake::None;
+    // The client asked for protected data connections (PROT P).
+    bool m_protectedData = false;
     quint16 m_activePort = 0;
     QStringList m_commands;
     QByteArray m_uploaded;

@@ -1,11 +1,14 @@
 #include "sshserver.h"
 
 #include "testaccount.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <cstdio>
 
 bool SshServer::start(const TestAccount &account, Confinement confinement,
                       const QStringList &denied)
@@ -75,6 +78,36 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
         denied.isEmpty() ? QByteArray() : " -P " + denied.join(QLatin1Char(',')).toLatin1();
     if (!m_umask.isEmpty())
         sftpOptions += " -u " + m_umask;
+    QByteArray sftpServer = "internal-sftp";
+    if (m_relayed) {
+        // The account runs the relay and reads what it falls silent at:
+        // the folder lets it through to them, and to nothing else.
+        const QString relay = m_dir.filePath(QStringLiteral("sftpsilencerelay.py"));
+        QFile::remove(relay);
+        if (!QFile::copy(QString::fromUtf8(TestPaths::SourceDir)
+                             + QStringLiteral("/tests/support/sftpsilencerelay.py"),
+                         relay)
+            || !QFile::setPermissions(relay, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                 | QFileDevice::ExeOwner)
+            || !setSilentRequest(0)) {
+            m_error = QStringLiteral("Cannot set up the SFTP relay");
+            return false;
+        }
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                | QFileDevice::ExeOther);
+        // Where the relay that fell silent says so.
+        const QString markers = m_dir.filePath(QStringLiteral("markers"));
+        QDir().mkpath(markers);
+        QFile::setPermissions(markers, QFileDevice::Permissions(0x7777));
+        sftpServer = "/usr/bin/python3 " + QFile::encodeName(relay) + ' '
+                     + QFile::encodeName(m_dir.filePath(QStringLiteral("silent_request"))) + ' '
+                     + QFile::encodeName(markers + QStringLiteral("/met"))
+                     + " /usr/lib/openssh/sftp-server";
+        confinement = Confinement::NotConfined;
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = DaemonProcess::freePort();
         const QByteArray config = "ListenAddress 127.0.0.1\n"
@@ -96,8 +129,8 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                                          ? "ChrootDirectory " + QFile::encodeName(account.rootPath())
                                                + "\n"
                                          : QByteArray())
-                                  + "ForceCommand internal-sftp" + sftpOptions + "\n"
-                                    "Subsystem sftp internal-sftp" + sftpOptions + "\n"
+                                  + "ForceCommand " + sftpServer + sftpOptions + "\n"
+                                    "Subsystem sftp " + sftpServer + sftpOptions + "\n"
                                     "UseDNS no\n"
                                     "LogLevel "
                                   + QByteArray(m_logged ? "VERBOSE" : "ERROR") + "\n";
@@ -122,6 +155,30 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
         m_error = m_daemon.errorString();
     }
     return false;
+}
+
+bool SshServer::setSilentRequest(int type, qint64 writtenBefore)
+{
+    QFile::remove(m_dir.filePath(QStringLiteral("markers/met")));
+    // Written whole, then put in place: the relay never reads half of it.
+    const QString file = m_dir.filePath(QStringLiteral("silent_request"));
+    QFile next(file + QStringLiteral(".new"));
+    const QByteArray text = type == 0 ? QByteArray()
+                                      : QByteArray::number(type) + ' '
+                                            + QByteArray::number(writtenBefore);
+    if (!next.open(QIODevice::WriteOnly | QIODevice::Truncate) || next.write(text) != text.size())
+        return false;
+    next.close();
+    next.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    return ::rename(QFile::encodeName(next.fileName()).constData(),
+                    QFile::encodeName(file).constData())
+           == 0;
+}
+
+bool SshServer::isSilentRequestMet() const
+{
+    return QFileInfo::exists(m_dir.filePath(QStringLiteral("markers/met")));
 }
 
 QByteArray SshServer::knownHostsLine() const

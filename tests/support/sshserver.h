@@ -28,6 +28,9 @@ public:
     bool start(const TestAccount &account, Confinement confinement = Confinement::Confined,
                const QStringList &denied = QStringList());
     void stop() { m_daemon.stop(); }
+    // A suspended server takes connections but answers nothing on them, nor
+    // on the sessions it has open.
+    void setSuspended(bool suspended) { m_daemon.setSuspended(suspended); }
     // From the next start(), the account logs in only with one of these
     // public keys (lines of an authorized_keys file), never with its
     // password; empty, with its password only.
@@ -35,6 +38,19 @@ public:
     // From the next start(): the SFTP server makes files and folders with
     // this umask (as "077"), whatever the client asks for.
     void setUmask(const QByteArray &umask) { m_umask = umask; }
+    // From the next start(): OpenSSH's sftp-server answers through a relay
+    // (tests/support/sftpsilencerelay.py) that falls silent at the request
+    // setSilentRequest() names. The account then sees the whole file
+    // system and starts in its root folder, as NotConfined.
+    void setRelayed(bool relayed) { m_relayed = relayed; }
+    // The SFTP request (its type: 14 for a mkdir, ...) at which the relay
+    // passes nothing more on, either way: the first that comes once the
+    // session wrote that many bytes of files. 0 names none. Holds for the
+    // requests to come, in the sessions open as in new ones. False when it
+    // could not be written.
+    bool setSilentRequest(int type, qint64 writtenBefore = 0);
+    // The relay fell silent at that request since it was named.
+    bool isSilentRequestMet() const;
     // From the next start(): sshd logs every connection and every login
     // attempt (LogLevel VERBOSE) into a file, which log() reads.
     void setLogged(bool logged) { m_logged = logged; }
@@ -61,5 +77,6 @@ private:
     QByteArray m_acceptedKeys;
     QByteArray m_umask;
     bool m_logged = false;
+    bool m_relayed = false;
     QString m_error;
 };

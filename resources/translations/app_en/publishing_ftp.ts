@@ -167,9 +167,5 @@
             <source>The mode of %1 could not be set (%2).</source>
             <translation>The mode of %1 could not be set (%2).</translation>
         </message>
-        <message>
-            <source>setting the mode of %1</source>
-            <translation>setting the mode of %1</translation>
-        </message>
     </context>
 </TS>

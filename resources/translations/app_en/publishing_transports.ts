@@ -196,26 +196,6 @@
             <translation>No secure connection could be made with %1 (%2): check the protocol and the port in the publication settings.</translation>
         </message>
         <message>
-            <source>looking for %1</source>
-            <translation>looking for %1</translation>
-        </message>
-        <message>
-            <source>creating the folder %1</source>
-            <translation>creating the folder %1</translation>
-        </message>
-        <message>
-            <source>removing %1</source>
-            <translation>removing %1</translation>
-        </message>
-        <message>
-            <source>listing %1</source>
-            <translation>listing %1</translation>
-        </message>
-        <message>
-            <source>receiving %1</source>
-            <translation>receiving %1</translation>
-        </message>
-        <message>
             <source>%1 refused to remove %2 (&quot;%3&quot;).</source>
             <translation>%1 refused to remove %2 (&quot;%3&quot;).</translation>
         </message>
@@ -234,10 +214,6 @@
         <message>
             <source>The mode of %1 could not be set (%2).</source>
             <translation>The mode of %1 could not be set (%2).</translation>
-        </message>
-        <message>
-            <source>setting the mode of %1</source>
-            <translation>setting the mode of %1</translation>
         </message>
     </context>
     <context>
@@ -305,6 +281,30 @@
         <message>
             <source>sending %1</source>
             <translation>sending %1</translation>
+        </message>
+        <message>
+            <source>looking for %1</source>
+            <translation>looking for %1</translation>
+        </message>
+        <message>
+            <source>creating the folder %1</source>
+            <translation>creating the folder %1</translation>
+        </message>
+        <message>
+            <source>removing %1</source>
+            <translation>removing %1</translation>
+        </message>
+        <message>
+            <source>listing %1</source>
+            <translation>listing %1</translation>
+        </message>
+        <message>
+            <source>receiving %1</source>
+            <translation>receiving %1</translation>
+        </message>
+        <message>
+            <source>setting the mode of %1</source>
+            <translation>setting the mode of %1</translation>
         </message>
         <message>
             <source>%1 refused to store %2 (&quot;%3&quot;): check that the remote folder in the publication settings is right and that your login may write in it.</source>

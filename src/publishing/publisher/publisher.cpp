@@ -177,6 +177,11 @@ bool Publisher::completeRun()
         if (m_aborted)
             m_status = Aborted;
     }
+    // The connection ends in the run's thread: a server slow to answer the
+    // goodbye holds no dialog, and the transport that goes with the
+    // publisher on the interface's thread waits for nothing.
+    if (m_transport)
+        m_transport->disconnect();
     setBusy(false);
     return result;
 }
@@ -762,7 +767,9 @@ void Publisher::removeEmptiedFolders()
     // first. A folder still holding files of the user's own stays.
     const QString root = info ? info->mDestinationCompletePath : QString();
     for (auto it = emptied.crbegin(); it != emptied.crend(); ++it) {
-        if (m_aborted)
+        // A server that went away, or fell silent, would make each folder
+        // wait as long.
+        if (m_aborted || m_transport->hasConnectionError())
             return;
         const QString folder = ContainedPath::join(root, *it);
         if (folder.isEmpty())

@@ -79,11 +79,14 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
         }
         return fail(1, TransportMessages::cannotConnect(info.host, m_reply.lastLine));
     }
-    if (!m_reachedServer && code == CURLE_OPERATION_TIMEDOUT)
+    // A server that said nothing at all never answered; one that stopped
+    // once it had, greeting or in the middle of the data, was lost.
+    const bool fellSilent = code == CURLE_OPERATION_TIMEDOUT;
+    if (!m_reachedServer && fellSilent && !m_reply.serverSpoke)
         return fail(1, TransportMessages::noAnswer(info.host, ServerTrust::serverPort(info)));
     if (!m_reachedServer
         && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST
-            || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_OPERATION_TIMEDOUT)) {
+            || code == CURLE_COULDNT_RESOLVE_PROXY)) {
         return fail(1, TransportMessages::cannotConnect(info.host, description));
     }
     if (!m_reachedServer && (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_USE_SSL_FAILED)) {
@@ -107,10 +110,11 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (!CurlFailureKinds::mayHaveLostConnection(code))
         return {};
     // An FTP server that answered with a refusal is still there; over SFTP
-    // the session tells.
-    if (!isSftp() && m_reply.code >= 400)
+    // the session tells. A silent server refused nothing, whatever it
+    // answered before, and its session was cut.
+    if (!fellSilent && !isSftp() && m_reply.code >= 400)
         return {};
-    if (isSftp() && sessionSurvived())
+    if (!fellSilent && isSftp() && sessionSurvived())
         return {};
 
     // What was under way: the file an upload sends, whatever step of it
@@ -119,25 +123,25 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     QString underWay;
     switch (doing) {
     case Action::LookUp:
-        underWay = VFSCurl::tr("looking for %1").arg(subject);
+        underWay = TransportMessages::lookingFor(subject);
         break;
     case Action::Send:
         underWay = TransportMessages::sending(subject);
         break;
     case Action::MakeFolder:
-        underWay = VFSCurl::tr("creating the folder %1").arg(subject);
+        underWay = TransportMessages::creatingFolder(subject);
         break;
     case Action::Remove:
-        underWay = VFSCurl::tr("removing %1").arg(subject);
+        underWay = TransportMessages::removing(subject);
         break;
     case Action::List:
-        underWay = VFSCurl::tr("listing %1").arg(subject);
+        underWay = TransportMessages::listing(subject);
         break;
     case Action::Receive:
-        underWay = VFSCurl::tr("receiving %1").arg(subject);
+        underWay = TransportMessages::receiving(subject);
         break;
     case Action::SetMode:
-        underWay = VFSCurl::tr("setting the mode of %1").arg(subject);
+        underWay = TransportMessages::settingMode(subject);
         break;
     }
     return fail(1, TransportMessages::connectionLost(info.host, underWay));

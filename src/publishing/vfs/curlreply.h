@@ -22,4 +22,7 @@ struct CurlReply
     QString otherProtocolGreeting;
     // The protocol that server spoke; Unknown when none did.
     ServerGreeting::Protocol otherProtocol = ServerGreeting::Protocol::Unknown;
+    // The server said something in the request: a reply line, data, its
+    // host key. One silent since is not one that never answered.
+    bool serverSpoke = false;
 };

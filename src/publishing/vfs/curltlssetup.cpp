@@ -2,19 +2,12 @@
 
 #include "publishing/vfs/servertext.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QList>
 #include <QUrl>
 #include <QVector>
-
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <type_traits>
 
 #include <curl/curl.h>
 #include <openssl/err.h>
@@ -344,8 +337,6 @@ QByteArray CurlTlsSetup::trustedCaFolder()
 void CurlTlsSetup::apply(void *handle, const QString &host, const QString &accepted)
 {
     curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
-    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, this);
     // The library copies both; null leaves it without.
     const QByteArray caFile = CurlTlsSetup::trustedCaFile();
     const QByteArray caFolder = CurlTlsSetup::trustedCaFolder();
@@ -412,25 +403,6 @@ bool CurlTlsSetup::isCertificateTooLarge(const QString &failureText)
     const char *reason =
         ERR_reason_error_string(ERR_PACK(ERR_LIB_SSL, 0, SSL_R_EXCESSIVE_MESSAGE_SIZE));
     return reason && failureText.contains(QLatin1String(reason));
-}
-
-int CurlTlsSetup::closeSocket(void *data, int socket)
-{
-    static_assert(std::is_same<curl_socket_t, int>::value, "sockets are descriptors");
-    constexpr int WaitMilliseconds = 2000;
-    const auto *setup = static_cast<const CurlTlsSetup *>(data);
-    if (setup && setup->m_closingGracefully && ::shutdown(socket, SHUT_WR) == 0) {
-        QElapsedTimer waited;
-        waited.start();
-        char buffer[4096];
-        while (waited.elapsed() < WaitMilliseconds && setup->m_closingGracefully) {
-            pollfd readable{socket, POLLIN, 0};
-            if (::poll(&readable, 1, int(WaitMilliseconds - waited.elapsed())) <= 0
-                || ::recv(socket, buffer, sizeof buffer, 0) <= 0)
-                break;
-        }
-    }
-    return ::close(socket);
 }
 
 void CurlTlsSetup::startSession()

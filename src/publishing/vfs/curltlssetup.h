@@ -5,12 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
-
 // Prepares each TLS context libcurl makes for one of its connections (the
-// control connection of FTPS and each of its data connections), keeps what
-// the last handshakes showed of the server's certificate, and closes the
-// connections' sockets.
+// control connection of FTPS and each of its data connections), and keeps
+// what the last handshakes showed of the server's certificate.
 //
 // Data connections resume the control connection's TLS session, as servers
 // that require it (vsftpd's default) check. Under TLS 1.3 OpenSSL lets a
@@ -62,18 +59,6 @@ public:
     // certificates past that bound.
     static bool isCertificateTooLarge(const QString &failureText);
 
-    // The CURLOPT_CLOSESOCKETFUNCTION callback; data is the CurlTlsSetup.
-    // Bytes the server sent that nobody read make the system reset the
-    // connection as it closes, dropping what it still had to send: the end
-    // of an upload. Under TLS 1.3 the server sends a session ticket at the
-    // start of every data connection, which libcurl does not read while
-    // uploading. So while closing gracefully, the socket is closed for
-    // writing and what the server still sends is read and dropped until it
-    // closes its side, for two seconds at most.
-    static int closeSocket(void *data, int socket);
-    // Set while an upload runs; any thread may clear it, to close at once.
-    void setClosingGracefully(bool enabled) { m_closingGracefully = enabled; }
-
     // Forgets what the handshakes of another server or session showed;
     // called as a session starts.
     void startSession();
@@ -120,7 +105,6 @@ private:
     QString m_chainProblem;
     QString m_accepted;
     QString m_host;
-    std::atomic<bool> m_closingGracefully{false};
     QByteArray m_keyGroup;
     // The groups the session's first hello offered, as OpenSSL names them.
     QList<QByteArray> m_offeredGroups;

@@ -1,5 +1,7 @@
 #include "publishing/vfs/curltransferloop.h"
 
+#include "publishing/vfs/serversilencewatch.h"
+
 #include <QtGlobal>
 
 #include <curl/curl.h>
@@ -17,7 +19,7 @@ void CurlTransferLoop::release()
         curl_multi_cleanup(static_cast<CURLM *>(multi));
 }
 
-int CurlTransferLoop::perform(void *handle)
+int CurlTransferLoop::perform(void *handle, ServerSilenceWatch *silence)
 {
     constexpr int ShortestWait = 1;
     constexpr int LongestWait = 10;
@@ -46,6 +48,14 @@ int CurlTransferLoop::perform(void *handle)
             break;
         }
         idleWait = events > 0 ? ShortestWait : qMin(2 * idleWait, LongestWait);
+        if (silence && events > 0)
+            silence->heard();
+        // The library bounds the wait for an answer of FTP, not one for
+        // the bytes of a transfer to move, nor any wait over SFTP.
+        if (silence && silence->isOver()) {
+            code = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
     }
     int left = 0;
     while (CURLMsg *message = curl_multi_info_read(multi, &left)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+class ServerSilenceWatch;
+
 // Runs the transfers of a libcurl easy handle to their end, one at a time,
 // in the caller's thread. The library's own loop (curl_easy_perform)
 // sometimes leaves an FTP transfer with no socket to watch after the
@@ -7,7 +9,9 @@
 // looks again within a millisecond, then less and less often while nothing
 // comes (one file in fifty met that wait, of ten milliseconds, where a
 // small file takes one). Its multi handle lives until release(): it keeps
-// the connection and the parsed certificate authorities.
+// the connection and the parsed certificate authorities. A transfer that
+// the watch of a silent server finds silent, in whatever phase, ends
+// there, as timed out.
 class CurlTransferLoop
 {
 public:
@@ -16,8 +20,9 @@ public:
     CurlTransferLoop(const CurlTransferLoop &) = delete;
     CurlTransferLoop &operator=(const CurlTransferLoop &) = delete;
 
-    // Runs the transfer of handle (a CURL *) to its end; libcurl's result code.
-    int perform(void *handle);
+    // Runs the transfer of handle (a CURL *) to its end; libcurl's result
+    // code. Every event on its connections is a sign of life for silence.
+    int perform(void *handle, ServerSilenceWatch *silence = nullptr);
     // Lets the multi handle go, after the easy handles it ran; the next
     // transfer makes another.
     void release();

@@ -247,6 +247,7 @@ void FtpCommander::resetRun()
     loginRefused = false;
     answerTooLong = false;
     serverSilent = false;
+    fellSilent = false;
     timedOut = false;
     rawReply = RawReply::None;
     refusalText.clear();
@@ -468,6 +469,13 @@ void FtpCommander::commandFinished(int id, bool error)
         refusedFolderPath.clear();
         if (command == FtpClient::Mkdir && current)
             refusedFolderPath = shownPath(enteringDirectory);
+    } else {
+        // The step after a refusal went well (the folder refused was made,
+        // the upload refused went through): the refusal failed nothing.
+        // The steps of a failed upload's end put its own back.
+        refusalText.clear();
+        refusalReplyCode = 0;
+        refusedFolderPath.clear();
     }
 
     if (abortRequested) {
@@ -629,6 +637,8 @@ void FtpCommander::commandFinished(int id, bool error)
                    && !isPermanentRefusal(ftp->refusalCode(), ftp->refusal())) {
             qWarning() << "Retrying..." << current->retryCount << current->fileName();
             current->retryCount += 1;
+            // The pause waits for no answer of the server's.
+            timer.stop();
             retryTimer.start();
         } else {
             qWarning() << "QFtp::Put error " << ftp->errorString();
@@ -930,11 +940,14 @@ void FtpCommander::clearQueue()
 
 void FtpCommander::onTimeout()
 {
-    // Still connecting: the server never answered, or never greeted.
-    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost) {
-        connectionFailed = true;
+    // The connection is given up: still connecting, the server never
+    // answered or never greeted; later, it stopped answering. Whatever it
+    // refused before is not why the run ends.
+    connectionFailed = true;
+    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost)
         serverSilent = true;
-    }
+    else
+        fellSilent = true;
     timedOut = true;
     abort();
     errorText = tr("Operation timeout");

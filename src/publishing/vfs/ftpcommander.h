@@ -49,10 +49,13 @@ class UrlInfo;
 //
 // An upload the server failed for a passing reason is tried again up to
 // three times; one it refused for good (isPermanentRefusal()) is not, since
-// each try would take as long and end the same way. 20 seconds without any
-// sign of life from the server end the run (as on every transport), and so
-// does an answer that went past the client's bounds, at once. Everything
-// runs in the thread that owns the sequencer, driven by its event loop.
+// each try would take as long and end the same way. A server's refusal
+// holds until a later step of the run succeeds: the refusal of a folder
+// that the client then makes fails nothing. The time of ServerSilence
+// without any sign of life from the server, in whatever phase, ends the
+// run and the connection (as on every transport), and so does an answer
+// that went past the client's bounds, at once. Everything runs in the
+// thread that owns the sequencer, driven by its event loop.
 class FtpCommander : public QObject
 {
     Q_OBJECT
@@ -82,12 +85,16 @@ public:
     // The server never answered the connection of the current or last run
     // within the inactivity time-out, nor greeted it (a connection error too).
     bool isServerSilent() const { return serverSilent; }
+    // The server stopped answering once it had, in the current or last
+    // run: the run gave it up after the inactivity time-out (a connection
+    // error too).
+    bool hasFallenSilent() const { return fellSilent; }
     // A login succeeded on this sequencer once: a connection failing later
     // was lost rather than never made.
     bool hasBeenLoggedIn() const { return loggedIn; }
     // The server's answer that failed the last command of the current or
     // last run ("553 Could not create file."), and its code; empty and 0
-    // when none did.
+    // when none did, or when a step that followed it succeeded.
     QString refusal() const { return refusalText; }
     int refusalCode() const { return refusalReplyCode; }
     // The folder ("/a/b") whose creation the server refused, when it did.
@@ -204,6 +211,7 @@ private:
     bool loginRefused = false;
     bool answerTooLong = false;
     bool serverSilent = false;
+    bool fellSilent = false;
     bool timedOut = false;
     RawReply rawReply = RawReply::None;
     int rawReplyId = -1; // the client's command the purpose belongs to

@@ -162,6 +162,36 @@ QString TransportMessages::sending(const QString &path)
     return tr("sending %1").arg(path);
 }
 
+QString TransportMessages::lookingFor(const QString &path)
+{
+    return tr("looking for %1").arg(path);
+}
+
+QString TransportMessages::listing(const QString &folder)
+{
+    return tr("listing %1").arg(folder);
+}
+
+QString TransportMessages::receiving(const QString &path)
+{
+    return tr("receiving %1").arg(path);
+}
+
+QString TransportMessages::removing(const QString &path)
+{
+    return tr("removing %1").arg(path);
+}
+
+QString TransportMessages::creatingFolder(const QString &folder)
+{
+    return tr("creating the folder %1").arg(folder);
+}
+
+QString TransportMessages::settingMode(const QString &path)
+{
+    return tr("setting the mode of %1").arg(path);
+}
+
 QString TransportMessages::refusedToStore(const QString &host, const QString &path,
                                           const QString &answer)
 {

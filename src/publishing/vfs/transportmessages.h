@@ -57,9 +57,15 @@ public:
     static QString replyWithoutEnd();
     static QString listingTooLong(int lines, int megabytes, int lineKilobytes);
     static QString fileTooLarge(int megabytes);
-    // underWay says what was being done, as sending() does.
+    // underWay says what was being done, as sending() and the others below do.
     static QString connectionLost(const QString &host, const QString &underWay);
     static QString sending(const QString &path);
+    static QString lookingFor(const QString &path);
+    static QString listing(const QString &folder);
+    static QString receiving(const QString &path);
+    static QString removing(const QString &path);
+    static QString creatingFolder(const QString &folder);
+    static QString settingMode(const QString &path);
     static QString refusedToStore(const QString &host, const QString &path, const QString &answer);
     static QString refusedFolder(const QString &host, const QString &folder,
                                  const QString &answer);

@@ -68,8 +68,13 @@ VFSCurl::VFSCurl(QObject *parent)
 
 VFSCurl::~VFSCurl()
 {
+    // On whatever thread the transport goes, the interface's among them,
+    // nothing waits on the server: what is still open is cut, not closed
+    // with a goodbye.
+    m_sockets.refuseAll();
     releaseHandle();
     // The session's connection is libcurl's, and its SSH session libssh2's.
+    m_renameSession.interrupt();
     m_renameSession.close();
     releaseLibrary();
 }
@@ -139,15 +144,20 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         reset();
         return false;
     }
+    m_sockets.install(handle);
 
     curl_easy_setopt(handle, CURLOPT_FTPPORT, info.passiveMode ? nullptr : "-");
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     // A server that says nothing is given up after the same time over every
-    // transport: an answer of FTP, and a connection made and logged in
-    // (over SFTP nothing else bounds the wait for its first word).
-    const long silence = ServerSilence::seconds();
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, silence);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, silence);
+    // transport: an answer of FTP, a connection made and logged in (over
+    // SFTP nothing else bounds the wait for its first word), the data
+    // connection a server opens in active mode; and every other wait of a
+    // request, a transfer whose bytes stop moving among them, by the watch
+    // of each request (see runRequest()).
+    m_silence = ServerSilence::seconds();
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, m_silence);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_silence);
+    curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, m_silence * 1000);
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
     curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
     curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
@@ -178,9 +188,13 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
 void VFSCurl::disconnect()
 {
     // After an abort the handle may still serve a request that is winding
-    // down in another thread; it goes with the next connectTo() or the transport.
-    if (isConnected())
+    // down in another thread; it goes with the next connectTo() or the
+    // transport. Otherwise the connections end here, with a goodbye whose
+    // answer is waited for within the bound of a silent server.
+    if (isConnected()) {
         releaseHandle();
+        m_renameSession.close();
+    }
     m_knownFolders.clear();
     m_modeLearning.clear();
     m_binaryTypeSet = false;
@@ -204,8 +218,9 @@ VFSInformations VFSCurl::getInformations()
 void VFSCurl::abort()
 {
     VirtualFileSystem::abort();
+    // Every wait on the server ends at once, and nothing more reaches it.
+    m_sockets.refuseAll();
     m_renameSession.interrupt();
-    m_tls.setClosingGracefully(false);
 }
 
 int VFSCurl::runRequest(VFSCurlRequest &request)
@@ -217,6 +232,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.answerTooLong.clear();
     m_reply.otherProtocolGreeting.clear();
     m_reply.otherProtocol = ServerGreeting::Protocol::Unknown;
+    m_reply.serverSpoke = false;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -255,11 +271,16 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
-    m_tls.setClosingGracefully(isPut && !isAborted());
-    CURLcode code = CURLcode(m_sshLogin.perform(handle, [this](void *easyHandle) {
-        return m_transfers.perform(easyHandle);
+    // A server silent for the bound is cut off, whatever the request was
+    // doing: the library's waits end, and no goodbye is waited for.
+    request.silence.start(m_silence * 1000, [this] { m_sockets.cut(); });
+    const bool tls = connectionInfo().protocol == TransferProtocol::ExplicitFtps
+                     || connectionInfo().protocol == TransferProtocol::ImplicitFtps;
+    m_sockets.setClosingGracefully(tls && isPut && !isAborted());
+    CURLcode code = CURLcode(m_sshLogin.perform(handle, [this, &request](void *easyHandle) {
+        return m_transfers.perform(easyHandle, &request.silence);
     }));
-    m_tls.setClosingGracefully(false);
+    m_sockets.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
@@ -268,6 +289,15 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
+    m_reply.serverSpoke = request.serverSpoke;
+    // What the library made of a cut: the abort, or the server's silence.
+    if (code != CURLE_OK && isAborted()) {
+        code = CURLE_ABORTED_BY_CALLBACK;
+    } else if (code != CURLE_OK && request.silence.fellSilent()) {
+        code = CURLE_OPERATION_TIMEDOUT;
+        m_reply.failureText =
+            QStringLiteral("The server said nothing for %1 seconds").arg(m_silence);
+    }
     // A failed request may have met another protocol's server, which the
     // library names as nothing but a failed initialisation or a time-out.
     const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
@@ -349,6 +379,10 @@ bool VFSCurl::sessionSurvived()
 
 bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 {
+    // A server that fell silent is asked nothing more: it would keep
+    // silent as long again.
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        return false;
     // Servers stop reading an upload that meets a full disk or the end of a
     // quota and reset the connection that carries it; the refusal they send
     // afterwards goes unread, as the library closes the connection. Where it

@@ -2,9 +2,11 @@
 
 #include "publishing/vfs/curlfailurereport.h"
 #include "publishing/vfs/curlreply.h"
+#include "publishing/vfs/curlsockets.h"
 #include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/curltransferloop.h"
 #include "publishing/vfs/ftpmodelearning.h"
+#include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/servertrust.h"
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/sshgreetingcheck.h"
@@ -47,7 +49,15 @@ struct VFSCurlRequest;
 // answer where there is one; the error details keep libcurl's account. A
 // server that greets in another protocol (an SSH server met over FTP, an FTP
 // server over SFTP) is named as such, with nothing sent to it; one that says
-// nothing is given up after ServerSilence.
+// nothing is given up after ServerSilence, in whatever phase of a request,
+// a transfer whose bytes stop moving among them, and is asked nothing more
+// by that request (the connection is cut, a part file left as a cut leaves
+// it).
+//
+// Nothing that waits on the server runs where the transport goes: abort()
+// and the destructor cut the connections, from any thread, so that neither
+// waits for a goodbye; disconnect(), from the thread of the requests, says
+// goodbye within the same bound.
 class VFSCurl : public VirtualFileSystem
 {
     Q_OBJECT
@@ -131,8 +141,12 @@ private:
     bool isSftp() const;
     void releaseHandle();
 
+    // The sockets of the handle's connections; they outlive it.
+    CurlSockets m_sockets;
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
+    // How long the requests of the connection wait for a silent server, in seconds.
+    long m_silence = ServerSilence::Seconds;
     // Runs the handle's transfers, through the session.
     CurlTransferLoop m_transfers;
     CurlTlsSetup m_tls;

@@ -51,6 +51,8 @@ size_t writeCallback(char *data, size_t size, size_t count, void *userData)
     const size_t bytes = size * count;
     if (!request)
         return bytes;
+    request->serverSpoke = true;
+    request->silence.heard();
     QIODevice *device = request->device;
     if (!device || (!device->isOpen() && !device->open(QIODevice::WriteOnly)))
         return 0;
@@ -67,6 +69,8 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
     auto *request = static_cast<VFSCurlRequest *>(userData);
     if (!request)
         return 0;
+    // The library asks for more once the server took what it had.
+    request->silence.heard();
     QIODevice *device = request->device;
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
         return CURL_READFUNC_ABORT;
@@ -87,6 +91,8 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     const size_t bytes = size * count;
     if (!request)
         return bytes;
+    request->serverSpoke = true;
+    request->silence.heard();
     if (request->kind == VFSCurlRequest::Exists && request->owner->isAborted())
         return size_t(-1);
     // An SSH server speaks first too, in its own protocol: the library
@@ -139,12 +145,18 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     return bytes;
 }
 
-int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTotal,
+int progressCallback(void *userData, curl_off_t, curl_off_t downloadNow, curl_off_t uploadTotal,
                      curl_off_t uploadNow)
 {
     auto *request = static_cast<VFSCurlRequest *>(userData);
     if (!request)
         return 0;
+    // The library calls back while it waits inside a step of its own too
+    // (the end of an FTP transfer, the close of an SFTP file): a server
+    // silent for the bound ends the request there as well.
+    request->silence.counted(qint64(downloadNow) + qint64(uploadNow));
+    if (request->silence.isOver())
+        return 1;
     // Over FTP, until the server greets: one that waits for TLS ends the
     // request at once.
     SshGreetingCheck *check = request->greetingCheck;
@@ -180,6 +192,10 @@ int hostKeyCallback(CURL *, const curl_khkey *knownKey, const curl_khkey *foundK
                     enum curl_khmatch match, void *userData)
 {
     auto *request = static_cast<VFSCurlRequest *>(userData);
+    if (request) {
+        request->serverSpoke = true;
+        request->silence.heard();
+    }
     // Whatever the key, the server speaks SSH.
     if (request && request->greetingCheck)
         request->greetingCheck->hostKeyShown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/untrustedserver.h"
 
 class SshGreetingCheck;
@@ -70,6 +71,11 @@ struct VFSCurlRequest
     QList<QByteArray> quotaLines;
     // Why the server's answer was not read further; empty while it was.
     QString tooLong;
+    // The signs of life of the server while the request runs: what it
+    // sent and what it took of the bytes sent to it.
+    ServerSilenceWatch silence;
+    // The server said something: a reply line, data, its host key.
+    bool serverSpoke = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     // Gives a libcurl easy handle (a CURL *) the callbacks that read what

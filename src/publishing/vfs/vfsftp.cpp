@@ -187,6 +187,9 @@ QString VFSFTP::connectionFailureText(const QString &action) const
             info.host,
             info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Ftp) : info.port);
     }
+    // Whatever the server answered before it fell silent, even a refusal.
+    if (m_runFellSilent)
+        return TransportMessages::connectionLost(info.host, action);
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
         return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
@@ -195,14 +198,14 @@ QString VFSFTP::connectionFailureText(const QString &action) const
     return TransportMessages::cannotConnect(info.host, m_runError);
 }
 
-QString VFSFTP::readFailureText(const QString &usual) const
+QString VFSFTP::failureText(const QString &usual, const QString &action) const
 {
     {
         QMutexLocker locker(&m_resultsMutex);
-        if (!m_runAnswerTooLong)
+        if (!m_runAnswerTooLong && !m_runServerSilent && !m_runFellSilent)
             return usual;
     }
-    return connectionFailureText(QString());
+    return connectionFailureText(action);
 }
 
 void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
@@ -307,8 +310,9 @@ VirtualFileList VFSFTP::list(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, path);
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, readFailureText(tr("An error occur while listing: %1.\n%2")
-                                            .arg(path, runErrorText())),
+            setError(1, failureText(tr("An error occur while listing: %1.\n%2")
+                                        .arg(path, runErrorText()),
+                                    TransportMessages::listing(path)),
                      QString());
             // What came before the failure is no listing of the folder.
             QMutexLocker locker(&m_resultsMutex);
@@ -336,8 +340,9 @@ VirtualFileList VFSFTP::listRemote(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, QString());
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, readFailureText(tr("An error occur while listing: %1.\n%2")
-                                            .arg(path, runErrorText())),
+            setError(1, failureText(tr("An error occur while listing: %1.\n%2")
+                                        .arg(path, runErrorText()),
+                                    TransportMessages::listing(path)),
                      QString());
             return VirtualFileList();
         }
@@ -367,8 +372,9 @@ bool VFSFTP::resourceExists(const QString &path)
     if (!runCommand(item)) {
         const QString text = runErrorText();
         setError(isAborted() ? 0 : 1,
-                 readFailureText(
-                     tr("An error occur while checking resource exists: %1.\n%2").arg(path, text)),
+                 failureText(
+                     tr("An error occur while checking resource exists: %1.\n%2").arg(path, text),
+                     TransportMessages::lookingFor(path)),
                  text);
         return false;
     }
@@ -407,8 +413,9 @@ QByteArray VFSFTP::getData(const QString &remotePath)
     item.label = QStringLiteral("getData");
     if (!runCommand(item)) {
         setError(isAborted() ? 0 : 1,
-                 readFailureText(tr("An error occur while getting data file %1.\n").arg(remotePath)
-                                 + runErrorText()),
+                 failureText(tr("An error occur while getting data file %1.\n").arg(remotePath)
+                                 + runErrorText(),
+                             TransportMessages::receiving(remotePath)),
                  QString());
         return QByteArray();
     }
@@ -431,7 +438,10 @@ bool VFSFTP::removeResource(const QString &path)
         runCommand(item);
     }
     if (lastRunFailed()) {
-        setError(1, tr("An error occur while removing resource %1.\n%2").arg(path, runErrorText()),
+        setError(1,
+                 failureText(tr("An error occur while removing resource %1.\n%2")
+                                 .arg(path, runErrorText()),
+                             TransportMessages::removing(path)),
                  QString());
         return false;
     }
@@ -475,7 +485,10 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
     FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, path);
     item.label = QStringLiteral("removeResource");
     if (!runCommand(item)) {
-        setError(1, tr("An error occur while removing resource %1.\n%2").arg(path, runErrorText()),
+        setError(1,
+                 failureText(tr("An error occur while removing resource %1.\n%2")
+                                 .arg(path, runErrorText()),
+                             TransportMessages::removing(path)),
                  QString());
         return false;
     }
@@ -495,7 +508,7 @@ bool VFSFTP::setPublishedMode(const QString &path)
     }
     const QString text = runErrorText();
     if (hasConnectionError() && !isAborted())
-        setError(1, connectionFailureText(tr("setting the mode of %1").arg(path)), text);
+        setError(1, connectionFailureText(TransportMessages::settingMode(path)), text);
     else
         setError(1, tr("The mode of %1 could not be set (%2).")
                         .arg(path, refusal.isEmpty() ? text : refusal),
@@ -540,6 +553,7 @@ void VFSFTP::internal_finished(bool success)
     m_runLoginRefused = commander->isLoginRefused();
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();
+    m_runFellSilent = commander->hasFallenSilent();
     m_webServerAnswer.clear();
     m_silentServerLooked = false;
     m_runOtherProtocol = commander->hasConnectionError() && commander->client()

@@ -83,9 +83,10 @@ private:
     // What a failed run that went wrong at the connection tells the user:
     // the cause and what to do, with action naming what was being done.
     QString connectionFailureText(const QString &action) const;
-    // What a failed listing, look-up or download tells the user: usual,
-    // unless the server's answer went past the client's bounds.
-    QString readFailureText(const QString &usual) const;
+    // What another failed operation tells the user: usual, unless the
+    // connection failed for the server's silence or its answer went past
+    // the client's bounds; action says what was being done.
+    QString failureText(const QString &usual, const QString &action) const;
     // Sets the error of a failed upload of size bytes to remotePath: the
     // connection's failure, or the server's refusal with its answer.
     void setUploadError(const QString &remotePath, qint64 size);
@@ -110,6 +111,8 @@ private:
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;
+    // The server stopped answering once it had.
+    bool m_runFellSilent = false;
     // What a web server answered on the silent server's port, fit to
     // show; empty where none did, or before the look.
     QString m_webServerAnswer;

@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/messageboxanswerer.h"
+#include "support/serversilencesetting.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -16,8 +17,10 @@
 #include "model/publication/customconnexionsettings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -45,12 +48,15 @@ private slots:
     void openFolderAndGoBackUp();
     void abortDuringListing();
     void closingRefusedWhileBusy();
+    void deletedWhileTheServerIsSilent_data();
+    void deletedWhileTheServerIsSilent();
     void localFolder();
     void indexPageContent_data();
     void indexPageContent();
 
 private:
-    WebSpaceDescriptor descriptor(const QString &folder) const;
+    WebSpaceDescriptor descriptor(const QString &folder,
+                                  TransferProtocol protocol = TransferProtocol::Ftp) const;
     // A dialog on /www/ that has shown its first listing.
     std::unique_ptr<WebSpaceManagementDialog> openedDialog();
     static QStringList rows(const WebSpaceManagementDialog &dialog);
@@ -125,11 +131,12 @@ void TestWebSpaceManagementDialog::init()
     QVERIFY(QFile::link(QStringLiteral("../outside"), web("sub")));
 }
 
-WebSpaceDescriptor TestWebSpaceManagementDialog::descriptor(const QString &folder) const
+WebSpaceDescriptor TestWebSpaceManagementDialog::descriptor(const QString &folder,
+                                                            TransferProtocol protocol) const
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
-    settings.ftpSettings.vfsProtocol = TransferProtocol::Ftp;
+    settings.ftpSettings.vfsProtocol = protocol;
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
     settings.ftpSettings.port = m_ftp.port();
     settings.ftpSettings.path = folder;
@@ -370,6 +377,43 @@ void TestWebSpaceManagementDialog::closingRefusedWhileBusy()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
     dialog.reject();
     QVERIFY(!dialog.isVisible());
+}
+
+void TestWebSpaceManagementDialog::deletedWhileTheServerIsSilent_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTP") << int(TransferProtocol::Ftp);
+    QTest::newRow("FTP Optimized") << int(TransferProtocol::CurlFtp);
+}
+
+// The server falls silent with the session open, while the dialog lists a
+// folder; the dialog goes (its site is closed, the program quits) without
+// waiting for the server.
+void TestWebSpaceManagementDialog::deletedWhileTheServerIsSilent()
+{
+    QFETCH(int, protocol);
+    // Longer than the test lasts: only the dialog's end ends the wait.
+    const ServerSilenceSetting silence(30);
+    auto dialog = std::make_unique<WebSpaceManagementDialog>(
+        nullptr, descriptor("/www/", TransferProtocol(protocol)));
+    dialog->show();
+    QSignalSpy listed(dialog->findChild<AsyncVFS *>(), &AsyncVFS::listReceived);
+    QVERIFY(listed.wait(20000));
+    QTRY_VERIFY(!dialog->isBusy());
+    m_ftp.setSuspended(true);
+    const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
+    const int folder = rows(*dialog).indexOf(QStringLiteral("zu_files"));
+    QVERIFY(folder >= 0);
+    list(*dialog)->setCurrentItem(list(*dialog)->topLevelItem(folder));
+    QTest::keyClick(list(*dialog), Qt::Key_Return);
+    QTRY_VERIFY(dialog->isBusy());
+    // The listing waits for the server's answer.
+    QTest::qWait(300);
+    QVERIFY(dialog->isBusy());
+    QElapsedTimer deleting;
+    deleting.start();
+    dialog.reset();
+    QVERIFY2(deleting.elapsed() < 200, qPrintable(QString::number(deleting.elapsed())));
 }
 
 void TestWebSpaceManagementDialog::localFolder()

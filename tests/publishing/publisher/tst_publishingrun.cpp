@@ -3,7 +3,6 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/scriptedftpserver.h"
-#include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
@@ -44,7 +43,6 @@
 
 #include <atomic>
 #include <functional>
-#include <optional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -727,7 +725,6 @@ void TestPublishingRun::failureNamesItsCause()
     bool killed = false;
     bool inWorkerThread = false;
     ScriptedFtpServer scripted;
-    std::optional<ServerSilenceSetting> shortSilence;
 
     if (failure == "password") {
         info = site.informations(target, remoteFolder(target), portOf(target), login,
@@ -792,10 +789,6 @@ void TestPublishingRun::failureNamesItsCause()
         QVERIFY(scripted.listen());
         info = site.informations(target, remoteFolder(target), scripted.port(), "user", "secret");
         inWorkerThread = true;
-        // The server answers on this thread's events, which the transport
-        // holds up as it goes, waiting for the answer to its goodbye: it
-        // waits two seconds of silence there, not a user's full time.
-        shortSilence.emplace(2);
     }
 
     const Outcome outcome = publish(

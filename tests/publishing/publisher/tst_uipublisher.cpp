@@ -1,6 +1,5 @@
 #include "support/testcomponentdata.h"
 #include "support/scriptedftpserver.h"
-#include "support/serversilencesetting.h"
 #include "support/testprogram.h"
 #include "publishing/publishsitefixture.h"
 
@@ -283,10 +282,6 @@ void TestUIPublisher::consoleQuotesTheServerAsText_data()
 void TestUIPublisher::consoleQuotesTheServerAsText()
 {
     QFETCH(PublishSite::Target, target);
-    // The server answers on this thread's events, which the transport holds
-    // up as the dialog goes, waiting for the answer to its goodbye: it waits
-    // two seconds of silence there, not a user's full time.
-    const ServerSilenceSetting shortSilence(2);
     const QByteArray reply = "553 <b>Type your password here:</b> <a "
                              "href=\"http://example.test/\">log in</a>";
     ScriptedFtpServer server;

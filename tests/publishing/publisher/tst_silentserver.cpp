@@ -1,0 +1,396 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/scriptedftpserver.h"
+#include "support/serversilencesetting.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testcertificates.h"
+#include "support/testprogram.h"
+#include "support/trustedstore.h"
+#include "support/vsftpdserver.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/publisherthread.h"
+#include "publishing/publisher/uipublisher.h"
+
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Target = PublishSite::Target;
+
+// How long the transports wait for a silent server, where the silence is
+// to end the run.
+constexpr int Seconds = 2;
+
+const QString LargeName = QStringLiteral("media/gros fichier.bin");
+
+// The files of a web space's folder and their digests, without what an
+// upload cut short leaves beside its target.
+QMap<QString, QByteArray> liveSite(const QString &folder)
+{
+    QMap<QString, QByteArray> tree = treeOf(folder);
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (it.key().endsWith(QLatin1String(".quillora-part")))
+            it = tree.erase(it);
+        else
+            ++it;
+    }
+    return tree;
+}
+
+// Notes the longest time the interface's thread went without handling its
+// events, from start() on.
+class EventLoopWatch : public QObject
+{
+public:
+    void start()
+    {
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            m_longest = qMax(m_longest, m_sinceTick.restart());
+        });
+        m_tick.start(10);
+        m_sinceTick.start();
+    }
+    qint64 longest()
+    {
+        m_longest = qMax(m_longest, m_sinceTick.elapsed());
+        return m_longest;
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
+
+} // namespace
+
+// Publications to a server that falls silent in the middle of an upload or
+// after its data, over every transport: the program's own FTP client and
+// libcurl's FTP talking to a scripted server that stops reading or never
+// ends the transfer, vsftpd with TLS and OpenSSH's SFTP frozen. A run ends
+// by itself within four times the bound of a silent server, saying that the
+// connection was lost and with which file; the live site keeps every file
+// it had, and the next run completes it. An aborted run's dialog closes
+// without holding the interface.
+class TestSilentServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void uploadThatStallsEndsTheRun_data();
+    void uploadThatStallsEndsTheRun();
+    void abortedRunAfterTheDataHoldsNothing_data();
+    void abortedRunAfterTheDataHoldsNothing();
+
+private:
+    // The rows of every transport; the FTPS ones with ftpsServer as their server.
+    static void addTargetRows(const char *ftpsServer);
+    quint16 portOf(Target target) const;
+    // The web space's folder as the target's transport names it: the SFTP
+    // login starts in the account's root folder, the FTP servers' login
+    // is confined to it.
+    static QString remoteFolderOf(Target target);
+    static QString largePath(Target target) { return remoteFolderOf(target) + LargeName; }
+    // The run's record for a publication onto the test's real server of target.
+    PublisherInformations onServer(const PublishSite &site, Target target) const;
+    // The real server of target, suspended or resumed; false for the
+    // scripted targets.
+    bool suspend(Target target, bool suspended);
+    QString remoteFolder() const { return m_account.rootPath() + "/site/"; }
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    TestCertificates m_certificates;
+    TrustedStore m_trusted;
+    VsftpdServer m_explicitTls;
+    VsftpdServer m_implicitTls;
+    // Behind a relay that may fall silent at a request.
+    SshServer m_ssh;
+};
+
+void TestSilentServer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
+    QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
+             qPrintable(m_explicitTls.errorString()));
+    QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
+             qPrintable(m_implicitTls.errorString()));
+    m_ssh.setRelayed(true);
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+}
+
+void TestSilentServer::cleanupTestCase()
+{
+    m_ssh.stop();
+    m_implicitTls.stop();
+    m_explicitTls.stop();
+    m_account.endSessions();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestSilentServer::init()
+{
+    QDir(remoteFolder()).removeRecursively();
+    QVERIFY(!m_account.makeFolder("site").isEmpty());
+}
+
+void TestSilentServer::cleanup()
+{
+    for (const Target target : {Target::FtpsExplicit, Target::FtpsImplicit, Target::Sftp})
+        suspend(target, false);
+    QVERIFY(m_ssh.setSilentRequest(0));
+    // The sessions a frozen server held go with it.
+    m_account.endSessions();
+}
+
+void TestSilentServer::addTargetRows(const char *ftpsServer)
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("FTP, scripted") << Target::Ftp;
+    QTest::newRow("FTP Optimized, scripted") << Target::FtpOptimized;
+    QTest::addRow("FTPS explicit, %s", ftpsServer) << Target::FtpsExplicit;
+    QTest::addRow("FTPS implicit, %s", ftpsServer) << Target::FtpsImplicit;
+    QTest::newRow("SFTP, sshd") << Target::Sftp;
+}
+
+quint16 TestSilentServer::portOf(Target target) const
+{
+    return target == Target::FtpsExplicit   ? m_explicitTls.port()
+           : target == Target::FtpsImplicit ? m_implicitTls.port()
+                                            : m_ssh.port();
+}
+
+QString TestSilentServer::remoteFolderOf(Target target)
+{
+    return target == Target::Sftp ? QStringLiteral("site/") : QStringLiteral("/site/");
+}
+
+PublisherInformations TestSilentServer::onServer(const PublishSite &site, Target target) const
+{
+    return site.informations(target, QString(), portOf(target), m_account.name(),
+                             m_account.password(), remoteFolderOf(target));
+}
+
+bool TestSilentServer::suspend(Target target, bool suspended)
+{
+    switch (target) {
+    case Target::FtpsExplicit:
+        m_explicitTls.setSuspended(suspended);
+        return true;
+    case Target::FtpsImplicit:
+        m_implicitTls.setSuspended(suspended);
+        return true;
+    case Target::Sftp:
+        m_ssh.setSuspended(suspended);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TestSilentServer::uploadThatStallsEndsTheRun_data()
+{
+    addTargetRows("vsftpd");
+}
+
+void TestSilentServer::uploadThatStallsEndsTheRun()
+{
+    QFETCH(Target, target);
+    const ServerSilenceSetting silence(Seconds);
+    const bool scripted = target == Target::Ftp || target == Target::FtpOptimized;
+    PublishSite site;
+    ScriptedFtpServer server;
+    PublisherInformations info;
+    if (scripted) {
+        // Every upload is read as far as a megabyte.
+        server.setUploadReadLimit(1 << 20);
+        QVERIFY(server.listen());
+        info = site.informations(target, QString(), server.port(), "user", "secret");
+    } else {
+        info = onServer(site, target);
+        // The site as the web space holds it before.
+        Publisher first(nullptr, &info);
+        first.prepareRun();
+        QVERIFY2(first.completeRun(), qPrintable(first.lastError()));
+    }
+    const QMap<QString, QByteArray> before = liveSite(remoteFolder());
+
+    auto *large = new TextFileResource(LargeName, QByteArray());
+    large->sparseSize = 50 * 1024 * 1024;
+    site.site.project.registerGlobalResource(large);
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> silentAt{-1};
+    std::atomic<qint64> largeSent{0};
+    connect(&server, &ScriptedFtpServer::uploadReadingStopped, this, [&] {
+        if (silentAt < 0)
+            silentAt = clock.elapsed();
+    });
+    QStringList commandsBefore;
+    Publisher publisher(nullptr, &info);
+    // In the run's thread, at once: the server freezes with the upload under way.
+    const QString largeFile = scripted ? QStringLiteral("/site/") + LargeName : largePath(target);
+    connect(&publisher, &Publisher::bytesUploaded, [&](const QString &name, qint64 sent, qint64) {
+        if (name != largeFile)
+            return;
+        largeSent = sent;
+        if (!scripted && sent > (5 << 20) && silentAt < 0) {
+            suspend(target, true);
+            silentAt = clock.elapsed();
+        }
+    });
+    QStringList log;
+    connect(&publisher, &Publisher::consoleInformations,
+            [&log](const QString &line) { log << line; });
+    publisher.prepareRun();
+    std::atomic<bool> done{false};
+    bool result = true;
+    std::thread worker([&] {
+        result = publisher.completeRun();
+        done = true;
+    });
+    const bool fellSilent = QTest::qWaitFor([&] { return silentAt >= 0; }, 60000);
+    if (scripted)
+        commandsBefore = server.commands();
+    // A run that went on waiting is stopped, and fails the test.
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 4000 * Seconds + 500);
+    const qint64 endedAt = clock.elapsed();
+    if (!ended)
+        publisher.abort();
+    while (!done)
+        QTest::qWait(50);
+    worker.join();
+    QVERIFY2(fellSilent, "the server never fell silent");
+    QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after the silence")
+                                   .arg(endedAt - silentAt)));
+    qInfo("The run ended %lld ms after the server fell silent", endedAt - silentAt);
+    QVERIFY(!result);
+    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    QCOMPARE(publisher.lastError(),
+             QStringLiteral("The connection to 127.0.0.1 was lost while sending %1: publish "
+                            "again once the server answers.")
+                 .arg(largeFile));
+    QVERIFY(largeSent > 0);
+    QVERIFY(log.contains(publisher.lastError()));
+
+    if (scripted) {
+        // Nothing went to the server that changes what it holds.
+        const QStringList after = server.commands().mid(commandsBefore.size());
+        for (const QString &command : after)
+            QVERIFY2(!command.startsWith("RNTO") && !command.startsWith("DELE")
+                         && !command.startsWith("RMD"),
+                     qPrintable(command));
+        return;
+    }
+    // The sessions that froze end once the server runs again, where a
+    // server's own time-outs would end them: an upload under way holds its
+    // file until then.
+    suspend(target, false);
+    m_account.endSessions();
+    QCOMPARE(liveSite(remoteFolder()), before);
+    // The next run sends what is missing, from the live site on.
+    Publisher next(nullptr, &info);
+    next.prepareRun();
+    QVERIFY2(next.completeRun(), qPrintable(next.lastError()));
+    QCOMPARE(liveSite(remoteFolder()), publishedTreeOf(site.output(), next));
+}
+
+void TestSilentServer::abortedRunAfterTheDataHoldsNothing_data()
+{
+    addTargetRows("scripted");
+}
+
+// The server takes the whole file, then says nothing more: a scripted FTP
+// or FTPS server never ends the transfer, the SFTP server never answers
+// the file's close. The owner aborts and closes the dialog, which goes as
+// the main window's does: the interface handles its events all along.
+void TestSilentServer::abortedRunAfterTheDataHoldsNothing()
+{
+    QFETCH(Target, target);
+    // Longer than the test lasts: only the abort ends the wait.
+    const ServerSilenceSetting silence(30);
+    PublishSite site;
+    const qint64 size = 8 * 1024 * 1024;
+    auto *large = new TextFileResource(LargeName, QByteArray());
+    large->sparseSize = size;
+    site.site.project.registerGlobalResource(large);
+    ScriptedFtpServer server;
+    PublisherInformations info;
+    bool silent = false;
+    if (target == Target::Sftp) {
+        // The close of the file that follows its last byte.
+        QVERIFY(m_ssh.setSilentRequest(4, size));
+        info = onServer(site, target);
+    } else {
+        using Tls = ScriptedFtpServer::Tls;
+        server.setTls(target == Target::FtpsExplicit   ? Tls::Explicit
+                      : target == Target::FtpsImplicit ? Tls::Implicit
+                                                       : Tls::None,
+                      &m_certificates);
+        server.setAnswers("STOR", {ScriptedFtpServer::TransferWithoutEnd});
+        connect(&server, &ScriptedFtpServer::uploadReceived, this, [&silent] { silent = true; });
+        QVERIFY(server.listen());
+        info = site.informations(target, QString(), server.port(), "user", "secret");
+    }
+
+    auto dialog = std::make_unique<UIPublisher>(nullptr, &info);
+    dialog->show();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return target == Target::Sftp ? m_ssh.isSilentRequestMet() : silent; }, 60000));
+    // The transport waits for the server's answer to the data.
+    QTest::qWait(300);
+    QPushButton *close = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+    QVERIFY(!close->isEnabled());
+
+    EventLoopWatch watch;
+    watch.start();
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Abort),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(close->isEnabled(), 20000);
+    QCOMPARE(dialog->publisherThread()->publisherStatus(), int(Publisher::Aborted));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QElapsedTimer deleting;
+    deleting.start();
+    dialog.reset();
+    const qint64 deleted = deleting.elapsed();
+    QTest::qWait(50);
+    qInfo("The interface went %lld ms at most without its events (%lld ms to delete the dialog)",
+          watch.longest(), deleted);
+    QVERIFY2(watch.longest() <= 200,
+             qPrintable(QStringLiteral("the interface was held %1 ms (%2 ms to delete the dialog)")
+                            .arg(watch.longest())
+                            .arg(deleted)));
+}
+
+QUILLORA_TEST_MAIN(TestSilentServer)
+#include "tst_silentserver.moc"

@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""Relays an SFTP session between sshd and OpenSSH's sftp-server, and falls
+silent once the client sends the request the trigger file names: from then
+on it passes nothing on, either way, as a server that stopped answering
+exactly there. The trigger file holds the request's SFTP type and how many
+bytes of written data the session must have passed before (the request
+that comes first once they did); no file, or an empty one, names none. It
+is read as each request comes, so that a test names the moment of a
+session already open. The relay that falls silent makes the marker file.
+
+Usage: sftpsilencerelay.py TRIGGER-FILE MARKER-FILE SFTP-SERVER [ARGUMENT...]
+"""
+
+import struct
+import subprocess
+import sys
+import threading
+
+WRITE = 6
+
+
+def trigger(path):
+    try:
+        with open(path) as file:
+            fields = file.read().split()
+    except OSError:
+        return None
+    if not fields:
+        return None
+    return int(fields[0]), int(fields[1]) if len(fields) > 1 else 0
+
+
+def read_exactly(stream, size):
+    data = b""
+    while len(data) < size:
+        piece = stream.read(size - len(data))
+        if not piece:
+            return None
+        data += piece
+    return data
+
+
+def main():
+    trigger_file, marker_file = sys.argv[1], sys.argv[2]
+    server = subprocess.Popen(sys.argv[3:], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    silent = threading.Event()
+
+    def pass_replies():
+        out = sys.stdout.buffer
+        while True:
+            data = server.stdout.read1(65536)
+            if not data:
+                break
+            if silent.is_set():
+                continue
+            out.write(data)
+            out.flush()
+
+    threading.Thread(target=pass_replies, daemon=True).start()
+    requests = sys.stdin.buffer
+    written = 0
+    while True:
+        head = read_exactly(requests, 4)
+        if head is None:
+            break
+        body = read_exactly(requests, struct.unpack(">I", head)[0])
+        if body is None:
+            break
+        named = trigger(trigger_file)
+        if named and body[0] == named[0] and written >= named[1]:
+            silent.set()
+            open(marker_file, "w").close()
+            # Nothing more is read: the session's window fills, and the
+            # client's bytes stop moving.
+            threading.Event().wait()
+        if body[0] == WRITE:
+            written += len(body)
+        server.stdin.write(head + body)
+        server.stdin.flush()
+    server.stdin.close()
+    server.wait()
+
+
+if __name__ == "__main__":
+    main()

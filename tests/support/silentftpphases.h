@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/publication/transferprotocol.h"
+
+#include <QList>
+#include <QMetaType>
+
+class TestCertificates;
+
+// The moments of an FTP or FTPS session at which a scripted server falls
+// silent, each with the operation of a transport that meets it and what the
+// transport must say once it gave up: that the server does not answer, or
+// that the connection was lost while it did what it did. Every row runs
+// with the time a transport waits for a silent server set to Seconds, and
+// must end within four times that.
+namespace SilentFtpPhases {
+
+constexpr int Seconds = 2;
+
+// Adds the rows of the protocols (columns "protocol" and "phase") to the
+// data of the test function that runs.
+void addRows(const QList<TransferProtocol> &protocols);
+// Runs the row of the test function that runs; a failure fails it. FTPS
+// rows need the certificates the server shows, which the test's trusted
+// store holds.
+void run(const TestCertificates *certificates);
+
+} // namespace SilentFtpPhases
+
+Q_DECLARE_METATYPE(TransferProtocol)
