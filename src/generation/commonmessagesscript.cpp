@@ -218,13 +218,6 @@ CommonMessagesScript::CommonMessagesScript()
 
 CommonMessagesScript::~CommonMessagesScript() = default;
 
-int CommonMessagesScript::contentVersion() const
-{
-    // Raised with every change of the table or of the translations the
-    // program ships, so that sites write it again.
-    return 50;
-}
-
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
                                      const QString &path)
 {
@@ -251,9 +244,11 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
         languageStamp.setFileName(name);
         languageStamp.setModificationId(baseId + language);
         generation->addGeneratedFile(name);
-        if (!generation->registerStamp(&languageStamp)) {
+        // A changed or added translation changes the file: it is sent again.
+        const QByteArray bytes = scriptText(language).toUtf8();
+        if (!generation->registerStampedContent(&languageStamp, bytes)) {
             generation->registerGeneratedFile(name, false);
-            if (!writeFile(generation->outputFilePath(name), scriptText(language).toUtf8())) {
+            if (!writeFile(generation->outputFilePath(name), bytes)) {
                 // The last publication keeps its id for the file: the next
                 // run writes it again.
                 generation->reportFailedElement(name);

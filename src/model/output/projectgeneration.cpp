@@ -209,6 +209,22 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
     return m_synchronization.isStampUnchanged(stamp);
 }
 
+bool ProjectGeneration::registerStampedContent(ModificationStamp *stamp, const QByteArray &bytes)
+{
+    if (!stamp || stamp->fileName().isEmpty())
+        return false;
+    if (stamp->modificationId().isEmpty())
+        stamp->touch();
+    ModificationStamp published = *stamp;
+    // A record of an earlier program holds the id alone: its file is
+    // written and sent once more.
+    published.setModificationId(
+        published.modificationId() + QStringLiteral("#d")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16)));
+    return registerStamp(&published);
+}
+
 bool ProjectGeneration::registerFile(const QString &name, const QString &id)
 {
     addGeneratedFile(name);
@@ -832,7 +848,8 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
         }
         // A copy: the map's own stamp changes only with the map.
         ModificationStamp stamp = qAsConst(*map).stamp();
-        if (registerStamp(&stamp))
+        if (registerStampedContent(
+                &stamp, map->body(SiteMapResource::mapLanguages(site), site, context)))
             return;
         const QString name = map->fileName();
         const bool written = map->build(site, context, outputFilePath(name));
@@ -857,8 +874,9 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
                      Qt::CaseSensitive);
         if (!isPlainRelativePath(name))
             continue;
-        addGeneratedFile(name);
-        if (m_synchronization.isFileUnchanged(name, stamp.modificationId()))
+        ModificationStamp languageStamp = stamp;
+        languageStamp.setFileName(name);
+        if (registerStampedContent(&languageStamp, map->body({language}, site, context)))
             continue;
         if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
             registerGeneratedFile(name, false);
