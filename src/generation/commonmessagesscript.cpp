@@ -189,6 +189,20 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in this field: %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments"),
+    // The answers of the site's PHP scripts, and the mails they send.
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Nothing to send"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid email"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "No email"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Mail not sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Database error"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid author"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid blog"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid message"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid url"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Unknown action"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SHOWN"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_MAILED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "New comment on the blog %1"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

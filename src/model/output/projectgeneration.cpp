@@ -357,9 +357,12 @@ void ProjectGeneration::protectFiles(const QStringList &names)
 
 void ProjectGeneration::writeBlogList()
 {
+    const SiteLanguageSettings &languages = project()->languageSettings();
+    const QStringList otherLanguages =
+        languages.isMultilanguage() ? languages.languageCodes().mid(1) : QStringList();
     const QByteArray text =
         PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount(),
-                                m_writtenPageBlogs);
+                                m_writtenPageBlogs, otherLanguages);
     if (text.isEmpty())
         return;
     writeFileIfChanged(PublishedBlogList::fileName(), text);
@@ -427,7 +430,7 @@ bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &byt
 
 void ProjectGeneration::noteWrittenPage(const QString &path, const QByteArray &bytes)
 {
-    const QStringList blogs = PublishedBlogList::blogsIn(bytes);
+    const PublishedBlogList::Blogs blogs = PublishedBlogList::blogTitlesIn(bytes);
     const QMutexLocker lock(&m_writtenPageBlogsMutex);
     m_writtenPageBlogs.insert(path, blogs);
 }

@@ -293,6 +293,11 @@ QString SiteGlobalSettingsResource::scriptText(WebProject *project,
     text += QLatin1String("\"blogs_settings\":{")
             + HtmlCssHelpers::appendJsonBool(QStringLiteral("has_email"), m_blogSettings.hasMail)
             + QLatin1Char('}');
+    // The language the site's scripts write its owner's mails in.
+    if (project)
+        text += QLatin1Char(',')
+                + HtmlCssHelpers::appendJsonString(QStringLiteral("message_language"),
+                                                   project->messageLanguage());
     text += QLatin1String("}\n");
 
     const FancyBoxSettings lightbox =

@@ -24,6 +24,7 @@
 #include "model/site/siteglobalsettings.h"
 #include "publishing/publisher/publisher.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -136,8 +137,18 @@ void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages_data()
     QTest::newRow("Italian") << "it" << "Italian" << true;
     QTest::newRow("Portuguese") << "pt" << "Portuguese" << true;
     QTest::newRow("Dutch") << "nl" << "Dutch" << true;
-    // Nothing translates the site's texts into Swedish: the owner is told.
-    QTest::newRow("Swedish") << "sv" << "Swedish" << false;
+    // A language whose translation the program does not ship (a new one is
+    // a file of its own): the owner is told.
+    const QString shipped = QLatin1String(TestPaths::SourceDir) + QStringLiteral("/resources/translations/");
+    const QList<QPair<const char *, const char *>> others{
+        {"sv", "Swedish"}, {"da", "Danish"}, {"fi", "Finnish"}, {"pl", "Polish"},
+        {"cs", "Czech"},   {"hu", "Hungarian"}};
+    for (const auto &other : others) {
+        if (!QFileInfo::exists(shipped + QStringLiteral("web_%1.ts").arg(QLatin1String(other.first)))) {
+            QTest::newRow("untranslated") << other.first << other.second << false;
+            break;
+        }
+    }
 }
 
 void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages()

@@ -166,12 +166,17 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
         zuBlogRefuse('Database error');
     }
     if (zuBlogMailsOwner() && function_exists('zuSendMail')) {
-        // The comment is kept whether or not the mail leaves.
-        $zuBlogText = 'Blog: ' . $zuBlogId . "\n" . 'Author: ' . $zuBlogAuthor . "\n";
+        // The comment is kept whether or not the mail leaves. The owner
+        // reads it in the site's own language, the blog named by its title.
+        $zuBlogTexts = zuFormMessages(zuSiteLanguage());
+        $zuBlogSubject = str_replace('%1', zuBlogTitle($zuBlogId),
+                                     zuMessageText($zuBlogTexts, 'New comment on the blog %1'));
+        $zuBlogText = $zuBlogSubject . "\n\n" . zuMessageText($zuBlogTexts, 'Blog author') . ': '
+            . $zuBlogAuthor . "\n";
         if (strlen($zuBlogUrl) > 0)
-            $zuBlogText .= 'Url: ' . $zuBlogUrl . "\n";
+            $zuBlogText .= zuMessageText($zuBlogTexts, 'Blog url') . ': ' . $zuBlogUrl . "\n";
         $zuBlogText .= "\n" . $zuBlogMessage . "\n";
-        zuSendMail('', 'New comment on the blog ' . $zuBlogId, $zuBlogText);
+        zuSendMail('', $zuBlogSubject, $zuBlogText);
     }
     zuBlogAnswer(array('success' => true, 'error' => ''));
 }

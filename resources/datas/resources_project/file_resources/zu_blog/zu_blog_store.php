@@ -121,18 +121,11 @@ function zuBlogIsId($id)
     return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
 }
 
-// How a page of the site links to the blog id: "open" when an open page
-// does, "gate" when only protected pages do (their members alone read and
-// write it), "" when no page does. The publication lists the blogs its
-// pages link to in "_.htZuBlogList.php" (".htZuBlogList.php" on a server),
-// read once per request. A blog no page names answers nothing, and
-// neither does any when the list is missing.
-function zuBlogAccess($id)
+// The list of the blogs the site's pages link to, read once.
+function zuBlogPublished()
 {
     global $zuBlogRoot;
     static $published = null;
-    if (!zuBlogIsId($id))
-        return '';
     if ($published === null) {
         $published = array();
         foreach (array('_.htZuBlogList.php', '.htZuBlogList.php') as $name) {
@@ -148,6 +141,29 @@ function zuBlogAccess($id)
             }
         }
     }
+    return $published;
+}
+
+// The title the site's pages give the blog id, which the owner's mails
+// name it by; the id itself where they give none.
+function zuBlogTitle($id)
+{
+    $published = zuBlogPublished();
+    $titles = isset($published['']) && is_array($published['']) ? $published[''] : array();
+    return isset($titles[$id]) && is_string($titles[$id]) && $titles[$id] !== '' ? $titles[$id] : $id;
+}
+
+// How a page of the site links to the blog id: "open" when an open page
+// does, "gate" when only protected pages do (their members alone read and
+// write it), "" when no page does. The publication lists the blogs its
+// pages link to in "_.htZuBlogList.php" (".htZuBlogList.php" on a server),
+// read once per request. A blog no page names answers nothing, and
+// neither does any when the list is missing.
+function zuBlogAccess($id)
+{
+    if (!zuBlogIsId($id))
+        return '';
+    $published = zuBlogPublished();
     if (!isset($published[$id]))
         return '';
     if ($published[$id] === true)
