@@ -360,12 +360,14 @@ void ProjectGeneration::writeBlogList()
     const SiteLanguageSettings &languages = project()->languageSettings();
     const QStringList otherLanguages =
         languages.isMultilanguage() ? languages.languageCodes().mid(1) : QStringList();
+    QByteArray titles;
     const QByteArray text =
         PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount(),
-                                m_writtenPageBlogs, otherLanguages);
+                                m_writtenPageBlogs, otherLanguages, &titles);
     if (text.isEmpty())
         return;
     writeFileIfChanged(PublishedBlogList::fileName(), text);
+    writeFileIfChanged(PublishedBlogList::titlesFileName(), titles);
 }
 
 void ProjectGeneration::writeFileIfChanged(const QString &name, const QByteArray &bytes,

@@ -21,6 +21,11 @@ QString PublishedBlogList::fileName()
     return QStringLiteral("_.htZuBlogList.php");
 }
 
+QString PublishedBlogList::titlesFileName()
+{
+    return QStringLiteral("_.htZuBlogTitles.php");
+}
+
 namespace {
 
 // A page of more is no page this program wrote.
@@ -174,8 +179,10 @@ PublishedBlogList::Blogs PublishedBlogList::blogTitlesIn(const QByteArray &page)
 
 QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringList &generatedFiles,
                                    int threads, const PageBlogs &written,
-                                   const QStringList &otherLanguages)
+                                   const QStringList &otherLanguages, QByteArray *titlesText)
 {
+    if (titlesText)
+        titlesText->clear();
     // The pages lie in the output's root, a protected page's document in
     // the gate's folder.
     static const QStringList pageSuffixes{"html", "htm", "php"};
@@ -262,13 +269,13 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
                    + QStringLiteral(",\n");
         const QString title = titles.value(id, copyTitles.value(id));
         if (!title.isEmpty())
-            named += QStringLiteral("        ") + phpQuoted(id) + QStringLiteral(" => ")
+            named += QStringLiteral("    ") + phpQuoted(id) + QStringLiteral(" => ")
                      + phpQuoted(title) + QStringLiteral(",\n");
     }
-    // The titles the owner's mails name the blogs by, under a key that is
-    // no blog's id.
-    if (!named.isEmpty())
-        entries += QStringLiteral("    '' => array(\n") + named + QStringLiteral("    ),\n");
+    if (titlesText) {
+        static const TextTemplate titlesCode(QStringLiteral(":/model_output/_.htZuBlogTitles.php"));
+        *titlesText = titlesCode.filled({{QStringLiteral("TITLES"), named}}).toUtf8();
+    }
     // Run for itself, the file answers as a missing file; included, it
     // gives the list.
     static const TextTemplate code(QStringLiteral(":/model_output/_.htZuBlogList.php"));

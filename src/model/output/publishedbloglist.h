@@ -11,9 +11,9 @@
 // the other access files): it need not read every page for each comment.
 // Each blog is listed as open ("true"), or as one only protected pages'
 // documents link to ("'gate'"), whose comments the gate's members alone
-// read, count and write; under the key '' (no blog's id), the title each
-// blog's button gives it on the pages of the site's first language (else
-// on another's), which the owner's mails name it by.
+// read, count and write. Beside it, "_.htZuBlogTitles.php" gives the
+// title each blog's button gives it on the pages of the site's first
+// language (else on another's), which the owner's mails name it by.
 class PublishedBlogList
 {
 public:
@@ -24,15 +24,19 @@ public:
     using PageBlogs = QHash<QString, Blogs>;
 
     static QString fileName();
+    static QString titlesFileName();
     // The file's text for the blogs the pages among generatedFiles (names
     // below outputFolder, which ends with "/") link to, read by up to
     // threads threads at once; empty when no page links to a blog. A page
     // whose path written holds is not read again: it links to those. A
     // page named as a copy in one of otherLanguages ("<name>_<code>.html")
-    // names a blog only where the first language's pages do not.
+    // names a blog only where the first language's pages do not; titles,
+    // when given, receives the text of the titles' file (empty with the
+    // list's).
     static QByteArray text(const QString &outputFolder, const QStringList &generatedFiles,
                            int threads, const PageBlogs &written = PageBlogs(),
-                           const QStringList &otherLanguages = QStringList());
+                           const QStringList &otherLanguages = QStringList(),
+                           QByteArray *titles = nullptr);
     // The blogs a page's bytes link to.
     static QStringList blogsIn(const QByteArray &page);
     // The same, each with its button's label.

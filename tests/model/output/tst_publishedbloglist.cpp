@@ -144,18 +144,19 @@ void TestPublishedBlogList::titlesOfTheFirstLanguage()
     QVERIFY(TestFiles::writeText(folder + "index_de.html",
                                  blogButton("guests", "G&#228;stebuch (%)") + blogButton("news", "Neues")));
     QVERIFY(TestFiles::writeText(folder + "index.html", blogButton("guests", "Livre d&#39;or (%)")));
+    QByteArray titles;
     const QString text = QString::fromUtf8(PublishedBlogList::text(
-        folder, {"index_de.html", "index.html"}, 2, {}, {QStringLiteral("de")}));
-    QVERIFY2(text.contains(QStringLiteral("    'guests' => true,\n    'news' => true,\n"
-                                          "    '' => array(\n"
-                                          "        'guests' => 'Livre d\\'or',\n"
-                                          "        'news' => 'Neues',\n    ),\n")),
+        folder, {"index_de.html", "index.html"}, 2, {}, {QStringLiteral("de")}, &titles));
+    // The list the blog's access is read from stays the list of ids.
+    QVERIFY2(text.contains(QStringLiteral("return array(\n    'guests' => true,\n    'news' => true,\n);")),
              qPrintable(text));
+    QVERIFY2(titles.contains("return array(\n    'guests' => 'Livre d\\'or',\n    'news' => 'Neues',\n);"),
+             titles.constData());
     // What the blog's script reads of it.
-    QVERIFY(TestFiles::writeText(folder + "list.php", text.toUtf8()));
+    QVERIFY(TestFiles::writeText(folder + "titles.php", titles));
     QProcess php;
     php.start(QStringLiteral("php"), {QStringLiteral("-r"),
-                                      QStringLiteral("$l = include '%1list.php'; echo $l[''][\"guests\"];")
+                                      QStringLiteral("$l = include '%1titles.php'; echo $l[\"guests\"];")
                                           .arg(folder)});
     QVERIFY(php.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(php.readAllStandardOutput()), QStringLiteral("Livre d'or"));

@@ -3,6 +3,7 @@
 #include "support/generationrun.h"
 #include "support/pageeditorwindow.h"
 #include "support/testfiles.h"
+#include "support/scenecomponents.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
@@ -44,16 +45,7 @@ const QStringList Labels{"Camere", "Prezzi", "Giardino"};
 
 QList<WysiwygComponent *> menusOf(WysiwygScene *scene)
 {
-    QList<WysiwygComponent *> menus;
-    const QList<QGraphicsItem *> all = scene->items();
-    for (QGraphicsItem *item : all) {
-        auto *component = item->type() == WysiwygComponent::Type
-                              ? static_cast<WysiwygComponent *>(item)
-                              : nullptr;
-        if (component && dynamic_cast<TrelmDataDynMenu *>(component->componentData()))
-            menus.append(component);
-    }
-    return menus;
+    return sceneComponentsOf<TrelmDataDynMenu>(scene);
 }
 
 } // namespace

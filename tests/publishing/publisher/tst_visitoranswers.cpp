@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/phpmailserver.h"
+#include "support/publishedmessages.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/translationsource.h"
@@ -28,7 +29,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,49 +36,12 @@ namespace {
 
 using Texts = QMap<QString, QString>;
 
-// The translations of a translation file, by source, of the site's messages.
+using PublishedMessages::shownText;
+
+// The translations of the site's messages in a translation file, by source.
 Texts messagesIn(const QString &path)
 {
-    Texts texts;
-    for (const TranslationSource::Message &message : TranslationSource::read(path)) {
-        if (message.context == QLatin1String("WebCommonMessages"))
-            texts.insert(message.source, message.translation);
-    }
-    return texts;
-}
-
-// The text a page shows for HTML text: its character references read.
-QString shownText(QString html)
-{
-    static const QRegularExpression reference(QStringLiteral("&#(x?)([0-9A-Fa-f]+);"));
-    QString text;
-    int from = 0;
-    for (QRegularExpressionMatchIterator it = reference.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        text += html.mid(from, match.capturedStart() - from);
-        const uint code = match.captured(2).toUInt(nullptr, match.captured(1).isEmpty() ? 10 : 16);
-        text += QString::fromUcs4(&code, 1);
-        from = match.capturedEnd();
-    }
-    text += html.mid(from);
-    return text.replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&#039;"), QLatin1String("'"))
-        .replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-}
-
-// The message table a published messages script holds, by key.
-Texts publishedMessages(const QString &path)
-{
-    QScriptEngine engine;
-    engine.evaluate(QString::fromUtf8(TestFiles::readText(path)));
-    const QScriptValue table = engine.globalObject().property(QStringLiteral("CONST_ZU_TR"));
-    Texts rows;
-    const int count = table.property(QStringLiteral("length")).toInt32();
-    for (int i = 0; i < count; ++i)
-        rows.insert(table.property(i).property(0).toString(), table.property(i).property(1).toString());
-    return rows;
+    return PublishedMessages::translations(path, QStringLiteral("WebCommonMessages"));
 }
 
 // A form of a published page as a browser sends it by itself: its script
@@ -423,7 +386,7 @@ void tst_VisitorAnswers::answersInThePageLanguage()
 
         // The blog's refusals, which the page's script shows from the
         // page's messages.
-        const Texts shown = publishedMessages(folder + QStringLiteral("zu_common_messages_%1.js")
+        const Texts shown = PublishedMessages::scriptRows(folder + QStringLiteral("zu_common_messages_%1.js")
                                                            .arg(language));
         const PhpMailServer::Fields comment{{"action", "post"}, {"blog_id", "guests"},
                                             {"author", "Lucía"}, {"url", ""},

@@ -777,6 +777,8 @@ $zu_order_lang = zu_order_field('lang');
 $zu_order_messages_script = zu_order_messages_script($zu_order_lang);
 $zu_order_messages = zu_order_messages($zu_order_messages_script);
 $zu_order_countries = zu_order_countries($zu_order_messages_script);
+// The names the page's list gave the countries, which it posts.
+$zu_order_page_countries = $zu_order_countries;
 
 // The order number: the shop's prefix followed by digits.
 $zu_order_id = zu_order_field('ID_ORDER');
@@ -949,15 +951,21 @@ function zu_order_buyer_field($side, $key)
 }
 function zu_order_buyer($side)
 {
-    global $zu_order_field_keys, $zu_order_countries, $zu_order_country;
+    global $zu_order_field_keys, $zu_order_countries, $zu_order_country, $zu_order_page_countries;
     $fields = array();
     foreach ($zu_order_field_keys as $key) {
         $value = zu_order_buyer_field($side, $key);
-        if ($side === 'ship' && $key === 'country')
+        if ($side === 'ship' && $key === 'country') {
             $value = isset($zu_order_countries[$zu_order_country])
                 ? $zu_order_countries[$zu_order_country] : $zu_order_country;
-        elseif ($key === 'country' && isset($zu_order_countries[$value]))
-            $value = $zu_order_countries[$value];
+        } elseif ($key === 'country') {
+            // A code, or the name the page's list gave it: the name of the
+            // texts' language.
+            $code = isset($zu_order_countries[$value]) ? $value
+                : array_search($value, $zu_order_page_countries, true);
+            if ($code !== false && isset($zu_order_countries[$code]))
+                $value = $zu_order_countries[$code];
+        }
         if ($value === '')
             continue;
         $label = zu_order_label($key === 'address' ? 'Address' : 'form-label-' . $key);

@@ -121,35 +121,29 @@ function zuBlogIsId($id)
     return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
 }
 
-// The list of the blogs the site's pages link to, read once.
-function zuBlogPublished()
+// The array the first of the site's files named returns (as written in its
+// folder, then as published); empty without one.
+function zuBlogSiteArray($names)
 {
     global $zuBlogRoot;
-    static $published = null;
-    if ($published === null) {
-        $published = array();
-        foreach (array('_.htZuBlogList.php', '.htZuBlogList.php') as $name) {
-            $path = $zuBlogRoot . '/' . $name;
-            // The list of a site of many blogs is still a small file.
-            $size = @filesize($path);
-            if ($size === false || $size > 1048576)
-                continue;
-            $list = include $path;
-            if (is_array($list)) {
-                $published = $list;
-                break;
-            }
-        }
+    foreach ($names as $name) {
+        $path = $zuBlogRoot . '/' . $name;
+        // The list of a site of many blogs is still a small file.
+        $size = @filesize($path);
+        if ($size === false || $size > 1048576)
+            continue;
+        $list = include $path;
+        if (is_array($list))
+            return $list;
     }
-    return $published;
+    return array();
 }
 
 // The title the site's pages give the blog id, which the owner's mails
-// name it by; the id itself where they give none.
+// name it by ("_.htZuBlogTitles.php"); the id itself where they give none.
 function zuBlogTitle($id)
 {
-    $published = zuBlogPublished();
-    $titles = isset($published['']) && is_array($published['']) ? $published[''] : array();
+    $titles = zuBlogSiteArray(array('_.htZuBlogTitles.php', '.htZuBlogTitles.php'));
     return isset($titles[$id]) && is_string($titles[$id]) && $titles[$id] !== '' ? $titles[$id] : $id;
 }
 
@@ -163,7 +157,9 @@ function zuBlogAccess($id)
 {
     if (!zuBlogIsId($id))
         return '';
-    $published = zuBlogPublished();
+    static $published = null;
+    if ($published === null)
+        $published = zuBlogSiteArray(array('_.htZuBlogList.php', '.htZuBlogList.php'));
     if (!isset($published[$id]))
         return '';
     if ($published[$id] === true)
