@@ -85,8 +85,8 @@ QString SiteLanguageCheck::outsideNotice() const
 {
     if (m_outside.isEmpty())
         return QString();
-    return tr("These pages take part only in %1: every language's copy of them shows the same "
-              "page, in %1. %2.")
+    return tr("These pages take part only in %1, every language's copy of them showing the same "
+              "page in %1: %2.")
         .arg(languageName(m_messageLanguage), m_outside.join(QStringLiteral(", ")));
 }
 

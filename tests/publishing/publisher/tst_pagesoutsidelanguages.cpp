@@ -180,8 +180,8 @@ void tst_PagesOutsideLanguages::publicationNamesThemAndLetsThemTakePart()
     QCOMPARE(dialog->publisherThread()->publisherStatus(), int(Publisher::Published));
     auto *informations = dialog->findChild<QLabel *>("lInformations");
     const QString italian = LanguageSupport::languageName(QStringLiteral("it"));
-    const QString notice = QStringLiteral("These pages take part only in %1: every language's copy "
-                                          "of them shows the same page, in %1. plain.wpml.")
+    const QString notice = QStringLiteral("These pages take part only in %1, every language's "
+                                          "copy of them showing the same page in %1: plain.wpml.")
                                .arg(italian);
     QVERIFY2(informations->text().startsWith(QStringLiteral("<center>") + notice.toHtmlEscaped()
                                              + QStringLiteral("<br><a href=\"take_part\">")),
