@@ -40,6 +40,7 @@ function(quillora_add_resources floor)
     add_library(quillora_resources OBJECT ${qrc_files})
     target_link_libraries(quillora_resources PUBLIC Qt5::Core)
     quillora_add_shop_installer_data(quillora_resources)
+    quillora_add_country_names(quillora_resources)
     target_sources(${floor} PRIVATE $<TARGET_OBJECTS:quillora_resources>)
 endfunction()
 
@@ -108,6 +109,34 @@ function(quillora_add_shop_installer_data target)
         COMMAND Qt5::rcc --name shop_installer -o ${source} ${qrc}
         DEPENDS ${qrc} ${lists}
         COMMENT "Compiling the shop installer's resources"
+        VERBATIM)
+    set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${source})
+endfunction()
+
+# The names of the countries in every language Debian's iso-codes
+# translates them into, written at build time into ":/country_names/".
+function(quillora_add_country_names target)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    find_path(QUILLORA_ISO_CODES_JSON iso_3166-1.json PATHS /usr/share/iso-codes/json NO_DEFAULT_PATH REQUIRED)
+    find_file(QUILLORA_ISO_3166_CATALOGUE iso_3166-1.mo PATHS /usr/share/locale/fr/LC_MESSAGES NO_DEFAULT_PATH REQUIRED)
+    set(locales /usr/share/locale)
+    file(GLOB catalogues ${locales}/*/LC_MESSAGES/iso_3166-1.mo
+                         ${locales}/*/LC_MESSAGES/iso_3166-2.mo
+                         ${locales}/*/LC_MESSAGES/iso_3166-3.mo)
+    set(script ${CMAKE_SOURCE_DIR}/resources/core_language/make_country_names.py)
+    set(folder ${CMAKE_BINARY_DIR}/country_names)
+    set(qrc ${folder}/country_names.qrc)
+    set(source ${folder}/qrc_country_names.cpp)
+    set(sources ${QUILLORA_ISO_CODES_JSON}/iso_3166-1.json ${QUILLORA_ISO_CODES_JSON}/iso_3166-2.json
+                ${QUILLORA_ISO_CODES_JSON}/iso_3166-3.json ${catalogues})
+    # One command writes the names and compiles them: the list of files
+    # is known only once the names are written.
+    add_custom_command(OUTPUT ${source}
+        COMMAND Python3::Interpreter ${script} ${QUILLORA_ISO_CODES_JSON} ${locales} ${folder} ${qrc}
+        COMMAND Qt5::rcc --name country_names -o ${source} ${qrc}
+        DEPENDS ${script} ${sources}
+        COMMENT "Writing the country names"
         VERBATIM)
     set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
     target_sources(${target} PRIVATE ${source})

@@ -46,6 +46,8 @@ if ((strlen($add_headers)>0) && mail($to,$title,$mess,$headers,$add_headers)) re
 // @QUIET_START@ (written by the program where mail warnings are off: they are silenced here)
 $res= mail($to,$title,$mess,$headers);
 // @QUIET_END@ (and restored here)
+// A mail the system does not take is no mail sent: the visitor is told.
+if (!$res) zuSetError('Mail not sent');
 } catch (\Throwable $zu_failure) {
 // @QUIET_FAILURE@ (or here)
 zuSetError('Mail not sent');

@@ -691,6 +691,58 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Diese Benachrichtigung wiederholt eine frühere Benachrichtigung derselben Bestellung.</translation>
     </message>
     <message>
+        <source>Nothing to send</source>
+        <translation>Es wurde nichts gesendet: Das Formular ist leer.</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>Diese E-Mail-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation>Dieses Formular hat keine Adresse, an die Nachrichten gesendet werden können.</translation>
+    </message>
+    <message>
+        <source>Mail not sent</source>
+        <translation>Die Nachricht konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Die Kommentare können im Moment weder gelesen noch gespeichert werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid author</source>
+        <translation>Bitte geben Sie Ihren Namen an: eine Zeile mit höchstens 100 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Invalid blog</source>
+        <translation>Dieser Blog wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid message</source>
+        <translation>Bitte schreiben Sie eine Nachricht mit höchstens 4000 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Invalid url</source>
+        <translation>Diese Webadresse ist ungültig: Sie beginnt mit http:// oder https://.</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>Diese Anfrage wird nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SHOWN</source>
+        <translation>Diese Bestellung kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_MAILED</source>
+        <translation>Der Shop konnte nicht per E-Mail über diese Bestellung informiert werden: Bitte drucken Sie diese Seite aus und senden Sie sie an den Shop.</translation>
+    </message>
+    <message>
+        <source>New comment on the blog %1</source>
+        <translation>Neuer Kommentar im Blog %1</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>%1 in den Warenkorb</translation>
     </message>

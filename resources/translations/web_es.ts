@@ -691,6 +691,58 @@ tu navegador no acepta cookies.</translation>
         <translation>Esta notificación repite otra anterior del mismo pedido.</translation>
     </message>
     <message>
+        <source>Nothing to send</source>
+        <translation>No se ha enviado nada: el formulario está vacío.</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>Esta dirección de correo electrónico no es válida.</translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation>Este formulario no tiene ninguna dirección a la que enviar los mensajes.</translation>
+    </message>
+    <message>
+        <source>Mail not sent</source>
+        <translation>No se ha podido enviar el mensaje. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>En este momento no se pueden leer ni guardar los comentarios. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Invalid author</source>
+        <translation>Indique su nombre: una línea de 100 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Invalid blog</source>
+        <translation>No se encuentra este blog.</translation>
+    </message>
+    <message>
+        <source>Invalid message</source>
+        <translation>Escriba un mensaje de 4000 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Invalid url</source>
+        <translation>Esta dirección web no es válida: empieza por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>No se entiende esta solicitud.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SHOWN</source>
+        <translation>No se puede mostrar este pedido.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_MAILED</source>
+        <translation>No se ha podido avisar a la tienda de este pedido por correo electrónico: imprima esta página y envíela a la tienda.</translation>
+    </message>
+    <message>
+        <source>New comment on the blog %1</source>
+        <translation>Nuevo comentario en el blog %1</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Añadir %1 al carrito</translation>
     </message>

@@ -691,6 +691,58 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Cette notification répète une notification antérieure de la même commande.</translation>
     </message>
     <message>
+        <source>Nothing to send</source>
+        <translation>Rien n’a été envoyé : le formulaire est vide.</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>Cette adresse e-mail n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation>Ce formulaire n’a pas d’adresse à laquelle envoyer les messages.</translation>
+    </message>
+    <message>
+        <source>Mail not sent</source>
+        <translation>Le message n’a pas pu être envoyé. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Les commentaires ne peuvent pas être lus ni enregistrés pour le moment. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Invalid author</source>
+        <translation>Veuillez indiquer votre nom : une ligne de 100 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Invalid blog</source>
+        <translation>Ce blog est introuvable.</translation>
+    </message>
+    <message>
+        <source>Invalid message</source>
+        <translation>Veuillez écrire un message de 4000 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Invalid url</source>
+        <translation>Cette adresse web n’est pas valide : elle commence par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>Cette demande n’est pas comprise.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SHOWN</source>
+        <translation>Cette commande ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_MAILED</source>
+        <translation>La boutique n’a pas pu être prévenue de cette commande par e-mail : veuillez imprimer cette page et l’envoyer à la boutique.</translation>
+    </message>
+    <message>
+        <source>New comment on the blog %1</source>
+        <translation>Nouveau commentaire sur le blog %1</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Ajouter %1 au panier</translation>
     </message>

@@ -691,6 +691,58 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Questa notifica ripete una notifica precedente dello stesso ordine.</translation>
     </message>
     <message>
+        <source>Nothing to send</source>
+        <translation>Non è stato inviato nulla: il modulo è vuoto.</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>Questo indirizzo e-mail non è valido.</translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation>Questo modulo non ha un indirizzo a cui inviare i messaggi.</translation>
+    </message>
+    <message>
+        <source>Mail not sent</source>
+        <translation>Non è stato possibile inviare il messaggio. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>Al momento i commenti non possono essere letti né salvati. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Invalid author</source>
+        <translation>Indica il tuo nome: una riga di al massimo 100 caratteri.</translation>
+    </message>
+    <message>
+        <source>Invalid blog</source>
+        <translation>Questo blog non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Invalid message</source>
+        <translation>Scrivi un messaggio di al massimo 4000 caratteri.</translation>
+    </message>
+    <message>
+        <source>Invalid url</source>
+        <translation>Questo indirizzo web non è valido: inizia con http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>Questa richiesta non è riconosciuta.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SHOWN</source>
+        <translation>Questo ordine non può essere mostrato.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_MAILED</source>
+        <translation>Non è stato possibile avvisare il negozio di questo ordine per e-mail: stampa questa pagina e inviala al negozio.</translation>
+    </message>
+    <message>
+        <source>New comment on the blog %1</source>
+        <translation>Nuovo commento sul blog %1</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Aggiungi %1 al carrello</translation>
     </message>

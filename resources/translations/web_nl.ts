@@ -691,6 +691,58 @@ je browser accepteert geen cookies.</translation>
         <translation>Deze melding herhaalt een eerdere melding van dezelfde bestelling.</translation>
     </message>
     <message>
+        <source>Nothing to send</source>
+        <translation>Er is niets verzonden: het formulier is leeg.</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>Dit e-mailadres is niet geldig.</translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation>Dit formulier heeft geen adres om berichten naar te sturen.</translation>
+    </message>
+    <message>
+        <source>Mail not sent</source>
+        <translation>Het bericht kon niet worden verzonden. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>De reacties kunnen op dit moment niet worden gelezen of bewaard. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Invalid author</source>
+        <translation>Vul uw naam in: één regel van hoogstens 100 tekens.</translation>
+    </message>
+    <message>
+        <source>Invalid blog</source>
+        <translation>Deze blog is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Invalid message</source>
+        <translation>Schrijf een bericht van hoogstens 4000 tekens.</translation>
+    </message>
+    <message>
+        <source>Invalid url</source>
+        <translation>Dit webadres is niet geldig: het begint met http:// of https://.</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>Dit verzoek wordt niet begrepen.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SHOWN</source>
+        <translation>Deze bestelling kan niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_MAILED</source>
+        <translation>De winkel kon niet per e-mail over deze bestelling worden ingelicht: druk deze pagina af en stuur ze naar de winkel.</translation>
+    </message>
+    <message>
+        <source>New comment on the blog %1</source>
+        <translation>Nieuwe reactie op de blog %1</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>%1 in winkelwagen</translation>
     </message>

@@ -691,6 +691,58 @@ o seu navegador não aceita cookies.</translation>
         <translation>Esta notificação repete uma notificação anterior da mesma encomenda.</translation>
     </message>
     <message>
+        <source>Nothing to send</source>
+        <translation>Nada foi enviado: o formulário está vazio.</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>Este endereço de e-mail não é válido.</translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation>Este formulário não tem nenhum endereço para onde enviar as mensagens.</translation>
+    </message>
+    <message>
+        <source>Mail not sent</source>
+        <translation>Não foi possível enviar a mensagem. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>De momento não é possível ler nem guardar os comentários. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Invalid author</source>
+        <translation>Indique o seu nome: uma linha com 100 caracteres no máximo.</translation>
+    </message>
+    <message>
+        <source>Invalid blog</source>
+        <translation>Não foi possível encontrar este blogue.</translation>
+    </message>
+    <message>
+        <source>Invalid message</source>
+        <translation>Escreva uma mensagem com 4000 caracteres no máximo.</translation>
+    </message>
+    <message>
+        <source>Invalid url</source>
+        <translation>Este endereço web não é válido: começa por http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>Este pedido não é reconhecido.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SHOWN</source>
+        <translation>Esta encomenda não pode ser mostrada.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_MAILED</source>
+        <translation>Não foi possível avisar a loja desta encomenda por e-mail: imprima esta página e envie-a à loja.</translation>
+    </message>
+    <message>
+        <source>New comment on the blog %1</source>
+        <translation>Novo comentário no blogue %1</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Adicionar %1 ao carrinho</translation>
     </message>

@@ -190,6 +190,20 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments today"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Add %1 to cart"),
+    // The answers of the site's PHP scripts, and the mails they send.
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Nothing to send"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid email"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "No email"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Mail not sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Database error"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid author"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid blog"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid message"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid url"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Unknown action"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SHOWN"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_MAILED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "New comment on the blog %1"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -219,13 +233,6 @@ CommonMessagesScript::CommonMessagesScript()
 
 CommonMessagesScript::~CommonMessagesScript() = default;
 
-int CommonMessagesScript::contentVersion() const
-{
-    // Raised with every change of the table or of the translations the
-    // program ships, so that sites write it again.
-    return 51;
-}
-
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
                                      const QString &path)
 {
@@ -252,9 +259,11 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
         languageStamp.setFileName(name);
         languageStamp.setModificationId(baseId + language);
         generation->addGeneratedFile(name);
-        if (!generation->registerStamp(&languageStamp)) {
+        // A changed or added translation changes the file: it is sent again.
+        const QByteArray bytes = scriptText(language).toUtf8();
+        if (!generation->registerStampedContent(&languageStamp, bytes)) {
             generation->registerGeneratedFile(name, false);
-            if (!writeFile(generation->outputFilePath(name), scriptText(language).toUtf8())) {
+            if (!writeFile(generation->outputFilePath(name), bytes)) {
                 // The last publication keeps its id for the file: the next
                 // run writes it again.
                 generation->reportFailedElement(name);

@@ -11,18 +11,18 @@ class WebProject;
 // "zu_common_messages_<language>.js" per published language, holding the
 // country codes with their names (CONST_ZU_COUNTRIES) and the table of
 // messages translated into that language (CONST_ZU_TR). A language's file
-// is written again only when the resource's id changed since it was last
-// published.
+// is written again only when the resource's id or the file's content (a
+// translation the program ships, changed or added) changed since it was
+// last published.
 class CommonMessagesScript : public GenerationResource
 {
 public:
     // Number of rows of the message table.
-    static const int MessageCount = 170;
+    static const int MessageCount = 183;
 
     CommonMessagesScript();
     ~CommonMessagesScript() override;
 
-    int contentVersion() const override;
     // Never used: generate() writes one file per language.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
     // Writes the file of every published language that changed. False when

@@ -32,11 +32,6 @@ const QString &CommonPhpLibrary::libraryFileName()
     return name;
 }
 
-int CommonPhpLibrary::contentVersion() const
-{
-    return 3;
-}
-
 bool CommonPhpLibrary::mustGenerate(const GlobalHTMLGenerationContext *context) const
 {
     return isContentValid()

@@ -17,7 +17,6 @@ public:
     // global resources.
     static const QString &libraryFileName();
 
-    int contentVersion() const override;
     // Content valid, and the run (when there is one) needs the common PHP
     // functions.
     bool mustGenerate(const GlobalHTMLGenerationContext *context) const override;

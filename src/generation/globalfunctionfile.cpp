@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int FileVersion = 13;
+// The include file's id the file gives the site's scripts.
+constexpr int IncludeFileId = 13;
 constexpr int IdentifierLength = 16;
 
 QString newSpecialIdentifier()
@@ -43,11 +44,6 @@ void GlobalFunctionFile::xmlSerialize(XmlMappingContext *ctx)
     // A file without one keeps the fresh identifier.
     if (!identifier.isEmpty())
         m_specialIdentifier = identifier;
-}
-
-int GlobalFunctionFile::contentVersion() const
-{
-    return FileVersion;
 }
 
 bool GlobalFunctionFile::mustGenerate(const GlobalHTMLGenerationContext *context) const
@@ -82,7 +78,7 @@ QString GlobalFunctionFile::content(const QString &specialIdentifier, const SqlC
 {
     QStringList lines{QStringLiteral("$zuSpecialIdentifier=") + phpStringLiteral(specialIdentifier)
                           + QLatin1Char(';'),
-                      QStringLiteral("$zuIncludeFileId=%1;").arg(FileVersion)};
+                      QStringLiteral("$zuIncludeFileId=%1;").arg(IncludeFileId)};
     if (database.isSqlEnabled()) {
         lines << QStringLiteral("$zuSqlproperty_driver=%1;").arg(database.sqlDriver())
               << QStringLiteral("$zuSqlproperty_port=%1;").arg(database.sqlPort())

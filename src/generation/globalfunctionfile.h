@@ -18,7 +18,6 @@ public:
 
     // Base fields, then "special_identifier".
     void xmlSerialize(XmlMappingContext *ctx) override;
-    int contentVersion() const override;
     // Content valid, and the run (when there is one) needs the critical PHP
     // helpers.
     bool mustGenerate(const GlobalHTMLGenerationContext *context) const override;

@@ -31,11 +31,6 @@ GlobalStyleResource::GlobalStyleResource()
 
 GlobalStyleResource::~GlobalStyleResource() = default;
 
-int GlobalStyleResource::contentVersion() const
-{
-    return 3;
-}
-
 bool GlobalStyleResource::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
 {
     return writeStyleSheet(context ? context->project() : nullptr, context, path);

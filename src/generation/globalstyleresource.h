@@ -18,7 +18,6 @@ public:
     GlobalStyleResource();
     ~GlobalStyleResource() override;
 
-    int contentVersion() const override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
 
     // Writes the style sheet of project's palette at path; true when the

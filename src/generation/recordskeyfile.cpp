@@ -43,11 +43,6 @@ void RecordsKeyFile::xmlSerialize(XmlMappingContext *ctx)
         m_key = key;
 }
 
-int RecordsKeyFile::contentVersion() const
-{
-    return 1;
-}
-
 bool RecordsKeyFile::mustGenerate(const GlobalHTMLGenerationContext *context) const
 {
     return context && LibrariesResource::keepsRecords(context->libraryGroups());

@@ -23,7 +23,6 @@ public:
 
     // Base fields, then "key"; the site's file then holds a secret.
     void xmlSerialize(XmlMappingContext *ctx) override;
-    int contentVersion() const override;
     // The run's pages need the scripts that keep records.
     bool mustGenerate(const GlobalHTMLGenerationContext *context) const override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;

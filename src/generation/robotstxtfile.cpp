@@ -32,11 +32,6 @@ void RobotsTxtFile::refresh()
     setContentValid(m_isEnabled);
 }
 
-int RobotsTxtFile::contentVersion() const
-{
-    return 1;
-}
-
 bool RobotsTxtFile::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
 {
     return writeFile(context ? context->project() : nullptr, context, path);

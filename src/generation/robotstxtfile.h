@@ -17,7 +17,6 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Content valid exactly while the file is enabled.
     void refresh() override;
-    int contentVersion() const override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
     // The id is the checksum of the text: the file is sent again exactly
     // when its text changed.

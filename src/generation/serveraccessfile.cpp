@@ -23,11 +23,6 @@ void ServerAccessFile::refresh()
     setContentValid(!m_content.simplified().isEmpty());
 }
 
-int ServerAccessFile::contentVersion() const
-{
-    return 1;
-}
-
 bool ServerAccessFile::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
 {
     return writeFile(nullptr, context, path);

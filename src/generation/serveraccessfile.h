@@ -16,7 +16,6 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Content valid while the text holds more than white space.
     void refresh() override;
-    int contentVersion() const override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
     // The id is the checksum of the text: the file is sent again exactly
     // when its text changed.

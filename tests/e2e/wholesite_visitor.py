@@ -245,11 +245,15 @@ class TestVisitor(browser.BrowserTestCase):
     def test_contact_form_sends(self):
         self.open('trelm_contact_en.html')
         names = self.js('var seen = [];'
-                        'var all = document.querySelectorAll("form.zu-form [name]");'
+                        'var all = document.querySelectorAll('
+                        '    "form.zu-form [name]:not([type=hidden])");'
                         'for (var i = 0; i < all.length; ++i)'
                         '  if (seen.indexOf(all[i].name) < 0) seen.push(all[i].name);'
                         'return seen;')
         self.assertEqual(len(names), 3, names)
+        # The form posts its page's language with them.
+        self.assertEqual(self.js('return document.querySelector('
+                                 '    "form.zu-form [name=zu_form_language]").value'), 'en')
         for name, value in zip(names, ('Ada', 'ada@example.org', 'Hello from a visitor')):
             self.js('var c = document.querySelector('
                     '    "form.zu-form [name=\'" + arguments[0] + "\']");'

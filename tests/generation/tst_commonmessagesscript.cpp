@@ -118,6 +118,8 @@ private slots:
     void shippedTranslationsKeepPlaceholders();
     void unchangedFilesAreListedNotWritten();
     void failedFileIsWrittenAtTheNextRun();
+    // Last: it loads a German translation for the rest of the program.
+    void changedTranslationRenewsItsLanguage();
 
 private:
     QTemporaryDir m_translations;
@@ -186,12 +188,14 @@ void TestCommonMessagesScript::scriptForm()
     const QStringList lines = script.split(QLatin1Char('\n'));
     QVERIFY(lines.at(0).startsWith(QStringLiteral("var CONST_ZU_COUNTRIES = {\"codes\":['AD','AE',")));
     QVERIFY(lines.at(0).endsWith(QStringLiteral(",'ZW'],")));
-    QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','\\u00c9mirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 170 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 170 + 2);
-    for (int row = 4; row < 4 + 170; ++row) {
+    // One row per message, each ending with a comma, the last one directly
+    // followed by "]".
+    const int rows = CommonMessagesScript::MessageCount;
+    QCOMPARE(lines.size(), 4 + rows + 2);
+    for (int row = 4; row < 4 + rows; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -255,7 +259,21 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"Blog takes no more comments today\",\"This blog "
                                            "takes no more comments today. Please come back "
                                            "later.\"],\n"
-                                           "[\"Add %1 to cart\",\"Add %1 to cart\"],\n]\n")));
+                                           "[\"Add %1 to cart\",\"Add %1 to cart\"],\n"
+                                           "[\"Nothing to send\",\"Nothing was sent: the form is empty.\"],\n"
+                                           "[\"Invalid email\",\"This e-mail address is not valid.\"],\n"
+                                           "[\"No email\",\"This form has no address to send messages to.\"],\n"
+                                           "[\"Mail not sent\",\"The message could not be sent. Please try again later.\"],\n"
+                                           "[\"Database error\",\"The comments cannot be read or kept at the moment. Please try again later.\"],\n"
+                                           "[\"Invalid author\",\"Please give your name: one line of at most 100 characters.\"],\n"
+                                           "[\"Invalid blog\",\"This blog cannot be found.\"],\n"
+                                           "[\"Invalid message\",\"Please write a message of at most 4000 characters.\"],\n"
+                                           "[\"Invalid url\",\"This web address is not valid: it starts with http:// or https://.\"],\n"
+                                           "[\"Unknown action\",\"This request is not understood.\"],\n"
+                                           "[\"PRINT_FORM_ORDER_NOT_SHOWN\",\"This order cannot be shown.\"],\n"
+                                           "[\"PRINT_FORM_ORDER_NOT_MAILED\",\"The shop could not be told of this order by mail: please print this page and send it to the shop.\"],\n"
+                                           "[\"New comment on the blog %1\",\"New comment on the blog %1\"],\n"
+                                           "]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
@@ -265,7 +283,7 @@ void TestCommonMessagesScript::scriptForm()
     QCOMPARE(script.toLatin1(), script.toUtf8());
     for (const QChar c : script)
         QVERIFY(c.unicode() < 0x7f);
-    QVERIFY(script.contains(QStringLiteral("'R\\u00e9publique de Serbie'")));
+    QVERIFY(script.contains(QStringLiteral("'\\u00c9tats-Unis'")));
 }
 
 void TestCommonMessagesScript::scriptRuns_data()
@@ -274,8 +292,9 @@ void TestCommonMessagesScript::scriptRuns_data()
     QTest::addColumn<QString>("unitedStates");
     QTest::addColumn<QString>("close");
 
-    QTest::newRow("French") << "fr" << "Etats-Unis" << "Fermer \"vite\"";
-    QTest::newRow("German: English names and texts") << "de" << "United States" << "Close";
+    QTest::newRow("French") << "fr" << "États-Unis" << "Fermer \"vite\"";
+    // Nothing here translates the texts into German; the names are.
+    QTest::newRow("German: English texts") << "de" << "Vereinigte Staaten" << "Close";
     QTest::newRow("English") << "en" << "United States" << "Close";
 }
 
@@ -298,12 +317,15 @@ void TestCommonMessagesScript::scriptRuns()
     const QStringList codes = qscriptvalue_cast<QStringList>(countries.property("codes"));
     const QStringList labels = qscriptvalue_cast<QStringList>(countries.property("labels"));
     QCOMPARE(codes, LanguageSupport::countryCodes());
-    QCOMPARE(labels.size(), 237);
+    QCOMPARE(labels.size(), codes.size());
     QCOMPARE(labels.at(codes.indexOf("US")), unitedStates);
-    QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
+    QCOMPARE(labels.at(codes.indexOf("FR")) + QStringLiteral(")"),
+             labels.at(codes.indexOf("FR_corsica")).section(QLatin1Char('('), 1));
+    // A name's apostrophe comes back as it is.
+    QVERIFY(labels.at(codes.indexOf("CI")).endsWith(QStringLiteral("d'Ivoire")));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 170);
+    QCOMPARE(table.property("length").toInt32(), CommonMessagesScript::MessageCount);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
@@ -460,7 +482,9 @@ void TestCommonMessagesScript::unchangedFilesAreListedNotWritten()
     QVERIFY(QFile::exists(site.output() + fileOf("de")));
     SynchroElement element;
     QVERIFY(status.lookupElement(fileOf("de"), element));
-    QCOMPARE(element.id(), site.messages()->modificationId() + QStringLiteral("de"));
+    // The record names the file's content too.
+    QVERIFY2(element.id().startsWith(site.messages()->modificationId() + QStringLiteral("de#d")),
+             qPrintable(element.id()));
 }
 
 void TestCommonMessagesScript::failedFileIsWrittenAtTheNextRun()
@@ -482,6 +506,34 @@ void TestCommonMessagesScript::failedFileIsWrittenAtTheNextRun()
     QVERIFY(site.generate(&status));
     QVERIFY(site.failedFiles.isEmpty());
     QVERIFY(QFile::exists(site.output() + fileOf("fr")));
+}
+
+void TestCommonMessagesScript::changedTranslationRenewsItsLanguage()
+{
+    // A German text the program starts shipping, with no change of the
+    // site: the German file is written again, and only it.
+    MessagesSite site({"en", "de"}, true);
+    WebSiteSynchronizationStatus status;
+    QVERIFY(site.generate(&status));
+    QCOMPARE(site.writtenFileCount, 2);
+    QVERIFY(site.generate(&status));
+    QCOMPARE(site.writtenFileCount, 0);
+
+    const QString source = m_translations.filePath(QStringLiteral("web_de.ts"));
+    QVERIFY(TestFiles::writeText(
+        source, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                "<TS version=\"2.1\" language=\"de_DE\"><context><name>WebCommonMessages</name>"
+                "<message><source>Close</source><translation>Schlie\xc3\x9f" "en</translation>"
+                "</message></context></TS>\n"));
+    QVERIFY(TranslationFixture::build(source, m_translations.filePath(QStringLiteral("web_de.qm"))));
+    QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("de")},
+                                             {m_translations.path() + QLatin1Char('/')}));
+    QVERIFY(site.generate(&status));
+    QCOMPARE(site.writtenFileCount, 1);
+    QCOMPARE(site.generatedFiles, (QStringList{fileOf("en"), fileOf("de")}));
+    QVERIFY(site.script(QStringLiteral("de")).contains(QStringLiteral("[\"Close\",\"Schlie\\u00df" "en\"]")));
+    QVERIFY(site.generate(&status));
+    QCOMPARE(site.writtenFileCount, 0);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestCommonMessagesScript)

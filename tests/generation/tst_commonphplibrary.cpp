@@ -398,7 +398,6 @@ void TestCommonPhpLibrary::mustGenerate()
         run.global.addLibraryGroup(group);
     const CommonPhpLibrary file;
     QCOMPARE(file.mustGenerate(withContext ? &run.global : nullptr), generated);
-    QCOMPARE(file.contentVersion(), 3);
 }
 
 void TestCommonPhpLibrary::unwritableFileIsAFailure()

@@ -144,7 +144,6 @@ void TestGlobalFunctionFile::specialIdentifier()
     const GlobalFunctionFile first;
     const GlobalFunctionFile second;
     QCOMPARE(first.fileName(), QStringLiteral("_.htZuGlobalFunction.php"));
-    QCOMPARE(first.contentVersion(), 13);
     const QString identifier = first.specialIdentifier();
     QVERIFY(identifier.endsWith(first.modificationId()));
     const QString own = identifier.chopped(first.modificationId().size());

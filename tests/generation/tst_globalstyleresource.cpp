@@ -92,8 +92,8 @@ private slots:
     void defaultPalette();
     void paletteColours_data();
     void paletteColours();
-    void storedVersionRenewsTheFile_data();
-    void storedVersionRenewsTheFile();
+    void publishedFileRenewsWithItsContent_data();
+    void publishedFileRenewsWithItsContent();
     void unwritableOutputFolder();
 };
 
@@ -158,34 +158,39 @@ void TestGlobalStyleResource::paletteColours()
         QVERIFY2(text.contains(line), qPrintable(text));
 }
 
-void TestGlobalStyleResource::storedVersionRenewsTheFile_data()
+void TestGlobalStyleResource::publishedFileRenewsWithItsContent_data()
 {
-    QTest::addColumn<int>("storedVersion");
+    QTest::addColumn<bool>("recordedByThisProgram");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("older version") << 2 << true;
-    QTest::newRow("current version") << 3 << false;
+    // An earlier program's record names the site's id of the file alone:
+    // what this program writes into it is sent once.
+    QTest::newRow("recorded by an earlier program") << false << true;
+    QTest::newRow("recorded by this program") << true << false;
 }
 
-void TestGlobalStyleResource::storedVersionRenewsTheFile()
+void TestGlobalStyleResource::publishedFileRenewsWithItsContent()
 {
-    QFETCH(int, storedVersion);
+    QFETCH(bool, recordedByThisProgram);
     QFETCH(bool, written);
 
     StyleSite site;
     QVERIFY(site.project.fromXmlString(
-        QStringLiteral("<web_project><zu_global_style.css><version val=\"%1\"/>"
+        QStringLiteral("<web_project><zu_global_style.css><version val=\"2\"/>"
                        "<synchro><synchro_modification val=\"style-id\"/></synchro>"
-                       "</zu_global_style.css></web_project>")
-            .arg(storedVersion),
+                       "</zu_global_style.css></web_project>"),
         QStringLiteral("web_project")));
     // What opening the site does once the file is read.
     site.project.refreshGlobalResources();
-    QCOMPARE(site.style()->version(), 3);
+    QCOMPARE(site.style()->modificationId(), QStringLiteral("style-id"));
 
     // The last publication holds the file with the stored id.
     WebSiteSynchronizationStatus status;
     status.checkElement(StyleName, QStringLiteral("style-id"), true);
+    if (recordedByThisProgram) {
+        QVERIFY(site.generate(&status));
+        QVERIFY(QFile::remove(site.output() + StyleName));
+    }
     QVERIFY(site.generate(&status));
     QCOMPARE(QFile::exists(site.output() + StyleName), written);
 }

@@ -355,7 +355,7 @@ class TestOrder(CheckoutCase):
         # The French page posts the French country names.
         self.assertEqual((values['ship_lastname'], values['bill_lastname'], values['bill_city'],
                           values['bill_country'], values['ship_country']),
-                         ('Lovelace', 'Babbage', 'London', 'Etats-Unis', 'France'))
+                         ('Lovelace', 'Babbage', 'London', '\u00c9tats-Unis', 'France'))
 
     def test_nothing_goes_while_something_is_missing(self):
         rows = [

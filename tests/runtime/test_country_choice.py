@@ -98,7 +98,11 @@ class CountryChoiceCase(browser.BrowserTestCase):
         self.assertNotIn('France', shipping)
         mails = self.site.mails()
         self.assertEqual(len(mails), 2, mails)
-        self.assertIn('Country: Germany', mails[0].replace('\r\n', '\n').splitlines())
+        # The seller reads the order in the site's own French: both
+        # addresses name the country so, the billing one posted in English.
+        seller = mails[0].replace('\r\n', '\n').splitlines()
+        self.assertEqual(seller.count('Pays: Allemagne'), 2, seller)
+        self.assertNotIn('Pays: Germany', seller)
 
     def test_seller_default_is_chosen(self):
         # The shop's own default country, where it sets one, stands chosen.

@@ -95,8 +95,8 @@ class FormCase(browser.BrowserTestCase):
 # and the group's caption.
 FIELD_NAMES = ('function text(e) { return e ? e.textContent.replace(/\\s+/g, " ").trim() : ""; }'
                'return Array.prototype.map.call('
-               ' document.querySelectorAll("form.zu-form input, form.zu-form select,'
-               '  form.zu-form textarea"), function (c) {'
+               ' document.querySelectorAll("form.zu-form input:not([type=hidden]),'
+               '  form.zu-form select, form.zu-form textarea"), function (c) {'
                '  var name = c.labels && c.labels.length ? text(c.labels[0])'
                '   : (c.getAttribute("aria-label") || "");'
                '  var group = c.closest("[role=group]");'
@@ -260,7 +260,9 @@ class TestSending(FormCase):
     def test_form(self):
         self.open('trelm_form.html')
         names = self.names()
-        self.assertEqual(names, ['field1', 'field2', 'field3'])
+        # The page's language goes with the fields.
+        self.assertEqual(names, ['field1', 'field2', 'field3', 'zu_form_language'])
+        self.assertEqual(self.element('input[name=zu_form_language]').get_attribute('value'), 'fr')
         self.js(FILL, 'field1', 'Bob')
         self.js(FILL, 'field2', 'bob@example.org')
         self.js(FILL, 'field3', 'Hi there')
@@ -287,7 +289,9 @@ class TestSending(FormCase):
         self.assertIn('email_valid(0)', self.element('form.zu-form').get_attribute('class'))
         self.js(FILL, 'field1', 'Bob')
         self.submit()
-        self.assertEqual(self.dialog_text(), 'No email')
+        # In the page's language.
+        self.assertEqual(self.dialog_text(), self.tr('No email'))
+        self.assertNotEqual(self.dialog_text(), 'No email')
         self.assertEqual(self.site.mails(), [])
         self.assertEqual(self.js(STATE, 'field1'), 'Bob')
 

@@ -7,6 +7,8 @@ plain HTTP from two loopback addresses to php-cli's server, whose
 temporary folder stays empty: what the scripts keep lies in the site's
 own folder."""
 
+import email
+import email.header
 import glob
 import hashlib
 import http.client
@@ -459,20 +461,22 @@ class TestOrderPosts(LimitCase):
             status, body = self.post_as_browser('zu_market_print_form.php', order, cookies)
             self.assertEqual(status, 200)
             self.assertIn('Lovelace', body)
+        # The seller reads the site's own French.
+        repeated = ('Cette notification r\u00e9p\u00e8te une notification ant\u00e9rieure de la '
+                    'm\u00eame commande.')
         mails = self.mails_to('seller@example.com')
         self.assertEqual(len(mails), 1)
-        self.assertNotIn('repeats an earlier', mails[0])
+        self.assertNotIn(repeated, mails[0])
         self.site.clear_private('orders')
         status, _ = self.post_as_browser('zu_market_print_form.php', order, cookies)
         self.assertEqual(status, 200)
         mails = self.mails_to('seller@example.com')
         self.assertEqual(len(mails), 2)
-        headers, _, body = mails[1].replace('\r\n', '\n').partition('\n\n')
-        subject = [line for line in headers.splitlines() if line.startswith('Subject: ')]
-        self.assertEqual(subject, ['Subject: Order notification QO-%015d - This notification'
-                                   ' repeats an earlier one of the same order.' % 4242])
-        self.assertIn('This notification repeats an earlier one of the same order.',
-                      body.splitlines())
+        message = email.message_from_string(mails[1].replace('\r\n', '\n'))
+        subject = str(email.header.make_header(email.header.decode_header(message['Subject'])))
+        self.assertEqual(subject, 'Avis de commande QO-%015d - %s' % (4242, repeated))
+        _, _, body = mails[1].replace('\r\n', '\n').partition('\n\n')
+        self.assertIn(repeated, body.splitlines())
 
     def with_code(self, number, code, visitor_email='ada@example.org'):
         return dict(self.order(number, visitor_email), promo_code=code)

@@ -26,6 +26,10 @@ MESSAGE_WIRE = ('Please make your wire transfer to the bank account below, quoti
 # The amounts' names in the English mail.
 MAIL_LABELS = {'sub_total': 'Subtotal', 'shipping': 'Shipping', 'promotion': 'Promotion',
                'tax': 'Tax', 'total': 'Total'}
+# The same in the site's own French (web_fr.ts), which the seller reads.
+FRENCH_MAIL_LABELS = {'sub_total': 'Sous-total', 'shipping': 'Frais de port',
+                      'promotion': 'R\u00e9duction', 'tax': 'Taxe', 'total': 'Total'}
+FRENCH_PAYMENTS = {'check': 'Ch\u00e8que', 'wire': 'Virement bancaire'}
 
 # The printed order as a visitor sees it.
 PRINTED = ('var text = function (selector) {'
@@ -173,33 +177,40 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
 
                 mails = self.site.mails()
                 self.assertEqual(len(mails), 2, mails)
+                # The seller reads the order in the site's own language,
+                # French, whatever page it was made on.
                 seller_headers, body = split_mail(mails[0])
                 self.assertIn('To: seller@example.com', seller_headers)
-                self.assertIn('Subject: Order notification ' + number, seller_headers)
+                self.assertIn('Subject: Avis de commande ' + number, seller_headers)
                 self.assertIn('Reply-To:ada@example.org', seller_headers)
                 lines = body.splitlines()
+                seller = ['Bon de commande ' + number,
+                          '- Th\u00e9i\u00e8re: %d x 12.00 \u20ac = %s' % (pots, total),
+                          'Nom: Lovelace', 'Adresse: 12 rue des Lilas',
+                          'Pays: France', 'E-mail: ada@example.org',
+                          'Mode de paiement %s (%s)' % (FRENCH_PAYMENTS[payment], payment)]
+                seller += ['%s: %s' % (FRENCH_MAIL_LABELS[key], amount)
+                           for key, amount in shown.items()]
+                if code:
+                    seller.append('Code promotionnel: ' + code)
+                for text in seller:
+                    self.assertIn(text, lines)
+                # The buyer's copy, in the page's language: the order's lines
+                # and figures, none of the buyer's own texts, from the shop,
+                # answered by the seller.
                 expected = ['Order form ' + number,
                             '- Tea pot: %d x 12.00 \u20ac = %s' % (pots, total),
-                            'Last name: Lovelace', 'Address: 12 rue des Lilas',
-                            'Country: France', 'E-mail: ada@example.org',
                             'Payment method %s (%s)' % (payment_name, payment)]
                 expected += ['%s: %s' % (MAIL_LABELS[key], amount)
                              for key, amount in shown.items()]
-                if code:
-                    expected.append('Promotional code: ' + code)
-                for text in expected:
-                    self.assertIn(text, lines)
-                # The buyer's copy: the order's lines and figures, none of the
-                # buyer's own texts, from the shop, answered by the seller.
                 copy_headers, copy_body = split_mail(mails[1])
                 self.assertIn('To: ada@example.org', copy_headers)
+                self.assertIn('Subject: Order notification ' + number, copy_headers)
                 self.assertIn('From:seller@example.com', copy_headers)
                 self.assertIn('Reply-To:seller@example.com', copy_headers)
                 copy_lines = copy_body.splitlines()
                 for text in expected:
-                    if not text.startswith(('Last name', 'Address', 'Country', 'E-mail',
-                                            'Promotional')):
-                        self.assertIn(text, copy_lines)
+                    self.assertIn(text, copy_lines)
                 for text in ('Lovelace', 'Lilas', 'ada@example.org', 'Paris', code or 'Ada'):
                     self.assertNotIn(text, copy_body)
                 # One post per order, taken by the page.

@@ -129,7 +129,11 @@ class TestProtectedPageShop(browser.BrowserTestCase):
         self.assertNoSevere()
         mails = self.site.mails()
         self.assertEqual(len(mails), 2, mails)
-        self.assertIn('- Tea pot: 1 x 12.00 \u20ac = 12.00 \u20ac', test_order.split_mail(mails[0])[1])
+        # The seller's in the site's own French, the buyer's copy in the
+        # page's English.
+        self.assertIn('- Th\u00e9i\u00e8re: 1 x 12.00 \u20ac = 12.00 \u20ac',
+                      test_order.split_mail(mails[0])[1])
+        self.assertIn('- Tea pot: 1 x 12.00 \u20ac = 12.00 \u20ac', test_order.split_mail(mails[1])[1])
 
         # The same order posted again: the login's cookie alone lets the
         # order page read the shop's products (shown again, mailed once);

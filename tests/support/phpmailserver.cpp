@@ -44,7 +44,12 @@ bool PhpMailServer::start(const QString &folder, const QString &router)
         return false;
     }
     const QString sendmail = m_sendmailDir.filePath(QStringLiteral("sendmail.sh"));
-    if (!writeStandInProgram(sendmail, "d=\"$(dirname \"$0\")/mails\"\n"
+    if (!writeStandInProgram(sendmail, "if [ -e \"$(dirname \"$0\")/refused\" ]; then\n"
+                                       "cat > /dev/null\n"
+                                       "echo 'sendmail: cannot send' >&2\n"
+                                       "exit 1\n"
+                                       "fi\n"
+                                       "d=\"$(dirname \"$0\")/mails\"\n"
                                        "mkdir -p \"$d\"\n"
                                        "n=$(ls \"$d\" | wc -l)\n"
                                        "cat > \"$d/$n.mail\"")) {
@@ -121,14 +126,23 @@ QStringList PhpMailServer::mails() const
     return all;
 }
 
+void PhpMailServer::refuseMails(bool refused) const
+{
+    const QString marker = m_sendmailDir.filePath(QStringLiteral("refused"));
+    if (refused)
+        TestFiles::writeText(marker, "");
+    else
+        QFile::remove(marker);
+}
+
 void PhpMailServer::clearMails() const
 {
     QDir(mailFolder()).removeRecursively();
 }
 
-void PhpMailServer::clearVisitorRecords() const
+void PhpMailServer::clearVisitorRecords(const QString &subFolder) const
 {
-    const QDir folder(m_folder);
+    const QDir folder(subFolder.isEmpty() ? m_folder : m_folder + QLatin1Char('/') + subFolder);
     for (const QString &name : folder.entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
         QDir(folder.filePath(name + QStringLiteral("/limits"))).removeRecursively();
 }

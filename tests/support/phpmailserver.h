@@ -11,7 +11,8 @@
 
 // php-cli's own web server over a folder that holds the published site's
 // PHP library, with a stand-in sendmail that keeps every mail it is given
-// as a file instead of sending it. The stand-in and its mails live in a
+// as a file instead of sending it, or, told to, fails as a sendmail that
+// cannot reach its relay does. The stand-in and its mails live in a
 // folder of their own, whose path the shell that php starts sendmail
 // through reads as it stands.
 class PhpMailServer
@@ -40,9 +41,13 @@ public:
     // sendmail received it (headers, an empty line, the body).
     QStringList mails() const;
     void clearMails() const;
+    // From now on the stand-in sendmail takes no mail, as one that cannot
+    // reach its relay: it fails, and keeps nothing; false again takes them.
+    void refuseMails(bool refused) const;
     // Forgets what the site's scripts counted of their visitors (in the
-    // site's private folder): the next post is a new visitor's.
-    void clearVisitorRecords() const;
+    // site's private folder, of the site in the folder's sub-folder when
+    // one is named): the next post is a new visitor's.
+    void clearVisitorRecords(const QString &subFolder = QString()) const;
 
     // What PHP logged since the server started: every error, warning,
     // notice and deprecation any script met; empty when there was none.

@@ -685,6 +685,58 @@ your browser does not accept cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>Add %1 to cart</translation>
     </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nothing was sent: the form is empty.</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>This e-mail address is not valid.</translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation>This form has no address to send messages to.</translation>
+    </message>
+    <message>
+        <source>Mail not sent</source>
+        <translation>The message could not be sent. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Database error</source>
+        <translation>The comments cannot be read or kept at the moment. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Invalid author</source>
+        <translation>Please give your name: one line of at most 100 characters.</translation>
+    </message>
+    <message>
+        <source>Invalid blog</source>
+        <translation>This blog cannot be found.</translation>
+    </message>
+    <message>
+        <source>Invalid message</source>
+        <translation>Please write a message of at most 4000 characters.</translation>
+    </message>
+    <message>
+        <source>Invalid url</source>
+        <translation>This web address is not valid: it starts with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>Unknown action</source>
+        <translation>This request is not understood.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_SHOWN</source>
+        <translation>This order cannot be shown.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NOT_MAILED</source>
+        <translation>The shop could not be told of this order by mail: please print this page and send it to the shop.</translation>
+    </message>
+    <message>
+        <source>New comment on the blog %1</source>
+        <translation>New comment on the blog %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

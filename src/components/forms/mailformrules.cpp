@@ -1,6 +1,8 @@
 #include "components/forms/mailformrules.h"
 
 #include "components/forms/contactformmailscript.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "model/resources/resourcedefinitionfile.h"
 
 #include <QStringList>
@@ -39,6 +41,15 @@ QString phpMandatoryCheck(const QString &variable, const PageLabels &labels, int
     return QLatin1String("if (($zu_missing===null) && zuFormIsBlank(") + variable
            + QLatin1String(")) $zu_missing=array(") + entries.join(QLatin1Char(','))
            + QLatin1String(");");
+}
+
+QString languageField(const HTMLElementTemplateContext *context)
+{
+    const QString language = context ? context->translationLanguage() : QString();
+    if (language.isEmpty())
+        return QString();
+    return QLatin1String("<input type=\"hidden\" name=\"zu_form_language\" value=\"")
+           + HtmlCssHelpers::toHtmlEntities(language, false) + QLatin1String("\">");
 }
 
 bool sameEntries(const QStringList &entries, const QStringList &others)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class HTMLElementTemplateContext;
 class ResourceDefinitionFile;
 
 // Rules that the site's two mail forms (the contact form and the form
@@ -36,6 +37,12 @@ using PageLabels = QList<QPair<QString, QStringList>>;
 // row's text.
 QString phpMandatoryCheck(const QString &variable, const PageLabels &labels, int index,
                           bool belowLabelRow);
+
+// The hidden field a form's markup posts its page's language in
+// ("zu_form_language"), so that the script answers a browser that sends
+// the form by itself in that language (zuFormPageLanguage of the site's
+// helpers); empty where the page has no language.
+QString languageField(const HTMLElementTemplateContext *context);
 
 // A missing entry reads as an empty text: the stored form cannot tell an
 // empty list from a list of one empty entry.

@@ -253,8 +253,8 @@ QString TrelmDataContactForm::generateHtml(HTMLElementTemplateContext *context)
            + QLatin1String("\" method=\"post\"><div style=\"overflow: hidden; height: ")
            + QString::number(geometry.size.height() - border - 1)
            + QLatin1String("px; width: ") + QString::number(geometry.size.width() - border - 1)
-           + QLatin1String("px;\">") + rows + buttonsHtml(context)
-           + QLatin1String("</div></form></div>");
+           + QLatin1String("px;\">") + rows + buttonsHtml(context) + QLatin1String("</div>")
+           + MailFormRules::languageField(context) + QLatin1String("</form></div>");
 }
 
 QString TrelmDataContactForm::formStyle(HTMLElementTemplateContext *context) const

@@ -346,6 +346,7 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
     }
     html += button(validateButtonText(language),
                    QStringLiteral("zu-form-button-submit zu-js-action"));
-    html += QLatin1String("</div></form></div>");
+    html += QLatin1String("</div>") + MailFormRules::languageField(context)
+            + QLatin1String("</form></div>");
     return html;
 }

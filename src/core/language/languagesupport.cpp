@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -11,6 +12,8 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -49,276 +52,55 @@ QHash<QString, TranslatorList> &translatorTable()
     return table;
 }
 
-struct CountryRow
+// The names of the countries in one language, in code order: the
+// resource ":/country_names/<language>.tsv" the build writes from
+// Debian's iso-codes, one "CODE<tab>Name" line each.
+struct CountryTable
 {
-    const char *code;
-    const char *englishName;
-    const char *frenchName;
+    QStringList codes;
+    QMap<QString, QString> names;
 };
 
-// Country codes (ISO 3166-1 alpha-2, with Corsica as a country of its own
-// for shipping) and their usual short names. No name holds a quote.
-const CountryRow countryRows[] = {
-    {"AD", "Andorra", "Andorre"},
-    {"AE", "United Arab Emirates", "Emirats arabes unis"},
-    {"AF", "Afghanistan", "Afghanistan"},
-    {"AG", "Antigua and Barbuda", "Antigua-et-Barbuda"},
-    {"AI", "Anguilla", "Anguilla"},
-    {"AL", "Albania", "Albanie"},
-    {"AM", "Armenia", "Arménie"},
-    {"AN", "Netherlands Antilles", "Antilles néerlandaises"},
-    {"AO", "Angola", "Angola"},
-    {"AQ", "Antarctica", "Antarctique"},
-    {"AR", "Argentina", "Argentine"},
-    {"AS", "American Samoa", "Samoa américaines"},
-    {"AT", "Austria", "Autriche"},
-    {"AU", "Australia", "Australie"},
-    {"AW", "Aruba", "Aruba"},
-    {"AZ", "Azerbaijan", "Azerbaïdjan"},
-    {"BA", "Bosnia and Herzegovina", "Bosnie-Herzégovine"},
-    {"BB", "Barbados", "Barbade"},
-    {"BD", "Bangladesh", "Bangladesh"},
-    {"BE", "Belgium", "Belgique"},
-    {"BF", "Burkina Faso", "Burkina Faso"},
-    {"BG", "Bulgaria", "Bulgarie"},
-    {"BH", "Bahrain", "Bahreïn"},
-    {"BI", "Burundi", "Burundi"},
-    {"BJ", "Benin", "Bénin"},
-    {"BL", "Saint-Barthélemy", "Saint-Barthélemy"},
-    {"BM", "Bermuda", "Bermudes"},
-    {"BN", "Brunei", "Brunéi"},
-    {"BO", "Bolivia", "Bolivie"},
-    {"BR", "Brazil", "Brésil"},
-    {"BS", "The Bahamas", "Bahamas"},
-    {"BT", "Bhutan", "Bhoutan"},
-    {"BV", "Bouvet Island", "Ile Bouvet"},
-    {"BW", "Botswana", "Botswana"},
-    {"BY", "Belarus", "Biélorussie"},
-    {"BZ", "Belize", "Belize"},
-    {"CA", "Canada", "Canada"},
-    {"CD", "Congo (Democratic Republic of the)", "République démocratique du Congo"},
-    {"CF", "Central African Republic", "République centrafricaine"},
-    {"CG", "Congo", "Congo"},
-    {"CH", "Switzerland", "Suisse"},
-    {"CI", "Côte d Ivoire", "Côte d Ivoire"},
-    {"CK", "Cook Islands", "Iles Cook"},
-    {"CL", "Chile", "Chili"},
-    {"CM", "Cameroon", "Cameroun"},
-    {"CN", "China", "Chine"},
-    {"CO", "Colombia", "Colombie"},
-    {"CR", "Costa Rica", "Costa Rica"},
-    {"CU", "Cuba", "Cuba"},
-    {"CV", "Cape Verde", "Cap-Vert"},
-    {"CX", "Christmas Island", "Ile Christmas"},
-    {"CY", "Cyprus", "Chypre"},
-    {"CZ", "Czech Republic", "République tchèque"},
-    {"DE", "Germany", "Allemagne"},
-    {"DJ", "Djibouti", "Djibouti"},
-    {"DK", "Denmark", "Danemark"},
-    {"DM", "Dominica", "Dominique"},
-    {"DO", "Dominican Republic", "République dominicaine"},
-    {"DZ", "Algeria", "Algérie"},
-    {"EC", "Ecuador", "Equateur"},
-    {"EE", "Estonia", "Estonie"},
-    {"EG", "Egypt", "Egypte"},
-    {"EH", "Western Sahara", "Sahara occidental"},
-    {"ER", "Eritrea", "Erythrée"},
-    {"ES", "Spain", "Espagne"},
-    {"ET", "Ethiopia", "Ethiopie"},
-    {"FI", "Finland", "Finlande"},
-    {"FJ", "Fiji", "Fidji"},
-    {"FK", "Falkland Islands (Islas Malvinas)", "Iles Falkland"},
-    {"FM", "Micronesia", "Micronésie"},
-    {"FO", "Faroe Islands", "Iles Féroé"},
-    {"FR", "France", "France"},
-    {"FR_corsica", "Corse (France)", "Corse (France)"},
-    {"GA", "Gabon", "Gabon"},
-    {"GB", "United Kingdom", "Royaume-Uni"},
-    {"GD", "Grenada", "Grenade"},
-    {"GE", "Georgia", "Géorgie"},
-    {"GF", "French Guiana", "Guyane française"},
-    {"GH", "Ghana", "Ghana"},
-    {"GI", "Gibraltar", "Gibraltar"},
-    {"GL", "Greenland", "Groenland"},
-    {"GM", "The Gambia", "Gambie"},
-    {"GN", "Guinea", "Guinée"},
-    {"GP", "Guadeloupe", "Guadeloupe et Antilles Françaises"},
-    {"GQ", "Equatorial Guinea", "Guinée équatoriale"},
-    {"GR", "Greece", "Grèce"},
-    {"GS", "South Georgia", "Iles Géorgie du Sud et Sandwich"},
-    {"GT", "Guatemala", "Guatemala"},
-    {"GU", "Guam", "Guam"},
-    {"GW", "Guinea-Bissau", "Guinée-Bissau"},
-    {"GY", "Guyana", "Guyana"},
-    {"HK", "Hong Kong", "Hong Kong"},
-    {"HM", "Heard Island and McDonald Islands", "Iles Heard et McDonald"},
-    {"HN", "Honduras", "Honduras"},
-    {"HR", "Croatia", "Croatie"},
-    {"HT", "Haiti", "Haïti"},
-    {"HU", "Hungary", "Hongrie"},
-    {"ID", "Indonesia", "Indonésie"},
-    {"IE", "Ireland", "Irlande"},
-    {"IL", "Israel", "Israël"},
-    {"IN", "India", "Inde"},
-    {"IO", "British Indian Ocean Territory", "Territoire britannique de l Océan Indien"},
-    {"IQ", "Iraq", "Irak"},
-    {"IR", "Iran", "Iran"},
-    {"IS", "Iceland", "Islande"},
-    {"IT", "Italy", "Italie"},
-    {"JM", "Jamaica", "Jamaïque"},
-    {"JO", "Jordan", "Jordanie"},
-    {"JP", "Japan", "Japon"},
-    {"KE", "Kenya", "Kenya"},
-    {"KG", "Kyrgyzstan", "Kirghizistan"},
-    {"KH", "Cambodia", "Cambodge"},
-    {"KI", "Kiribati", "Kiribati"},
-    {"KM", "Comoros", "Comores"},
-    {"KN", "Saint Kitts and Nevis", "Saint-Kitts-et-Nevis"},
-    {"KP", "North Korea", "Corée du Nord"},
-    {"KR", "South Korea", "Corée du Sud"},
-    {"KW", "Kuwait", "Koweït"},
-    {"KY", "Cayman Islands", "Iles Caïmans"},
-    {"KZ", "Kazakhstan", "Kazakhstan"},
-    {"LA", "Laos", "Laos"},
-    {"LB", "Lebanon", "Liban"},
-    {"LC", "Saint Lucia", "Sainte-Lucie"},
-    {"LI", "Liechtenstein", "Liechtenstein"},
-    {"LK", "Sri Lanka", "Sri Lanka"},
-    {"LR", "Liberia", "Libéria"},
-    {"LS", "Lesotho", "Lesotho"},
-    {"LT", "Lithuania", "Lituanie"},
-    {"LU", "Luxembourg", "Luxembourg"},
-    {"LV", "Latvia", "Lettonie"},
-    {"LY", "Libya", "Libye"},
-    {"MA", "Morocco", "Maroc"},
-    {"MC", "Monaco", "Monaco"},
-    {"MD", "Moldova", "Moldavie"},
-    {"MG", "Madagascar", "Madagascar"},
-    {"MH", "Marshall Islands", "Iles Marshall"},
-    {"MK", "Macedonia (Former Yugoslav Republic of)", "ex-République yougoslave de Macédoine"},
-    {"ML", "Mali", "Mali"},
-    {"MM", "Myanmar", "Birmanie"},
-    {"MN", "Mongolia", "Mongolie"},
-    {"MO", "Macau", "Macao"},
-    {"MP", "Northern Mariana Islands", "Iles Mariannes du Nord"},
-    {"MQ", "Martinique", "Martinique"},
-    {"MR", "Mauritania", "Mauritanie"},
-    {"MS", "Montserrat", "Montserrat"},
-    {"MT", "Malta", "Malte"},
-    {"MU", "Mauritius", "Maurice"},
-    {"MV", "Maldives", "Maldives"},
-    {"MW", "Malawi", "Malawi"},
-    {"MX", "Mexico", "Mexique"},
-    {"MY", "Malaysia", "Malaisie"},
-    {"MZ", "Mozambique", "Mozambique"},
-    {"NA", "Namibia", "Namibie"},
-    {"NC", "New Caledonia", "Nouvelle-Calédonie"},
-    {"NE", "Niger", "Niger"},
-    {"NF", "Norfolk Island", "Ile Norfolk"},
-    {"NG", "Nigeria", "Nigeria"},
-    {"NI", "Nicaragua", "Nicaragua"},
-    {"NL", "Netherlands", "Pays-Bas"},
-    {"NO", "Norway", "Norvège"},
-    {"NP", "Nepal", "Népal"},
-    {"NR", "Nauru", "Nauru"},
-    {"NU", "Niue", "Niue"},
-    {"NZ", "New Zealand", "Nouvelle-Zélande"},
-    {"OM", "Oman", "Oman"},
-    {"PA", "Panama", "Panama"},
-    {"PE", "Peru", "Pérou"},
-    {"PF", "French Polynesia", "Polynésie française"},
-    {"PG", "Papua New Guinea", "Papouasie-Nouvelle-Guinée"},
-    {"PH", "Philippines", "Philippines"},
-    {"PK", "Pakistan", "Pakistan"},
-    {"PL", "Poland", "Pologne"},
-    {"PM", "Saint Pierre and Miquelon", "Saint-Pierre-et-Miquelon"},
-    {"PN", "Pitcairn Islands", "Iles Pitcairn"},
-    {"PR", "Puerto Rico", "Porto Rico"},
-    {"PT", "Portugal", "Portugal"},
-    {"PW", "Palau", "Palaos"},
-    {"PY", "Paraguay", "Paraguay"},
-    {"QA", "Qatar", "Qatar"},
-    {"RE", "Réunion", "La Réunion"},
-    {"RO", "Romania", "Roumanie"},
-    {"RS", "Republic of Serbia", "République de Serbie"},
-    {"RU", "Russia", "Russie"},
-    {"RW", "Rwanda", "Rwanda"},
-    {"SA", "Saudi Arabia", "Arabie saoudite"},
-    {"SB", "Solomon Islands", "Iles Salomon"},
-    {"SC", "Seychelles", "Seychelles"},
-    {"SD", "Sudan", "Soudan"},
-    {"SE", "Sweden", "Suède"},
-    {"SG", "Singapore", "Singapour"},
-    {"SH", "Saint Helena", "Sainte-Hélène"},
-    {"SI", "Slovenia", "Slovénie"},
-    {"SJ", "Svalbard and Jan Mayen", "Svalbard et Jan Mayen"},
-    {"SK", "Slovakia", "Slovaquie"},
-    {"SL", "Sierra Leone", "Sierra Leone"},
-    {"SM", "San Marino", "Saint-Marin"},
-    {"SN", "Senegal", "Sénégal"},
-    {"SO", "Somalia", "Somalie"},
-    {"SR", "Suriname", "Suriname"},
-    {"SV", "El Salvador", "Salvador"},
-    {"SY", "Syria", "Syrie"},
-    {"SZ", "Swaziland", "Swaziland"},
-    {"TC", "Turks and Caicos Islands", "Iles Turques-et-Caïques"},
-    {"TD", "Chad", "Tchad"},
-    {"TF", "French Southern Territories", "Terres australes françaises"},
-    {"TG", "Togo", "Togo"},
-    {"TH", "Thailand", "Thaïlande"},
-    {"TJ", "Tajikistan", "Tadjikistan"},
-    {"TK", "Tokelau", "Tokelau"},
-    {"TL", "East Timor", "Timor oriental"},
-    {"TM", "Turkmenistan", "Turkménistan"},
-    {"TN", "Tunisia", "Tunisie"},
-    {"TO", "Tonga", "Tonga"},
-    {"TR", "Turkey", "Turquie"},
-    {"TT", "Trinidad and Tobago", "Trinité-et-Tobago"},
-    {"TV", "Tuvalu", "Tuvalu"},
-    {"TW", "Taiwan", "Taïwan"},
-    {"TZ", "Tanzania", "Tanzanie"},
-    {"UA", "Ukraine", "Ukraine"},
-    {"UG", "Uganda", "Ouganda"},
-    {"US", "United States", "Etats-Unis"},
-    {"UY", "Uruguay", "Uruguay"},
-    {"UZ", "Uzbekistan", "Ouzbékistan"},
-    {"VA", "Vatican City", "Vatican"},
-    {"VC", "Saint Vincent and the Grenadines", "Saint-Vincent-et-les-Grenadines"},
-    {"VE", "Venezuela", "Venezuela"},
-    {"VG", "British Virgin Islands", "Iles Vierges britanniques"},
-    {"VI", "U.S. Virgin Islands", "Iles Vierges des Etats-Unis"},
-    {"VN", "Vietnam", "Viêt Nam"},
-    {"VU", "Vanuatu", "Vanuatu"},
-    {"WF", "Wallis and Futuna", "Wallis-et-Futuna"},
-    {"WS", "Samoa", "Samoa"},
-    {"YE", "Yemen", "Yémen"},
-    {"YT", "Mayotte", "Mayotte"},
-    {"ZA", "South Africa", "Afrique du Sud"},
-    {"ZM", "Zambia", "Zambie"},
-    {"ZW", "Zimbabwe", "Zimbabwe"},
-};
-
-struct CountryMaps
+std::shared_ptr<const CountryTable> readCountryTable(const QString &language)
 {
-    CountryMaps()
-    {
-        for (const CountryRow &row : countryRows) {
-            const QString code = QLatin1String(row.code);
-            english.insert(code, QString::fromUtf8(row.englishName));
-            french.insert(code, QString::fromUtf8(row.frenchName));
-        }
+    QFile file(QStringLiteral(":/country_names/%1.tsv").arg(language));
+    if (language.isEmpty() || language.contains(QLatin1Char('/')) || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto table = std::make_shared<CountryTable>();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const int tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        const QString code = QString::fromLatin1(line.left(tab));
+        table->codes.append(code);
+        table->names.insert(code, QString::fromUtf8(line.mid(tab + 1)));
     }
+    return table;
+}
 
-    QMap<QString, QString> english;
-    QMap<QString, QString> french;
-};
-
-// Built once, on first use (a local static, so a generation thread and the
-// interface may ask first at the same time); only read afterwards.
-const CountryMaps &countryMaps()
+// The table of language (its own, else its base language's before "_"),
+// else the English one. Each table is read once, on first use (a
+// generation thread and the interface may ask at the same time), and
+// only read afterwards.
+std::shared_ptr<const CountryTable> countryTable(const QString &language)
 {
-    static const CountryMaps maps;
-    return maps;
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const CountryTable>> tables;
+    const QMutexLocker locker(&mutex);
+    const auto found = tables.constFind(language);
+    if (found != tables.constEnd())
+        return *found;
+    std::shared_ptr<const CountryTable> table = readCountryTable(language);
+    const int separator = language.indexOf(QLatin1Char('_'));
+    if (!table && separator > 0)
+        table = readCountryTable(language.left(separator));
+    if (!table && language != QLatin1String("en"))
+        table = readCountryTable(QStringLiteral("en"));
+    if (!table)
+        table = std::make_shared<CountryTable>();
+    tables.insert(language, table);
+    return table;
 }
 
 } // namespace
@@ -494,24 +276,24 @@ bool LanguageSupport::hasOwnTranslation(const char *context, const char *sourceT
 
 QMap<QString, QString> LanguageSupport::countries(const QString &language)
 {
-    const CountryMaps &maps = countryMaps();
-    return language == QLatin1String("fr") ? maps.french : maps.english;
+    QMap<QString, QString> names = countryTable(QStringLiteral("en"))->names;
+    const std::shared_ptr<const CountryTable> own = countryTable(language);
+    for (auto it = own->names.cbegin(); it != own->names.cend(); ++it)
+        names.insert(it.key(), it.value());
+    return names;
 }
 
 QString LanguageSupport::countryName(const QString &code, const QString &language)
 {
-    const CountryMaps &maps = countryMaps();
-    const QMap<QString, QString> &names =
-        language == QLatin1String("fr") ? maps.french : maps.english;
-    const auto found = names.constFind(code);
-    if (found != names.constEnd())
-        return *found;
-    return maps.english.value(code, code);
+    const QString own = countryTable(language)->names.value(code);
+    if (!own.isEmpty())
+        return own;
+    return countryTable(QStringLiteral("en"))->names.value(code, code);
 }
 
 QStringList LanguageSupport::countryCodes()
 {
-    return countryMaps().english.keys();
+    return countryTable(QStringLiteral("en"))->codes;
 }
 
 QList<QLocale::Country> LanguageSupport::europeanUnionCountries()

@@ -82,12 +82,16 @@ public:
     // The flag shown for a site language; never a null image.
     static QImage languageFlag(const QString &code);
 
-    // Country code to name, in French for "fr" and in English for any other language.
+    // Country code to name in language, as Debian's iso-codes translates
+    // them (a language with a region, "pt_BR", else its base language's,
+    // "pt"); the English name where the language has none.
     static QMap<QString, QString> countries(const QString &language);
-    // The name of the country in language; the English name when the
-    // language has none, the code itself for a code no table holds.
+    // The name of the country in language (see countries); the English
+    // name when the language has none, the code itself for a code no
+    // table holds.
     static QString countryName(const QString &code, const QString &language);
-    // Every country code of the tables, in ascending order.
+    // Every country code of the tables (ISO 3166-1, the withdrawn "AN"
+    // and "FR_corsica"), in ascending order.
     static QStringList countryCodes();
     // The member states of the European Union, for the shop's default currency.
     static QList<QLocale::Country> europeanUnionCountries();

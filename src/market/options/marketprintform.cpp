@@ -54,11 +54,6 @@ const QString &MarketPrintForm::generatedFileName()
     return name;
 }
 
-int MarketPrintForm::contentVersion() const
-{
-    return 18;
-}
-
 bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) const
 {
     if (!isContentValid())

@@ -19,7 +19,6 @@ public:
 
     static const QString &generatedFileName();
 
-    int contentVersion() const override;
     bool mustGenerate(const GlobalHTMLGenerationContext *context) const override;
     // Reads both templates first and writes the page in one piece; false,
     // leaving an earlier file as it was, when a template cannot be read or

@@ -119,12 +119,6 @@ const QString &MarketStockScript::generatedFileName()
     return name;
 }
 
-int MarketStockScript::contentVersion() const
-{
-    // 4: a managed product's choices without a quantity are sold out.
-    return 4;
-}
-
 bool MarketStockScript::mustGenerate(const GlobalHTMLGenerationContext *context) const
 {
     if (!isContentValid())

@@ -21,7 +21,6 @@ public:
 
     static const QString &generatedFileName();
 
-    int contentVersion() const override;
     bool mustGenerate(const GlobalHTMLGenerationContext *context) const override;
     // Lists the products of every page and template, then writes the file
     // in one piece; false when it could not be written.

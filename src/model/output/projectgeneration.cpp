@@ -210,6 +210,22 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
     return m_synchronization.isStampUnchanged(stamp);
 }
 
+bool ProjectGeneration::registerStampedContent(ModificationStamp *stamp, const QByteArray &bytes)
+{
+    if (!stamp || stamp->fileName().isEmpty())
+        return false;
+    if (stamp->modificationId().isEmpty())
+        stamp->touch();
+    ModificationStamp published = *stamp;
+    // A record of an earlier program holds the id alone: its file is
+    // written and sent once more.
+    published.setModificationId(
+        published.modificationId() + QStringLiteral("#d")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16)));
+    return registerStamp(&published);
+}
+
 bool ProjectGeneration::registerFile(const QString &name, const QString &id)
 {
     addGeneratedFile(name);
@@ -343,12 +359,17 @@ void ProjectGeneration::protectFiles(const QStringList &names)
 
 void ProjectGeneration::writeBlogList()
 {
+    const SiteLanguageSettings &languages = project()->languageSettings();
+    const QStringList otherLanguages =
+        languages.isMultilanguage() ? languages.languageCodes().mid(1) : QStringList();
+    QByteArray titles;
     const QByteArray text =
         PublishedBlogList::text(outputFolder(), m_files.names(), pageThreadCount(),
-                                m_writtenPageBlogs);
+                                m_writtenPageBlogs, otherLanguages, &titles);
     if (text.isEmpty())
         return;
     writeFileIfChanged(PublishedBlogList::fileName(), text);
+    writeFileIfChanged(PublishedBlogList::titlesFileName(), titles);
 }
 
 void ProjectGeneration::writeFileIfChanged(const QString &name, const QByteArray &bytes,
@@ -413,7 +434,7 @@ bool ProjectGeneration::writePageFile(GeneratedFile &file, const QByteArray &byt
 
 void ProjectGeneration::noteWrittenPage(const QString &path, const QByteArray &bytes)
 {
-    const QStringList blogs = PublishedBlogList::blogsIn(bytes);
+    const PublishedBlogList::Blogs blogs = PublishedBlogList::blogTitlesIn(bytes);
     const QMutexLocker lock(&m_writtenPageBlogsMutex);
     m_writtenPageBlogs.insert(path, blogs);
 }
@@ -834,7 +855,8 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
         }
         // A copy: the map's own stamp changes only with the map.
         ModificationStamp stamp = qAsConst(*map).stamp();
-        if (registerStamp(&stamp))
+        if (registerStampedContent(
+                &stamp, map->body(SiteMapResource::mapLanguages(site), site, context)))
             return;
         const QString name = map->fileName();
         const bool written = map->build(site, context, outputFilePath(name));
@@ -859,8 +881,9 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
                      Qt::CaseSensitive);
         if (!isPlainRelativePath(name))
             continue;
-        addGeneratedFile(name);
-        if (m_synchronization.isFileUnchanged(name, stamp.modificationId()))
+        ModificationStamp languageStamp = stamp;
+        languageStamp.setFileName(name);
+        if (registerStampedContent(&languageStamp, map->body({language}, site, context)))
             continue;
         if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
             registerGeneratedFile(name, false);

@@ -108,6 +108,13 @@ public:
     // with the stamp's current id; a new or changed id is recorded. False
     // without a synchronisation status or without a stamp.
     bool registerStamp(ModificationStamp *stamp);
+    // registerStamp() for a site-wide file that would hold bytes: found
+    // unchanged only when the last publication holds it with the stamp's
+    // id and a digest of the same bytes, so that what the program writes
+    // into it (its scripts, its translations) reaches a site already
+    // published once it changes. The stamp keeps its id (a stamp without
+    // one gets one).
+    bool registerStampedContent(ModificationStamp *stamp, const QByteArray &bytes);
     // Lists the file and tells whether the last publication holds it with
     // id; a new or changed id is recorded. False without a synchronisation
     // status or an id.

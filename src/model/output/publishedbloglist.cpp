@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,6 +19,11 @@
 QString PublishedBlogList::fileName()
 {
     return QStringLiteral("_.htZuBlogList.php");
+}
+
+QString PublishedBlogList::titlesFileName()
+{
+    return QStringLiteral("_.htZuBlogTitles.php");
 }
 
 namespace {
@@ -54,10 +60,64 @@ int nextMark(const QByteArray &page, int from)
     return -1;
 }
 
+// A label as the page shows it: its character references read.
+QString shownText(const QString &html)
+{
+    static const QRegularExpression reference(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|amp|lt|gt|quot|apos|nbsp);"));
+    QString text;
+    int from = 0;
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        text += html.mid(from, match.capturedStart() - from);
+        const QString name = match.captured(1);
+        if (name.startsWith(QLatin1Char('#'))) {
+            const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x')
+                                                 || name.at(1) == QLatin1Char('X'));
+            const uint code = name.mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
+            if (code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
+                text += QString::fromUcs4(&code, 1);
+        } else {
+            static const QHash<QString, QString> named{
+                {QStringLiteral("amp"), QStringLiteral("&")}, {QStringLiteral("lt"), QStringLiteral("<")},
+                {QStringLiteral("gt"), QStringLiteral(">")}, {QStringLiteral("quot"), QStringLiteral("\"")},
+                {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+            text += named.value(name);
+        }
+        from = match.capturedEnd();
+    }
+    return text + html.mid(from);
+}
+
+// The label of the blog button whose mark ends at position end: the text
+// of its first label before the button's element ends, without the "%"
+// its count takes; empty for a button without a label.
+QString blogLabel(const QByteArray &page, int end)
+{
+    // A button's element is small: its label follows within a few kB.
+    constexpr int Reach = 16 * 1024;
+    const int limit = qMin(page.size(), end + Reach);
+    int close = page.indexOf("\n</div>", end);
+    if (close < 0 || close > limit)
+        close = limit;
+    const int label = page.indexOf("class=\"zu-but-txt", end);
+    if (label < 0 || label >= close)
+        return QString();
+    const int start = page.indexOf('>', label);
+    const int stop = start < 0 ? -1 : page.indexOf("</span>", start);
+    if (start < 0 || stop < 0 || stop > close)
+        return QString();
+    QString text = shownText(QString::fromUtf8(page.constData() + start + 1, stop - start - 1));
+    text.remove(QLatin1Char('%'));
+    text.remove(QStringLiteral("()"));
+    text.remove(QStringLiteral("[]"));
+    return text.simplified();
+}
+
 // The page's bytes are searched as they stand: UTF-8 keeps every byte of
-// a character apart from the marks around an id, and only the ids are
-// read as text.
-void collectBlogs(const QByteArray &page, QSet<QString> &found)
+// a character apart from the marks around an id, and only the ids and the
+// labels are read as text. Each blog gets the first label found for it.
+void collectBlogs(const QByteArray &page, PublishedBlogList::Blogs &found)
 {
     // A UTF-8 character takes at most three bytes for each of its UTF-16
     // units.
@@ -71,7 +131,9 @@ void collectBlogs(const QByteArray &page, QSet<QString> &found)
         if (end < page.size() && page.at(end) == ')' && end > start) {
             const QString id = QString::fromUtf8(page.constData() + start, end - start);
             if (id.size() <= LongestBlogId) {
-                found.insert(id);
+                QString &title = found[id];
+                if (title.isEmpty())
+                    title = blogLabel(page, end + 1);
                 at = nextMark(page, end + 1);
                 continue;
             }
@@ -80,19 +142,47 @@ void collectBlogs(const QByteArray &page, QSet<QString> &found)
     }
 }
 
+// Whether the page's file is a copy in one of languages, named
+// "<name>_<language>.<suffix>".
+bool isLanguageCopy(const QString &path, const QStringList &languages)
+{
+    const QString base = QFileInfo(path).completeBaseName();
+    for (const QString &language : languages) {
+        if (!language.isEmpty() && base.endsWith(QLatin1Char('_') + language))
+            return true;
+    }
+    return false;
+}
+
+// text as it stands between single quotes in PHP.
+QString phpQuoted(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
 } // namespace
 
 QStringList PublishedBlogList::blogsIn(const QByteArray &page)
 {
-    QSet<QString> found;
+    return blogTitlesIn(page).keys();
+}
+
+PublishedBlogList::Blogs PublishedBlogList::blogTitlesIn(const QByteArray &page)
+{
+    Blogs found;
     if (page.size() <= LargestPage)
         collectBlogs(page, found);
-    return QStringList(found.cbegin(), found.cend());
+    return found;
 }
 
 QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringList &generatedFiles,
-                                   int threads, const PageBlogs &written)
+                                   int threads, const PageBlogs &written,
+                                   const QStringList &otherLanguages, QByteArray *titlesText)
 {
+    if (titlesText)
+        titlesText->clear();
     // The pages lie in the output's root, a protected page's document in
     // the gate's folder.
     static const QStringList pageSuffixes{"html", "htm", "php"};
@@ -116,28 +206,43 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
     // sorted, so the order the ids are found in does not matter.
     QSet<QString> openIds;
     QSet<QString> gatedIds;
+    // The titles the pages of the first language give, then the others'.
+    Blogs titles;
+    Blogs copyTitles;
     QMutex idsMutex;
     std::atomic<int> next{0};
     const auto scan = [&] {
         QSet<QString> open;
         QSet<QString> behindGate;
+        Blogs own;
+        Blogs copies;
         for (int index = next.fetch_add(1); index < paths.size(); index = next.fetch_add(1)) {
             const QString &path = paths.at(index);
             QSet<QString> &found = gated.at(index) ? behindGate : open;
+            Blogs blogs;
             const auto known = written.constFind(path);
             if (known != written.cend()) {
-                for (const QString &blog : known.value())
-                    found.insert(blog);
-                continue;
+                blogs = known.value();
+            } else if (QFileInfo(path).size() <= LargestPage) {
+                QFile file(path);
+                collectBlogs(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), blogs);
             }
-            if (QFileInfo(path).size() > LargestPage)
-                continue;
-            QFile file(path);
-            collectBlogs(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), found);
+            Blogs &named = isLanguageCopy(path, otherLanguages) ? copies : own;
+            for (auto it = blogs.cbegin(); it != blogs.cend(); ++it) {
+                found.insert(it.key());
+                if (!it.value().isEmpty() && named.value(it.key()).isEmpty())
+                    named.insert(it.key(), it.value());
+            }
         }
         const QMutexLocker lock(&idsMutex);
         openIds.unite(open);
         gatedIds.unite(behindGate);
+        // The threads take the pages in no set order: of a blog's titles,
+        // the first in text order stands, the same at every run.
+        for (auto it = own.cbegin(); it != own.cend(); ++it)
+            titles.insert(it.key(), qMin(titles.value(it.key(), it.value()), it.value()));
+        for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+            copyTitles.insert(it.key(), qMin(copyTitles.value(it.key(), it.value()), it.value()));
     };
     const int scanners = qMin(threads, paths.size());
     if (scanners <= 1) {
@@ -156,14 +261,20 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
     QStringList sorted(ids.cbegin(), ids.cend());
     std::sort(sorted.begin(), sorted.end());
     QString entries;
+    QString named;
     for (const QString &id : qAsConst(sorted)) {
-        QString quoted = id;
-        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-        quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
         // A blog only protected pages link to answers their members only.
-        entries += QStringLiteral("    '") + quoted + QStringLiteral("' => ")
+        entries += QStringLiteral("    ") + phpQuoted(id) + QStringLiteral(" => ")
                    + (openIds.contains(id) ? QStringLiteral("true") : QStringLiteral("'gate'"))
                    + QStringLiteral(",\n");
+        const QString title = titles.value(id, copyTitles.value(id));
+        if (!title.isEmpty())
+            named += QStringLiteral("    ") + phpQuoted(id) + QStringLiteral(" => ")
+                     + phpQuoted(title) + QStringLiteral(",\n");
+    }
+    if (titlesText) {
+        static const TextTemplate titlesCode(QStringLiteral(":/model_output/_.htZuBlogTitles.php"));
+        *titlesText = titlesCode.filled({{QStringLiteral("TITLES"), named}}).toUtf8();
     }
     // Run for itself, the file answers as a missing file; included, it
     // gives the list.

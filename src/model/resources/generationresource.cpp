@@ -5,16 +5,18 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
 
 GenerationResource::~GenerationResource() = default;
 
 void GenerationResource::refresh()
 {
-}
-
-int GenerationResource::contentVersion() const
-{
-    return 0;
 }
 
 bool GenerationResource::isContentValid() const
@@ -34,14 +36,41 @@ bool GenerationResource::generate(const GlobalHTMLGenerationContext *context,
     if (!mustGenerate(context))
         return true;
     updateStamp(context ? context->project() : nullptr, context);
-    if (generation->registerStamp(&m_stamp))
-        return true;
     QString name = m_stamp.fileName();
     // Files whose names begin with "." are written under a visible name.
     if (name.startsWith(QLatin1Char('.')))
         name.prepend(QLatin1Char('_'));
     const QString path = generation->outputFilePath(name);
-    if (!buildFile(context, path)) {
+    // The file stays part of the site, as the last publication holds it:
+    // the next run writes it again.
+    const auto failed = [this, generation] {
+        generation->registerStamp(&m_stamp);
+        generation->reportFailedElement(m_stamp.fileName());
+        return false;
+    };
+    // The file is made in a folder of drafts beside it first: what it would
+    // hold tells whether the last publication holds it already.
+    const QFileInfo target(path);
+    if (!QDir().mkpath(target.absolutePath()))
+        return failed();
+    QTemporaryDir drafts(target.absolutePath() + QStringLiteral("/.zu-draft-XXXXXX"));
+    const QString draft = drafts.path() + QLatin1Char('/') + target.fileName();
+    if (!drafts.isValid() || !buildFile(context, draft))
+        return failed();
+    // A build that wrote no file leaves none in place: the publication
+    // finds it missing.
+    QFile built(draft);
+    const bool made = built.exists();
+    if (made && !built.open(QIODevice::ReadOnly))
+        return failed();
+    const QByteArray bytes = built.readAll();
+    built.close();
+    if (generation->registerStampedContent(&m_stamp, bytes))
+        return true;
+    // Put in its place whole, with the mode it was made with.
+    if (made
+        && std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(path).constData())
+               != 0) {
         generation->reportFailedElement(m_stamp.fileName());
         return false;
     }
@@ -91,16 +120,6 @@ void GenerationResource::setFileName(const QString &fileName)
     // for a file gone from the site. Reading a stored id replaces this one.
     if (m_stamp.modificationId().isEmpty())
         m_stamp.touch();
-}
-
-bool GenerationResource::updateVersion()
-{
-    const int current = contentVersion();
-    if (current == m_version)
-        return false;
-    m_version = current;
-    touch();
-    return true;
 }
 
 bool GenerationResource::writeWholeFile(const char *function, const QString &path,

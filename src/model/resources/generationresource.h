@@ -12,9 +12,10 @@ class ProjectGeneration;
 class WebProject;
 
 // A file of the published site that belongs to no single page (site map,
-// scripts, access files, ...). The base keeps the file's stamp and content
-// version and skips building the file when the last publication already
-// holds its current id; the subclass writes it.
+// scripts, access files, ...). The base keeps the file's stamp and skips
+// putting the file in place when the last publication already holds it
+// with its current id and the same content (ProjectGeneration::
+// registerStampedContent()); the subclass writes it.
 class GenerationResource : public XmlMapping
 {
 public:
@@ -23,14 +24,13 @@ public:
 
     // Brings the content-valid flag up to date from the subclass's settings.
     virtual void refresh();
-    // Version of the way the subclass writes its file; raised when it changes.
-    virtual int contentVersion() const;
     virtual bool isContentValid() const;
     virtual bool mustGenerate(const GlobalHTMLGenerationContext *context) const;
     // Writes the file at path; true when it was written.
     virtual bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) = 0;
-    // Builds the file unless it must not be generated or is already
-    // published in its current state. False only when building it failed.
+    // Builds the file, and puts it in place unless it must not be generated
+    // or is already published in its current state (its stamp's id and its
+    // bytes). False only when building it failed.
     virtual bool generate(const GlobalHTMLGenerationContext *context, ProjectGeneration *generation);
     // Where a subclass sets the stamp's id from its content.
     virtual void updateStamp(WebProject *project, const GlobalHTMLGenerationContext *context);
@@ -55,9 +55,9 @@ public:
     const ModificationStamp &stamp() const { return m_stamp; }
     // A new id at once: the file is built and sent again.
     void touch() { m_stamp.touch(); }
-    // Takes a new content version, with a new id; false when it is the stored one.
-    bool updateVersion();
-
+    // The version the stored record holds, kept as it was read: earlier
+    // programs raised it by hand to have the file written again, which
+    // its content tells now.
     int version() const { return m_version; }
 
 protected:

@@ -100,11 +100,6 @@ SiteGlobalSettingsResource::SiteGlobalSettingsResource()
 
 SiteGlobalSettingsResource::~SiteGlobalSettingsResource() = default;
 
-int SiteGlobalSettingsResource::contentVersion() const
-{
-    return 26;
-}
-
 bool SiteGlobalSettingsResource::buildFile(const GlobalHTMLGenerationContext *context,
                                            const QString &path)
 {
@@ -120,12 +115,12 @@ bool SiteGlobalSettingsResource::generate(const GlobalHTMLGenerationContext *con
         return true;
     const QString name = stamp().fileName();
     generation->addGeneratedFile(name);
-    if (generation->registerStamp(&stamp()))
+    const QByteArray bytes =
+        scriptText(context ? context->project() : nullptr, context).toUtf8();
+    if (generation->registerStampedContent(&stamp(), bytes))
         return true;
     generation->registerGeneratedFile(name, false);
 
-    const QByteArray bytes =
-        scriptText(context ? context->project() : nullptr, context).toUtf8();
     GeneratedFile file(generation->outputFilePath(name));
     if (!file.open() || !file.write(bytes) || !file.commit()) {
         // The last publication keeps its id for the file: the next run
@@ -298,6 +293,11 @@ QString SiteGlobalSettingsResource::scriptText(WebProject *project,
     text += QLatin1String("\"blogs_settings\":{")
             + HtmlCssHelpers::appendJsonBool(QStringLiteral("has_email"), m_blogSettings.hasMail)
             + QLatin1Char('}');
+    // The language the site's scripts write its owner's mails in.
+    if (project)
+        text += QLatin1Char(',')
+                + HtmlCssHelpers::appendJsonString(QStringLiteral("message_language"),
+                                                   project->messageLanguage());
     text += QLatin1String("}\n");
 
     const FancyBoxSettings lightbox =

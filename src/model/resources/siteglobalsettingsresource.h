@@ -33,7 +33,6 @@ public:
     SiteGlobalSettingsResource();
     ~SiteGlobalSettingsResource() override;
 
-    int contentVersion() const override;
     // Writes nothing: generate() writes the file itself.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
     // Writes the script unless the last publication already holds it in its

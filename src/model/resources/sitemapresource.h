@@ -3,6 +3,7 @@
 #include "model/resources/generationresource.h"
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,6 @@ class SiteMapResource : public GenerationResource
 public:
     SiteMapResource();
 
-    int contentVersion() const override;
     // Map files are written by the site generation's own map writer, never
     // through the generic resource build.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
@@ -65,6 +65,13 @@ public:
     // site, else the pages once.
     bool build(WebProject *project, const GlobalHTMLGenerationContext *context,
                const QString &path) const;
+    // The languages the single map lists: every site language of a
+    // multilingual site, else one without a code.
+    static QStringList mapLanguages(const WebProject *project);
+    // What the map of languages lists, its "urlset" element, as bytes: what
+    // tells two of its versions apart (the moment its comment names does not).
+    QByteArray body(const QStringList &languages, WebProject *project,
+                    const GlobalHTMLGenerationContext *context) const;
 
 private:
     QString m_base;

@@ -350,11 +350,6 @@ SearchIndexResource::SearchIndexResource()
     setFileName(QStringLiteral("trelm_search_index.xml"));
 }
 
-int SearchIndexResource::contentVersion() const
-{
-    return 8;
-}
-
 bool SearchIndexResource::buildFile(const GlobalHTMLGenerationContext *context,
                                     const QString &path)
 {
@@ -392,10 +387,12 @@ bool SearchIndexResource::generate(const GlobalHTMLGenerationContext *context,
         stamp().setModificationId(storedId + language);
         stamp().setFileName(name);
         generation->addGeneratedFile(name);
-        if (!generation->registerStamp(&stamp())) {
+        QByteArray bytes;
+        const bool made = scriptBytes(project, language, generation->isPreview(), &bytes);
+        if (!made || !generation->registerStampedContent(&stamp(), bytes)) {
             generation->registerGeneratedFile(name, false);
-            if (writeScript(project, generation->outputFilePath(name), language,
-                            generation->isPreview())) {
+            GeneratedFile file(generation->outputFilePath(name));
+            if (made && file.open() && file.write(bytes) && file.commit()) {
                 emit generation->consoleInformations(name + QStringLiteral(" updated !"));
             } else {
                 generation->reportFailedElement(name);
@@ -408,22 +405,15 @@ bool SearchIndexResource::generate(const GlobalHTMLGenerationContext *context,
     return written;
 }
 
-bool SearchIndexResource::writeScript(WebProject *project, const QString &path,
-                                      const QString &language, bool preview)
+bool SearchIndexResource::scriptBytes(WebProject *project, const QString &language, bool preview,
+                                      QByteArray *bytes)
 {
-    GeneratedFile file(path);
-    if (!file.open())
-        return false;
-    QByteArray bytes;
-    QTextStream out(&bytes, QIODevice::WriteOnly);
+    bytes->clear();
+    QTextStream out(bytes, QIODevice::WriteOnly);
     out.setCodec(QTextCodec::codecForName("UTF-8"));
     buildJavascriptIndex(out, project, language, preview);
     out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.cancel();
-        return false;
-    }
-    return file.write(bytes) && file.commit();
+    return out.status() == QTextStream::Ok;
 }
 
 void SearchIndexResource::buildJavascriptIndex(QTextStream &out, WebProject *project,

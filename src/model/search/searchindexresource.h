@@ -2,6 +2,7 @@
 
 #include "model/resources/generationresource.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 class QTextStream;
@@ -17,7 +18,6 @@ class SearchIndexResource : public GenerationResource
 public:
     SearchIndexResource();
 
-    int contentVersion() const override;
     // No file of the stamp's own name is ever written.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
     // Writes the script of every site language (of the message language on
@@ -36,10 +36,10 @@ public:
     // The name of the script of language.
     QString scriptName(const QString &language) const;
 
-    // Writes the script of language at path, replacing the file only once
-    // the whole text is written; false when it cannot be written.
-    static bool writeScript(WebProject *project, const QString &path, const QString &language,
-                            bool preview);
+    // The script of language as the file holds it, in bytes; false when
+    // it cannot be made.
+    static bool scriptBytes(WebProject *project, const QString &language, bool preview,
+                            QByteArray *bytes);
     // The script text of language: the object CONST_ZU_SEARCH_INDEX2 with
     // the minimum lengths, the words with their result items and weights,
     // the result items (pages, products, album images), the pages with

@@ -46,8 +46,7 @@ PublishedTexts::PublishedTexts(WysiwygDataGeneric *component,
                                const HTMLElementTemplateContext *context,
                                const QString &className)
     : PublishedTexts(component, context ? context->language() : QString(),
-                     context ? context->project() : nullptr, className,
-                     context && !context->isInternalPreview())
+                     context ? context->project() : nullptr, className, true)
 {
 }
 

@@ -16,13 +16,14 @@ class WysiwygDataGeneric;
 // that language in which every text left empty is taken from the site's
 // first language, so that no menu entry, button, text or picture of a page
 // in a second language is published blank. The texts kept without a language
-// stand in only for a component that has no record in the site's languages. The stored records stay as they are. The editor's own
-// rendering shows the language's record alone, as it was typed.
+// stand in only for a component that has no record in the site's languages.
+// The stored records stay as they are. The editor's rendering of a page in a
+// language shows the same: what the page will publish there.
 class PublishedTexts
 {
 public:
-    // For the language whose texts the context's components show; without
-    // completion for the editor's rendering.
+    // For the language whose texts the context's components show, in the
+    // editor's rendering as in a published page.
     PublishedTexts(WysiwygDataGeneric *component, const HTMLElementTemplateContext *context,
                    const QString &className);
     // For the language of the page being written.

@@ -563,15 +563,8 @@ bool WebProject::updateVersions(const PageProgress &progress)
         touchGlobalResource(QStringLiteral("zu_common_messages.js"));
         touchGlobalResource(QStringLiteral("zu_global_style.css"));
     }
-    const QStringList keys = globalResourceKeys();
-    for (const QString &key : keys) {
-        if (m_globalResources->value(key)->updateVersion())
-            changed = true;
-    }
-    if (GenerationResource *container = globalSettingsContainer()) {
-        if (container->updateVersion())
-            changed = true;
-    }
+    // What the program writes into the site-wide files needs no version of
+    // its own here: a run finds a file changed by its content.
     // Pages read with names replaced by sound ones are saved sound.
     if (m_pages->saveRepairedPages())
         changed = true;
@@ -614,7 +607,6 @@ void WebProject::refreshGlobalResources()
             m_searchIndex->setIndexCrc(crc);
             m_searchIndex->touch();
         }
-        m_searchIndex->updateVersion();
     }
 
     if (m_siteMap) {
@@ -628,11 +620,6 @@ void WebProject::refreshGlobalResources()
         }
     }
 
-    if (GenerationResource *container = globalSettingsContainer())
-        container->updateVersion();
-    const QStringList keys = globalResourceKeys();
-    for (const QString &key : keys)
-        m_globalResources->value(key)->updateVersion();
 }
 
 void WebProject::resetPublicationState()

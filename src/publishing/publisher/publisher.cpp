@@ -139,8 +139,11 @@ bool Publisher::prepareGeneration()
     MarketOptions::options(info ? info->mProject : nullptr)->currencyCode();
     // Before anything is built: what the site's languages leave shared or blank.
     if (info && info->mProject && !info->Preview) {
-        for (const QString &line : SiteLanguageCheck(info->mProject).report())
+        const SiteLanguageCheck languageCheck(info->mProject);
+        for (const QString &line : languageCheck.report())
             emit consoleInformations(line);
+        m_languagesNotice = languageCheck.outsideNotice();
+        m_pagesOutsideTheLanguages = languageCheck.pageFilesOutsideTheLanguages();
         const QStringList languages = CommonMessagesScript::languages(*info->mProject);
         for (const QString &line : UntranslatedSiteTexts::notices(languages))
             emit consoleInformations(line);

@@ -57,6 +57,11 @@ public:
     // may not be able to read, which the program cannot know (see
     // UnreadableSiteNotice). Empty when there is nothing to tell.
     QString endNotice() const { return m_endNotice; }
+    // What the end of a publication tells of the site's pages that take no
+    // part in its languages (see SiteLanguageCheck::outsideNotice()), and
+    // their files; empty for a preview or a site without such pages.
+    QString languagesNotice() const { return m_languagesNotice; }
+    QStringList pagesOutsideTheLanguages() const { return m_pagesOutsideTheLanguages; }
     // Each removal weighs 1000 bytes. Final before stateChanged(3).
     qint64 bytesToSend() const { return m_bytesToSend.load(); }
     ProjectGeneration *generator() const { return m_generator; }
@@ -241,6 +246,8 @@ private:
     QString m_endNotice;
     // What the end of the run tells of the scripts' private folder.
     QString m_privateFolderEnd;
+    QString m_languagesNotice;
+    QStringList m_pagesOutsideTheLanguages;
     QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;

@@ -49,8 +49,10 @@ void SiteLanguageCheck::checkPage(WebPageData *page)
     const QString name = shownName(*page);
     if (!page->isMultilanguage()) {
         // A template shared by pages in every language is no mistake.
-        if (!page->isTemplate())
+        if (!page->isTemplate()) {
             m_outside << name;
+            m_outsideFiles << page->fileName();
+        }
         return;
     }
     for (const QString &language : qAsConst(m_languages)) {
@@ -77,6 +79,15 @@ QString SiteLanguageCheck::shownName(const WebPageData &page)
     if (name.isEmpty())
         name = page.fileName();
     return page.isTemplate() ? tr("template %1").arg(name) : name;
+}
+
+QString SiteLanguageCheck::outsideNotice() const
+{
+    if (m_outside.isEmpty())
+        return QString();
+    return tr("These pages take part only in %1, every language's copy of them showing the same "
+              "page in %1: %2.")
+        .arg(languageName(m_messageLanguage), m_outside.join(QStringLiteral(", ")));
 }
 
 QStringList SiteLanguageCheck::report() const

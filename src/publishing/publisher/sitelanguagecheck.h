@@ -25,6 +25,12 @@ public:
 
     // The names the pages are shown by, in the site's order of files.
     QStringList pagesOutsideTheLanguages() const { return m_outside; }
+    // The same pages' files.
+    QStringList pageFilesOutsideTheLanguages() const { return m_outsideFiles; }
+    // What the end of a publication says of those pages: every copy of them
+    // shows the language of the site's messages, and the owner may let them
+    // take part; empty when there are none.
+    QString outsideNotice() const;
     // By language code.
     QMap<QString, QStringList> pagesMissingTexts() const { return m_missing; }
     // The lines for the publication's log; none when all is well.
@@ -41,5 +47,6 @@ private:
     QString m_firstLanguage;
     QString m_messageLanguage;
     QStringList m_outside;
+    QStringList m_outsideFiles;
     QMap<QString, QStringList> m_missing;
 };

@@ -4,6 +4,9 @@
 
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
+#include "core/language/languagesupport.h"
+#include "model/site/pagelanguageswitch.h"
+#include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "publishing/publisher/servertrustquestion.h"
 #include "publishing/publisher/publisher.h"
@@ -112,6 +115,10 @@ void UIPublisher::lInformations_linkActivated(const QString &link)
         accept();
         return;
     }
+    if (link == QLatin1String("take_part")) {
+        letPagesTakePart();
+        return;
+    }
     OvBrowserLauncher::openUrl(applicationLink(link));
 }
 
@@ -147,6 +154,13 @@ void UIPublisher::internal_publisherFinished(bool)
                    .arg(address.toHtmlEscaped())
             + QStringLiteral("<br><br>")
             + tr("warning save your site, you can can't retrieve it from internet");
+        // Pages that show the same language in every copy come first, with
+        // the command that lets them take part in the site's languages.
+        if (mThread && mThread->publisher()
+            && !mThread->publisher()->languagesNotice().isEmpty()) {
+            appendLog(mThread->publisher()->languagesNotice());
+            text = languagesNoticeText() + QStringLiteral("<br><br>") + text;
+        }
         // What a web server may not read comes first: the owner must look.
         if (mThread && mThread->publisher() && !mThread->publisher()->endNotice().isEmpty()) {
             appendLog(mThread->publisher()->endNotice());
@@ -176,6 +190,33 @@ void UIPublisher::internal_publisherFinished(bool)
     // is no.
     if (status == Publisher::Failed)
         QMetaObject::invokeMethod(this, &UIPublisher::offerServerTrust, Qt::QueuedConnection);
+}
+
+QString UIPublisher::languagesNoticeText() const
+{
+    return mThread->publisher()->languagesNotice().toHtmlEscaped()
+           + QStringLiteral("<br><a href=\"take_part\">")
+           + tr("Let these pages take part in every language of the site").toHtmlEscaped()
+           + QStringLiteral("</a>");
+}
+
+void UIPublisher::letPagesTakePart()
+{
+    WebProject *project = mInformations ? mInformations->mProject : nullptr;
+    if (!project || !mThread || !mThread->publisher())
+        return;
+    const int count =
+        PageLanguageSwitch::switchOn(*project, mThread->publisher()->pagesOutsideTheLanguages())
+            .size();
+    const QString done =
+        tr("%n page(s) take part in the site's languages now, their texts in %1 until they get "
+           "their own: publish again to send their copies.",
+           nullptr, count)
+            .arg(LanguageSupport::languageName(project->languageSettings().mainLanguage()));
+    appendLog(done);
+    QString text = ui->lInformations->text();
+    text.replace(languagesNoticeText(), done.toHtmlEscaped());
+    ui->lInformations->setText(text);
 }
 
 void UIPublisher::offerServerTrust()

@@ -77,6 +77,11 @@ private:
     // for the web space; yes records it and publishes again.
     void offerServerTrust();
     void restartRun();
+    // The end's lines of the pages that take no part in the site's
+    // languages, with the link that lets them take part.
+    QString languagesNoticeText() const;
+    // Lets those pages take part, and says so in place of the lines.
+    void letPagesTakePart();
     // Writes the folder line when path lies in another folder than the
     // last one logged; returns the file name of path.
     QString logFolderOf(const QString &path);

@@ -20,11 +20,6 @@ QString PSZUConfigSynchronizedContainer::fileName()
     return QStringLiteral("_.config.php");
 }
 
-int PSZUConfigSynchronizedContainer::contentVersion() const
-{
-    return 1;
-}
-
 QByteArray PSZUConfigSynchronizedContainer::fileContent() const
 {
     // Without a web space in use, or with one the settings do not know, the

@@ -17,7 +17,6 @@ public:
 
     static QString fileName();
 
-    int contentVersion() const override;
     // The PHP file defining $project_uri as one single-quoted string.
     QByteArray fileContent() const;
     // The same for an already resolved publication path.

@@ -41,11 +41,6 @@ QString PSStyleSynchronizedContainer::fileName()
     return QStringLiteral("zu-ps-style-customization.js");
 }
 
-int PSStyleSynchronizedContainer::contentVersion() const
-{
-    return 1;
-}
-
 bool PSStyleSynchronizedContainer::buildFile(const GlobalHTMLGenerationContext *context,
                                              const QString &path)
 {

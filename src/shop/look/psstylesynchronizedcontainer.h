@@ -26,7 +26,6 @@ public:
 
     static QString fileName();
 
-    int contentVersion() const override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
     bool belongsToShop() const override;
     // The scaled copies of publishedImages().

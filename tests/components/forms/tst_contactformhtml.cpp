@@ -174,7 +174,9 @@ void TestContactFormHtml::formMarkup()
                           + parameter + QLatin1String("]\" action=\"")
                           + form->php_file_form_post.definitionFile()
                           + QLatin1String("\" method=\"post\">")));
-    QVERIFY(html.endsWith(QLatin1String("</div></div></form></div>")));
+    // The form posts the language of its page's copy with its fields.
+    QVERIFY(html.endsWith(QLatin1String(
+        "</div></div><input type=\"hidden\" name=\"zu_form_language\" value=\"en\"></form></div>")));
     QCOMPARE(html.count(QLatin1String("<div class=\"zu-comp\"")), rows);
     for (int i = 0; i < 7; ++i)
         QCOMPARE(html.contains(QStringLiteral("name=\"field_%1_zu_id_u_1\"").arg(i)), i < rows);

@@ -130,9 +130,10 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
     QStringList names;
     for (int i = 0; i < 6; ++i)
         names << TrelmDataContactForm::fieldName(i, stored->elementId());
-    // The label field has no control.
+    // The label field has no control; the page's language goes with them.
     QStringList controls = names;
     controls.removeAt(4);
+    controls << QStringLiteral("zu_form_language");
     QVERIFY2(shown.dom.contains(QLatin1String("names ") + controls.join(QLatin1Char(',')) + "<"),
              qPrintable(PageScriptProbe::report(shown)));
 

@@ -15,6 +15,7 @@
 #include "support/generationrun.h"
 #include "support/pageeditorwindow.h"
 #include "support/testfiles.h"
+#include "support/scenecomponents.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
@@ -34,16 +35,7 @@ const QStringList Labels{"Breads", "Cakes", "Teas"};
 
 QList<WysiwygComponent *> menusOf(WysiwygScene *scene)
 {
-    QList<WysiwygComponent *> menus;
-    const QList<QGraphicsItem *> all = scene->items();
-    for (QGraphicsItem *item : all) {
-        auto *component = item->type() == WysiwygComponent::Type
-                              ? static_cast<WysiwygComponent *>(item)
-                              : nullptr;
-        if (component && dynamic_cast<TrelmDataDynMenu *>(component->componentData()))
-            menus.append(component);
-    }
-    return menus;
+    return sceneComponentsOf<TrelmDataDynMenu>(scene);
 }
 
 } // namespace

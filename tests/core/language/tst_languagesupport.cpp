@@ -278,7 +278,8 @@ private slots:
     void countryCodes()
     {
         const QStringList codes = LanguageSupport::countryCodes();
-        QCOMPARE(codes.size(), 237);
+        // Every code of ISO 3166-1, with the withdrawn "AN" and Corsica.
+        QCOMPARE(codes.size(), 251);
         QCOMPARE(codes.mid(0, 3), (QStringList{"AD", "AE", "AF"}));
         QCOMPARE(codes.last(), QStringLiteral("ZW"));
         QCOMPARE(codes.indexOf("BL"), codes.indexOf("BJ") + 1);
@@ -288,8 +289,9 @@ private slots:
         QStringList sorted = codes;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(codes, sorted);
-        // The French table holds the same codes.
-        QCOMPARE(LanguageSupport::countries(QStringLiteral("fr")).keys(), codes);
+        // Every language's table holds the same codes.
+        for (const char *language : {"fr", "de", "it", "zh", "ty"})
+            QCOMPARE(LanguageSupport::countries(QLatin1String(language)).keys(), codes);
     }
 
     void countryName_data()
@@ -299,14 +301,22 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("English") << "US" << "en" << "United States";
-        QTest::newRow("French") << "US" << "fr" << "Etats-Unis";
-        QTest::newRow("French accents") << "RS" << "fr" << "République de Serbie";
-        QTest::newRow("English accents") << "BL" << "en" << "Saint-Barthélemy";
-        QTest::newRow("no apostrophe") << "IO" << "fr" << "Territoire britannique de l Océan Indien";
+        QTest::newRow("French") << "US" << "fr" << "États-Unis";
+        QTest::newRow("the short name") << "KR" << "en" << "South Korea";
+        QTest::newRow("English accents") << "BL" << "en" << "Saint Barthélemy";
+        QTest::newRow("apostrophe") << "IO" << "fr" << "Territoire britannique de l'océan Indien";
         QTest::newRow("Corsica in English") << "FR_corsica" << "en" << "Corse (France)";
         QTest::newRow("Corsica in French") << "FR_corsica" << "fr" << "Corse (France)";
+        QTest::newRow("Corsica in German") << "FR_corsica" << "de" << "Korsika (Frankreich)";
         QTest::newRow("Antilles") << "AN" << "fr" << "Antilles néerlandaises";
-        QTest::newRow("other language: English") << "DE" << "de" << "Germany";
+        QTest::newRow("German") << "DE" << "de" << "Deutschland";
+        QTest::newRow("Italian") << "AT" << "it" << "Austria";
+        QTest::newRow("Spanish") << "CH" << "es" << "Suiza";
+        QTest::newRow("Dutch") << "BE" << "nl" << "België";
+        QTest::newRow("a language with a region") << "DE" << "pt_BR" << "Alemanha";
+        QTest::newRow("a region of its base language") << "DE" << "de_AT" << "Deutschland";
+        QTest::newRow("a language of its regions only") << "DE" << "zh" << "德国";
+        QTest::newRow("a language without names: English") << "DE" << "ty" << "Germany";
         QTest::newRow("no language: English") << "GB" << "" << "United Kingdom";
         QTest::newRow("unknown code") << "XX" << "fr" << "XX";
         QTest::newRow("codes compared exactly") << "fr" << "fr" << "fr";
@@ -321,19 +331,15 @@ private slots:
         QCOMPARE(LanguageSupport::countryName(code, language), expected);
     }
 
-    void countriesOfOtherLanguagesAreEnglish()
+    void everyLanguageNamesEveryCountry()
     {
-        QCOMPARE(LanguageSupport::countries(QStringLiteral("de")),
+        // Where a language's catalogue has no name of its own, the English
+        // one stands; a language without a catalogue names them in English.
+        QCOMPARE(LanguageSupport::countries(QStringLiteral("ty")),
                  LanguageSupport::countries(QStringLiteral("en")));
-        QVERIFY(LanguageSupport::countries(QStringLiteral("fr"))
-                != LanguageSupport::countries(QStringLiteral("en")));
-        // No name could break the quoted lists the site's scripts get.
-        for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
-            for (const QString &name : LanguageSupport::countries(language)) {
-                QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('\''))
-                             && !name.contains(QLatin1Char('"')),
-                         qPrintable(name));
-            }
+        for (const char *language : {"en", "fr", "de", "it", "es", "pt", "nl", "zh"}) {
+            for (const QString &name : LanguageSupport::countries(QLatin1String(language)))
+                QVERIFY2(!name.isEmpty() && name == name.simplified(), qPrintable(name));
         }
     }
 
@@ -356,7 +362,7 @@ private slots:
             QVERIFY(thread->wait(10000));
             delete thread;
         }
-        QCOMPARE(sizes, (QList<int>{237, 237, 237, 237}));
+        QCOMPARE(sizes, (QList<int>{251, 251, 251, 251}));
     }
 
     void europeanUnion()

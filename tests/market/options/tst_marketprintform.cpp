@@ -337,7 +337,6 @@ void TestMarketPrintForm::builtOnlyForAShop()
     auto *form = dynamic_cast<MarketPrintForm *>(
         site.project.globalResource(MarketPrintForm::generatedFileName()));
     QVERIFY(form);
-    QCOMPARE(form->contentVersion(), 18);
     GenerationRun run(&site.project, site.preview());
     QVERIFY(!form->mustGenerate(&run.global));
     QVERIFY(form->mustGenerate(nullptr));

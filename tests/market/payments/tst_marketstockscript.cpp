@@ -171,7 +171,6 @@ void TestMarketStockScript::builtOnlyForAShop()
     auto *script = dynamic_cast<MarketStockScript *>(
         site.project.globalResource(MarketStockScript::generatedFileName()));
     QVERIFY(script);
-    QCOMPARE(script->contentVersion(), 4);
     GenerationRun run(&site.project, site.preview());
     QVERIFY(!script->mustGenerate(&run.global));
     QVERIFY(script->mustGenerate(nullptr));
@@ -290,12 +289,8 @@ void TestMarketStockScript::fileOfAnEarlierVersionIsPublishedAgain()
 
     GenerationResource *script = site.project.globalResource(MarketStockScript::generatedFileName());
     QVERIFY(script);
-    // As the site file of the earlier version holds it, published with it.
-    QString stored = script->toXmlString(QStringLiteral("s"), false);
-    QVERIFY(stored.contains(QLatin1String("<version val=\"0\"/>")));
-    stored.replace(QLatin1String("<version val=\"0\"/>"), QLatin1String("<version val=\"3\"/>"));
-    QVERIFY(script->fromXmlString(stored, QStringLiteral("s")));
-    QCOMPARE(script->version(), 3);
+    // Published by an earlier version, whose script was another: the
+    // publication's record names the site's id of the file alone.
     WebSiteSynchronizationStatus status;
     status.checkElement(script->fileName(), script->modificationId(), true);
 
@@ -307,10 +302,6 @@ void TestMarketStockScript::fileOfAnEarlierVersionIsPublishedAgain()
         return script->generate(&run.global, &run.generation)
                && run.generation.writtenFileCount() == 1;
     };
-    QVERIFY(!publish());
-    QVERIFY(!QFileInfo::exists(path));
-
-    site.project.refreshGlobalResources();
     QVERIFY(publish());
     const QJsonArray records =
         QJsonDocument::fromJson(TestFiles::readText(path)).object().value("stock_infos").toArray();

@@ -1,8 +1,11 @@
 #include "model/output/publishedbloglist.h"
 
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -17,7 +20,25 @@ class TestPublishedBlogList : public QObject
 private slots:
     void blogsIn_data();
     void blogsIn();
+    void blogTitles_data();
+    void blogTitles();
+    void titlesOfTheFirstLanguage();
 };
+
+namespace {
+
+// A blog button as a page writes it: its element, its label, its end.
+QByteArray blogButton(const QByteArray &id, const QByteArray &label)
+{
+    QByteArray html = "<div onclick=\"\" class=\"zu-button-link zu-blog zu-js-action param[blog_id("
+                      + id + ") bord(#000) ]\" style=\"width:160px;\"><div class=\"zuButInner\" "
+                      "style=\"left:1px;\" ></div>\n<button type=\"button\">";
+    if (!label.isEmpty())
+        html += "<span class=\"zu-but-txt \" style=\"position:relative;\" >" + label + "</span>";
+    return html + "</button>\n</div>\n";
+}
+
+} // namespace
 
 void TestPublishedBlogList::blogsIn_data()
 {
@@ -80,6 +101,65 @@ void TestPublishedBlogList::blogsIn()
     std::sort(matched.begin(), matched.end());
     matched.erase(std::unique(matched.begin(), matched.end()), matched.end());
     QCOMPARE(found, matched);
+}
+
+void TestPublishedBlogList::blogTitles_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("a label with its count")
+        << blogButton("guests", "Livre d&#39;or (%)") << QStringList{"guests=Livre d'or"};
+    QTest::newRow("characters as references")
+        << blogButton("g", "G&#228;stebuch &amp; Co [%]") << QStringList{"g=Gästebuch & Co"};
+    QTest::newRow("the count inside the words")
+        << blogButton("g", "% comments on the rooms") << QStringList{"g=comments on the rooms"};
+    // A button without a label takes none of the next button's.
+    QTest::newRow("a button without a label")
+        << blogButton("a", "") + blogButton("b", "News") << QStringList{"a=", "b=News"};
+    QTest::newRow("the first label of a blog stands")
+        << blogButton("a", "First") + blogButton("a", "Second") << QStringList{"a=First"};
+    QTest::newRow("a mark outside a button")
+        << QByteArray("<p class=\"blog_id(x)\">text</p>") << QStringList{"x="};
+}
+
+void TestPublishedBlogList::blogTitles()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QStringList, titles);
+    QStringList found;
+    const PublishedBlogList::Blogs blogs = PublishedBlogList::blogTitlesIn(page);
+    for (auto it = blogs.cbegin(); it != blogs.cend(); ++it)
+        found << it.key() + QLatin1Char('=') + it.value();
+    QCOMPARE(found, titles);
+}
+
+void TestPublishedBlogList::titlesOfTheFirstLanguage()
+{
+    // The owner's mails name a blog as the pages of the site's first
+    // language do; a blog only the other language's pages show is named as
+    // they do.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QVERIFY(TestFiles::writeText(folder + "index_de.html",
+                                 blogButton("guests", "G&#228;stebuch (%)") + blogButton("news", "Neues")));
+    QVERIFY(TestFiles::writeText(folder + "index.html", blogButton("guests", "Livre d&#39;or (%)")));
+    QByteArray titles;
+    const QString text = QString::fromUtf8(PublishedBlogList::text(
+        folder, {"index_de.html", "index.html"}, 2, {}, {QStringLiteral("de")}, &titles));
+    // The list the blog's access is read from stays the list of ids.
+    QVERIFY2(text.contains(QStringLiteral("return array(\n    'guests' => true,\n    'news' => true,\n);")),
+             qPrintable(text));
+    QVERIFY2(titles.contains("return array(\n    'guests' => 'Livre d\\'or',\n    'news' => 'Neues',\n);"),
+             titles.constData());
+    // What the blog's script reads of it.
+    QVERIFY(TestFiles::writeText(folder + "titles.php", titles));
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-r"),
+                                      QStringLiteral("$l = include '%1titles.php'; echo $l[\"guests\"];")
+                                          .arg(folder)});
+    QVERIFY(php.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(php.readAllStandardOutput()), QStringLiteral("Livre d'or"));
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestPublishedBlogList)

@@ -7,45 +7,54 @@
 
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
 
-// Writes one line into its file; can be told to fail.
+// Writes its text into its file; can be told to fail.
 class LineFile : public GenerationResource
 {
 public:
-    explicit LineFile(const QString &fileName = QString(), int version = 2)
-        : m_version(version)
+    explicit LineFile(const QString &fileName = QString())
     {
         if (!fileName.isEmpty())
             setFileName(fileName);
     }
 
-    int contentVersion() const override { return m_version; }
     bool buildFile(const GlobalHTMLGenerationContext *, const QString &path) override
     {
         ++builds;
-        lastPath = path;
         if (failing)
             return false;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        file.write("line\n");
+        file.write(text);
         return true;
     }
     void switchOff() { setContentValid(false); }
 
     int builds = 0;
     bool failing = false;
-    QString lastPath;
-
-private:
-    int m_version;
+    QByteArray text = "line\n";
 };
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a folder holds besides name: a draft left behind.
+QStringList othersThan(const QString &folder, const QString &name)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeAll(name);
+    return entries;
+}
 
 } // namespace
 
@@ -57,7 +66,7 @@ private slots:
     void unnamedResourceStoresNoStamp();
     void namedResourceRoundTrip();
     void missingStampGivesNewId();
-    void updateVersionOnce();
+    void changedContentIsWrittenAgain();
     void contentInvalidIsSkipped();
     void withoutStatusEveryFileIsBuilt();
     void publishedStampIsSkippedUntilTouched();
@@ -83,11 +92,9 @@ void TestGenerationResource::namedResourceRoundTrip()
 {
     LineFile resource(QStringLiteral("robots.txt"));
     resource.touch();
-    resource.updateVersion();
     LineFile read(QStringLiteral("robots.txt"));
     QVERIFY(read.fromXmlString(resource.toXmlString(QStringLiteral("r"), false), QStringLiteral("r")));
     QCOMPARE(read.modificationId(), resource.modificationId());
-    QCOMPARE(read.version(), 2);
     QCOMPARE(read.fileName(), QStringLiteral("robots.txt"));
 }
 
@@ -98,16 +105,45 @@ void TestGenerationResource::missingStampGivesNewId()
     QVERIFY(!read.modificationId().isEmpty());
 }
 
-void TestGenerationResource::updateVersionOnce()
+void TestGenerationResource::changedContentIsWrittenAgain()
 {
-    LineFile resource(QStringLiteral("a.js"));
+    // The program's own part of a file changes (a new script, a corrected
+    // translation) while the site's record of it does not: the file is
+    // written and recorded anew, and only then.
+    QTemporaryDir dir;
+    WebSiteSynchronizationStatus status;
+    LineFile resource(QStringLiteral("zu_common.js"));
     resource.touch();
-    const QString before = resource.modificationId();
-    QVERIFY(resource.updateVersion());
-    const QString after = resource.modificationId();
-    QVERIFY(after != before);
-    QVERIFY(!resource.updateVersion());
-    QCOMPARE(resource.modificationId(), after);
+    const QString id = resource.modificationId();
+    GlobalHTMLGenerationContext context(nullptr, nullptr);
+    const QString path = dir.filePath(QStringLiteral("zu_common.js"));
+    // The files the run wrote; -1 when it failed or lost the file.
+    const auto written = [&] {
+        GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
+        if (!resource.generate(&context, &run.generation)
+            || run.generation.generatedFiles() != QStringList{QStringLiteral("zu_common.js")})
+            return -1;
+        return run.generation.writtenFileCount();
+    };
+    QCOMPARE(written(), 1);
+    QCOMPARE(fileText(path), QByteArray("line\n"));
+    QCOMPARE(written(), 0);
+
+    resource.text = "line, corrected\n";
+    QCOMPARE(written(), 1);
+    QCOMPARE(fileText(path), QByteArray("line, corrected\n"));
+    QCOMPARE(written(), 0);
+    // The site's own record of the file stays as it was.
+    QCOMPARE(resource.modificationId(), id);
+    QCOMPARE(othersThan(dir.path(), QStringLiteral("zu_common.js")), QStringList());
+
+    // A record an earlier program made names the id alone: the file is
+    // written once more.
+    WebSiteSynchronizationStatus earlier;
+    earlier.checkElement(QStringLiteral("zu_common.js"), id, true);
+    GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &earlier);
+    QVERIFY(resource.generate(&context, &run.generation));
+    QCOMPARE(run.generation.writtenFileCount(), 1);
 }
 
 void TestGenerationResource::contentInvalidIsSkipped()
@@ -160,7 +196,7 @@ void TestGenerationResource::publishedStampIsSkippedUntilTouched()
         ProjectGeneration &generation = run.generation;
         QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
         QVERIFY(resource.generate(&context, &generation));
-        QCOMPARE(resource.builds, 1);
+        QCOMPARE(generation.writtenFileCount(), 0);
         QCOMPARE(console.count(), 0);
         // Unchanged files still belong to the site.
         QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("zu_global_style.css")});
@@ -169,7 +205,7 @@ void TestGenerationResource::publishedStampIsSkippedUntilTouched()
     GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
     ProjectGeneration &generation = run.generation;
     QVERIFY(resource.generate(&context, &generation));
-    QCOMPARE(resource.builds, 2);
+    QCOMPARE(generation.writtenFileCount(), 1);
 }
 
 void TestGenerationResource::leadingDotGetsUnderscore()
@@ -183,7 +219,8 @@ void TestGenerationResource::leadingDotGetsUnderscore()
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     GlobalHTMLGenerationContext context(nullptr, nullptr);
     QVERIFY(resource.generate(&context, &generation));
-    QCOMPARE(resource.lastPath, dir.path() + QStringLiteral("/_.htaccess"));
+    QCOMPARE(fileText(dir.filePath(QStringLiteral("_.htaccess"))), QByteArray("line\n"));
+    QCOMPARE(othersThan(dir.path(), QStringLiteral("_.htaccess")), QStringList());
     QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral(".htaccess")});
     QVERIFY(status.contains(QStringLiteral(".htaccess")));
     QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("_.htaccess updated !"));
@@ -206,6 +243,7 @@ void TestGenerationResource::failedBuildIsReportedAndBuiltAgain()
         QCOMPARE(generation.failedFiles(), QStringList{QStringLiteral("sitemap.xml")});
         QCOMPARE(console.count(), 1);
         QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("error building sitemap.xml"));
+        QCOMPARE(othersThan(dir.path(), QString()), QStringList());
     }
     resource.failing = false;
     GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);

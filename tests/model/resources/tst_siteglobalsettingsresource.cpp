@@ -288,7 +288,9 @@ void TestSiteGlobalSettingsResource::defaultShopSettings()
         QStringLiteral(",\"theme\":{\"buttons\":{\"bg\":\"#6d6e70\",\"border\":\"#5c5c5e\","
                        "\"text\":\"#ffffff\",\"bg_over\":\"#48494b\",\"border_over\":\"#5c5c5e\","
                        "\"text_over\":\"#ffffff\"}},\"overlayColor\":\"rgba(0,0,0,0.5)\","
-                       "\"blogs_settings\":{\"has_email\":true}}\n"
+                       "\"blogs_settings\":{\"has_email\":true},"
+                       // The language the owner's mails are written in.
+                       "\"message_language\":\"en\"}\n"
                        "zuJSQuery(document).ready(function() {\n")));
     QVERIFY(script.endsWith(QStringLiteral("\"overlayColor\":\"#000000\"})\n})\n")));
     // The object is one line, followed by the lightbox code.
@@ -596,7 +598,9 @@ void TestSiteGlobalSettingsResource::failedWriteIsWrittenAtTheNextRun()
     QVERIFY(site.failedFiles.isEmpty());
     QVERIFY(QFile::exists(site.output() + ScriptName));
     QVERIFY(status.lookupElement(ScriptName, element));
-    QCOMPARE(element.id(), site.resource()->modificationId());
+    // The record names the file's content too.
+    QVERIFY2(element.id().startsWith(site.resource()->modificationId() + QStringLiteral("#d")),
+             qPrintable(element.id()));
 }
 
 void TestSiteGlobalSettingsResource::invalidResourceWritesNothing()
@@ -641,16 +645,12 @@ void TestSiteGlobalSettingsResource::storedForm()
     QCOMPARE(reread.harmony().mRule, 5);
     QCOMPARE(reread.modificationId(), resource->modificationId());
     QCOMPARE(reread.toXmlString(QStringLiteral("site_global_settings_container"), false), xml);
-    QCOMPARE(reread.version(), 26);
-    // A site stored with another version is generated again.
+    // An earlier version's record reads; its version is kept as it was.
     SiteGlobalSettingsResource older;
     QVERIFY(older.fromXmlString(QStringLiteral("<s><version val=\"24\"/><synchro>"
                                                "<synchro_modification val=\"old\"/></synchro></s>"),
                                 QStringLiteral("s")));
-    QVERIFY(older.updateVersion());
-    QCOMPARE(older.version(), 26);
-    QVERIFY(older.modificationId() != QStringLiteral("old"));
-    QVERIFY(!older.updateVersion());
+    QCOMPARE(older.modificationId(), QStringLiteral("old"));
 }
 
 void TestSiteGlobalSettingsResource::harmonyChangeRenewsTheId_data()

@@ -122,7 +122,9 @@ void TestSearchIndexResource::scriptsPerLanguage()
     files.sort();
     QCOMPARE(QDir(output(site)).entryList(QDir::Files, QDir::Name), files);
     for (int i = 0; i < scripts.size(); ++i) {
-        QCOMPARE(storedId(status, scripts.at(i)), id + codes.at(i));
+        // The record names the script's content too.
+        QVERIFY2(storedId(status, scripts.at(i)).startsWith(id + codes.at(i) + QStringLiteral("#d")),
+                 qPrintable(storedId(status, scripts.at(i))));
         QVERIFY2(evaluates(output(site) + scripts.at(i)), qPrintable(scripts.at(i)));
     }
     // The stamp is the resource's own again.
@@ -204,8 +206,10 @@ void TestSearchIndexResource::storedVersion_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("rewrites");
 
+    // Whatever version an earlier program stored, the script it published
+    // is another: it is written once, then found unchanged.
     QTest::newRow("older format") << 7 << 1;
-    QTest::newRow("current format") << 8 << 0;
+    QTest::newRow("format of the last release") << 8 << 1;
 }
 
 void TestSearchIndexResource::storedVersion()
@@ -229,7 +233,6 @@ void TestSearchIndexResource::storedVersion()
     int written = 0;
     for (int run = 0; run < 2; ++run) {
         site.project.refreshGlobalResources();
-        QCOMPARE(site.project.searchIndex()->version(), 8);
         GenerationRun generation(&site.project, output(site), true, &status);
         generation.global.searchEngineUsed = true;
         QDir().mkpath(output(site));

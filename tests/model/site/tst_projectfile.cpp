@@ -257,11 +257,9 @@ void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
         "</web_project>\n");
     QVERIFY(project.fromXmlString(xml, "web_project"));
     GenerationResource *style = project.globalResource("zu_global_style.css");
-    QCOMPARE(style->version(), 3);
     QVERIFY(!style->isContentValid());
     QCOMPARE(style->modificationId(), QStringLiteral("style-id"));
     // A resource the file does not hold stays as created.
-    QCOMPARE(project.globalResource("robots.txt")->version(), 0);
     QVERIFY(!project.globalResource("robots.txt")->isContentValid());
     QCOMPARE(project.globalResourceKeys().size(), 14);
     // Without version elements both versions stay at 0, so the upgrade runs.

@@ -408,7 +408,6 @@ void tst_ProjectSave::searchIndexChecksum()
     project.refreshGlobalResources();
     QVERIFY(index->indexCrc() != crc);
     QVERIFY(index->modificationId() != id);
-    QCOMPARE(index->version(), index->contentVersion());
 }
 
 void tst_ProjectSave::checksumFollowsKeyOrder()

@@ -102,8 +102,8 @@ const QMap<QString, TextKind> &textKinds()
 // What a page of a two-language site (French first, English second)
 // publishes of its components' texts: a text left empty in a language is
 // published in the first language's words, else in those kept without a
-// language, never blank; the editor shows what was typed; the stored
-// records stay as they are.
+// language, never blank; the editor shows a language as its page
+// publishes it; the stored records stay as they are.
 class tst_PublishedTexts : public QObject
 {
     Q_OBJECT
@@ -169,9 +169,12 @@ void tst_PublishedTexts::textsOfALanguage_data()
         QTest::newRow(name + ", the first language's own")
             << kind << Texts{{"fr", "Chambres"}, {"en", "Rooms"}} << "fr" << false << "Chambres"
             << "Rooms";
-        // The editor shows the language as it was typed: nothing yet.
+        // The editor shows what the language's page publishes.
         QTest::newRow(name + ", in the editor")
-            << kind << Texts{{"fr", "Chambres"}} << "en" << true << "" << "Chambres";
+            << kind << Texts{{"fr", "Chambres"}} << "en" << true << "Chambres" << "";
+        QTest::newRow(name + ", typed in both, in the editor")
+            << kind << Texts{{"fr", "Chambres"}, {"en", "Rooms"}} << "en" << true << "Rooms"
+            << "Chambres";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/phpmailserver.h"
+#include "support/publishedmessages.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/translationsource.h"
@@ -24,59 +25,16 @@
 #include "model/site/siteglobalsettings.h"
 #include "publishing/publisher/publisher.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 using Texts = QMap<QString, QString>;
-
-// The translations of a translation file, by context and source.
-Texts translationsIn(const QString &path)
-{
-    Texts texts;
-    for (const TranslationSource::Message &message : TranslationSource::read(path))
-        texts.insert(message.key(), message.translation);
-    return texts;
-}
-
-// The text a page shows for HTML text: its character references read.
-QString shownText(QString html)
-{
-    static const QRegularExpression reference(QStringLiteral("&#(x?)([0-9A-Fa-f]+);"));
-    QString text;
-    int from = 0;
-    for (QRegularExpressionMatchIterator it = reference.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        text += html.mid(from, match.capturedStart() - from);
-        const uint code = match.captured(2).toUInt(nullptr, match.captured(1).isEmpty() ? 10 : 16);
-        text += QString::fromUcs4(&code, 1);
-        from = match.capturedEnd();
-    }
-    text += html.mid(from);
-    return text.replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&#39;"), QLatin1String("'"))
-        .replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-}
-
-// The rows of a published messages script, by key.
-Texts scriptRows(const QString &path)
-{
-    QScriptEngine engine;
-    engine.evaluate(QString::fromUtf8(TestFiles::readText(path)));
-    const QScriptValue table = engine.globalObject().property(QStringLiteral("CONST_ZU_TR"));
-    Texts rows;
-    const int count = table.property(QStringLiteral("length")).toInt32();
-    for (int i = 0; i < count; ++i)
-        rows.insert(table.property(i).property(0).toString(), table.property(i).property(1).toString());
-    return rows;
-}
+using PublishedMessages::shownText;
 
 const char Password[] = "music-2024";
 
@@ -114,7 +72,7 @@ void tst_SiteTextLanguages::initTestCase()
     // loaded as the program loads them when it starts.
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
     initApplicationLanguages();
-    m_english = translationsIn(ApplicationSettings::languagesFolder()
+    m_english = PublishedMessages::translations(ApplicationSettings::languagesFolder()
                                + QStringLiteral("references/web_en.ts"));
     QVERIFY(!m_english.isEmpty());
 }
@@ -136,8 +94,18 @@ void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages_data()
     QTest::newRow("Italian") << "it" << "Italian" << true;
     QTest::newRow("Portuguese") << "pt" << "Portuguese" << true;
     QTest::newRow("Dutch") << "nl" << "Dutch" << true;
-    // Nothing translates the site's texts into Swedish: the owner is told.
-    QTest::newRow("Swedish") << "sv" << "Swedish" << false;
+    // A language whose translation the program does not ship (a new one is
+    // a file of its own): the owner is told.
+    const QString shipped = QLatin1String(TestPaths::SourceDir) + QStringLiteral("/resources/translations/");
+    const QList<QPair<const char *, const char *>> others{
+        {"sv", "Swedish"}, {"da", "Danish"}, {"fi", "Finnish"}, {"pl", "Polish"},
+        {"cs", "Czech"},   {"hu", "Hungarian"}};
+    for (const auto &other : others) {
+        if (!QFileInfo::exists(shipped + QStringLiteral("web_%1.ts").arg(QLatin1String(other.first)))) {
+            QTest::newRow("untranslated") << other.first << other.second << false;
+            break;
+        }
+    }
 }
 
 void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages()
@@ -147,7 +115,7 @@ void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages()
     QFETCH(bool, translated);
 
     // What the site should show: the shipped translation, else English.
-    const Texts shipped = translationsIn(QLatin1String(TestPaths::SourceDir)
+    const Texts shipped = PublishedMessages::translations(QLatin1String(TestPaths::SourceDir)
                                          + QStringLiteral("/resources/translations/web_")
                                          + language + QStringLiteral(".ts"));
     QCOMPARE(shipped.isEmpty(), !translated);
@@ -243,7 +211,7 @@ void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages()
     const QString gate = shownText(QString::fromUtf8(
         TestFiles::readText(folder + ProtectedPagesGate::gateFileName()))
                                        .replace(QLatin1String("\\'"), QLatin1String("'")));
-    const Texts rows = scriptRows(folder + QStringLiteral("zu_common_messages_%1.js").arg(language));
+    const Texts rows = PublishedMessages::scriptRows(folder + QStringLiteral("zu_common_messages_%1.js").arg(language));
     QVERIFY(!homePage.isEmpty() && !prompt.isEmpty() && !content.isEmpty() && !gate.isEmpty());
     QVERIFY(!rows.isEmpty());
 

@@ -67,7 +67,6 @@ void tst_PSZUConfigSynchronizedContainer::record()
     Container container;
     QCOMPARE(Container::fileName(), QStringLiteral("_.config.php"));
     QCOMPARE(container.fileName(), Container::fileName());
-    QCOMPARE(container.contentVersion(), 1);
     QVERIFY(container.toXmlString(QStringLiteral("c"), false).contains(QStringLiteral("<synchro>")));
 
     // Every site has one, shop or not.

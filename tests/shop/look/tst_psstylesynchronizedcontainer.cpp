@@ -91,12 +91,6 @@ void tst_PSStyleSynchronizedContainer::record()
     Container container;
     QCOMPARE(Container::fileName(), QStringLiteral("zu-ps-style-customization.js"));
     QCOMPARE(container.fileName(), Container::fileName());
-    QCOMPARE(container.contentVersion(), 1);
-    // A new container is version 0: the version check renews its stamp.
-    QCOMPARE(container.version(), 0);
-    const QString id = container.modificationId();
-    QVERIFY(container.updateVersion());
-    QVERIFY(container.modificationId() != id);
     QVERIFY(container.toXmlString(QStringLiteral("c"), false).contains(QStringLiteral("<synchro>")));
     QCOMPARE(Container::arrayName(0), QStringLiteral("customCart"));
     QCOMPARE(Container::arrayName(1), QStringLiteral("customAccount"));

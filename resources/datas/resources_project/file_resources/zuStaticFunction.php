@@ -140,10 +140,34 @@ function zuFormMessages($language)
     return $messages;
 }
 
+// The language of the site's own texts, which its owner's mails are
+// written in: the one its settings script names; "" when it names none.
+function zuSiteLanguage()
+{
+    $path = __DIR__ . '/zu_site_global_settings.js';
+    $size = @filesize($path);
+    if ($size === false || $size > 4194304)
+        return '';
+    $script = @file_get_contents($path);
+    if (!is_string($script)
+            || !preg_match('/"message_language":"([a-z]{2,3}(?:_[A-Za-z]{2})?)"/', $script, $match))
+        return '';
+    return $match[1];
+}
+
+// A message of the table messages (see zuFormMessages) by its key: its
+// text, the key itself where the table has none.
+function zuMessageText($messages, $key)
+{
+    return (isset($messages[$key]) && $messages[$key] !== '') ? $messages[$key] : $key;
+}
+
 // The page the form was sent from, as a path of this site ("" when the
 // browser did not say or named another site): the answer leads back to
-// it. Only the path is kept, and only plain characters in it, so that the
-// link never leaves the site nor carries markup.
+// it. Only the path is kept, and only plain characters in it (a folder's
+// other characters as the browser escapes them, "%" and two hexadecimal
+// digits, but for a dot or a slash, which would take the link elsewhere),
+// so that the link never leaves the site nor carries markup.
 function zuFormPagePath()
 {
     $referer = isset($_SERVER['HTTP_REFERER']) ? (string)$_SERVER['HTTP_REFERER'] : '';
@@ -157,16 +181,22 @@ function zuFormPagePath()
     if ($host === '' || $refererHost !== $host)
         return '';
     $path = $parts['path'];
-    if (!preg_match('#^/[A-Za-z0-9_.~/-]*$#D', $path) || strpos($path, '//') !== false
-            || preg_match('#(^|/)\.\.(/|$)#', $path))
+    if (!preg_match('#^/(?:[A-Za-z0-9_.~/-]|%[0-9A-Fa-f]{2})*$#D', $path)
+            || strpos($path, '//') !== false || preg_match('#(^|/)\.\.(/|$)#', $path)
+            || preg_match('#%(?:2[eEfF]|5[cC]|00)#', $path))
         return '';
     return $path;
 }
 
-// The language of the page at path: the "_<language>" its file name ends
-// with when the site has messages in that language, else language.
+// The language of the page the form was sent from, among those the site
+// has messages in: the one the page posts with the form
+// ("zu_form_language"), else the "_<language>" the file name of the page
+// at path ends with, else language.
 function zuFormPageLanguage($path, $language)
 {
+    $posted = zuRetrievePostParameter('zu_form_language');
+    if (preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $posted) && count(zuFormMessages($posted)) > 0)
+        return $posted;
     if (preg_match('/_([a-z]{2,3}(?:_[A-Za-z]{2})?)\.(?:html?|php)$/D', $path, $match)
             && count(zuFormMessages($match[1])) > 0)
         return $match[1];

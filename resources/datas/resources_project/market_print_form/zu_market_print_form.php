@@ -325,8 +325,11 @@ function zu_order_refuse()
     if ($_SERVER['REQUEST_METHOD'] === 'POST' && ($refusal = zu_order_count_refusal()) !== '')
         zu_order_try_later($refusal);
     http_response_code(400);
-    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Order</title></head>"
-        . "<body><p class=\"zu-print-error\">This order cannot be shown.</p></body></html>\n";
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
+        . zu_order_html(zu_order_label('PRINT_FORM_MAIN_TITLE')) . "</title></head>"
+        . "<body><p class=\"zu-print-error\">"
+        . zu_order_html(zu_order_text('PRINT_FORM_ORDER_NOT_SHOWN', 'This order cannot be shown.'))
+        . "</p></body></html>\n";
     exit;
 }
 
@@ -516,6 +519,37 @@ function zu_order_products($folder, $lang)
         return $grids[$key] = $products;
     }
     return null;
+}
+
+// An order's line with the title and option texts product gives it.
+function zu_order_line_texts($line, $product)
+{
+    $options = zu_order_options($product);
+    $texts = array();
+    for ($k = 0; $k < 3; ++$k) {
+        $option = $options[$k];
+        if ($option === null)
+            continue;
+        $names = isset($option['vals']) && is_array($option['vals'])
+            ? array_values($option['vals']) : array();
+        $title = isset($option['title']) && is_scalar($option['title']) ? (string)$option['title'] : '';
+        $value = isset($names[$line['vals'][$k]]) ? zu_order_html_text($names[$line['vals'][$k]]) : '';
+        $texts[] = ($title !== '' ? $title . ': ' : '') . $value;
+    }
+    $line['title'] = isset($product['title']) && is_scalar($product['title'])
+        ? (string)$product['title'] : '';
+    $line['options'] = implode(', ', $texts);
+    return $line;
+}
+
+// An order's line with the texts the pages of lang give its product; as
+// it stands where they name no such product.
+function zu_order_line_in($line, $lang)
+{
+    $products = zu_order_products($line['comp'], $lang);
+    if ($products === null || !isset($products[$line['unid']]))
+        return $line;
+    return zu_order_line_texts($line, $products[$line['unid']]);
 }
 
 // The stock records by id, as the cart reads them (whole numbers).
@@ -743,6 +777,8 @@ $zu_order_lang = zu_order_field('lang');
 $zu_order_messages_script = zu_order_messages_script($zu_order_lang);
 $zu_order_messages = zu_order_messages($zu_order_messages_script);
 $zu_order_countries = zu_order_countries($zu_order_messages_script);
+// The names the page's list gave the countries, which it posts.
+$zu_order_page_countries = $zu_order_countries;
 
 // A field that is not UTF-8 text, as every page of the site posts, is
 // refused as the forms refuse it, before anything is counted, logged or
@@ -809,7 +845,6 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
     $zu_order_values = explode(',', zu_order_clean($zu_order_posted['vals'][$i]));
     if (count($zu_order_values) !== 3)
         zu_order_reject_changed('line ' . ($i + 1) . ': no option values');
-    $zu_order_texts = array();
     for ($k = 0; $k < 3; ++$k) {
         if (!preg_match('/\A-?[0-9]{1,4}\z/', $zu_order_values[$k]))
             zu_order_reject_changed('line ' . ($i + 1) . ': option value not a number');
@@ -822,13 +857,6 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         }
         if ($zu_order_values[$k] < 0 || $zu_order_values[$k] >= zu_order_option_count($zu_order_option))
             zu_order_reject_changed('line ' . ($i + 1) . ': no such option value');
-        $zu_order_names = isset($zu_order_option['vals']) && is_array($zu_order_option['vals'])
-            ? array_values($zu_order_option['vals']) : array();
-        $zu_order_title = isset($zu_order_option['title']) && is_scalar($zu_order_option['title'])
-            ? (string)$zu_order_option['title'] : '';
-        $zu_order_value = isset($zu_order_names[$zu_order_values[$k]])
-            ? zu_order_html_text($zu_order_names[$zu_order_values[$k]]) : '';
-        $zu_order_texts[] = ($zu_order_title !== '' ? $zu_order_title . ': ' : '') . $zu_order_value;
     }
 
     $zu_order_unit = zu_order_price($zu_order_product, $zu_order_values);
@@ -867,9 +895,8 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         'comp' => $zu_order_folder,
         'unid' => $zu_order_unid,
         'vals' => $zu_order_values,
-        'title' => isset($zu_order_product['title']) && is_scalar($zu_order_product['title'])
-            ? (string)$zu_order_product['title'] : '',
-        'options' => implode(', ', $zu_order_texts),
+        'title' => '',
+        'options' => '',
         'qty' => $zu_order_qty,
         'unit' => zu_order_amount($zu_order_unit),
         'total' => zu_order_amount(zu_order_cents($zu_order_unit) * $zu_order_qty),
@@ -879,7 +906,7 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         zu_order_reject_changed('line ' . ($i + 1) . ': posted ' . zu_order_clean($zu_order_posted['qty'][$i])
             . ' x ' . zu_order_clean($zu_order_posted['unit'][$i]) . ' = '
             . zu_order_clean($zu_order_posted['total'][$i]) . ', priced ' . $zu_order_line['unit']);
-    $zu_order_lines[] = $zu_order_line;
+    $zu_order_lines[] = zu_order_line_texts($zu_order_line, $zu_order_product);
     $zu_order_sub_total += $zu_order_unit * $zu_order_qty;
     $zu_order_weight_one = zu_order_number(isset($zu_order_product['weight']) ? $zu_order_product['weight'] : 0);
     $zu_order_weight += (is_finite($zu_order_weight_one) ? $zu_order_weight_one : 0) * $zu_order_qty;
@@ -912,13 +939,18 @@ foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
         zu_order_reject_changed($zu_order_name . ' posted ' . zu_order_field($zu_order_name)
             . ', computed ' . $zu_order_amounts[$zu_order_name]);
 }
-$zu_order_amount_labels = array(
-    'sub_total' => zu_order_label('Sub total'),
-    'shipping' => zu_order_label('Shipping amount'),
-    'promotion' => zu_order_label('Promotion'),
-    'tax' => zu_order_label($zu_order_tax_type === 1.0 ? 'Tax included' : 'Extra Tax'),
-    'total' => zu_order_label('Total'),
-);
+function zu_order_amount_labels()
+{
+    global $zu_order_tax_type;
+    return array(
+        'sub_total' => zu_order_label('Sub total'),
+        'shipping' => zu_order_label('Shipping amount'),
+        'promotion' => zu_order_label('Promotion'),
+        'tax' => zu_order_label($zu_order_tax_type === 1.0 ? 'Tax included' : 'Extra Tax'),
+        'total' => zu_order_label('Total'),
+    );
+}
+$zu_order_amount_labels = zu_order_amount_labels();
 
 // The buyer's fields, in the order of the order form. The shipping
 // country is the one the order was computed for.
@@ -937,15 +969,21 @@ function zu_order_buyer_field($side, $key)
 }
 function zu_order_buyer($side)
 {
-    global $zu_order_field_keys, $zu_order_countries, $zu_order_country;
+    global $zu_order_field_keys, $zu_order_countries, $zu_order_country, $zu_order_page_countries;
     $fields = array();
     foreach ($zu_order_field_keys as $key) {
         $value = zu_order_buyer_field($side, $key);
-        if ($side === 'ship' && $key === 'country')
+        if ($side === 'ship' && $key === 'country') {
             $value = isset($zu_order_countries[$zu_order_country])
                 ? $zu_order_countries[$zu_order_country] : $zu_order_country;
-        elseif ($key === 'country' && isset($zu_order_countries[$value]))
-            $value = $zu_order_countries[$value];
+        } elseif ($key === 'country') {
+            // A code, or the name the page's list gave it: the name of the
+            // texts' language.
+            $code = isset($zu_order_countries[$value]) ? $value
+                : array_search($value, $zu_order_page_countries, true);
+            if ($code !== false && isset($zu_order_countries[$code]))
+                $value = $zu_order_countries[$code];
+        }
         if ($value === '')
             continue;
         $label = zu_order_label($key === 'address' ? 'Address' : 'form-label-' . $key);
@@ -1105,6 +1143,39 @@ function zu_order_mail_subject()
         . ($zu_order_repeated ? ' - ' . zu_order_repeated_text() : ''));
 }
 
+// The seller's mail, subject and text, in the site's own language (its
+// settings name it): the shop's texts, the countries and the products'
+// titles of that language; in the page's where the site has no messages
+// of its own language.
+function zu_order_seller_mail()
+{
+    global $zu_order_lang, $zu_order_messages, $zu_order_countries, $zu_order_amount_labels,
+        $zu_order_shipping_fields, $zu_order_billing_fields, $zu_order_main_title,
+        $zu_order_payment_name, $zu_order_payment, $zu_order_lines;
+    $language = zu_order_setting_text('message_language');
+    $script = $language !== $zu_order_lang ? zu_order_messages_script($language) : '';
+    if ($script === '')
+        return array(zu_order_mail_subject(), zu_order_mail_text(false));
+    $kept = array($zu_order_messages, $zu_order_countries, $zu_order_amount_labels,
+                  $zu_order_shipping_fields, $zu_order_billing_fields, $zu_order_main_title,
+                  $zu_order_payment_name, $zu_order_lines);
+    $zu_order_messages = zu_order_messages($script);
+    $zu_order_countries = zu_order_countries($script);
+    $zu_order_amount_labels = zu_order_amount_labels();
+    $zu_order_shipping_fields = zu_order_buyer('ship');
+    $zu_order_billing_fields = zu_order_buyer('bill');
+    $zu_order_main_title = zu_order_tr('PRINT_FORM_MAIN_TITLE');
+    $zu_order_payment_name = zu_order_payment_name($zu_order_payment);
+    $zu_order_lines = array_map(function ($line) use ($language) {
+        return zu_order_line_in($line, $language);
+    }, $zu_order_lines);
+    $mail = array(zu_order_mail_subject(), zu_order_mail_text(false));
+    list($zu_order_messages, $zu_order_countries, $zu_order_amount_labels,
+         $zu_order_shipping_fields, $zu_order_billing_fields, $zu_order_main_title,
+         $zu_order_payment_name, $zu_order_lines) = $kept;
+    return $mail;
+}
+
 // What the order is: a second post of the same number must be the same
 // order (a page shown again), never another one.
 $zu_order_buyer_values = array();
@@ -1212,6 +1283,7 @@ if ($zu_order_refusal === ZU_VISITOR_CANNOT_COUNT) {
 }
 if ($zu_order_number_state === 'new' && !$zu_order_not_taken) {
     $zu_order_subject = zu_order_mail_subject();
+    list($zu_order_seller_subject, $zu_order_seller_text) = zu_order_seller_mail();
     $zu_order_seller_reply = zu_order_valid_address($market_email) ? $market_email : '';
     // The copy comes from the site's own address (the seller's without
     // one), never from the address typed, and answers go to the seller.
@@ -1219,7 +1291,8 @@ if ($zu_order_number_state === 'new' && !$zu_order_not_taken) {
     if (!zu_order_valid_address($zu_order_site_address))
         $zu_order_site_address = $zu_order_seller_reply;
     if (!function_exists('zuSendMail')
-        || !zuSendMail($market_email, $zu_order_subject, zu_order_mail_text(false), $zu_order_buyer_email)) {
+        || !zuSendMail($market_email, $zu_order_seller_subject, $zu_order_seller_text,
+                       $zu_order_buyer_email)) {
         // Not sent: a new post of the same order tries again.
         $zu_order_mail_failed = true;
         zu_order_release_number($zu_order_id, $zu_order_digest);
@@ -1258,7 +1331,7 @@ td.zu-print-field { padding-right: 1em; color: #555; }
 <p class="zu-print-block zu-print-warning zu-print-not-sent"><?php echo(zu_order_html(zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT)));?> <?php echo(zu_order_html(zu_order_text('PRINT_FORM_ORDER_NOT_SENT', 'This order was not sent to the shop.')));?></p>
 <?php } ?>
 <?php if ($zu_order_mail_failed) { ?>
-<p class="zu-print-block zu-print-warning zu-print-noprint">The shop could not be told of this order by mail: please print this page and send it to the shop.</p>
+<p class="zu-print-block zu-print-warning zu-print-noprint"><?php echo(zu_order_html(zu_order_text('PRINT_FORM_ORDER_NOT_MAILED', 'The shop could not be told of this order by mail: please print this page and send it to the shop.')));?></p>
 <?php } ?>
 $$TRELM_MARKET_INCLUDE_FORM_GLOBAL
 <?php if ($seller_email !== '') { ?>

@@ -175,13 +175,18 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
         zuBlogRefuse('Database error');
     }
     // The comment is kept whether or not the mail leaves, or is one past
-    // the site's bound of mails to its owner.
+    // the site's bound of mails to its owner. The owner reads it in the
+    // site's own language, the blog named by its title.
     if (zuBlogMailsOwner() && function_exists('zuSendMail') && zuVisitorOwnerMail() === '') {
-        $zuBlogText = 'Blog: ' . $zuBlogId . "\n" . 'Author: ' . $zuBlogAuthor . "\n";
+        $zuBlogTexts = zuFormMessages(zuSiteLanguage());
+        $zuBlogSubject = str_replace('%1', zuBlogTitle($zuBlogId),
+                                     zuMessageText($zuBlogTexts, 'New comment on the blog %1'));
+        $zuBlogText = $zuBlogSubject . "\n\n" . zuMessageText($zuBlogTexts, 'Blog author') . ': '
+            . $zuBlogAuthor . "\n";
         if (strlen($zuBlogUrl) > 0)
-            $zuBlogText .= 'Url: ' . $zuBlogUrl . "\n";
+            $zuBlogText .= zuMessageText($zuBlogTexts, 'Blog url') . ': ' . $zuBlogUrl . "\n";
         $zuBlogText .= "\n" . $zuBlogMessage . "\n";
-        zuSendMail('', 'New comment on the blog ' . $zuBlogId, $zuBlogText);
+        zuSendMail('', $zuBlogSubject, $zuBlogText);
     }
     zuBlogAnswer(array('success' => true, 'error' => ''));
 }

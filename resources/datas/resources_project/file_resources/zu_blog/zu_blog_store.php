@@ -144,6 +144,32 @@ function zuBlogIsId($id)
     return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
 }
 
+// The array the first of the site's files named returns (as written in its
+// folder, then as published); empty without one.
+function zuBlogSiteArray($names)
+{
+    global $zuBlogRoot;
+    foreach ($names as $name) {
+        $path = $zuBlogRoot . '/' . $name;
+        // The list of a site of many blogs is still a small file.
+        $size = @filesize($path);
+        if ($size === false || $size > 1048576)
+            continue;
+        $list = include $path;
+        if (is_array($list))
+            return $list;
+    }
+    return array();
+}
+
+// The title the site's pages give the blog id, which the owner's mails
+// name it by ("_.htZuBlogTitles.php"); the id itself where they give none.
+function zuBlogTitle($id)
+{
+    $titles = zuBlogSiteArray(array('_.htZuBlogTitles.php', '.htZuBlogTitles.php'));
+    return isset($titles[$id]) && is_string($titles[$id]) && $titles[$id] !== '' ? $titles[$id] : $id;
+}
+
 // How a page of the site links to the blog id: "open" when an open page
 // does, "gate" when only protected pages do (their members alone read and
 // write it), "" when no page does. The publication lists the blogs its
@@ -152,25 +178,11 @@ function zuBlogIsId($id)
 // neither does any when the list is missing.
 function zuBlogAccess($id)
 {
-    global $zuBlogRoot;
-    static $published = null;
     if (!zuBlogIsId($id))
         return '';
-    if ($published === null) {
-        $published = array();
-        foreach (array('_.htZuBlogList.php', '.htZuBlogList.php') as $name) {
-            $path = $zuBlogRoot . '/' . $name;
-            // The list of a site of many blogs is still a small file.
-            $size = @filesize($path);
-            if ($size === false || $size > 1048576)
-                continue;
-            $list = include $path;
-            if (is_array($list)) {
-                $published = $list;
-                break;
-            }
-        }
-    }
+    static $published = null;
+    if ($published === null)
+        $published = zuBlogSiteArray(array('_.htZuBlogList.php', '.htZuBlogList.php'));
     if (!isset($published[$id]))
         return '';
     if ($published[$id] === true)
