@@ -743,6 +743,18 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Neuer Kommentar im Blog %1</translation>
     </message>
     <message>
+        <source>Messages the site did not mail you</source>
+        <translation>Nachrichten, die Ihnen die Website nicht geschickt hat</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</source>
+        <translation>Zwischen %1 und %2 (UTC) sind %3 Nachrichten und Kommentare mehr eingegangen, als die Website Ihnen in einer Stunde schickt (%4, davon %5 aus einem Netz).</translation>
+    </message>
+    <message>
+        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Die Nachrichten der Formulare der Website wurden abgelehnt und ihre Absender gebeten, es später erneut zu versuchen; die Kommentare wurden ohne E-Mail gespeichert: Die Verwaltungsseite des Blogs zeigt sie.</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>%1 in den Warenkorb</translation>
     </message>

@@ -743,6 +743,18 @@ tu navegador no acepta cookies.</translation>
         <translation>Nuevo comentario en el blog %1</translation>
     </message>
     <message>
+        <source>Messages the site did not mail you</source>
+        <translation>Mensajes que el sitio no te ha enviado</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</source>
+        <translation>Entre %1 y %2 (UTC), el sitio recibió %3 mensajes y comentarios más de los que te envía en una hora (%4, %5 de ellos desde una misma red).</translation>
+    </message>
+    <message>
+        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Los mensajes de los formularios del sitio se rechazaron y se pidió a sus remitentes que lo intentaran más tarde; los comentarios se guardaron sin enviarte correo: la página de administración del blog los muestra.</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Añadir %1 al carrito</translation>
     </message>

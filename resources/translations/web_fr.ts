@@ -743,6 +743,18 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Nouveau commentaire sur le blog %1</translation>
     </message>
     <message>
+        <source>Messages the site did not mail you</source>
+        <translation>Messages que le site ne vous a pas envoyés</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</source>
+        <translation>Entre %1 et %2 (UTC), le site a reçu %3 messages et commentaires de plus qu&apos;il ne vous en envoie en une heure (%4, dont %5 d&apos;un même réseau).</translation>
+    </message>
+    <message>
+        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Les messages des formulaires du site ont été refusés, leurs expéditeurs invités à réessayer plus tard ; les commentaires ont été gardés sans courriel : la page d&apos;administration du blog les montre.</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Ajouter %1 au panier</translation>
     </message>

@@ -743,6 +743,18 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Nuovo commento sul blog %1</translation>
     </message>
     <message>
+        <source>Messages the site did not mail you</source>
+        <translation>Messaggi che il sito non ti ha inviato</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</source>
+        <translation>Tra %1 e %2 (UTC) sono arrivati al sito %3 messaggi e commenti in più di quelli che ti invia in un&apos;ora (%4, di cui %5 da una stessa rete).</translation>
+    </message>
+    <message>
+        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>I messaggi dei moduli del sito sono stati rifiutati e ai mittenti è stato chiesto di riprovare più tardi; i commenti sono stati conservati senza inviarti un&apos;e-mail: la pagina di amministrazione del blog li mostra.</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Aggiungi %1 al carrello</translation>
     </message>

@@ -743,6 +743,18 @@ je browser accepteert geen cookies.</translation>
         <translation>Nieuwe reactie op de blog %1</translation>
     </message>
     <message>
+        <source>Messages the site did not mail you</source>
+        <translation>Berichten die de site je niet heeft gestuurd</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</source>
+        <translation>Tussen %1 en %2 (UTC) kwamen er %3 berichten en reacties meer binnen dan de site je in een uur stuurt (%4, waarvan %5 uit één netwerk).</translation>
+    </message>
+    <message>
+        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>De berichten van de formulieren van de site zijn geweigerd en de afzenders is gevraagd het later opnieuw te proberen; de reacties zijn bewaard zonder e-mail: de beheerpagina van de blog toont ze.</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>%1 in winkelwagen</translation>
     </message>

@@ -743,6 +743,18 @@ o seu navegador não aceita cookies.</translation>
         <translation>Novo comentário no blogue %1</translation>
     </message>
     <message>
+        <source>Messages the site did not mail you</source>
+        <translation>Mensagens que o site não lhe enviou</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</source>
+        <translation>Entre %1 e %2 (UTC), o site recebeu mais %3 mensagens e comentários do que os que lhe envia numa hora (%4, %5 deles de uma mesma rede).</translation>
+    </message>
+    <message>
+        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>As mensagens dos formulários do site foram recusadas e os remetentes convidados a tentar mais tarde; os comentários foram guardados sem e-mail: a página de administração do blog mostra-os.</translation>
+    </message>
+    <message>
         <source>Add %1 to cart</source>
         <translation>Adicionar %1 ao carrinho</translation>
     </message>

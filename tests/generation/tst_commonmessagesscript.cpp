@@ -273,6 +273,9 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"PRINT_FORM_ORDER_NOT_SHOWN\",\"This order cannot be shown.\"],\n"
                                            "[\"PRINT_FORM_ORDER_NOT_MAILED\",\"The shop could not be told of this order by mail: please print this page and send it to the shop.\"],\n"
                                            "[\"New comment on the blog %1\",\"New comment on the blog %1\"],\n"
+                                           "[\"Messages the site did not mail you\",\"Messages the site did not mail you\"],\n"
+                                           "[\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\",\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\"],\n"
+                                           "[\"The messages of the site's forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog's administration page shows them.\",\"The messages of the site\\u0027s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog\\u0027s administration page shows them.\"],\n"
                                            "]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.

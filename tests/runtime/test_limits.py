@@ -358,12 +358,18 @@ class TestOneWideNetwork(Ipv6Case):
         self.assertEqual(self.form(OTHER_VISITOR), {'success': True, 'error': ''})
         later = self.owner_mails()[len(mails) + 4:]
         self.assertEqual(len(later), 2)
-        summary = later[0].replace('\r\n', '\n')
-        self.assertIn('Subject: Messages the site did not mail you', summary)
-        more = int(re.search(r'\), (\d+) more messages and comments came', summary).group(1))
+        # In the site's own language, French here.
+        summary = email.message_from_string(later[0].replace('\r\n', '\n'))
+        subject = str(email.header.make_header(email.header.decode_header(summary['Subject'])))
+        self.assertEqual(subject, 'Messages que le site ne vous a pas envoyés')
+        more = int(re.search(r'\(UTC\), le site a reçu (\d+) messages et commentaires de plus',
+                             summary.get_payload()).group(1))
         self.assertEqual(more, hour['more'])
         self.assertGreaterEqual(more, len(kept) + len(sent) - len(mails))
-        self.assertNotIn('Messages the site did not mail you', later[1])
+        following = email.message_from_string(later[1].replace('\r\n', '\n'))
+        self.assertNotEqual(
+            str(email.header.make_header(email.header.decode_header(following['Subject']))),
+            subject)
 
 
 class TestOrderPosts(LimitCase):

@@ -65,6 +65,14 @@ NOT_SHOWN = {
     'Require all denied': 'a rule of the web server\'s',
     'Order allow,deny\nDeny from all': 'a rule of the web server\'s',
     'Shockwave Flash': 'the name of the browser plug-in the page asks for',
+    'Site busy': 'a refusal\'s code: each script shows the closed message of its kind',
+    'The disk has no room for the comment': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'The blog\'s number does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'A record of the blog does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'The blog\'s head does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'AND id IN (': 'a part of an SQL query',
+    'FOR UPDATE': 'a part of an SQL query',
+    'LOCK IN SHARE MODE': 'a part of an SQL query',
 }
 
 PHP_TEXTS = r'''<?php

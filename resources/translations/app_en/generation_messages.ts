@@ -737,6 +737,18 @@ your browser does not accept cookies.</translation>
         <source>New comment on the blog %1</source>
         <translation>New comment on the blog %1</translation>
     </message>
+    <message>
+        <source>Messages the site did not mail you</source>
+        <translation>Messages the site did not mail you</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</source>
+        <translation>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</translation>
+    </message>
+    <message>
+        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

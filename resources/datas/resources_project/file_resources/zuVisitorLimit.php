@@ -208,18 +208,29 @@ function zuVisitorOwnerMail()
             $summary = $past;
             return $answer;
         }, ZU_VISITOR_CANNOT_COUNT);
-    if ($summary !== null && function_exists('zuSendMail')) {
-        $from = gmdate('Y-m-d H:i', $summary[0]);
-        $to = gmdate('H:i', $summary[0] + ZU_VISITOR_OWNER_HOUR);
-        zuSendMail('', 'Messages the site did not mail you',
-            'Between ' . $from . ' and ' . $to . ' (UTC), ' . $summary[1] . ' more messages and'
-            . ' comments came to the site than it mails you in an hour (' . ZU_VISITOR_OWNER_MAILS
-            . ', ' . ZU_VISITOR_OWNER_MAILS_NETWORK . ' of them from one network).' . "\n\n"
-            . 'The messages of the site\'s forms were refused, their senders told to try again later;'
-            . ' the comments were kept without a mail: the blog\'s administration page shows them.'
-            . "\n");
-    }
+    if ($summary !== null && function_exists('zuSendMail'))
+        zuVisitorOwnerMailSummary($summary[0], $summary[1]);
     return $answer;
+}
+
+// Tells the site's owner, in the site's own language, how many posts came
+// in the hour from start past the bound of the mails he is sent.
+function zuVisitorOwnerMailSummary($start, $more)
+{
+    $texts = function_exists('zuFormMessages') && function_exists('zuSiteLanguage')
+        ? zuFormMessages(zuSiteLanguage()) : array();
+    $text = function ($key) use ($texts) {
+        return function_exists('zuMessageText') ? zuMessageText($texts, $key) : $key;
+    };
+    $body = str_replace(array('%1', '%2', '%3', '%4', '%5'),
+        array(gmdate('Y-m-d H:i', $start), gmdate('H:i', $start + ZU_VISITOR_OWNER_HOUR),
+              (string)$more, (string)ZU_VISITOR_OWNER_MAILS, (string)ZU_VISITOR_OWNER_MAILS_NETWORK),
+        $text('Between %1 and %2 (UTC), %3 more messages and comments came to the site than it'
+              . ' mails you in an hour (%4, %5 of them from one network).'));
+    zuSendMail('', $text('Messages the site did not mail you'),
+        $body . "\n\n" . $text('The messages of the site\'s forms were refused, their senders asked'
+            . ' to try again later; the comments were kept without a mail: the blog\'s'
+            . ' administration page shows them.') . "\n");
 }
 
 // The key of the message a visitor refused a post of kind is shown, for
