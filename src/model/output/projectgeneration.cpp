@@ -825,11 +825,12 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
                    "settings)"));
             return;
         }
-        if (base != map->base()) {
-            // The addresses change: so does the map.
-            map->setBase(base);
+        // The site's address, as typed, reaches the map in the form the map
+        // writes it (blanks and accents encoded): only a change of that form
+        // changes the map.
+        if (base != SiteMapResource::publicAddress(map->base()))
             map->touch();
-        }
+        map->setBase(base);
         // A copy: the map's own stamp changes only with the map.
         ModificationStamp stamp = qAsConst(*map).stamp();
         if (registerStamp(&stamp))

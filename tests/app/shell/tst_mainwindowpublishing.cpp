@@ -19,6 +19,7 @@
 #include "market/payments/marketstockdialog.h"
 #include "components/marketitems/simplemarketstockitemeditor.h"
 #include "publishing/publisher/publicationactions.h"
+#include "publishing/publisher/publisher.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/generationresource.h"
@@ -127,12 +128,13 @@ const QString WebSpaceName = QStringLiteral("space");
 // address, or a local folder.
 enum class Host { None, Custom, LocalFolder };
 
-void useWebSpace(Host host, const QString &localFolder = QString())
+void useWebSpace(Host host, const QString &localFolder = QString(),
+                 const QString &address = QStringLiteral("http://example.test/"))
 {
     CustomConnexionSettings settings;
     if (host != Host::None) {
         settings.setHostCode(QStringLiteral("custom"));
-        settings.setInternetAdress(QStringLiteral("http://example.test/"));
+        settings.setInternetAdress(address);
     }
     if (host == Host::LocalFolder) {
         settings.setTypePublication(1);
@@ -186,6 +188,8 @@ public:
         QString webSpaceAddress;
         QString publishedSiteAddress;
         QString outputFolder;
+        // The publisher's outcome once the run has ended.
+        int status = -1;
         bool projectCurrent = true;
         bool projectSignalsBlocked = false;
     };
@@ -250,8 +254,11 @@ private:
         } else if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
             QPushButton *close =
                 publisher->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
-            if (close && close->isEnabled())
+            if (close && close->isEnabled()) {
+                if (!runs.isEmpty() && publisher->publisherThread())
+                    runs.last().status = publisher->publisherThread()->publisherStatus();
                 close->click();
+            }
         } else if (!handler || !handler(dialog)) {
             dialog->reject();
         }
@@ -310,6 +317,8 @@ private slots:
     void passwordTheStoreDidNotGiveIsAskedFirst_data();
     void passwordTheStoreDidNotGiveIsAskedFirst();
     void previewThenPublicationRunsOnePublication();
+    void unchangedRepublishSendsNothing_data();
+    void unchangedRepublishSendsNothing();
     void publicationThenPreviewRunsOnePreviewAndShowsIt();
     void visitedSiteOpensInTheBrowser_data();
     void visitedSiteOpensInTheBrowser();
@@ -576,6 +585,44 @@ void tst_MainWindowPublishing::previewThenPublicationRunsOnePublication()
     QVERIFY(run.projectSignalsBlocked);
     QCOMPARE(WebProject::current(), project);
     QVERIFY(!project->signalsBlocked());
+    QVERIFY(driver.boxes.isEmpty());
+}
+
+void tst_MainWindowPublishing::unchangedRepublishSendsNothing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << "http://example.test/";
+    // Addresses the site map writes otherwise than they were typed.
+    QTest::newRow("blank and accent")
+        << QString::fromUtf8("https://example.org/pensione citt\xc3\xa0/");
+    QTest::newRow("accented host") << QString::fromUtf8("https://citt\xc3\xa0.example/");
+    QTest::newRow("capitals") << "HTTPS://Example.ORG/Rooms/";
+}
+
+// The owner publishes twice without changing anything: the second run
+// sends nothing, whatever form the public address was typed in.
+void tst_MainWindowPublishing::unchangedRepublishSendsNothing()
+{
+    QFETCH(QString, address);
+    const QString localFolder = m_installation.path() + "/published-twice/";
+    QDir(localFolder).removeRecursively();
+    QVERIFY(QDir().mkpath(localFolder));
+    useWebSpace(Host::LocalFolder, localFolder, address);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver;
+    driver.project = WebProject::current();
+    QAction *publish = window.findChild<QAction *>("actionPublish_Website");
+    publish->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    QCOMPARE(driver.runs.first().status, int(Publisher::Published));
+    const QString map = readAll(localFolder + "sitemap.xml");
+    QVERIFY(!map.isEmpty());
+
+    publish->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 2, 60000);
+    QCOMPARE(driver.runs.last().status, int(Publisher::NothingToPublish));
+    QCOMPARE(readAll(localFolder + "sitemap.xml"), map);
     QVERIFY(driver.boxes.isEmpty());
 }
 
