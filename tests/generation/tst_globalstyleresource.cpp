@@ -30,8 +30,8 @@ const QString DefaultStyleSheet = QStringLiteral(
     ".zu-theme-text-color{color:#000000;}\n"
     ".zu-theme-text-color2{color:#db007d;}\n"
     "#zu-dialog-title-inner{font-size:20px;font-weight:bold;}\n"
-    "#zu-dialog-bt-close{position:absolute;z-index:100;width:40px;height:22px;"
-    "font-size:12px;font-weight:bold;text-align:center;"
+    "#zu-dialog-bt-close{position:absolute;z-index:100;min-width:40px;height:22px;"
+    "padding:0 6px;white-space:nowrap;font-size:12px;font-weight:bold;text-align:center;"
     "-moz-border-radius:0px 0px 0px 3px;border-radius:0px 0px 0px 3px;"
     "-webkit-border-top-left-radius:0px;-webkit-border-top-right-radius:0px;"
     "-webkit-border-bottom-right-radius:0px;-webkit-border-bottom-left-radius:3px;}\n");
@@ -163,8 +163,8 @@ void TestGlobalStyleResource::storedVersionRenewsTheFile_data()
     QTest::addColumn<int>("storedVersion");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("older version") << 2 << true;
-    QTest::newRow("current version") << 3 << false;
+    QTest::newRow("older version") << 3 << true;
+    QTest::newRow("current version") << 4 << false;
 }
 
 void TestGlobalStyleResource::storedVersionRenewsTheFile()
@@ -181,7 +181,7 @@ void TestGlobalStyleResource::storedVersionRenewsTheFile()
         QStringLiteral("web_project")));
     // What opening the site does once the file is read.
     site.project.refreshGlobalResources();
-    QCOMPARE(site.style()->version(), 3);
+    QCOMPARE(site.style()->version(), 4);
 
     // The last publication holds the file with the stored id.
     WebSiteSynchronizationStatus status;
