@@ -37,8 +37,8 @@
             <translation>Abort by user</translation>
         </message>
         <message>
-            <source>An error occur while copying file: %1</source>
-            <translation>An error occur while copying file: %1</translation>
+            <source>An error occurred while copying file: %1</source>
+            <translation>An error occurred while copying file: %1</translation>
         </message>
         <message>
             <source>Can't copy file: %1</source>

@@ -307,7 +307,7 @@ VirtualFileList VFSFTP::list(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, path);
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, readFailureText(tr("An error occur while listing: %1.\n%2")
+            setError(1, readFailureText(tr("An error occurred while listing: %1.\n%2")
                                             .arg(path, runErrorText())),
                      QString());
             // What came before the failure is no listing of the folder.
@@ -336,7 +336,7 @@ VirtualFileList VFSFTP::listRemote(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, QString());
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, readFailureText(tr("An error occur while listing: %1.\n%2")
+            setError(1, readFailureText(tr("An error occurred while listing: %1.\n%2")
                                             .arg(path, runErrorText())),
                      QString());
             return VirtualFileList();
@@ -368,7 +368,7 @@ bool VFSFTP::resourceExists(const QString &path)
         const QString text = runErrorText();
         setError(isAborted() ? 0 : 1,
                  readFailureText(
-                     tr("An error occur while checking resource exists: %1.\n%2").arg(path, text)),
+                     tr("An error occurred while checking resource exists: %1.\n%2").arg(path, text)),
                  text);
         return false;
     }
@@ -407,7 +407,7 @@ QByteArray VFSFTP::getData(const QString &remotePath)
     item.label = QStringLiteral("getData");
     if (!runCommand(item)) {
         setError(isAborted() ? 0 : 1,
-                 readFailureText(tr("An error occur while getting data file %1.\n").arg(remotePath)
+                 readFailureText(tr("An error occurred while getting data file %1.\n").arg(remotePath)
                                  + runErrorText()),
                  QString());
         return QByteArray();
@@ -431,7 +431,7 @@ bool VFSFTP::removeResource(const QString &path)
         runCommand(item);
     }
     if (lastRunFailed()) {
-        setError(1, tr("An error occur while removing resource %1.\n%2").arg(path, runErrorText()),
+        setError(1, tr("An error occurred while removing resource %1.\n%2").arg(path, runErrorText()),
                  QString());
         return false;
     }
@@ -475,7 +475,7 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
     FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, path);
     item.label = QStringLiteral("removeResource");
     if (!runCommand(item)) {
-        setError(1, tr("An error occur while removing resource %1.\n%2").arg(path, runErrorText()),
+        setError(1, tr("An error occurred while removing resource %1.\n%2").arg(path, runErrorText()),
                  QString());
         return false;
     }
