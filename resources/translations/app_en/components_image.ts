@@ -26,9 +26,12 @@
             <source>Load image (%1/%2) '%3'</source>
             <translation>Importing image %1 of %2: “%3”</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>Abort by user, %1 image loaded !</source>
-            <translation>Import stopped: %1 image(s) imported.</translation>
+            <translation>
+                <numerusform>Import stopped: %1 image imported.</numerusform>
+                <numerusform>Import stopped: %1 images imported.</numerusform>
+            </translation>
         </message>
         <message>
             <source>choose format of image</source>

@@ -333,7 +333,8 @@ bool AsyncImageInsertion::execWithProgress(QWidget *parent)
     registerPendingResults();
 
     if (isStopRequested()) {
-        box.setText(tr("Abort by user, %1 image loaded !").arg(insertedCount()));
+        const int imported = insertedCount();
+        box.setText(tr("Abort by user, %1 image loaded !", nullptr, imported).arg(imported));
         // Shown again, now modal, until the user closes it.
         box.hide();
         box.setModal(true);
