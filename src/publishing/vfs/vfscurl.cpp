@@ -272,12 +272,18 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // library names as nothing but a failed initialisation or a time-out.
     const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
                               && request.lastReply.isEmpty() && request.replyLines == 0;
+    // A handshake of implicit TLS that met a server speaking something else.
+    const bool handshakeRefused = connectionInfo().protocol == TransferProtocol::ImplicitFtps
+                                  && code == CURLE_SSL_CONNECT_ERROR && !m_reachedServer;
     if (code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted())
-        request.otherProtocolGreeting = m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
+        request.otherProtocolGreeting =
+            handshakeRefused ? m_greetingCheck.refusedHandshakeGreeting()
+                             : m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
         m_reply.otherProtocol =
-            isSftp() || neverGreeted || m_greetingCheck.protocol() == ServerGreeting::Protocol::Tls
+            isSftp() || neverGreeted || handshakeRefused
+                    || m_greetingCheck.protocol() == ServerGreeting::Protocol::Tls
                 ? m_greetingCheck.protocol()
                 : ServerGreeting::Protocol::Ssh;
         m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
