@@ -123,8 +123,16 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
             listed.insert(lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
                                                                   : QString()));
         for (const VirtualFile &entry : entries) {
-            const QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
-                                                                         : QString());
+            QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
+                                                                   : QString());
+            // A listing that does not tell what a link leads to (the own
+            // FTP client's) shows the link of a published folder as a file.
+            const bool linkedFolder =
+                entry.isSymLink()
+                && (entry.isDir()
+                    || (!held.contains(name) && held.contains(name + QLatin1Char('/'))));
+            if (linkedFolder && !entry.isDir())
+                name += QLatin1Char('/');
             const auto leftover = leftovers.constFind(name);
             if (leftover != leftovers.cend()) {
                 if ((leftover->isEmpty() || listed.contains(*leftover))
@@ -134,7 +142,7 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
             }
             if (!held.contains(name))
                 continue;
-            if (entry.isSymLink() && entry.isDir()) {
+            if (linkedFolder) {
                 const int mode = m_transport.followedMode(path + name);
                 if (mode >= 0 && (mode & 0001) == 0)
                     ((mode & 0010) != 0 ? m_groupLinks : m_closedLinks).append(path + name);

@@ -320,6 +320,27 @@ VirtualFileList VFSFTP::list(const QString &path)
     return lastListing;
 }
 
+int VFSFTP::followedMode(const QString &path)
+{
+    // The listing of the folder a link leads to gives that folder's own
+    // mode on its "." line.
+    QString folder = path;
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (folder.isEmpty() || isAborted())
+        return -1;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        lastListingMode = -1;
+    }
+    list(folder + QLatin1Char('/'));
+    // A folder the account may not list tells nothing of its mode.
+    if (errorCode() > 0 && !hasConnectionError())
+        clearError();
+    QMutexLocker locker(&m_resultsMutex);
+    return lastListingMode;
+}
+
 VirtualFileList VFSFTP::listRemote(const QString &path)
 {
     if (path != QLatin1String("/"))
@@ -570,6 +591,7 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
         const QDateTime now = QDateTime::currentDateTime();
         QMutexLocker locker(&m_resultsMutex);
         lastListing.clear();
+        lastListingMode = item->ownMode;
         for (const UrlInfo &entry : item->entries) {
             if (entry.name() == QLatin1String(".") || entry.name() == QLatin1String(".."))
                 continue;
