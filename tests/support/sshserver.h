@@ -28,6 +28,9 @@ public:
     bool start(const TestAccount &account, Confinement confinement = Confinement::Confined,
                const QStringList &denied = QStringList());
     void stop() { m_daemon.stop(); }
+    // A suspended server takes connections but answers nothing, its open
+    // sessions included.
+    void setSuspended(bool suspended) { m_daemon.setSuspended(suspended); }
     // From the next start(), the account logs in only with one of these
     // public keys (lines of an authorized_keys file), never with its
     // password; empty, with its password only.

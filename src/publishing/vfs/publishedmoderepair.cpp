@@ -40,6 +40,11 @@ void PublishedModeRepair::setFormerNames(const QMap<QString, QStringList> &forme
     m_formerNames = formerNames;
 }
 
+void PublishedModeRepair::setGoneNames(const QStringList &names)
+{
+    m_goneNames = names;
+}
+
 void PublishedModeRepair::collectLeftovers(const QString &folder, const QString &name)
 {
     const QString path = folder + name;
@@ -71,6 +76,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     m_leftovers.clear();
     m_removedLeftovers.clear();
     m_keptLeftovers.clear();
+    m_goneFolders.clear();
     for (const QString &name : names) {
         const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         QString folder;
@@ -82,6 +88,17 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
             else
                 folder += parts.at(i) + QLatin1Char('/');
         }
+    }
+    for (const QString &name : qAsConst(m_goneNames)) {
+        const int slash = name.lastIndexOf(QLatin1Char('/'));
+        const QString folder = name.left(slash + 1);
+        const QString file = name.mid(slash + 1);
+        if (file.isEmpty() || name.startsWith(QLatin1Char('/')))
+            continue;
+        if (!m_held.contains(folder))
+            m_goneFolders.insert(folder);
+        m_held[folder];
+        collectLeftovers(folder, file);
     }
     // A published file never goes as another's leftover.
     for (auto folder = m_leftovers.begin(); folder != m_leftovers.end(); ++folder) {
@@ -112,8 +129,12 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
         if (m_transport.isAborted() || m_transport.hasConnectionError())
             return false;
         if (m_transport.errorCode() > 0) {
-            m_unreached.insert(path.isEmpty() ? QStringLiteral("./") : path,
-                               m_transport.errorString());
+            // A folder gone with the names it held has nothing left of them.
+            if (!m_goneFolders.contains(folder))
+                m_unreached.insert(path.isEmpty() ? QStringLiteral("./") : path,
+                                   m_transport.errorString());
+            else
+                m_transport.clearError();
             continue;
         }
         const QSet<QString> held = m_held.value(folder);
