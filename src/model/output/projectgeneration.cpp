@@ -209,10 +209,10 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
     return m_synchronization.isStampUnchanged(stamp);
 }
 
-bool ProjectGeneration::registerFile(const QString &name, const QString &id)
+bool ProjectGeneration::registerFile(const QString &name, const QString &id, int stamp)
 {
     addGeneratedFile(name);
-    return m_synchronization.isFileUnchanged(name, id);
+    return m_synchronization.isFileUnchanged(name, id, stamp);
 }
 
 QStringList ProjectGeneration::publishedFiles(const QString &prefix)
@@ -369,9 +369,11 @@ bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
 }
 
 bool ProjectGeneration::isElementUnchanged(const QString *language,
-                                           const ResourceReference *element, const QString &name)
+                                           const ResourceReference *element, const QString &name,
+                                           int stamp)
 {
-    return m_synchronization.isElementUnchanged(language, element, name, project(), m_siteId);
+    return m_synchronization.isElementUnchanged(language, element, name, project(), m_siteId,
+                                                stamp);
 }
 
 bool ProjectGeneration::registerPageFile(const QString &name, const QString &id)
@@ -518,7 +520,9 @@ void ProjectGeneration::queueImage(const PageGenerationJournal::OfferedImage &of
     ImageBuildTask task = offered.task;
     task.options = offered.options;
     task.pageImageIndex = offered.index;
-    if (!isElementUnchanged(offered.hasLanguage ? &offered.language : nullptr, image, QString()))
+    const int stamp = task.defaultQualityStamp(ApplicationSettings::instance().defaultImageQuality());
+    if (!isElementUnchanged(offered.hasLanguage ? &offered.language : nullptr, image, QString(),
+                            stamp))
         m_imageTasks.append(task);
     // Every offered image, built or not: one only protected pages name is
     // kept behind the gate (see findProtectedFiles).
@@ -776,12 +780,12 @@ void ProjectGeneration::queueResourceImages(const GlobalHTMLGenerationContext *c
         const QString name = record.publishedId();
         if (name.isEmpty() || !record.hasReference())
             continue;
-        if (!registerFile(name, id)) {
-            ImageBuildTask task;
-            task.publicationRecord = record;
-            task.pageImageIndex = m_pageImageCounter;
+        ImageBuildTask task;
+        task.publicationRecord = record;
+        task.pageImageIndex = m_pageImageCounter;
+        const int defaultQuality = ApplicationSettings::instance().defaultImageQuality();
+        if (!registerFile(name, id, task.defaultQualityStamp(defaultQuality)))
             m_imageTasks.append(task);
-        }
         ++m_pageImageCounter;
     }
 }
@@ -967,8 +971,9 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
 
     const QString sourcePath = site->projectContext().imagesFolder() + source;
     const QString destination = outputFilePath(name);
-    if (PublishedImageWriter::write(task, sourcePath, destination))
-        registerGeneratedFile(name, false);
+    bool kept = false;
+    if (PublishedImageWriter::write(task, sourcePath, destination, &m_synchronization, &kept))
+        registerGeneratedFile(name, kept);
     else
         fail();
 }

@@ -56,6 +56,11 @@ public:
     // (the current one too), whether the site's password protects it now
     // or not: the site's password came, went or changed.
     void resaveProtected();
+    // Has every page and template whose components give their pictures
+    // the application's default quality as a quality of their own
+    // (albums, shops) prepare them again, and saves those it changes: the
+    // default quality changed.
+    void resaveWithDefaultImageQuality();
 
     // Walks over every page: whether some page (not template) takes part
     // in the site's languages; giving the texts kept without a language to

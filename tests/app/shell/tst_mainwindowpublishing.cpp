@@ -4,6 +4,7 @@
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "model/settings/usersettings.h"
+#include "model/settings/imagesettings.h"
 #include "app/themes/webthemeeditor.h"
 #include "app/dialogs/websitepropertiesdlg.h"
 #include "core/language/languagesupport.h"
@@ -63,7 +64,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QScopeGuard>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTreeView>
 #include <QDialogButtonBox>
@@ -319,6 +322,8 @@ private slots:
     void previewThenPublicationRunsOnePublication();
     void unchangedRepublishSendsNothing_data();
     void unchangedRepublishSendsNothing();
+    void imagePreferenceSendsNothingItDoesNotChange_data();
+    void imagePreferenceSendsNothingItDoesNotChange();
     void publicationThenPreviewRunsOnePreviewAndShowsIt();
     void visitedSiteOpensInTheBrowser_data();
     void visitedSiteOpensInTheBrowser();
@@ -623,6 +628,59 @@ void tst_MainWindowPublishing::unchangedRepublishSendsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 2, 60000);
     QCOMPARE(driver.runs.last().status, int(Publisher::NothingToPublish));
     QCOMPARE(readAll(localFolder + "sitemap.xml"), map);
+    QVERIFY(driver.boxes.isEmpty());
+}
+
+void tst_MainWindowPublishing::imagePreferenceSendsNothingItDoesNotChange_data()
+{
+    QTest::addColumn<QString>("preference");
+    QTest::newRow("import limit") << "cbImageSurface";
+    QTest::newRow("dropped pictures ask their format") << "cbImageAlwaysShowDialog";
+    // The site's pages show no picture.
+    QTest::newRow("default quality") << "sQuality";
+}
+
+// The owner changes an image preference between two publications: the
+// second one sends nothing the preference did not change.
+void tst_MainWindowPublishing::imagePreferenceSendsNothingItDoesNotChange()
+{
+    QFETCH(QString, preference);
+    ImageSettings *images = ApplicationSettings::instance().imageSettings();
+    const ImageSettings previous = *images;
+    const auto restore = qScopeGuard([images, previous] { *images = previous; });
+    const QString localFolder = m_installation.path() + "/published-preferences/";
+    QDir(localFolder).removeRecursively();
+    QVERIFY(QDir().mkpath(localFolder));
+    useWebSpace(Host::LocalFolder, localFolder);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver;
+    driver.project = WebProject::current();
+    QAction *publish = window.findChild<QAction *>("actionPublish_Website");
+    publish->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    QCOMPARE(driver.runs.first().status, int(Publisher::Published));
+
+    driver.handler = [&](QDialog *dialog) {
+        if (!dialog->inherits("AppPreferencesDialog"))
+            return false;
+        if (auto *limit = dialog->findChild<QComboBox *>(preference))
+            limit->setCurrentIndex((limit->currentIndex() + 1) % limit->count());
+        if (auto *ask = dialog->findChild<QCheckBox *>(preference))
+            ask->setChecked(!ask->isChecked());
+        if (auto *quality = dialog->findChild<QSlider *>(preference))
+            quality->setValue(quality->value() == 50 ? 60 : 50);
+        dialog->accept();
+        return true;
+    };
+    const ImageSettings before = *images;
+    window.findChild<QAction *>("action_Preferences")->trigger();
+    QCOMPARE(driver.dialogs, QStringList{"AppPreferencesDialog"});
+    QVERIFY(!images->isEqual(before));
+
+    publish->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 2, 60000);
+    QCOMPARE(driver.runs.last().status, int(Publisher::NothingToPublish));
     QVERIFY(driver.boxes.isEmpty());
 }
 

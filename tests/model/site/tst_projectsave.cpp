@@ -57,7 +57,7 @@ QByteArray savedProjectText(const QString &application, int engine, const QStrin
         text += QStringLiteral("  <version_web_engine val=\"%1\"/>\n").arg(engine);
     // The site-wide generated resources stored at their current format.
     text += QStringLiteral("  <zu_common_messages.js><version val=\"50\"/></zu_common_messages.js>\n"
-                           "  <zu_global_style.css><version val=\"3\"/></zu_global_style.css>\n"
+                           "  <zu_global_style.css><version val=\"4\"/></zu_global_style.css>\n"
                            "  <site_global_settings_container><version val=\"26\"/>"
                            "</site_global_settings_container>\n");
     text += extra;
