@@ -305,17 +305,22 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         // is not there (and an earlier public copy stays on the server).
         m_synchronization.forget(name);
         m_protectedPages.addFile(name);
-        const bool unchanged = !id.isEmpty() && registerFile(stored, id)
-                               && QFileInfo::exists(outputFilePath(stored));
-        registerGeneratedFile(stored, unchanged);
+        const int stamp = image ? m_offeredImageStamps.value(name) : 0;
+        bool unchanged = !id.isEmpty() && registerFile(stored, id, stamp)
+                         && QFileInfo::exists(outputFilePath(stored));
+        QByteArray guarded;
         if (!unchanged) {
             if (image)
                 bytes = fileBytes(source, &read);
-            if (!read
-                || !GeneratedFile::writeAll(outputFilePath(stored),
-                                            ProtectedPagesGate::guardedFile(bytes)))
-                reportFailedElement(stored);
+            guarded = ProtectedPagesGate::guardedFile(bytes);
+            // Built again for another default quality, it may come out as it was.
+            unchanged = read && stamp > 0
+                        && m_synchronization.keepsOutputOfOtherGenerator(
+                            stored, outputFilePath(stored), guarded);
         }
+        registerGeneratedFile(stored, unchanged);
+        if (!unchanged && (!read || !GeneratedFile::writeAll(outputFilePath(stored), guarded)))
+            reportFailedElement(stored);
         // No copy of it is left where visitors could ask for it.
         if (!linked)
             QFile::remove(source);
@@ -448,7 +453,7 @@ bool ProjectGeneration::isStoredCopyCurrent(const QString &name)
     const QString stored = ProtectedPagesGate::storedFileName(name);
     if (id.isEmpty() || !QFileInfo::exists(outputFilePath(stored)))
         return false;
-    return m_synchronization.holds(stored, id);
+    return m_synchronization.holds(stored, id, m_offeredImageStamps.value(name));
 }
 
 void ProjectGeneration::markFailed(const QString &name)
@@ -529,6 +534,7 @@ void ProjectGeneration::queueImage(const PageGenerationJournal::OfferedImage &of
     if (!image->publishedId().isEmpty()) {
         m_offeredImages.insert(image->publishedId(), task);
         m_offeredImageIds.insert(image->publishedId(), image->modificationId());
+        m_offeredImageStamps.insert(image->publishedId(), stamp);
     }
 }
 
@@ -540,6 +546,7 @@ bool ProjectGeneration::generate_1()
     m_imageTasks.clear();
     m_offeredImages.clear();
     m_offeredImageIds.clear();
+    m_offeredImageStamps.clear();
     m_files.clear();
     m_failedFiles.clear();
     {

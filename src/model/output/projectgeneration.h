@@ -278,6 +278,8 @@ private:
     // Every image offered to the run by published name, with its id.
     QHash<QString, ImageBuildTask> m_offeredImages;
     QHash<QString, QString> m_offeredImageIds;
+    // The default quality's stamp of each offered image that follows it.
+    QHash<QString, int> m_offeredImageStamps;
     GeneratedFileList m_files;
     qint64 m_generatedSize = 0;
     std::atomic<bool> m_stopRequested{false};

@@ -101,11 +101,15 @@ bool SynchronizationCheck::holds(const QString &name)
     return m_status && m_status->contains(name);
 }
 
-bool SynchronizationCheck::holds(const QString &name, const QString &id)
+bool SynchronizationCheck::holds(const QString &name, const QString &id, int stamp)
 {
     const QMutexLocker lock(&m_mutex);
     SynchroElement element;
-    return m_status && m_status->lookupElement(name, element) && element.id() == id;
+    if (!m_status || !m_status->lookupElement(name, element))
+        return false;
+    if (stamp > 0 && element.generator() != 0)
+        return element.generator() == stamp && GeneratorStamp::recordIdOf(element.id()) == id;
+    return element.id() == id;
 }
 
 QStringList SynchronizationCheck::namesStartingWith(const QString &prefix)

@@ -55,7 +55,9 @@ public:
     // stamp changed, the record it is written from being the same.
     bool isRewrittenForStamp(const QString &name);
     bool holds(const QString &name);
-    bool holds(const QString &name, const QString &id);
+    // With a picture's stamp too, whether it holds it built from that
+    // record at that stamp (or by an earlier version, which kept none).
+    bool holds(const QString &name, const QString &id, int stamp = 0);
     // The names of the files the last publication holds that start with
     // prefix.
     QStringList namesStartingWith(const QString &prefix);

@@ -278,6 +278,7 @@ private slots:
     void protectedPageFilesArePublishedBehindTheGate_data();
     void protectedPageFilesArePublishedBehindTheGate();
     void pictureThatNoLongerBuildsKeepsItsPublishedCopy();
+    void defaultQualitySendsThePicturesItChanges_data();
     void defaultQualitySendsThePicturesItChanges();
     void stopWhilePagesAreWrittenWritesNothingAfterIt_data();
     void stopWhilePagesAreWrittenWritesNothingAfterIt();
@@ -1242,8 +1243,17 @@ void TestPublishingRun::pictureThatNoLongerBuildsKeepsItsPublishedCopy()
 // again once it changes, and only those that come out otherwise are sent:
 // a JPEG, not a PNG (which knows no quality), nor a JPEG of its own
 // quality, nor a page. The next run writes none of them again.
+void TestPublishingRun::defaultQualitySendsThePicturesItChanges_data()
+{
+    QTest::addColumn<bool>("protectedPage");
+    QTest::newRow("open page") << false;
+    // The pictures only it shows are published behind the gate.
+    QTest::newRow("protected page") << true;
+}
+
 void TestPublishingRun::defaultQualitySendsThePicturesItChanges()
 {
+    QFETCH(bool, protectedPage);
     ImageSettings *settings = ApplicationSettings::instance().imageSettings();
     const int previous = settings->defaultQuality();
     const auto restore = qScopeGuard([settings, previous] { settings->setDefaultQuality(previous); });
@@ -1255,6 +1265,15 @@ void TestPublishingRun::defaultQualitySendsThePicturesItChanges()
     QVERIFY(writePicture(images + "photo.jpg", Qt::darkGreen, "JPEG"));
     QVERIFY(writePicture(images + "own.jpg", Qt::darkRed, "JPEG"));
     WebPageData *page = project.pageCache()->object(QStringLiteral("a.wpml"));
+    if (protectedPage) {
+        project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+        page->setProtectedPage(true);
+    }
+    // What the web space holds of each picture.
+    const auto published = [protectedPage](const char *name) {
+        return protectedPage ? ProtectedPagesGate::storedFileName(QLatin1String(name))
+                             : QLatin1String(name);
+    };
     int top = 30;
     for (const char *name : {"sea.png", "photo.jpg", "own.jpg"}) {
         auto *picture = SiteFolder::addComponent<PicturedComponent>(page, QRect(0, top, 30, 20));
@@ -1268,15 +1287,18 @@ void TestPublishingRun::defaultQualitySendsThePicturesItChanges()
     QVERIFY2(first.result, qPrintable(first.error));
     const QMap<QString, QByteArray> before = treeOf(remote);
     for (const char *name : {"sea.png", "photo.jpg", "own.jpg"})
-        QVERIFY(before.contains(QLatin1String(name)));
+        QVERIFY2(before.contains(published(name)), name);
 
     settings->setDefaultQuality(30);
     const Outcome lower = publish(informations(site, Target::Folder), Target::Folder);
     QVERIFY2(lower.result, qPrintable(lower.error));
-    QCOMPARE(lower.sent, QStringList{"photo.jpg"});
+    QCOMPARE(lower.sent, QStringList{published("photo.jpg")});
     QCOMPARE(lower.removed, QStringList());
-    QVERIFY(treeOf(remote).value("photo.jpg") != before.value("photo.jpg"));
-    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+    QVERIFY(treeOf(remote).value(published("photo.jpg")) != before.value(published("photo.jpg")));
+    // The gate's access rules carry their server name.
+    PublisherInformations info = informations(site, Target::Folder);
+    const Publisher naming(nullptr, &info);
+    QCOMPARE(treeOf(remote), publishedTreeOf(site.output(), naming));
 
     const Outcome again = publish(informations(site, Target::Folder), Target::Folder);
     QVERIFY2(again.result, qPrintable(again.error));
@@ -1286,7 +1308,7 @@ void TestPublishingRun::defaultQualitySendsThePicturesItChanges()
     settings->setDefaultQuality(80);
     const Outcome back = publish(informations(site, Target::Folder), Target::Folder);
     QVERIFY2(back.result, qPrintable(back.error));
-    QCOMPARE(back.sent, QStringList{"photo.jpg"});
+    QCOMPARE(back.sent, QStringList{published("photo.jpg")});
     QCOMPARE(treeOf(remote), before);
 }
 
