@@ -8,6 +8,7 @@
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/imageorientation.h"
+#include "core/foundation/jpegdatabound.h"
 #include "core/foundation/jpeglosslessturn.h"
 #include "core/foundation/jpegquality.h"
 #include "core/foundation/picturedecodingbound.h"
@@ -88,6 +89,18 @@ bool refusedAsTooLarge(InfoInsertion &info, const QSize &stated)
 {
     info.note = AsyncImageInsertion::tr("“%1” is not imported: it states %2 × %3 pixels, more "
                                         "than the program reads of one picture.")
+                    .arg(info.sourceName)
+                    .arg(stated.width())
+                    .arg(stated.height());
+    return false;
+}
+
+// The picture of info states stated, more than its data holds (a warning of
+// the log said so): the note of its record tells the owner; false.
+bool refusedAsUnfilled(InfoInsertion &info, const QSize &stated)
+{
+    info.note = AsyncImageInsertion::tr("“%1” is not imported: it states %2 × %3 pixels, more "
+                                        "than its data holds.")
                     .arg(info.sourceName)
                     .arg(stated.width())
                     .arg(stated.height());
@@ -603,6 +616,10 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     // What is stored is read whole by the editor and the publication.
     if (known && !PictureDecodingBound::admits(info.sourcePath, shown, storedSize))
         return refusedAsTooLarge(info, shown);
+    // A header that states more than its data holds would cost the time of
+    // a picture of that size to decode.
+    if (known && !JpegDataBound::admitsFile(info.sourcePath))
+        return refusedAsUnfilled(info, shown);
 
     const bool upright = turn == QImageIOHandler::TransformationNone;
     const bool unchanged = storedFormat == sourceFormat && storedSize == shown;
