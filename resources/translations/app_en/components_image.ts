@@ -58,6 +58,10 @@
             <source>“%1” is not imported: it states %2 × %3 pixels, more than the program reads of one picture.</source>
             <translation>“%1” is not imported: it states %2 × %3 pixels, more than the program reads of one picture.</translation>
         </message>
+        <message>
+            <source>“%1” is not imported: it states %2 × %3 pixels, more than its data holds.</source>
+            <translation>“%1” is not imported: it states %2 × %3 pixels, more than its data holds.</translation>
+        </message>
     </context>
     <context>
         <name>inspect_image_generalClass</name>
