@@ -272,6 +272,24 @@ private:
     QList<QPointer<QDialog>> m_known;
 };
 
+// Runs the window's publication once, answered by driver, and waits for
+// its end: the publisher's outcome, -1 for a run that did not end.
+int publishOnce(MainWindow &window, DialogDriver &driver)
+{
+    const int ended = driver.runsEnded;
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
+    if (!QTest::qWaitFor([&driver, ended] { return driver.runsEnded > ended; }, 60000))
+        return -1;
+    return driver.runs.last().status;
+}
+
+// An empty folder to publish into.
+QString emptyFolder(const QString &path)
+{
+    QDir(path).removeRecursively();
+    return QDir().mkpath(path) ? path : QString();
+}
+
 // A box placed on the open page; its own first load is cancelled, so that
 // only later loads count.
 RenderModule *placeBox(MainWindow &window, const QString &className)
@@ -609,24 +627,18 @@ void tst_MainWindowPublishing::unchangedRepublishSendsNothing_data()
 void tst_MainWindowPublishing::unchangedRepublishSendsNothing()
 {
     QFETCH(QString, address);
-    const QString localFolder = m_installation.path() + "/published-twice/";
-    QDir(localFolder).removeRecursively();
-    QVERIFY(QDir().mkpath(localFolder));
+    const QString localFolder = emptyFolder(m_installation.path() + "/published-twice/");
+    QVERIFY(!localFolder.isEmpty());
     useWebSpace(Host::LocalFolder, localFolder, address);
     MainWindow window;
     QVERIFY(openSite(window));
     DialogDriver driver;
     driver.project = WebProject::current();
-    QAction *publish = window.findChild<QAction *>("actionPublish_Website");
-    publish->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
-    QCOMPARE(driver.runs.first().status, int(Publisher::Published));
+    QCOMPARE(publishOnce(window, driver), int(Publisher::Published));
     const QString map = readAll(localFolder + "sitemap.xml");
     QVERIFY(!map.isEmpty());
 
-    publish->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 2, 60000);
-    QCOMPARE(driver.runs.last().status, int(Publisher::NothingToPublish));
+    QCOMPARE(publishOnce(window, driver), int(Publisher::NothingToPublish));
     QCOMPARE(readAll(localFolder + "sitemap.xml"), map);
     QVERIFY(driver.boxes.isEmpty());
 }
@@ -648,18 +660,14 @@ void tst_MainWindowPublishing::imagePreferenceSendsNothingItDoesNotChange()
     ImageSettings *images = ApplicationSettings::instance().imageSettings();
     const ImageSettings previous = *images;
     const auto restore = qScopeGuard([images, previous] { *images = previous; });
-    const QString localFolder = m_installation.path() + "/published-preferences/";
-    QDir(localFolder).removeRecursively();
-    QVERIFY(QDir().mkpath(localFolder));
+    const QString localFolder = emptyFolder(m_installation.path() + "/published-preferences/");
+    QVERIFY(!localFolder.isEmpty());
     useWebSpace(Host::LocalFolder, localFolder);
     MainWindow window;
     QVERIFY(openSite(window));
     DialogDriver driver;
     driver.project = WebProject::current();
-    QAction *publish = window.findChild<QAction *>("actionPublish_Website");
-    publish->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
-    QCOMPARE(driver.runs.first().status, int(Publisher::Published));
+    QCOMPARE(publishOnce(window, driver), int(Publisher::Published));
 
     driver.handler = [&](QDialog *dialog) {
         if (!dialog->inherits("AppPreferencesDialog"))
@@ -678,9 +686,7 @@ void tst_MainWindowPublishing::imagePreferenceSendsNothingItDoesNotChange()
     QCOMPARE(driver.dialogs, QStringList{"AppPreferencesDialog"});
     QVERIFY(!images->isEqual(before));
 
-    publish->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 2, 60000);
-    QCOMPARE(driver.runs.last().status, int(Publisher::NothingToPublish));
+    QCOMPARE(publishOnce(window, driver), int(Publisher::NothingToPublish));
     QVERIFY(driver.boxes.isEmpty());
 }
 
