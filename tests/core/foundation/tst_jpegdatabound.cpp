@@ -23,7 +23,7 @@ private slots:
 
 namespace {
 
-QByteArray encoded(const QSize &size, bool grey, bool progressive)
+QByteArray writtenJpeg(const QSize &size, bool grey, bool progressive)
 {
     QImage picture(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     picture.fill(qRgb(90, 140, 200));
@@ -54,32 +54,32 @@ void tst_JpegDataBound::leastDataBytes_data()
     QTest::addColumn<QSize>("stated");
 
     // A bit for each block of the largest component, rounded up.
-    QTest::newRow("grey 16 x 16") << encoded(QSize(16, 16), true, false) << qint64(1)
+    QTest::newRow("grey 16 x 16") << writtenJpeg(QSize(16, 16), true, false) << qint64(1)
                                   << QSize(16, 16);
     QTest::newRow("grey 65481 x 1248 stated")
-        << JpegFrameSize::stating(encoded(QSize(16, 16), true, false), 65481, 1248)
+        << JpegFrameSize::stating(writtenJpeg(QSize(16, 16), true, false), 65481, 1248)
         << qint64(8186 * 156 / 8) << QSize(65481, 1248);
     // Its colours sampled in halves: the brightness has the most blocks.
     QTest::newRow("colour 65481 x 1248 stated")
-        << JpegFrameSize::stating(encoded(QSize(16, 16), false, false), 65481, 1248)
+        << JpegFrameSize::stating(writtenJpeg(QSize(16, 16), false, false), 65481, 1248)
         << qint64(8186 * 156 / 8) << QSize(65481, 1248);
     QTest::newRow("progressive 20000 x 20000 stated")
-        << JpegFrameSize::stating(encoded(QSize(16, 16), false, true), 20000, 20000, true)
+        << JpegFrameSize::stating(writtenJpeg(QSize(16, 16), false, true), 20000, 20000, true)
         << qint64(2500 * 2500 / 8) << QSize(20000, 20000);
     QTest::newRow("filled 1000 x 10") << JpegFrameSize::filled(1000, 10) << qint64((125 * 2 + 7) / 8)
                                       << QSize(1000, 10);
     // Not judged: no floor, or no frame known.
     QTest::newRow("arithmetic")
-        << withFrameMarker(JpegFrameSize::stating(encoded(QSize(16, 16), true, false), 65481,
+        << withFrameMarker(JpegFrameSize::stating(writtenJpeg(QSize(16, 16), true, false), 65481,
                                                   1248),
                            '\xC9')
         << qint64(0) << QSize(65481, 1248);
     QTest::newRow("height given later")
-        << JpegFrameSize::stating(encoded(QSize(16, 16), true, false), 640, 0) << qint64(0)
+        << JpegFrameSize::stating(writtenJpeg(QSize(16, 16), true, false), 640, 0) << qint64(0)
         << QSize(640, 0);
     QTest::newRow("no JPEG") << QByteArray("\x89PNG\r\n\x1a\n", 8) << qint64(0) << QSize();
     QTest::newRow("header cut before the frame")
-        << encoded(QSize(16, 16), true, false).left(30) << qint64(0) << QSize();
+        << writtenJpeg(QSize(16, 16), true, false).left(30) << qint64(0) << QSize();
     QTest::newRow("empty") << QByteArray() << qint64(0) << QSize();
 }
 
@@ -103,9 +103,9 @@ void tst_JpegDataBound::admits_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<bool>("admitted");
-    const QByteArray small = encoded(QSize(16, 16), false, false);
+    const QByteArray small = writtenJpeg(QSize(16, 16), false, false);
     QTest::newRow("small picture") << small << true;
-    QTest::newRow("a photo's size") << encoded(QSize(1600, 1200), false, false) << true;
+    QTest::newRow("a photo's size") << writtenJpeg(QSize(1600, 1200), false, false) << true;
     QTest::newRow("filled 20000 x 20000") << JpegFrameSize::filled(20000, 20000) << true;
     QTest::newRow("stating 65481 x 1248") << JpegFrameSize::stating(small, 65481, 1248) << false;
     QTest::newRow("stating 1000 x 1000") << JpegFrameSize::stating(small, 1000, 1000) << false;
