@@ -1,7 +1,9 @@
 // The import of 20 camera photos of 12 megapixels, half of them stored on
 // their side with an EXIF orientation asking for a quarter turn, through the
 // program's own import, in time and in peak resident memory: with the
-// default reduction to the import limit, and with none.
+// default reduction to the import limit, and with none. And the import of
+// a few hundred bytes whose header claims 65,481 × 1,248 pixels, turned: it
+// is refused from its header, in no more time than reading it takes.
 #include "model/resources/asyncimageinsertion.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/imagesettings.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -187,6 +190,76 @@ BENCHMARK(BM_ImportCameraPhotos)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
+    ->UseRealTime();
+
+// A progressive JPEG of 16 × 16 pixels under a header stating 65,481 ×
+// 1,248, asking for a quarter turn.
+QByteArray claimingBytes()
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 140, 200));
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(picture))
+        return QByteArray();
+    const int frame = encoded.indexOf(QByteArray("\xFF\xC2", 2));
+    if (frame < 0)
+        return QByteArray();
+    const int width = 65481;
+    const int height = 1248;
+    encoded[frame + 5] = char(height >> 8);
+    encoded[frame + 6] = char(height & 0xFF);
+    encoded[frame + 7] = char(width >> 8);
+    encoded[frame + 8] = char(width & 0xFF);
+    return encoded.left(2) + exifSegment(6) + encoded.mid(2);
+}
+
+void BM_ImportClaimingPicture(benchmark::State &state)
+{
+    QTemporaryDir sources;
+    const QString path = sources.filePath(QStringLiteral("claiming.jpg"));
+    const QByteArray bytes = claimingBytes();
+    QFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("the picture could not be written");
+        return;
+    }
+    file.close();
+    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(
+        int(state.range(0)));
+    qint64 peakGrowth = 0;
+    int imported = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir site;
+        AsyncImageInsertion insertion(nullptr, {}, nullptr);
+        const qint64 before = residentNow();
+        resetResidentPeak();
+        state.ResumeTiming();
+        InfoInsertion info;
+        info.sourcePath = path;
+        info.virtualPath = QStringLiteral("Imports");
+        info.targetFolder = site.path() + QStringLiteral("/images/");
+        insertion.importImage(info);
+        state.PauseTiming();
+        peakGrowth = std::max(peakGrowth, residentPeak() - before);
+        imported += info.loadFailed ? 0 : 1;
+        state.ResumeTiming();
+    }
+    // 0: refused, as it must be.
+    state.counters["imported"] = double(imported);
+    state.counters["bytes"] = double(bytes.size());
+    state.counters["peak_growth_mb"] = double(peakGrowth) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ImportClaimingPicture)
+    ->ArgName("limit")
+    ->Arg(1024)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
     ->UseRealTime();
 
 } // namespace

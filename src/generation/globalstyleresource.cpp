@@ -60,8 +60,10 @@ bool GlobalStyleResource::writeStyleSheet(WebProject *project,
     text += colourClass(QStringLiteral(".zu-theme-text-color"), palette.color_text);
     text += colourClass(QStringLiteral(".zu-theme-text-color2"), palette.color_text2);
     text += QLatin1String("#zu-dialog-title-inner{font-size:20px;font-weight:bold;}\n");
-    text += QLatin1String("#zu-dialog-bt-close{position:absolute;z-index:100;width:40px;"
-                          "height:22px;font-size:12px;font-weight:bold;text-align:center;")
+    // As wide as its label in the page's language needs ("Schließen").
+    text += QLatin1String("#zu-dialog-bt-close{position:absolute;z-index:100;min-width:40px;"
+                          "height:22px;padding:0 6px;white-space:nowrap;font-size:12px;"
+                          "font-weight:bold;text-align:center;")
             + HtmlCssHelpers::borderRadiusCss(0, 0, 0, 3) + QLatin1String("}\n");
 
     const QByteArray bytes = text.toUtf8();

@@ -30,8 +30,8 @@ const QString DefaultStyleSheet = QStringLiteral(
     ".zu-theme-text-color{color:#000000;}\n"
     ".zu-theme-text-color2{color:#db007d;}\n"
     "#zu-dialog-title-inner{font-size:20px;font-weight:bold;}\n"
-    "#zu-dialog-bt-close{position:absolute;z-index:100;width:40px;height:22px;"
-    "font-size:12px;font-weight:bold;text-align:center;"
+    "#zu-dialog-bt-close{position:absolute;z-index:100;min-width:40px;height:22px;"
+    "padding:0 6px;white-space:nowrap;font-size:12px;font-weight:bold;text-align:center;"
     "-moz-border-radius:0px 0px 0px 3px;border-radius:0px 0px 0px 3px;"
     "-webkit-border-top-left-radius:0px;-webkit-border-top-right-radius:0px;"
     "-webkit-border-bottom-right-radius:0px;-webkit-border-bottom-left-radius:3px;}\n");

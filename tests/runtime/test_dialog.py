@@ -2,8 +2,10 @@
 a page under construction."""
 
 import http.client
+import os
 import unittest
 import urllib.parse
+from xml.etree import ElementTree
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -212,6 +214,26 @@ class TestDialogBox(DialogCase):
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
             .key_up(Keys.SHIFT).perform()
         self.assertEqual(self.js('return document.activeElement.textContent'), 'No')
+
+    def test_close_button_shows_its_whole_label(self):
+        # The label in every language the pages ship with; German's is the
+        # longest.
+        folder = os.path.join(os.path.dirname(__file__), '..', '..', 'resources', 'translations')
+        labels = ['Close']
+        for name in sorted(os.listdir(folder)):
+            if name.startswith('web_') and name.endswith('.ts'):
+                for message in ElementTree.parse(os.path.join(folder, name)).iter('message'):
+                    if message.findtext('source') == 'Close':
+                        labels.append(message.findtext('translation'))
+        self.assertIn('Schlie\u00dfen', labels)
+        self.js('ZU_dialogs.message("", "Hello")')
+        for label in labels:
+            with self.subTest(label=label):
+                fits = self.js('var b = document.getElementById("zu-dialog-bt-close");'
+                               'b.textContent = arguments[0];'
+                               'return b.scrollWidth <= b.clientWidth'
+                               ' && b.scrollHeight <= b.clientHeight;', label)
+                self.assertTrue(fits)
 
     def test_texts_of_the_language(self):
         for page in ('index.html', 'index_en.html'):

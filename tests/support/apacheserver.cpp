@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -110,10 +111,15 @@ bool ApacheServer::start(const QString &folder, const QString &allowOverride,
     }
     file.close();
     m_error.clear();
+    // Started as Debian's service starts it, without the caller's TMPDIR:
+    // PHP then keeps its temporary files in the system's temporary folder,
+    // which its workers may write in, not in a folder private to the caller.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("TMPDIR"));
     // In the foreground, its workers in its process group.
     const bool started = m_apache.start(program(), {QStringLiteral("-f"), file.fileName(),
                                                     QStringLiteral("-DFOREGROUND")},
-                                        m_port);
+                                        m_port, environment);
     if (!started)
         m_error = m_apache.errorString() + QString::fromLocal8Bit(errorLog());
     return started;

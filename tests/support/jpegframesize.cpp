@@ -15,4 +15,30 @@ QByteArray stating(QByteArray jpeg, int width, int height, bool progressive)
     return jpeg;
 }
 
+QByteArray filled(int width, int height)
+{
+    const auto segment = [](char marker, const QByteArray &payload) {
+        const int length = payload.size() + 2;
+        return QByteArray("\xFF", 1) + marker + char(length >> 8) + char(length & 0xFF) + payload;
+    };
+    // One symbol of one bit: the code "0" stands for it.
+    QByteArray oneCode(16, '\0');
+    oneCode[0] = 1;
+    QByteArray jpeg("\xFF\xD8", 2);
+    jpeg += segment('\xDB', QByteArray(1, '\0') + QByteArray(64, '\x01'));
+    jpeg += segment('\xC0', QByteArray("\x08", 1) + char(height >> 8) + char(height & 0xFF)
+                                 + char(width >> 8) + char(width & 0xFF)
+                                 + QByteArray("\x01\x01\x11\x00", 4));
+    jpeg += segment('\xC4', QByteArray(1, '\x00') + oneCode + QByteArray(1, '\x00'));
+    jpeg += segment('\xC4', QByteArray(1, '\x10') + oneCode + QByteArray(1, '\x00'));
+    jpeg += segment('\xDA', QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
+    const qint64 bits = 2 * qint64((width + 7) / 8) * ((height + 7) / 8);
+    jpeg += QByteArray(int(bits / 8), '\0');
+    // The last byte's bits past the data are ones.
+    if (bits % 8 != 0)
+        jpeg += char(0xFF >> (bits % 8));
+    jpeg += QByteArray("\xFF\xD9", 2);
+    return jpeg;
+}
+
 } // namespace JpegFrameSize

@@ -11,4 +11,9 @@ namespace JpegFrameSize {
 // progressive is set. Empty when jpeg has no such frame.
 QByteArray stating(QByteArray jpeg, int width, int height, bool progressive = false);
 
+// A grey baseline JPEG of width × height whose data fills its frame, at
+// the fewest bytes Huffman coding allows: two bits a block (a first
+// coefficient of no change, then the end of the block).
+QByteArray filled(int width, int height);
+
 } // namespace JpegFrameSize

@@ -15,21 +15,33 @@
         <source>confirm delete this element(s)?:</source>
         <translation>Delete these elements?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 image(s)</source>
-        <translation>%1 image(s)</translation>
+        <translation>
+            <numerusform>%1 image</numerusform>
+            <numerusform>%1 images</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 file(s)</source>
-        <translation>%1 file(s)</translation>
+        <translation>
+            <numerusform>%1 file</numerusform>
+            <numerusform>%1 files</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 page(s)</source>
-        <translation>%1 page(s)</translation>
+        <translation>
+            <numerusform>%1 page</numerusform>
+            <numerusform>%1 pages</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 folder(s)</source>
-        <translation>%1 folder(s)</translation>
+        <translation>
+            <numerusform>%1 folder</numerusform>
+            <numerusform>%1 folders</numerusform>
+        </translation>
     </message>
     <message>
         <source>This element will be permanently deleted from the resource library.</source>

@@ -26,9 +26,12 @@
             <source>Load image (%1/%2) '%3'</source>
             <translation>Importing image %1 of %2: “%3”</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>Abort by user, %1 image loaded !</source>
-            <translation>Import stopped: %1 image(s) imported.</translation>
+            <translation>
+                <numerusform>Import stopped: %1 image imported.</numerusform>
+                <numerusform>Import stopped: %1 images imported.</numerusform>
+            </translation>
         </message>
         <message>
             <source>choose format of image</source>
@@ -54,6 +57,10 @@
         <message>
             <source>“%1” is not imported: it states %2 × %3 pixels, more than the program reads of one picture.</source>
             <translation>“%1” is not imported: it states %2 × %3 pixels, more than the program reads of one picture.</translation>
+        </message>
+        <message>
+            <source>“%1” is not imported: it states %2 × %3 pixels, more than its data holds.</source>
+            <translation>“%1” is not imported: it states %2 × %3 pixels, more than its data holds.</translation>
         </message>
     </context>
     <context>

@@ -64,9 +64,12 @@
             <source>Item state</source>
             <translation>Item state</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1/%2 combination(s) with no stock.</source>
-            <translation>%1/%2 combination(s) with no stock.</translation>
+            <translation>
+                <numerusform>%1 of %2 combination has no stock.</numerusform>
+                <numerusform>%1 of %2 combinations have no stock.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -122,33 +122,33 @@
             <translation>%1 could not write %2 (&quot;%3&quot;): its web space may be full. Remove files you no longer need from it, or ask your provider, then publish again.</translation>
         </message>
         <message>
-            <source>An error occur while checking resource exists: %1.
+            <source>An error occurred while checking resource exists: %1.
 %2</source>
-            <translation>An error occur while checking resource exists: %1.
+            <translation>An error occurred while checking resource exists: %1.
 %2</translation>
         </message>
         <message>
-            <source>An error occur while getting data file %1.
+            <source>An error occurred while getting data file %1.
 </source>
-            <translation>An error occur while getting data file %1.
+            <translation>An error occurred while getting data file %1.
 </translation>
         </message>
         <message>
-            <source>An error occur while listing: %1.
+            <source>An error occurred while listing: %1.
 %2</source>
-            <translation>An error occur while listing: %1.
+            <translation>An error occurred while listing: %1.
 %2</translation>
         </message>
         <message>
-            <source>An error occur while putting data to %1.
+            <source>An error occurred while putting data to %1.
 %2</source>
-            <translation>An error occur while putting data to %1.
+            <translation>An error occurred while putting data to %1.
 %2</translation>
         </message>
         <message>
-            <source>An error occur while removing resource %1.
+            <source>An error occurred while removing resource %1.
 %2</source>
-            <translation>An error occur while removing resource %1.
+            <translation>An error occurred while removing resource %1.
 %2</translation>
         </message>
         <message>

@@ -429,8 +429,22 @@ Aborted by the user.</translation>
             <translation>Accepted certificates and host keys</translation>
         </message>
         <message>
-            <source>Accepted for this web space: %1 certificate(s), %2 SSH host key(s).</source>
-            <translation>Accepted for this web space: %1 certificate(s), %2 SSH host key(s).</translation>
+            <source>Accepted for this web space: %1, %2.</source>
+            <translation>Accepted for this web space: %1, %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n certificate(s)</source>
+            <translation>
+                <numerusform>%n certificate</numerusform>
+                <numerusform>%n certificates</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SSH host key(s)</source>
+            <translation>
+                <numerusform>%n SSH host key</numerusform>
+                <numerusform>%n SSH host keys</numerusform>
+            </translation>
         </message>
         <message>
             <source>Each server is asked about again at its next connection.</source>

@@ -37,8 +37,8 @@
             <translation>Abort by user</translation>
         </message>
         <message>
-            <source>An error occur while copying file: %1</source>
-            <translation>An error occur while copying file: %1</translation>
+            <source>An error occurred while copying file: %1</source>
+            <translation>An error occurred while copying file: %1</translation>
         </message>
         <message>
             <source>Can't copy file: %1</source>
@@ -373,6 +373,10 @@
         <message>
             <source>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
             <translation>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as an FTP server without TLS (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</source>
+            <translation>%1 answers on port %2 as an FTP server without TLS (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</translation>
         </message>
     </context>
     <context>

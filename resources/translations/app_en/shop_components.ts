@@ -213,9 +213,12 @@ This module is only usefull if you had activated more than on currency in Presta
         <source>Page #%1</source>
         <translation>Page #%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 product(s) to import.</source>
-        <translation>%1 product(s) to import.</translation>
+        <translation>
+            <numerusform>%1 product to import.</numerusform>
+            <numerusform>%1 products to import.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ void PreferencesActions::editPreferences()
     ApplicationSettings &settings = ApplicationSettings::instance();
     const QString oldDataFolder = settings.dataFolder();
     const QString oldCustomDataFolder = settings.customDataFolder();
-    const ImageSettings oldImageSettings = *settings.imageSettings();
+    const int oldQuality = settings.defaultImageQuality();
 
     AppPreferencesDialog dialog(mWindow.windowWidget());
     if (dialog.exec() != QDialog::Accepted)
@@ -49,8 +49,11 @@ void PreferencesActions::editPreferences()
     }
     if (project) {
         mSites.save();
-        if (!settings.imageSettings()->isEqual(oldImageSettings))
-            mSites.refresh(false);
+        // What the published site holds is not rebuilt whole: the next
+        // generation writes again the pictures that follow the default
+        // quality, and sends those that come out otherwise.
+        if (settings.defaultImageQuality() != oldQuality)
+            project->resaveWithDefaultImageQuality();
     }
 
     if (WysiwygScene *scene = view ? view->scene() : nullptr) {

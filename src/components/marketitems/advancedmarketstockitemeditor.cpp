@@ -288,7 +288,7 @@ void AdvancedMarketStockItemEditor::updateInformations()
                                           [](const QString &line) { return lineValue(line) > 0; }));
     emit updateListWidgetsRequested();
     lInformations->setText(
-        tr("%1/%2 combination(s) with no stock.").arg(total - inStock).arg(total));
+        tr("%1/%2 combination(s) with no stock.", nullptr, total).arg(total - inStock).arg(total));
 }
 
 void AdvancedMarketStockItemEditor::on_gbEnableStock_clicked()

@@ -4,6 +4,7 @@
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageorientation.h"
+#include "core/foundation/jpegdatabound.h"
 #include "core/foundation/jpegerrorrecord.h"
 #include "core/foundation/picturedecodingbound.h"
 
@@ -217,6 +218,10 @@ JpegDecoding decodeJpegFile(const QString &path, const QSize &target, QImage &de
     lostData = false;
     // Told as every reader of the program tells it.
     orientation = ImageOrientation::ofFile(path);
+    // Data too short for its frame would be decoded as made-up blocks at
+    // the cost of real ones.
+    if (!JpegDataBound::admitsFile(path))
+        return JpegDecoding::Refused;
     const std::unique_ptr<std::FILE, FileCloser> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
@@ -381,6 +386,11 @@ QImage readUprightImage(const QString &path, ImageOrientation::Transformations *
     }
     if (!file.seek(0))
         return QImage();
+    if (!JpegDataBound::admits(&file, file.size(), path)) {
+        if (refused)
+            *refused = true;
+        return QImage();
+    }
     QImageReader reader(&file);
     reader.setAutoTransform(false);
     const QSize stated = reader.size();

@@ -1,5 +1,7 @@
 #include "core/foundation/imageorientation.h"
 
+#include "core/foundation/jpegheaderreader.h"
+
 #include <QFile>
 #include <QIODevice>
 #include <QImage>
@@ -9,13 +11,7 @@
 
 namespace {
 
-constexpr uchar MarkerStart = 0xFF;
-constexpr uchar StartOfImage = 0xD8;
-constexpr uchar EndOfImage = 0xD9;
-constexpr uchar StartOfScan = 0xDA;
 constexpr uchar App1 = 0xE1;
-// Fill bytes a marker may be preceded by; any more is no header.
-constexpr int MaximumFillBytes = 64;
 
 constexpr quint16 OrientationTag = 0x0112;
 constexpr quint16 ShortType = 3;
@@ -52,15 +48,6 @@ private:
     quint32 m_size;
     bool m_bigEndian;
 };
-
-bool readByte(QIODevice *device, uchar *byte)
-{
-    char read = 0;
-    if (!device->getChar(&read))
-        return false;
-    *byte = uchar(read);
-    return true;
-}
 
 } // namespace
 
@@ -156,36 +143,13 @@ bool ImageOrientation::clearExifOrientation(QByteArray &payload)
 
 ImageOrientation::Transformations ImageOrientation::ofJpeg(QIODevice *device)
 {
-    uchar first = 0;
-    uchar second = 0;
-    if (!device || !readByte(device, &first) || !readByte(device, &second)
-        || first != MarkerStart || second != StartOfImage)
+    JpegHeaderReader header(device);
+    if (!device || !header.start())
         return QImageIOHandler::TransformationNone;
 
-    for (int segment = 0; segment < MaximumSegments; ++segment) {
-        uchar byte = 0;
-        if (!readByte(device, &byte) || byte != MarkerStart)
-            return QImageIOHandler::TransformationNone;
-        int fills = 0;
-        do {
-            if (!readByte(device, &byte) || ++fills > MaximumFillBytes)
-                return QImageIOHandler::TransformationNone;
-        } while (byte == MarkerStart);
-        const uchar code = byte;
-        // The pixels follow: no header segment comes after them.
-        if (code == StartOfScan || code == EndOfImage)
-            return QImageIOHandler::TransformationNone;
-        // Markers that stand alone, without a length.
-        if (code == 0x01 || (code >= 0xD0 && code <= 0xD7))
-            continue;
-
-        uchar high = 0;
-        uchar low = 0;
-        if (!readByte(device, &high) || !readByte(device, &low))
-            return QImageIOHandler::TransformationNone;
-        const int length = (int(high) << 8 | int(low)) - 2;
-        if (length < 0)
-            return QImageIOHandler::TransformationNone;
+    uchar code = 0;
+    int length = 0;
+    while (header.next(&code, &length)) {
         if (code != App1) {
             if (device->skip(length) != length)
                 return QImageIOHandler::TransformationNone;
@@ -199,8 +163,9 @@ ImageOrientation::Transformations ImageOrientation::ofJpeg(QIODevice *device)
         if (named)
             return found;
     }
-    qWarning("The picture's header has more than %d segments: its orientation is not read.",
-             MaximumSegments);
+    if (header.tooManySegments())
+        qWarning("The picture's header has more than %d segments: its orientation is not read.",
+                 MaximumSegments);
     return QImageIOHandler::TransformationNone;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/jpegheaderreader.h"
+
 #include <QByteArray>
 #include <QImageIOHandler>
 #include <QSize>
@@ -28,7 +30,7 @@ public:
     using Transformations = QImageIOHandler::Transformations;
 
     // Header segments read before the reading gives up, with a warning.
-    static constexpr int MaximumSegments = 256;
+    static constexpr int MaximumSegments = JpegHeaderReader::MaximumSegments;
 
     // What an EXIF orientation value (1 to 8) asks for; nothing for any
     // other value.

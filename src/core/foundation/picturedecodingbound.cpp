@@ -1,5 +1,7 @@
 #include "core/foundation/picturedecodingbound.h"
 
+#include "core/foundation/jpegdatabound.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
@@ -9,6 +11,8 @@ namespace {
 
 QImage readBounded(QIODevice *device, const QString &name)
 {
+    if (!JpegDataBound::admits(device, device->size(), name))
+        return QImage();
     QImageReader reader(device);
     const QSize stated = reader.size();
     // Without a stated size the decoding could not be bounded.

@@ -943,13 +943,13 @@ void VirtualTreeView::removeElements()
                 QString count;
                 switch (kind()) {
                 case Kind::Images:
-                    count = tr("%1 image(s)").arg(pathCount);
+                    count = tr("%1 image(s)", nullptr, pathCount).arg(pathCount);
                     break;
                 case Kind::Files:
-                    count = tr("%1 file(s)").arg(pathCount);
+                    count = tr("%1 file(s)", nullptr, pathCount).arg(pathCount);
                     break;
                 case Kind::Pages:
-                    count = tr("%1 page(s)").arg(pathCount);
+                    count = tr("%1 page(s)", nullptr, pathCount).arg(pathCount);
                     break;
                 case Kind::Templates:
                 case Kind::Other:
@@ -958,7 +958,7 @@ void VirtualTreeView::removeElements()
                 title += count;
             }
             if (folderCount > 0)
-                title += QLatin1Char('\n') + tr("%1 folder(s)").arg(folderCount);
+                title += QLatin1Char('\n') + tr("%1 folder(s)", nullptr, folderCount).arg(folderCount);
         }
         // Only Ok deletes: a box closed without answer keeps everything.
         const int answer = StylizedMessageBox::warning(

@@ -22,6 +22,19 @@ QString ImageBuildTask::sourceName() const
     return usesImage() ? image.imageName() : publicationRecord.reference();
 }
 
+bool ImageBuildTask::followsDefaultQuality() const
+{
+    const int quality = usesImage() ? image.transformation().quality()
+                                    : publicationRecord.transformation().quality();
+    return quality == -1;
+}
+
+int ImageBuildTask::defaultQualityStamp(int defaultQuality) const
+{
+    // Never 0: a record without a stamp is one of a copy of its own quality.
+    return followsDefaultQuality() ? defaultQuality + 1 : 0;
+}
+
 int ImageBuildTask::rotation() const
 {
     return usesImage() ? image.transformation().rotation()

@@ -43,4 +43,12 @@ struct ImageBuildTask
     // the writer itself turns nothing.
     ImageProcessingOptions writerOptions(const QString &sourcePath, const QString &destination,
                                          int defaultQuality) const;
+    // Whether the copy is written at the application's default quality,
+    // its own transformation naming none.
+    bool followsDefaultQuality() const;
+    // The stamp the record of what the copy was built from keeps of the
+    // default quality it followed, so that another default builds it
+    // again (see SynchronizationCheck::isElementUnchanged()); 0 for a copy
+    // of its own quality.
+    int defaultQualityStamp(int defaultQuality) const;
 };

@@ -226,10 +226,10 @@ bool ProjectGeneration::registerStampedContent(ModificationStamp *stamp, const Q
     return registerStamp(&published);
 }
 
-bool ProjectGeneration::registerFile(const QString &name, const QString &id)
+bool ProjectGeneration::registerFile(const QString &name, const QString &id, int stamp)
 {
     addGeneratedFile(name);
-    return m_synchronization.isFileUnchanged(name, id);
+    return m_synchronization.isFileUnchanged(name, id, stamp);
 }
 
 QStringList ProjectGeneration::publishedFiles(const QString &prefix)
@@ -323,17 +323,22 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         // is not there (and an earlier public copy stays on the server).
         m_synchronization.forget(name);
         m_protectedPages.addFile(name);
-        const bool unchanged = !id.isEmpty() && registerFile(stored, id)
-                               && QFileInfo::exists(outputFilePath(stored));
-        registerGeneratedFile(stored, unchanged);
+        const int stamp = image ? m_offeredImageStamps.value(name) : 0;
+        bool unchanged = !id.isEmpty() && registerFile(stored, id, stamp)
+                         && QFileInfo::exists(outputFilePath(stored));
+        QByteArray guarded;
         if (!unchanged) {
             if (image)
                 bytes = fileBytes(source, &read);
-            if (!read
-                || !GeneratedFile::writeAll(outputFilePath(stored),
-                                            ProtectedPagesGate::guardedFile(bytes)))
-                reportFailedElement(stored);
+            guarded = ProtectedPagesGate::guardedFile(bytes);
+            // Built again for another default quality, it may come out as it was.
+            unchanged = read && stamp > 0
+                        && m_synchronization.keepsOutputOfOtherGenerator(
+                            stored, outputFilePath(stored), guarded);
         }
+        registerGeneratedFile(stored, unchanged);
+        if (!unchanged && (!read || !GeneratedFile::writeAll(outputFilePath(stored), guarded)))
+            reportFailedElement(stored);
         // No copy of it is left where visitors could ask for it.
         if (!linked)
             QFile::remove(source);
@@ -392,9 +397,11 @@ bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
 }
 
 bool ProjectGeneration::isElementUnchanged(const QString *language,
-                                           const ResourceReference *element, const QString &name)
+                                           const ResourceReference *element, const QString &name,
+                                           int stamp)
 {
-    return m_synchronization.isElementUnchanged(language, element, name, project(), m_siteId);
+    return m_synchronization.isElementUnchanged(language, element, name, project(), m_siteId,
+                                                stamp);
 }
 
 bool ProjectGeneration::registerPageFile(const QString &name, const QString &id)
@@ -469,7 +476,7 @@ bool ProjectGeneration::isStoredCopyCurrent(const QString &name)
     const QString stored = ProtectedPagesGate::storedFileName(name);
     if (id.isEmpty() || !QFileInfo::exists(outputFilePath(stored)))
         return false;
-    return m_synchronization.holds(stored, id);
+    return m_synchronization.holds(stored, id, m_offeredImageStamps.value(name));
 }
 
 void ProjectGeneration::markFailed(const QString &name)
@@ -541,13 +548,16 @@ void ProjectGeneration::queueImage(const PageGenerationJournal::OfferedImage &of
     ImageBuildTask task = offered.task;
     task.options = offered.options;
     task.pageImageIndex = offered.index;
-    if (!isElementUnchanged(offered.hasLanguage ? &offered.language : nullptr, image, QString()))
+    const int stamp = task.defaultQualityStamp(ApplicationSettings::instance().defaultImageQuality());
+    if (!isElementUnchanged(offered.hasLanguage ? &offered.language : nullptr, image, QString(),
+                            stamp))
         m_imageTasks.append(task);
     // Every offered image, built or not: one only protected pages name is
     // kept behind the gate (see findProtectedFiles).
     if (!image->publishedId().isEmpty()) {
         m_offeredImages.insert(image->publishedId(), task);
         m_offeredImageIds.insert(image->publishedId(), image->modificationId());
+        m_offeredImageStamps.insert(image->publishedId(), stamp);
     }
 }
 
@@ -559,6 +569,7 @@ bool ProjectGeneration::generate_1()
     m_imageTasks.clear();
     m_offeredImages.clear();
     m_offeredImageIds.clear();
+    m_offeredImageStamps.clear();
     m_files.clear();
     m_failedFiles.clear();
     {
@@ -799,12 +810,12 @@ void ProjectGeneration::queueResourceImages(const GlobalHTMLGenerationContext *c
         const QString name = record.publishedId();
         if (name.isEmpty() || !record.hasReference())
             continue;
-        if (!registerFile(name, id)) {
-            ImageBuildTask task;
-            task.publicationRecord = record;
-            task.pageImageIndex = m_pageImageCounter;
+        ImageBuildTask task;
+        task.publicationRecord = record;
+        task.pageImageIndex = m_pageImageCounter;
+        const int defaultQuality = ApplicationSettings::instance().defaultImageQuality();
+        if (!registerFile(name, id, task.defaultQualityStamp(defaultQuality)))
             m_imageTasks.append(task);
-        }
         ++m_pageImageCounter;
     }
 }
@@ -848,11 +859,12 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
                    "settings)"));
             return;
         }
-        if (base != map->base()) {
-            // The addresses change: so does the map.
-            map->setBase(base);
+        // The site's address, as typed, reaches the map in the form the map
+        // writes it (blanks and accents encoded): only a change of that form
+        // changes the map.
+        if (base != SiteMapResource::publicAddress(map->base()))
             map->touch();
-        }
+        map->setBase(base);
         // A copy: the map's own stamp changes only with the map.
         ModificationStamp stamp = qAsConst(*map).stamp();
         if (registerStampedContent(
@@ -983,8 +995,9 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
 
     const QString sourcePath = ContainedPath::join(site->projectContext().imagesFolder(), source);
     const QString destination = outputFilePath(name);
-    if (PublishedImageWriter::write(task, sourcePath, destination))
-        registerGeneratedFile(name, false);
+    bool kept = false;
+    if (PublishedImageWriter::write(task, sourcePath, destination, &m_synchronization, &kept))
+        registerGeneratedFile(name, kept);
     else
         fail();
 }

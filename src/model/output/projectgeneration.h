@@ -118,7 +118,7 @@ public:
     // Lists the file and tells whether the last publication holds it with
     // id; a new or changed id is recorded. False without a synchronisation
     // status or an id.
-    bool registerFile(const QString &name, const QString &id);
+    bool registerFile(const QString &name, const QString &id, int stamp = 0);
     // The files the last publication holds whose names start with prefix.
     QStringList publishedFiles(const QString &prefix);
     // Lists the file, known by its bytes, and writes them to it (readable
@@ -229,7 +229,7 @@ private:
     PageGenerationJournal *pageJournal() const;
     // isElementUnchanged() with the page's language (null without page).
     bool isElementUnchanged(const QString *language, const ResourceReference *element,
-                            const QString &name);
+                            const QString &name, int stamp = 0);
     // Whether the file at path, which this run writes with bytes only
     // because an earlier program wrote it, holds what it would get; its
     // record is then kept (see writePageFile()).
@@ -286,6 +286,8 @@ private:
     // Every image offered to the run by published name, with its id.
     QHash<QString, ImageBuildTask> m_offeredImages;
     QHash<QString, QString> m_offeredImageIds;
+    // The default quality's stamp of each offered image that follows it.
+    QHash<QString, int> m_offeredImageStamps;
     GeneratedFileList m_files;
     qint64 m_generatedSize = 0;
     std::atomic<bool> m_stopRequested{false};

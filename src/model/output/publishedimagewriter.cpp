@@ -5,14 +5,34 @@
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/imageprocessingoptions.h"
 #include "model/output/imagebuildtask.h"
+#include "model/output/synchronizationcheck.h"
 #include "model/settings/applicationsettings.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTransform>
 
 bool PublishedImageWriter::write(const ImageBuildTask &task, const QString &sourcePath,
-                                 const QString &destination)
+                                 const QString &destination, SynchronizationCheck *check,
+                                 bool *kept)
+{
+    if (kept)
+        *kept = false;
+    const QString name = task.publishedName();
+    if (!check || !kept || !check->isRewrittenForStamp(name))
+        return writeCopy(task, sourcePath, destination);
+    QFile before(destination);
+    const QByteArray earlier = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+    before.close();
+    if (!writeCopy(task, sourcePath, destination))
+        return false;
+    *kept = !earlier.isEmpty() && check->keepsOutputOfOtherGenerator(name, destination, earlier);
+    return true;
+}
+
+bool PublishedImageWriter::writeCopy(const ImageBuildTask &task, const QString &sourcePath,
+                                     const QString &destination)
 {
     if (task.usesImage()) {
         const QSize sourceSize = imageFileSize(sourcePath);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class SynchronizationCheck;
 struct ImageBuildTask;
 
 // Writes the published copy of an image a generation run queued: the
@@ -13,6 +14,14 @@ class PublishedImageWriter
 public:
     // Writes the copy of the image at sourcePath to destination, making its
     // folder; false when the source cannot be read or the copy written.
+    // With the run's check, a copy written again only because the default
+    // quality it follows changed, which comes out as the copy it replaces
+    // was, keeps that copy's record (kept): it is not sent again.
     static bool write(const ImageBuildTask &task, const QString &sourcePath,
-                      const QString &destination);
+                      const QString &destination, SynchronizationCheck *check = nullptr,
+                      bool *kept = nullptr);
+
+private:
+    static bool writeCopy(const ImageBuildTask &task, const QString &sourcePath,
+                          const QString &destination);
 };

@@ -26,11 +26,13 @@ bool SynchronizationCheck::isStampUnchanged(ModificationStamp *stamp)
     return m_status->checkElement(stamp->fileName(), stamp->modificationId(), true);
 }
 
-bool SynchronizationCheck::isFileUnchanged(const QString &name, const QString &id)
+bool SynchronizationCheck::isFileUnchanged(const QString &name, const QString &id, int stamp)
 {
     if (!m_status || id.isEmpty())
         return false;
     const QMutexLocker lock(&m_mutex);
+    if (stamp > 0)
+        return m_status->checkStampedElement(name, id, stamp);
     return m_status->checkElement(name, id, true);
 }
 
@@ -45,12 +47,18 @@ bool SynchronizationCheck::isPageFileUnchanged(const QString &name, const QStrin
 bool SynchronizationCheck::isElementUnchanged(const QString *language,
                                               const ResourceReference *element,
                                               const QString &name, WebProject *site,
-                                              const QString &siteId)
+                                              const QString &siteId, int stamp)
 {
     if (!m_status || !element)
         return false;
     if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
         return false;
+    // A picture follows the default quality it was built at, if any.
+    if (element->isImageKind() && stamp > 0) {
+        const QMutexLocker lock(&m_mutex);
+        return m_status->checkStampedElement(name.isEmpty() ? element->publishedId() : name,
+                                             element->modificationId(), stamp);
+    }
     // What a page writes, pictures aside, follows the program that writes it.
     const int generator = language && !element->isImageKind() ? GeneratorStamp::Current : 0;
     const QMutexLocker lock(&m_mutex);
@@ -81,17 +89,27 @@ bool SynchronizationCheck::keepsOutputOfOtherGenerator(const QString &name, cons
     return m_status->keepOutputOfOtherGenerator(name);
 }
 
+bool SynchronizationCheck::isRewrittenForStamp(const QString &name)
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_status && m_status->isRewrittenForGenerator(name);
+}
+
 bool SynchronizationCheck::holds(const QString &name)
 {
     const QMutexLocker lock(&m_mutex);
     return m_status && m_status->contains(name);
 }
 
-bool SynchronizationCheck::holds(const QString &name, const QString &id)
+bool SynchronizationCheck::holds(const QString &name, const QString &id, int stamp)
 {
     const QMutexLocker lock(&m_mutex);
     SynchroElement element;
-    return m_status && m_status->lookupElement(name, element) && element.id() == id;
+    if (!m_status || !m_status->lookupElement(name, element))
+        return false;
+    if (stamp > 0 && element.generator() != 0)
+        return element.generator() == stamp && GeneratorStamp::recordIdOf(element.id()) == id;
+    return element.id() == id;
 }
 
 QStringList SynchronizationCheck::namesStartingWith(const QString &prefix)

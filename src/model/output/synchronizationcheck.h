@@ -29,8 +29,10 @@ public:
     // current id.
     bool isStampUnchanged(ModificationStamp *stamp);
     // Whether the last publication holds the file with id; false without
-    // an id.
-    bool isFileUnchanged(const QString &name, const QString &id);
+    // an id. With a stamp (a picture's default quality, see
+    // ImageBuildTask::defaultQualityStamp()), only when it was built with
+    // that stamp too.
+    bool isFileUnchanged(const QString &name, const QString &id, int stamp = 0);
     // The same for a file a page writes from a record of id: found
     // unchanged only when written from that record by a program of this
     // GeneratorStamp (see WebSiteSynchronizationStatus::checkGeneratedElement()).
@@ -38,17 +40,24 @@ public:
     // Whether the element (named name, or its published id when name is
     // empty) of site is unchanged; with a page's language (null without
     // page), a page's id holds the language and siteId.
+    // A picture's stamp, as isFileUnchanged() takes it.
     bool isElementUnchanged(const QString *language, const ResourceReference *element,
-                            const QString &name, WebProject *site, const QString &siteId);
+                            const QString &name, WebProject *site, const QString &siteId,
+                            int stamp = 0);
     // Whether the file name at path, which the run writes with bytes only
-    // because an earlier program wrote it, holds what it would get; its
-    // record is then kept.
+    // because an earlier program wrote it (or a picture's stamp changed),
+    // holds what it would get; its record is then kept.
     bool keepsOutputOfOtherGenerator(const QString &name, const QString &path,
                                      const QByteArray &bytes);
     // Whether the last publication holds the file; with id, whether it
     // holds it with that id.
+    // Whether the run writes the file name only because its program or
+    // stamp changed, the record it is written from being the same.
+    bool isRewrittenForStamp(const QString &name);
     bool holds(const QString &name);
-    bool holds(const QString &name, const QString &id);
+    // With a picture's stamp too, whether it holds it built from that
+    // record at that stamp (or by an earlier version, which kept none).
+    bool holds(const QString &name, const QString &id, int stamp = 0);
     // The names of the files the last publication holds that start with
     // prefix.
     QStringList namesStartingWith(const QString &prefix);

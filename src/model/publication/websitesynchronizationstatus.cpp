@@ -151,6 +151,20 @@ bool WebSiteSynchronizationStatus::checkGeneratedElement(const QString &name,
     return false;
 }
 
+bool WebSiteSynchronizationStatus::checkStampedElement(const QString &name,
+                                                       const QString &recordId, int stamp)
+{
+    const auto it = m_elements.find(name);
+    if (it != m_elements.end() && !recordId.isEmpty() && it->generator() == 0
+        && it->id() == recordId) {
+        it->setGenerator(stamp);
+        it->setSeen(true);
+        it->setUnchanged(true);
+        return true;
+    }
+    return checkGeneratedElement(name, recordId, stamp);
+}
+
 bool WebSiteSynchronizationStatus::isRewrittenForGenerator(const QString &name) const
 {
     const auto replaced = m_replaced.constFind(name);

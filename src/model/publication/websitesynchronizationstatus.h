@@ -71,6 +71,12 @@ public:
     // (GeneratorStamp::stampedId()), and what it held is kept for
     // keepOutputOfOtherGenerator().
     bool checkGeneratedElement(const QString &name, const QString &recordId, int generator);
+    // checkGeneratedElement() for a picture built at the default quality of
+    // stamp (see ImageBuildTask::defaultQualityStamp()). An element of the
+    // same record without a stamp, which an earlier version wrote, counts
+    // as unchanged and takes the stamp: that version built the whole site
+    // again whenever the default quality changed.
+    bool checkStampedElement(const QString &name, const QString &recordId, int stamp);
     // Whether the last check of that name found the file written from the
     // same record by a program of another stamp.
     bool isRewrittenForGenerator(const QString &name) const;

@@ -8,6 +8,7 @@
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/imageorientation.h"
+#include "core/foundation/jpegdatabound.h"
 #include "core/foundation/jpeglosslessturn.h"
 #include "core/foundation/jpegquality.h"
 #include "core/foundation/picturedecodingbound.h"
@@ -83,14 +84,17 @@ bool notImported(InfoInsertion &info, const QString &why)
 }
 
 // The picture of info, stated at stated, is refused from its header (a
-// warning of the log said so): the note of its record tells the owner; false.
-bool refusedAsTooLarge(InfoInsertion &info, const QSize &stated)
+// warning of the log said so), as larger than the program reads or, with
+// unfilled, than its data holds: the note of its record tells the owner;
+// false.
+bool refusedFromHeader(InfoInsertion &info, const QSize &stated, bool unfilled = false)
 {
-    info.note = AsyncImageInsertion::tr("“%1” is not imported: it states %2 × %3 pixels, more "
-                                        "than the program reads of one picture.")
-                    .arg(info.sourceName)
-                    .arg(stated.width())
-                    .arg(stated.height());
+    const QString note =
+        unfilled ? AsyncImageInsertion::tr("“%1” is not imported: it states %2 × %3 pixels, more "
+                                           "than its data holds.")
+                 : AsyncImageInsertion::tr("“%1” is not imported: it states %2 × %3 pixels, more "
+                                           "than the program reads of one picture.");
+    info.note = note.arg(info.sourceName).arg(stated.width()).arg(stated.height());
     return false;
 }
 
@@ -333,7 +337,8 @@ bool AsyncImageInsertion::execWithProgress(QWidget *parent)
     registerPendingResults();
 
     if (isStopRequested()) {
-        box.setText(tr("Abort by user, %1 image loaded !").arg(insertedCount()));
+        const int imported = insertedCount();
+        box.setText(tr("Abort by user, %1 image loaded !", nullptr, imported).arg(imported));
         // Shown again, now modal, until the user closes it.
         box.hide();
         box.setModal(true);
@@ -601,7 +606,11 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
                          : shown;
     // What is stored is read whole by the editor and the publication.
     if (known && !PictureDecodingBound::admits(info.sourcePath, shown, storedSize))
-        return refusedAsTooLarge(info, shown);
+        return refusedFromHeader(info, shown);
+    // A header that states more than its data holds would cost the time of
+    // a picture of that size to decode.
+    if (known && !JpegDataBound::admitsFile(info.sourcePath))
+        return refusedFromHeader(info, shown, true);
 
     const bool upright = turn == QImageIOHandler::TransformationNone;
     const bool unchanged = storedFormat == sourceFormat && storedSize == shown;
@@ -625,7 +634,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         const JpegLosslessTurn::Outcome outcome = JpegLosslessTurn::write(
             info.sourcePath, info.destinationPath, turn, &turnedSize, &lostData);
         if (outcome == JpegLosslessTurn::Outcome::Refused)
-            return refusedAsTooLarge(info, shown);
+            return refusedFromHeader(info, shown);
         if (outcome == JpegLosslessTurn::Outcome::Turned) {
             // Checked as a copy is: the coefficients of a picture no reader
             // decodes (its colours sampled in fractions of a block) decode
@@ -656,7 +665,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         // A picture past the bound was refused with a warning of its own.
         const QSize stated = loader.request().originalSize();
         if (loader.request().refused() && !stated.isEmpty())
-            return refusedAsTooLarge(info, stated);
+            return refusedFromHeader(info, stated);
         return notImported(info, QStringLiteral("it holds no picture the program reads"));
     }
     if (loader.request().damaged())

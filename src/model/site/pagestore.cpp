@@ -6,6 +6,7 @@
 #include "model/site/pagecache.h"
 #include "model/resources/resourcereference.h"
 #include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
@@ -303,6 +304,30 @@ void PageStore::resaveProtected()
             continue;
         page->markModified();
         page->refreshComponents();
+        QString error;
+        if (!page->save(&error))
+            qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);
+    }
+}
+
+void PageStore::resaveWithDefaultImageQuality()
+{
+    // Only a page whose pictures this changed is written, and published,
+    // again: a picture of its own quality, or of the default quality the
+    // generation follows, changes nothing here.
+    ResourceReferenceOperation operation(&m_site.referential(),
+                                         ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+    operation.setProject(&m_site);
+    const QStringList names = loadableFiles(WebProject::PagesAndTemplates);
+    for (const QString &name : names) {
+        WebPageData *page = load(name, true, QString(), nullptr);
+        if (!page)
+            continue;
+        const QString before = page->toXmlString(QString(), false);
+        page->applyOperation(&operation);
+        if (page->toXmlString(QString(), false) == before)
+            continue;
+        page->markModified();
         QString error;
         if (!page->save(&error))
             qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);

@@ -60,6 +60,11 @@ public:
     // (see WebPageData::takeReplacedStoredNames()), so that their files
     // hold the sound names; true when there was any.
     bool saveRepairedPages();
+    // Has every page and template whose components give their pictures
+    // the application's default quality as a quality of their own
+    // (albums, shops) prepare them again, and saves those it changes: the
+    // default quality changed.
+    void resaveWithDefaultImageQuality();
 
     // Walks over every page: whether some page (not template) takes part
     // in the site's languages; giving the texts kept without a language to

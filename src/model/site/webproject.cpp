@@ -427,6 +427,11 @@ void WebProject::resaveProtectedPages()
     m_pages->resaveProtected();
 }
 
+void WebProject::resaveWithDefaultImageQuality()
+{
+    m_pages->resaveWithDefaultImageQuality();
+}
+
 void WebProject::createGlobalResources()
 {
     m_globalResources = std::make_unique<GlobalResourceMap>();

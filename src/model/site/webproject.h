@@ -182,6 +182,10 @@ public:
     // (the current one too), whether the site's password protects it now
     // or not: the site's password came, went or changed.
     void resaveProtectedPages();
+    // The application's default image quality changed: the pages whose
+    // components gave their pictures the earlier one as their own are
+    // prepared again and saved (see PageStore).
+    void resaveWithDefaultImageQuality();
 
     // Site-wide generated resources: the files of the published site that
     // belong to no single page.

@@ -706,9 +706,17 @@ void Publisher::repairModes()
         if (!sentInto.contains(folder))
             sentInto.append(folder);
     }
+    // What runs cut short left beside the names the last publication held
+    // and this run no longer publishes (a page since deleted) goes too.
+    QStringList gone;
+    for (const QString &name : m_remoteStatus.names()) {
+        if (isSiteFile(name) && !m_publishedStatus.contains(name))
+            gone.append(publishedName(name));
+    }
     PublishedModeRepair repair(*m_transport);
     repair.setSentInto(sentInto);
     repair.setFormerNames(formerNames);
+    repair.setGoneNames(gone);
     const bool listed = repair.repair(info->mDestinationCompletePath, names);
     if (!listed)
         emit consoleInformations(QStringLiteral("# modes left as they are: ")
@@ -731,18 +739,42 @@ void Publisher::repairModes()
     const QStringList repaired = repair.repaired();
     for (const QString &path : repaired)
         emit consoleInformations(QStringLiteral("mode made readable: ") + path);
-    for (const QString &path : repair.removedLeftovers())
-        emit consoleInformations(QStringLiteral("left by a run cut short, removed: ") + path);
-    const QMap<QString, QString> kept = repair.keptLeftovers();
-    for (auto leftover = kept.cbegin(); leftover != kept.cend(); ++leftover)
-        emit consoleInformations(QStringLiteral("# left by a run cut short, not removed: %1: %2")
-                                     .arg(leftover.key(), leftover.value()));
+    logLeftovers(repair);
+    removeShopConfigurationLeftovers();
     m_closedLinks = repair.closedLinks();
     for (const QString &path : qAsConst(m_closedLinks))
         emit consoleInformations(QStringLiteral("link to a folder closed to others: ") + path);
     m_groupLinks = repair.groupLinks();
     for (const QString &path : qAsConst(m_groupLinks))
         emit consoleInformations(QStringLiteral("link to a folder open to its group only: ") + path);
+}
+
+void Publisher::logLeftovers(const PublishedModeRepair &repair)
+{
+    for (const QString &path : repair.removedLeftovers())
+        emit consoleInformations(QStringLiteral("left by a run cut short, removed: ") + path);
+    const QMap<QString, QString> kept = repair.keptLeftovers();
+    for (auto leftover = kept.cbegin(); leftover != kept.cend(); ++leftover)
+        emit consoleInformations(QStringLiteral("# left by a run cut short, not removed: %1: %2")
+                                     .arg(leftover.key(), leftover.value()));
+}
+
+void Publisher::removeShopConfigurationLeftovers()
+{
+    // The shop's configuration file lies in the shop's folder, apart from
+    // the site, and keeps the mode it was given: only what a run cut short
+    // left beside it goes.
+    const QString configuration = QStringLiteral("_.config.php");
+    if (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration))
+        return;
+    const QString target = targetPath(configuration, remoteRoot(), m_transport->kind());
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    PublishedModeRepair repair(*m_transport);
+    repair.setGoneNames({target.mid(slash + 1)});
+    if (!repair.repair(target.left(slash + 1), QStringList()))
+        emit consoleInformations(QStringLiteral("# leftovers left as they are: ")
+                                 + m_transport->errorString());
+    logLeftovers(repair);
 }
 
 QString Publisher::unreadableMessage() const

@@ -54,9 +54,9 @@ void AcceptedKeysControl::refresh()
     else if (certificates == 0 && hostKeys == 0)
         text = tr("No certificate or SSH host key was accepted for this web space.");
     else
-        text = tr("Accepted for this web space: %1 certificate(s), %2 SSH host key(s).")
-                   .arg(certificates)
-                   .arg(hostKeys);
+        text = tr("Accepted for this web space: %1, %2.")
+                   .arg(tr("%n certificate(s)", nullptr, certificates),
+                        tr("%n SSH host key(s)", nullptr, hostKeys));
     m_label->setText(text);
     // What cannot be read can be forgotten all the same.
     m_forget->setEnabled(!m_webSpace.isEmpty() && (!read || certificates + hostKeys > 0));

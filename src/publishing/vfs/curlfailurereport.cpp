@@ -41,6 +41,9 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
         const int port = ServerTrust::serverPort(info);
         if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Tls)
             return fail(1, TransportMessages::implicitTls(info.host, port));
+        if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Ftp)
+            return fail(1, TransportMessages::plainFtpNotImplicitTls(
+                               info.host, port, m_reply.otherProtocolGreeting));
         if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Http)
             return fail(1, TransportMessages::webServerNotFtp(info.host, port,
                                                               m_reply.otherProtocolGreeting));

@@ -1,5 +1,6 @@
 #include "publishing/vfs/ftpclient.h"
 
+#include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/transportmessages.h"
@@ -316,7 +317,7 @@ void FtpClient::finish(Error error, const QString &text)
 void FtpClient::failWithReply(const QString &what, int code, const QString &text)
 {
     m_refusalCode = code;
-    m_refusal = QStringLiteral("%1 %2").arg(code).arg(text);
+    m_refusal = QStringLiteral("%1 %2").arg(code).arg(FtpReplyMeaning::statedReason(code, text));
     finish(UnknownError, QStringLiteral("%1: %2").arg(what, m_refusal));
 }
 

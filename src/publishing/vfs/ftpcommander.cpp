@@ -891,6 +891,8 @@ void FtpCommander::listInfo(const UrlInfo &info)
         timer.start();
     UrlInfo entry = info;
     const QString name = entry.name();
+    if (name == QLatin1String(".") && current->kind == FtpCommanderItem::List)
+        current->ownMode = entry.permissions();
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return;
     if (entry.isDir()) {

@@ -40,6 +40,7 @@ FtpCommanderItem::FtpCommanderItem(const FtpCommanderItem &other)
     , bytesTotal(other.bytesTotal)
     , stopOnError(other.stopOnError)
     , entries(other.entries)
+    , ownMode(other.ownMode)
     , found(other.found)
     , receivedData(other.receivedData)
     , retryCount(other.retryCount)
@@ -63,6 +64,7 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     bytesTotal = other.bytesTotal;
     stopOnError = other.stopOnError;
     entries = other.entries;
+    ownMode = other.ownMode;
     found = other.found;
     receivedData = other.receivedData;
     retryCount = other.retryCount;

@@ -76,6 +76,7 @@ public:
     qint64 bytesTotal = 0;
     bool stopOnError = true;
     QVector<UrlInfo> entries; // List
+    int ownMode = -1; // List: the folder's own mode, as its "." line gives it
     bool found = false; // Exists
     QByteArray receivedData; // Get, Quota
     int retryCount = 0; // Put

@@ -3,6 +3,7 @@
 #include "publishing/vfs/transportmessages.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 bool FtpReplyMeaning::asksForEncryption(const QString &reply)
 {
@@ -19,6 +20,21 @@ QString FtpReplyMeaning::loginRefused(const QString &login, const QString &host,
     if (!encrypted && asksForEncryption(answer))
         return TransportMessages::encryptionRequired(host, answer);
     return TransportMessages::loginRefused(login, host, answer);
+}
+
+QString FtpReplyMeaning::statedReason(int code, const QString &text)
+{
+    static const QRegularExpression figures(
+        QStringLiteral("^[0-9.]+ seconds \\(measured here\\), [0-9.]+ \\S*bytes per second$"));
+    const QString repeated = QString::number(code) + QLatin1Char('-');
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(repeated))
+            line.remove(0, repeated.size());
+        if (!figures.match(line.trimmed()).hasMatch())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString FtpReplyMeaning::namedFolder(int code, const QString &reply)

@@ -23,4 +23,10 @@ public:
     // servers send it. Empty where it names none the client can go back
     // to: a refusal, an unquoted, relative or Windows path.
     static QString namedFolder(int code, const QString &reply);
+    // What a reply of code says of why, its text as the reply reader joins
+    // its lines: the code a line repeats ("451-Transfer aborted") left out,
+    // and the figures pure-ftpd adds to a failed transfer's reply ("0.004
+    // seconds (measured here), 5.34 Mbytes per second"), which say nothing
+    // of why.
+    static QString statedReason(int code, const QString &text);
 };

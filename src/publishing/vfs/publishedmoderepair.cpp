@@ -40,6 +40,11 @@ void PublishedModeRepair::setFormerNames(const QMap<QString, QStringList> &forme
     m_formerNames = formerNames;
 }
 
+void PublishedModeRepair::setGoneNames(const QStringList &names)
+{
+    m_goneNames = names;
+}
+
 void PublishedModeRepair::collectLeftovers(const QString &folder, const QString &name)
 {
     const QString path = folder + name;
@@ -73,6 +78,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     m_keptLeftovers.clear();
     m_names = names;
     m_absent.clear();
+    m_goneFolders.clear();
     for (const QString &name : names) {
         const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         QString folder;
@@ -84,6 +90,17 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
             else
                 folder += parts.at(i) + QLatin1Char('/');
         }
+    }
+    for (const QString &name : qAsConst(m_goneNames)) {
+        const int slash = name.lastIndexOf(QLatin1Char('/'));
+        const QString folder = name.left(slash + 1);
+        const QString file = name.mid(slash + 1);
+        if (file.isEmpty() || name.startsWith(QLatin1Char('/')))
+            continue;
+        if (!m_held.contains(folder))
+            m_goneFolders.insert(folder);
+        m_held[folder];
+        collectLeftovers(folder, file);
     }
     // A published file never goes as another's leftover.
     for (auto folder = m_leftovers.begin(); folder != m_leftovers.end(); ++folder) {
@@ -123,8 +140,12 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
         if (m_transport.isAborted() || m_transport.hasConnectionError())
             return false;
         if (m_transport.errorCode() > 0) {
-            m_unreached.insert(path.isEmpty() ? QStringLiteral("./") : path,
-                               m_transport.errorString());
+            // A folder gone with the names it held has nothing left of them.
+            if (!m_goneFolders.contains(folder))
+                m_unreached.insert(path.isEmpty() ? QStringLiteral("./") : path,
+                                   m_transport.errorString());
+            else
+                m_transport.clearError();
             continue;
         }
         const QSet<QString> held = m_held.value(folder);
@@ -138,8 +159,16 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
                 m_absent.insert(folder + name);
         }
         for (const VirtualFile &entry : entries) {
-            const QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
-                                                                         : QString());
+            QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
+                                                                   : QString());
+            // A listing that does not tell what a link leads to (the own
+            // FTP client's) shows the link of a published folder as a file.
+            const bool linkedFolder =
+                entry.isSymLink()
+                && (entry.isDir()
+                    || (!held.contains(name) && held.contains(name + QLatin1Char('/'))));
+            if (linkedFolder && !entry.isDir())
+                name += QLatin1Char('/');
             const auto leftover = leftovers.constFind(name);
             if (leftover != leftovers.cend()) {
                 if ((leftover->isEmpty() || listed.contains(*leftover))
@@ -149,7 +178,7 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
             }
             if (!held.contains(name))
                 continue;
-            if (entry.isSymLink() && entry.isDir()) {
+            if (linkedFolder) {
                 const int mode = m_transport.followedMode(path + name);
                 if (mode >= 0 && (mode & 0001) == 0)
                     ((mode & 0010) != 0 ? m_groupLinks : m_closedLinks).append(path + name);

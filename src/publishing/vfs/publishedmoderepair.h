@@ -28,8 +28,10 @@ class VirtualFileSystem;
 // files, by this version or an earlier one: the part and aside files under
 // every name any version gave them (PartFileNames), and the files a folder
 // publication once wrote under their output folder's names ("_.htaccess").
-// They go, whether or not this run sent their file. A name that is no exact
-// such name of a published file is the owner's, and stays.
+// They go, whether or not this run sent their file, as do those of the
+// names the publication held before and no longer publishes (a page since
+// deleted or renamed). A name that is no exact such name of a published or
+// formerly published file is the owner's, and stays.
 //
 // And they show what the server no longer holds: the published files (and
 // the folders on their way) a listing does not show, which a removal on
@@ -48,6 +50,10 @@ public:
     // published name ("_.htaccess" for ".htaccess"), in the same folder: one
     // goes once its file is there under today's name.
     void setFormerNames(const QMap<QString, QStringList> &formerNames);
+    // The published names the publication held before and no longer holds
+    // ("a/b.html"): only what runs cut short left beside them is looked
+    // for, in their folders, which need not be there any more.
+    void setGoneNames(const QStringList &names);
     // root is the publication's folder as the transport takes paths, with
     // its "/" (or empty for the login's folder); names are the published
     // files below it ("a/b.html"). A folder that cannot be listed keeps its
@@ -104,6 +110,9 @@ private:
     // it: files, and the folders on their way, with their "/".
     QMap<QString, QSet<QString>> m_held;
     QMap<QString, QStringList> m_formerNames;
+    QStringList m_goneNames;
+    // The folders listed only for the leftovers of gone names.
+    QSet<QString> m_goneFolders;
     // Each folder's leftover names, with the published name that must be in
     // the folder for one to go (empty for a part or aside file, which goes
     // in any case).

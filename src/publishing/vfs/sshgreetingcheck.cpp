@@ -80,6 +80,26 @@ QByteArray SshGreetingCheck::failedRequestGreeting(bool sftp, bool neverGreeted)
     return m_line;
 }
 
+QByteArray SshGreetingCheck::refusedHandshakeGreeting()
+{
+    const Verdict verdict = conclude();
+    // An SSH server's identification is another protocol here.
+    if (verdict == Verdict::Ssh && !m_line.isEmpty()) {
+        m_protocol = ServerGreeting::Protocol::Ssh;
+        return m_line;
+    }
+    if (verdict != Verdict::OtherProtocol)
+        return QByteArray();
+    switch (m_protocol) {
+    case ServerGreeting::Protocol::Ftp:
+    case ServerGreeting::Protocol::Ssh:
+    case ServerGreeting::Protocol::Http:
+        return m_line;
+    default:
+        return QByteArray();
+    }
+}
+
 void SshGreetingCheck::waitForProgress() const
 {
     const int pause = 50;

@@ -63,6 +63,10 @@ public:
     // any failure before a host key is looked into; over FTP one where the
     // server never greeted (neverGreeted), as a web server does not.
     QByteArray failedRequestGreeting(bool sftp, bool neverGreeted);
+    // After a request over FTPS with implicit TLS whose handshake failed:
+    // what the server sent first where it spoke FTP, SSH or HTTP instead
+    // of TLS (protocol() names it), else nothing.
+    QByteArray refusedHandshakeGreeting();
     // The first line the server sent, as it came (see
     // ServerGreeting::MaximumLineBytes).
     QByteArray greeting() const { return m_line; }

@@ -74,6 +74,16 @@ QString TransportMessages::implicitTls(const QString &host, int port)
         .arg(host, QString::number(port));
 }
 
+QString TransportMessages::plainFtpNotImplicitTls(const QString &host, int port,
+                                                  const QString &greeting)
+{
+    return tr("%1 answers on port %2 as an FTP server without TLS (\"%3\"), not as an FTPS "
+              "server with implicit TLS: choose \"FTPS Explicit (TLS)\" as the protocol in the "
+              "publication settings, or the port of its FTPS server with implicit TLS (most "
+              "often 990).")
+        .arg(host, QString::number(port), greeting);
+}
+
 QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting)
 {
     return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTP server: choose the "

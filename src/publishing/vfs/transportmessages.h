@@ -38,6 +38,9 @@ public:
     // A port given for plain FTP or FTPS with explicit TLS whose server
     // waits for a TLS handshake instead of greeting.
     static QString implicitTls(const QString &host, int port);
+    // A port given for FTPS with implicit TLS whose server greeted in plain
+    // FTP (greeting, fit to show) instead of answering the handshake.
+    static QString plainFtpNotImplicitTls(const QString &host, int port, const QString &greeting);
     // The data connection that a server opens towards this computer in
     // active mode did not come; the passive mode avoids it.
     static QString activeModeFailed(const QString &host, const QString &path);

@@ -302,12 +302,18 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // library names as nothing but a failed initialisation or a time-out.
     const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
                               && request.lastReply.isEmpty() && request.replyLines == 0;
+    // A handshake of implicit TLS that met a server speaking something else.
+    const bool handshakeRefused = connectionInfo().protocol == TransferProtocol::ImplicitFtps
+                                  && code == CURLE_SSL_CONNECT_ERROR && !m_reachedServer;
     if (code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted())
-        request.otherProtocolGreeting = m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
+        request.otherProtocolGreeting =
+            handshakeRefused ? m_greetingCheck.refusedHandshakeGreeting()
+                             : m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
     // A server of another protocol got nothing: as a connection never made.
     if (!request.otherProtocolGreeting.isEmpty()) {
         m_reply.otherProtocol =
-            isSftp() || neverGreeted || m_greetingCheck.protocol() == ServerGreeting::Protocol::Tls
+            isSftp() || neverGreeted || handshakeRefused
+                    || m_greetingCheck.protocol() == ServerGreeting::Protocol::Tls
                 ? m_greetingCheck.protocol()
                 : ServerGreeting::Protocol::Ssh;
         m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
@@ -930,27 +936,49 @@ bool VFSCurl::setPublishedMode(const QString &path)
 
 int VFSCurl::followedMode(const QString &path)
 {
-    if (!isSftp() || isAborted())
+    if (isAborted())
         return -1;
-    return m_renameSession.followedMode(
-        CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
+    if (isSftp())
+        return m_renameSession.followedMode(
+            CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
+    // Over FTP the listing of the folder a link leads to gives that
+    // folder's own mode on its "." line.
+    QByteArray listing;
+    if (!readListing(CurlRemotePath::withoutTrailingSlash(path) + QLatin1Char('/'), &listing)) {
+        // A folder the account may not list tells nothing of its mode.
+        if (!hasConnectionError())
+            clearError();
+        return -1;
+    }
+    for (const QByteArray &line : listing.split('\n')) {
+        RemoteListingEntry parsed;
+        if (!line.isEmpty() && parseListingLine(parsed, line.constData(), line.size())
+            && parsed.isFolder && QByteArray(parsed.name, parsed.nameLength).trimmed() == ".")
+            return parsed.mode;
+    }
+    return -1;
 }
 
-VirtualFileList VFSCurl::list(const QString &path)
+bool VFSCurl::readListing(const QString &path, QByteArray *listing)
 {
     CURL *handle = easy(m_handle.load());
     if (handle)
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, isSftp() ? "ls -a" : "LIST -a");
-    QByteArray listing;
-    QBuffer buffer(&listing);
+    QBuffer buffer(listing);
     VFSCurlRequest request(VFSCurlRequest::List, this, &buffer, path);
     request.maximumData = RemoteListingLimits::MaximumBytes;
     const int code = runRequest(request);
     if (handle)
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
     buffer.close();
+    return checkResult(code, Action::List, path, tr("Can't list %1").arg(path));
+}
+
+VirtualFileList VFSCurl::list(const QString &path)
+{
+    QByteArray listing;
     // The state of the listing itself, not of the probes of its links.
-    const bool listed = checkResult(code, Action::List, path, tr("Can't list %1").arg(path));
+    const bool listed = readListing(path, &listing);
     // What came before a failure is no listing of the folder.
     if (!listed)
         return VirtualFileList();

@@ -117,6 +117,9 @@ private:
     // After a failed upload, unless nothing reached the server.
     void removePartFile(const QString &partFile, int code);
     int runRequest(VFSCurlRequest &request);
+    // Reads the listing of the folder path as the server writes it into
+    // listing; false, with the error set, when it could not.
+    bool readListing(const QString &path, QByteArray *listing);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
     // Sets the error of a failed request made for action on the object,
     // context naming the call for the details.

@@ -310,7 +310,7 @@ VirtualFileList VFSFTP::list(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, path);
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, failureText(tr("An error occur while listing: %1.\n%2")
+            setError(1, failureText(tr("An error occurred while listing: %1.\n%2")
                                         .arg(path, runErrorText()),
                                     TransportMessages::listing(path)),
                      QString());
@@ -322,6 +322,27 @@ VirtualFileList VFSFTP::list(const QString &path)
     }
     QMutexLocker locker(&m_resultsMutex);
     return lastListing;
+}
+
+int VFSFTP::followedMode(const QString &path)
+{
+    // The listing of the folder a link leads to gives that folder's own
+    // mode on its "." line.
+    QString folder = path;
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (folder.isEmpty() || isAborted())
+        return -1;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        lastListingMode = -1;
+    }
+    list(folder + QLatin1Char('/'));
+    // A folder the account may not list tells nothing of its mode.
+    if (errorCode() > 0 && !hasConnectionError())
+        clearError();
+    QMutexLocker locker(&m_resultsMutex);
+    return lastListingMode;
 }
 
 VirtualFileList VFSFTP::listRemote(const QString &path)
@@ -340,7 +361,7 @@ VirtualFileList VFSFTP::listRemote(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, QString());
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, failureText(tr("An error occur while listing: %1.\n%2")
+            setError(1, failureText(tr("An error occurred while listing: %1.\n%2")
                                         .arg(path, runErrorText()),
                                     TransportMessages::listing(path)),
                      QString());
@@ -373,7 +394,7 @@ bool VFSFTP::resourceExists(const QString &path)
         const QString text = runErrorText();
         setError(isAborted() ? 0 : 1,
                  failureText(
-                     tr("An error occur while checking resource exists: %1.\n%2").arg(path, text),
+                     tr("An error occurred while checking resource exists: %1.\n%2").arg(path, text),
                      TransportMessages::lookingFor(path)),
                  text);
         return false;
@@ -413,7 +434,7 @@ QByteArray VFSFTP::getData(const QString &remotePath)
     item.label = QStringLiteral("getData");
     if (!runCommand(item)) {
         setError(isAborted() ? 0 : 1,
-                 failureText(tr("An error occur while getting data file %1.\n").arg(remotePath)
+                 failureText(tr("An error occurred while getting data file %1.\n").arg(remotePath)
                                  + runErrorText(),
                              TransportMessages::receiving(remotePath)),
                  QString());
@@ -439,7 +460,7 @@ bool VFSFTP::removeResource(const QString &path)
     }
     if (lastRunFailed()) {
         setError(1,
-                 failureText(tr("An error occur while removing resource %1.\n%2")
+                 failureText(tr("An error occurred while removing resource %1.\n%2")
                                  .arg(path, runErrorText()),
                              TransportMessages::removing(path)),
                  QString());
@@ -486,7 +507,7 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
     item.label = QStringLiteral("removeResource");
     if (!runCommand(item)) {
         setError(1,
-                 failureText(tr("An error occur while removing resource %1.\n%2")
+                 failureText(tr("An error occurred while removing resource %1.\n%2")
                                  .arg(path, runErrorText()),
                              TransportMessages::removing(path)),
                  QString());
@@ -584,6 +605,7 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
         const QDateTime now = QDateTime::currentDateTime();
         QMutexLocker locker(&m_resultsMutex);
         lastListing.clear();
+        lastListingMode = item->ownMode;
         for (const UrlInfo &entry : item->entries) {
             if (entry.name() == QLatin1String(".") || entry.name() == QLatin1String(".."))
                 continue;

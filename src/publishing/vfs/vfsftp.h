@@ -43,6 +43,7 @@ public:
     // ending with "/". An empty folder answers the last listing again; a
     // failed listing answers none.
     VirtualFileList list(const QString &path) override;
+    int followedMode(const QString &path) override;
     // "/" lists the login's home folder under its full path, which becomes
     // the connection's folder.
     VirtualFileList listRemote(const QString &path) override;
@@ -104,6 +105,8 @@ private:
     // What the sequencer's thread hands to the thread of the operation.
     mutable QMutex m_resultsMutex;
     VirtualFileList lastListing;
+    // The mode of the folder last listed, as its "." line gave it; -1 without.
+    int lastListingMode = -1;
     QString listingPrefix;
     QByteArray downloadedData;
     QString m_runError;

@@ -334,7 +334,7 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
                                                            copyError);
         QFile::remove(partFile);
         if (failure.isEmpty()) {
-            setError(1, tr("An error occur while copying file: %1").arg(QFileInfo(target).fileName()),
+            setError(1, tr("An error occurred while copying file: %1").arg(QFileInfo(target).fileName()),
                      QString());
         } else {
             setError(1, failure, copyError);

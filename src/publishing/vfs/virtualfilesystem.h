@@ -87,7 +87,7 @@ public:
     virtual bool serverGivesPublishedModes() const;
     // The mode of what path names, a link followed to what it leads to (a
     // listing shows the link's own); -1 where the transport cannot tell,
-    // as over FTP, whose listings show only the link.
+    // as over an FTP server whose listing of a folder gives no "." line.
     virtual int followedMode(const QString &path);
     // Whether the transport can name path to the server at all: no null
     // character, and on some transports no other control character.

@@ -185,5 +185,6 @@ void PrestaShopSearchDialog::synchronizer_error(int kind, int messageId, const Q
 void PrestaShopSearchDialog::updateButtonsState()
 {
     ui->dbbButtons->button(QDialogButtonBox::Ok)->setEnabled(!mSelection.isEmpty());
-    ui->lCount->setText(tr("%1 product(s) to import.").arg(mSelection.size()));
+    const int count = mSelection.size();
+    ui->lCount->setText(tr("%1 product(s) to import.", nullptr, count).arg(count));
 }

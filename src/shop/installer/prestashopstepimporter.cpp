@@ -149,13 +149,13 @@ void PrestaShopStepImporter::importShop(const QString &shopName)
 
 void PrestaShopStepImporter::discoverReply_finished()
 {
-    handleReply(QStringLiteral("shops"), "An error occured while discovering your shops:\n%1\n%2",
+    handleReply(QStringLiteral("shops"), "An error occurred while discovering your shops:\n%1\n%2",
                 true);
 }
 
 void PrestaShopStepImporter::importShopReply_finished()
 {
-    handleReply(QStringLiteral("shop"), "An error occured while importing your shop:\n%1\n%2",
+    handleReply(QStringLiteral("shop"), "An error occurred while importing your shop:\n%1\n%2",
                 false);
 }
 

@@ -4,6 +4,7 @@
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "model/settings/usersettings.h"
+#include "model/settings/imagesettings.h"
 #include "app/themes/webthemeeditor.h"
 #include "app/dialogs/websitepropertiesdlg.h"
 #include "core/language/languagesupport.h"
@@ -19,6 +20,7 @@
 #include "market/payments/marketstockdialog.h"
 #include "components/marketitems/simplemarketstockitemeditor.h"
 #include "publishing/publisher/publicationactions.h"
+#include "publishing/publisher/publisher.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/generationresource.h"
@@ -62,7 +64,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QScopeGuard>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTreeView>
 #include <QDialogButtonBox>
@@ -127,12 +131,13 @@ const QString WebSpaceName = QStringLiteral("space");
 // address, or a local folder.
 enum class Host { None, Custom, LocalFolder };
 
-void useWebSpace(Host host, const QString &localFolder = QString())
+void useWebSpace(Host host, const QString &localFolder = QString(),
+                 const QString &address = QStringLiteral("http://example.test/"))
 {
     CustomConnexionSettings settings;
     if (host != Host::None) {
         settings.setHostCode(QStringLiteral("custom"));
-        settings.setInternetAdress(QStringLiteral("http://example.test/"));
+        settings.setInternetAdress(address);
     }
     if (host == Host::LocalFolder) {
         settings.setTypePublication(1);
@@ -186,6 +191,8 @@ public:
         QString webSpaceAddress;
         QString publishedSiteAddress;
         QString outputFolder;
+        // The publisher's outcome once the run has ended.
+        int status = -1;
         bool projectCurrent = true;
         bool projectSignalsBlocked = false;
     };
@@ -250,8 +257,11 @@ private:
         } else if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
             QPushButton *close =
                 publisher->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
-            if (close && close->isEnabled())
+            if (close && close->isEnabled()) {
+                if (!runs.isEmpty() && publisher->publisherThread())
+                    runs.last().status = publisher->publisherThread()->publisherStatus();
                 close->click();
+            }
         } else if (!handler || !handler(dialog)) {
             dialog->reject();
         }
@@ -261,6 +271,24 @@ private:
     QTimer m_timer;
     QList<QPointer<QDialog>> m_known;
 };
+
+// Runs the window's publication once, answered by driver, and waits for
+// its end: the publisher's outcome, -1 for a run that did not end.
+int publishOnce(MainWindow &window, DialogDriver &driver)
+{
+    const int ended = driver.runsEnded;
+    window.findChild<QAction *>("actionPublish_Website")->trigger();
+    if (!QTest::qWaitFor([&driver, ended] { return driver.runsEnded > ended; }, 60000))
+        return -1;
+    return driver.runs.last().status;
+}
+
+// An empty folder to publish into.
+QString emptyFolder(const QString &path)
+{
+    QDir(path).removeRecursively();
+    return QDir().mkpath(path) ? path : QString();
+}
 
 // A box placed on the open page; its own first load is cancelled, so that
 // only later loads count.
@@ -310,6 +338,10 @@ private slots:
     void passwordTheStoreDidNotGiveIsAskedFirst_data();
     void passwordTheStoreDidNotGiveIsAskedFirst();
     void previewThenPublicationRunsOnePublication();
+    void unchangedRepublishSendsNothing_data();
+    void unchangedRepublishSendsNothing();
+    void imagePreferenceSendsNothingItDoesNotChange_data();
+    void imagePreferenceSendsNothingItDoesNotChange();
     void publicationThenPreviewRunsOnePreviewAndShowsIt();
     void visitedSiteOpensInTheBrowser_data();
     void visitedSiteOpensInTheBrowser();
@@ -576,6 +608,85 @@ void tst_MainWindowPublishing::previewThenPublicationRunsOnePublication()
     QVERIFY(run.projectSignalsBlocked);
     QCOMPARE(WebProject::current(), project);
     QVERIFY(!project->signalsBlocked());
+    QVERIFY(driver.boxes.isEmpty());
+}
+
+void tst_MainWindowPublishing::unchangedRepublishSendsNothing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << "http://example.test/";
+    // Addresses the site map writes otherwise than they were typed.
+    QTest::newRow("blank and accent")
+        << QString::fromUtf8("https://example.org/pensione citt\xc3\xa0/");
+    QTest::newRow("accented host") << QString::fromUtf8("https://citt\xc3\xa0.example/");
+    QTest::newRow("capitals") << "HTTPS://Example.ORG/Rooms/";
+}
+
+// The owner publishes twice without changing anything: the second run
+// sends nothing, whatever form the public address was typed in.
+void tst_MainWindowPublishing::unchangedRepublishSendsNothing()
+{
+    QFETCH(QString, address);
+    const QString localFolder = emptyFolder(m_installation.path() + "/published-twice/");
+    QVERIFY(!localFolder.isEmpty());
+    useWebSpace(Host::LocalFolder, localFolder, address);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver;
+    driver.project = WebProject::current();
+    QCOMPARE(publishOnce(window, driver), int(Publisher::Published));
+    const QString map = readAll(localFolder + "sitemap.xml");
+    QVERIFY(!map.isEmpty());
+
+    QCOMPARE(publishOnce(window, driver), int(Publisher::NothingToPublish));
+    QCOMPARE(readAll(localFolder + "sitemap.xml"), map);
+    QVERIFY(driver.boxes.isEmpty());
+}
+
+void tst_MainWindowPublishing::imagePreferenceSendsNothingItDoesNotChange_data()
+{
+    QTest::addColumn<QString>("preference");
+    QTest::newRow("import limit") << "cbImageSurface";
+    QTest::newRow("dropped pictures ask their format") << "cbImageAlwaysShowDialog";
+    // The site's pages show no picture.
+    QTest::newRow("default quality") << "sQuality";
+}
+
+// The owner changes an image preference between two publications: the
+// second one sends nothing the preference did not change.
+void tst_MainWindowPublishing::imagePreferenceSendsNothingItDoesNotChange()
+{
+    QFETCH(QString, preference);
+    ImageSettings *images = ApplicationSettings::instance().imageSettings();
+    const ImageSettings previous = *images;
+    const auto restore = qScopeGuard([images, previous] { *images = previous; });
+    const QString localFolder = emptyFolder(m_installation.path() + "/published-preferences/");
+    QVERIFY(!localFolder.isEmpty());
+    useWebSpace(Host::LocalFolder, localFolder);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver;
+    driver.project = WebProject::current();
+    QCOMPARE(publishOnce(window, driver), int(Publisher::Published));
+
+    driver.handler = [&](QDialog *dialog) {
+        if (!dialog->inherits("AppPreferencesDialog"))
+            return false;
+        if (auto *limit = dialog->findChild<QComboBox *>(preference))
+            limit->setCurrentIndex((limit->currentIndex() + 1) % limit->count());
+        if (auto *ask = dialog->findChild<QCheckBox *>(preference))
+            ask->setChecked(!ask->isChecked());
+        if (auto *quality = dialog->findChild<QSlider *>(preference))
+            quality->setValue(quality->value() == 50 ? 60 : 50);
+        dialog->accept();
+        return true;
+    };
+    const ImageSettings before = *images;
+    window.findChild<QAction *>("action_Preferences")->trigger();
+    QCOMPARE(driver.dialogs, QStringList{"AppPreferencesDialog"});
+    QVERIFY(!images->isEqual(before));
+
+    QCOMPARE(publishOnce(window, driver), int(Publisher::NothingToPublish));
     QVERIFY(driver.boxes.isEmpty());
 }
 

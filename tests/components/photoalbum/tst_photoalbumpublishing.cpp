@@ -22,6 +22,9 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
+#include "albumsitefixture.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -32,6 +35,7 @@
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 // A classic album of three pictures placed on a page of a two-language
@@ -46,6 +50,7 @@ private slots:
     void cleanupTestCase();
     void placedSavedPublishedAndShown();
     void turnedSlideShowPublished();
+    void defaultQualityReachesTheAlbumsPictures();
 
 private:
     QString m_previousFolder;
@@ -91,6 +96,54 @@ void TestPhotoAlbumPublishing::initTestCase()
 void TestPhotoAlbumPublishing::cleanupTestCase()
 {
     QDir::setCurrent(m_previousFolder);
+}
+
+// An album of the application's default quality gives it to its pictures
+// as their own: once the default changes, its page prepares them again and
+// is saved, and a page without album stays as it was.
+void TestPhotoAlbumPublishing::defaultQualityReachesTheAlbumsPictures()
+{
+    ImageSettings *settings = ApplicationSettings::instance().imageSettings();
+    const int previous = settings->defaultQuality();
+    const auto restore = qScopeGuard([settings, previous] { settings->setDefaultQuality(previous); });
+    settings->setDefaultQuality(80);
+    SiteFolder site;
+    WebProject::setCurrent(&site.project);
+    const auto current = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    const QString images = site.project.projectContext().imagesFolder();
+    QVERIFY(QDir().mkpath(images));
+    QVERIFY(TestFiles::gradientImage(QSize(300, 200)).save(images + "photo.jpg"));
+    WebPageData *albumPage = site.addPage(QStringLiteral("album.wpml"));
+    WebPageData *plainPage = site.addPage(QStringLiteral("plain.wpml"));
+    auto *album = SiteFolder::addComponent<TrelmDataPhotoAlbum>(albumPage, QRect(0, 0, 400, 320));
+    auto *ownQuality = SiteFolder::addComponent<TrelmDataPhotoAlbum>(albumPage, QRect(0, 400, 400, 320));
+    ownQuality->custom_image_compression = 90;
+    for (TrelmDataPhotoAlbum *each : {album, ownQuality}) {
+        QVERIFY(each->img_collection.addImage(QStringLiteral("photo.jpg")));
+        setUpAlbumPublication(*each, QStringLiteral("album.wpml"));
+    }
+    QCOMPARE(album->img_collection.images().at(0).big_img.transformation().quality(), 80);
+    for (WebPageData *page : {albumPage, plainPage}) {
+        page->markModified();
+        QVERIFY(page->save());
+    }
+    const QString pages = site.project.projectContext().pagesFolder();
+    const QByteArray albumBefore = TestFiles::readText(pages + "album.wpml");
+    const QByteArray plainBefore = TestFiles::readText(pages + "plain.wpml");
+    const QString pageId = albumPage->publicationReference().modificationId();
+
+    settings->setDefaultQuality(40);
+    site.project.resaveWithDefaultImageQuality();
+    QCOMPARE(album->img_collection.images().at(0).big_img.transformation().quality(), 40);
+    QCOMPARE(ownQuality->img_collection.images().at(0).big_img.transformation().quality(), 90);
+    QVERIFY(TestFiles::readText(pages + "album.wpml") != albumBefore);
+    QVERIFY(albumPage->publicationReference().modificationId() != pageId);
+    QCOMPARE(TestFiles::readText(pages + "plain.wpml"), plainBefore);
+
+    // Nothing more changes with the same default.
+    const QByteArray albumAfter = TestFiles::readText(pages + "album.wpml");
+    site.project.resaveWithDefaultImageQuality();
+    QCOMPARE(TestFiles::readText(pages + "album.wpml"), albumAfter);
 }
 
 void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()

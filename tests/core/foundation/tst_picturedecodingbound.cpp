@@ -41,10 +41,13 @@ quint32 pngChunkCrc(const char *data, int length)
     return crc ^ 0xFFFFFFFFu;
 }
 
-// A small picture in format whose header then states width × height:
-// "jpeg", "progressive" (a JPEG of several scans) or "png".
+// A picture in format whose header states width × height: "jpeg", whose
+// data fills its frame, or a small one whose header then states the size,
+// "progressive" (a JPEG of several scans) or "png".
 QByteArray claimingPicture(const QByteArray &format, int width, int height)
 {
+    if (format == "jpeg")
+        return JpegFrameSize::filled(width, height);
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);

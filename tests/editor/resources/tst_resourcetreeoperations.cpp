@@ -11,6 +11,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "resourcetreesite.h"
+#include "support/englishtexts.h"
 #include "support/modaldialogwatcher.h"
 #include "support/inlineregistration.h"
 #include "support/testprogram.h"
@@ -164,6 +165,8 @@ private slots:
 
     void removeElements_data();
     void removeElements();
+    void confirmationCountsInEnglish_data();
+    void confirmationCountsInEnglish();
     void usedElementLosesItsReferences_data();
     void usedElementLosesItsReferences();
     void removalNeedsSavedSite();
@@ -374,6 +377,37 @@ void tst_ResourceTreeOperations::removeElements()
         QCOMPARE(itemOf(QStringLiteral("Docs/")) == nullptr, docsGone);
         QVERIFY(itemOf(QStringLiteral("Shell/Inner/Empty/")));
     }
+}
+
+void tst_ResourceTreeOperations::confirmationCountsInEnglish_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("two images") << "images" << QStringList{"b.png", "c.png"} << "2 images";
+    QTest::newRow("a folder of four files") << "files" << QStringList{"Docs/"}
+                                            << "4 files\n1 folder";
+    QTest::newRow("a file and a folder") << "files" << QStringList{"plan.pdf", "Docs/Old/"}
+                                         << "2 files\n1 folder";
+    QTest::newRow("two folders") << "files" << QStringList{"Docs/Old/", "Docs/"}
+                                 << "4 files\n2 folders";
+}
+
+// What a user who chose English is asked before the removal: each count
+// in the form its number takes.
+void tst_ResourceTreeOperations::confirmationCountsInEnglish()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, selection);
+    QFETCH(QString, counts);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    showTree(kind);
+    select(selection);
+    DialogAnswers dialogs;
+    dialogs.answers = QStringList{"Cancel"};
+    tree->removeElements();
+    QCOMPARE(dialogs.seen(), QStringList{box("Delete these elements?\n" + counts)});
 }
 
 void tst_ResourceTreeOperations::usedElementLosesItsReferences_data()

@@ -23,6 +23,8 @@ private slots:
     void generatedElements_data();
     void generatedElements();
     void generatorRoundTrip();
+    void stampedPictures_data();
+    void stampedPictures();
     void folderCounts();
     void compareWith_data();
     void compareWith();
@@ -227,6 +229,60 @@ void TestWebSiteSynchronizationStatus::generatorRoundTrip()
     QVERIFY(back.lookupElement(QStringLiteral("q.css"), element));
     QCOMPARE(element.generator(), 0);
     QVERIFY(back.checkGeneratedElement(QStringLiteral("p.html"), QStringLiteral("r"), 7));
+}
+
+void TestWebSiteSynchronizationStatus::stampedPictures_data()
+{
+    // What the record holds of the picture (id, stamp), the picture's record
+    // and its default quality's stamp; whether the check finds it
+    // unchanged, built again only for its stamp, and what the record holds
+    // after it (id/stamp).
+    QTest::addColumn<QString>("heldId");
+    QTest::addColumn<int>("heldStamp");
+    QTest::addColumn<QString>("recordId");
+    QTest::addColumn<int>("stamp");
+    QTest::addColumn<bool>("unchanged");
+    QTest::addColumn<bool>("restamped");
+    QTest::addColumn<QString>("after");
+
+    // An earlier version built every picture again at each change of the
+    // default quality: what it recorded was built at today's.
+    QTest::newRow("earlier version's record") << "m1" << 0 << "m1" << 81 << true << false
+                                              << "m1/81";
+    QTest::newRow("same default") << "m1#g81" << 81 << "m1" << 81 << true << false << "m1#g81/81";
+    QTest::newRow("other default") << "m1#g81" << 81 << "m1" << 41 << false << true << "m1#g41/41";
+    QTest::newRow("picture changed") << "m1#g81" << 81 << "m2" << 81 << false << false
+                                     << "m2#g81/81";
+    QTest::newRow("earlier version's, picture changed") << "m1" << 0 << "m2" << 81 << false
+                                                        << false << "m2#g81/81";
+    QTest::newRow("new picture") << QString() << 0 << "m1" << 81 << false << false << "m1#g81/81";
+}
+
+void TestWebSiteSynchronizationStatus::stampedPictures()
+{
+    QFETCH(QString, heldId);
+    QFETCH(int, heldStamp);
+    QFETCH(QString, recordId);
+    QFETCH(int, stamp);
+    QFETCH(bool, unchanged);
+    QFETCH(bool, restamped);
+    QFETCH(QString, after);
+
+    const QString name = QStringLiteral("photo.jpg");
+    WebSiteSynchronizationStatus status;
+    if (!heldId.isEmpty()) {
+        SynchroElement held(name, heldId);
+        held.setGenerator(heldStamp);
+        status.setElement(name, held);
+    }
+    QCOMPARE(status.checkStampedElement(name, recordId, stamp), unchanged);
+    QCOMPARE(status.isRewrittenForGenerator(name), restamped);
+    SynchroElement found;
+    QVERIFY(status.lookupElement(name, found));
+    QCOMPARE(found.id() + QLatin1Char('/') + QString::number(found.generator()), after);
+    QVERIFY(found.isSeen());
+    // Recorded so, the next check with the same stamp finds it unchanged.
+    QVERIFY(status.checkStampedElement(name, recordId, stamp));
 }
 
 void TestWebSiteSynchronizationStatus::discardElement()

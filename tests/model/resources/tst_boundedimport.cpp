@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,11 +18,12 @@
 
 #include <cstdio>
 
-// Pictures whose header claims a huge size (a few hundred bytes may claim
-// 65500 × 65500), imported through the program's own import in a process
-// that may not use more than 1 GB of address space: each is stored
+// Pictures of a huge size, imported through the program's own import in a
+// process that may not use more than 1 GB of address space: each is stored
 // reduced, or refused with a warning naming it and its stated size; no
-// allocation ever fails.
+// allocation ever fails. A header that claims a size its data cannot fill
+// (a few hundred bytes may claim 65500 × 65500) is refused from it, before
+// any decoding, which would cost the time of a picture of that size.
 class tst_BoundedImport : public QObject
 {
     Q_OBJECT
@@ -31,23 +33,36 @@ private slots:
     void importedWithinTheBound();
 };
 
+// The data of a picture: a small picture's under a header claiming the
+// size, as a hostile file's; or data that fills the whole frame.
+enum class Data { Claimed, ClaimedProgressive, Filled };
+Q_DECLARE_METATYPE(Data)
+
 namespace {
 
 const char ChildImportArgument[] = "--child-import";
 constexpr rlim_t ChildAddressSpace = rlim_t(1) << 30;
 
-// A small JPEG whose header states width × height, with the EXIF
-// orientation given (none for 0).
-QByteArray claimingJpeg(int width, int height, int orientation)
+// A JPEG whose header states width × height, with the EXIF orientation
+// given (none for 0), holding data as data says.
+QByteArray statingJpeg(int width, int height, int orientation, Data data)
 {
     QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(qRgb(90, 140, 200));
-    if (!picture.save(&buffer, "JPEG", 90))
-        return QByteArray();
-    encoded = JpegFrameSize::stating(encoded, width, height);
+    if (data == Data::Filled) {
+        encoded = JpegFrameSize::filled(width, height);
+    } else {
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(qRgb(90, 140, 200));
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(data == Data::ClaimedProgressive);
+        if (!writer.write(picture))
+            return QByteArray();
+        encoded = JpegFrameSize::stating(encoded, width, height,
+                                         data == Data::ClaimedProgressive);
+    }
     if (encoded.isEmpty() || orientation == 0)
         return encoded;
     return encoded.left(2) + OrientedPhoto::app1Segment(OrientedPhoto::exifPayload(orientation))
@@ -85,21 +100,38 @@ void tst_BoundedImport::importedWithinTheBound_data()
     QTest::addColumn<QSize>("claimed");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("limit");
+    QTest::addColumn<Data>("data");
+    // The size stored; empty for a picture refused, past the decoding
+    // bound or, unfilled, for its data.
     QTest::addColumn<QSize>("storedSize");
 
     const QSize refused(0, 0);
     for (const int orientation : {0, 6}) {
         QTest::addRow("20000 x 20000, orientation %d, reduced", orientation)
-            << QSize(20000, 20000) << orientation << 1024 << QSize(1024, 1024);
+            << QSize(20000, 20000) << orientation << 1024 << Data::Filled << QSize(1024, 1024);
         QTest::addRow("65500 x 65500, orientation %d, reduced", orientation)
-            << QSize(65500, 65500) << orientation << 1024 << QSize(1023, 1023);
+            << QSize(65500, 65500) << orientation << 1024 << Data::Filled << QSize(1023, 1023);
         QTest::addRow("20000 x 20000, orientation %d, no limit", orientation)
-            << QSize(20000, 20000) << orientation << 0 << refused;
+            << QSize(20000, 20000) << orientation << 0 << Data::Filled << refused;
         QTest::addRow("65500 x 65500, orientation %d, bytes kept", orientation)
-            << QSize(65500, 65500) << orientation << -1 << refused;
+            << QSize(65500, 65500) << orientation << -1 << Data::Filled << refused;
     }
     QTest::newRow("65500 x 4000, orientation 6, reduced")
-        << QSize(65500, 4000) << 6 << 1024 << QSize(253, 4143);
+        << QSize(65500, 4000) << 6 << 1024 << Data::Filled << QSize(253, 4143);
+    // A few hundred bytes claiming a size within the bound, with any limit,
+    // stored turned or not.
+    for (const int orientation : {0, 6}) {
+        for (const int limit : {1024, 0, -1}) {
+            QTest::addRow("65481 x 1248 claimed, orientation %d, limit %d", orientation, limit)
+                << QSize(65481, 1248) << orientation << limit << Data::Claimed << refused;
+        }
+        QTest::addRow("65481 x 1248 claimed, progressive, orientation %d", orientation)
+            << QSize(65481, 1248) << orientation << 1024 << Data::ClaimedProgressive << refused;
+    }
+    QTest::newRow("20000 x 20000 claimed") << QSize(20000, 20000) << 0 << 1024 << Data::Claimed
+                                           << refused;
+    // Its data fills a small frame: imported as it is.
+    QTest::newRow("16 x 16") << QSize(16, 16) << 0 << 1024 << Data::Claimed << QSize(16, 16);
 }
 
 void tst_BoundedImport::importedWithinTheBound()
@@ -110,12 +142,13 @@ void tst_BoundedImport::importedWithinTheBound()
     QFETCH(QSize, claimed);
     QFETCH(int, orientation);
     QFETCH(int, limit);
+    QFETCH(Data, data);
     QFETCH(QSize, storedSize);
 
     QTemporaryDir sources;
     QTemporaryDir site;
     const QString source = sources.filePath(QStringLiteral("scan 2024.jpg"));
-    const QByteArray bytes = claimingJpeg(claimed.width(), claimed.height(), orientation);
+    const QByteArray bytes = statingJpeg(claimed.width(), claimed.height(), orientation, data);
     QFile file(source);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
@@ -146,10 +179,13 @@ void tst_BoundedImport::importedWithinTheBound()
     const QSize shown = orientation == 6 ? claimed.transposed() : claimed;
     if (storedSize.isEmpty()) {
         QCOMPARE(outcome, QStringLiteral("failed"));
+        // Told by the size it states, as it is shown, or by its frame's.
+        const QSize told = data == Data::Filled ? shown : claimed;
         QVERIFY2(errors.contains(source)
-                     && errors.contains(QStringLiteral("%1 × %2").arg(shown.width()).arg(
-                         shown.height())),
+                     && errors.contains(QStringLiteral("%1 × %2").arg(told.width()).arg(
+                         told.height())),
                  qPrintable(errors));
+        QCOMPARE(errors.contains(QStringLiteral("bytes can hold")), data != Data::Filled);
     } else {
         QCOMPARE(outcome, QStringLiteral("stored %1 %2 %1 %2")
                               .arg(storedSize.width())

@@ -5,6 +5,7 @@
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testprogram.h"
+#include "support/vsftpdserver.h"
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
@@ -49,6 +50,8 @@ private:
     TestAccount m_account;
     // As OpenSSH comes: modes may be set, the umask is the account's.
     SshServer m_ssh;
+    // As Debian's vsftpd comes, reached by the own client and by libcurl's.
+    VsftpdServer m_ftp;
 };
 
 void TestLinkedPublishedFolders::initTestCase()
@@ -64,11 +67,13 @@ void TestLinkedPublishedFolders::initTestCase()
     QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::Confined),
              qPrintable(m_ssh.errorString()));
     QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
 }
 
 void TestLinkedPublishedFolders::cleanupTestCase()
 {
     m_ssh.stop();
+    m_ftp.stop();
     m_account.remove();
     QDir::setCurrent(m_previousFolder);
 }
@@ -91,6 +96,13 @@ void TestLinkedPublishedFolders::closedLinkedFolderIsTold_data()
                                                                   << "group";
     QTest::newRow("SFTP, link to 0700") << Target::Sftp << 0700 << "account";
     QTest::newRow("SFTP, link to 0755") << Target::Sftp << 0755 << "";
+    for (const Target ftp : {Target::Ftp, Target::FtpOptimized}) {
+        const QByteArray client = ftp == Target::Ftp ? "FTP" : "FTP Optimized";
+        QTest::newRow(client + ", link to 0750 of the web server's group") << ftp << 0750
+                                                                          << "group";
+        QTest::newRow(client + ", link to 0700") << ftp << 0700 << "account";
+        QTest::newRow(client + ", link to 0755") << ftp << 0755 << "";
+    }
     QTest::newRow("folder, link to 0750 of the web server's group") << Target::Folder << 0750
                                                                     << "group";
     QTest::newRow("folder, link to 0700") << Target::Folder << 0700 << "account";
@@ -134,8 +146,9 @@ void TestLinkedPublishedFolders::closedLinkedFolderIsTold()
     }
 
     PublishSite published;
-    PublisherInformations info = published.informations(target, site, m_ssh.port(),
-                                                        m_account.name(), m_account.password());
+    const quint16 port = target == Target::Sftp ? m_ssh.port() : m_ftp.port();
+    PublisherInformations info = published.informations(target, site, port, m_account.name(),
+                                                        m_account.password());
     for (const int run : {1, 2}) {
         Publisher publisher(nullptr, &info);
         publisher.prepareRun();

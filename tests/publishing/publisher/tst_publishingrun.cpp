@@ -15,6 +15,7 @@
 #include "model/output/protectedpagesgate.h"
 #include "model/resources/imageresource.h"
 #include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
 #include "model/settings/usersettings.h"
 #include "model/site/siteglobalsettings.h"
 #include "publishing/publisher/publisher.h"
@@ -92,6 +93,11 @@ public:
         ImageResource image;
         image.setImageName(picture);
         image.setPublishedId(picture);
+        if (quality >= 0) {
+            ImageTransformation transformation = image.transformation();
+            transformation.setQuality(quality);
+            image.setTransformation(transformation);
+        }
         image.setModificationId(modificationId);
         if (context->generation())
             context->generation()->addImage(context, &image);
@@ -102,14 +108,19 @@ public:
 
     QString picture;
     QString modificationId = QStringLiteral("m1");
+    // Its own quality; the application's default where below 0.
+    int quality = -1;
 };
 
-bool writePicture(const QString &path, const QColor &colour)
+bool writePicture(const QString &path, const QColor &colour, const char *format = "PNG")
 {
     QDir().mkpath(QFileInfo(path).path());
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(colour);
-    return picture.save(path, "PNG");
+    // Some detail for a quality to show in.
+    for (int x = 0; x < picture.width(); x += 3)
+        picture.setPixel(x, x % picture.height(), qRgb(255, 255 - x, x));
+    return picture.save(path, format, 95);
 }
 
 // Stops a publication from inside page writing: the stopping page asks for
@@ -265,6 +276,8 @@ private slots:
     void protectedPageFilesArePublishedBehindTheGate_data();
     void protectedPageFilesArePublishedBehindTheGate();
     void pictureThatNoLongerBuildsKeepsItsPublishedCopy();
+    void defaultQualitySendsThePicturesItChanges_data();
+    void defaultQualitySendsThePicturesItChanges();
     void stopWhilePagesAreWrittenWritesNothingAfterIt_data();
     void stopWhilePagesAreWrittenWritesNothingAfterIt();
 
@@ -1217,6 +1230,79 @@ void TestPublishingRun::pictureThatNoLongerBuildsKeepsItsPublishedCopy()
     QCOMPARE(repaired.sent, QStringList{"sea.png"});
     QVERIFY(treeOf(remote).value("sea.png") != built);
     QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+}
+
+// The pictures that follow the application's default quality are written
+// again once it changes, and only those that come out otherwise are sent:
+// a JPEG, not a PNG (which knows no quality), nor a JPEG of its own
+// quality, nor a page. The next run writes none of them again.
+void TestPublishingRun::defaultQualitySendsThePicturesItChanges_data()
+{
+    QTest::addColumn<bool>("protectedPage");
+    QTest::newRow("open page") << false;
+    // The pictures only it shows are published behind the gate.
+    QTest::newRow("protected page") << true;
+}
+
+void TestPublishingRun::defaultQualitySendsThePicturesItChanges()
+{
+    QFETCH(bool, protectedPage);
+    ImageSettings *settings = ApplicationSettings::instance().imageSettings();
+    const int previous = settings->defaultQuality();
+    const auto restore = qScopeGuard([settings, previous] { settings->setDefaultQuality(previous); });
+    settings->setDefaultQuality(80);
+    PublishSite site;
+    WebProject &project = site.site.project;
+    const QString images = project.projectContext().imagesFolder();
+    QVERIFY(writePicture(images + "sea.png", Qt::darkBlue));
+    QVERIFY(writePicture(images + "photo.jpg", Qt::darkGreen, "JPEG"));
+    QVERIFY(writePicture(images + "own.jpg", Qt::darkRed, "JPEG"));
+    WebPageData *page = project.pageCache()->object(QStringLiteral("a.wpml"));
+    if (protectedPage) {
+        project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+        page->setProtectedPage(true);
+    }
+    // What the web space holds of each picture.
+    const auto published = [protectedPage](const char *name) {
+        return protectedPage ? ProtectedPagesGate::storedFileName(QLatin1String(name))
+                             : QLatin1String(name);
+    };
+    int top = 30;
+    for (const char *name : {"sea.png", "photo.jpg", "own.jpg"}) {
+        auto *picture = SiteFolder::addComponent<PicturedComponent>(page, QRect(0, top, 30, 20));
+        picture->picture = QLatin1String(name);
+        if (qstrcmp(name, "own.jpg") == 0)
+            picture->quality = 70;
+        top += 30;
+    }
+    const QString remote = remoteFolder(Target::Folder);
+    const Outcome first = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY2(first.result, qPrintable(first.error));
+    const QMap<QString, QByteArray> before = treeOf(remote);
+    for (const char *name : {"sea.png", "photo.jpg", "own.jpg"})
+        QVERIFY2(before.contains(published(name)), name);
+
+    settings->setDefaultQuality(30);
+    const Outcome lower = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY2(lower.result, qPrintable(lower.error));
+    QCOMPARE(lower.sent, QStringList{published("photo.jpg")});
+    QCOMPARE(lower.removed, QStringList());
+    QVERIFY(treeOf(remote).value(published("photo.jpg")) != before.value(published("photo.jpg")));
+    // The gate's access rules carry their server name.
+    PublisherInformations info = informations(site, Target::Folder);
+    const Publisher naming(nullptr, &info);
+    QCOMPARE(treeOf(remote), publishedTreeOf(site.output(), naming));
+
+    const Outcome again = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY2(again.result, qPrintable(again.error));
+    QCOMPARE(again.status, int(Publisher::NothingToPublish));
+    QCOMPARE(again.written, 0);
+
+    settings->setDefaultQuality(80);
+    const Outcome back = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY2(back.result, qPrintable(back.error));
+    QCOMPARE(back.sent, QStringList{published("photo.jpg")});
+    QCOMPARE(treeOf(remote), before);
 }
 
 void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt_data()

@@ -216,6 +216,21 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
             << false;
     QTest::newRow("FTP Optimized, nginx's port") << 0 << "nginx" << QByteArray() << webServer << true;
 
+    // FTPS with implicit TLS starts with its handshake, which a server
+    // without TLS on its port answers with its greeting, or, waiting for
+    // its client, with a refusal.
+    QTest::newRow("FTPS implicit, vsftpd's port")
+        << 3 << "vsftpd" << QByteArray()
+        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 as an FTP server without TLS "
+                          "\\(\"220 [^\"]+\"\\), not as an FTPS server with implicit TLS: choose "
+                          "\"FTPS Explicit \\(TLS\\)\" as the protocol in the publication "
+                          "settings, or the port of its FTPS server with implicit TLS \\(most "
+                          "often 990\\)\\.$")
+        << false;
+    QTest::newRow("FTPS implicit, sshd's port")
+        << 3 << "sshd" << QByteArray() << ssh.arg("%1", openSsh) << false;
+    QTest::newRow("FTPS implicit, nginx's port") << 3 << "nginx" << QByteArray() << webServer << false;
+
     // A server that identifies itself as an SSH server, or says nothing,
     // is not taken for another protocol's: it does not answer.
     const QString noAnswer = QStringLiteral(

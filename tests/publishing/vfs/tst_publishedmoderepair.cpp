@@ -48,6 +48,7 @@ private slots:
     void cleanupTestCase();
 
     void mendsWhatEarlierRunsLeftOnly();
+    void goneNamesLoseTheirLeftoversOnly();
     void sentIntoFoldersFirst_data();
     void sentIntoFoldersFirst();
     void leftoverTheServerKeepsIsTold();
@@ -113,6 +114,41 @@ void TestPublishedModeRepair::mendsWhatEarlierRunsLeftOnly()
     for (auto mode = modes.cbegin(); mode != modes.cend(); ++mode)
         QCOMPARE(int(OthersReading::modeOf(root + mode.key())), mode.value());
     QCOMPARE(int(OthersReading::modeOf(outside)), 0600);
+}
+
+// The names the publication no longer holds lose what runs cut short left
+// beside them, in folders that hold nothing published any more too; they
+// themselves, and the owner's files, keep their modes, and a folder gone
+// with them is no folder the repair could not reach.
+void TestPublishedModeRepair::goneNamesLoseTheirLeftoversOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("site/"));
+    QVERIFY(writeWithMode(root + "kept.html", 0644));
+    QVERIFY(writeWithMode(root + "old.html", 0600));
+    QVERIFY(writeWithMode(root + "old.html.quillora-part", 0600));
+    QVERIFY(writeWithMode(root + "old/form.quillora-old.php", 0600));
+    QVERIFY(writeWithMode(root + "old/form.php.quillora-part", 0600));
+    QVERIFY(writeWithMode(root + "old/notes.quillora-part.txt", 0600));
+    QVERIFY(setMode(root + "old", 0700));
+
+    VFSLocal transport;
+    QVERIFY(transport.connectTo(VFSConnectionInfo(QString(), QString())));
+    PublishedModeRepair repair(transport);
+    repair.setGoneNames({"old.html", "old/form.php", "gone/page.html"});
+    QVERIFY(repair.repair(root, {"kept.html"}));
+
+    QStringList removed = repair.removedLeftovers();
+    removed.sort();
+    QCOMPARE(removed, (QStringList{root + "old.html.quillora-part",
+                                   root + "old/form.php.quillora-part",
+                                   root + "old/form.quillora-old.php"}));
+    QVERIFY(repair.unreached().isEmpty());
+    QVERIFY(repair.repaired().isEmpty());
+    QCOMPARE(int(OthersReading::modeOf(root + "old.html")), 0600);
+    QCOMPARE(int(OthersReading::modeOf(root + "old")), 0700);
+    QVERIFY(QFileInfo::exists(root + "old/notes.quillora-part.txt"));
 }
 
 void TestPublishedModeRepair::sentIntoFoldersFirst_data()

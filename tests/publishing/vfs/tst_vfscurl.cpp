@@ -873,9 +873,11 @@ void TestVfsCurl::linksListAsWhatTheyLeadTo()
     QVERIFY(!home.isDir());
 
     const bool sftp = protocol == 4;
-    QCOMPARE(vfs->followedMode(QStringLiteral("/site/album/")), sftp ? 0750 : -1);
+    // Over FTP the folder's own listing tells its mode; nothing tells a file's.
+    QCOMPARE(vfs->followedMode(QStringLiteral("/site/album/")), 0750);
     QCOMPARE(vfs->followedMode(QStringLiteral("/site/home.html")), sftp ? 0644 : -1);
     QCOMPARE(vfs->followedMode(QStringLiteral("/site/missing/")), -1);
+    QVERIFY2(vfs->errorString().isEmpty(), qPrintable(vfs->errorString()));
     // The transport still makes and finds folders below the link.
     QVERIFY2(vfs->putData("x", QStringLiteral("/site/album/new/x.html"), true),
              qPrintable(vfs->errorString()));

@@ -221,9 +221,8 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
         QTest::newRow("FTP own client, pure-ftpd, full disk" + size)
             << "pure-ftpd" << "disk" << true << 0 << megabytes
             << quoting(mayBeFull,
-                       "451 Error during write to file\\n451-\\d+ Kbytes used \\(\\d+%\\) - "
-                       "authorized: 102400 Kb\\n451-Transfer aborted\\n[0-9.]+ seconds "
-                       "\\(measured here\\), [0-9.]+ [KM]bytes per second");
+                       "451 Error during write to file\\n\\d+ Kbytes used \\(\\d+%\\) - "
+                       "authorized: 102400 Kb\\nTransfer aborted");
         QTest::newRow("FTP own client, proftpd, full disk" + size)
             << "proftpd" << "disk" << true << 0 << megabytes
             << quoting(mayBeFull, "451 Transfer aborted\\. Input/output error");

@@ -222,7 +222,7 @@ void TestVfsFtp::listing()
     QVERIFY(vfs->list(remote("missing/")).isEmpty());
     QCOMPARE(vfs->errorCode(), 1);
     QVERIFY2(vfs->errorString().startsWith(
-                 QStringLiteral("An error occur while listing: %1.\n").arg(remote("missing/"))),
+                 QStringLiteral("An error occurred while listing: %1.\n").arg(remote("missing/"))),
              qPrintable(vfs->errorString()));
 }
 
@@ -237,7 +237,7 @@ void TestVfsFtp::downloadFailure()
     QVERIFY(vfs->getData(remote("missing.bin")).isEmpty());
     QCOMPARE(vfs->errorCode(), 1);
     const QString prefix =
-        QStringLiteral("An error occur while getting data file %1.\n").arg(remote("missing.bin"));
+        QStringLiteral("An error occurred while getting data file %1.\n").arg(remote("missing.bin"));
     QVERIFY2(vfs->errorString().startsWith(prefix + QStringLiteral("Downloading file failed: 550")),
              qPrintable(vfs->errorString()));
 }
@@ -313,7 +313,7 @@ void TestVfsFtp::removeFolderStopsAtFailure()
     QVERIFY(!vfs->removeResource(remote("a/")));
     QCOMPARE(vfs->errorCode(), 1);
     QVERIFY2(vfs->errorString().startsWith(
-                 QStringLiteral("An error occur while removing resource %1.\n").arg(remote("a/"))),
+                 QStringLiteral("An error occurred while removing resource %1.\n").arg(remote("a/"))),
              qPrintable(vfs->errorString()));
     QVERIFY(QFileInfo::exists(sitePath("a/locked/file.txt")));
     QVERIFY(m_ftp.loggedCommands().filter(QStringLiteral("RMD")).isEmpty());

@@ -242,7 +242,7 @@ void TestVfsLocal::abortDuringLargeCopy()
     QMetaObject::invokeMethod(&vfs, [&vfs] { vfs.abort(); }, Qt::QueuedConnection);
     QVERIFY(!vfs.putFile(source, target, true));
     QCOMPARE(vfs.errorCode(), 1);
-    QCOMPARE(vfs.errorString(), QStringLiteral("An error occur while copying file: large.bin"));
+    QCOMPARE(vfs.errorString(), QStringLiteral("An error occurred while copying file: large.bin"));
     QVERIFY(vfs.isAborted());
     QVERIFY(!vfs.isConnected());
     QCOMPARE(TestFiles::readText(target), QByteArray("old"));

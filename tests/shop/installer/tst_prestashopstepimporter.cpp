@@ -244,9 +244,9 @@ void tst_PrestaShopStepImporter::answers_data()
         << QVariantMap{{"myshop", QVariantMap{{"_PS_VERSION_", "1.5.2.0"}}}} << QString();
     QTest::newRow("failure with its message")
         << QByteArray(R"({"success":false,"message":"Can not find _DB_NAME_"})") << QVariantMap()
-        << "An error occured while discovering your shops: Can not find _DB_NAME_ Unknown error";
+        << "An error occurred while discovering your shops: Can not find _DB_NAME_ Unknown error";
     QTest::newRow("not JSON") << QByteArray("<br />Fatal error") << QVariantMap()
-                              << "An error occured while discovering your shops: Unknown error";
+                              << "An error occurred while discovering your shops: Unknown error";
 }
 
 void tst_PrestaShopStepImporter::answers()

@@ -1,0 +1,277 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/othersreading.h"
+#include "support/serversilencesetting.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+#include "publishing/vfs/partfilenames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Target = PublishSite::Target;
+
+// How the leftovers of the page came: a run cut while it sent the page
+// (the server's sessions killed), or as such runs leave them, placed: the
+// page's part file, the old page set aside, the names earlier versions
+// gave those.
+enum class LeftBy { WhileSending, PartAndAside, FormerNames };
+
+// The names of path's leftovers that are there.
+QStringList leftoversBeside(const QString &path)
+{
+    const QFileInfo file(path);
+    QStringList found;
+    for (const QString &name : PartFileNames::leftoverNames(file.fileName())) {
+        if (QFileInfo::exists(file.path() + QLatin1Char('/') + name))
+            found << name;
+    }
+    return found;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LeftBy)
+
+// A page whose publication was cut short, then deleted from the site: the
+// next publication removes the page and what the cut run left beside it,
+// over every transport, on real servers on 127.0.0.1 (vsftpd for the own
+// FTP client and libcurl's, sshd for SFTP) and into a folder. The shop's
+// configuration file, which lies apart from the site, loses its leftovers
+// too, and keeps its mode.
+class TestGoneLeftovers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void deletedPageLeavesNothing_data();
+    void deletedPageLeavesNothing();
+    void shopConfigurationLeftoversGo_data();
+    void shopConfigurationLeftoversGo();
+
+private:
+    // The folder the site is published into, as this computer sees it.
+    QString siteFolder(Target target) const;
+    PublisherInformations informations(const PublishSite &site, Target target) const;
+    // One run of site to target; false with the publisher's error. With
+    // cutWhileSending, the run is cut once that file appears on the server.
+    bool publish(const PublishSite &site, Target target, QString *error,
+                 const QString &cutWhileSending = QString());
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+    SshServer m_ssh;
+};
+
+void TestGoneLeftovers::initTestCase()
+{
+    // The own client tries a failed write again, three times: a moment
+    // apart here, not a user's seconds.
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "10");
+    QVERIFY(m_dir.isValid());
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    // The version the installation holds, which the saved site records.
+    QVERIFY(TestFiles::writeText(
+        m_dir.filePath("datas/products/version_changes/trelmatic4-version.xml"),
+        "<?xml version=\"1.0\"?><trelmatic_version><version_list>"
+        "<v><os val=\"\"/><number val=\"4.5.2\"/>"
+        "<auto_notification val=\"false\"/><url val=\"\"/>"
+        "</v></version_list></trelmatic_version>"));
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+}
+
+void TestGoneLeftovers::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_ssh.stop();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestGoneLeftovers::init()
+{
+    QDir(m_account.rootPath() + "/site").removeRecursively();
+    QVERIFY(!m_account.makeFolder("site").isEmpty());
+    QDir(m_dir.filePath("www")).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir.filePath("www")));
+}
+
+QString TestGoneLeftovers::siteFolder(Target target) const
+{
+    return target == Target::Folder ? m_dir.filePath("www/") : m_account.rootPath() + "/site/";
+}
+
+PublisherInformations TestGoneLeftovers::informations(const PublishSite &site, Target target) const
+{
+    const quint16 port = target == Target::Sftp ? m_ssh.port() : m_ftp.port();
+    return site.informations(target, siteFolder(target), port, m_account.name(),
+                             m_account.password());
+}
+
+bool TestGoneLeftovers::publish(const PublishSite &site, Target target, QString *error,
+                                const QString &cutWhileSending)
+{
+    PublisherInformations info = informations(site, target);
+    Publisher publisher(nullptr, &info);
+    // The server freezes while the file is on its way, as a connection that
+    // breaks for good: the run ends once the server's silence has lasted
+    // the time every transport waits, which the test shortens. Then the
+    // server's sessions are gone.
+    std::optional<ServerSilenceSetting> silence;
+    bool cut = false;
+    if (!cutWhileSending.isEmpty()) {
+        silence.emplace(2);
+        connect(&publisher, &Publisher::bytesUploaded, &publisher,
+                [&](const QString &name, qint64 sent, qint64 total) {
+                    if (cut || !name.endsWith(cutWhileSending) || sent <= 0 || sent >= total)
+                        return;
+                    cut = true;
+                    m_ftp.setSuspended(true);
+                });
+    }
+    publisher.prepareRun();
+    const bool published = publisher.completeRun();
+    if (cut) {
+        m_account.endSessions();
+        m_ftp.setSuspended(false);
+    }
+    if (error)
+        *error = publisher.lastError();
+    return published && !cut;
+}
+
+void TestGoneLeftovers::deletedPageLeavesNothing_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<LeftBy>("cut");
+    QTest::newRow("FTP, cut while sending") << Target::Ftp << LeftBy::WhileSending;
+    QTest::newRow("FTP, part and aside") << Target::Ftp << LeftBy::PartAndAside;
+    QTest::newRow("SFTP, part and aside") << Target::Sftp << LeftBy::PartAndAside;
+    QTest::newRow("folder, part and aside") << Target::Folder << LeftBy::PartAndAside;
+    // Earlier versions named only a PHP file's otherwise: a form's script
+    // that leaves the site.
+    QTest::newRow("SFTP, earlier names") << Target::Sftp << LeftBy::FormerNames;
+    QTest::newRow("folder, earlier names") << Target::Folder << LeftBy::FormerNames;
+}
+
+void TestGoneLeftovers::deletedPageLeavesNothing()
+{
+    QFETCH(Target, target);
+    QFETCH(LeftBy, cut);
+    const QString site = siteFolder(target);
+    PublishSite published;
+    // As the program does once it has read the site: its versions are the
+    // program's from then on.
+    published.site.project.save();
+    auto *script = new TextFileResource(QStringLiteral("zu_send.php"), "<?php\n");
+    published.site.project.registerGlobalResource(script);
+    // Large enough for its upload to take a while.
+    published.editPage("a.wpml", QString(4 << 20, QLatin1Char('a')));
+    QString error;
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    const QString gone =
+        site + (cut == LeftBy::FormerNames ? QStringLiteral("zu_send.php") : QStringLiteral("trelm_a.html"));
+    QVERIFY(QFileInfo::exists(gone));
+
+    if (cut == LeftBy::WhileSending) {
+        published.editPage("a.wpml", QString(4 << 20, QLatin1Char('b')));
+        QVERIFY(!publish(published, target, &error, QStringLiteral("trelm_a.html")));
+    } else {
+        const QString name = QFileInfo(gone).fileName();
+        const QStringList names =
+            cut == LeftBy::FormerNames
+                ? PartFileNames::formerNames(name)
+                : QStringList{PartFileNames::part(name), PartFileNames::aside(name)};
+        QVERIFY(!names.isEmpty());
+        for (const QString &leftover : names)
+            QVERIFY(TestFiles::writeText(site + leftover, "left by a cut run"));
+    }
+    QVERIFY2(!leftoversBeside(gone).isEmpty(),
+             qPrintable(QDir(site).entryList(QDir::Files | QDir::Hidden).join(", ")));
+
+    if (cut == LeftBy::FormerNames)
+        script->enabled = false;
+    else
+        QVERIFY(published.site.project.deletePageByName(QStringLiteral("a.wpml"), true)
+                != QStringLiteral("a.wpml"));
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(gone));
+    QCOMPARE(leftoversBeside(gone), QStringList());
+    // The rest of the site is there, and nothing of any run is left.
+    QVERIFY(QFileInfo::exists(site + QStringLiteral("trelm_b.html")));
+    QStringList left;
+    for (const QString &name : QDir(site).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.contains(QLatin1String("quillora-")))
+            left << name;
+    }
+    QCOMPARE(left, QStringList());
+}
+
+void TestGoneLeftovers::shopConfigurationLeftoversGo_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("FTP") << Target::Ftp;
+    QTest::newRow("SFTP") << Target::Sftp;
+    QTest::newRow("folder") << Target::Folder;
+}
+
+// The shop's configuration sits in the shop's folder, "zu/.config.php"
+// below the web space's root for a shop installed at its top.
+void TestGoneLeftovers::shopConfigurationLeftoversGo()
+{
+    QFETCH(Target, target);
+    PublishSite published;
+    published.site.project.save();
+    published.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("_.config.php"), "<?php // the shop's settings\n"));
+    QString error;
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    const QString folder = siteFolder(target) + QStringLiteral("zu/");
+    const QString configuration = folder + QStringLiteral(".config.php");
+    QVERIFY2(QFileInfo::exists(configuration),
+             qPrintable(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden).join(", ")));
+    const mode_t mode = OthersReading::modeOf(configuration);
+    const QStringList names = PartFileNames::leftoverNames(QStringLiteral(".config.php"));
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeText(folder + name, "left by a cut run"));
+    // The shop's own file beside it stays.
+    QVERIFY(TestFiles::writeText(folder + QStringLiteral("ZInfo.php"), "<?php\n"));
+
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    QCOMPARE(leftoversBeside(configuration), QStringList());
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("ZInfo.php")));
+    QCOMPARE(TestFiles::readText(configuration), QByteArray("<?php // the shop's settings\n"));
+    QCOMPARE(OthersReading::modeOf(configuration), mode);
+}
+
+QUILLORA_TEST_MAIN(TestGoneLeftovers)
+#include "tst_goneleftovers.moc"
+
+
