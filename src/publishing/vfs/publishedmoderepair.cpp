@@ -3,6 +3,8 @@
 #include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
+#include <QVector>
+
 namespace {
 
 // The entry's own name, without its folder and a folder's "/".
@@ -150,25 +152,29 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
         }
         const QSet<QString> held = m_held.value(folder);
         const QMap<QString, QString> leftovers = m_leftovers.value(folder);
+        // Each entry's name, a folder's ending with "/". A listing that does
+        // not tell what a link leads to (the own FTP client's) shows the
+        // link of a published folder as a file: it is the folder.
+        QVector<QString> names;
+        names.reserve(entries.size());
         QSet<QString> listed;
-        for (const VirtualFile &entry : entries)
-            listed.insert(lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
-                                                                  : QString()));
+        for (const VirtualFile &entry : entries) {
+            QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
+                                                                   : QString());
+            if (entry.isSymLink() && !entry.isDir() && !held.contains(name)
+                && held.contains(name + QLatin1Char('/')))
+                name += QLatin1Char('/');
+            names.append(name);
+            listed.insert(name);
+        }
         for (const QString &name : held) {
             if (!listed.contains(name))
                 m_absent.insert(folder + name);
         }
-        for (const VirtualFile &entry : entries) {
-            QString name = lastName(entry.name()) + (entry.isDir() ? QStringLiteral("/")
-                                                                   : QString());
-            // A listing that does not tell what a link leads to (the own
-            // FTP client's) shows the link of a published folder as a file.
-            const bool linkedFolder =
-                entry.isSymLink()
-                && (entry.isDir()
-                    || (!held.contains(name) && held.contains(name + QLatin1Char('/'))));
-            if (linkedFolder && !entry.isDir())
-                name += QLatin1Char('/');
+        for (int i = 0; i < entries.size(); ++i) {
+            const VirtualFile &entry = entries.at(i);
+            const QString &name = names.at(i);
+            const bool linkedFolder = entry.isSymLink() && name.endsWith(QLatin1Char('/'));
             const auto leftover = leftovers.constFind(name);
             if (leftover != leftovers.cend()) {
                 if ((leftover->isEmpty() || listed.contains(*leftover))
