@@ -1,5 +1,6 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
+#include "publishing/translatedinstallation.h"
 
 #include "support/phpmailserver.h"
 #include "support/publishedmessages.h"
@@ -8,7 +9,6 @@
 #include "support/translationsource.h"
 #include "testpaths.h"
 
-#include "app/shell/application.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/forms/trelmdatacontactform.h"
@@ -175,13 +175,8 @@ private:
 void tst_VisitorAnswers::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_previousFolder = QDir::currentPath();
-    qputenv("XDG_CONFIG_HOME", QDir(m_dir.path()).filePath("config").toLocal8Bit());
-    ApplicationSettings::instance().setCustomDataFolder(QDir(m_dir.path()).filePath("data"));
-    // This build's installation, its translations loaded as the program
-    // loads them when it starts.
-    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
-    initApplicationLanguages();
+    m_previousFolder = enterTranslatedInstallation(m_dir.path());
+    QVERIFY(!m_previousFolder.isNull());
     m_english = messagesIn(ApplicationSettings::languagesFolder()
                            + QStringLiteral("references/web_en.ts"));
     QVERIFY(!m_english.isEmpty());
