@@ -3,6 +3,7 @@
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/curlcommands.h"
 #include "publishing/vfs/curlfailurekinds.h"
+#include "publishing/vfs/curllisting.h"
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/curlrequesturl.h"
@@ -15,7 +16,6 @@
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -871,13 +871,7 @@ int VFSCurl::followedMode(const QString &path)
             clearError();
         return -1;
     }
-    for (const QByteArray &line : listing.split('\n')) {
-        RemoteListingEntry parsed;
-        if (!line.isEmpty() && parseListingLine(parsed, line.constData(), line.size())
-            && parsed.isFolder && QByteArray(parsed.name, parsed.nameLength).trimmed() == ".")
-            return parsed.mode;
-    }
-    return -1;
+    return CurlListing::folderMode(listing);
 }
 
 bool VFSCurl::readListing(const QString &path, QByteArray *listing)
@@ -904,44 +898,23 @@ VirtualFileList VFSCurl::list(const QString &path)
     if (!listed)
         return VirtualFileList();
 
-    VirtualFileList entries;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QList<QByteArray> lines = listing.split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.isEmpty())
-            continue;
-        // The parser reads the bytes as they came; names are UTF-8.
-        RemoteListingEntry parsed;
-        if (!parseListingLine(parsed, line.constData(), line.size()))
-            continue;
-        QString name = QString::fromUtf8(parsed.name, parsed.nameLength).trimmed();
-        if (name == QLatin1String(".") || name == QLatin1String(".."))
-            continue;
-        bool isDir = parsed.isFolder;
-        bool isFile = parsed.isFile;
-        name.prepend(path);
-        if (parsed.isLink) {
+    const VirtualFileList entries =
+        CurlListing::entries(path, listing, [this](const QString &link) {
             // What a link points at shows in whether it reads as a file
             // over FTP; over SFTP, where a folder reads as one too, in
             // whether it opens as a folder. The link is no folder of the
             // session's.
-            const QString folderKey = CurlRemotePath::folderKey(name + QLatin1Char('/'));
+            const QString folderKey = CurlRemotePath::folderKey(link + QLatin1Char('/'));
             const bool known = m_knownFolders.contains(folderKey);
             const bool readsAsFile =
-                isSftp() ? !resourceExists(name + QLatin1Char('/')) : resourceExists(name);
+                isSftp() ? !resourceExists(link + QLatin1Char('/')) : resourceExists(link);
             if (!known)
                 m_knownFolders.remove(folderKey);
-            isFile = readsAsFile;
-            isDir = !readsAsFile;
-        }
-        if (isDir && !name.endsWith(QLatin1Char('/')))
-            name += QLatin1Char('/');
-        if (isDir && !parsed.isLink)
-            m_knownFolders.insert(CurlRemotePath::folderKey(name));
-        entries.append(VirtualFile(name, parsed.mode, QStringLiteral("unknown"),
-                                   QStringLiteral("unknown"), parsed.size,
-                                   QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC), now, isDir,
-                                   isFile, parsed.isLink, false, false, false));
+            return readsAsFile;
+        });
+    for (const VirtualFile &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            m_knownFolders.insert(CurlRemotePath::folderKey(entry.name()));
     }
     m_knownFolders.insert(CurlRemotePath::folderKey(path));
     clearError();
