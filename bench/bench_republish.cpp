@@ -26,6 +26,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +68,8 @@ struct Servers
         // The user accepted the SSH server's key for the web space.
         sshReady = ready && QDir().mkpath(UserSettings::folderPath(QStringLiteral("space")))
                    && ssh.start(account)
-                   && ssh.recordHostKey(Publisher::knownHostsFile(QStringLiteral("space")));
+                   && ssh.recordHostKey(
+                       WebSpaceConnection::knownHostsFile(QStringLiteral("space")));
     }
 };
 

@@ -32,6 +32,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -285,7 +286,7 @@ void TestWholeSite::initTestCase()
              qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
     // The user accepted the SSH server's key for the web space.
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile(WebSpace)));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile(WebSpace)));
     for (Target target : {Target::Ftp, Target::Sftp})
         QVERIFY(!m_account.makeFolder(serverFolder(target).mid(1)).isEmpty());
 

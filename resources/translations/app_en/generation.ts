@@ -4,10 +4,6 @@
 <context>
     <name>ProjectGeneration</name>
     <message>
-        <source>No site map: the site has no public address (set one in the publication settings)</source>
-        <translation>No site map: the site has no public address (set one in the publication settings)</translation>
-    </message>
-    <message>
         <source>generation_resource %1</source>
         <translation>Generated %1</translation>
     </message>
@@ -40,10 +36,6 @@
         <translation>The site screenshot could not be updated (copy failed)</translation>
     </message>
     <message>
-        <source>Site map updated !</source>
-        <translation>Site map updated!</translation>
-    </message>
-    <message>
         <source>Web site %1 files + %2 images (size=%3)</source>
         <translation>Web site %1 files + %2 images (size=%3)</translation>
     </message>
@@ -54,6 +46,17 @@
     <message>
         <source>Folder %1 of the output folder lies deeper than %2 folders: left as it is</source>
         <translation>Folder %1 of the output folder lies deeper than %2 folders: left as it is</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMapWriter</name>
+    <message>
+        <source>No site map: the site has no public address (set one in the publication settings)</source>
+        <translation>No site map: the site has no public address (set one in the publication settings)</translation>
+    </message>
+    <message>
+        <source>Site map updated !</source>
+        <translation>Site map updated!</translation>
     </message>
 </context>
 <context>

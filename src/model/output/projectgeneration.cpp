@@ -14,8 +14,8 @@
 #include "model/output/protectedpagesgatewriter.h"
 #include "model/output/publishedbloglist.h"
 #include "model/output/publishedimagewriter.h"
+#include "model/output/sitemapwriter.h"
 #include "model/resources/librariesresource.h"
-#include "model/resources/sitemapresource.h"
 #include "model/search/searchindexresource.h"
 #include "model/resources/generationresource.h"
 #include "model/resources/modificationstamp.h"
@@ -751,8 +751,10 @@ bool ProjectGeneration::generate_2()
     } releasedAtEnd{*m_replacedFiles};
 
     writeScreenshot();
-    if (site->generalSettings()->sitemapEnabled())
-        writeSiteMaps(&global);
+    if (site->generalSettings()->sitemapEnabled()) {
+        for (const QString &name : SiteMapWriter::write(*this, &global))
+            markFailed(name);
+    }
 
     if (!writePages(&global, pages, multilingual))
         return false;
@@ -839,86 +841,6 @@ void ProjectGeneration::writeScreenshot()
         emit consoleInformations(tr("Can't update site screenshot (error copy)"));
         markFailed(stamp.fileName());
     }
-}
-
-void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
-{
-    WebProject *site = project();
-    SiteMapResource *map = site->siteMap();
-    if (!map || map->fileName().isEmpty())
-        return;
-    const SiteLanguageSettings &languages = site->languageSettings();
-
-    if (!site->generalSettings()->multidomain_features || !languages.isMultilanguage()) {
-        // Search engines take only absolute addresses: without a public
-        // address there is no map, and an older one leaves the site.
-        const QString base = siteMapBase(*map);
-        if (base.isEmpty()) {
-            emit consoleInformations(
-                tr("No site map: the site has no public address (set one in the publication "
-                   "settings)"));
-            return;
-        }
-        // The site's address, as typed, reaches the map in the form the map
-        // writes it (blanks and accents encoded): only a change of that form
-        // changes the map.
-        if (base != SiteMapResource::publicAddress(map->base()))
-            map->touch();
-        map->setBase(base);
-        // A copy: the map's own stamp changes only with the map.
-        ModificationStamp stamp = qAsConst(*map).stamp();
-        if (registerStampedContent(
-                &stamp, map->body(SiteMapResource::mapLanguages(site), site, context)))
-            return;
-        const QString name = map->fileName();
-        const bool written = map->build(site, context, outputFilePath(name));
-        if (written) {
-            registerGeneratedFile(name, false);
-            emit consoleInformations(tr("Site map updated !"));
-        } else {
-            emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
-            markFailed(name);
-        }
-        return;
-    }
-
-    // One map per language, each served under that language's domain.
-    if (map->modificationId().isEmpty())
-        map->touch();
-    const ModificationStamp &stamp = qAsConst(*map).stamp();
-    for (const QString &language : languages.languageCodes()) {
-        QString name = stamp.fileName();
-        name.replace(QStringLiteral("sitemap.xml"),
-                     QStringLiteral("sitemap_") + language + QStringLiteral(".xml"),
-                     Qt::CaseSensitive);
-        if (!isPlainRelativePath(name))
-            continue;
-        ModificationStamp languageStamp = stamp;
-        languageStamp.setFileName(name);
-        if (registerStampedContent(&languageStamp, map->body({language}, site, context)))
-            continue;
-        if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
-            registerGeneratedFile(name, false);
-            emit consoleInformations(tr("Site map updated !"));
-        } else {
-            emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
-            markFailed(name);
-        }
-    }
-}
-
-QString ProjectGeneration::siteMapBase(const SiteMapResource &map) const
-{
-    const QString base = SiteMapResource::publicAddress(map.base());
-    if (!base.isEmpty())
-        return base;
-    QString address = webSpaceEntry().siteUrl();
-    if (address.isEmpty())
-        return QString();
-    if (!address.endsWith(QLatin1Char('/')))
-        address += QLatin1Char('/');
-    address.replace(QLatin1String("($login)"), ftpLogin());
-    return SiteMapResource::publicAddress(address);
 }
 
 void ProjectGeneration::cleanOutputFolder()

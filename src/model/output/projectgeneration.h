@@ -30,7 +30,6 @@ class HTMLGenerationContext;
 class ModificationStamp;
 struct PublisherInformations;
 class ResourceReference;
-class SiteMapResource;
 class WebPageData;
 class WebProject;
 class WebSiteSynchronizationStatus;
@@ -255,7 +254,6 @@ private:
     void queueResourceImages(const GlobalHTMLGenerationContext *context,
                              const GenerationResource *resource);
     void writeScreenshot();
-    void writeSiteMaps(GlobalHTMLGenerationContext *context);
     // The list of the blogs the published pages link to (see
     // PublishedBlogList); no file when no page links to a blog.
     void writeBlogList();
@@ -269,10 +267,6 @@ private:
     // published copies: the synchronisation status holds them under the
     // guarded copies' names only.
     void protectFiles(const QStringList &names);
-    // The address the single site map lists the pages under: the map's own
-    // when it is a public one, else the run's web space's; empty when the
-    // site has no public address.
-    QString siteMapBase(const SiteMapResource &map) const;
     // Counts the size of the generated files, removes the files that are no
     // part of the site and keeps the secrets to their owner (see
     // OutputFolderCleanup), saying so on the console.

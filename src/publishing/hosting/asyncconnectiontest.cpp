@@ -1,6 +1,6 @@
 #include "publishing/hosting/asyncconnectiontest.h"
 
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
@@ -129,7 +129,7 @@ void AsyncConnectionTest::run()
         vfs.reset();
     };
 
-    if (!vfs->connectTo(Publisher::connectionInfoFromSettings(settings, webSpaceName))) {
+    if (!vfs->connectTo(WebSpaceConnection::connectionInfoFromSettings(settings, webSpaceName))) {
         emit error(connectionFailure(*vfs));
         forget();
         return;

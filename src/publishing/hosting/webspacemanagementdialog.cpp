@@ -8,7 +8,7 @@
 #include "publishing/hosting/asyncvfs.h"
 #include "publishing/hosting/webspacemanagementtreeitem.h"
 #include "publishing/hosting/webspacemanagementtreeview.h"
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -67,7 +67,7 @@ WebSpaceManagementDialog::WebSpaceManagementDialog(QWidget *parent,
     mRefreshTimer->setSingleShot(true);
 
     // A web space published into a local folder is managed in that folder.
-    VFSConnectionInfo connection = Publisher::connectionInfoFromSite(publication);
+    VFSConnectionInfo connection = WebSpaceConnection::connectionInfoFromSite(publication);
     TransportKind kind = publication.connectionKind();
     if (publication.isLocalPublication()) {
         kind = TransportKind::LocalFolder;

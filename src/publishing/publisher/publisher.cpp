@@ -5,7 +5,6 @@
 #include "core/foundation/containedpath.h"
 #include "model/settings/applicationsettings.h"
 #include "model/resources/resourcefileinfolist.h"
-#include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "generation/commonmessagesscript.h"
 #include "generation/untranslatedsitetexts.h"
@@ -14,11 +13,11 @@
 #include "model/market/marketoptions.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
-#include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/sitelanguagecheck.h"
 #include "publishing/publisher/unreadablesitenotice.h"
+#include "publishing/publisher/webspaceconnection.h"
 
 #include "core/foundation/containedpath.h"
 #include "publishing/vfs/publishedmoderepair.h"
@@ -37,26 +36,8 @@
 
 namespace {
 
-const QString SchemeSeparator = QStringLiteral("://");
 // The status of the output folder, beside the generated files.
 const QString LocalStatusFileName = QStringLiteral("brennmark_synchronization.xml");
-
-// The server name of a libcurl transport's address, whatever scheme the
-// user wrote before it: "ftp://h", "sftp://h" and "ftp://sftp://h" all give
-// "h". A folder after the name is left to VFSConnectionInfo::setHost.
-QString libcurlServerAddress(QString address)
-{
-    const QString ftpScheme = QStringLiteral("ftp://");
-    const int ftp = address.indexOf(ftpScheme);
-    if (ftp >= 0)
-        address = address.mid(ftp + ftpScheme.size());
-    // A custom host is stored as "ftp://" followed by what the user typed,
-    // which may carry a scheme of its own.
-    const int scheme = address.indexOf(SchemeSeparator);
-    if (scheme >= 0)
-        address = address.mid(scheme + SchemeSeparator.size());
-    return address;
-}
 
 QString fileNameOf(const QString &path)
 {
@@ -75,11 +56,12 @@ Publisher::Publisher(QObject *parent, PublisherInformations *info)
                                        ? TransportKind::LocalFolder
                                        : info->mWebSpace.connectionKind();
         m_transport = VirtualFileSystem::create(code, this);
-        m_connectionInfo = connectionInfoFromSite(info->mWebSpace);
+        m_connectionInfo = WebSpaceConnection::connectionInfoFromSite(info->mWebSpace);
         if (m_transport && m_transport->kind() == TransportKind::LocalFolder)
             m_connectionInfo.setPath(info->mWebSpace.localPath());
-        m_connectionInfo.setKnownHostsFile(knownHostsFile(info->User));
-        m_connectionInfo.setAcceptedCertificatesFile(acceptedCertificatesFile(info->User));
+        m_connectionInfo.setKnownHostsFile(WebSpaceConnection::knownHostsFile(info->User));
+        m_connectionInfo.setAcceptedCertificatesFile(
+            WebSpaceConnection::acceptedCertificatesFile(info->User));
     }
     qDebug() << "Publisher::Publisher(QObject*, PublisherInformations*)"
              << (m_transport ? m_transport->metaObject()->className() : "no transport");
@@ -104,20 +86,6 @@ Publisher::~Publisher()
 {
     if (isBusy())
         abort();
-}
-
-QString Publisher::knownHostsFile(const QString &webSpaceName)
-{
-    if (webSpaceName.isEmpty())
-        return QString();
-    return UserSettings::folderPath(webSpaceName) + QStringLiteral("known_hosts");
-}
-
-QString Publisher::acceptedCertificatesFile(const QString &webSpaceName)
-{
-    if (webSpaceName.isEmpty())
-        return QString();
-    return UserSettings::folderPath(webSpaceName) + QStringLiteral("accepted_certificates");
 }
 
 UntrustedServer Publisher::untrustedServer() const
@@ -953,50 +921,4 @@ QString Publisher::sourcePath(const QString &name) const
         return ContainedPath::join(folder, fileNameOf(name));
     }
     return ContainedPath::join(info->WorkPath, name);
-}
-
-VFSConnectionInfo Publisher::connectionInfoFromSite(const WebSpaceDescriptor &descriptor)
-{
-    VFSConnectionInfo info{QString(), QString()};
-    switch (descriptor.connectionKind()) {
-    case TransportKind::LocalFolder:
-        info.setPath(descriptor.internetAddressRoot());
-        break;
-    case TransportKind::FtpClient:
-    case TransportKind::Curl: {
-        QString address = descriptor.publicationServerUrl();
-        if (descriptor.connectionKind() == TransportKind::Curl)
-            address = libcurlServerAddress(address);
-        info.setProtocol(descriptor.vfsProtocol());
-        info.setLogin(descriptor.ftpLogin());
-        info.setPassword(descriptor.ftpPassword());
-        info.setHost(address, static_cast<quint16>(descriptor.ftpConfig().port()));
-        info.setPath(descriptor.publicationRootPath());
-        info.setPassiveMode(descriptor.ftpConfig().isPassive());
-        if (descriptor.vfsProtocol() == TransferProtocol::Sftp)
-            info.setSshKeyFile(descriptor.sshKeyFile());
-        break;
-    }
-    default:
-        break;
-    }
-    if (info.path.isEmpty())
-        info.setPath(QStringLiteral("/"));
-    return info;
-}
-
-VFSConnectionInfo Publisher::connectionInfoFromSettings(const CustomConnexionSettings &settings,
-                                                        const QString &name)
-{
-    WebSpaceDescriptor descriptor;
-    if (!descriptor.load(name, settings)) {
-        qWarning("can't read customsettings");
-        return VFSConnectionInfo(QString(), QString());
-    }
-    VFSConnectionInfo info = connectionInfoFromSite(descriptor);
-    // Without a web space there is no record of its servers' keys: SFTP is
-    // then refused rather than trusting a file shared with others.
-    info.setKnownHostsFile(knownHostsFile(name));
-    info.setAcceptedCertificatesFile(acceptedCertificatesFile(name));
-    return info;
 }

@@ -17,11 +17,9 @@
 
 #include <atomic>
 
-class CustomConnexionSettings;
 class PublishedModeRepair;
 class ProjectGeneration;
 class VirtualFileSystem;
-class WebSpaceDescriptor;
 struct PublisherInformations;
 
 // Carries out one preview or one publication of the open site: builds the
@@ -120,22 +118,6 @@ public:
     const QVector<SynchroElement> &transfers() const { return m_transfers; }
     const QList<PublishedElementInfo> &queue() const { return m_queue; }
     QStringList generatedFiles() const { return m_generatedFiles; }
-
-    // How the transport of a web space connects, from its descriptor. The
-    // path is never empty ("/" at least); the SSH host-key file is left to
-    // the caller.
-    static VFSConnectionInfo connectionInfoFromSite(const WebSpaceDescriptor &descriptor);
-    // The same from publication settings being edited, with the host-key
-    // file of the web space name. Settings that name a preset missing from
-    // the catalogue give the empty record, path included.
-    static VFSConnectionInfo connectionInfoFromSettings(const CustomConnexionSettings &settings,
-                                                        const QString &name);
-    // The file recording the SSH host keys met for a web space; empty
-    // without a name.
-    static QString knownHostsFile(const QString &webSpaceName);
-    // The file recording the TLS certificates the user accepted for a web
-    // space although this computer does not trust them; empty without a name.
-    static QString acceptedCertificatesFile(const QString &webSpaceName);
 
 signals:
     void busyChanged(bool busy);

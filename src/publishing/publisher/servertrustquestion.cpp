@@ -1,6 +1,6 @@
 #include "publishing/publisher/servertrustquestion.h"
 
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/knownhosts.h"
 #include "publishing/vfs/untrustedserver.h"
@@ -33,8 +33,8 @@ bool ServerTrustQuestion::ask(QWidget *parent, const QString &webSpaceName,
     if (error)
         error->clear();
     const bool hostKey = server.kind == UntrustedServer::Kind::HostKey;
-    const QString file = hostKey ? Publisher::knownHostsFile(webSpaceName)
-                                 : Publisher::acceptedCertificatesFile(webSpaceName);
+    const QString file = hostKey ? WebSpaceConnection::knownHostsFile(webSpaceName)
+                                 : WebSpaceConnection::acceptedCertificatesFile(webSpaceName);
     if (file.isEmpty() || !server.isValid())
         return false;
 
@@ -92,12 +92,12 @@ bool ServerTrustQuestion::record(const QString &webSpaceName, const UntrustedSer
 {
     QString problem;
     if (server.kind == UntrustedServer::Kind::HostKey) {
-        KnownHosts hosts(Publisher::knownHostsFile(webSpaceName));
+        KnownHosts hosts(WebSpaceConnection::knownHostsFile(webSpaceName));
         if (hosts.accept(server.host, server.port, server.hostKey))
             return true;
         problem = hosts.errorString();
     } else {
-        CertificateTrust trust(Publisher::acceptedCertificatesFile(webSpaceName));
+        CertificateTrust trust(WebSpaceConnection::acceptedCertificatesFile(webSpaceName));
         if (trust.accept(server.host, server.port, server.fingerprint))
             return true;
         problem = trust.errorString();

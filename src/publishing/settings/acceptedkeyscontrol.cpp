@@ -1,6 +1,6 @@
 #include "publishing/settings/acceptedkeyscontrol.h"
 
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/servertrustrecords.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -12,8 +12,8 @@ namespace {
 
 ServerTrustRecords recordsOf(const QString &webSpace)
 {
-    return ServerTrustRecords(Publisher::acceptedCertificatesFile(webSpace),
-                              Publisher::knownHostsFile(webSpace));
+    return ServerTrustRecords(WebSpaceConnection::acceptedCertificatesFile(webSpace),
+                              WebSpaceConnection::knownHostsFile(webSpace));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 #include "model/publication/customconnexionsettings.h"
 #include "publishing/publisher/servertrustquestion.h"
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -462,7 +462,7 @@ void PublicationSettingsGeneral::searchRemoteFolder()
         return;
     const CustomConnexionSettings &settings = *dialogSettings();
     const VFSConnectionInfo connection =
-        Publisher::connectionInfoFromSettings(settings, siteName());
+        WebSpaceConnection::connectionInfoFromSettings(settings, siteName());
     UIChooseVFSFolder chooser(this, settings.vfsProtocol(), connection);
     chooser.setSpecialFolders(
         QStringLiteral("www,httpdocs,htdocs,public_html,html,public,web").split(QLatin1Char(',')));

@@ -3,20 +3,19 @@
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/curlcommands.h"
 #include "publishing/vfs/curlfailurekinds.h"
+#include "publishing/vfs/curllisting.h"
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/curlremotepath.h"
 #include "publishing/vfs/curlrequesturl.h"
-#include "publishing/vfs/ftpquotastatement.h"
+#include "publishing/vfs/curlspaceprobe.h"
 #include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
-#include "publishing/vfs/sftpspaceanswer.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -383,26 +382,16 @@ bool VFSCurl::sessionSurvived()
     return code == CURLE_OK && connections == 0;
 }
 
+CurlSpaceProbe VFSCurl::spaceProbe()
+{
+    return CurlSpaceProbe(this, m_handle.load(), m_reply,
+                          [this](VFSCurlRequest &request) { return runRequest(request); });
+}
+
 bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 {
-    // A server that fell silent is asked nothing more: it would keep
-    // silent as long again.
-    if (code == CURLE_OPERATION_TIMEDOUT)
-        return false;
-    // Servers stop reading an upload that meets a full disk or the end of a
-    // quota and reset the connection that carries it; the refusal they send
-    // afterwards goes unread, as the library closes the connection. Where it
-    // arrived, vsftpd's and proftpd's 451 names a write that failed, for
-    // whatever reason; other answers are refusals of their own.
-    // Over SFTP an upload was cut once some of it went: a connection never
-    // made (a server that never greeted) is no full space to look for.
-    curl_off_t uploaded = 0;
-    if (CURL *handle = easy(m_handle.load()))
-        curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &uploaded);
-    const bool cut = CurlFailureKinds::mayHaveLostConnection(code)
-                     && (isSftp() ? uploaded > 0 : m_reply.code == 125 || m_reply.code == 150);
-    const bool failedWrite = !isSftp() && m_reply.code == 451;
-    if ((!cut && !failedWrite) || m_trust.refusedHostKey() || !m_reply.answerTooLong.isEmpty())
+    const CurlSpaceProbe probe = spaceProbe();
+    if (!probe.mayBeFull(code, isSftp()) || m_trust.refusedHostKey())
         return false;
 
     const QString reply = m_reply.lastLine;
@@ -412,49 +401,15 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     const QString details = failureDetails(code);
     QString message;
     if (isSftp()) {
-        // The file system tells how much room is left, where the server
-        // offers to say.
-        const qint64 free = sftpFreeSpace(CurlRemotePath::folderOf(target));
-        // The look needed a session of its own: the upload's had gone.
-        long connections = 0;
-        if (CURL *handle = easy(m_handle.load()))
-            curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
-        m_sessionSurvivedUpload = free >= 0 && connections == 0 ? 1 : 0;
-        if (free >= 0 && free < size)
-            message = TransportMessages::spaceFullLeft(host, target, free / 1024);
+        bool survived = false;
+        message = probe.sftpSpaceFull(host, target, size, &survived);
+        m_sessionSurvivedUpload = survived ? 1 : 0;
     } else {
-        // One byte in a file of its own, while what the cut upload stored
-        // still takes its room: a full disk refuses it, with a reply that
-        // now arrives. (A byte more at the end of the part file would need
-        // the server to allow appending, which proftpd does not as it
-        // comes.) A server that keeps a quota removed what it cut and takes
-        // the byte, but states the quota: pure-ftpd in its reply, proftpd
-        // when asked (other servers refuse the question, which is let pass).
-        const QString probeFile = partFilePath(target + QStringLiteral(".probe"));
-        QByteArray probeByte("\n");
-        QBuffer probeData(&probeByte);
-        CURL *handle = easy(m_handle.load());
-        curl_slist *after = curl_slist_append(nullptr, "*SITE QUOTA");
-        after = curl_slist_append(
-            after, (QStringLiteral("*DELE ") + QFileInfo(probeFile).fileName()).toUtf8().constData());
-        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, after);
-        VFSCurlRequest probe(VFSCurlRequest::Put, this, &probeData, probeFile);
-        const int probed = runRequest(probe);
-        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
-        curl_slist_free_all(after);
-        const long probeCode = m_reply.code;
-        const QString probeReply = m_reply.lastLine;
-        // What a refused byte left, an empty file on some servers, goes too.
-        if (probed != CURLE_OK)
-            removePartFile(probeFile, probed);
-        // Replies 451 (vsftpd and proftpd on a full disk), 452 and 552.
-        if (probed != CURLE_OK && (probeCode == 451 || probeCode == 452 || probeCode == 552)) {
-            message = TransportMessages::spaceFull(host, target, probeReply);
-        } else if (probed == CURLE_OK) {
-            const qint64 left = FtpQuotaStatement::roomLeft(probe.quotaLines);
-            if (left >= 0 && left < size)
-                message = TransportMessages::quotaFull(host, target, size, left);
-        }
+        message = probe.ftpSpaceFull(host, target, size,
+                                     partFilePath(target + QStringLiteral(".probe")),
+                                     [this](const QString &file, int probed) {
+                                         removePartFile(file, probed);
+                                     });
     }
     if (message.isEmpty()) {
         // The upload's own failure, as it came.
@@ -468,40 +423,6 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     m_connectionFailed = false;
     setError(1, message, details + QStringLiteral("; asked again: ") + failureDetails(code));
     return true;
-}
-
-qint64 VFSCurl::sftpFreeSpace(const QString &path)
-{
-    CURL *handle = easy(m_handle.load());
-    if (!handle)
-        return -1;
-    QByteArray lines;
-    QBuffer buffer(&lines);
-    buffer.open(QIODevice::WriteOnly);
-    // The library hands the command's answer over as header lines.
-    const auto keepLine = [](char *data, size_t size, size_t count, void *userData) -> size_t {
-        auto *request = static_cast<VFSCurlRequest *>(userData);
-        const size_t bytes = size * count;
-        if (request && request->device
-            && request->device->size() + qint64(bytes) <= SftpSpaceAnswer::MaximumBytes)
-            request->device->write(data, qint64(bytes));
-        return bytes;
-    };
-    const QByteArray command = SftpSpaceAnswer::command(path);
-    curl_slist *quote = curl_slist_append(nullptr, command.constData());
-    curl_easy_setopt(handle, CURLOPT_QUOTE, quote);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION,
-                     static_cast<size_t (*)(char *, size_t, size_t, void *)>(keepLine));
-    VFSCurlRequest request(VFSCurlRequest::Exists, this, &buffer,
-                           CurlRemotePath::withoutTrailingSlash(path));
-    runRequest(request);
-    curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
-    VFSCurlRequest::installCallbacks(handle);
-    curl_slist_free_all(quote);
-    buffer.close();
-    // The answer stands whatever the look at the folder itself met after
-    // it (proftpd's mod_sftp refuses to open a folder as a file).
-    return SftpSpaceAnswer::bytesAvailable(lines);
 }
 
 bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
@@ -780,7 +701,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     const QString details = errorDetails();
     if (code == CURLE_QUOTE_ERROR && !isAborted() && !resourceExists(partFile)
         && !hasConnectionError()) {
-        const qint64 free = sftpFreeSpace(CurlRemotePath::folderOf(target));
+        const qint64 free = spaceProbe().sftpFreeSpace(CurlRemotePath::folderOf(target));
         setError(1,
                  TransportMessages::removedOnceSent(connectionInfo().host, target,
                                                     free < 0 ? -1 : free / 1024),
@@ -950,13 +871,7 @@ int VFSCurl::followedMode(const QString &path)
             clearError();
         return -1;
     }
-    for (const QByteArray &line : listing.split('\n')) {
-        RemoteListingEntry parsed;
-        if (!line.isEmpty() && parseListingLine(parsed, line.constData(), line.size())
-            && parsed.isFolder && QByteArray(parsed.name, parsed.nameLength).trimmed() == ".")
-            return parsed.mode;
-    }
-    return -1;
+    return CurlListing::folderMode(listing);
 }
 
 bool VFSCurl::readListing(const QString &path, QByteArray *listing)
@@ -983,44 +898,23 @@ VirtualFileList VFSCurl::list(const QString &path)
     if (!listed)
         return VirtualFileList();
 
-    VirtualFileList entries;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QList<QByteArray> lines = listing.split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.isEmpty())
-            continue;
-        // The parser reads the bytes as they came; names are UTF-8.
-        RemoteListingEntry parsed;
-        if (!parseListingLine(parsed, line.constData(), line.size()))
-            continue;
-        QString name = QString::fromUtf8(parsed.name, parsed.nameLength).trimmed();
-        if (name == QLatin1String(".") || name == QLatin1String(".."))
-            continue;
-        bool isDir = parsed.isFolder;
-        bool isFile = parsed.isFile;
-        name.prepend(path);
-        if (parsed.isLink) {
+    const VirtualFileList entries =
+        CurlListing::entries(path, listing, [this](const QString &link) {
             // What a link points at shows in whether it reads as a file
             // over FTP; over SFTP, where a folder reads as one too, in
             // whether it opens as a folder. The link is no folder of the
             // session's.
-            const QString folderKey = CurlRemotePath::folderKey(name + QLatin1Char('/'));
+            const QString folderKey = CurlRemotePath::folderKey(link + QLatin1Char('/'));
             const bool known = m_knownFolders.contains(folderKey);
             const bool readsAsFile =
-                isSftp() ? !resourceExists(name + QLatin1Char('/')) : resourceExists(name);
+                isSftp() ? !resourceExists(link + QLatin1Char('/')) : resourceExists(link);
             if (!known)
                 m_knownFolders.remove(folderKey);
-            isFile = readsAsFile;
-            isDir = !readsAsFile;
-        }
-        if (isDir && !name.endsWith(QLatin1Char('/')))
-            name += QLatin1Char('/');
-        if (isDir && !parsed.isLink)
-            m_knownFolders.insert(CurlRemotePath::folderKey(name));
-        entries.append(VirtualFile(name, parsed.mode, QStringLiteral("unknown"),
-                                   QStringLiteral("unknown"), parsed.size,
-                                   QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC), now, isDir,
-                                   isFile, parsed.isLink, false, false, false));
+            return readsAsFile;
+        });
+    for (const VirtualFile &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            m_knownFolders.insert(CurlRemotePath::folderKey(entry.name()));
     }
     m_knownFolders.insert(CurlRemotePath::folderKey(path));
     clearError();

@@ -18,6 +18,7 @@
 
 #include <atomic>
 
+class CurlSpaceProbe;
 class QIODevice;
 struct VFSCurlRequest;
 
@@ -133,13 +134,12 @@ private:
     QString failureDetails(int code) const;
     // Whether the SFTP session of the last request is still open.
     bool sessionSurvived();
+    // The questions about the server's space, asked over the handle.
+    CurlSpaceProbe spaceProbe();
     // After an upload of size bytes that the server cut on its way: asks the
     // server whether its space ran out, and if so sets the error. The
     // server's reply to the upload was lost with the connection.
     bool foundSpaceFull(int code, const QString &target, qint64 size);
-    // Over SFTP: the bytes the login may still store in the file system of
-    // path, or -1 when the server does not tell.
-    qint64 sftpFreeSpace(const QString &path);
     bool acceptsCommandPath(const QString &path);
     bool isSftp() const;
     void releaseHandle();

@@ -12,6 +12,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
+#include "publishing/publisher/webspaceconnection.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -182,7 +183,8 @@ bool TestRecordsPlaceOnServers::startServer(Server server, QString *remote, QStr
         } else {
             m_ssh = std::make_unique<SshServer>();
             started = m_ssh->start(m_account)
-                      && m_ssh->recordHostKey(Publisher::knownHostsFile(QStringLiteral("gated")));
+                      && m_ssh->recordHostKey(
+                          WebSpaceConnection::knownHostsFile(QStringLiteral("gated")));
             m_port = m_ssh->port();
             if (!started)
                 qWarning("%s", qPrintable(m_ssh->errorString()));

@@ -13,8 +13,8 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/hosting/asyncconnectiontest.h"
-#include "publishing/publisher/publisher.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "model/publication/customconnexionsettings.h"
 #include "publishing/settings/publicationsettingsgeneral.h"
 
@@ -98,7 +98,7 @@ void TestAsyncConnectionTest::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
     // The user accepted the server's key for the web space.
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
 }
 
 void TestAsyncConnectionTest::cleanupTestCase()
@@ -291,7 +291,7 @@ void TestAsyncConnectionTest::untrustedServerOffered()
     QFETCH(int, variant);
     QFETCH(QString, refusal);
     QFETCH(int, kind);
-    const QString knownHosts = Publisher::knownHostsFile("space");
+    const QString knownHosts = WebSpaceConnection::knownHostsFile("space");
     const QByteArray recorded = TestFiles::readText(knownHosts);
     QFile::remove(knownHosts);
     const auto restore = qScopeGuard([&] {

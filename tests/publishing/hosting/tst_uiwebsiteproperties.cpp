@@ -3,7 +3,7 @@
 #include "core/language/languagesupport.h"
 #include "model/settings/applicationsettings.h"
 #include "publishing/hosting/uichoosehost.h"
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/settings/publicationsettingspage.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
@@ -426,8 +426,9 @@ void TestUIWebSiteProperties::sshKeyFileOfSftpOnly()
     QVERIFY(stored.ftpSettings.fromXmlString(xml, QStringLiteral("ftp_settings")));
     const QString expected = kept ? QStringLiteral("/keys/space key") : QString();
     QCOMPARE(stored.ftpSettings.sshKeyFile, expected);
-    QCOMPARE(Publisher::connectionInfoFromSettings(stored, QStringLiteral("Space")).sshKeyFile,
-             expected);
+    QCOMPARE(
+        WebSpaceConnection::connectionInfoFromSettings(stored, QStringLiteral("Space")).sshKeyFile,
+        expected);
 }
 
 void TestUIWebSiteProperties::silentValidationKeepsTheTab()

@@ -11,6 +11,7 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/vfscurl.h"
 
 #include <QDir>
@@ -183,7 +184,8 @@ bool TestCutPublication::startServer(PublishSite::Target target)
         return false;
     default:
         // A new SSH server has a new host key, which its owner accepts.
-        if (m_ssh.start(m_account) && m_ssh.recordHostKey(Publisher::knownHostsFile("space")))
+        if (m_ssh.start(m_account)
+            && m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")))
             return true;
         qWarning("%s", qPrintable(m_ssh.errorString()));
         return false;

@@ -16,6 +16,7 @@
 #include "model/settings/usersettings.h"
 #include "model/site/siteglobalsettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/partfilenames.h"
 
 #include <QDir>
@@ -178,7 +179,7 @@ void TestEarlierPublications::initTestCase()
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr),
              qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
     // A web server's user passes through the folders above a served folder.
     QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
 }

@@ -11,6 +11,7 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/partfilenames.h"
 
 #include <QDir>
@@ -104,7 +105,7 @@ void TestGoneLeftovers::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
 }
 
 void TestGoneLeftovers::cleanupTestCase()

@@ -9,6 +9,7 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ void TestHostilePublicationRecords::initTestCase()
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
     // The user accepted the server's key for the web space.
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
 }
 
 void TestHostilePublicationRecords::cleanupTestCase()

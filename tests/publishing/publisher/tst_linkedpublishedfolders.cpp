@@ -9,6 +9,7 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ void TestLinkedPublishedFolders::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::Confined),
              qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
 }
 

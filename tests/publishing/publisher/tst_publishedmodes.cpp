@@ -10,6 +10,7 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -111,7 +112,7 @@ void TestPublishedModes::initTestCase()
     QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::Confined,
                          {QStringLiteral("setstat"), QStringLiteral("fsetstat")}),
              qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
 }
 
 void TestPublishedModes::cleanupTestCase()

@@ -4,6 +4,7 @@
 #include "model/publication/customconnexionsettings.h"
 #include "model/site/webproject.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/vfs/virtualfilesystem.h"
 #include "model/publication/websitesynchronizationstatus.h"
@@ -122,7 +123,7 @@ void TestPublisher::connectionInfo()
 
     WebSpaceDescriptor descriptor;
     QVERIFY(descriptor.load("space", settings));
-    const VFSConnectionInfo info = Publisher::connectionInfoFromSite(descriptor);
+    const VFSConnectionInfo info = WebSpaceConnection::connectionInfoFromSite(descriptor);
     QCOMPARE(info.protocol, TransferProtocol(protocol));
     QCOMPARE(info.login, login);
     QCOMPARE(info.password, password);
@@ -132,7 +133,8 @@ void TestPublisher::connectionInfo()
     QCOMPARE(info.passiveMode, passive);
     QVERIFY(info.knownHostsFile.isEmpty());
 
-    VFSConnectionInfo fromSettings = Publisher::connectionInfoFromSettings(settings, "space");
+    VFSConnectionInfo fromSettings =
+        WebSpaceConnection::connectionInfoFromSettings(settings, "space");
     QVERIFY(!fromSettings.knownHostsFile.isEmpty());
     // The accepted certificates are recorded beside the host keys, owned by
     // the same web space.
@@ -154,12 +156,13 @@ void TestPublisher::unknownPreset()
 
     WebSpaceDescriptor descriptor;
     QVERIFY(!descriptor.load("space", settings));
-    const VFSConnectionInfo fromSite = Publisher::connectionInfoFromSite(descriptor);
+    const VFSConnectionInfo fromSite = WebSpaceConnection::connectionInfoFromSite(descriptor);
     QCOMPARE(fromSite.path, QStringLiteral("/"));
     QCOMPARE(fromSite.host, QString());
 
     QTest::ignoreMessage(QtWarningMsg, "can't read customsettings");
-    const VFSConnectionInfo info = Publisher::connectionInfoFromSettings(settings, "space");
+    const VFSConnectionInfo info =
+        WebSpaceConnection::connectionInfoFromSettings(settings, "space");
     QVERIFY(info == VFSConnectionInfo(QString(), QString()));
     QCOMPARE(info.path, QString());
     QCOMPARE(info.protocol, TransferProtocol::Ftp);
@@ -172,10 +175,10 @@ void TestPublisher::hostKeysFile()
     settings.setHostCode("custom");
     settings.ftpSettings.vfsProtocol = TransferProtocol::Sftp;
     settings.ftpSettings.host = "h";
-    QCOMPARE(Publisher::connectionInfoFromSettings(settings, "space").knownHostsFile,
+    QCOMPARE(WebSpaceConnection::connectionInfoFromSettings(settings, "space").knownHostsFile,
              m_dir.filePath("data/space/known_hosts"));
     // Without a web space no record is shared: SFTP is then refused.
-    QCOMPARE(Publisher::connectionInfoFromSettings(settings, QString()).knownHostsFile,
+    QCOMPARE(WebSpaceConnection::connectionInfoFromSettings(settings, QString()).knownHostsFile,
              QString());
 }
 

@@ -21,6 +21,7 @@
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/certificatetrust.h"
 #include "publishing/vfs/vfscurl.h"
 #include "model/publication/websitesynchronizationstatus.h"
@@ -330,7 +331,7 @@ void TestPublishingRun::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
     // The user accepted the server's key for the web space.
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
 }
 
 void TestPublishingRun::cleanupTestCase()
@@ -723,7 +724,7 @@ void TestPublishingRun::failureNamesItsCause()
     PublishSite site;
     const QString login = m_account.name();
     PublisherInformations info = informations(site, target);
-    const QString knownHosts = Publisher::knownHostsFile("space");
+    const QString knownHosts = WebSpaceConnection::knownHostsFile("space");
     const QByteArray recordedKeys = TestFiles::readText(knownHosts);
     const auto restoreKeys = qScopeGuard([&] { TestFiles::writeText(knownHosts, recordedKeys); });
     const auto trustAgain = qScopeGuard([this] { m_trusted.setSuspended(false); });
@@ -867,7 +868,7 @@ void TestPublishingRun::acceptedCertificatePublishes()
     // user accepted it for the web space.
     m_trusted.setSuspended(true);
     const auto trustAgain = qScopeGuard([this] { m_trusted.setSuspended(false); });
-    const QString file = Publisher::acceptedCertificatesFile("space");
+    const QString file = WebSpaceConnection::acceptedCertificatesFile("space");
     const auto forget = qScopeGuard([file] { QFile::remove(file); });
     CertificateTrust trust(file);
     QVERIFY2(trust.accept("127.0.0.1", portOf(target), m_certificates.serverFingerprint()),
@@ -895,7 +896,7 @@ void TestPublishingRun::untrustedCertificateIsAskedAbout()
     // none was accepted for the web space yet.
     m_trusted.setSuspended(true);
     const auto trustAgain = qScopeGuard([this] { m_trusted.setSuspended(false); });
-    const QString file = Publisher::acceptedCertificatesFile("space");
+    const QString file = WebSpaceConnection::acceptedCertificatesFile("space");
     QFile::remove(file);
     const auto forget = qScopeGuard([file] { QFile::remove(file); });
     const QString fingerprint = m_certificates.serverFingerprint();

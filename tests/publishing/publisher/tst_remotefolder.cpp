@@ -13,6 +13,7 @@
 #include "model/settings/usersettings.h"
 #include "publishing/hosting/asyncconnectiontest.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/vfscurl.h"
 
 #include <QCryptographicHash>
@@ -155,7 +156,7 @@ void TestRemoteFolder::initTestCase()
     QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::NotConfined),
              qPrintable(m_ssh.errorString()));
     // The user accepted the server's key for the web space.
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
 }
 
 void TestRemoteFolder::cleanupTestCase()
@@ -295,7 +296,8 @@ void TestRemoteFolder::browsingStartsInTheLoginFolder()
 {
     QFETCH(Target, target);
     const CustomConnexionSettings settings = settingsFor(target, QString());
-    VFSConnectionInfo connection = Publisher::connectionInfoFromSettings(settings, "space");
+    VFSConnectionInfo connection =
+        WebSpaceConnection::connectionInfoFromSettings(settings, "space");
     connection.setPath(QStringLiteral("/"));
     const std::unique_ptr<VirtualFileSystem> vfs(
         VirtualFileSystem::create(target == Target::Ftp ? TransportKind::FtpClient

@@ -6,6 +6,7 @@
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/certificatetrust.h"
 
 #include <QDialogButtonBox>
@@ -159,8 +160,8 @@ void TestServerTrustQuestion::init()
 {
     QDir(sitePath()).removeRecursively();
     QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
-    QFile::remove(Publisher::knownHostsFile("space"));
-    QFile::remove(Publisher::acceptedCertificatesFile("space"));
+    QFile::remove(WebSpaceConnection::knownHostsFile("space"));
+    QFile::remove(WebSpaceConnection::acceptedCertificatesFile("space"));
     m_ftps.markLog();
 }
 
@@ -208,7 +209,7 @@ void TestServerTrustQuestion::unknownHostKeyIsAskedAbout_data()
 void TestServerTrustQuestion::unknownHostKeyIsAskedAbout()
 {
     QFETCH(bool, trusted);
-    const QString knownHosts = Publisher::knownHostsFile("space");
+    const QString knownHosts = WebSpaceConnection::knownHostsFile("space");
     const QString fingerprint = keygenFingerprint(m_ssh.publicHostKey());
     QVERIFY(fingerprint.startsWith(QStringLiteral("SHA256:")));
     PublishSite site;
@@ -267,7 +268,7 @@ void TestServerTrustQuestion::changedHostKeyIsAskedAbout()
     // as a reinstalled server has.
     const QByteArray before = makeKey(QStringLiteral("former_host_key"));
     QVERIFY(!before.isEmpty());
-    const QString knownHosts = Publisher::knownHostsFile("space");
+    const QString knownHosts = WebSpaceConnection::knownHostsFile("space");
     QVERIFY(TestFiles::writeText(knownHosts, name + ' ' + before + '\n'));
     QCOMPARE(::chmod(QFile::encodeName(knownHosts).constData(), 0600), 0);
 
@@ -303,7 +304,7 @@ void TestServerTrustQuestion::renewedCertificateIsAskedAbout()
     QFETCH(bool, trusted);
     // The certificate the user accepted before its renewal; no store of
     // the computer vouches for either.
-    const QString file = Publisher::acceptedCertificatesFile("space");
+    const QString file = WebSpaceConnection::acceptedCertificatesFile("space");
     QVERIFY(CertificateTrust(file).accept(QStringLiteral("127.0.0.1"), m_ftps.port(),
                                           m_accepted.serverFingerprint()));
     PublishSite site;

@@ -14,6 +14,7 @@
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -144,7 +145,7 @@ void TestSilentServer::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     m_ssh.setRelayed(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(Publisher::knownHostsFile("space")));
+    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
 }
 
 void TestSilentServer::cleanupTestCase()

@@ -1,6 +1,6 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include "support/testprogram.h"
@@ -86,7 +86,8 @@ void TestStoredWebSpaces::readAndStoredAgainAsTheyWere()
     QCOMPARE(int(publication.ftpSettings.vfsProtocol), protocol);
     QCOMPARE(int(publication.vfsProtocol()), transport);
 
-    const VFSConnectionInfo info = Publisher::connectionInfoFromSettings(publication, name);
+    const VFSConnectionInfo info =
+        WebSpaceConnection::connectionInfoFromSettings(publication, name);
     QCOMPARE(int(info.protocol), protocol);
     QCOMPARE(info.host, QStringLiteral("files.example.test"));
     QCOMPARE(int(info.port), port);

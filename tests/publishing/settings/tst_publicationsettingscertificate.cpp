@@ -1,7 +1,7 @@
 #include "publishing/settings/publicationsettingsgeneral.h"
 
 #include "publishing/hosting/uiwebsiteproperties.h"
-#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/certificatetrust.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -142,7 +142,7 @@ void TestPublicationSettingsCertificate::answer()
     QVERIFY(opened.page);
     QPushButton *button = opened.button;
     QLabel *label = opened.label;
-    const QString file = Publisher::acceptedCertificatesFile(space);
+    const QString file = WebSpaceConnection::acceptedCertificatesFile(space);
     const QString fingerprint =
         (otherName ? m_otherNameCertificates : m_certificates).serverFingerprint();
     const QString shown =
@@ -263,7 +263,8 @@ void TestPublicationSettingsCertificate::hostileNamesShownAsText()
     QVERIFY2(refusal.contains(QStringLiteral("is made out to ") + markup + QStringLiteral(", evil")),
              qPrintable(refusal));
     QVERIFY2(refusal.contains(hostile.serverFingerprint()), qPrintable(refusal));
-    QVERIFY(!QFileInfo::exists(Publisher::acceptedCertificatesFile(QStringLiteral("Hostile"))));
+    QVERIFY(!QFileInfo::exists(
+        WebSpaceConnection::acceptedCertificatesFile(QStringLiteral("Hostile"))));
 }
 
 void TestPublicationSettingsCertificate::forgetAccepted_data()
@@ -302,8 +303,8 @@ void TestPublicationSettingsCertificate::forgetAccepted()
     QFETCH(int, boxes);
     const QString space = QStringLiteral("Forget") + QString::fromLatin1(QTest::currentDataTag())
                                                          .remove(QLatin1Char(' '));
-    const QString certificates = Publisher::acceptedCertificatesFile(space);
-    const QString hostKeys = Publisher::knownHostsFile(space);
+    const QString certificates = WebSpaceConnection::acceptedCertificatesFile(space);
+    const QString hostKeys = WebSpaceConnection::knownHostsFile(space);
     QVERIFY(QDir().mkpath(QFileInfo(certificates).path()));
     if (records == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(certificates).constData(), 0600), 0);
