@@ -9,4 +9,6 @@ export QUILLORA_WARNINGS_AS_ERRORS=ON
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+# Many tests spend most of their time waiting on a server, a browser or a
+# bound they set: two more tests than processors keep the processors busy.
+ctest --output-on-failure -j"$(( $(nproc) + 2 ))"
