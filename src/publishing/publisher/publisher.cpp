@@ -16,10 +16,8 @@
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/sitelanguagecheck.h"
-#include "publishing/publisher/unreadablesitenotice.h"
 #include "publishing/publisher/webspaceconnection.h"
 
-#include "core/foundation/containedpath.h"
 #include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"

@@ -174,6 +174,7 @@ void TestGoneLeftovers::deletedPageLeavesNothing_data()
     QTest::addColumn<LeftBy>("cut");
     QTest::newRow("FTP, cut while sending") << Target::Ftp << LeftBy::WhileSending;
     QTest::newRow("FTP, part and aside") << Target::Ftp << LeftBy::PartAndAside;
+    QTest::newRow("FTP Optimized, part and aside") << Target::FtpOptimized << LeftBy::PartAndAside;
     QTest::newRow("SFTP, part and aside") << Target::Sftp << LeftBy::PartAndAside;
     QTest::newRow("folder, part and aside") << Target::Folder << LeftBy::PartAndAside;
     // Earlier versions named only a PHP file's otherwise: a form's script
@@ -239,6 +240,7 @@ void TestGoneLeftovers::shopConfigurationLeftoversGo_data()
 {
     QTest::addColumn<Target>("target");
     QTest::newRow("FTP") << Target::Ftp;
+    QTest::newRow("FTP Optimized") << Target::FtpOptimized;
     QTest::newRow("SFTP") << Target::Sftp;
     QTest::newRow("folder") << Target::Folder;
 }
