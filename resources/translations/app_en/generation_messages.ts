@@ -678,6 +678,14 @@ your browser does not accept cookies.</translation>
         <translation>Comments are closed on this site.</translation>
     </message>
     <message>
+        <source>Please fill in this field: %1</source>
+        <translation>Please fill in this field: %1</translation>
+    </message>
+    <message>
+        <source>Please fill in every mandatory field.</source>
+        <translation>Please fill in every mandatory field.</translation>
+    </message>
+    <message>
         <source>Blog takes no more comments today</source>
         <translation>This blog takes no more comments today. Please come back later.</translation>
     </message>

@@ -147,6 +147,17 @@
     <context>
         <name>UIPublisher</name>
         <message>
+            <source>Let these pages take part in every language of the site</source>
+            <translation>Let these pages take part in every language of the site</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n page(s) take part in the site's languages now, their texts in %1 until they get their own: publish again to send their copies.</source>
+            <translation>
+                <numerusform>%n page takes part in the site's languages now, its texts in %1 until it gets its own: publish again to send its copies.</numerusform>
+                <numerusform>%n pages take part in the site's languages now, their texts in %1 until they get their own: publish again to send their copies.</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Publisher</source>
             <translation>Publisher</translation>
         </message>
@@ -303,6 +314,10 @@
     </context>
     <context>
         <name>SiteLanguageCheck</name>
+        <message>
+            <source>These pages take part only in %1, every language's copy of them showing the same page in %1: %2.</source>
+            <translation>These pages take part only in %1, every language's copy of them showing the same page in %1: %2.</translation>
+        </message>
         <message>
             <source>template %1</source>
             <translation>template %1</translation>

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -19,6 +21,7 @@ private slots:
     void countReadsInEnglish_data();
     void countReadsInEnglish();
     void noTranslationCountsWithParentheses();
+    void everyCountOfTheSourcesReadsInEnglish();
 };
 
 void tst_EnglishCounts::countReadsInEnglish_data()
@@ -111,6 +114,66 @@ void tst_EnglishCounts::noTranslationCountsWithParentheses()
                 found << name + QStringLiteral(": ") + text;
         }
         QVERIFY2(!reader.hasError(), qPrintable(name + reader.errorString()));
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// Every text of the program's sources that counts, as Qt's own tools read
+// them from the sources: one added with a count and without English forms
+// would read "2 page(s)".
+void tst_EnglishCounts::everyCountOfTheSourcesReadsInEnglish()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString extracted = work.filePath(QStringLiteral("sources.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QLatin1String(TestPaths::LupdateProgram),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                   QLatin1String(TestPaths::SourceDir) + QStringLiteral("/src"),
+                   QStringLiteral("-ts"), extracted});
+    QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+    QFile file(extracted);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QString context;
+    QList<QPair<QString, QString>> counted;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("message")
+                   && reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")) {
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("source"))
+                    counted.append({context, reader.readElementText()});
+                else
+                    reader.skipCurrentElement();
+            }
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY(!counted.isEmpty());
+
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    static const QRegularExpression suffixed(QStringLiteral("\\w\\(s\\)"));
+    QStringList found;
+    for (const auto &text : qAsConst(counted)) {
+        const QByteArray context = text.first.toUtf8();
+        const QByteArray source = text.second.toUtf8();
+        const QString one = QCoreApplication::translate(context.constData(), source.constData(),
+                                                        nullptr, 1);
+        const QString two = QCoreApplication::translate(context.constData(), source.constData(),
+                                                        nullptr, 2);
+        // A text the English translation lacks comes back as its source.
+        if (suffixed.match(one).hasMatch() || suffixed.match(two).hasMatch())
+            found << text.first + QStringLiteral(": ") + text.second;
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
