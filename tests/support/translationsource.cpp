@@ -20,12 +20,17 @@ QList<Message> read(const QString &path)
             continue;
         if (reader.name() == QLatin1String("name")) {
             context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("message")) {
+            message = Message();
+            message.counted =
+                reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (reader.name() == QLatin1String("source")) {
             message.context = context;
             message.source = reader.readElementText();
         } else if (reader.name() == QLatin1String("translation")) {
             message.finished = reader.attributes().value(QLatin1String("type")).isEmpty();
-            message.translation = reader.readElementText();
+            message.translation =
+                reader.readElementText(QXmlStreamReader::IncludeChildElements);
             messages << message;
         }
     }

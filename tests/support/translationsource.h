@@ -14,6 +14,8 @@ struct Message
     QString translation;
     // Not marked unfinished (nor obsolete).
     bool finished = false;
+    // A text with a count ("%n file(s)"), which has a form for each number.
+    bool counted = false;
 
     // "context|source": what tells messages apart.
     QString key() const { return context + QLatin1Char('|') + source; }

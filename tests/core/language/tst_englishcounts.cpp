@@ -1,4 +1,5 @@
 #include "support/englishtexts.h"
+#include "support/translationsource.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
 
 // The interface's texts that tell how many things there are, as a user who
 // chose English reads them: "1 file", "2 files", never "file(s)".
@@ -136,44 +139,29 @@ void tst_EnglishCounts::everyCountOfTheSourcesReadsInEnglish()
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
-    QFile file(extracted);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&file);
-    QString context;
-    QList<QPair<QString, QString>> counted;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        if (reader.name() == QLatin1String("name")) {
-            context = reader.readElementText();
-        } else if (reader.name() == QLatin1String("message")
-                   && reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")) {
-            while (reader.readNextStartElement()) {
-                if (reader.name() == QLatin1String("source"))
-                    counted.append({context, reader.readElementText()});
-                else
-                    reader.skipCurrentElement();
-            }
-        }
-    }
-    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QList<TranslationSource::Message> counted = TranslationSource::read(extracted);
+    counted.erase(std::remove_if(counted.begin(), counted.end(),
+                                 [](const TranslationSource::Message &text) {
+                                     return !text.counted;
+                                 }),
+                  counted.end());
     QVERIFY(!counted.isEmpty());
 
     const EnglishTexts english;
     QVERIFY(english.isLoaded());
     static const QRegularExpression suffixed(QStringLiteral("\\w\\(s\\)"));
     QStringList found;
-    for (const auto &text : qAsConst(counted)) {
-        const QByteArray context = text.first.toUtf8();
-        const QByteArray source = text.second.toUtf8();
+    for (const TranslationSource::Message &text : qAsConst(counted)) {
+        const QByteArray context = text.context.toUtf8();
+        const QByteArray source = text.source.toUtf8();
         const QString one = QCoreApplication::translate(context.constData(), source.constData(),
                                                         nullptr, 1);
         const QString two = QCoreApplication::translate(context.constData(), source.constData(),
                                                         nullptr, 2);
-        // A text the English translation lacks comes back as its source.
+        // A count the English translation lacks comes back as its source,
+        // "(s)" and all.
         if (suffixed.match(one).hasMatch() || suffixed.match(two).hasMatch())
-            found << text.first + QStringLiteral(": ") + text.second;
+            found << text.key();
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
