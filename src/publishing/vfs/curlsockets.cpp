@@ -74,13 +74,10 @@ int CurlSockets::open(int family, int type, int protocol)
     return socket;
 }
 
-bool CurlSockets::take(int socket)
+bool CurlSockets::take(int)
 {
     QMutexLocker locker(&m_mutex);
-    if (m_refused)
-        return false;
-    m_open.insert(socket);
-    return true;
+    return !m_refused;
 }
 
 int CurlSockets::close(int socket)

@@ -5,8 +5,8 @@
 
 #include <atomic>
 
-// The sockets of the connections a libcurl handle opens, made, accepted and
-// closed through this object (its callbacks), so that any thread can cut
+// The sockets of the connections a libcurl handle opens, made and closed
+// through this object (its callbacks), so that any thread can cut
 // them: a socket shut down ends every wait on it at once, and a connection
 // closed after that sends nothing more and waits for nothing, neither for
 // the answer to a goodbye nor for the peer's end of TLS or SSH. It must
@@ -43,7 +43,11 @@ private:
 
     // A socket for libcurl, -1 when refused.
     int open(int family, int type, int protocol);
-    // Takes a connection the server made (active FTP); false when refused.
+    // Whether a connection the server made (active FTP) may be used. It is
+    // not listed: libcurl closes such a socket itself, never through the
+    // close callback, so a later cut would reach its number once the system
+    // gives it to another file. The control connection's cut ends its
+    // transfer all the same.
     bool take(int socket);
     int close(int socket);
 

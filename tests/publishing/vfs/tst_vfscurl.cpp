@@ -13,13 +13,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include <memory>
 
 #include <pwd.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -570,6 +573,21 @@ void TestVfsCurl::activeMode()
     }
     QCOMPARE(TestFiles::readText(sitePath("active.txt")), QByteArray("active"));
     QCOMPARE(vfs.getData(remote("active.txt")), QByteArray("active"));
+
+    // The data connections the server made are closed; the system gives
+    // their numbers to the program's next sockets. The transport's end
+    // cuts its own connections, and none of those.
+    std::vector<std::array<int, 2>> others(8);
+    for (std::array<int, 2> &pair : others)
+        QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair.data()) == 0);
+    vfs.abort();
+    for (const std::array<int, 2> &pair : others) {
+        char byte = 'x';
+        QCOMPARE(::send(pair[0], &byte, 1, MSG_NOSIGNAL), ssize_t(1));
+        QCOMPARE(::recv(pair[1], &byte, 1, MSG_DONTWAIT), ssize_t(1));
+        ::close(pair[0]);
+        ::close(pair[1]);
+    }
 }
 
 void TestVfsCurl::download()
