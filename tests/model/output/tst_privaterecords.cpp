@@ -267,6 +267,12 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut_data()
         << QStringLiteral("refused-orders.log.php") << QStringLiteral("file") << false << true;
     QTest::newRow("a pipe at the log's former place")
         << QStringLiteral("refused-orders.log.php") << QStringLiteral("pipe") << false << true;
+    // The log an earlier version wrote there, open to every account: it is
+    // closed to them.
+    QTest::newRow("the earlier version's log at its former place")
+        << QStringLiteral("refused-orders.log.php") << QStringLiteral("earlier") << false << true;
+    QTest::newRow("the earlier version's older lines at their former place")
+        << QStringLiteral("refused-orders-old.log.php") << QStringLiteral("earlier") << false << true;
     // What lies beside the records, as the web server's user may make it:
     // another name of another site's file (a hard link), a link where the
     // older lines of a full log go, which they replace.
@@ -306,7 +312,7 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
     QCOMPARE(OthersReading::modeOf(base), mode_t(0700));
 
     const QString log = base + QStringLiteral("refused-orders.log.php");
-    if (name == QLatin1String("refused-orders-old.log.php")) {
+    if (beside && name == QLatin1String("refused-orders-old.log.php")) {
         // The scripts' own log, past its bound.
         QVERIFY(TestFiles::writeText(log, QByteArray(Guard) + QByteArray(1048577, 'x') + '\n'));
         QVERIFY(::chown(QFile::encodeName(log).constData(), UnprivilegedProcess::NobodyId,
@@ -323,10 +329,15 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
         QVERIFY(TestFiles::writeText(path, "theirs") && ::chmod(encoded.constData(), 0666) == 0);
     else if (planted == QLatin1String("pipe"))
         QVERIFY(::mkfifo(encoded.constData(), 0666) == 0);
+    else if (planted == QLatin1String("earlier"))
+        QVERIFY(TestFiles::writeText(path, QByteArray(Guard) + "2024-01-01 00:00:00 QO-0 refused\n")
+                && ::chown(encoded.constData(), UnprivilegedProcess::NobodyId,
+                           UnprivilegedProcess::NobodyId) == 0
+                && ::chmod(encoded.constData(), 0644) == 0);
     else if (planted == QLatin1String("hard link"))
         QVERIFY(::link(QFile::encodeName(other + QStringLiteral("page.html")).constData(),
                        encoded.constData()) == 0);
-    if (!planted.isEmpty() && !beside)
+    if (!planted.isEmpty() && !beside && planted != QLatin1String("earlier"))
         QVERIFY(::lchown(encoded.constData(), Stranger, Stranger) == 0);
     const QByteArray logBefore = TestFiles::readText(log);
 
@@ -337,6 +348,11 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
     QCOMPARE(TestFiles::readText(other + QStringLiteral("page.html")), QByteArray("<p>Ours</p>"));
     if (planted == QLatin1String("file"))
         QCOMPARE(TestFiles::readText(path), QByteArray("theirs"));
+    if (planted == QLatin1String("earlier")) {
+        QCOMPARE(TestFiles::readText(path),
+                 QByteArray(Guard) + "2024-01-01 00:00:00 QO-0 refused\n");
+        QCOMPARE(OthersReading::modeOf(path), mode_t(0600));
+    }
     // Nothing at the log's former place in the records folder but what
     // another account put there.
     const QString former = records + QStringLiteral("refused-orders.log.php");
@@ -350,7 +366,7 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
         QCOMPARE(OthersReading::modeOf(log), mode_t(0600));
         QCOMPARE(QFileInfo(log).isSymLink(), false);
     }
-    if (name == QLatin1String("refused-orders-old.log.php")) {
+    if (beside && name == QLatin1String("refused-orders-old.log.php")) {
         // The older lines took the link's place, not its target's.
         QVERIFY(!QFileInfo(path).isSymLink());
         QCOMPARE(TestFiles::readText(path), logBefore);

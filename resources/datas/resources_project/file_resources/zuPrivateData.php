@@ -803,6 +803,19 @@ function zuPrivateLog($name, $line)
     $root = zuPrivateBase();
     if ($root === '')
         return false;
+    // Earlier versions wrote the log in the place itself, readable by every
+    // account where others may write there: its lines are closed to them.
+    $place = zuPrivateFolder();
+    if ($place !== '' && $place !== $root) {
+        foreach (array($name, $name . '-old') as $earlier) {
+            $handle = zuPrivateOpen($place . '/' . $earlier . '.log.php', false);
+            $info = $handle === false ? false : fstat($handle);
+            if ($info !== false && $info['nlink'] === 1 && ($info['mode'] & 0077) !== 0)
+                @chmod($place . '/' . $earlier . '.log.php', 0600);
+            if ($handle !== false)
+                fclose($handle);
+        }
+    }
     $path = $root . '/' . $name . '.log.php';
     // One line per entry, and never "<" or ">" (see zuPrivateEncode).
     $text = strtr(preg_replace('/[\x00-\x1f\x7f]+/', ' ', (string)$line),
