@@ -56,6 +56,11 @@ $zuVisitorClosedMessages = array(
 // network he holds, however wide, and one who spends his network's share
 // leaves room in the wider one for his neighbours.
 $zuVisitorNetworkShares = array(56 => 8, 48 => 16, 32 => 32);
+// Kinds counted on no wider network than this prefix: a record keeps one
+// time per count, and the share of a /48 or a /32 of a blog's counts (tens
+// of thousands an hour) would not fit in one. Counts cost a read, not a
+// record or a mail.
+$zuVisitorWidestNetwork = array('blog_count' => 56);
 
 // The most mails the site's forms and blog send their owner in an hour,
 // and the most of them posts of one network (see zuVisitorWideNetwork)
@@ -148,15 +153,18 @@ function zuVisitorCount($key, $limits, $share, $then = null)
 // is refused all the same.
 function zuVisitorRefusal($kind)
 {
-    global $zuVisitorLimits, $zuVisitorNetworkShares;
+    global $zuVisitorLimits, $zuVisitorNetworkShares, $zuVisitorWidestNetwork;
     if (!isset($zuVisitorLimits[$kind]))
         return '';
+    $widest = isset($zuVisitorWidestNetwork[$kind]) ? $zuVisitorWidestNetwork[$kind] : 0;
     $limits = $zuVisitorLimits[$kind];
     zuPrivatePrune('limits', 2 * 86400);
     // From the widest network in: each count is kept once those within it
     // allow the post.
     $count = $kind === 'form' ? 'zuVisitorOwnerMail' : null;
     foreach (array_reverse(zuVisitorNetworks(), true) as $length => $network) {
+        if ($length < $widest)
+            continue;
         $share = $zuVisitorNetworkShares[$length];
         $count = function () use ($kind, $network, $limits, $share, $count) {
             return zuVisitorCount($kind . '|' . $network, $limits, $share, $count);

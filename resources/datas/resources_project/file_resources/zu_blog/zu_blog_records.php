@@ -22,9 +22,9 @@
 //   and the next change writes over it;
 // - "chunk|N|K": the comments K * CHUNK to K * CHUNK + CHUNK - 1 of the
 //   blog in the order they came, each [created, state, author, url,
-//   message, network] (state 1 shown, 0 hidden; network the poster's, see
-//   zuBlogNetwork()), a deleted one [created, -1]; one too long to share a
-//   record keeps [created, state, network] there and [author, url,
+//   message, network] (state 1 shown, 0 hidden; network the poster's,
+//   see zuVisitorWideNetwork()), a deleted one [created, -1]; one too
+//   long to share a record keeps [created, state, network] there and [author, url,
 //   message] in "text|N|P", P its place. A page reads the chunks of its
 //   places only, from the newest. Entries of earlier versions lack the
 //   network.
@@ -161,7 +161,7 @@ class ZuBlogRecords implements ZuBlogStore
                 continue;
             // One whose head does not read is listed: its owner sees what
             // it still holds.
-            $head = self::head(zuPrivateRead(self::FOLDER, self::headKey($n), self::UNREAD));
+            $head = $this->checkedHead($n, zuPrivateRead(self::FOLDER, self::headKey($n), self::UNREAD));
             if ($head === null || $head['total'] > 0)
                 $ids[] = $blogId;
         }
@@ -287,8 +287,12 @@ class ZuBlogRecords implements ZuBlogStore
         if (isset($this->numbers[$blogId]))
             return $this->numbers[$blogId];
         $n = zuPrivateRead(self::FOLDER, 'number|' . $blogId, self::UNREAD);
-        if (!is_int($n) || $n <= 0)
-            $n = self::named($blogId, $n === self::UNREAD);
+        // A blog takes comments only once its number is kept: without the
+        // record it has none, and only one that does not read is looked for.
+        if ($n === self::UNREAD)
+            $n = self::named($blogId, true);
+        elseif (!is_int($n) || $n <= 0)
+            $n = 0;
         if ($n <= 0) {
             if (!$make)
                 return 0;
@@ -412,8 +416,10 @@ class ZuBlogRecords implements ZuBlogStore
         if (isset($value['earlier']))
             $head['earlier'] = $value['earlier'];
         if (isset($value['taken']) && is_array($value['taken'])) {
+            // A database's key of decimal digits alone is an integer key
+            // of PHP's, which finds it all the same.
             foreach ($value['taken'] as $key => $last) {
-                if (is_string($key) && is_int($last))
+                if ((is_string($key) || is_int($key)) && is_int($last))
                     $head['taken'][$key] = $last;
             }
         }
@@ -518,8 +524,14 @@ class ZuBlogRecords implements ZuBlogStore
                 if ($head === null)
                     return self::DAMAGED;
                 $head = self::withRecentDay($head, time());
-                if ($head['map'] === null || strlen($head['map']) < self::chunkCount($head['size']))
+                // A map made here is kept at once: a change that ends up
+                // writing nothing would make it again from every chunk at
+                // its next step.
+                if ($head['map'] === null || strlen($head['map']) < self::chunkCount($head['size'])) {
                     $head = $this->withMap($n, $head);
+                    if (!isset($head['redo']) && !$keep($head))
+                        return null;
+                }
                 if (isset($head['redo'])) {
                     $head = $this->redo($n, $head);
                     if ($head === null)

@@ -67,7 +67,7 @@ define('ZU_BLOG_MAX_CHANGE', 1000);
 
 // A blog store. Comments are rows {"id", "author", "url", "message",
 // "created", "visible", "network"} (visible 1 or 0; network the poster's,
-// see zuBlogNetwork(), "" for one kept before networks were), newest
+// see zuVisitorWideNetwork(), "" for one kept before networks were), newest
 // first; a blog is any text zuBlogIsId() takes. Each function throws a
 // RuntimeException (or PDO's own) when the store cannot be read or
 // written, a ZuBlogNotNow where it must not be changed now.
