@@ -109,6 +109,6 @@ s=d.createElement('script');
 s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace('!','quillora_');
 s.async=0;
 s.onload=s.onerror=function(){--g||(L.arrived||T)(g=1)};
-d.head.append(s)},g=F.length)}
+d.head.appendChild(s)},g=F.length)}
 A('DOMContentLoaded',N);
 })

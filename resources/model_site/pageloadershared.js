@@ -28,7 +28,9 @@
         var link = e.target.closest ? e.target.closest('a[href]') : null;
         if (!link || e.ctrlKey || e.shiftKey || e.metaKey || e.altKey || e.button)
             return null;
-        if (/^\s*javascript:/i.test(link.getAttribute('href')) || !inThisWindow(link)
+        // A mail or a call opens another program: the page stays.
+        if (/^\s*(?:javascript|mailto|tel|sms|callto):/i.test(link.getAttribute('href'))
+                || !inThisWindow(link)
                 || link.hasAttribute('download') || link.closest('[onclick*=targ]'))
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;

@@ -9,8 +9,9 @@ the search's results) is in the cart of the page reached, as it is on the
 live page, whether the page's scripts were held meanwhile or in already,
 and the link is followed once; past the loader's bound on how long a link
 waits (which the test sets), it is followed while the shop's data are
-still held. A page the browser shows again from its cache does not do
-again what it did before it was left.
+still held. A mail link, which leaves the page where it is, does not
+wait. A page the browser shows again from its cache does not do again
+what it did before it was left.
 
 On the page that holds the shop and an album, both late past the loader's
 bound (which the test sets), a thumbnail then an article, or an article
@@ -118,6 +119,30 @@ class LeavingEarly(WaitingPages):
                     self.assertEqual(self.gate.count(leads_to.lstrip('/')), 1)
                 finally:
                     self.new_visitor()
+
+    def test_a_mail_link_does_not_wait_as_a_link_that_leaves(self):
+        # A mail link, as the program writes one, opens the visitor's mail
+        # program and leaves the page where it is: it goes at once, not
+        # behind the article that waits for the shop, which then comes to
+        # the cart as on the live page.
+        mail = ('var a = document.createElement("a"); a.id = "zu-mail";'
+                ' a.href = "mailto:owner@example.org"; a.textContent = "Write to us";'
+                ' a.setAttribute("onclick", "return zuOnClick(\'mailto:owner@example.org\',{})");'
+                ' document.body.insertBefore(a, document.body.firstChild);')
+        try:
+            self.gate.delay(LATE, *SHOP_DATA)
+            self.driver.get(self.url(SHOP_PAGE))
+            self.wait_for(RUNTIME_IN)
+            self.assertFalse(self.js(GRID_BOUND))
+            self.js(mail)
+            ActionChains(self.driver).move_to_element(self.element(ADD)).click() \
+                .pause(THEN).move_to_element(self.element('#zu-mail')).click().perform()
+            self.assertEqual(self.js(KEPT), 1)
+            self.wait_for(ALL_GIVEN_BACK, 4 * LATE + browser.LOAD_TIMEOUT)
+            self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
+            self.assertEqual(self.js(CART), [['Tea pot', 1]])
+        finally:
+            self.new_visitor()
 
     def test_a_result_of_the_search_leads_to_its_page_with_the_article(self):
         # Past the loader's bound (the page's own, short) the search goes

@@ -527,10 +527,16 @@ if (typeof ZU_libraryBusy !== 'function')
         return held;
     };
 
+    // Whether following the address leaves the page: not one that opens
+    // another program (a mail, a call), the page staying where it is.
+    var leavesFor = function (url) {
+        return !!url && !/^\s*(?:mailto|tel|sms|callto):/i.test(url);
+    };
+
     // A link call with an address made while actions are kept waits as
     // well (the runtime's zuOnClick asks): true when it was kept.
     loader.defers = function (url, options) {
-        if (!loader.keeping || giving || !kept.length)
+        if (!loader.keeping || giving || !kept.length || !leavesFor(url))
             return false;
         kept.push({call: [url, options], leaves: true});
         schedule();
@@ -650,14 +656,16 @@ if (typeof ZU_libraryBusy !== 'function')
         return !!node && document.documentElement.contains(node);
     };
 
-    // The program's link call with an address, as its links write it.
-    var AddressCall = /^\s*return\s+zuOnClick\('[^']/;
+    // The program's link call with an address, as its links write it, but
+    // for one that opens another program (a mail, a call) and leaves the
+    // page where it is.
+    var AddressCall = /^\s*return\s+zuOnClick\('(?!\s*(?:mailto|tel|sms|callto):)[^']/i;
     // What leaves the page: what the loader's shared part marks so (a
     // plain link, a form to another page), a link call with an address
     // and a click on a control that makes one.
     var leaves = function (action) {
         if (action.call)
-            return !!action.call[0];
+            return leavesFor(action.call[0]);
         return !!action.leaves || (action.e.type === 'click'
                                    && AddressCall.test(action.c.getAttribute('onclick') || ''));
     };
