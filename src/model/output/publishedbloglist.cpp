@@ -230,7 +230,10 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
             Blogs &named = isLanguageCopy(path, otherLanguages) ? copies : own;
             for (auto it = blogs.cbegin(); it != blogs.cend(); ++it) {
                 found.insert(it.key());
-                if (!it.value().isEmpty() && named.value(it.key()).isEmpty())
+                // Of a blog's titles on several pages the first in text
+                // order stands, whatever order the pages are read in.
+                const auto kept = named.constFind(it.key());
+                if (!it.value().isEmpty() && (kept == named.cend() || it.value() < kept.value()))
                     named.insert(it.key(), it.value());
             }
         }

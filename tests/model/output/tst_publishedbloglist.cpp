@@ -23,6 +23,7 @@ private slots:
     void blogTitles_data();
     void blogTitles();
     void titlesOfTheFirstLanguage();
+    void titlesDoNotDependOnThePagesOrder();
 };
 
 namespace {
@@ -160,6 +161,23 @@ void TestPublishedBlogList::titlesOfTheFirstLanguage()
                                           .arg(folder)});
     QVERIFY(php.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(php.readAllStandardOutput()), QStringLiteral("Livre d'or"));
+}
+
+void TestPublishedBlogList::titlesDoNotDependOnThePagesOrder()
+{
+    // One blog, two labels on two pages of the first language: the same
+    // title whatever order the pages are read in, so that an unchanged
+    // site sends its titles once.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QVERIFY(TestFiles::writeText(folder + "index.html", blogButton("news", "Read our blog")));
+    QVERIFY(TestFiles::writeText(folder + "trelm_about.html", blogButton("news", "Blog")));
+    QByteArray forward;
+    QByteArray backward;
+    PublishedBlogList::text(folder, {"index.html", "trelm_about.html"}, 1, {}, {}, &forward);
+    PublishedBlogList::text(folder, {"trelm_about.html", "index.html"}, 1, {}, {}, &backward);
+    QVERIFY2(forward.contains("'news' => 'Blog'"), forward.constData());
+    QCOMPARE(backward, forward);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestPublishedBlogList)
