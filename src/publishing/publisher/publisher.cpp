@@ -553,10 +553,17 @@ bool Publisher::finishOnServer()
 {
     if (info && !info->Preview) {
         repairModes();
-        if (!sendAgainWhatTheServerLost())
+        if (m_aborted)
             return false;
-        removeEmptiedFolders();
-        tellOfThePrivateFolder();
+        // A server that stopped answering while its folders were listed is
+        // asked nothing more: each question would wait the silence again,
+        // and tell nothing. Every file was placed.
+        if (!m_transport->hasConnectionError()) {
+            if (!sendAgainWhatTheServerLost())
+                return false;
+            removeEmptiedFolders();
+            tellOfThePrivateFolder();
+        }
     }
     if (!m_missingFiles.isEmpty()) {
         markFailed(tr("Files missing, not sent: %1").arg(m_missingFiles.join(QStringLiteral(", "))));
@@ -706,7 +713,8 @@ void Publisher::repairModes()
     for (const QString &path : repaired)
         emit consoleInformations(QStringLiteral("mode made readable: ") + path);
     logLeftovers(repair);
-    removeShopConfigurationLeftovers();
+    if (!m_aborted && !m_transport->hasConnectionError())
+        removeShopConfigurationLeftovers();
     m_closedLinks = repair.closedLinks();
     for (const QString &path : qAsConst(m_closedLinks))
         emit consoleInformations(QStringLiteral("link to a folder closed to others: ") + path);
@@ -813,12 +821,17 @@ bool Publisher::removeFile(PublishedElementInfo &element)
         emit message(tr("Error removing file %1").arg(element.targetPath));
         const QString error = m_transport->errorString();
         emit consoleInformations(error);
+        // A stopped run or a lost connection cannot tell whether the file
+        // is gone, and a server that stopped answering is asked nothing
+        // more: it stays in the status for the next publication, and this
+        // one ends failed.
+        if (m_aborted || m_transport->hasConnectionError()) {
+            markFailed(error);
+            return false;
+        }
         // Still there: the next publication tries again.
         if (m_transport->resourceExists(element.targetPath))
             return true;
-        // A stopped run or a lost connection cannot tell whether the file
-        // is gone: it stays in the status for the next publication, and
-        // this one ends failed.
         if (m_aborted || m_transport->hasConnectionError()) {
             markFailed(error.isEmpty() ? m_transport->errorString() : error);
             return false;

@@ -186,6 +186,8 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
                 continue;
             if (linkedFolder) {
                 const int mode = m_transport.followedMode(path + name);
+                if (m_transport.isAborted() || m_transport.hasConnectionError())
+                    return false;
                 if (mode >= 0 && (mode & 0001) == 0)
                     ((mode & 0010) != 0 ? m_groupLinks : m_closedLinks).append(path + name);
                 continue;

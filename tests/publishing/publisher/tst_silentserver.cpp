@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,7 +87,8 @@ private:
 // by itself within four times the bound of a silent server, saying that the
 // connection was lost and with which file; the live site keeps every file
 // it had, and the next run completes it. An aborted run's dialog closes
-// without holding the interface.
+// without holding the interface. A server that falls silent as the run's
+// end lists its folders is asked nothing more.
 class TestSilentServer : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,8 @@ private slots:
     void uploadThatStallsEndsTheRun();
     void abortedRunAfterTheDataHoldsNothing_data();
     void abortedRunAfterTheDataHoldsNothing();
+    void silenceWhileListingAfterTheUploadsAsksNoMore_data();
+    void silenceWhileListingAfterTheUploadsAsksNoMore();
 
 private:
     // The rows of every transport; the FTPS ones with ftpsServer as their server.
@@ -391,6 +395,91 @@ void TestSilentServer::abortedRunAfterTheDataHoldsNothing()
              qPrintable(QStringLiteral("the interface was held %1 ms (%2 ms to delete the dialog)")
                             .arg(watch.longest())
                             .arg(deleted)));
+}
+
+void TestSilentServer::silenceWhileListingAfterTheUploadsAsksNoMore_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("FTP") << Target::Ftp;
+    QTest::newRow("FTP Optimized") << Target::FtpOptimized;
+}
+
+// Every file is placed, then the server falls silent as the run lists its
+// folders to mend their modes: the run ends within four times the bound
+// and asks that server nothing more, on no new connection either (each
+// question would wait the silence again).
+void TestSilentServer::silenceWhileListingAfterTheUploadsAsksNoMore()
+{
+    QFETCH(Target, target);
+    const ServerSilenceSetting silence(Seconds);
+    PublishSite site;
+    // The scripts' records, whose folder the run's end looks for.
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("zuPrivateData.php"), "<?php\n"));
+    // The listings the same run makes before it sends, to a server that
+    // answers every command.
+    int listingsWhileSending = 0;
+    {
+        ScriptedFtpServer answering;
+        QVERIFY(answering.listen());
+        PublisherInformations info =
+            site.informations(target, QString(), answering.port(), "user", "secret");
+        Publisher publisher(nullptr, &info);
+        publisher.prepareRun();
+        std::atomic<bool> done{false};
+        bool published = false;
+        std::thread worker([&] {
+            published = publisher.completeRun();
+            done = true;
+        });
+        const bool ended = QTest::qWaitFor([&] { return done.load(); }, 60000);
+        worker.join();
+        QVERIFY(ended);
+        QVERIFY2(published, qPrintable(publisher.lastError()));
+        // The first listing after an upload is the end's, of the folders
+        // that hold the site.
+        const QStringList commands = answering.commands();
+        bool sent = false;
+        int atTheEnd = -1;
+        for (int i = 0; i < commands.size() && atTheEnd < 0; ++i) {
+            sent = sent || commands.at(i).startsWith(QLatin1String("STOR "));
+            if (commands.at(i).startsWith(QLatin1String("LIST")))
+                sent ? void(atTheEnd = i) : void(++listingsWhileSending);
+        }
+        QVERIFY2(atTheEnd >= 0, qPrintable(commands.join(QStringLiteral(", "))));
+    }
+
+    ScriptedFtpServer server;
+    QList<QByteArray> listings;
+    for (int i = 0; i < listingsWhileSending; ++i)
+        listings << ScriptedFtpServer::Transfer;
+    server.setAnswers("LIST", listings << ScriptedFtpServer::Silence);
+    QVERIFY(server.listen());
+    PublisherInformations info = site.informations(target, QString(), server.port(), "user", "secret");
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        publisher.completeRun();
+        done = true;
+    });
+    const auto listed = [&] {
+        return server.commands().filter(QRegularExpression(QStringLiteral("^LIST"))).size();
+    };
+    QVERIFY(QTest::qWaitFor([&] { return listed() > listingsWhileSending; }, 60000));
+    const qint64 silentAt = clock.elapsed();
+    const int connections = server.connectionCount();
+    const int commands = server.commands().size();
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 4000 * Seconds + 500);
+    if (!ended)
+        publisher.abort();
+    worker.join();
+    QVERIFY2(ended, "the run went on waiting for the silent server");
+    qInfo("The run ended %lld ms after the server fell silent", clock.elapsed() - silentAt);
+    QCOMPARE(server.connectionCount(), connections);
+    QCOMPARE(server.commands().mid(commands), QStringList());
 }
 
 QUILLORA_TEST_MAIN(TestSilentServer)
