@@ -440,6 +440,10 @@ QString Publisher::targetPath(const QString &name, const QString &root, Transpor
     const QString base =
         kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
     const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
+    // The shop's folder is a name the project stores: one that would lead
+    // out of the publication's root gives no target.
+    if (!shop.isEmpty() && !ContainedPath::isPlainStoredName(shop))
+        return QString();
     // An empty remote folder is the login's: the path stays relative.
     QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
     parts.removeAll(QString());
@@ -742,6 +746,8 @@ void Publisher::removeShopConfigurationLeftovers()
     if (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration))
         return;
     const QString target = targetPath(configuration, remoteRoot(), m_transport->kind());
+    if (target.isEmpty())
+        return;
     const int slash = target.lastIndexOf(QLatin1Char('/'));
     PublishedModeRepair repair(*m_transport);
     repair.setGoneNames({target.mid(slash + 1)});

@@ -90,7 +90,8 @@ QStringList namedFiles(const QByteArray &page)
 // shared, edited by someone else) may hold names that lead out of the
 // folders they are taken in: in the records of the files a component writes
 // beside its page, in the ids that name a component's own folder and files,
-// in its links to the site's files. Opened as the program opens a site, it
+// in its links to the site's files, in the shop's folder its configuration
+// file is published into. Opened as the program opens a site, it
 // previews and publishes as a sound one: under sound names, inside the
 // output and remote folders, never over a file of the owner's elsewhere.
 class TestHostileSiteNames : public QObject
@@ -231,6 +232,12 @@ void TestHostileSiteNames::hostileNamesWriteOnlyInsideTheSite()
         const QString saved = QString::fromUtf8(TestFiles::readText(pagePath));
         QVERIFY2(!saved.contains(QStringLiteral("val=\"") + name), qPrintable(name));
     }
+
+    // The shop's folder, which its configuration file is published into,
+    // as the project stores it.
+    project.setShopInstallName(name);
+    project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("_.config.php"), "<?php // the shop's settings\n"));
 
     GenerationRun preview(&project, project.projectContext().previewFolder(), true);
     QVERIFY(preview.generate());
