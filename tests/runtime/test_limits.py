@@ -50,6 +50,13 @@ def shipped_define(name):
     return int(re.search(r"define\('%s', (\d+)\)" % name, shipped_helper()).group(1))
 
 
+def shipped_blog_define(name):
+    path = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
+                        'file_resources', 'zu_blog', 'zu_blog_store.php')
+    with open(path, encoding='utf-8') as store:
+        return int(re.search(r"define\('%s', (\d+)\)" % name, store.read()).group(1))
+
+
 def shipped_limits():
     """The limits of each kind of post, as the site's helper sets them."""
     text = shipped_helper()
@@ -332,10 +339,16 @@ class TestOneWideNetwork(Ipv6Case):
         self.assertGreaterEqual(len(kept), 1)
         self.assertLessEqual(len(kept), shares[48] * self.allowed('blog', started))
         self.assertEqual(self.comments()['count'], len(kept))
+        # However wide a network one holds, it fills no blog's day: the
+        # day's comments of a /32 stay below what a blog takes in a day.
+        per_day = shipped_limits()['blog'][86400]
+        self.assertLess(max(shares.values()) * per_day, shipped_blog_define('ZU_BLOG_PER_DAY'))
         part = shipped_define('ZU_VISITOR_OWNER_MAILS_NETWORK')
         self.assertLessEqual(part, shipped_define('ZU_VISITOR_OWNER_MAILS'))
         mails = self.owner_mails()
         self.assertLessEqual(len(mails), part)
+        # At most four times what one /56 may send in an hour.
+        self.assertLessEqual(len(mails), 48)
         self.assertLessEqual(len(sent), part)
 
         # Another /48 and IPv4 visitors post and send meanwhile.
