@@ -49,14 +49,13 @@ public:
     // holds what it would get; its record is then kept.
     bool keepsOutputOfOtherGenerator(const QString &name, const QString &path,
                                      const QByteArray &bytes);
-    // Whether the last publication holds the file; with id, whether it
-    // holds it with that id.
     // Whether the run writes the file name only because its program or
     // stamp changed, the record it is written from being the same.
     bool isRewrittenForStamp(const QString &name);
+    // Whether the last publication holds the file; with id, whether it
+    // holds it with that id, and with a picture's stamp too, built from
+    // that record at that stamp (or by an earlier version, which kept none).
     bool holds(const QString &name);
-    // With a picture's stamp too, whether it holds it built from that
-    // record at that stamp (or by an earlier version, which kept none).
     bool holds(const QString &name, const QString &id, int stamp = 0);
     // The names of the files the last publication holds that start with
     // prefix.
