@@ -141,6 +141,14 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
                                                                          : path);
         if (m_transport.isAborted() || m_transport.hasConnectionError())
             return false;
+        if (m_transport.errorCode() > 0 && folder.isEmpty() && isGoneRoot(path)) {
+            // The whole published folder is gone: it lost every name.
+            for (const QString &name : m_held.value(folder))
+                m_absent.insert(name);
+            continue;
+        }
+        if (m_transport.isAborted() || m_transport.hasConnectionError())
+            return false;
         if (m_transport.errorCode() > 0) {
             // A folder gone with the names it held has nothing left of them.
             if (!m_goneFolders.contains(folder))
@@ -228,6 +236,22 @@ bool PublishedModeRepair::removeLeftover(const QString &path)
         return false;
     m_keptLeftovers.insert(path, m_transport.errorString());
     return true;
+}
+
+bool PublishedModeRepair::isGoneRoot(const QString &root)
+{
+    // Only a plain "not there" tells: a failed look keeps the listing's
+    // failure as the answer.
+    const int code = m_transport.errorCode();
+    const QString error = m_transport.errorString();
+    m_transport.clearError();
+    const bool exists = m_transport.resourceExists(root.isEmpty() ? QStringLiteral("./") : root);
+    if (m_transport.isAborted() || m_transport.hasConnectionError())
+        return false;
+    const bool gone = !exists && m_transport.errorCode() <= 0;
+    if (!gone)
+        m_transport.setError(code, error, QString());
+    return gone;
 }
 
 bool PublishedModeRepair::isBelowAbsentFolder(const QString &path) const

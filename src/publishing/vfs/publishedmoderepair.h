@@ -102,6 +102,9 @@ private:
     void collectLeftovers(const QString &folder, const QString &name);
     // Whether path ("a/b/" or "a/b.html") lies in a folder a listing did
     // not show.
+    // Whether root, whose listing failed, is not there at all, as the
+    // transport says plainly (the failure is kept where it does not).
+    bool isGoneRoot(const QString &root);
     bool isBelowAbsentFolder(const QString &path) const;
 
     VirtualFileSystem &m_transport;

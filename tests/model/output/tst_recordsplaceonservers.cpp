@@ -497,6 +497,22 @@ void TestRecordsPlaceOnServers::publicationSendsAgainWhatTheServerLost()
     QVERIFY2(unreadable.body.contains(".htZuPrivateKey.php"), unreadable.body.constData());
     const QStringList warnings = php->takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    php.reset();
+
+    // The whole site's folder gone (the owner emptied the web space):
+    // everything is sent again. The test's FTP site lies in the account's
+    // root, which is not the account's to write in (the repair's own test
+    // covers its look over FTP); over libcurl's transports a look at a
+    // folder that is not there cannot be told from a failed one.
+    if (server != Server::Folder)
+        return;
+    QVERIFY(::chmod(QFile::encodeName(disk + key).constData(), 0644) == 0);
+    QVERIFY(QDir(disk).removeRecursively());
+    run = publish(site, server, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    QCOMPARE(run.status, int(Publisher::Published));
+    for (const QString &name : {key, script, page})
+        QVERIFY2(QFileInfo::exists(disk + name), qPrintable(name));
 }
 
 } // namespace RecordsPlaceOnServers

@@ -253,6 +253,12 @@ void TestPublishedModeRepair::showsWhatTheServerLost_data()
         // Listed before its parent, as a folder the run sent into is.
         QTest::newRow(qPrintable(name + QStringLiteral("a sent-into folder")))
             << transport << QStringList{"sent/"} << QStringList{"sent/new.html"};
+        // The whole published folder, gone with every name it held.
+        QTest::newRow(qPrintable(name + QStringLiteral("the site's folder")))
+            << transport << QStringList{"/"}
+            << QStringList{".htZuPrivateKey.php", ".htaccess",      "zuPrivateData.php",
+                           "page.html",           "blog/.htaccess", "blog/blog.php",
+                           "blog/deep/x.js",      "sent/new.html"};
     }
 }
 
