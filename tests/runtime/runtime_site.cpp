@@ -107,6 +107,7 @@ const Fixture Fixtures[] = {
     {"language_switch", buildLanguageSwitch},
     {"form_first_language", buildFormInTheFirstLanguage},
     {"members", buildMembers},
+    {"typed_texts", buildTypedTexts},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

@@ -16,6 +16,7 @@
 #include "support/reopenedsite.h"
 #include "support/scenecomponents.h"
 #include "support/testprogram.h"
+#include "support/typedgroups.h"
 #include "testpaths.h"
 
 #include <QApplication>
@@ -27,37 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-// What people type: characters beyond the basic plane, the sequences that
-// join or mark them, scripts written right to left or with marks, and the
-// spaces and breaks that are no blank.
-struct Group
-{
-    const char *name;
-    QString text;
-};
-
-const QList<Group> &groups()
-{
-    static const QList<Group> list{
-        {"emoji", QString::fromUtf8("Vinho tinto \U0001F377 do Douro")},
-        {"flag", QString::fromUtf8("Bandeira \U0001F1F5\U0001F1F9 nacional")},
-        {"joined family", QString::fromUtf8("Fam\u00edlia \U0001F468\u200D\U0001F469\u200D\U0001F467 feliz")},
-        {"emoji presentation", QString::fromUtf8("Amor \u2764\uFE0F sempre")},
-        {"ideograph beyond the basic plane", QString::fromUtf8("Nome \U00020BB7 fim")},
-        {"musical symbol", QString::fromUtf8("Clave \U0001D11E sol")},
-        {"combining accent", QString::fromUtf8("Cafe\u0301 quente")},
-        {"Arabic", QString::fromUtf8("\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645")},
-        {"Hebrew", QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD")},
-        {"Thai", QString::fromUtf8("\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35\u0E04\u0E23\u0E31\u0E1A")},
-        {"Devanagari", QString::fromUtf8("\u0928\u092E\u0938\u094D\u0924\u0947 \u0926\u0941\u0928\u093F\u092F\u093E")},
-        {"lone joiner", QString::fromUtf8("ab\u200Dcd")},
-        {"no-break space", QString::fromUtf8("10\u00A0km")},
-        {"line break", QString::fromUtf8("Ouro\u2028Douro")},
-        {"accents and apostrophe", QString::fromUtf8("Pre\u00E7\u00E1rio d\u2019Ouro")},
-    };
-    return list;
-}
 
 enum class Way { Typed, Pasted };
 
@@ -71,9 +41,9 @@ struct Row
 QList<Row> rows()
 {
     QList<Row> list;
-    for (const Group &group : groups()) {
-        list.append({QLatin1String(group.name) + QLatin1String(", typed"), group.text, Way::Typed});
-        list.append({QLatin1String(group.name) + QLatin1String(", pasted"), group.text, Way::Pasted});
+    for (const TypedGroups::Group &group : TypedGroups::all()) {
+        list.append({group.name + QLatin1String(", typed"), group.text, Way::Typed});
+        list.append({group.name + QLatin1String(", pasted"), group.text, Way::Pasted});
     }
     return list;
 }
@@ -167,6 +137,7 @@ void tst_TypedTextPath::initTestCase()
     m_site->project.staticFiles()->rebuild();
     QString pageName = QStringLiteral("plain.wpml");
     const QList<Row> all = rows();
+    QCOMPARE(all.size(), 30);
     {
         PageEditorWindow window(m_site->project);
         QVERIFY(window.show());
