@@ -236,6 +236,43 @@ class TestSending(FormCase):
         self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
         self.assertIn('Sample field 1\nZoe\n', mail_body(self.site.mails()[0]))
 
+    def test_characters_count_as_the_script_counts_them(self):
+        # A field's maximum counts characters, as the form's script does,
+        # not the two units of an emoji a browser's own maximum counts.
+        wine, joined = '\U0001F377', '\U0001F468\u200D\U0001F469'
+        rows = [
+            # page, field's name, typed one by one or pasted at once, what
+            # is typed, what the field and the mail then hold
+            ('index.html', 0, 'typed', [wine] * 300, wine * 300),
+            ('index.html', 0, 'pasted', [joined * 100], joined * 100),
+            ('index.html', 5, 'pasted', [wine * 999 + '\n'], wine * 999 + '\n'),
+            ('index.html', 2, 'typed', [wine] * 6, wine * 5),
+            ('index.html', 2, 'pasted', ['a' + wine * 6], 'a' + wine * 4),
+            ('trelm_form.html', 'field1', 'typed', [wine] * 300, wine * 300),
+        ]
+        for page, field, way, typed, kept in rows:
+            with self.subTest(page=page, field=field, way=way, typed=len(''.join(typed))):
+                self.site.clear_mails()
+                self.site.clear_private('limits')
+                self.open(page)
+                if page == 'index.html':
+                    self.fill_right()
+                    name = self.names()[[i for i, v in enumerate(RIGHT) if v is not None].index(field)]
+                else:
+                    name = field
+                self.js(FILL, name, '')
+                control = self.element('form.zu-form [name="%s"]' % name)
+                control.click()
+                # As a keyboard or an input method gives them.
+                for text in typed:
+                    self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
+                self.assertEqual(self.js(STATE, name), kept)
+                self.submit()
+                self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+                mails = self.site.mails()
+                self.assertEqual(len(mails), 1)
+                self.assertIn('\n' + kept + '\n', mail_body(mails[0]))
+
     def test_posts_to_its_script_without_the_page_script(self):
         # The form's own action is its script: a browser that sends it by
         # itself reaches the same script, with the same fields.
