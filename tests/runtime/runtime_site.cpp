@@ -108,6 +108,7 @@ const Fixture Fixtures[] = {
     {"form_first_language", buildFormInTheFirstLanguage},
     {"members", buildMembers},
     {"typed_texts", buildTypedTexts},
+    {"protected_decomposed", buildProtectedDecomposed},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

@@ -50,6 +50,7 @@ void buildEarlyShop(SiteFolder &site);
 void buildEveryKind(SiteFolder &site);
 
 void buildTypedTexts(SiteFolder &site);
+void buildProtectedDecomposed(SiteFolder &site);
 
 void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);

@@ -14,6 +14,7 @@ each group, titled with it."""
 
 import json
 import os
+import unicodedata
 
 import browser
 from test_order import OrderSteps, split_mail
@@ -149,3 +150,41 @@ class TestTypedTexts(OrderSteps, browser.BrowserTestCase):
             # products hold every group.
             self.assertEqual(sorted(pages), sorted([text, 'Home']))
         self.each_group(found)
+
+
+class TestPasswordInOneNormalForm(browser.BrowserTestCase):
+    """The site's password is compared in one normal form (NFC): set with
+    its accents decomposed ("protected_decomposed": "Pre\u00e7\u00e1rio" as
+    c + U+0327 and a + U+0301), it admits the visitor who types them
+    composed, as keyboards give them, and the one who types them
+    decomposed."""
+    fixture = 'protected_decomposed'
+    publish = True
+    server = 'php'
+    php_settings = ('error_reporting=-1',)
+
+    def test_either_form_admits(self):
+        password = 'Pre\u00e7\u00e1rio'
+        rows = [('composed', unicodedata.normalize('NFC', password), True),
+                ('decomposed', unicodedata.normalize('NFD', password), True),
+                ('another', 'Precario', False)]
+        for name, typed, admitted in rows:
+            with self.subTest(name):
+                # A visitor not logged in.
+                self.fresh_session()
+                self.open('index.html')
+                self.driver.delete_all_cookies()
+                self.site.clear_private('gate')
+                self.open('index.html')
+                self.wait_for('return !!document.querySelector("input.zuInputPassword")'
+                              ' && zuJSQuery("#ov-password-form-layer").is(":visible")')
+                self.element('input.zuInputPassword').click()
+                # As a keyboard or an input method gives it.
+                self.driver.execute_cdp_cmd('Input.insertText', {'text': typed})
+                self.element('#ov-password-form-layer input[type=submit]').click()
+                # The members' page, or the refusal's dialog over the form.
+                self.wait_for('return document.readyState === "complete"'
+                              ' && (document.body.textContent.indexOf("Members only") >= 0'
+                              '     || !!document.getElementById("zu-dialog-main"))')
+                self.assertEqual('Members only' in self.js('return document.body.textContent'),
+                                 admitted)

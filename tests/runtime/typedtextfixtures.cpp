@@ -92,4 +92,14 @@ void buildTypedTexts(SiteFolder &site)
         page->buildSearchIndex();
 }
 
+// The protected site of buildProtected, its password set with its accents
+// decomposed (as a pasted text may hold them): "Prec" U+0327 "a" U+0301
+// "rio".
+void buildProtectedDecomposed(SiteFolder &site)
+{
+    buildProtected(site);
+    site.project.generalSettings()->setAccessPassword(
+        QString::fromUtf8("Prec\u0327a\u0301rio"));
+}
+
 } // namespace RuntimeFixtures
