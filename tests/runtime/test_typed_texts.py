@@ -133,13 +133,19 @@ class TestTypedTexts(OrderSteps, browser.BrowserTestCase):
     def test_search_finds_each_by_its_words(self):
         self.open('index_en.html')
 
-        def found(text):
+        def found(typed):
+            # Its accents composed, as keyboards type them, or decomposed.
+            for form in ('NFC', 'NFD'):
+                with self.subTest(form=form):
+                    search(typed, unicodedata.normalize(form, typed))
+
+        def search(text, query):
             self.js('if (window.ZU_dialogs) ZU_dialogs.close();')
             # ChromeDriver types no character beyond U+FFFF: the field
             # gets the text as an input method gives it.
             self.js('var field = document.querySelector("div.zu-search-engine input");'
                     'field.focus(); field.value = arguments[0];'
-                    'field.dispatchEvent(new Event("input", {bubbles: true}));', text)
+                    'field.dispatchEvent(new Event("input", {bubbles: true}));', query)
             self.element('div.zu-search-engine .zu-js-action').click()
             self.wait_for('return !!document.getElementById("zu-dialog-main")')
             pages = self.js('return Array.prototype.map.call(document.querySelectorAll('
