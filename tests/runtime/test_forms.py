@@ -241,16 +241,20 @@ class TestSending(FormCase):
         # not the two units of an emoji a browser's own maximum counts.
         wine, joined = '\U0001F377', '\U0001F468\u200D\U0001F469'
         rows = [
-            # page, field's name, typed one by one or pasted at once, what
-            # is typed, what the field and the mail then hold
-            ('index.html', 0, 'typed', [wine] * 300, wine * 300),
-            ('index.html', 0, 'pasted', [joined * 100], joined * 100),
-            ('index.html', 5, 'pasted', [wine * 999 + '\n'], wine * 999 + '\n'),
-            ('index.html', 2, 'typed', [wine] * 6, wine * 5),
-            ('index.html', 2, 'pasted', ['a' + wine * 6], 'a' + wine * 4),
-            ('trelm_form.html', 'field1', 'typed', [wine] * 300, wine * 300),
+            # page, field, its text before and the caret's place in it,
+            # typed one by one or pasted at once, what is typed, what the
+            # field and the mail then hold
+            ('index.html', 0, '', 0, 'typed', [wine] * 300, wine * 300),
+            ('index.html', 0, '', 0, 'pasted', [joined * 100], joined * 100),
+            ('index.html', 5, '', 0, 'pasted', [wine * 999 + '\n'], wine * 999 + '\n'),
+            ('index.html', 2, '', 0, 'typed', [wine] * 6, wine * 5),
+            ('index.html', 2, '', 0, 'pasted', ['a' + wine * 6], 'a' + wine * 4),
+            # What goes past is cut from what was pasted, not from the text
+            # after the caret.
+            ('index.html', 2, 'abcd', 2, 'pasted', [wine * 2], 'ab' + wine + 'cd'),
+            ('trelm_form.html', 'field1', '', 0, 'typed', [wine] * 300, wine * 300),
         ]
-        for page, field, way, typed, kept in rows:
+        for page, field, before, caret, way, typed, kept in rows:
             with self.subTest(page=page, field=field, way=way, typed=len(''.join(typed))):
                 self.site.clear_mails()
                 self.site.clear_private('limits')
@@ -260,9 +264,11 @@ class TestSending(FormCase):
                     name = self.names()[[i for i, v in enumerate(RIGHT) if v is not None].index(field)]
                 else:
                     name = field
-                self.js(FILL, name, '')
+                self.js(FILL, name, before)
                 control = self.element('form.zu-form [name="%s"]' % name)
                 control.click()
+                self.js('arguments[0].setSelectionRange(arguments[1], arguments[1]);', control,
+                        caret)
                 # As a keyboard or an input method gives them.
                 for text in typed:
                     self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
