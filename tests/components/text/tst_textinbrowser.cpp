@@ -13,6 +13,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// The document of a harness page in folder that shows "index.html" in a
+// frame and, once it is in, runs onLoad (JavaScript statements, the
+// frame's window in "frame"); the browser's result. onLoad writes what it
+// finds into the element "report".
+HeadlessBrowser::Result shownInHarness(const QString &folder, const QByteArray &onLoad)
+{
+    if (!TestFiles::writeText(
+            folder + "zz_harness.html",
+            "<html><body><iframe src=\"index.html\" width=\"800\" height=\"600\"></iframe>\n"
+            "<pre id=\"report\"></pre>\n<script>\n"
+            "window.addEventListener('load', function () {\n"
+            "  var frame = document.getElementsByTagName('iframe')[0].contentWindow;\n"
+            + onLoad + "});\n</script></body></html>\n"))
+        return {};
+    MiniHttpServer server;
+    if (!server.serve(folder + "zz_harness.html"))
+        return {};
+    return HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port()),
+        {"--virtual-time-budget=10000"});
+}
+
+} // namespace
+
 // A published page with text components, loaded by a real browser from
 // the preview server.
 class TestTextInBrowser : public QObject
@@ -56,33 +82,22 @@ void TestTextInBrowser::publishedTextShows()
     }
 
     // Reports what the browser shows once the page is in.
-    QVERIFY(TestFiles::writeText(
-            site.preview() + "zz_harness.html",
-            "<html><body><iframe src=\"index.html\" width=\"800\" height=\"600\"></iframe>\n"
-            "<pre id=\"report\"></pre>\n<script>\n"
-            "window.addEventListener('load', function () {\n"
-            "  var d = document.getElementsByTagName('iframe')[0].contentDocument;\n"
-            "  var lines = [];\n"
-            "  var texts = d.getElementsByClassName('zu-text');\n"
-            "  for (var i = 0; i < texts.length; ++i) {\n"
-            "    var r = texts[i].getBoundingClientRect();\n"
-            "    lines.push('text [' + texts[i].textContent + '] ' + r.left + ',' + r.top + ' '\n"
-            "               + r.width + 'x' + r.height);\n"
-            "  }\n"
-            "  var a = d.querySelector('.zu-text a');\n"
-            "  if (a) lines.push('link ' + d.defaultView.getComputedStyle(a).color);\n"
-            "  var img = d.getElementsByTagName('img')[0];\n"
-            "  if (img) lines.push('image ' + img.naturalWidth + 'x' + img.naturalHeight + ' '\n"
-            "                      + img.title);\n"
-            "  document.getElementById('report').textContent = lines.join('\\n');\n"
-            "});\n"
-            "</script></body></html>\n"));
-
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_harness.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    const HeadlessBrowser::Result browser = shownInHarness(
+        site.preview(),
+        "  var d = frame.document;\n"
+        "  var lines = [];\n"
+        "  var texts = d.getElementsByClassName('zu-text');\n"
+        "  for (var i = 0; i < texts.length; ++i) {\n"
+        "    var r = texts[i].getBoundingClientRect();\n"
+        "    lines.push('text [' + texts[i].textContent + '] ' + r.left + ',' + r.top + ' '\n"
+        "               + r.width + 'x' + r.height);\n"
+        "  }\n"
+        "  var a = d.querySelector('.zu-text a');\n"
+        "  if (a) lines.push('link ' + d.defaultView.getComputedStyle(a).color);\n"
+        "  var img = d.getElementsByTagName('img')[0];\n"
+        "  if (img) lines.push('image ' + img.naturalWidth + 'x' + img.naturalHeight + ' '\n"
+        "                      + img.title);\n"
+        "  document.getElementById('report').textContent = lines.join('\\n');\n");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
 
@@ -132,29 +147,18 @@ void TestTextInBrowser::storedAttributesAddNoAttribute()
 
     // Reports, once the page is in, the attributes of what the text holds,
     // and whether a click on any of it ran a script.
-    QVERIFY(TestFiles::writeText(
-            folder + "zz_harness.html",
-            "<html><body><iframe src=\"index.html\" width=\"800\" height=\"600\"></iframe>\n"
-            "<pre id=\"report\"></pre>\n<script>\n"
-            "window.addEventListener('load', function () {\n"
-            "  var frame = document.getElementsByTagName('iframe')[0].contentWindow;\n"
-            "  var names = {};\n"
-            "  var all = frame.document.querySelectorAll('div.zu-text *');\n"
-            "  for (var i = 0; i < all.length; ++i) {\n"
-            "    for (var a = 0; a < all[i].attributes.length; ++a)\n"
-            "      names[all[i].attributes[a].name] = true;\n"
-            "    all[i].click();\n"
-            "  }\n"
-            "  document.getElementById('report').textContent = 'attributes '\n"
-            "    + Object.keys(names).sort().join(',') + ' hit ' + (frame.zuHit || 0) + ' text '\n"
-            "    + frame.document.querySelector('div.zu-text').innerText + '\\n';\n"
-            "});\n"
-            "</script></body></html>\n"));
-    MiniHttpServer server;
-    QVERIFY(server.serve(folder + "zz_harness.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    const HeadlessBrowser::Result browser = shownInHarness(
+        folder,
+        "  var names = {};\n"
+        "  var all = frame.document.querySelectorAll('div.zu-text *');\n"
+        "  for (var i = 0; i < all.length; ++i) {\n"
+        "    for (var a = 0; a < all[i].attributes.length; ++a)\n"
+        "      names[all[i].attributes[a].name] = true;\n"
+        "    all[i].click();\n"
+        "  }\n"
+        "  document.getElementById('report').textContent = 'attributes '\n"
+        "    + Object.keys(names).sort().join(',') + ' hit ' + (frame.zuHit || 0) + ' text '\n"
+        "    + frame.document.querySelector('div.zu-text').innerText + '\\n';\n");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     QVERIFY2(browser.dom.contains(QLatin1String("attributes align,style hit 0 text Words\n")),
              qPrintable(browser.dom));

@@ -1,4 +1,6 @@
 #include "support/editorsite.h"
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
 
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -7,10 +9,7 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
-#include "model/publication/customconnexionsettings.h"
-#include "model/publication/publisherinformations.h"
 #include "model/resources/librariesresource.h"
-#include "publishing/publisher/publisher.h"
 #include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
 #include "support/reopenedsite.h"
@@ -185,18 +184,11 @@ void tst_TypedTextPath::initTestCase()
     }
 
     // Published into a folder as a web space.
-    CustomConnexionSettings settings;
-    settings.setHostCode(QStringLiteral("custom"));
-    settings.setTypePublication(1);
     const QString remote = m_published.path() + QLatin1Char('/');
-    settings.setLocalPath(remote);
-    PublisherInformations info;
-    info.mWebSpace.load(QStringLiteral("space"), settings);
-    info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
-    info.User = QStringLiteral("space");
-    info.WorkPath = reopened.projectContext().distantFolder();
-    info.WebSiteUrl = QStringLiteral("http://example.test/");
-    info.mProject = &reopened;
+    PublisherInformations info = PublishSite::informations(
+        &reopened, reopened.projectContext().distantFolder(),
+        PublishSite::connectionSettings(PublishSite::Target::Folder, remote, 0, QString(),
+                                        QString(), QString(), QString()));
     {
         Publisher publisher(nullptr, &info);
         publisher.prepareRun();
