@@ -160,13 +160,18 @@ class TestSending(FormCase):
             ('a blank', {'f6': 'x y@z.org'}, 6),
             ('two @', {'f6': 'a@b@c.org'}, 6),
             ('a header smuggled in', {'f6': 'a@b.org\r\nBcc: x@y.org'}, 6),
-            ('6 characters in 5', {'f2': '123456'}, 2),
+            # Typed, the sixth is not taken in; set by a script (or an
+            # autofill) as it stands, the check refuses it.
+            ('6 characters in 5', {}, 2, '123456'),
+            ('6 emoji in 5', {}, 2, '\U0001F377' * 6),
         ]
-        for title, changes, wrong in rows:
+        for title, changes, wrong, *set_as_it_stands in rows:
             with self.subTest(title):
                 self.open('index.html')
                 before = self.posts_in_log()
                 self.fill_right(**changes)
+                for value in set_as_it_stands:
+                    self.js('arguments[0].value = arguments[1];', self.control(wrong), value)
                 self.submit()
                 control = self.control(wrong)
                 self.assertIn('zu-form-field-error', control.get_attribute('class'))

@@ -7,10 +7,10 @@ results of the site search, which finds each by its words.
 
 The fixture (typedtextfixtures.cpp, "typed_texts"): a product of each
 group at 12 EUR, titled with the group, described "About <group>", its
-option "Kind" of the values <group> and "plain"; the seller's address, a
-group a line; an album picture captioned with every group joined by
-" / "; a vertical menu of an entry per group; the search box; a page of
-each group, titled with it."""
+option "Kind <group>" of the values <group> and "plain"; the seller's
+address, a group a line; an album picture captioned with every group
+joined by " / "; a vertical menu of an entry per group; the search box; a
+page of each group, titled with it."""
 
 import json
 import os
@@ -28,6 +28,12 @@ JOINED = ' / '.join(TEXTS)
 # The products in a cart at once: the cart's cookie holds no more of them.
 BATCH = 5
 
+
+def chosen(text):
+    """The option of the product of a group as its line names it."""
+    return 'Kind %s: %s' % (text, text)
+
+
 # The product window as the visitor sees it.
 PRODUCT = ('var box = document.getElementById("zu-dialog-main");'
            'var text = function (selector) {'
@@ -37,6 +43,7 @@ PRODUCT = ('var box = document.getElementById("zu-dialog-main");'
            'var select = box.querySelector(".zu-market-option");'
            'return {title: document.getElementById("zu-dialog-title-inner").textContent,'
            '        description: text(".zu-market-detail-desc"),'
+           '        option: text(".zu-market-detail-option-title"),'
            '        values: select ? Array.prototype.map.call(select.options,'
            '            function (o) { return o.textContent; }) : []};')
 
@@ -82,6 +89,7 @@ class TestTypedTexts(OrderSteps, browser.BrowserTestCase):
                 self.open_product(index)
                 with self.subTest(place='product window', text=text):
                     self.assertEqual(self.js(PRODUCT), {'title': text, 'description': 'About ' + text,
+                                                        'option': 'Kind ' + text,
                                                         'values': [text, 'plain']})
                 self.element('#zu-dialog-main .zu-market-add').click()
                 self.wait_for('return quilloraMarket.cart.lines().length === arguments[0]',
@@ -90,7 +98,7 @@ class TestTypedTexts(OrderSteps, browser.BrowserTestCase):
             cart = self.js(CART)
             for index, line in zip(batch, cart):
                 with self.subTest(place='cart', text=TEXTS[index]):
-                    self.assertEqual(line, [TEXTS[index], ['Kind: ' + TEXTS[index]]])
+                    self.assertEqual(line, [TEXTS[index], [chosen(TEXTS[index])]])
             self.assertEqual(len(cart), len(batch))
 
             self.check_out('check', '')
@@ -98,7 +106,7 @@ class TestTypedTexts(OrderSteps, browser.BrowserTestCase):
             printed = self.js(PRINTED)
             for index, line in zip(batch, printed['lines']):
                 with self.subTest(place='printed order', text=TEXTS[index]):
-                    self.assertEqual(line, TEXTS[index] + 'Kind: ' + TEXTS[index])
+                    self.assertEqual(line, TEXTS[index] + chosen(TEXTS[index]))
             self.assertEqual(len(printed['lines']), len(batch))
             # The seller's address, a group a line.
             self.assertEqual(printed['seller'].split('\n'), TEXTS)
@@ -112,8 +120,8 @@ class TestTypedTexts(OrderSteps, browser.BrowserTestCase):
                 _, body = split_mail(mail)
                 for index in batch:
                     with self.subTest(place=who + "'s mail", text=TEXTS[index]):
-                        self.assertIn('- %s (Kind: %s): 1 x 12.00 \u20ac' % (TEXTS[index], TEXTS[index]),
-                                      body)
+                        self.assertIn('- %s (%s): 1 x 12.00 \u20ac'
+                                      % (TEXTS[index], chosen(TEXTS[index])), body)
 
     def test_album_caption(self):
         self.open('index_en.html')

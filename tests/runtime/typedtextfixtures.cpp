@@ -18,7 +18,8 @@ namespace RuntimeFixtures {
 
 // The home page: a market place selling a product of each group at 12, its
 // title the group, its description "About " and the group, its option
-// "Kind" of two values, the group and "plain"; a vertical menu of an entry
+// "Kind " and the group of two values, the group and "plain"; a vertical
+// menu of an entry
 // per group; an album of one picture whose caption holds every group,
 // joined by " / "; the search box. A page of each group, titled with it. The shop
 // takes cheques and mails the seller with a copy to the buyer; the
@@ -57,7 +58,7 @@ void buildTypedTexts(SiteFolder &site)
         MarketProductTexts productTexts;
         productTexts.title = text;
         productTexts.description = QStringLiteral("About ") + text;
-        productTexts.options_0_title = QStringLiteral("Kind");
+        productTexts.options_0_title = QStringLiteral("Kind ") + text;
         productTexts.options_0 = QStringList{text, QStringLiteral("plain")};
         for (const QString &language : SiteLanguages)
             market->languageData(language)->items.append(productTexts);
