@@ -121,7 +121,6 @@ private:
     QStringList m_edited;
     QStringList m_reopened;
     QStringList m_visited;
-    QString m_report;
 };
 
 void tst_TypedTextPath::initTestCase()
@@ -161,8 +160,11 @@ void tst_TypedTextPath::initTestCase()
                 QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
             }
             QCOMPARE(editor->document()->toRawText(), row.text);
-            // A click beside the components ends the editing.
-            view->scene()->clearSelection();
+            // A click on the page beside the components ends the editing.
+            const QPointF beside(790, 490);
+            QVERIFY(!view->scene()->itemAt(beside, QTransform()));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->mapFromScene(beside));
             QVERIFY(!item->isInPlaceEditing());
             m_edited << shownText(item);
         }
@@ -215,11 +217,11 @@ void tst_TypedTextPath::initTestCase()
         "  return lines.join('\\n') + '\\nend\\n';\n"
         "})()");
     QVERIFY2(browser.finished, "chromium is needed for this test");
-    m_report = PageScriptProbe::report(browser);
-    QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(m_report));
+    const QString report = PageScriptProbe::report(browser);
+    QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     const int start = browser.dom.indexOf(QLatin1String("\ntext "));
     const int end = browser.dom.indexOf(QLatin1String("\nend\n"));
-    QVERIFY2(start >= 0 && end > start, qPrintable(m_report));
+    QVERIFY2(start >= 0 && end > start, qPrintable(report));
     for (const QString &line : browser.dom.mid(start + 1, end - start - 1).split(QLatin1Char('\n'))) {
         QString text;
         for (const QString &code : line.mid(5).split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
