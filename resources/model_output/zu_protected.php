@@ -177,6 +177,19 @@ function zuGateCloseSession($token)
     zuGateSetCookie('', 1);
 }
 
+// The password as the site's digest was made of it: in the composed normal
+// form (NFC). The prompt's script sends it so; a browser without it is
+// helped where PHP has the intl extension, which hosts need not offer.
+function zuGatePasswordForm($password)
+{
+    if (class_exists('Normalizer')) {
+        $composed = Normalizer::normalize($password, Normalizer::FORM_C);
+        if (is_string($composed))
+            return $composed;
+    }
+    return $password;
+}
+
 // Checks a password posted from this address: array(right, seconds to
 // wait before the next one is checked); null, and nothing checked, when
 // the tries cannot be counted. A try is counted as a wrong one before the
@@ -215,7 +228,7 @@ function zuGateCheck($password)
             $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
         if (!$keep($tries))
             return null;
-        if (password_verify($password, $zuDigest)) {
+        if (password_verify(zuGatePasswordForm($password), $zuDigest)) {
             // The count goes with a right password; left, it only counts.
             $keep(null);
             return array(true, 0);

@@ -344,8 +344,8 @@ void TestCommonMessagesScript::escapedTexts()
     QVERIFY(site.generate());
     const QString script = site.script(QStringLiteral("fr"));
     QVERIFY(script.contains(QStringLiteral("[\"Close\",\"Fermer \\u0022vite\\u0022\"],\n")));
-    // The tab is dropped.
-    QVERIFY(script.contains(QStringLiteral("[\"Search\",\"Rechercheavanc\\u00e9e\"],\n")));
+    // The tab keeps the words apart.
+    QVERIFY(script.contains(QStringLiteral("[\"Search\",\"Recherche\\tavanc\\u00e9e\"],\n")));
     QVERIFY(script.contains(
         QStringLiteral("[\"label_market_accept_terms\",\"J\\u0027accepte les conditions\"],\n")));
 }

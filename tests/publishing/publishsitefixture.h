@@ -198,13 +198,21 @@ struct PublishSite
     // The run's record for a publication with these settings.
     PublisherInformations informations(const CustomConnexionSettings &settings) const
     {
+        return informations(const_cast<WebProject *>(&site.project), output(), settings);
+    }
+
+    // The run's record for a publication of project, generated into
+    // output, with these settings.
+    static PublisherInformations informations(WebProject *project, const QString &output,
+                                              const CustomConnexionSettings &settings)
+    {
         PublisherInformations info;
         info.mWebSpace.load(QStringLiteral("space"), settings);
         info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
         info.User = QStringLiteral("space");
-        info.WorkPath = output();
+        info.WorkPath = output;
         info.WebSiteUrl = QStringLiteral("http://example.test/");
-        info.mProject = const_cast<WebProject *>(&site.project);
+        info.mProject = project;
         return info;
     }
 

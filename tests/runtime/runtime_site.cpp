@@ -107,6 +107,8 @@ const Fixture Fixtures[] = {
     {"language_switch", buildLanguageSwitch},
     {"form_first_language", buildFormInTheFirstLanguage},
     {"members", buildMembers},
+    {"typed_texts", buildTypedTexts},
+    {"protected_decomposed", buildProtectedDecomposed},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

@@ -49,6 +49,9 @@ void buildEarlyShop(SiteFolder &site);
 
 void buildEveryKind(SiteFolder &site);
 
+void buildTypedTexts(SiteFolder &site);
+void buildProtectedDecomposed(SiteFolder &site);
+
 void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);
 void buildLanguageSwitch(SiteFolder &site);

@@ -266,6 +266,26 @@ class BlogCase(BlogSite):
                 self.assertLessEqual(disk() - before, 20480)
                 self.assertEqual(self.visible_messages('news')[0] == message, kept)
 
+    def test_2_fields_hold_the_characters_the_script_takes(self):
+        """The dialog's fields count characters as the blog's script does:
+        typed or pasted, an emoji is one, and the longest texts the script
+        takes are posted whole; what goes past is not typed in."""
+        smile = '\U0001f642'
+        self.open_blog('News')
+        for name, most in (('author', 100), ('url', 200), ('message', 4000)):
+            with self.subTest(field=name):
+                self.js('var field = document.querySelector(".zu-blog-form").elements[arguments[0]];'
+                        'field.value = ""; field.focus();', name)
+                self.driver.execute_cdp_cmd('Input.insertText', {'text': smile * (most + 3)})
+                self.assertEqual(self.js('return document.querySelector(".zu-blog-form")'
+                                         '.elements[arguments[0]].value', name), smile * most)
+        self.js(FILL, smile * 10, '', smile * 4000)
+        self.wait_for('var n = document.querySelector(".zu-blog-notice");'
+                      'return n && n.textContent !== "";')
+        self.assertEqual(self.js('return document.querySelector(".zu-blog-notice").textContent'),
+                         'Your message has been posted')
+        self.assertEqual(self.dialog()['comments'][0], [smile * 10, None, smile * 4000])
+
     def test_2_comment_to_a_blog_no_page_links_to(self):
         self.open('index_en.html')
         rows = [('nosuch', False), ('new', False), ('NEWS', False), ('news)', False),

@@ -664,7 +664,7 @@ private slots:
             << QStringList{"5\" \"big\"", "x"} << QStringList{"5&#34; &#34;big&#34;", "x"};
         QTest::newRow("accent, line feed and tab in the title")
             << 1.0 << "0/0/-1=1" << QString::fromUtf8("caf\u00e9\nbar\tz")
-            << "caf\\u00e9\\nbarz" << QStringList{"a", "b"} << QStringList{"a", "b"};
+            << "caf\\u00e9\\nbar\\tz" << QStringList{"a", "b"} << QStringList{"a", "b"};
         QTest::newRow("backslash and carriage return in value names")
             << 2.0 << "0/0/-1=2" << "T" << "T" << QStringList{"C:\\dir\\", "two\r\nlines"}
             << QStringList{"C:\\dir\\", "two<br />lines"};

@@ -192,6 +192,62 @@ function ZU_element(tag, className, text) {
     return node;
 }
 
+/* The length of a typed text as the site's scripts on the server count
+   it: in characters (code points), a character beyond U+FFFF one, not
+   the two UTF-16 units of a string's length. */
+function ZU_textLength(text) {
+    var value = String(text);
+    var pairs = value.match(/[\ud800-\udbff][\udc00-\udfff]/g);
+    return value.length - (pairs ? pairs.length : 0);
+}
+
+/* Holds what a visitor types into a text field or area to most
+   characters as ZU_textLength counts them: the browser's own maximum
+   counts UTF-16 units and would stop at half as many emoji. What goes
+   past the bound is cut from what was just typed or pasted, before the
+   caret, as that maximum cuts it; a text an input method is still
+   composing is cut once it is done. */
+function ZU_boundTypedText(control, most) {
+    if (!control || !(most > 0))
+        return;
+    // No text of most characters takes more units.
+    control.maxLength = 2 * most;
+    var dropLast = function (text, count) {
+        while (count > 0 && text.length) {
+            var pair = text.length > 1 && /[\ud800-\udbff][\udc00-\udfff]$/.test(text);
+            text = text.substring(0, text.length - (pair ? 2 : 1));
+            --count;
+        }
+        return text;
+    };
+    var bound = function (event) {
+        if (event && event.isComposing)
+            return;
+        var value = control.value;
+        var excess = ZU_textLength(value) - most;
+        if (excess <= 0)
+            return;
+        var caret = value.length;
+        try {
+            if (typeof control.selectionEnd === 'number')
+                caret = control.selectionEnd;
+        } catch (noSelection) {
+            // An e-mail field has no caret to read: cut from the end.
+        }
+        var before = value.substring(0, caret);
+        var after = value.substring(caret);
+        var kept = dropLast(before, excess);
+        excess -= ZU_textLength(before) - ZU_textLength(kept);
+        control.value = kept + dropLast(after, excess);
+        try {
+            control.setSelectionRange(kept.length, kept.length);
+        } catch (noSelection) {
+        }
+    };
+    control.addEventListener('input', bound, false);
+    control.addEventListener('compositionend', function () { bound(null); }, false);
+}
+
 /* Reads a JSON document of the site. onSuccess gets the parsed value;
    onError gets a message when the request fails or the answer is not
    JSON (nothing is reported on the page itself). */

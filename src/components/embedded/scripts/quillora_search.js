@@ -42,10 +42,14 @@ var ZU_search = {
     words: null,
     waiting: null,
 
-    /* A word as the index holds it: lower case, the table's accents
-       removed, white space made one blank and trimmed. */
+    /* A word as the index holds it: its accents composed (NFC), as the
+       generator composes them, lower case, the table's accents removed,
+       white space made one blank and trimmed. */
     normalise: function (text) {
-        var result = String(text).toLowerCase();
+        var result = String(text);
+        if (typeof result.normalize === 'function')
+            result = result.normalize('NFC');
+        result = result.toLowerCase();
         for (var r = 0; r < this.accents.length; ++r) {
             var row = this.accents[r];
             for (var c = 0; c < row[1].length; ++c)

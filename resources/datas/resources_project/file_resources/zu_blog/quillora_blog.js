@@ -6,8 +6,8 @@
    blog's comments, asked once per blog the page links to; the label shows
    no count where none could be had. A site that has nowhere to keep
    comments says so in the dialog, which then offers no form. Needs
-   quillora_core.js (Translator, ZU_param, ZU_requestJson, ZU_onStart) and
-   quillora_dialog.js (ZU_dialogs). */
+   quillora_core.js (Translator, ZU_param, ZU_requestJson, ZU_onStart,
+   ZU_boundTypedText) and quillora_dialog.js (ZU_dialogs). */
 
 var ZU_blog = {
     scriptUrl: 'zu_blog/zu_blog.php',
@@ -266,16 +266,17 @@ var ZU_blog = {
         var author = this.element('input', 'zu-blog-input-author');
         author.type = 'text';
         author.name = 'author';
-        author.maxLength = 100;
+        // Bounds in characters, as the blog's script on the server counts.
+        ZU_boundTypedText(author, 100);
         this.field(form, 'Blog author', author);
         var url = this.element('input', 'zu-blog-input-url');
         url.type = 'text';
         url.name = 'url';
-        url.maxLength = 200;
+        ZU_boundTypedText(url, 200);
         this.field(form, 'Blog url', url);
         var message = this.element('textarea', 'zu-blog-input-message');
         message.name = 'message';
-        message.maxLength = 4000;
+        ZU_boundTypedText(message, 4000);
         message.rows = 5;
         this.field(form, 'Blog comment', message);
         var submit = this.element('button', 'zu-blog-submit', Translator.tr('Submit message'));
