@@ -36,6 +36,19 @@ QString attributeValue(const QStringRef &value)
     return value.toString().toHtmlEscaped();
 }
 
+// Whether a stored value may stand as the value of one declaration of a
+// style attribute: a crafted page's colour holding a semicolon, a colon, a
+// quote, a back-slash, a brace or an angle bracket would add declarations
+// of its own (a box over the whole page, a picture fetched from elsewhere).
+bool isPlainDeclarationValue(const QStringRef &value)
+{
+    for (const QChar c : value) {
+        if (c.unicode() < 0x20 || QStringLiteral(";:'\"\\{}<>!").contains(c))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 RichTextPageHtmlWriter::RichTextPageHtmlWriter(const HTMLElementTemplateContext *context,
@@ -103,8 +116,9 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (linkText.isEmpty()) {
         if (attribute(AttributedTextPieces::Underline) != QLatin1String("0"))
             html += QLatin1String("text-decoration:underline;");
-        html += QLatin1String("color:") % attributeValue(attribute(AttributedTextPieces::Colour))
-            % QLatin1Char(';');
+        const QStringRef colour = attribute(AttributedTextPieces::Colour);
+        if (isPlainDeclarationValue(colour))
+            html += QLatin1String("color:") % attributeValue(colour) % QLatin1Char(';');
     }
     html += QLatin1String("\" >");
     appendKeepingBlanks(&html, text);

@@ -121,6 +121,13 @@ void TestTextInBrowser::storedAttributesAddNoAttribute_data()
     QTest::newRow("colour")
         << "<zu_text_04><a=left f=Arial s=20.00 c=#000\"onclick=\"zuHit=1\"x=\" y=0 b=0 i=0 "
            "u=0 w=400 tt= >Words";
+    // Nor does it add a declaration to the style it stands in.
+    QTest::newRow("font family, declarations")
+        << "<zu_text_04><a=left f=Evil%27;position:fixed;left:0;top:0 s=20.00 "
+           "c=#000000 y=0 b=0 i=0 u=0 w=400 tt= >Words";
+    QTest::newRow("colour, declarations")
+        << "<zu_text_04><a=left f=Arial s=20.00 c=#000;position:fixed;left:0;top:0 y=0 b=0 i=0 "
+           "u=0 w=400 tt= >Words";
     QTest::newRow("alignment")
         << "<zu_text_04><a=left\"onclick=\"zuHit=1\"x=\" f=Arial s=20.00 c=#000000 y=0 b=0 i=0 "
            "u=0 w=400 tt= >Words";
@@ -146,21 +153,24 @@ void TestTextInBrowser::storedAttributesAddNoAttribute()
     }
 
     // Reports, once the page is in, the attributes of what the text holds,
-    // and whether a click on any of it ran a script.
+    // whether a click on any of it ran a script, and how much of it stands
+    // out of the page's flow.
     const HeadlessBrowser::Result browser = shownInHarness(
         folder,
         "  var names = {};\n"
+        "  var fixed = 0;\n"
         "  var all = frame.document.querySelectorAll('div.zu-text *');\n"
         "  for (var i = 0; i < all.length; ++i) {\n"
         "    for (var a = 0; a < all[i].attributes.length; ++a)\n"
         "      names[all[i].attributes[a].name] = true;\n"
+        "    if (frame.getComputedStyle(all[i]).position == 'fixed') ++fixed;\n"
         "    all[i].click();\n"
         "  }\n"
         "  document.getElementById('report').textContent = 'attributes '\n"
         "    + Object.keys(names).sort().join(',') + ' hit ' + (frame.zuHit || 0) + ' text '\n"
-        "    + frame.document.querySelector('div.zu-text').innerText + '\\n';\n");
+        "    + frame.document.querySelector('div.zu-text').innerText + ' fixed ' + fixed + '\\n';\n");
     QVERIFY2(browser.finished, "chromium is needed for this test");
-    QVERIFY2(browser.dom.contains(QLatin1String("attributes align,style hit 0 text Words\n")),
+    QVERIFY2(browser.dom.contains(QLatin1String("attributes align,style hit 0 text Words fixed 0\n")),
              qPrintable(browser.dom));
 }
 
