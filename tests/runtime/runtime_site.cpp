@@ -88,7 +88,8 @@ const Fixture Fixtures[] = {
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
-    {"countries_shipped", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
+    {"countries_new_shop", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
+    {"countries_chosen", buildCountriesChosenInTheDialog},
     {"countries_sold_to", [](SiteFolder &site) {
          buildShopCountries(site, [](MarketOptions &shop) {
              setCountries(shop, {QStringLiteral("FR")},

@@ -172,7 +172,8 @@ void TestMarketPrintForm::initTestCase()
     // Prices shown with a decimal comma, as the shop's pages show them.
     options->currency_decimal_symbol = QStringLiteral(",");
     options->setPreferredCountries({QStringLiteral("GB"), QStringLiteral("FR")});
-    options->setPriorityCountries({});
+    // Listed first, but not sold to: no order goes there.
+    options->setPriorityCountries({QStringLiteral("US")});
     options->shipping_mode = 1;
     options->use_progressive_shipping = true;
     options->shipping_price = QStringList{QStringLiteral("0=7")};
@@ -903,8 +904,10 @@ void TestMarketPrintForm::hostilePostsAreRefused_data()
     QTest::newRow("unknown code") << QStringList() << QStringList{"promo_code=WINTER"};
     QTest::newRow("promotion raised") << QStringList()
                                       << QStringList{"promotion=50.00", "tax=1.00", "total=13.00"};
-    QTest::newRow("country the shop does not serve")
+    QTest::newRow("country listed first, not sold to")
         << QStringList() << QStringList{"country_code=US", "tax=0.00", "total=57.00"};
+    QTest::newRow("country the shop does not name")
+        << QStringList() << QStringList{"country_code=DE", "tax=0.00", "total=57.00"};
     QTest::newRow("no country") << QStringList() << QStringList{"country_code="};
     QTest::newRow("shipping left out") << QStringList()
                                        << QStringList{"shipping=0.00", "total=60.00"};
