@@ -90,6 +90,7 @@ const Fixture Fixtures[] = {
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
     {"countries_new_shop", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
     {"countries_chosen", buildCountriesChosenInTheDialog},
+    {"option_prices", buildOptionPrices},
     {"countries_sold_to", [](SiteFolder &site) {
          buildShopCountries(site, [](MarketOptions &shop) {
              setCountries(shop, {QStringLiteral("FR")},

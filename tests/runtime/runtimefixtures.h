@@ -42,6 +42,7 @@ void buildCheckout(SiteFolder &site);
 void buildCheckoutWithoutDefaultCountry(SiteFolder &site);
 void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries);
 void buildCountriesChosenInTheDialog(SiteFolder &site);
+void buildOptionPrices(SiteFolder &site);
 void setCountries(MarketOptions &shop, const QStringList &first, const QStringList &soldTo);
 void buildProtectedCheckout(SiteFolder &site);
 void buildShop(SiteFolder &site);

@@ -235,6 +235,49 @@ void buildCountriesChosenInTheDialog(SiteFolder &site)
                        .arg(watcher.seen().join(QStringLiteral("; "))));
 }
 
+// Products whose choices cost more than one price, and the others, on the
+// grid of the home page: a case of wine at the base price 10 whose sizes
+// cost 57 and 108 (every size priced); a glass at 4 without options; a box
+// whose small size costs the base price 8 and the large 9.5; a pack at no
+// base price whose sizes cost 20 and 30; a bottle whose two years cost the
+// same 15.
+void buildOptionPrices(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->currency_decimal_symbol = QStringLiteral(",");
+    MarketOptions::save();
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 20, 700, 700));
+    market->setPageFileName(home);
+    market->crit_id_modif = QStringLiteral("c1");
+    const auto addProduct = [market](double price, const QString &title,
+                                     const QStringList &values, const QStringList &prices) {
+        MarketItem item;
+        item.price = price;
+        item.nb_option_0_vals = values.size();
+        item.option_custom_prices = prices;
+        item.renewId();
+        market->market_items.append(item);
+        MarketProductTexts texts;
+        texts.title = title;
+        texts.options_0_title = values.isEmpty() ? QString() : QStringLiteral("Size");
+        texts.options_0 = values;
+        for (const QString &language : SiteLanguages)
+            market->languageData(language)->items.append(texts);
+    };
+    const QStringList sizes{QStringLiteral("6"), QStringLiteral("12")};
+    addProduct(10, QStringLiteral("Case"), sizes,
+               {QStringLiteral("0/-1/-1=57"), QStringLiteral("1/-1/-1=108")});
+    addProduct(4, QStringLiteral("Glass"), {}, {});
+    addProduct(8, QStringLiteral("Box"), sizes, {QStringLiteral("1/-1/-1=9.5")});
+    addProduct(0, QStringLiteral("Pack"), sizes,
+               {QStringLiteral("0/-1/-1=20"), QStringLiteral("1/-1/-1=30")});
+    addProduct(12, QStringLiteral("Bottle"), {QStringLiteral("2019"), QStringLiteral("2020")},
+               {QStringLiteral("0/-1/-1=15"), QStringLiteral("1/-1/-1=15")});
+}
+
 // A shop over two pages: the grid on the first, links to the cart on both.
 // A (19.9) has no options; B has sizes S and M, M at a price of its own, and
 // its stock per size (S 3, M sold out); C is being restocked.
