@@ -111,6 +111,20 @@ const Fixture Fixtures[] = {
     {"members", buildMembers},
 };
 
+// The site's own files hold what the site holds, as saving writes them, so
+// that a reader of the owner's texts (the visitor-texts scan) finds them
+// there. Written once the site is generated, which reads none of them.
+bool storeSiteFiles(SiteFolder &site)
+{
+    bool stored = site.project.saveToFile(site.project.projectContext().rootFolder()
+                                          + QStringLiteral("web_project.xml"));
+    for (const QString &name : site.project.pageFileNames(WebProject::PagesAndTemplates)) {
+        const WebPageData *page = site.project.loadPage(name, true);
+        stored = page && page->saveToFile(page->filePath()) && stored;
+    }
+    return stored;
+}
+
 int build(const QString &name, const QString &folder, bool publish)
 {
     const Fixture *fixture = nullptr;
@@ -169,6 +183,10 @@ int build(const QString &name, const QString &folder, bool publish)
     WebProject::setCurrent(nullptr);
     if (!generated) {
         writeError(QStringLiteral("the generation of %1 failed").arg(name));
+        return 1;
+    }
+    if (!storeSiteFiles(site)) {
+        writeError(QStringLiteral("the files of %1 could not be stored").arg(name));
         return 1;
     }
     // A publication sends the site's linked files from the site itself:
