@@ -43,11 +43,13 @@ void writeOut(const QString &line)
     std::fflush(stdout);
 }
 
-// The texts the program ships: English, and the French of the pages.
+// The texts the program ships: English, and the French and Portuguese of
+// the pages.
 bool loadTranslations()
 {
     const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
-    return LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
+    return LanguageSupport::loadTranslators(QStringLiteral("web_"),
+                                            {QStringLiteral("fr"), QStringLiteral("pt")},
                                             {installed})
         && LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
                                             {installed});
@@ -108,6 +110,7 @@ const Fixture Fixtures[] = {
     {"outside_languages", buildOutsideLanguages},
     {"language_switch", buildLanguageSwitch},
     {"form_first_language", buildFormInTheFirstLanguage},
+    {"portuguese_empty_model", buildPortugueseSiteFromTheEmptyModel},
     {"members", buildMembers},
 };
 

@@ -55,5 +55,6 @@ void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);
 void buildLanguageSwitch(SiteFolder &site);
 void buildFormInTheFirstLanguage(SiteFolder &site);
+void buildPortugueseSiteFromTheEmptyModel(SiteFolder &site);
 
 } // namespace RuntimeFixtures
