@@ -774,6 +774,10 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <source>Bad video parameter</source>
         <translation>Dieses Video kann nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -774,6 +774,10 @@ tu navegador no acepta cookies.</translation>
         <source>Bad video parameter</source>
         <translation>Este vídeo no se puede mostrar.</translation>
     </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opción %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

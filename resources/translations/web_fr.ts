@@ -774,6 +774,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <source>Bad video parameter</source>
         <translation>Cette vidéo ne peut pas être affichée.</translation>
     </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

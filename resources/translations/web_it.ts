@@ -774,6 +774,10 @@ il tuo browser non accetta i cookie.</translation>
         <source>Bad video parameter</source>
         <translation>Questo video non può essere mostrato.</translation>
     </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opzione %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -774,6 +774,10 @@ je browser accepteert geen cookies.</translation>
         <source>Bad video parameter</source>
         <translation>Deze video kan niet worden getoond.</translation>
     </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Optie %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

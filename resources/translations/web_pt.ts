@@ -774,6 +774,10 @@ o seu navegador não aceita cookies.</translation>
         <source>Bad video parameter</source>
         <translation>Não é possível mostrar este vídeo.</translation>
     </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opção %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -212,6 +212,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Home"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Your browser does not support the audio tag."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Bad video parameter"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Option %1"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

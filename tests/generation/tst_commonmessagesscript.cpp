@@ -281,6 +281,7 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"Your browser does not support the audio tag.\",\"Your "
                                            "browser cannot play this sound.\"],\n"
                                            "[\"Bad video parameter\",\"This video cannot be shown.\"],\n"
+                                           "[\"Option %1\",\"Option %1\"],\n"
                                            "]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.

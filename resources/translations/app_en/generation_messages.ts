@@ -773,6 +773,10 @@ your browser does not accept cookies.</translation>
         <source>Bad video parameter</source>
         <translation>This video cannot be shown.</translation>
     </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

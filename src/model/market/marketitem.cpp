@@ -4,6 +4,7 @@
 #include "model/market/marketproducttexts.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/language/languagesupport.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
@@ -281,15 +282,16 @@ void MarketItem::writeJson(HTMLElementTemplateContext *context, QTextStream &out
     out << ",\"img_big\":"
         << quotedJson(hasImage() ? big_img.publishedUrl(context) : QString());
 
+    const QString language = context ? context->translationLanguage() : QString();
     out << ",\"options\":[";
     writeOptionJson(out, nb_option_0_vals, m_option_0_stockable, texts.options_0_title,
-                    texts.options_0);
+                    texts.options_0, language);
     out << ',';
     writeOptionJson(out, nb_option_1_vals, m_option_1_stockable, texts.options_1_title,
-                    texts.options_1);
+                    texts.options_1, language);
     out << ',';
     writeOptionJson(out, nb_option_2_vals, m_option_2_stockable, texts.options_2_title,
-                    texts.options_2);
+                    texts.options_2, language);
     out << ']';
 
     out << ",\"custom_prices\":[";
@@ -307,15 +309,18 @@ void MarketItem::writeJson(HTMLElementTemplateContext *context, QTextStream &out
 }
 
 void MarketItem::writeOptionJson(QTextStream &out, int count, bool stockable,
-                                 const QString &title, const QStringList &values)
+                                 const QString &title, const QStringList &values,
+                                 const QString &language)
 {
     if (count < 1) {
         out << "false";
         return;
     }
     QStringList names = values;
+    const QString unnamed = LanguageSupport::translateIn(
+        "WebCommonMessages", QT_TRANSLATE_NOOP("WebCommonMessages", "Option %1"), language);
     while (names.size() < count)
-        names.append(QStringLiteral("Option %1").arg(names.size()));
+        names.append(unnamed.arg(names.size()));
     while (names.size() > count)
         names.removeLast();
     // The HTML form leaves a backslash or a carriage return as it is: both

@@ -76,9 +76,11 @@ public:
     // as they are: the object lists the usable ones in key order.
     void writeJson(HTMLElementTemplateContext *context, QTextStream &out,
                    const MarketProductTexts &texts) const;
-    // One option's object, or false for an option without values.
+    // One option's object, or false for an option without values; a value
+    // without a name is named "Option <number>" in language.
     static void writeOptionJson(QTextStream &out, int count, bool stockable,
-                                const QString &title, const QStringList &values);
+                                const QString &title, const QStringList &values,
+                                const QString &language);
 
     // prefix + "th_<index>_<source>" and "big_<index>_<source>"; the big
     // image is made from the thumbnail's source. Nothing without a source.

@@ -73,6 +73,9 @@ public:
     // The sign shown with prices of the currency; the code itself for a
     // currency without a sign of its own.
     static QString currencySymbol(const QString &code);
+    // What a record lists first until it is read or started: a stored file
+    // without the list had these (France, the United States, Canada). A new
+    // shop starts from its site instead (startFromSiteLanguage).
     static QStringList defaultPriorityCountries();
     // Every known country code, for a shop that names no country.
     static QStringList allCountryCodes();
