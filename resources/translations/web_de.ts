@@ -758,6 +758,26 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>%1 in den Warenkorb</translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Ihr Browser kann diesen Ton nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Dieses Video kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

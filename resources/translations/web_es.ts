@@ -758,6 +758,26 @@ tu navegador no acepta cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>Añadir %1 al carrito</translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Su navegador no puede reproducir este sonido.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Este vídeo no se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opción %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -758,6 +758,26 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>Ajouter %1 au panier</translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir de %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Votre navigateur ne peut pas lire ce son.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Cette vidéo ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

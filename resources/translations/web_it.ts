@@ -758,6 +758,26 @@ il tuo browser non accetta i cookie.</translation>
         <source>Add %1 to cart</source>
         <translation>Aggiungi %1 al carrello</translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>da %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Il browser non può riprodurre questo suono.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Questo video non può essere mostrato.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opzione %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -758,6 +758,26 @@ je browser accepteert geen cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>%1 in winkelwagen</translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>vanaf %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Uw browser kan dit geluid niet afspelen.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Deze video kan niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Optie %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

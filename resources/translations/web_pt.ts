@@ -758,6 +758,26 @@ o seu navegador não aceita cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>Adicionar %1 ao carrinho</translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>a partir de %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>O seu navegador não consegue reproduzir este som.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Não é possível mostrar este vídeo.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opção %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

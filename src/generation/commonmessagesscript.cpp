@@ -207,6 +207,12 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Messages the site did not mail you"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network)."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "The messages of the site's forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog's administration page shows them."),
+    // What the components write into the pages themselves.
+    QT_TRANSLATE_NOOP("WebCommonMessages", "from %1"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Home"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your browser does not support the audio tag."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Bad video parameter"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Option %1"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

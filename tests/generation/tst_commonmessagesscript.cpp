@@ -276,6 +276,12 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"Messages the site did not mail you\",\"Messages the site did not mail you\"],\n"
                                            "[\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\",\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\"],\n"
                                            "[\"The messages of the site's forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog's administration page shows them.\",\"The messages of the site\\u0027s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog\\u0027s administration page shows them.\"],\n"
+                                           "[\"from %1\",\"from %1\"],\n"
+                                           "[\"Home\",\"Home\"],\n"
+                                           "[\"Your browser does not support the audio tag.\",\"Your "
+                                           "browser cannot play this sound.\"],\n"
+                                           "[\"Bad video parameter\",\"This video cannot be shown.\"],\n"
+                                           "[\"Option %1\",\"Option %1\"],\n"
                                            "]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.

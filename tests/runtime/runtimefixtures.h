@@ -41,6 +41,8 @@ void buildSearchPages(SiteFolder &site);
 void buildCheckout(SiteFolder &site);
 void buildCheckoutWithoutDefaultCountry(SiteFolder &site);
 void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries);
+void buildCountriesChosenInTheDialog(SiteFolder &site);
+void buildOptionPrices(SiteFolder &site);
 void setCountries(MarketOptions &shop, const QStringList &first, const QStringList &soldTo);
 void buildProtectedCheckout(SiteFolder &site);
 void buildShop(SiteFolder &site);
@@ -56,5 +58,6 @@ void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);
 void buildLanguageSwitch(SiteFolder &site);
 void buildFormInTheFirstLanguage(SiteFolder &site);
+void buildPortugueseSiteFromTheEmptyModel(SiteFolder &site);
 
 } // namespace RuntimeFixtures

@@ -184,6 +184,29 @@ class BlogCase(BlogSite):
         self.open_blog('Other')
         self.assertEqual(self.dialog()['count'], '0 message(s)')
 
+    def test_2_a_refused_field_says_why(self):
+        # The form's own checks, before anything is sent: the first field
+        # refused is marked and said in words, in the form's order.
+        self.open_blog('News')
+        before = self.js(BLOG_REQUESTS)
+        rows = [
+            (('', 'http://ann.org', 'Hi'), 'author', 'Please fill in this field: Author'),
+            (('Ann', 'www.ann.org', 'Hi'), 'url',
+             'This web address is not valid: it starts with http:// or https://.'),
+            (('Ann', '', '  '), 'message', 'Please fill in this field: Comment'),
+            (('', 'ann.org', ''), 'author', 'Please fill in this field: Author'),
+        ]
+        for (author, url, message), field, said in rows:
+            with self.subTest(field=field, said=said):
+                self.js(FILL, author, url, message)
+                self.assertEqual(self.dialog()['notice'], said)
+                marked = self.js('var form = document.querySelector(".zu-blog-form");'
+                                 'return ["author", "url", "message"].filter(function (n) {'
+                                 '  return form.elements[n].getAttribute("aria-invalid"); });')
+                self.assertIn(field, marked)
+                self.assertEqual(self.js('return document.activeElement.name'), field)
+        self.assertEqual(self.js(BLOG_REQUESTS), before)
+
     def test_2_posted_values_checked(self):
         self.open('index_en.html')
         rows = [

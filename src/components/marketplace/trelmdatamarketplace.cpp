@@ -457,14 +457,22 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
     }
 
     const QRect &priceZone = metrics->priceZone;
+    // What the product costs, as its window and the cart charge it: the
+    // least price of its choices, said to be the least where they differ.
+    const QList<double> prices = item.choicePrices();
     if (priceZone.left() <= priceZone.right() && priceZone.top() <= priceZone.bottom()
-        && item.price > 0) {
+        && !prices.isEmpty()) {
         const QRect price = relativeTo(priceZone, blockRect);
         const int height = price.height();
         // A copy: the shared settings belong to the GUI thread.
         MarketOptions options = MarketOptions::sharedCopy(context->project());
-        html += QStringLiteral("<div style=\"position:absolute;left:") + pixels(price.left())
-                + QStringLiteral("top:") + pixels(price.top() + (height - 20) / 2)
+        QString priceText = options.formatPrice(prices.first());
+        if (prices.size() > 1)
+            priceText = TrelmLanguageDataMarketPlace::fromPriceText(context->translationLanguage())
+                            .arg(priceText);
+        html += QStringLiteral("<div class=\"zu-market-prod-price\" style=\"position:absolute;"
+                               "left:")
+                + pixels(price.left()) + QStringLiteral("top:") + pixels(price.top() + (height - 20) / 2)
                 + QStringLiteral("height:20px;");
         html += QStringLiteral("background-color:") + cssColor(design.prod_price_col_bg)
                 + QLatin1Char(';');
@@ -474,8 +482,7 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
         html += QStringLiteral("font-size:") + pixels(design.prod_price_size_text);
         html += QStringLiteral("padding-left:3px;padding-right:3px;");
         html += HtmlCssHelpers::borderRadiusCss(6, 6, 6, 6);
-        html += QStringLiteral("line-height:20px;\">")
-                + HtmlCssHelpers::textToHtml(options.formatPrice(item.price))
+        html += QStringLiteral("line-height:20px;\">") + HtmlCssHelpers::textToHtml(priceText)
                 + QStringLiteral("</div>");
 
         bool quantityRead = false;

@@ -312,9 +312,10 @@ SiteGlobalSettingsResource::shopSettingsText(MarketOptions options, const WebPro
 {
     const QString currency = options.currencyCode();
 
-    // Countries: a shop that names none serves every known country.
+    // Countries: a shop that names none serves every known country; those
+    // listed first come first, but only where the shop sells to them.
     const QStringList countryList = options.soldCountryCodes();
-    const QStringList favourites = options.priorityCountries();
+    const QStringList favourites = options.firstCountryCodes();
     CountrySet countries;
     for (const QString &code : countryList + favourites)
         countries.insert(code, true);

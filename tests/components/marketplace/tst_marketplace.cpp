@@ -1,7 +1,9 @@
 #include "support/testcomponentdata.h"
 #include "support/testprogram.h"
 #include "generation/sitefolderfixture.h"
+#include "testpaths.h"
 
+#include "core/language/languagesupport.h"
 #include "model/fonts/fontglyphindex.h"
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/trelmdatamarketplace.h"
@@ -644,6 +646,33 @@ private slots:
         // Generation leaves the stored product alone.
         QCOMPARE(item.option_custom_prices, stored);
         QVERIFY(QJsonDocument::fromJson(json.toUtf8()).isObject());
+    }
+
+    // A value the owner left without a name is named in the page's
+    // language, as the product's window shows it to the visitor.
+    void unnamedValuesInThePagesLanguage()
+    {
+        QVERIFY(LanguageSupport::loadTranslators(
+            QStringLiteral("web_"), {QStringLiteral("pt")},
+            {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
+        QString json;
+        QTextStream out(&json);
+        MarketItem::writeOptionJson(out, 3, false, QStringLiteral("Garrafas"),
+                                    {QStringLiteral("6")}, QStringLiteral("pt"));
+        out.flush();
+        // The names are markup, which the scripts read as text.
+        QStringList names;
+        const QJsonArray values = QJsonDocument::fromJson(json.toUtf8()).object()["vals"].toArray();
+        static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
+        for (const QJsonValue &value : values) {
+            QString name = value.toString();
+            for (QRegularExpressionMatch match = reference.match(name); match.hasMatch();
+                 match = reference.match(name))
+                name.replace(match.capturedStart(), match.capturedLength(),
+                             QChar(match.captured(1).toInt()));
+            names << name;
+        }
+        QCOMPARE(names, (QStringList{"6", "Op\u00e7\u00e3o 1", "Op\u00e7\u00e3o 2"}));
     }
 
     // What a shop's script reads back is what the product holds: numbers

@@ -229,11 +229,12 @@ var ZU_blog = {
         });
     },
 
-    say: function (box, key, failed) {
+    say: function (box, key, failed, label) {
         var notice = box.querySelector('.zu-blog-notice');
         if (!notice)
             return;
-        notice.textContent = key ? Translator.tr(key) : '';
+        var text = key ? Translator.tr(key) : '';
+        notice.textContent = label ? text.replace('%1', Translator.tr(label)) : text;
         notice.className = 'zu-blog-notice' + (failed ? ' zu-blog-notice-error' : '');
     },
 
@@ -333,21 +334,28 @@ var ZU_blog = {
         var author = value('author');
         var url = value('url');
         var message = value('message');
-        var wrong = false;
-        var mark = function (name, bad) {
+        // A refused field says why in words, the first one in the form's
+        // order; the outline only shows where.
+        var wrong = null;
+        var mark = function (name, bad, key, label) {
             var control = form.elements[name];
-            if (bad) {
-                control.className += ' zu-form-field-error';
-                wrong = true;
-            } else {
-                control.className = control.className.replace(/\s*zu-form-field-error/g, '');
-            }
+            control.className = control.className.replace(/\s*zu-form-field-error/g, '');
+            control.removeAttribute('aria-invalid');
+            if (!bad)
+                return;
+            control.className += ' zu-form-field-error';
+            control.setAttribute('aria-invalid', 'true');
+            if (!wrong)
+                wrong = { control: control, key: key, label: label };
         };
-        mark('author', !author);
-        mark('url', url !== '' && !this.isWebAddress(url));
-        mark('message', !message);
-        if (wrong)
+        mark('author', !author, 'Please fill in this field: %1', 'Blog author');
+        mark('url', url !== '' && !this.isWebAddress(url), 'Invalid url');
+        mark('message', !message, 'Please fill in this field: %1', 'Blog comment');
+        if (wrong) {
+            this.say(shown.box, wrong.key, true, wrong.label);
+            wrong.control.focus();
             return;
+        }
         var body = 'blog_id=' + encodeURIComponent(shown.id)
             + '&author=' + encodeURIComponent(author)
             + '&url=' + encodeURIComponent(url)
