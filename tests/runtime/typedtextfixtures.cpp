@@ -75,6 +75,7 @@ void buildTypedTexts(SiteFolder &site)
 
     MarketOptions *shop = MarketOptions::options(&site.project);
     shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->currency_decimal_symbol = QStringLiteral(".");
     shop->setPreferredCountries({QStringLiteral("FR")});
     shop->setPriorityCountries({});
     shop->default_selected_country = QStringLiteral("FR");
