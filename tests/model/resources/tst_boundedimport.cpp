@@ -4,6 +4,7 @@
 
 #include "support/jpegframesize.h"
 #include "support/orientedphoto.h"
+#include "support/residentmemory.h"
 #include "support/testprogram.h"
 
 #include <QBuffer>
@@ -23,7 +24,10 @@
 // reduced, or refused with a warning naming it and its stated size; no
 // allocation ever fails. A header that claims a size its data cannot fill
 // (a few hundred bytes may claim 65500 × 65500) is refused from it, before
-// any decoding, which would cost the time of a picture of that size.
+// any decoding, which would cost the time of a picture of that size, in
+// no more memory than reading a header takes: whatever the file wraps the
+// frame in (bytes libjpeg skips, padding that is no data of the frame) and
+// however its data is coded.
 class tst_BoundedImport : public QObject
 {
     Q_OBJECT
@@ -34,14 +38,29 @@ private slots:
 };
 
 // The data of a picture: a small picture's under a header claiming the
-// size, as a hostile file's; or data that fills the whole frame.
-enum class Data { Claimed, ClaimedProgressive, Filled };
+// size, as a hostile file's, as it stands, progressive, after 9 stray
+// bytes libjpeg skips, followed by 160 KB of zeros past its end, after
+// 160 KB of comments, or coded arithmetically; or data that fills the
+// whole frame.
+enum class Data {
+    Claimed,
+    ClaimedProgressive,
+    ClaimedAfterStrayBytes,
+    ClaimedPaddedWithZeros,
+    ClaimedPaddedWithComments,
+    ClaimedArithmetic,
+    Filled
+};
 Q_DECLARE_METATYPE(Data)
 
 namespace {
 
 const char ChildImportArgument[] = "--child-import";
 constexpr rlim_t ChildAddressSpace = rlim_t(1) << 30;
+// What refusing a picture from its header may take, beyond what the
+// process held before: no decoding of its frame.
+constexpr qint64 RefusalMemory = qint64(50) << 20;
+constexpr int PaddingBytes = 160 * 1024;
 
 // A JPEG whose header states width × height, with the EXIF orientation
 // given (none for 0), holding data as data says.
@@ -60,8 +79,27 @@ QByteArray statingJpeg(int width, int height, int orientation, Data data)
         writer.setProgressiveScanWrite(data == Data::ClaimedProgressive);
         if (!writer.write(picture))
             return QByteArray();
-        encoded = JpegFrameSize::stating(encoded, width, height,
-                                         data == Data::ClaimedProgressive);
+        encoded = JpegFrameSize::stating(encoded, width, height);
+    }
+    switch (data) {
+    case Data::ClaimedAfterStrayBytes:
+        encoded = JpegFrameSize::withBeforeFrame(encoded, QByteArray("stray\x01\x02\x03\x04", 9));
+        break;
+    case Data::ClaimedPaddedWithZeros:
+        encoded += QByteArray(PaddingBytes, '\0');
+        break;
+    case Data::ClaimedPaddedWithComments: {
+        QByteArray comments;
+        while (comments.size() < PaddingBytes)
+            comments += JpegFrameSize::segment('\xFE', QByteArray(60000, 'c'));
+        encoded = JpegFrameSize::withBeforeFrame(encoded, comments);
+        break;
+    }
+    case Data::ClaimedArithmetic:
+        encoded = JpegFrameSize::withFrameMarker(encoded, '\xC9');
+        break;
+    default:
+        break;
     }
     if (encoded.isEmpty() || orientation == 0)
         return encoded;
@@ -70,7 +108,8 @@ QByteArray statingJpeg(int width, int height, int orientation, Data data)
 }
 
 // The child: imports the file under the address-space bound and prints
-// "stored W H" or "failed".
+// "stored W H" or "failed", with the most memory the import took beyond
+// what the process held before.
 int importUnderBound(const QString &source, const QString &folder, int limit)
 {
     const rlimit bound{ChildAddressSpace, ChildAddressSpace};
@@ -82,9 +121,12 @@ int importUnderBound(const QString &source, const QString &folder, int limit)
     info.sourcePath = source;
     info.virtualPath = QStringLiteral("Imports");
     info.targetFolder = folder + QLatin1Char('/');
+    const qint64 before = residentMemoryBytes();
+    const bool peakReset = resetResidentMemoryPeak();
     insertion.importImage(info);
+    const qint64 growth = peakReset ? residentMemoryPeakBytes() - before : -1;
     if (info.loadFailed) {
-        std::printf("failed\n");
+        std::printf("failed %lld\n", static_cast<long long>(growth));
     } else {
         const QImage stored(info.destinationPath);
         std::printf("stored %d %d %d %d\n", info.width, info.height, stored.width(),
@@ -130,6 +172,21 @@ void tst_BoundedImport::importedWithinTheBound_data()
     }
     QTest::newRow("20000 x 20000 claimed") << QSize(20000, 20000) << 0 << 1024 << Data::Claimed
                                            << refused;
+    // The claim wrapped in what libjpeg reads past, or coded arithmetically.
+    const QList<QPair<const char *, Data>> wrapped{
+        {"9 stray bytes before the frame", Data::ClaimedAfterStrayBytes},
+        {"160 KB of zeros after the end", Data::ClaimedPaddedWithZeros},
+        {"160 KB of comments before the frame", Data::ClaimedPaddedWithComments},
+        {"coded arithmetically", Data::ClaimedArithmetic}};
+    for (const auto &[name, form] : wrapped) {
+        for (const int orientation : {0, 6}) {
+            for (const int limit : {1024, 0, -1}) {
+                QTest::addRow("65481 x 1248 claimed, %s, orientation %d, limit %d", name,
+                              orientation, limit)
+                    << QSize(65481, 1248) << orientation << limit << form << refused;
+            }
+        }
+    }
     // Its data fills a small frame: imported as it is.
     QTest::newRow("16 x 16") << QSize(16, 16) << 0 << 1024 << Data::Claimed << QSize(16, 16);
 }
@@ -178,14 +235,19 @@ void tst_BoundedImport::importedWithinTheBound()
     // As the header states it, shown upright.
     const QSize shown = orientation == 6 ? claimed.transposed() : claimed;
     if (storedSize.isEmpty()) {
-        QCOMPARE(outcome, QStringLiteral("failed"));
+        QVERIFY2(outcome.startsWith(QLatin1String("failed ")), qPrintable(outcome));
         // Told by the size it states, as it is shown, or by its frame's.
         const QSize told = data == Data::Filled ? shown : claimed;
         QVERIFY2(errors.contains(source)
                      && errors.contains(QStringLiteral("%1 × %2").arg(told.width()).arg(
                          told.height())),
                  qPrintable(errors));
-        QCOMPARE(errors.contains(QStringLiteral("bytes can hold")), data != Data::Filled);
+        QCOMPARE(errors.contains(QStringLiteral("bytes of its image data can hold")),
+                 data != Data::Filled);
+        // Refused from the header: no more memory than a header's reading.
+        const qint64 growth = outcome.mid(7).toLongLong();
+        QVERIFY2(growth >= 0 && growth < RefusalMemory,
+                 qPrintable(QStringLiteral("the refusal took %1 MB").arg(growth >> 20)));
     } else {
         QCOMPARE(outcome, QStringLiteral("stored %1 %2 %1 %2")
                               .arg(storedSize.width())
