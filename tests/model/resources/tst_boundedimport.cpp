@@ -2,6 +2,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/imagesettings.h"
 
+#include "support/encodedjpeg.h"
 #include "support/jpegframesize.h"
 #include "support/orientedphoto.h"
 #include "support/residentmemory.h"
@@ -35,6 +36,8 @@ class tst_BoundedImport : public QObject
 private slots:
     void importedWithinTheBound_data();
     void importedWithinTheBound();
+    void honestPicturesImportWhole_data();
+    void honestPicturesImportWhole();
 };
 
 // The data of a picture: a small picture's under a header claiming the
@@ -253,6 +256,76 @@ void tst_BoundedImport::importedWithinTheBound()
                               .arg(storedSize.width())
                               .arg(storedSize.height()));
     }
+}
+
+void tst_BoundedImport::honestPicturesImportWhole_data()
+{
+    // Pictures of every kind cameras, editors and converters write, with
+    // the orientation named and the import limit: each imported at its
+    // size, shown upright.
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QSize>("storedSize");
+    const QSize size(640, 480);
+    const QImage photo = EncodedJpeg::photoLike(size);
+    const auto withExif = [](const QByteArray &jpeg, int orientation) {
+        return jpeg.left(2) + OrientedPhoto::app1Segment(OrientedPhoto::exifPayload(orientation))
+               + jpeg.mid(2);
+    };
+    EncodedJpeg::Form form;
+    form.progressive = true;
+    const QByteArray progressive = EncodedJpeg::encoded(photo, form);
+    form.restartRows = 1;
+    const QByteArray progressiveRestarts = EncodedJpeg::encoded(photo, form);
+    form = EncodedJpeg::Form();
+    form.restartInterval = 1;
+    const QByteArray restarts = EncodedJpeg::encoded(photo, form);
+    form = EncodedJpeg::Form();
+    form.arithmetic = true;
+    const QByteArray arithmetic = EncodedJpeg::encoded(photo, form);
+    const QByteArray baseline = EncodedJpeg::encoded(photo, EncodedJpeg::Form());
+    const QByteArray comments = JpegFrameSize::segment('\xFE', QByteArray(65000, 'c'));
+    for (const int limit : {1024, 0, 320, -1}) {
+        // A limit bounds the area: 320 × 320 pixels' worth.
+        const QSize stored = limit == 320 ? QSize(369, 277) : size;
+        QTest::addRow("progressive, limit %d", limit) << progressive << limit << stored;
+        QTest::addRow("restart markers, limit %d", limit) << restarts << limit << stored;
+        QTest::addRow("progressive with restart markers, limit %d", limit)
+            << progressiveRestarts << limit << stored;
+        QTest::addRow("coded arithmetically, limit %d", limit) << arithmetic << limit
+                                                               << stored;
+        QTest::addRow("EXIF and large comments, turned, limit %d", limit)
+            << withExif(baseline.left(2) + comments.repeated(3) + baseline.mid(2), 6)
+            << limit << stored.transposed();
+        QTest::addRow("a stray byte before the frame, limit %d", limit)
+            << JpegFrameSize::withBeforeFrame(baseline, QByteArray(1, '\0')) << limit
+            << stored;
+    }
+}
+
+void tst_BoundedImport::honestPicturesImportWhole()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(int, limit);
+    QFETCH(QSize, storedSize);
+    QVERIFY(!jpeg.isEmpty());
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    const QString source = sources.filePath(QStringLiteral("IMG_0001.JPG"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(jpeg), qint64(jpeg.size()));
+    file.close();
+    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(limit);
+    AsyncImageInsertion insertion(nullptr, {}, nullptr);
+    InfoInsertion info;
+    info.sourcePath = source;
+    info.virtualPath = QStringLiteral("Imports");
+    info.targetFolder = site.path() + QLatin1Char('/');
+    insertion.importImage(info);
+    QVERIFY2(!info.loadFailed, qPrintable(info.note));
+    QCOMPARE(QSize(info.width, info.height), storedSize);
+    QCOMPARE(QImage(info.destinationPath).size(), storedSize);
 }
 
 static int run_tst_boundedimport(int argc, char *argv[])
