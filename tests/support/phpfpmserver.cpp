@@ -50,6 +50,7 @@ bool PhpFpmServer::start(const QStringList &phpSettings)
     }
     file.close();
     m_error.clear();
+    m_fpm.setLogFile(base + QStringLiteral("fpm.log"));
     return m_fpm.start(program(), {QStringLiteral("--nodaemonize"), QStringLiteral("--fpm-config"),
                                    file.fileName()},
                        m_port);
