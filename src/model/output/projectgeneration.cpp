@@ -6,6 +6,7 @@
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
+#include "model/output/generationcontextslot.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/outputfoldercleanup.h"
@@ -47,32 +48,6 @@ QString siteIdOf(const CustomConnexionSettings *settings)
     const QByteArray path = settings ? settings->extendedSitePath().toUtf8() : QByteArray();
     return QString::number(qChecksum(path.constData(), uint(path.size())), 16);
 }
-
-// Points the publication information at the run's global context while
-// it lives.
-class GenerationContextSlot
-{
-public:
-    GenerationContextSlot(PublisherInformations *info, GlobalHTMLGenerationContext *context)
-        : m_info(info)
-    {
-        if (m_info)
-            m_info->mGenerationContext = context;
-    }
-    ~GenerationContextSlot() { clear(); }
-
-    GenerationContextSlot(const GenerationContextSlot &) = delete;
-    GenerationContextSlot &operator=(const GenerationContextSlot &) = delete;
-
-    void clear()
-    {
-        if (m_info)
-            m_info->mGenerationContext = nullptr;
-    }
-
-private:
-    PublisherInformations *m_info;
-};
 
 QByteArray fileBytes(const QString &path, bool *read = nullptr)
 {
