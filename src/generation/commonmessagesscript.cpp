@@ -227,12 +227,6 @@ QString plainName(QString name)
     return name;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    GeneratedFile file(path);
-    return file.open() && file.write(bytes) && file.commit();
-}
-
 } // namespace
 
 CommonMessagesScript::CommonMessagesScript()
@@ -272,7 +266,7 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
         const QByteArray bytes = scriptText(language).toUtf8();
         if (!generation->registerStampedContent(&languageStamp, bytes)) {
             generation->registerGeneratedFile(name, false);
-            if (!writeFile(generation->outputFilePath(name), bytes)) {
+            if (!generation->writeOutputFile(name, bytes)) {
                 // The last publication keeps its id for the file: the next
                 // run writes it again.
                 generation->reportFailedElement(name);

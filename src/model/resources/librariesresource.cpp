@@ -1,6 +1,7 @@
 #include "model/resources/librariesresource.h"
 
 #include "model/settings/applicationsettings.h"
+#include "core/foundation/containedfile.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/texttemplate.h"
 #include "core/serialization/xmlmappingcontext.h"
@@ -215,9 +216,13 @@ void LibrariesResource::copyLibraries(GlobalHTMLGenerationContext *context,
             generation->registerGeneratedFile(name, true);
             continue;
         }
-        if (copyLibrary(folder + file.fileName(), generation->outputFilePath(name)))
+        // Copied only into a folder the output's holds.
+        ContainedFile target(generation->outputBound(), generation->outputFilePath(name));
+        if (target.openForWriting() && copyLibrary(folder + file.fileName(), target.openedPath())) {
             generation->registerGeneratedFile(name, false);
-        else
+        } else {
+            generation->noteWriteFailure(name, target.errorString());
             generation->reportFailedElement(name);
+        }
     }
 }

@@ -121,8 +121,7 @@ bool SiteGlobalSettingsResource::generate(const GlobalHTMLGenerationContext *con
         return true;
     generation->registerGeneratedFile(name, false);
 
-    GeneratedFile file(generation->outputFilePath(name));
-    if (!file.open() || !file.write(bytes) || !file.commit()) {
+    if (!generation->writeOutputFile(name, bytes)) {
         // The last publication keeps its id for the file: the next run
         // writes it again.
         generation->reportFailedElement(name);

@@ -395,8 +395,7 @@ bool SearchIndexResource::generate(const GlobalHTMLGenerationContext *context,
         const bool made = scriptBytes(project, language, generation->isPreview(), &bytes);
         if (!made || !generation->registerStampedContent(&stamp(), bytes)) {
             generation->registerGeneratedFile(name, false);
-            GeneratedFile file(generation->outputFilePath(name));
-            if (made && file.open() && file.write(bytes) && file.commit()) {
+            if (made && generation->writeOutputFile(name, bytes)) {
                 emit generation->consoleInformations(name + QStringLiteral(" updated !"));
             } else {
                 generation->reportFailedElement(name);

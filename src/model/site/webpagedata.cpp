@@ -175,10 +175,23 @@ QString WebPageData::filePath() const
     return context->pagesFolder() + m_fileName;
 }
 
-bool WebPageData::load(const QString &path, QString *error)
+bool WebPageData::load(const QString &path, QString *error, ContainedFile::Refusal *refusal)
 {
     const QString source = path.isEmpty() ? filePath() : path;
-    return loadFromFile(source, QString(), error);
+    if (refusal)
+        *refusal = ContainedFile::Refusal::None;
+    const ProjectContext *context = projectContext();
+    if (!context || context->rootFolder().isEmpty())
+        return loadFromFile(source, QString(), error);
+    QByteArray bytes;
+    if (!ContainedFile::read(context->rootFolder(), source, MaxFileSize, &bytes, error, refusal))
+        return false;
+    QString reason;
+    if (loadFromBytes(bytes, source, QString(), &reason))
+        return true;
+    if (error)
+        *error = reason.isEmpty() ? QStringLiteral("\"%1\" is not a page").arg(source) : reason;
+    return false;
 }
 
 QString WebPageData::savePath(QString *error) const
