@@ -275,7 +275,9 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"New comment on the blog %1\",\"New comment on the blog %1\"],\n"
                                            "[\"Messages the site did not mail you\",\"Messages the site did not mail you\"],\n"
                                            "[\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\",\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\"],\n"
-                                           "[\"The messages of the site's forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog's administration page shows them.\",\"The messages of the site\\u0027s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog\\u0027s administration page shows them.\"],\n"
+                                           "[\"The messages of the site's forms that it did not mail you follow; the comments were kept without a mail: the blog's administration page shows them.\",\"The messages of the site\\u0027s forms that it did not mail you follow; the comments were kept without a mail: the blog\\u0027s administration page shows them.\"],\n"
+                                           "[\"%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.\",\"%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.\"],\n"
+                                           "[\"Message of %1 (UTC), from the network %2\",\"Message of %1 (UTC), from the network %2\"],\n"
                                            "]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.

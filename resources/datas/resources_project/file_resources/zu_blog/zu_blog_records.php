@@ -20,6 +20,11 @@
 //   the blog's daily bound reads. A change of the blog holds it locked and
 //   writes it last: what it does not count yet is no comment of the blog,
 //   and the next change writes over it;
+// - in the folder "blognetworks", "N|NETWORK": the comments the blog N took
+//   in each of the last hours from posters of NETWORK (see
+//   zuVisitorWideNetwork()), which its daily bound shares among them (see
+//   zuBlogDayTakes()); counted as they come, whatever the owner does of
+//   them since, and gone a while after the network's last comment;
 // - "chunk|N|K": the comments K * CHUNK to K * CHUNK + CHUNK - 1 of the
 //   blog in the order they came, each [created, state, author, url,
 //   message, network] (state 1 shown, 0 hidden; network the poster's,
@@ -51,6 +56,7 @@ class ZuBlogNotNow extends RuntimeException
 class ZuBlogRecords implements ZuBlogStore
 {
     const FOLDER = 'blog';
+    const NETWORKS = 'blognetworks';
     const CHUNK = 50;
     // The most chunks a page reads that its head knows nothing of (a head
     // of an earlier version, before its blog's next change): hidden and
@@ -145,10 +151,17 @@ class ZuBlogRecords implements ZuBlogStore
         return $head['total'];
     }
 
-    public function today($blogId)
+    public function today($blogId, $network = null)
     {
         list($n, $head) = $this->opened($blogId);
-        return self::dayCount($head, time());
+        if ($network === null)
+            return self::dayCount($head, time());
+        if ($n <= 0)
+            return 0;
+        $hours = zuPrivateRead(self::NETWORKS, $n . '|' . $network, self::UNREAD);
+        if ($hours === self::UNREAD)
+            throw new ZuBlogNotNow('The day of a network does not read');
+        return self::dayCount(array('day' => self::hours($hours)), time());
     }
 
     public function ids()
@@ -179,10 +192,28 @@ class ZuBlogRecords implements ZuBlogStore
         $n = $this->number($blogId, true);
         $comment = array(0, self::SHOWN, (string)$author, (string)$url, (string)$message,
                          (string)$network);
+        zuPrivatePrune(self::NETWORKS, 2 * self::DAY);
         return $this->change($n, function ($head) use ($n, $comment) {
             $now = time();
-            if (self::dayCount($head, $now) >= ZU_BLOG_PER_DAY)
+            // The network's count goes first: a post cut short after it
+            // leaves it one too many, which takes nothing from the others.
+            $counted = zuPrivateWithRecord(self::NETWORKS, $n . '|' . $comment[5],
+                function ($hours, $keep) use ($head, $now) {
+                    if ($hours === self::UNREAD)
+                        return self::DAMAGED;
+                    $hours = self::hours($hours);
+                    if (!zuBlogDayTakes(self::dayCount($head, $now),
+                                        self::dayCount(array('day' => $hours), $now)))
+                        return false;
+                    $hour = intdiv($now, self::HOUR);
+                    $hours[$hour] = (isset($hours[$hour]) ? $hours[$hour] : 0) + 1;
+                    $kept = self::withRecentDay(array('day' => $hours), $now);
+                    return $keep($kept['day']) ? true : null;
+                }, null, self::UNREAD);
+            if ($counted === false)
                 return array(null, false);
+            if ($counted !== true)
+                return array(null, $counted === self::DAMAGED ? self::DAMAGED : null);
             // Dated while the blog is held: the newer a comment, the later
             // its place.
             $comment[0] = $now;
@@ -461,6 +492,17 @@ class ZuBlogRecords implements ZuBlogStore
                 $count += $shown;
         }
         return $count;
+    }
+
+    // The counts by hour a record of the folder NETWORKS holds.
+    private static function hours($value)
+    {
+        $hours = array();
+        foreach (is_array($value) ? $value : array() as $hour => $count) {
+            if (is_int($hour) && is_int($count) && $count > 0)
+                $hours[$hour] = $count;
+        }
+        return $hours;
     }
 
     // head without the hours of its daily count that are past.
