@@ -340,6 +340,13 @@ class BlogPagesCase(BlogSite):
         self.assertTrue(all(comment['message'].startswith('Flood ') for comment in reply['comments']))
         self.assertEqual(self.post_from('127.0.3.4', 'Room again'), {'success': True, 'error': ''})
         self.assertEqual(self.list_answer('news')['comments'][0]['message'], 'Room again')
+        # The owner shows the network again, as he hid it, with its button.
+        self.assertIn('class="zu-admin-show-network"', text)
+        status, text = self.admin(list_id='news', form={
+            'token': self.token(), 'blog': 'news', 'scope': 'network', 'network': '127.0.1.0/24',
+            'operation': 'show'})
+        self.assertIn('%d comments shown.' % hidden, text)
+        self.assertEqual(self.list_answer('news')['count'], len(visible) + bound - 10 + 1)
 
     def test_paging_goes_past_hidden_comments(self):
         """6,000 comments, the newest 4,100 hidden on the administration
@@ -370,6 +377,14 @@ class BlogPagesCase(BlogSite):
         owner = ''.join(self.admin_pages('news'))
         self.assertEqual(owner.count('(hidden)'), 4100)
         self.assertEqual(len(self.comment_ids(owner)), 2 * 6000)
+        # He shows those of a day again, and hides them once more.
+        self.assertIn('class="zu-admin-show-since"', owner)
+        for operation, done, count in (('show', 'shown', 6000), ('hide', 'hidden', 1900)):
+            status, text = self.admin(list_id='news', form={
+                'token': self.token(), 'blog': 'news', 'scope': 'since', 'since': '2026-01-01',
+                'operation': operation})
+            self.assertIn('4100 comments %s.' % done, text)
+            self.assertEqual(self.list_answer('news')['count'], count)
 
         # A head an earlier version wrote knows nothing of where the shown
         # ones are: a page reads a bounded number of chunks and may hold

@@ -51,7 +51,8 @@ public:
                && inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), IN_OPEN) >= 0;
     }
 
-    int take()
+    // The files opened, of names that start with prefix when it is given.
+    int take(const QByteArray &prefix = QByteArray())
     {
         int opened = 0;
         alignas(inotify_event) char events[4096];
@@ -61,7 +62,8 @@ public:
                 return opened;
             for (ssize_t at = 0; at < got;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-                if ((event->mask & IN_OPEN) && !(event->mask & IN_ISDIR))
+                if ((event->mask & IN_OPEN) && !(event->mask & IN_ISDIR)
+                    && (prefix.isEmpty() || (event->len > 0 && QByteArray(event->name).startsWith(prefix))))
                     ++opened;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
@@ -89,6 +91,8 @@ struct Host
 // their time (the benchmark bench_blogpages times them). 10,000 short
 // comments take a few megabytes; twenty posts at once from twenty
 // addresses are each kept once; a full disk leaves the comments readable.
+// A post seldom writes to see whether the disk has room: one look answers
+// for the posts that follow.
 class TestLargeBlog : public QObject
 {
     Q_OBJECT
@@ -98,6 +102,8 @@ private slots:
     void cleanupTestCase();
     void tenThousandComments_data();
     void tenThousandComments();
+    void postsSeldomLookForRoom_data();
+    void postsSeldomLookForRoom();
     void commentsAreReadWhileTheDiskIsFull();
 
 private:
@@ -295,6 +301,30 @@ void TestLargeBlog::tenThousandComments()
     QString error;
     QVERIFY2(fill(site, 10040, &error), qPrintable(error));
     postAtOnce(site, server);
+}
+
+void TestLargeBlog::postsSeldomLookForRoom_data()
+{
+    tenThousandComments_data();
+}
+
+// Sixty-four posts, each of a visitor of its own: what a post writes to
+// see whether the disk has room (a file of the blog's folder grown and
+// given back), a few of them write, not each.
+void TestLargeBlog::postsSeldomLookForRoom()
+{
+    QFETCH(QString, server);
+    const Host &site = host(server);
+    OpenedFiles opened;
+    QVERIFY(opened.watch(site.records + QStringLiteral("/blog")));
+    const int before = count(site.url);
+    opened.take();
+    for (int i = 0; i < 64; ++i)
+        QVERIFY(post(site.url, QStringLiteral("Place %1").arg(i), QStringLiteral("127.0.9.%1").arg(i + 1))
+                    .value(QStringLiteral("success")).toBool());
+    const int looks = opened.take("room");
+    QVERIFY2(looks <= 4, qPrintable(QString::number(looks)));
+    QCOMPARE(count(site.url), before + 64);
 }
 
 void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const

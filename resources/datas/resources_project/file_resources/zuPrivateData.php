@@ -48,6 +48,10 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // lost by a write that failed, nor by a process killed between two of
 // its writes.
 
+// What a caller of zuPrivateWithRecord() gives that writes a record which
+// does not read whole again: its text is kept beside it first.
+define('ZU_PRIVATE_SET_ASIDE', "\0aside");
+
 // Why the records could not be kept, for the pages that tell a visitor
 // (see zuPrivateProblem()).
 define('ZU_PRIVATE_NO_PLACE', 'none');
@@ -569,7 +573,9 @@ function zuPrivateEncodable($value)
 // which a caller that must not take it for none sets to a value no record
 // of its holds; one that holds nothing (its first write cut short before
 // its text, or emptied) is none. A record that was there is never
-// removed unless work removes it.
+// removed unless work removes it. A caller that makes such a record again
+// gives ZU_PRIVATE_SET_ASIDE: its text is kept first in a guarded file
+// beside it ("…-damaged-TIME.php"), and work gets none.
 // Returns fallback, and runs nothing, when there is no private place or
 // the record cannot be opened or locked.
 function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
@@ -609,7 +615,19 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
         return zuPrivateWrite($handle, $path, $text, $value);
     };
     $kept = strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text);
-    $result = $work($kept === null && trim($text, ' ') !== '' ? $unread : $kept, $keep);
+    if ($kept === null && trim($text, ' ') !== '') {
+        $kept = $unread;
+        if ($unread === ZU_PRIVATE_SET_ASIDE) {
+            $kept = null;
+            if (!zuPrivateSetAside($path, $text)) {
+                flock($handle, LOCK_UN);
+                fclose($handle);
+                zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
+                return $fallback;
+            }
+        }
+    }
+    $result = $work($kept, $keep);
     // A record made here that holds nothing after all (its value refused,
     // or none given) leaves no file.
     if ($text === '' && !$existed) {
@@ -623,6 +641,23 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
     flock($handle, LOCK_UN);
     fclose($handle);
     return $result;
+}
+
+// Keeps text, a record's at path that does not read, in a guarded file of
+// its own beside it, made anew; false where it cannot be written whole.
+function zuPrivateSetAside($path, $text)
+{
+    $aside = substr($path, 0, -strlen('.php')) . '-damaged-' . time() . '-'
+        . bin2hex(random_bytes(4)) . '.php';
+    $handle = zuPrivateOpen($aside, true);
+    if ($handle === false)
+        return false;
+    $copy = ZU_PRIVATE_GUARD . $text;
+    $written = @fwrite($handle, $copy) === strlen($copy) && fflush($handle);
+    fclose($handle);
+    if (!$written)
+        @unlink($aside);
+    return $written;
 }
 
 // Writes value over the record open (and locked) as handle, which holds
@@ -736,29 +771,69 @@ function zuPrivateRead($folder, $key, $unread = null)
 }
 
 // Whether the disk of the private place's sub-folder folder has room for
-// bytes more: what a record that may grow by much asks before it grows,
-// so that it stops while the others still have room. That many bytes are
-// written to the folder's guarded file "room.php" and taken back, which
-// meets a full quota as it meets a full disk; requests take turns at it.
-function zuPrivateHasRoom($folder, $bytes)
+// bytes more, and each more for the ask's own writes: what a record that
+// may grow by much asks before it grows, so that it stops while the others
+// still have room. Where the disk says it has less, no; else a file of the
+// folder is grown by that many bytes and given back, which meets a full
+// quota as it meets a full disk. Where the disk has room for it, one such
+// look, for bytes and ZU_PRIVATE_ROOM_ASKS times each more, answers the
+// asks of the requests that follow, so that a look costs an ask a small
+// part of its time; requests look in files of their own ("room-K.php"),
+// and take turns only at the count of the asks a look answers.
+define('ZU_PRIVATE_ROOM_ASKS', 32);
+define('ZU_PRIVATE_ROOM_FILES', 8);
+function zuPrivateHasRoom($folder, $bytes, $each = 0)
 {
     $path = zuPrivateSubFolder($folder);
     if ($path === '')
         return false;
     $free = @disk_free_space($path);
-    if ($free !== false && $free < $bytes)
+    if ($free !== false && $free < $bytes + $each)
         return false;
-    $handle = zuPrivateOpen($path . '/room.php', true);
-    if ($handle === false)
-        return false;
-    if (!flock($handle, LOCK_EX)) {
-        fclose($handle);
-        return false;
+    // A count that does not read answers nothing: the next look counts
+    // again.
+    $answered = $each > 0 && zuPrivateWithRecord($folder, 'room', function ($left, $keep) {
+        return is_int($left) && $left > 0 && $keep($left - 1);
+    }, false, null);
+    if ($answered)
+        return true;
+    $answers = $each > 0 && ($free === false || $free >= $bytes + ZU_PRIVATE_ROOM_ASKS * $each);
+    if (zuPrivateLooksForRoom($path, $bytes + ($answers ? ZU_PRIVATE_ROOM_ASKS * $each : $each))) {
+        if ($answers)
+            zuPrivateUpdate($folder, 'room', function ($left) {
+                return array(ZU_PRIVATE_ROOM_ASKS - 1, true);
+            }, false, null);
+        return true;
+    }
+    // A quota that has no room for the asks to come may have it for this one.
+    return $answers && zuPrivateLooksForRoom($path, $bytes + $each);
+}
+
+// Whether a file of the folder at path grows by bytes; it is given them
+// back.
+function zuPrivateLooksForRoom($path, $total)
+{
+    // The first file no other request looks in; else one of them, in turn.
+    $handle = false;
+    for ($k = 0; $k < ZU_PRIVATE_ROOM_FILES && $handle === false; ++$k) {
+        $handle = zuPrivateOpen($path . '/room-' . $k . '.php', true);
+        if ($handle !== false && !flock($handle, LOCK_EX | LOCK_NB)) {
+            fclose($handle);
+            $handle = false;
+        }
+    }
+    if ($handle === false) {
+        $handle = zuPrivateOpen($path . '/room-' . mt_rand(0, ZU_PRIVATE_ROOM_FILES - 1) . '.php', true);
+        if ($handle === false || !flock($handle, LOCK_EX)) {
+            if ($handle !== false)
+                fclose($handle);
+            return false;
+        }
     }
     $block = str_repeat(' ', 65536);
     $written = ftruncate($handle, 0) && rewind($handle)
         && @fwrite($handle, ZU_PRIVATE_GUARD) === strlen(ZU_PRIVATE_GUARD);
-    for ($left = $bytes; $written && $left > 0; $left -= strlen($block)) {
+    for ($left = $total; $written && $left > 0; $left -= strlen($block)) {
         $part = $left >= strlen($block) ? $block : substr($block, 0, $left);
         $written = @fwrite($handle, $part) === strlen($part);
     }

@@ -172,6 +172,17 @@ class ZuBlogMysqlStore implements ZuBlogStore
         });
     }
 
+    // The server keeps its rows whole.
+    public function damaged($blogId)
+    {
+        return false;
+    }
+
+    public function rebuild($blogId)
+    {
+        return false;
+    }
+
     public function setVisible($id, $visible)
     {
         $blogId = $this->blogOf($id);

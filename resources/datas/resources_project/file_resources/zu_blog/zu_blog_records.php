@@ -57,6 +57,9 @@ class ZuBlogRecords implements ZuBlogStore
 {
     const FOLDER = 'blog';
     const NETWORKS = 'blognetworks';
+    // The most bytes the records of a blog grow by at a new comment: its
+    // chunk, or its own record, and the head.
+    const MOST_GROWN = 2 * ZU_BLOG_MAX_BYTES;
     const CHUNK = 50;
     // The most chunks a page reads that its head knows nothing of (a head
     // of an earlier version, before its blog's next change): hidden and
@@ -187,7 +190,7 @@ class ZuBlogRecords implements ZuBlogStore
         $this->opened($blogId);
         // The blog stops taking comments while the other records still
         // have room on the disk.
-        if (!zuPrivateHasRoom(self::FOLDER, ZU_BLOG_ROOM))
+        if (!zuPrivateHasRoom(self::FOLDER, ZU_BLOG_ROOM, self::MOST_GROWN))
             throw new ZuBlogNotNow('The disk has no room for the comment');
         $n = $this->number($blogId, true);
         $comment = array(0, self::SHOWN, (string)$author, (string)$url, (string)$message,
@@ -224,6 +227,29 @@ class ZuBlogRecords implements ZuBlogStore
             $head['day'][$hour] = (isset($head['day'][$hour]) ? $head['day'][$hour] : 0) + 1;
             return array($head, true);
         });
+    }
+
+    public function damaged($blogId)
+    {
+        $n = $this->number($blogId, false);
+        return $n > 0 && $this->readHead($n) === null;
+    }
+
+    // The head is made from the chunks, which are there from the first on
+    // (see headFromChunks()), and which no change touches while it does
+    // not read.
+    public function rebuild($blogId)
+    {
+        $n = $this->number($blogId, false);
+        if ($n <= 0 || $this->readHead($n) !== null)
+            return false;
+        $head = $this->withMap($n, $this->headFromChunks($n));
+        return zuPrivateWithRecord(self::FOLDER, self::headKey($n), function ($value, $keep) use ($head) {
+            // Made again meanwhile by another request.
+            if ($value !== null)
+                return false;
+            return $keep($head);
+        }, false, ZU_PRIVATE_SET_ASIDE);
     }
 
     public function setVisible($id, $visible)

@@ -102,6 +102,13 @@ interface ZuBlogStore
     public function setVisible($id, $visible);
     // Removes the comment id; false when there is no such comment.
     public function delete($id);
+    // Whether the record of blogId that counts its comments does not read:
+    // the blog then lists what it keeps but takes no change until its
+    // owner has it made again (see rebuild()).
+    public function damaged($blogId);
+    // Makes the counts of blogId again from its comments where they do not
+    // read, what did not read kept beside them; whether they were made.
+    public function rebuild($blogId);
     // Shows (visible true), hides (false) or removes (null) the comments
     // of blogId which says: array("ids" => identifiers as rows give
     // them), array("network" => a network as rows give it) or
