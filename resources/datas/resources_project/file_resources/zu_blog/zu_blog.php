@@ -157,6 +157,8 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
             if (!zuBlogDayTakes($zuBlogStore->today($zuBlogId),
                                 $zuBlogStore->today($zuBlogId, zuVisitorWideNetwork())))
                 zuBlogRefuse(ZU_BLOG_FULL);
+        } catch (ZuBlogNotNow $e) {
+            zuBlogRefuse(ZU_BLOG_NOT_NOW);
         } catch (Exception $e) {
             zuBlogRefuse('Database error');
         }
