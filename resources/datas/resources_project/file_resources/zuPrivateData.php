@@ -63,6 +63,12 @@ define('ZU_PRIVATE_NO_KEY', 'key');
 // A value no record can hold (a text that is not UTF-8, too long a
 // value): refused before anything is written, whatever the disk.
 define('ZU_PRIVATE_BAD_VALUE', 'value');
+// A record that is there does not read (cut, torn by a write cut short):
+// it is neither taken for none nor written over (see zuPrivateWithRecord()).
+define('ZU_PRIVATE_UNREAD_RECORD', 'damaged');
+// What a caller of zuPrivateWithRecord() gives where a record that does
+// not read may not be changed: the default, work then not run.
+define('ZU_PRIVATE_REFUSE_UNREAD', "\0refused");
 
 // How many names a records key gives: another account that retakes each
 // name it saw used whenever the folder is emptied in place needs that many
@@ -93,9 +99,9 @@ function zuPrivateFolder()
 // (the host gives the scripts no private place), ZU_PRIVATE_PLACE_TAKEN
 // (another account took every name of it first), ZU_PRIVATE_NO_KEY (the
 // names it needs come from the records key, which is missing or does not
-// read), ZU_PRIVATE_NOT_WRITTEN (a write failed) or ZU_PRIVATE_BAD_VALUE
-// (a value no record can hold); "" while nothing failed. A problem given
-// is kept.
+// read), ZU_PRIVATE_NOT_WRITTEN (a write failed), ZU_PRIVATE_UNREAD_RECORD
+// (the record there does not read) or ZU_PRIVATE_BAD_VALUE (a value no
+// record can hold); "" while nothing failed. A problem given is kept.
 function zuPrivateProblem($problem = '')
 {
     static $kept = '';
@@ -569,16 +575,22 @@ function zuPrivateEncodable($value)
 // work gets the value kept (null for none) and a function keep(value),
 // which writes a new value (null removes the record) and answers whether
 // it was written whole; work's result is returned. A record that holds
-// text that does not read (cut, torn, too long) reaches work as unread,
-// which a caller that must not take it for none sets to a value no record
-// of its holds; one that holds nothing (its first write cut short before
-// its text, or emptied) is none. A record that was there is never
-// removed unless work removes it. A caller that makes such a record again
-// gives ZU_PRIVATE_SET_ASIDE: its text is kept first in a guarded file
-// beside it ("…-damaged-TIME.php"), and work gets none.
+// text that does not read (cut, torn, too long) is neither taken for none
+// nor written over: work is not run, and fallback is returned with the
+// problem ZU_PRIVATE_UNREAD_RECORD, so that what the visitor reads says
+// the site cannot take the post now. A caller that tells such a record
+// from the others gives unread, a value no record of its holds, which work
+// then gets instead (the blog's, which lists what its records still hold);
+// one whose work writes the record whole again from others that read, so
+// that nothing it counts is lost, gives null. A caller that makes such a
+// record again gives ZU_PRIVATE_SET_ASIDE: its text is kept first in a
+// guarded file beside it ("…-damaged-TIME.php"), and work gets none. One
+// that holds nothing (its first write cut short before its text, or
+// emptied) is none. A record that was there is never removed unless work
+// removes it.
 // Returns fallback, and runs nothing, when there is no private place or
 // the record cannot be opened or locked.
-function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
+function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = ZU_PRIVATE_REFUSE_UNREAD)
 {
     $path = zuPrivateRecordPath($folder, $key);
     if ($path === '')
@@ -617,6 +629,12 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
     $kept = strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text);
     if ($kept === null && trim($text, ' ') !== '') {
         $kept = $unread;
+        if ($unread === ZU_PRIVATE_REFUSE_UNREAD) {
+            flock($handle, LOCK_UN);
+            fclose($handle);
+            zuPrivateProblem(ZU_PRIVATE_UNREAD_RECORD);
+            return $fallback;
+        }
         if ($unread === ZU_PRIVATE_SET_ASIDE) {
             $kept = null;
             if (!zuPrivateSetAside($path, $text)) {
@@ -714,14 +732,14 @@ function zuPrivateWrite($handle, $path, &$old, $value)
 }
 
 // Runs change over the record key of folder while no other request can:
-// change gets the value kept (null for none, unread for one that is there
-// but does not read: see zuPrivateWithRecord()) and returns array(new
-// value, result); a new value of null removes the record. Returns
-// change's result once the new value is kept, or fallback when there is
-// no private place, the record cannot be locked or the new value cannot
-// be written (a value no record can hold among them: zuPrivateProblem()
-// tells which).
-function zuPrivateUpdate($folder, $key, $change, $fallback, $unread = null)
+// change gets the value kept (null for none; a record that is there but
+// does not read is left as it is unless unread is given: see
+// zuPrivateWithRecord()) and returns array(new value, result); a new value
+// of null removes the record. Returns change's result once the new value
+// is kept, or fallback when there is no private place, the record cannot
+// be locked, does not read, or the new value cannot be written (a value no
+// record can hold among them: zuPrivateProblem() tells which).
+function zuPrivateUpdate($folder, $key, $change, $fallback, $unread = ZU_PRIVATE_REFUSE_UNREAD)
 {
     return zuPrivateWithRecord($folder, $key, function ($kept, $keep) use ($change, $fallback) {
         $outcome = $change($kept);
@@ -790,11 +808,11 @@ function zuPrivateHasRoom($folder, $bytes, $each = 0)
     $free = @disk_free_space($path);
     if ($free !== false && $free < $bytes + $each)
         return false;
-    // A count that does not read answers nothing: the next look counts
-    // again.
+    // A count that does not read answers nothing, and is left as it is:
+    // each ask then looks.
     $answered = $each > 0 && zuPrivateWithRecord($folder, 'room', function ($left, $keep) {
         return is_int($left) && $left > 0 && $keep($left - 1);
-    }, false, null);
+    }, false);
     if ($answered)
         return true;
     $answers = $each > 0 && ($free === false || $free >= $bytes + ZU_PRIVATE_ROOM_ASKS * $each);
@@ -802,7 +820,7 @@ function zuPrivateHasRoom($folder, $bytes, $each = 0)
         if ($answers)
             zuPrivateUpdate($folder, 'room', function ($left) {
                 return array(ZU_PRIVATE_ROOM_ASKS - 1, true);
-            }, false, null);
+            }, false);
         return true;
     }
     // A quota that has no room for the asks to come may have it for this one.

@@ -396,7 +396,8 @@ class ZuBlogRecords implements ZuBlogStore
     }
 
     // A number no blog has; 0 when none could be kept. A counter that was
-    // lost starts again from 1, past the numbers still given.
+    // lost, or does not read, starts again from 1, past the numbers still
+    // given, which their records tell.
     private static function takeNumber()
     {
         return zuPrivateUpdate(self::FOLDER, 'numbers', function ($next) {
@@ -408,7 +409,7 @@ class ZuBlogRecords implements ZuBlogStore
                 ++$n;
             }
             return array($n + 1, $n);
-        }, 0);
+        }, 0, null);
     }
 
     // The number and head of blogId as its readers find them, its earlier
@@ -831,9 +832,10 @@ class ZuBlogRecords implements ZuBlogStore
             $textKey = self::textKey($n, $size);
             if (strlen($encoded) > $inline) {
                 $texts = array($comment[2], $comment[3], $comment[4]);
+                // At a place the head does not count yet: a leftover.
                 $written = zuPrivateUpdate(self::FOLDER, $textKey, function ($old) use ($texts) {
                     return array($texts, true);
-                }, false);
+                }, false, null);
                 if (!$written)
                     return null;
                 $entry = array($comment[0], $comment[1], $comment[5]);
@@ -940,20 +942,25 @@ class ZuBlogRecords implements ZuBlogStore
                      self::GONE);
     }
 
+    // Writes chunk k of blog n whole, over what it held: every entry of it
+    // the blog counts, read whole (see append() and redo()), and nothing
+    // after them, which a change cut short may have left torn.
     private function writeChunk($n, $k, $chunk)
     {
         return zuPrivateUpdate(self::FOLDER, self::chunkKey($n, $k), function ($old) use ($chunk) {
             return array($chunk, true);
-        }, false);
+        }, false, null);
     }
 
+    // Removes the texts of a comment deleted, or a leftover of a change cut
+    // short: nothing the blog counts, whether it reads or not.
     private function remove($key)
     {
         $path = zuPrivateRecordPath(self::FOLDER, $key);
         if ($path !== '' && is_file($path)) {
             zuPrivateUpdate(self::FOLDER, $key, function ($old) {
                 return array(null, true);
-            }, false);
+            }, false, null);
         }
     }
 
