@@ -25,6 +25,7 @@ foreach (array('_.htZuGlobalFunction.php', '.htZuGlobalFunction.php') as $zuBlog
     }
 }
 require_once $zuBlogRoot . '/zuPrivateData.php';
+require_once $zuBlogRoot . '/zuPrivateUpkeep.php';
 require_once $zuBlogRoot . '/zuVisitorLimit.php';
 
 // The answer of a blog that has nowhere to keep comments: PHP may write
