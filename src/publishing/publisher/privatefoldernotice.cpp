@@ -108,8 +108,12 @@ PrivateFolderNotice::PrivateFolderNotice(VirtualFileSystem &transport, const QSt
     QString key;
     for (const VirtualFile &entry : entries) {
         const QString name = leafName(entry);
+        // 0640 serves where the listing shows a group not the account's: the
+        // web server's, as the host gives it.
+        const QString group = groupOf(entry);
         if (name == QLatin1String(RecordsKey) && !entry.isDir() && entry.permissions() >= 0
-            && (entry.permissions() & 0004) == 0)
+            && (entry.permissions() & 0004) == 0
+            && ((entry.permissions() & 0040) == 0 || group.isEmpty() || group == accountGroup))
             key = octal(entry.permissions());
         if (!isPrivateFolderName(name))
             continue;

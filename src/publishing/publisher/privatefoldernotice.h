@@ -29,7 +29,8 @@ class VirtualFileSystem;
 // its mode and what works over the transport. The notice names the whole
 // folder to make. It also names the records key (".htZuPrivateKey.php")
 // where the listing shows a mode that keeps a web server running as
-// another user from reading it.
+// another user from reading it (0640 serves where the listing shows the
+// file's group, and it is not the account's).
 class PrivateFolderNotice
 {
     Q_DECLARE_TR_FUNCTIONS(PrivateFolderNotice)

@@ -7,15 +7,19 @@
 #include "support/pureftpdserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/unprivilegedprocess.h"
 #include "support/vsftpdserver.h"
 
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/webspaceconnection.h"
+#include "publishing/vfs/vfsftp.h"
 
 #include <QDir>
 #include <QJsonObject>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -66,7 +70,11 @@ namespace RecordsPlaceOnServers {
 // instead, and no publication asks for that mode again. A folder made with
 // a mode the web server's user cannot write in (what a plain "mkdir" gives,
 // what vsftpd's umask gives, 0750, 0730 with the account's own group) is
-// named by the end of the next publication, with its mode and what works. A publication sends again what the server
+// named by the end of the next publication, with its mode and what works.
+// Where the web server, as another user, made the records' folder in the
+// site's folder, the owner removes its records on the site's page of
+// administration, and then the site's folder over FTP; without that, the
+// folder stays. A publication sends again what the server
 // lost (the records key, the records' script, a page), the key and the
 // scripts first, and says so; meanwhile the pages say that the key is
 // missing rather than keep records under names anyone can work out. A key
@@ -82,6 +90,8 @@ private slots:
     void ownerFollowsTheNotice();
     void folderTheWebServerCannotUseIsTold_data();
     void folderTheWebServerCannotUseIsTold();
+    void siteWhoseRecordsTheWebServerMadeIsRemoved_data();
+    void siteWhoseRecordsTheWebServerMadeIsRemoved();
     void publicationSendsAgainWhatTheServerLost_data();
     void publicationSendsAgainWhatTheServerLost();
 
@@ -488,6 +498,80 @@ void TestRecordsPlaceOnServers::folderTheWebServerCannotUseIsTold()
     QVERIFY2(run.end.isEmpty(), qPrintable(run.end));
     const QStringList warnings = php.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved_data()
+{
+    QTest::addColumn<bool>("forgotten");
+    QTest::newRow("records removed on the owner's page") << true;
+    QTest::newRow("records left") << false;
+}
+
+void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved()
+{
+    QFETCH(bool, forgotten);
+    QString remote;
+    QString disk;
+    QString skip;
+    const std::unique_ptr<GatedSite::Site> built = serveSite(Server::Vsftpd, &remote, &disk, &skip);
+    QVERIFY(built);
+    // The site's folder in a folder of the account's own, which it may
+    // remove from there.
+    const QString owners = QStringLiteral("owner%1").arg(int(forgotten));
+    QDir(m_account.rootPath() + QLatin1Char('/') + owners).removeRecursively();
+    disk = m_account.makeFolder(owners + QStringLiteral("/site")) + QLatin1Char('/');
+    remote = QLatin1Char('/') + owners + QStringLiteral("/site/");
+    QVERIFY(letThrough(disk + QStringLiteral("x")));
+    const Run run = publish(*built, Server::Vsftpd, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    // The web server's user may write in the site's folder: the scripts
+    // make their folder there, its own.
+    QVERIFY(::chmod(QFile::encodeName(disk).constData(), 0777) == 0);
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    NobodyPhpServer php;
+    QVERIFY2(php.start(disk, temporary.path()), qPrintable(php.errorString()));
+    QVERIFY(postComment(php, QStringLiteral("Bonjour")).value(QStringLiteral("success")).toBool());
+    QCOMPARE(postPassword(php, disk).status, 200);
+    const QStringList records = QDir(disk).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(QFileInfo(disk + records.first()).ownerId(), uint(UnprivilegedProcess::NobodyId));
+
+    if (forgotten) {
+        static const QRegularExpression identifier(QStringLiteral("\\$zuSpecialIdentifier=\"([^\"]+)\""));
+        const QString token = QString::fromLatin1(
+            QCryptographicHash::hash(identifier.match(QString::fromUtf8(TestFiles::readText(
+                                         disk + QStringLiteral(".htZuGlobalFunction.php"))))
+                                         .captured(1)
+                                         .toUtf8(),
+                                     QCryptographicHash::Md5)
+                .toHex());
+        QVERIFY(!token.isEmpty());
+        const QString page = QStringLiteral("zu_admin.php?page=blog&token=") + token;
+        QVERIFY(curlRequest(php.url(), page).body.contains("Remove the records"));
+        const Reply removed = curlRequest(
+            php.url(), page,
+            {QStringLiteral("--data-urlencode"), QStringLiteral("token=") + token, QStringLiteral("--data-urlencode"),
+             QStringLiteral("operation=forget"), QStringLiteral("--data-urlencode"), QStringLiteral("confirm=yes")});
+        QVERIFY2(removed.body.contains(" left.") && removed.body.contains("0 left."), removed.body.constData());
+        QCOMPARE(QDir(disk).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs), QStringList());
+    }
+    php.stop();
+    const QStringList warnings = php.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+
+    // The owner removes the site's folder, as the web space's manager does.
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Ftp);
+    info.setHost(QStringLiteral("127.0.0.1"), m_port);
+    info.setPath(QStringLiteral("/"));
+    VFSFTP ftp;
+    QVERIFY(ftp.connectTo(info));
+    QCOMPARE(ftp.removeResource(remote), forgotten);
+    ftp.disconnect();
+    QCOMPARE(QFileInfo::exists(disk), !forgotten);
+    if (!forgotten)
+        QVERIFY(QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).contains(records.first()));
 }
 
 void TestRecordsPlaceOnServers::publicationSendsAgainWhatTheServerLost_data()

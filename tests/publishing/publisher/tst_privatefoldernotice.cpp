@@ -272,11 +272,19 @@ void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead_data()
 {
     QTest::addColumn<QString>("transport");
     QTest::addColumn<int>("mode");
+    // The key's group, when not the account's.
+    QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("told");
     for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0644"))) << transport << 0644 << false;
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640"))) << transport << 0640 << true;
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600"))) << transport << 0600 << true;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0644"))) << transport << 0644 << QString() << false;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640"))) << transport << 0640 << QString() << true;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600"))) << transport << 0600 << QString() << true;
+        // The group a host gives the account's files: the web server's, as
+        // far as a folder's listing shows; one over FTP shows no group.
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640, another group")))
+            << transport << 0640 << QStringLiteral("nogroup") << (transport == QLatin1String("FTP"));
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600, another group")))
+            << transport << 0600 << QStringLiteral("nogroup") << true;
     }
 }
 
@@ -285,15 +293,22 @@ void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead()
 {
     QFETCH(QString, transport);
     QFETCH(int, mode);
+    QFETCH(QString, group);
     QFETCH(bool, told);
     const bool ftp = transport == QLatin1String("FTP");
     const QString root = ftp ? QStringLiteral("/site/") : QStringLiteral("site/");
     const QString disk = (ftp ? m_account.rootPath() : m_local.path()) + QStringLiteral("/site/");
     QVERIFY(TestFiles::writeText(disk + QLatin1String(RecordsScript), "<?php\n"));
     QVERIFY(QDir().mkpath(disk + QLatin1String(PrivateFolder)));
+    QVERIFY(TestFiles::writeText(disk + QLatin1String(PrivateFolder) + QStringLiteral("/index.html"), ""));
     const QString key = disk + QStringLiteral(".htZuPrivateKey.php");
     QVERIFY(TestFiles::writeText(key, "<?php\n"));
     QVERIFY(::chmod(QFile::encodeName(key).constData(), mode_t(mode)) == 0);
+    if (!group.isEmpty()) {
+        const struct group *other = ::getgrnam(group.toLatin1().constData());
+        QVERIFY(other);
+        QVERIFY(::chown(QFile::encodeName(key).constData(), uid_t(-1), other->gr_gid) == 0);
+    }
     std::unique_ptr<VirtualFileSystem> vfs = connected(transport, root);
     QVERIFY(vfs);
     const QString notice =

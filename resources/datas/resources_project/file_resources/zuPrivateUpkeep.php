@@ -4,7 +4,9 @@
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // The upkeep of the site's records (see zuPrivateData.php), for the
 // scripts that need it: what a record that may grow by much asks of the
-// disk before it grows.
+// disk before it grows, and the removal of the records the web server's
+// user made in the site's folder, which the site's owner asks for before
+// he removes the site.
 require_once __DIR__ . '/zuPrivateData.php';
 
 // Whether the disk of the private place's sub-folder folder has room for
@@ -79,5 +81,75 @@ function zuPrivateLooksForRoom($path, $total)
     flock($handle, LOCK_UN);
     fclose($handle);
     return $written;
+}
+// Removes what the web server's user made of the site's records in the
+// site's folder: its own folders there named as private places, and in a
+// private place of the owner's, what it made in it (its folder of
+// records, the note that names it, the deny rule and the index page).
+// Each record goes, the blog's comments among them: the site's owner,
+// whose account cannot remove what another user made, asks for it before
+// he removes the site's folder. What is not the web server's user's own
+// is left, a link goes as itself (never followed), and what lies in the
+// server's temporary folder stays (it is no part of the site's folder).
+// array(removed, left): the entries removed, and those left, which another
+// account owns or which lie past the bound of one request (the owner asks
+// again).
+define('ZU_PRIVATE_FORGET_MOST', 100000);
+function zuPrivateForget()
+{
+    @set_time_limit(300);
+    $count = array(0, 0);
+    $places = @glob(__DIR__ . '/zu_private_*', GLOB_NOSORT);
+    foreach (is_array($places) ? $places : array() as $place) {
+        $info = @lstat($place);
+        if (!preg_match('/\/zu_private_[0-9a-fA-F]{32}\z/', $place) || $info === false
+                || ($info['mode'] & 0170000) !== 0040000)
+            continue;
+        if (zuPrivateIsOurs($info)) {
+            zuPrivateRemoveTree($place, $count);
+            continue;
+        }
+        // The owner's folder: what the web server's user made in it.
+        $entries = @scandir($place);
+        foreach (is_array($entries) ? $entries : array() as $entry) {
+            $inside = @lstat($place . '/' . $entry);
+            if ($entry !== '.' && $entry !== '..' && $inside !== false && zuPrivateIsOurs($inside))
+                zuPrivateRemoveTree($place . '/' . $entry, $count);
+        }
+    }
+    clearstatcache();
+    return $count;
+}
+
+// Whether the stat() info is of this process's user's own; where PHP
+// cannot tell, removing answers.
+function zuPrivateIsOurs($info)
+{
+    return !function_exists('posix_geteuid') || $info['uid'] === posix_geteuid();
+}
+
+// Removes path, a folder with everything in it that this process's user
+// owns, or anything else as itself; counts what went and what was left in
+// count (see zuPrivateForget()).
+function zuPrivateRemoveTree($path, &$count)
+{
+    $info = @lstat($path);
+    if ($info === false)
+        return;
+    if ($count[0] >= ZU_PRIVATE_FORGET_MOST || !zuPrivateIsOurs($info)) {
+        ++$count[1];
+        return;
+    }
+    if (($info['mode'] & 0170000) === 0040000) {
+        $entries = @scandir($path);
+        foreach (is_array($entries) ? $entries : array() as $entry) {
+            if ($entry !== '.' && $entry !== '..')
+                zuPrivateRemoveTree($path . '/' . $entry, $count);
+        }
+        $gone = @rmdir($path);
+    } else {
+        $gone = @unlink($path);
+    }
+    ++$count[$gone ? 0 : 1];
 }
 ?>

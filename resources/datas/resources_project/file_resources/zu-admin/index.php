@@ -15,7 +15,9 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // owner has them made again from its comments. Above them, the messages of
 // the site's forms that it kept for its owner past the mails of an hour
 // (see zuVisitorHold()): those for the next summary mail, and those of the
-// last one.
+// last one. Below them, the removal of the records the web server keeps in
+// the site's folder, for an owner who removes his site (see
+// zuPrivateForget()).
 $zuAdminStoreFile = dirname(__DIR__) . '/zu_blog/zu_blog_store.php';
 if (!is_file($zuAdminStoreFile)) {
     http_response_code(404);
@@ -44,6 +46,24 @@ if (strlen($zuAdminExpected) == 0 || !hash_equals($zuAdminExpected, $zuAdminToke
 $zuAdminPage = zuBlogParameter($_GET, 'page');
 if ($zuAdminPage != 'blog') {
     http_response_code(404);
+    exit;
+}
+
+// The records removed, this request does nothing more: whatever reads the
+// store would make them again.
+if ($_SERVER['REQUEST_METHOD'] == 'POST' && zuBlogParameter($_POST, 'operation') === 'forget'
+        && zuBlogParameter($_POST, 'confirm') === 'yes') {
+    list($zuAdminRemoved, $zuAdminLeft) = zuPrivateForget();
+    header('Content-Type: text/html; charset=utf-8');
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Site records</title></head><body>\n"
+        . '<h1>Site records</h1>' . "\n" . '<p class="zu-admin-notice">'
+        . zuAdminText($zuAdminRemoved . ' records and folders removed, ' . $zuAdminLeft . ' left.')
+        . '</p>' . "\n<p>"
+        . zuAdminText($zuAdminLeft === 0
+            ? 'The site\'s folder holds no record of the web server\'s any more: remove the site\'s'
+              . ' files now, before a visitor\'s request makes new ones.'
+            : 'What was left is not the web server\'s, or more than one request removes: ask again.')
+        . "</p>\n</body></html>\n";
     exit;
 }
 
@@ -254,5 +274,18 @@ try {
 } catch (Exception $e) {
     echo '<p class="zu-admin-error">' . zuAdminText('Database error') . "</p>\n";
 }
+
+// Before the site is removed from the server.
+echo '<section class="zu-admin-records"><h2>' . zuAdminText('The site\'s records') . "</h2>\n<p>"
+    . zuAdminText('Where the web server runs as another user than your account, it keeps the site\'s'
+                  . ' records (the comments, logins and counts of visitors) in folders of the site that'
+                  . ' your account cannot remove. Before you remove the site from the server, remove'
+                  . ' them here: every comment goes with them.')
+    . "</p>\n<form method=\"post\" action=\"" . zuAdminText($zuAdminAddress) . "\">"
+    . '<input type="hidden" name="token" value="' . zuAdminText($zuAdminToken) . '">'
+    . '<label><input type="checkbox" name="confirm" value="yes" required> '
+    . zuAdminText('I remove the site and every record of it') . '</label> '
+    . '<button type="submit" name="operation" value="forget" class="zu-admin-forget">'
+    . zuAdminText('Remove the records') . "</button></form>\n</section>\n";
 echo "</body></html>\n";
 ?>
