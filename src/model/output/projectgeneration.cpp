@@ -869,7 +869,7 @@ void ProjectGeneration::cleanOutputFolder()
 
 bool ProjectGeneration::isPlainRelativePath(const QString &name)
 {
-    return ContainedPath::staysInside(name);
+    return ContainedPath::isPlainStoredName(name);
 }
 
 int ProjectGeneration::buildImages()
