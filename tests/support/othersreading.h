@@ -16,5 +16,13 @@ mode_t modeOf(const QString &path);
 bool nobodyReads(const QStringList &files);
 // The same of one file, whose bytes must be content.
 bool nobodyReads(const QString &file, const QByteArray &content);
+// Gives what lies in folder the modes a publication gives it (files 644,
+// folders 755, the folder itself too) and lets every account through the
+// folders above it, as a host whose web server runs as another user serves
+// it; false where a mode cannot be given.
+bool openToOthers(const QString &folder);
+// Makes the records' folder path, "nobody"'s own with mode 0700, as the
+// web server's user makes it; false where it cannot be made so.
+bool makeNobodysFolder(const QString &path);
 
 } // namespace OthersReading

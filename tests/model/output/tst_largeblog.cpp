@@ -176,20 +176,9 @@ void TestLargeBlog::initTestCase()
     // nginx and PHP-FPM: 644 and 755, root's; the folders above let others
     // through; the records in the folder the web server's user owns.
     const QString www = QDir(m_site.www()).absolutePath();
-    QDirIterator files(www, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), files.fileInfo().isDir() ? 0755 : 0644) == 0);
-    }
-    QVERIFY(::chmod(QFile::encodeName(www).constData(), 0755) == 0);
-    for (QString path = QFileInfo(www).path(); path.size() > 1; path = QFileInfo(path).path())
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), OthersReading::modeOf(path) | 0011) == 0);
+    QVERIFY(OthersReading::openToOthers(www));
     m_nginx.records = www + QLatin1Char('/') + privateFolderName();
-    QVERIFY(QDir().mkdir(m_nginx.records));
-    QVERIFY(::chmod(QFile::encodeName(m_nginx.records).constData(), 0700) == 0);
-    QVERIFY(::chown(QFile::encodeName(m_nginx.records).constData(), UnprivilegedProcess::NobodyId,
-                    UnprivilegedProcess::NobodyId) == 0);
+    QVERIFY(OthersReading::makeNobodysFolder(m_nginx.records));
     QVERIFY2(m_fpm.start({QStringLiteral("sendmail_path=/bin/true")}), qPrintable(m_fpm.errorString()));
     QVERIFY2(m_nginxServer.startWithPhp(www, QString(), m_fpm.port()),
              qPrintable(m_nginxServer.errorString()));

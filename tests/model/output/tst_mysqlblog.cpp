@@ -8,12 +8,10 @@
 #include "support/phpfpmserver.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "support/unprivilegedprocess.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,9 +19,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -124,20 +119,8 @@ void TestMysqlBlog::initTestCase()
     // The site's files 644 and 755, root's, the folders above it letting
     // others through; the records in a folder the web server's user owns.
     const QString www = QDir(m_site.www()).absolutePath();
-    QDirIterator files(www, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), files.fileInfo().isDir() ? 0755 : 0644) == 0);
-    }
-    QVERIFY(::chmod(QFile::encodeName(www).constData(), 0755) == 0);
-    for (QString path = QFileInfo(www).path(); path.size() > 1; path = QFileInfo(path).path())
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), OthersReading::modeOf(path) | 0011) == 0);
-    const QString records = www + QStringLiteral("/zu_private_0a1b2c3d4e5f60718293a4b5c6d7e8f9");
-    QVERIFY(QDir().mkdir(records));
-    QVERIFY(::chmod(QFile::encodeName(records).constData(), 0700) == 0);
-    QVERIFY(::chown(QFile::encodeName(records).constData(), UnprivilegedProcess::NobodyId,
-                    UnprivilegedProcess::NobodyId) == 0);
+    QVERIFY(OthersReading::openToOthers(www));
+    QVERIFY(OthersReading::makeNobodysFolder(www + QStringLiteral("/zu_private_0a1b2c3d4e5f60718293a4b5c6d7e8f9")));
     // As many workers as visitors post at once: their transactions meet.
     QVERIFY2(m_fpm.start({QStringLiteral("sendmail_path=/bin/true")}, 20), qPrintable(m_fpm.errorString()));
     QVERIFY2(m_nginx.startWithPhp(www, QString(), m_fpm.port()), qPrintable(m_nginx.errorString()));

@@ -23,6 +23,14 @@ namespace {
 const char RecordsScript[] = "zuPrivateData.php";
 const char PrivateFolder[] = "zu_private_0123456789abcdef0123456789abcdef";
 
+// Gives path the group named, as a host gives the account's files the web
+// server's group.
+bool giveGroup(const QString &path, const QString &group)
+{
+    const struct group *other = ::getgrnam(group.toLatin1().constData());
+    return other && ::chown(QFile::encodeName(path).constData(), uid_t(-1), other->gr_gid) == 0;
+}
+
 } // namespace
 
 // What the publication's log says of the site's folder on the server once
@@ -238,11 +246,7 @@ void TestPrivateFolderNotice::tellsOfAFolderOnlyTheAccountMayWriteIn()
             QVERIFY(!QFileInfo::exists(path)
                     || ::chown(QFile::encodeName(path).constData(), m_account.uid(), m_account.gid()) == 0);
     }
-    if (!group.isEmpty()) {
-        const struct group *other = ::getgrnam(group.toLatin1().constData());
-        QVERIFY(other);
-        QVERIFY(::chown(QFile::encodeName(folder).constData(), uid_t(-1), other->gr_gid) == 0);
-    }
+    QVERIFY(group.isEmpty() || giveGroup(folder, group));
     std::unique_ptr<VirtualFileSystem> vfs = connected(transport, root);
     QVERIFY(vfs);
     const PrivateFolderNotice notice(*vfs, ftp ? root : m_local.path() + QLatin1Char('/') + root,
@@ -304,11 +308,7 @@ void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead()
     const QString key = disk + QStringLiteral(".htZuPrivateKey.php");
     QVERIFY(TestFiles::writeText(key, "<?php\n"));
     QVERIFY(::chmod(QFile::encodeName(key).constData(), mode_t(mode)) == 0);
-    if (!group.isEmpty()) {
-        const struct group *other = ::getgrnam(group.toLatin1().constData());
-        QVERIFY(other);
-        QVERIFY(::chown(QFile::encodeName(key).constData(), uid_t(-1), other->gr_gid) == 0);
-    }
+    QVERIFY(group.isEmpty() || giveGroup(key, group));
     std::unique_ptr<VirtualFileSystem> vfs = connected(transport, root);
     QVERIFY(vfs);
     const QString notice =
