@@ -85,6 +85,7 @@ const Fixture Fixtures[] = {
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"blog_count", buildBlogCountButtons, blogWebSpace},
     {"blog_forms", buildBlogAndForms, blogWebSpace},
+    {"blog_forms_members", buildBlogFormsAndMembers, blogWebSpace},
     {"media", buildMedia},
     {"shop", buildShop},
     {"shop_stock", buildShopStock},

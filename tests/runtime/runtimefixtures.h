@@ -33,6 +33,7 @@ void buildMembers(SiteFolder &site);
 void buildBlogButtons(SiteFolder &site);
 void buildBlogCountButtons(SiteFolder &site);
 void buildBlogAndForms(SiteFolder &site);
+void buildBlogFormsAndMembers(SiteFolder &site);
 void blogWebSpace(CustomConnexionSettings &publication);
 void blogWebSpaceWithoutSql(CustomConnexionSettings &publication);
 

@@ -78,6 +78,8 @@ NOT_SHOWN = {
     'The blog\'s number does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
     'A record of the blog does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
     'The blog\'s head does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'The day of a network does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'The counts of the blog went meanwhile': 'a store\'s transaction that runs again',
     'AND id IN (': 'a part of an SQL query',
     'FOR UPDATE': 'a part of an SQL query',
     'LOCK IN SHARE MODE': 'a part of an SQL query',

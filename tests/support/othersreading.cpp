@@ -3,11 +3,13 @@
 #include "unprivilegedprocess.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,4 +82,30 @@ QString OthersReading::whyNobodyCannotServe(const QString &folder)
     return QStringLiteral("the web server's user \"nobody\" cannot reach %1: it may not pass "
                           "through %2")
         .arg(folder, closed);
+}
+
+bool OthersReading::openToOthers(const QString &folder)
+{
+    const QString root = QDir(folder).absolutePath();
+    QDirIterator files(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (::chmod(QFile::encodeName(path).constData(), files.fileInfo().isDir() ? 0755 : 0644) != 0)
+            return false;
+    }
+    if (::chmod(QFile::encodeName(root).constData(), 0755) != 0)
+        return false;
+    for (QString path = QFileInfo(root).path(); path.size() > 1; path = QFileInfo(path).path()) {
+        if (::chmod(QFile::encodeName(path).constData(), modeOf(path) | 0011) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool OthersReading::makeNobodysFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return QDir().mkdir(path) && ::chmod(name.constData(), 0700) == 0
+           && ::chown(name.constData(), UnprivilegedProcess::NobodyId, UnprivilegedProcess::NobodyId) == 0;
 }

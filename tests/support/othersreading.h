@@ -23,5 +23,13 @@ QString closedFolderOnTheWay(const QString &path, uint uid, uint gid);
 // Why a web server that runs as "nobody" cannot serve folder (no folder
 // there, or one on the way it may not pass through); empty where it can.
 QString whyNobodyCannotServe(const QString &folder);
+// Gives what lies in folder the modes a publication gives it (files 644,
+// folders 755, the folder itself too) and lets every account through the
+// folders above it, as a host whose web server runs as another user serves
+// it; false where a mode cannot be given.
+bool openToOthers(const QString &folder);
+// Makes the records' folder path, "nobody"'s own with mode 0700, as the
+// web server's user makes it; false where it cannot be made so.
+bool makeNobodysFolder(const QString &path);
 
 } // namespace OthersReading

@@ -917,7 +917,7 @@ void ProjectGeneration::cleanOutputFolder()
 
 bool ProjectGeneration::isPlainRelativePath(const QString &name)
 {
-    return ContainedPath::staysInside(name);
+    return ContainedPath::isPlainStoredName(name);
 }
 
 int ProjectGeneration::buildImages()

@@ -157,8 +157,8 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
     // What keeps the data of the site's scripts, and the rules of PHP's
     // own server.
     if (!keepsRecords(groups))
-        excluded << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuVisitorLimit.php")
-                 << QStringLiteral("zu_router.php");
+        excluded << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuPrivateUpkeep.php")
+                 << QStringLiteral("zuVisitorLimit.php") << QStringLiteral("zu_router.php");
     if (!criticalPhp && !commonPhp)
         excluded << QStringLiteral("zuErrorFunction.php") << QStringLiteral("zuStaticFunction.php");
     if (!criticalPhp)
