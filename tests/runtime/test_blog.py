@@ -7,6 +7,7 @@ import html
 import http.client
 import json
 import os
+import pathlib
 import re
 import shutil
 import socket
@@ -248,8 +249,9 @@ class BlogCase(BlogSite):
         self.site.clear_private('limits')
         records = os.path.join(self.site.private_folder(), 'blog')
         before = self.visible_messages('news')
-        kept = {name: open(os.path.join(records, name), 'rb').read()
-                for name in os.listdir(records)}
+        def held():
+            return {name: pathlib.Path(records, name).read_bytes() for name in os.listdir(records)}
+        kept = held()
         for field in fields:
             for wrong in wrongs:
                 with self.subTest(field=field, wrong=wrong):
@@ -257,8 +259,7 @@ class BlogCase(BlogSite):
                     self.assertEqual(reply, {'success': False,
                                              'error': 'Error:Field not valid text'})
         self.assertEqual(self.visible_messages('news'), before)
-        self.assertEqual({name: open(os.path.join(records, name), 'rb').read()
-                          for name in os.listdir(records)}, kept)
+        self.assertEqual(held(), kept)
         # None counted: the visitor's three comments of a minute all go.
         for k in range(3):
             self.assertTrue(self.post(**dict(fields, message='Text %d' % k))['success'])
@@ -277,13 +278,18 @@ class BlogCase(BlogSite):
         def disk():
             return sum(os.stat(os.path.join(records, name)).st_blocks * 512
                        for name in os.listdir(records))
-        rows = [('\U0001f642' * 4000, True), ('\u20ac' * 4000, True), ('\u00e9' * 4000, True),
-                ('a' * 4000, True), ('"' * 4000, True), ('<' * 4000, False), ('\x01' * 4000, False)]
-        for message, kept in rows:
-            with self.subTest(message=message[:3]):
+        smile = '\U0001f642'
+        rows = [(smile * 10, smile * 4000, True), (smile * 10, '\u20ac' * 4000, True),
+                (smile * 10, '\u00e9' * 4000, True), (smile * 10, 'a' * 4000, True),
+                (smile * 10, '"' * 4000, True), (smile * 10, '<' * 4000, False),
+                (smile * 10, '\x01' * 4000, False),
+                # The longest name and message the fields take, all emoji.
+                (smile * 100, smile * 4000, True)]
+        for author, message, kept in rows:
+            with self.subTest(author=len(author), message=message[:3]):
                 self.site.clear_private('limits')
                 before = disk()
-                reply = self.post(author='\U0001f642' * 10, message=message)
+                reply = self.post(author=author, message=message)
                 self.assertEqual(reply, {'success': True, 'error': ''} if kept
                                  else {'success': False, 'error': 'Error:Field too long'})
                 self.assertLessEqual(disk() - before, 20480)

@@ -48,10 +48,11 @@ define('ZU_BLOG_MAX_AUTHOR', 100);
 define('ZU_BLOG_MAX_URL', 200);
 define('ZU_BLOG_MAX_MESSAGE', 4000);
 // The most bytes a comment's texts take as they are kept (see
-// zuBlogBytes()): the longest message in any script, of four bytes a
-// character at most, with a short name; characters kept escaped ("<",
-// ">", control characters) take six bytes each.
-define('ZU_BLOG_MAX_BYTES', 16384);
+// zuBlogBytes()): the longest name, address and message in any script, of
+// four bytes a character at most, with what the record adds around them;
+// characters kept escaped ("<", ">", control characters) take six bytes
+// each, so that a message of nothing but those is refused.
+define('ZU_BLOG_MAX_BYTES', 4 * (ZU_BLOG_MAX_AUTHOR + ZU_BLOG_MAX_URL + ZU_BLOG_MAX_MESSAGE) + 64);
 // A blog has no bound of its own: it takes at most this many new comments
 // a day, those its owner hid or deleted since not counted, so that no
 // crowd of visitors fills the disk in less than many days (some 16 MB a
