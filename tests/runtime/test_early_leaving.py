@@ -23,20 +23,16 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import (ALL_GIVEN_BACK, BESIDE_TEXT, FIRST_SCRIPT, MESSAGE_SHOWN,
-                               RUNTIME_IN, SHOP_DATA, STATE, WaitingPages)
+from test_early_clicks import (ADD, ALL_GIVEN_BACK, FIRST_SCRIPT, MESSAGE_SHOWN, RUNTIME_IN,
+                               SHOP_DATA, STATE, THEN, WaitingPages)
 
 SHOP_PAGE = 'trelm_shop_en.html'
-ADD = '.zu-market-prod + .zu-market-prod-add'
 CONTACT = '.zu-dynmenu a[href="trelm_contact_en.html"]'
 CONTACT_CELL = '.zu-dynmenu td.zuDynmenu-root[onclick*="trelm_contact_en.html"]'
 HOME = '.zu-dynmenu a[href="index_en.html"]'
 GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
-# How long apart the visitor's two actions are, in seconds.
-THEN = 0.3
 # The shop's data late by these many seconds: within the loader's bound
 # on what waits for a library, and past it.
 LATE = 3
@@ -59,30 +55,6 @@ class LeavingEarly(WaitingPages):
     fixture = 'every_kind'
     publish = True
     server = 'php'
-
-    def tap_then_tap(self, first, second):
-        touch = PointerInput(interaction.POINTER_TOUCH, 'finger')
-        actions = ActionBuilder(self.driver, mouse=touch)
-        actions.pointer_action.move_to(first).pointer_down().pointer_up().pause(THEN) \
-            .move_to(second).pointer_down().pointer_up()
-        actions.perform()
-
-    def add_then_leave(self, how, link):
-        """The article added by the pointer (by a finger for a tap), then
-        THEN seconds later the link followed as the visitor does it."""
-        add = self.element(ADD)
-        if how == 'tap':
-            self.tap_then_tap(add, self.element(link))
-            return
-        if how == 'enter':
-            ActionChains(self.driver).move_to_element(add).click().pause(THEN).perform()
-            self.js('document.querySelector(arguments[0]).focus();', link)
-            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
-            return
-        dx, dy = self.js(BESIDE_TEXT if how == 'beside its text' else 'return [0, 0];',
-                         self.element(link))
-        ActionChains(self.driver).move_to_element(add).click().pause(THEN) \
-            .move_to_element_with_offset(self.element(link), dx, dy).click().perform()
 
     def test_an_article_added_is_in_the_cart_of_the_page_a_link_leads_to(self):
         # How the link is followed, which, where it leads, how late the
