@@ -758,6 +758,14 @@ tu navegador no acepta cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>Añadir %1 al carrito</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Añadiendo al carrito…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Añadiendo %1 al carrito…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

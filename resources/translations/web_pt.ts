@@ -758,6 +758,14 @@ o seu navegador não aceita cookies.</translation>
         <source>Add %1 to cart</source>
         <translation>Adicionar %1 ao carrinho</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>A adicionar ao carrinho…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>A adicionar %1 ao carrinho…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -148,15 +148,16 @@ var ZU_dialogs = {
        content. options: title (text), content (text or node), buttons
        ([{label, action}]: a button closes the dialog after its action
        unless the action gives false), closable
-       (default true: Escape and the close button close it), width (px).
-       An open dialog is replaced, but not by what an action that the page
-       gives back late opens (ZU_pageLoader.late: one made before the
-       visitor opened the dialog on screen): that box is made and not
-       shown. */
+       (default true: Escape and the close button close it), width (px),
+       asks (it asks what the visitor's action needs to be done at all: a
+       product's options). An open dialog is replaced, but not by what an
+       action that the page gives back late opens (ZU_pageLoader.late: one
+       made before the visitor opened the dialog on screen) unless that
+       asks: such a box is made and not shown. */
     open: function (options) {
         options = options || {};
         var loader = window.ZU_pageLoader;
-        var shown = !(this.current && loader && loader.late);
+        var shown = !(this.current && loader && loader.late && !options.asks);
         var closable = options.closable !== false;
 
         var overlay = document.createElement('div');
