@@ -294,6 +294,14 @@ class WaitingPages(browser.BrowserTestCase):
         self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
         self.assertFalse(self.js(RUNTIME_IN), 'the scripts are in already')
 
+    def open_before_the_shop(self, page, late):
+        """Opens page with the shop's data late seconds late, once its
+        scripts are in and before its products are bound."""
+        self.gate.delay(late, *SHOP_DATA)
+        self.driver.get(self.url(page))
+        self.wait_for(RUNTIME_IN)
+        self.assertFalse(self.js(PRODUCTS_BOUND))
+
     def open_ready(self, page):
         self.driver.get(self.url(page))
         self.wait_for(RUNTIME_IN)

@@ -102,10 +102,7 @@ class LeavingEarly(WaitingPages):
                 ' a.setAttribute("onclick", "return zuOnClick(\'mailto:owner@example.org\',{})");'
                 ' document.body.insertBefore(a, document.body.firstChild);')
         try:
-            self.gate.delay(LATE, *SHOP_DATA)
-            self.driver.get(self.url(SHOP_PAGE))
-            self.wait_for(RUNTIME_IN)
-            self.assertFalse(self.js(GRID_BOUND))
+            self.open_before_the_shop(SHOP_PAGE, LATE)
             self.js(mail)
             ActionChains(self.driver).move_to_element(self.element(ADD)).click() \
                 .pause(THEN).move_to_element(self.element('#zu-mail')).click().perform()
