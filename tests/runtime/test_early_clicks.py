@@ -253,6 +253,22 @@ class WaitingPages(browser.BrowserTestCase):
             .move_to(second).pointer_down().pointer_up()
         actions.perform()
 
+    def one_after_the_other(self, how, *selectors):
+        """What selectors name, each THEN seconds after the one before,
+        by the pointer or ('touch') by a finger."""
+        if how == 'pointer':
+            chain = ActionChains(self.driver)
+            for selector in selectors:
+                chain.move_to_element(self.element(selector)).click().pause(THEN)
+            chain.perform()
+            return
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        for selector in selectors:
+            actions.pointer_action.move_to(self.element(selector)).pointer_down().pointer_up() \
+                .pause(THEN)
+        actions.perform()
+
     def add_then_leave(self, how, link, add=ADD):
         """The article added by the pointer (by a finger for a tap), then
         THEN seconds later the link followed as the visitor does it."""

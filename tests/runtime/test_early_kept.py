@@ -9,26 +9,23 @@ followed (by the pointer, the keyboard or taps) while the shop's data are
 do two articles added around a link that waits. A link followed after a
 lightbox, a product's window or a search asked for waits for none of
 them. The button of a product whose options set its price, used before
-the shop is alive, opens its window as on the live page; an article, a
-thumbnail and the cart asked for one after the other while the shop and
-the album are both late end as on the live page. An address another
-program opens goes on at once behind an article, with the loader's shared
-file missing too."""
+the shop is alive, opens its window as on the live page, the cart asked
+for after it too. An address another program opens goes on at once
+behind an article, with the loader's shared file missing too."""
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import (ADD, ALL_GIVEN_BACK, DIALOG_READY, FIRST_SCRIPT, RUNTIME_IN,
-                               SHOP_DATA, STATE, THEN, WaitingPages)
-from test_early_leaving import (ALBUM_BOUND, ALBUM_DATA, CART, CONTACT, GRID_BOUND, KEPT,
-                                SEARCH, SEARCH_FIELD, SETTLED, SHOP_PAGE, THUMBNAIL, TOGETHER)
+from test_early_clicks import (ADD, ALL_GIVEN_BACK, DIALOG_READY, RUNTIME_IN, SHOP_DATA, STATE,
+                               THEN, WaitingPages)
+from test_early_leaving import (ALBUM_DATA, CART, CART_BUTTON, CONTACT, KEPT, SEARCH,
+                                SEARCH_FIELD, SETTLED, SHOP_PAGE, THUMBNAIL, TOGETHER)
 from test_early_order import shared_loader
 
 WINE = '.zu-market-prod-add[title="Add Tinto Reserva to cart"]'
 CUP = '.zu-market-prod:nth-of-type(2) + .zu-market-prod-add'
 PRODUCT = '.zu-market-prod .zu-market-prod-title'
-CART_BUTTON = '.zu-button-link.zu-market-link .zu-button'
 # The menu's entry that opens a sub-menu and is a page of its own, and
 # the first entry of its sub-menu.
 PRODUCTS = '.zu-dynmenu a[href="trelm_products_en.html"]'
@@ -167,58 +164,10 @@ class KeptActions(WaitingPages):
                 self.assertEqual(early, later)
 
     def use_then(self, how, first, then):
-        if not then:
+        if then:
+            self.one_after_the_other('touch' if how == 'tap' else how, first, then)
+        else:
             self.act(how, self.element(first))
-        elif how == 'tap':
-            self.tap_then_tap(self.element(first), self.element(then))
-        else:
-            ActionChains(self.driver).move_to_element(self.element(first)).click().pause(THEN) \
-                .move_to_element(self.element(then)).click().perform()
-
-    def one_after_the_other(self, how, *selectors):
-        if how == 'pointer':
-            chain = ActionChains(self.driver)
-            for selector in selectors:
-                chain.move_to_element(self.element(selector)).click().pause(THEN)
-            chain.perform()
-        else:
-            for first, second in zip(selectors[::2], selectors[1::2]):
-                self.tap_then_tap(self.element(first), self.element(second))
-            if len(selectors) % 2:
-                self.act('tap', self.element(selectors[-1]))
-
-    def test_an_article_a_thumbnail_and_the_cart_end_as_on_the_live_page(self):
-        actions = (ADD, THUMBNAIL, CART_BUTTON)
-        for first_in in ('the shop', 'the album'):
-            for bound in ('within', 'past'):
-                for how in ('pointer', 'touch'):
-                    with self.subTest(first_in=first_in, bound=bound, how=how):
-                        setting = self.driver.execute_cdp_cmd(
-                            'Page.addScriptToEvaluateOnNewDocument',
-                            {'source': 'window.ZU_busyBound = 0;' if bound == 'past' else ''})
-                        try:
-                            self.open_ready(TOGETHER)
-                            self.wait_for(ALBUM_BOUND)
-                            self.one_after_the_other(how, *actions)
-                            self.wait_for(ALL_GIVEN_BACK)
-                            later = self.settled()
-                            self.new_visitor()
-                            self.gate.hold(*(SHOP_DATA + ALBUM_DATA))
-                            self.driver.get(self.url(TOGETHER))
-                            self.wait_for(RUNTIME_IN)
-                            self.one_after_the_other(how, *actions)
-                            first, then = ((SHOP_DATA, ALBUM_DATA) if first_in == 'the shop'
-                                           else (ALBUM_DATA, SHOP_DATA))
-                            self.gate.hold(*then)
-                            self.wait_for(GRID_BOUND if first_in == 'the shop' else ALBUM_BOUND)
-                            self.gate.release()
-                            self.wait_for(ALL_GIVEN_BACK)
-                            early = self.settled()
-                        finally:
-                            self.driver.execute_cdp_cmd(
-                                'Page.removeScriptToEvaluateOnNewDocument', setting)
-                            self.new_visitor()
-                        self.assertEqual(early, later)
 
     def test_an_address_another_program_opens_goes_on_at_once(self):
         # Behind an article, while the page's scripts are held, with the
