@@ -786,6 +786,14 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <source>Option %1</source>
         <translation>Option %1</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Wird in den Warenkorb gelegt…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>%1 wird in den Warenkorb gelegt…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

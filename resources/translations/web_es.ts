@@ -786,6 +786,14 @@ tu navegador no acepta cookies.</translation>
         <source>Option %1</source>
         <translation>Opción %1</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Añadiendo al carrito…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Añadiendo %1 al carrito…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

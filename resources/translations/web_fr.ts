@@ -786,6 +786,14 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <source>Option %1</source>
         <translation>Option %1</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Ajout au panier…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Ajout de %1 au panier…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

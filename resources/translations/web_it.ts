@@ -786,6 +786,14 @@ il tuo browser non accetta i cookie.</translation>
         <source>Option %1</source>
         <translation>Opzione %1</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Aggiunta al carrello…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Aggiunta di %1 al carrello…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

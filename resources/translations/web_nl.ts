@@ -786,6 +786,14 @@ je browser accepteert geen cookies.</translation>
         <source>Option %1</source>
         <translation>Optie %1</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Wordt in de winkelwagen gelegd…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>%1 wordt in de winkelwagen gelegd…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -786,6 +786,14 @@ o seu navegador não aceita cookies.</translation>
         <source>Option %1</source>
         <translation>Opção %1</translation>
     </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>A adicionar ao carrinho…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>A adicionar %1 ao carrinho…</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

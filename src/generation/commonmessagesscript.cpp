@@ -190,6 +190,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments today"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Add %1 to cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Adding to your cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Adding %1 to your cart"),
     // The answers of the site's PHP scripts, and the mails they send.
     QT_TRANSLATE_NOOP("WebCommonMessages", "Nothing to send"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid email"),

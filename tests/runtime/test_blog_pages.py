@@ -13,7 +13,11 @@ import unittest
 import urllib.parse
 import urllib.request
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
 import browser
+from test_accessibility import axe_rules
 from test_blog import FILL, BlogSite, click_blog, earlier_database
 
 GUARD = b'<?php http_response_code(404); exit; ?>\n'
@@ -139,6 +143,37 @@ class BlogPagesCase(BlogSite):
         state = self.js(SHOWN)
         self.assertEqual(state['messages'], visible)
         self.assertIsNone(state['more'])
+
+    def test_the_keyboard_pages_the_list_to_its_end(self):
+        visible = self.add_comments(120)
+        # Where the keyboard is: the rank of the comment it is on, or what
+        # has it otherwise.
+        focus = ('var f = document.activeElement;'
+                 'var all = [].slice.call(document.querySelectorAll("#zu-dialog-main'
+                 ' .zu-blog-comment"));'
+                 'return all.indexOf(f) >= 0 ? all.indexOf(f)'
+                 ' : (f.className || f.nodeName) + (f.closest(".zu-blog-list") ? " in" : "");')
+        for page in ('index_en.html', 'index.html'):
+            with self.subTest(page=page):
+                self.open(page)
+                click_blog(self, 'News')
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-blog-more");')
+                self.js('document.querySelector("#zu-dialog-main .zu-blog-more").focus();')
+                shown = 50
+                while shown < len(visible):
+                    ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                    self.wait_for('return document.querySelectorAll('
+                                  '"#zu-dialog-main .zu-blog-comment").length > arguments[0];',
+                                  browser.LOAD_TIMEOUT, shown)
+                    # On the first comment the page brought.
+                    self.assertEqual(self.js(focus), shown)
+                    shown = self.js('return document.querySelectorAll('
+                                    '"#zu-dialog-main .zu-blog-comment").length;')
+                    if shown < len(visible):
+                        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                        self.assertEqual(self.js(focus), 'zu-blog-more in')
+                self.assertIsNone(self.js(SHOWN)['more'])
+                self.assertEqual(axe_rules(self, ['scrollable-region-focusable']), [])
 
     def test_an_earlier_database_is_taken_in_once(self):
         # An earlier version's table, without the index later ones made:

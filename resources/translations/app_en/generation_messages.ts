@@ -694,6 +694,14 @@ your browser does not accept cookies.</translation>
         <translation>Add %1 to cart</translation>
     </message>
     <message>
+        <source>Adding to your cart</source>
+        <translation>Adding to your cart…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Adding %1 to your cart…</translation>
+    </message>
+    <message>
         <source>Nothing to send</source>
         <translation>Nothing was sent: the form is empty.</translation>
     </message>

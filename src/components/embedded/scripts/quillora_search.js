@@ -86,7 +86,13 @@ var ZU_search = {
         }
         this.waiting = [callback];
         var self = this;
+        var timer = null;
+        var finished = false;
         var done = function (ok) {
+            if (finished)
+                return;
+            finished = true;
+            clearTimeout(timer);
             var value = ok && typeof CONST_ZU_SEARCH_INDEX2 === 'object' ? CONST_ZU_SEARCH_INDEX2 : null;
             if (value && value.index && value.result_items && value.page_info)
                 self.adopt(value);
@@ -109,6 +115,10 @@ var ZU_search = {
             return;
         }
         script.src = ZU_searchIndexUrl;
+        // An index that does not come within the bound on the site's data
+        // has failed.
+        if (typeof ZU_dataBound === 'function')
+            timer = setTimeout(function () { done(false); }, ZU_dataBound());
         (document.head || document.getElementsByTagName('head')[0] || document.body).appendChild(script);
     },
 

@@ -4,8 +4,8 @@
    group of check boxes), posts the form to its own script (the form's
    "param[url(...)]") and shows the script's answer in the dialog box.
    Needs quillora_core.js (Translator, ZU_param, ZU_requestJson,
-   ZU_textLength, ZU_boundTypedText, ZU_onStart) and quillora_dialog.js
-   (ZU_dialogs). */
+   ZU_onStart) and quillora_dialog.js (ZU_dialogs, ZU_textLength,
+   ZU_boundTypedText). */
 
 var ZU_forms = {
     errorClass: 'zu-form-field-error',

@@ -6,8 +6,8 @@
    blog's comments, asked once per blog the page links to; the label shows
    no count where none could be had. A site that has nowhere to keep
    comments says so in the dialog, which then offers no form. Needs
-   quillora_core.js (Translator, ZU_param, ZU_requestJson, ZU_onStart,
-   ZU_boundTypedText) and quillora_dialog.js (ZU_dialogs). */
+   quillora_core.js (Translator, ZU_param, ZU_requestJson, ZU_onStart)
+   and quillora_dialog.js (ZU_dialogs, ZU_boundTypedText). */
 
 var ZU_blog = {
     scriptUrl: 'zu_blog/zu_blog.php',
@@ -202,11 +202,15 @@ var ZU_blog = {
     },
 
     /* The comments of the blog on screen after the button's cursor,
-       appended to its list before the button. */
+       appended to its list before the button. The keyboard that pressed
+       the button stays in the list: on the first comment the page brought,
+       else on the button, or on the list where the button went. */
     more: function (button) {
         var shown = this.shown;
         if (!shown || button.zuLoading)
             return;
+        // The button gives up the focus while it is disabled.
+        var pressed = document.activeElement === button;
         button.zuLoading = true;
         button.disabled = true;
         var url = this.scriptUrl + '?action=list&blog_id=' + encodeURIComponent(shown.id)
@@ -223,9 +227,19 @@ var ZU_blog = {
             }
             var list = shown.box.querySelector('.zu-blog-list');
             var comments = reply.comments instanceof Array ? reply.comments : [];
-            for (var i = 0; i < comments.length; ++i)
-                list.insertBefore(ZU_blog.commentNode(comments[i]), button);
+            var first = null;
+            for (var i = 0; i < comments.length; ++i) {
+                var node = ZU_blog.commentNode(comments[i]);
+                list.insertBefore(node, button);
+                first = first || node;
+            }
             ZU_blog.setMore(list, String(reply.next || ''));
+            var focus = document.activeElement;
+            if (!pressed || (focus && focus !== document.body && focus !== button))
+                return;
+            if (first)
+                first.tabIndex = -1;
+            (first || (list.contains(button) ? button : list)).focus();
         });
     },
 
@@ -257,10 +271,16 @@ var ZU_blog = {
             form.parentNode.removeChild(form);
     },
 
-    /* The dialog's content: the list, then the form to post a comment. */
+    /* The dialog's content: the list, then the form to post a comment.
+       The list scrolls: it takes the keyboard, named by the dialog's
+       title. */
     content: function () {
         var content = this.element('div', 'zu-blog');
-        content.appendChild(this.element('div', 'zu-blog-list'));
+        var list = this.element('div', 'zu-blog-list');
+        list.tabIndex = 0;
+        list.setAttribute('role', 'region');
+        list.setAttribute('aria-labelledby', 'zu-dialog-title-inner');
+        content.appendChild(list);
         var form = this.element('form', 'zu-blog-form');
         form.setAttribute('novalidate', 'novalidate');
         form.appendChild(this.element('div', 'zu-blog-form-title', Translator.tr('Send a message')));
