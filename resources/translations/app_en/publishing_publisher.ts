@@ -112,10 +112,6 @@
             <translation>The server did not keep the mode asked for the private folder &quot;%1&quot; of the site's scripts: it shows %2, without the sticky bit of 1733. Over FTP this server gives no way of making a folder they may use. What works instead: give the folder mode 1733 over SFTP or with your host's file manager, or ask your host for a folder that the web server's user made. The log of this publication tells more.</translation>
         </message>
         <message>
-            <source>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</source>
-            <translation>The site's folder on the server holds no private folder of its scripts yet (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
-        </message>
-        <message>
             <source>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts; a blog without a MySQL server then keeps no comment and tells its visitors that comments are closed.</source>
             <translation>Where the web server runs as another user than your account and may not write there, they keep password tries, logins, order marks and the limits of forms, blogs and orders in the server's temporary folder instead, which the server may clear when it restarts; a blog without a MySQL server then keeps no comment and tells its visitors that comments are closed.</translation>
         </message>
@@ -132,16 +128,44 @@
             <translation>To keep everything in the site's folder, safe from the other accounts, let the web server's user write in it (your host tells you how), or make such a folder in it that the web server's user may write in and no other account may change: mode 0730 with the web server's group where your host gives the web server a group of its own, else mode 1733, whose sticky bit keeps each account from renaming or replacing what another made there.</translation>
         </message>
         <message>
-            <source>Over SFTP, make the folder and give it the mode with your SFTP client (&quot;mkdir&quot;, then &quot;chmod 1733&quot; and the folder's name): the server keeps it. Mode 0730 also needs the web server's group, which your account can give only where it belongs to that group.</source>
-            <translation>Over SFTP, make the folder and give it the mode with your SFTP client (&quot;mkdir&quot;, then &quot;chmod 1733&quot; and the folder's name): the server keeps it. Mode 0730 also needs the web server's group, which your account can give only where it belongs to that group.</translation>
+            <source>The private folder &quot;%1&quot; of the site's scripts has mode %2 on the server, and your account owns it: only a web server that runs as your account may write in it, and the scripts have written nothing in it yet. Where the web server runs as another user, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and a blog without a MySQL server tells its visitors that comments are closed.</source>
+            <translation>The private folder &quot;%1&quot; of the site's scripts has mode %2 on the server, and your account owns it: only a web server that runs as your account may write in it, and the scripts have written nothing in it yet. Where the web server runs as another user, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and a blog without a MySQL server tells its visitors that comments are closed.</translation>
         </message>
         <message>
-            <source>Over FTP, make the folder, then send the command SITE CHMOD 1733 followed by the folder's name (your FTP client's &quot;chmod&quot; sends it). FTP cannot change a folder's group, so mode 0730 is out of its reach, and some FTP servers (Debian's vsftpd among them) drop the sticky bit: the next publication reads the mode back and tells you what works then.</source>
-            <translation>Over FTP, make the folder, then send the command SITE CHMOD 1733 followed by the folder's name (your FTP client's &quot;chmod&quot; sends it). FTP cannot change a folder's group, so mode 0730 is out of its reach, and some FTP servers (Debian's vsftpd among them) drop the sticky bit: the next publication reads the mode back and tells you what works then.</translation>
+            <source>Its group, %1, is your account's own, which the web server is not in: mode %2 serves a web server of another user only with that server's group.</source>
+            <translation>Its group, %1, is your account's own, which the web server is not in: mode %2 serves a web server of another user only with that server's group.</translation>
         </message>
         <message>
-            <source>In a folder of this computer, make the folder and give it the mode (&quot;chmod 1733&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730&quot;).</source>
-            <translation>In a folder of this computer, make the folder and give it the mode (&quot;chmod 1733&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730&quot;).</translation>
+            <source>Mode %1 serves a web server of another user only where the folder's group is that server's, which your host gives.</source>
+            <translation>Mode %1 serves a web server of another user only where the folder's group is that server's, which your host gives.</translation>
+        </message>
+        <message>
+            <source>The site's folder on the server holds no private folder of its scripts yet that they may use (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case, such as &quot;%1&quot;). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</source>
+            <translation>The site's folder on the server holds no private folder of its scripts yet that they may use (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case, such as &quot;%1&quot;). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
+        </message>
+        <message>
+            <source>Over SFTP, make the folder and give it the mode with your SFTP client (&quot;mkdir %1&quot;, then &quot;chmod 1733 %1&quot;): the server keeps it. Mode 0730 also needs the web server's group, which your account can give only where it belongs to that group.</source>
+            <translation>Over SFTP, make the folder and give it the mode with your SFTP client (&quot;mkdir %1&quot;, then &quot;chmod 1733 %1&quot;): the server keeps it. Mode 0730 also needs the web server's group, which your account can give only where it belongs to that group.</translation>
+        </message>
+        <message>
+            <source>Over FTP, make the folder (&quot;mkdir %1&quot; in your FTP client, which sends MKD), then send the command SITE CHMOD 1733 %1 (your FTP client's &quot;chmod&quot; sends it). FTP cannot change a folder's group, so mode 0730 is out of its reach, and some FTP servers (Debian's vsftpd among them) drop the sticky bit: the next publication reads the mode back and tells you what works then.</source>
+            <translation>Over FTP, make the folder (&quot;mkdir %1&quot; in your FTP client, which sends MKD), then send the command SITE CHMOD 1733 %1 (your FTP client's &quot;chmod&quot; sends it). FTP cannot change a folder's group, so mode 0730 is out of its reach, and some FTP servers (Debian's vsftpd among them) drop the sticky bit: the next publication reads the mode back and tells you what works then.</translation>
+        </message>
+        <message>
+            <source>In a folder of this computer, make the folder and give it the mode (&quot;mkdir %1&quot; and &quot;chmod 1733 %1&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730 %1&quot;).</source>
+            <translation>In a folder of this computer, make the folder and give it the mode (&quot;mkdir %1&quot; and &quot;chmod 1733 %1&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730 %1&quot;).</translation>
+        </message>
+        <message>
+            <source>What works: &quot;chmod 1733 %1&quot; in your SFTP client, whose sticky bit keeps each account from renaming or replacing what another made there; or, where your account belongs to the web server's group, &quot;chgrp&quot; with that group and &quot;chmod 0730 %1&quot;. Where the web server runs as your account, nothing is to be done.</source>
+            <translation>What works: &quot;chmod 1733 %1&quot; in your SFTP client, whose sticky bit keeps each account from renaming or replacing what another made there; or, where your account belongs to the web server's group, &quot;chgrp&quot; with that group and &quot;chmod 0730 %1&quot;. Where the web server runs as your account, nothing is to be done.</translation>
+        </message>
+        <message>
+            <source>What works: send SITE CHMOD 1733 %1 (your FTP client's &quot;chmod&quot;), whose sticky bit keeps each account from renaming or replacing what another made there; where this server drops the sticky bit, as Debian's vsftpd does, give that mode over SFTP or with your host's file manager, or ask your host for a folder the web server's user made. FTP cannot change a folder's group. Where the web server runs as your account, nothing is to be done.</source>
+            <translation>What works: send SITE CHMOD 1733 %1 (your FTP client's &quot;chmod&quot;), whose sticky bit keeps each account from renaming or replacing what another made there; where this server drops the sticky bit, as Debian's vsftpd does, give that mode over SFTP or with your host's file manager, or ask your host for a folder the web server's user made. FTP cannot change a folder's group. Where the web server runs as your account, nothing is to be done.</translation>
+        </message>
+        <message>
+            <source>What works: &quot;chmod 1733 %1&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730 %1&quot;. Where the web server runs as your account, nothing is to be done.</source>
+            <translation>What works: &quot;chmod 1733 %1&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730 %1&quot;. Where the web server runs as your account, nothing is to be done.</translation>
         </message>
     </context>
     <context>
@@ -396,21 +420,21 @@
     </context>
 <context>
     <name>Publisher</name>
-    <message>
-        <source>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
+        <message>
+            <source>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
 %1</source>
-        <translation>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
+            <translation>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
 %1</translation>
-    </message>
-    <message>
-        <source>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
+        </message>
+        <message>
+            <source>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
 %1</source>
-        <translation>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
+            <translation>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
 %1</translation>
-    </message>
-    <message>
-        <source>Can't read the synchronisation file %1</source>
-        <translation>Can't read the synchronisation file %1</translation>
-    </message>
+        </message>
+        <message>
+            <source>Can't read the synchronisation file %1</source>
+            <translation>Can't read the synchronisation file %1</translation>
+        </message>
 </context>
 </TS>
