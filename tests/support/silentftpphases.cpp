@@ -51,7 +51,8 @@ void SilentFtpPhases::addRows(const QList<TransferProtocol> &protocols)
         QByteArrayList phases{"connecting", "greeting"};
         if (isTls(protocol))
             phases << "TLS handshake";
-        phases << "login" << "PWD" << "listing" << "end of a listing" << "MKD" << "mode change"
+        phases << "login" << "PWD" << "listing" << "end of a listing" << "trickled listing"
+               << "MKD" << "mode change"
                << "start of the data" << "middle of the data" << "end of the data" << "rename"
                << "deletion" << "folder removal";
         if (isTls(protocol))
@@ -121,6 +122,12 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
     } else if (phase == "end of a listing") {
         verb = "LIST";
         server.setAnswers(verb, {ScriptedFtpServer::TransferWithoutEnd});
+    } else if (phase == "trickled listing") {
+        // A byte each time most of the bound passed, never the whole
+        // listing.
+        verb = "LIST";
+        server.setTrickleInterval(Seconds * 750);
+        server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
     } else if (phase == "middle of the data") {
         server.setUploadReadLimit(1 << 20);
     } else if (phase == "end of the data") {
@@ -147,7 +154,8 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         expected = noAnswer(port);
         operation = [&] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "TLS handshake" || phase == "login" || phase == "PWD"
-               || phase == "listing" || phase == "end of a listing") {
+               || phase == "listing" || phase == "end of a listing"
+               || phase == "trickled listing") {
         expected = lost("listing /site/");
         operation = [&] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "MKD") {

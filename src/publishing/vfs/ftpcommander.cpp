@@ -123,8 +123,10 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
-    timer.setInterval(ServerSilence::seconds() * 1000);
+    silenceBound = ServerSilence::seconds() * 1000;
     timer.setSingleShot(true);
+    // Never before the bound: the watch would find time left, and wait again.
+    timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
     // A transfer that failed for what may be a passing fault of the
     // server's is tried again a while later.
@@ -183,7 +185,9 @@ bool FtpCommander::start()
     // Marked as running before the first record is executed: a record that
     // fails at once ends the run before this returns.
     running = true;
-    timer.start();
+    progress.start(silenceBound, {});
+    transferCounted = 0;
+    timer.start(silenceBound);
     emit commandBegin(QStringLiteral("???"));
     startNextCommand();
     return true;
@@ -228,7 +232,7 @@ bool FtpCommander::isSpaceFull(int code, const QString &reply)
 
 void FtpCommander::setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds)
 {
-    timer.setInterval(inactivityMilliseconds);
+    silenceBound = inactivityMilliseconds;
     retryTimer.setInterval(retryDelayMilliseconds);
 }
 
@@ -249,6 +253,8 @@ void FtpCommander::resetRun()
     serverSilent = false;
     fellSilent = false;
     timedOut = false;
+    stepOfSilence = Step::None;
+    folderOfSilence.clear();
     rawReply = RawReply::None;
     refusalText.clear();
     refusalReplyCode = 0;
@@ -460,8 +466,11 @@ void FtpCommander::commandFinished(int id, bool error)
 {
     if (!ftp)
         return;
-    if (running)
-        timer.start();
+    // The command's end: the server's reply came, or the connection went.
+    if (running) {
+        progress.stepDone();
+        timer.start(silenceBound);
+    }
     const FtpClient::Command command = ftp->currentCommand();
     if (error) {
         refusalText = ftp->refusal();
@@ -637,7 +646,8 @@ void FtpCommander::commandFinished(int id, bool error)
                    && !isPermanentRefusal(ftp->refusalCode(), ftp->refusal())) {
             qWarning() << "Retrying..." << current->retryCount << current->fileName();
             current->retryCount += 1;
-            // The pause waits for no answer of the server's.
+            // The pause waits for no answer of the server's: the watch
+            // starts again with the command of the next try.
             timer.stop();
             retryTimer.start();
         } else {
@@ -861,8 +871,13 @@ void FtpCommander::commandStarted(int)
 {
     if (!ftp || (current && ftp->error() == FtpClient::NotConnected))
         return;
-    if (running)
-        timer.start();
+    // Each command starts once the last one ended; its transfer moves from
+    // nothing.
+    if (running) {
+        progress.stepDone();
+        transferCounted = 0;
+        timer.start(silenceBound);
+    }
     const FtpClient::Command command = ftp->currentCommand();
     if ((command == FtpClient::Put || command == FtpClient::Remove)
         && ftp->state() != FtpClient::Unconnected && current) {
@@ -873,8 +888,11 @@ void FtpCommander::commandStarted(int)
 
 void FtpCommander::dataTransferProgress(qint64 bytesDone, qint64 bytesTotal)
 {
-    if (running)
-        timer.start();
+    if (running) {
+        if (progress.moved(bytesDone - transferCounted))
+            timer.start(silenceBound);
+        transferCounted = qMax(transferCounted, bytesDone);
+    }
     if (current
         && (current->kind == FtpCommanderItem::Put || current->kind == FtpCommanderItem::Get)) {
         current->bytesDone = bytesDone;
@@ -887,8 +905,6 @@ void FtpCommander::listInfo(const UrlInfo &info)
 {
     if (!current)
         return;
-    if (running)
-        timer.start();
     UrlInfo entry = info;
     const QString name = entry.name();
     if (name == QLatin1String(".") && current->kind == FtpCommanderItem::List)
@@ -940,13 +956,46 @@ void FtpCommander::clearQueue()
     current = nullptr;
 }
 
+FtpCommander::Step FtpCommander::currentStep() const
+{
+    if (!ftp)
+        return Step::None;
+    switch (ftp->currentCommand()) {
+    case FtpClient::ConnectToHost:
+        return Step::Connecting;
+    case FtpClient::Login:
+    case FtpClient::SetTransferMode:
+        return Step::LoggingIn;
+    case FtpClient::Mkdir:
+        return Step::MakingFolder;
+    default:
+        break;
+    }
+    if (connecting)
+        return Step::LoggingIn;
+    if (rawReply == RawReply::FolderMode)
+        return Step::MakingFolder;
+    if (current && current->kind == FtpCommanderItem::Put && placing != Placing::None
+        && placing != Placing::LookingForPart && placing != Placing::RemovingPart)
+        return Step::PlacingFile;
+    return Step::Record;
+}
+
 void FtpCommander::onTimeout()
 {
+    // A step that came to its end since the timer started gives the run the
+    // time left from there.
+    if (!progress.isOver()) {
+        timer.start(int(qMax<qint64>(1, progress.remaining())));
+        return;
+    }
     // The connection is given up: still connecting, the server never
     // answered or never greeted; later, it stopped answering. Whatever it
     // refused before is not why the run ends.
     connectionFailed = true;
-    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost)
+    stepOfSilence = currentStep();
+    folderOfSilence = stepOfSilence == Step::MakingFolder ? shownPath(enteringDirectory) : QString();
+    if (stepOfSilence == Step::Connecting)
         serverSilent = true;
     else
         fellSilent = true;

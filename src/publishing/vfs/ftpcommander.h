@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpmodelearning.h"
+#include "publishing/vfs/serversilencewatch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,9 +53,10 @@ class UrlInfo;
 // each try would take as long and end the same way. A server's refusal
 // holds until a later step of the run succeeds: the refusal of a folder
 // that the client then makes fails nothing. The time of ServerSilence
-// without any sign of life from the server, in whatever phase, ends the
-// run and the connection (as on every transport), and so does an answer
-// that went past the client's bounds, at once. Everything runs in the
+// without progress (a reply the server completed, the bytes of the data
+// moving, see ServerSilenceWatch), in whatever phase, ends the run and the
+// connection (as on every transport), and so does an answer that went past
+// the client's bounds, at once. Everything runs in the
 // thread that owns the sequencer, driven by its event loop.
 class FtpCommander : public QObject
 {
@@ -89,6 +91,18 @@ public:
     // run: the run gave it up after the inactivity time-out (a connection
     // error too).
     bool hasFallenSilent() const { return fellSilent; }
+    // Where the run was when the server fell silent.
+    enum class Step {
+        None,
+        Connecting, // until the server's greeting ended
+        LoggingIn, // from the greeting until the login's folder is known
+        MakingFolder, // a folder an upload needed (silentFolder())
+        PlacingFile, // an upload's part file taking its target's place
+        Record // the record's own work: its transfer, listing or command
+    };
+    Step silentStep() const { return stepOfSilence; }
+    // The folder being made, as the user knows it ("/a/b", "a/b").
+    QString silentFolder() const { return folderOfSilence; }
     // A login succeeded on this sequencer once: a connection failing later
     // was lost rather than never made.
     bool hasBeenLoggedIn() const { return loggedIn; }
@@ -247,7 +261,17 @@ private:
     QString password;
     bool passive = false;
     quint16 port = 21;
+    // The progress of the run, and the timer that looks at it when its
+    // bound would pass.
+    ServerSilenceWatch progress;
+    int silenceBound = 0;
     QTimer timer;
+    // The bytes of the transfer under way the watch was told of.
+    qint64 transferCounted = 0;
+    Step stepOfSilence = Step::None;
+    QString folderOfSilence;
+    // What the run was doing at the moment: the step it fell silent at.
+    Step currentStep() const;
     bool running = false;
     QTimer retryTimer; // the pause before an upload is tried again
     // Where the current upload stands in taking its target's place.

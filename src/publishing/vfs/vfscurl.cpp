@@ -254,7 +254,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_URL, url.toEncoded().constData());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, long(isPut));
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &request);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives ? &request : nullptr);
+    // A look reads what it looks at over SFTP: its bytes are progress too.
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives || isExists ? &request : nullptr);
     curl_easy_setopt(handle, CURLOPT_READDATA, isPut ? &request : nullptr);
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
                      curl_off_t(isPut && request.device ? request.device->size() : -1));
@@ -270,8 +271,9 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
-    // A server silent for the bound is cut off, whatever the request was
-    // doing: the library's waits end, and no goodbye is waited for.
+    // A request without progress for the bound is cut off, whatever it was
+    // doing and whatever its connections carry: the library's waits end,
+    // and no goodbye is waited for.
     request.silence.start(m_silence * 1000, [this] { m_sockets.cut(); });
     const bool tls = connectionInfo().protocol == TransferProtocol::ExplicitFtps
                      || connectionInfo().protocol == TransferProtocol::ImplicitFtps;

@@ -49,10 +49,11 @@ struct VFSCurlRequest;
 // A failure says what happened in the user's words, with the server's own
 // answer where there is one; the error details keep libcurl's account. A
 // server that greets in another protocol (an SSH server met over FTP, an FTP
-// server over SFTP) is named as such, with nothing sent to it; one that says
-// nothing is given up after ServerSilence, in whatever phase of a request,
-// a transfer whose bytes stop moving among them, and is asked nothing more
-// by that request (the connection is cut, a part file left as a cut leaves
+// server over SFTP) is named as such, with nothing sent to it; a request
+// that makes no progress for ServerSilence (no reply of the server ends, no
+// bytes of its data move, whatever else its connections carry: see
+// ServerSilenceWatch) is given up, in whatever phase, and asks nothing more
+// of the server (the connection is cut, a part file left as a cut leaves
 // it).
 //
 // Nothing that waits on the server runs where the transport goes: abort()

@@ -71,9 +71,11 @@ struct VFSCurlRequest
     QList<QByteArray> quotaLines;
     // Why the server's answer was not read further; empty while it was.
     QString tooLong;
-    // The signs of life of the server while the request runs: what it
-    // sent and what it took of the bytes sent to it.
+    // The progress of the request: the steps the server completed, the
+    // bytes of its data that moved.
     ServerSilenceWatch silence;
+    // The bytes of an upload the watch was told of.
+    qint64 uploadCounted = 0;
     // The server said something: a reply line, data, its host key.
     bool serverSpoke = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};

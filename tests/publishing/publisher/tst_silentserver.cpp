@@ -39,6 +39,9 @@ constexpr int Seconds = 2;
 
 const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
+// SFTP requests, as the protocol numbers them.
+constexpr int SftpWrite = 6;
+
 // The files of a web space's folder and their digests, without what an
 // upload cut short leaves beside its target.
 QMap<QString, QByteArray> liveSite(const QString &folder)
@@ -103,6 +106,8 @@ private slots:
     void uploadThatStallsEndsTheRun();
     void abortedRunAfterTheDataHoldsNothing_data();
     void abortedRunAfterTheDataHoldsNothing();
+    void sendingWithoutProgressEndsTheRun_data();
+    void sendingWithoutProgressEndsTheRun();
     void silenceWhileListingAfterTheUploadsAsksNoMore_data();
     void silenceWhileListingAfterTheUploadsAsksNoMore();
 
@@ -131,6 +136,8 @@ private:
     VsftpdServer m_implicitTls;
     // Behind a relay that may fall silent at a request.
     SshServer m_ssh;
+    // The same, asking for signs of life every five seconds.
+    SshServer m_keptAlive;
 };
 
 void TestSilentServer::initTestCase()
@@ -149,11 +156,19 @@ void TestSilentServer::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     m_ssh.setRelayed(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
+    m_keptAlive.setRelayed(true);
+    m_keptAlive.setClientAliveInterval(5);
+    QVERIFY2(m_keptAlive.start(m_account), qPrintable(m_keptAlive.errorString()));
+    QFile known(WebSpaceConnection::knownHostsFile("space"));
+    QVERIFY(known.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(known.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray lines = m_ssh.knownHostsLine() + m_keptAlive.knownHostsLine();
+    QCOMPARE(known.write(lines), qint64(lines.size()));
 }
 
 void TestSilentServer::cleanupTestCase()
 {
+    m_keptAlive.stop();
     m_ssh.stop();
     m_implicitTls.stop();
     m_explicitTls.stop();
@@ -173,6 +188,7 @@ void TestSilentServer::cleanup()
     for (const Target target : {Target::FtpsExplicit, Target::FtpsImplicit, Target::Sftp})
         suspend(target, false);
     QVERIFY(m_ssh.setSilentRequest(0));
+    QVERIFY(m_keptAlive.setSilentRequest(0));
     // The sessions a frozen server held go with it.
     m_account.endSessions();
 }
@@ -395,6 +411,82 @@ void TestSilentServer::abortedRunAfterTheDataHoldsNothing()
              qPrintable(QStringLiteral("the interface was held %1 ms (%2 ms to delete the dialog)")
                             .arg(watch.longest())
                             .arg(deleted)));
+}
+
+void TestSilentServer::sendingWithoutProgressEndsTheRun_data()
+{
+    // The bound of a silent server, the milliseconds between two bytes of
+    // a trickle (none: the SFTP server is frozen), and whether sshd asks
+    // for signs of life every five seconds meanwhile (it first asks within
+    // ten seconds of the client's last bytes).
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("trickle");
+    QTest::addColumn<bool>("keptAlive");
+    QTest::newRow("SFTP, sshd's keep-alives, its SFTP server frozen") << 12 << 0 << true;
+    QTest::newRow("SFTP, answers trickled") << 4 << 3000 << false;
+}
+
+// In the middle of the large file the SFTP server stops taking its bytes,
+// while the connection goes on carrying what completes nothing: sshd's
+// keep-alives, or the server's answers a byte at a time. The run gives the
+// file up within twice the bound, tries it once more on a new connection,
+// which meets the same, gives it up as soon, and ends failed, naming it.
+void TestSilentServer::sendingWithoutProgressEndsTheRun()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, trickle);
+    QFETCH(bool, keptAlive);
+    const ServerSilenceSetting silence(seconds);
+    SshServer &ssh = keptAlive ? m_keptAlive : m_ssh;
+    PublishSite site;
+    auto *large = new TextFileResource(LargeName, QByteArray());
+    large->sparseSize = 50 * 1024 * 1024;
+    site.site.project.registerGlobalResource(large);
+    PublisherInformations info =
+        site.informations(Target::Sftp, QString(), ssh.port(), m_account.name(),
+                          m_account.password(), remoteFolderOf(Target::Sftp));
+    // Each session that has sent 5 MB of files meets it.
+    const qint64 writtenBefore = 5 << 20;
+    QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
+
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        publisher.completeRun();
+        done = true;
+    });
+    // When each session met it, and when the run ended: each time the
+    // transport has twice the bound to give up.
+    QList<qint64> metAt;
+    const qint64 allowed = 2000 * seconds;
+    bool inTime = QTest::qWaitFor([&] { return done || ssh.isSilentRequestMet(); }, 60000);
+    while (inTime && !done) {
+        metAt << clock.elapsed();
+        QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
+        inTime = QTest::qWaitFor([&] { return done || ssh.isSilentRequestMet(); },
+                                 int(allowed + 1000));
+        if (inTime && !done && clock.elapsed() - metAt.constLast() > allowed)
+            inTime = false;
+    }
+    const qint64 endedAt = clock.elapsed();
+    if (!done)
+        publisher.abort();
+    worker.join();
+    QVERIFY2(!metAt.isEmpty(), "the server never stopped taking the file");
+    QVERIFY2(inTime, qPrintable(QStringLiteral("still running %1 ms after the server stopped "
+                                               "taking the file")
+                                    .arg(endedAt - metAt.constLast())));
+    for (int i = 0; i < metAt.size(); ++i) {
+        const qint64 next = i + 1 < metAt.size() ? metAt.at(i + 1) : endedAt;
+        qInfo("Given up %lld ms after the server stopped taking the file", next - metAt.at(i));
+        QVERIFY2(next - metAt.at(i) <= allowed, qPrintable(QString::number(next - metAt.at(i))));
+    }
+    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    QVERIFY2(publisher.lastError().contains(largePath(Target::Sftp)),
+             qPrintable(publisher.lastError()));
 }
 
 void TestSilentServer::silenceWhileListingAfterTheUploadsAsksNoMore_data()
