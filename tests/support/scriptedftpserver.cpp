@@ -201,6 +201,7 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         const QList<QByteArray> &answers = m_answers.value(verb);
         const int asked = m_asked[verb]++;
         reply = answers.value(qMin(asked, answers.size() - 1));
+        reply.replace("<argument>", argument);
     } else if (verb == "USER") {
         reply = "331 Password please.";
     } else if (verb == "PASS") {

@@ -66,7 +66,8 @@ public:
     quint16 port() const;
 
     // The answers to a command (the verb in capitals), one for each time it
-    // comes; the last one is repeated.
+    // comes; the last one is repeated. "<argument>" in an answer stands for
+    // the command's argument.
     void setAnswers(const QByteArray &verb, const QList<QByteArray> &answers);
     // The first line sent on a new connection; Silence sends none.
     void setGreeting(const QByteArray &line) { m_greeting = line; }

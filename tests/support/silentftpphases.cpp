@@ -138,6 +138,10 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
     info.setProtocol(protocol);
     info.setHost(QStringLiteral("127.0.0.1"), port);
+    // The look at whether a server that does not greet waits for TLS comes
+    // after the bound, not with it: the scripted server takes a connection
+    // at a time, and the look's would end the transport's.
+    info.greetingLookMilliseconds = 8000 * Seconds;
     std::unique_ptr<VirtualFileSystem> vfs;
     if (protocol == TransferProtocol::Ftp)
         vfs = std::make_unique<VFSFTP>();

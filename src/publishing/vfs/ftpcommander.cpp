@@ -269,7 +269,6 @@ bool FtpCommander::startNextCommand()
         return false;
     current = queue.front().get();
     makingFolders = false;
-    partLook = PartLook::NotLooked;
     executeAtomicFtpCommand();
     return true;
 }
@@ -298,15 +297,6 @@ void FtpCommander::executeAtomicFtpCommand()
     placing = Placing::None;
     if (current->kind == FtpCommanderItem::SetMode) {
         setMode(RawReply::RecordMode, current->mode, current->fileName());
-        return;
-    }
-    // A part file that a run cut short left keeps the mode it had: only a
-    // new one shows what the server gives new files. (Without a login the
-    // upload itself makes the connection first.)
-    if (current->kind == FtpCommanderItem::Put && partLook == PartLook::NotLooked
-        && ftp->state() == FtpClient::LoggedIn && learnsModeHere()) {
-        placing = Placing::LookingForPart;
-        askPartStatus();
         return;
     }
     if (!current->execute(ftp))
@@ -555,10 +545,6 @@ void FtpCommander::commandFinished(int id, bool error)
 
     switch (command) {
     case FtpClient::Mkdir:
-        // A folder made just now holds no part file left by an earlier run.
-        if (!error && current->kind == FtpCommanderItem::Put
-            && enteringDirectory == targetFolder(*current))
-            partLook = PartLook::New;
         if (error) {
             failCommand(ftp->errorString());
         } else if (modesOffered) {
@@ -670,7 +656,9 @@ void FtpCommander::placePartFile()
     // The complete part file replaces the target, with the mode a web
     // server running as another user reads: the rename keeps it. A refusal
     // leaves the server's mode.
-    if (partLook == PartLook::New && learnsModeHere()) {
+    // The part file is the upload's own, new: it shows the mode the server
+    // gives new files.
+    if (learnsModeHere()) {
         placing = Placing::LookingAtMode;
         askPartStatus();
         return;
@@ -687,14 +675,6 @@ void FtpCommander::placePartFile()
 void FtpCommander::continuePlacing(bool failed)
 {
     switch (placing) {
-    case Placing::LookingForPart:
-        partLook = FtpModeLearning::listedMode(statusText, current->partFileName()).isEmpty()
-                       ? PartLook::New
-                       : PartLook::LeftOver;
-        placing = Placing::None;
-        if (!current->execute(ftp))
-            finishCommand();
-        return;
     case Placing::LookingAtMode:
         // A reply that shows no mode has the published one set on every
         // file of the folder.
@@ -976,7 +956,7 @@ FtpCommander::Step FtpCommander::currentStep() const
     if (rawReply == RawReply::FolderMode)
         return Step::MakingFolder;
     if (current && current->kind == FtpCommanderItem::Put && placing != Placing::None
-        && placing != Placing::LookingForPart && placing != Placing::RemovingPart)
+        && placing != Placing::RemovingPart)
         return Step::PlacingFile;
     return Step::Record;
 }

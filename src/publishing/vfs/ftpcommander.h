@@ -34,10 +34,11 @@ class UrlInfo;
 // command finds none (connect, login, then PWD) and is kept from one run to
 // the next.
 //
-// An upload goes to a part file beside its target, which then replaces the
-// target by a rename; a folder made gets 755 (SITE CHMOD). The part file
-// gets the mode 644 where the server does not give it by itself: the first
-// new part file in each folder is looked at (STAT) and tells the mode the
+// An upload goes to a part file beside its target, a name of the record's
+// own (FtpCommanderItem::partFileName()), which then replaces the target by
+// a rename; a folder made gets 755 (SITE CHMOD). The part file gets the mode
+// 644 where the server does not give it by itself: the first part file in
+// each folder is looked at (STAT) and tells the mode the
 // server gives new files there. A server that refuses a mode keeps its own;
 // one that knows no SITE CHMOD is not asked again, nor is one that knows no
 // STAT asked to show a file. A server that renames onto free names only has the
@@ -236,13 +237,6 @@ private:
     bool modesOffered = true;
     bool statusOffered = true;
     FtpModeLearning modeLearning;
-    // What the look before the current upload found at its part file's name.
-    enum class PartLook {
-        NotLooked,
-        New, // no file: the upload makes one, with the mode the server gives new files
-        LeftOver // a part file a run cut short left, with a mode of its own
-    };
-    PartLook partLook = PartLook::NotLooked;
     QString refusalText;
     int refusalReplyCode = 0;
     QString refusedFolderPath;
@@ -277,7 +271,6 @@ private:
     // Where the current upload stands in taking its target's place.
     enum class Placing {
         None, // the upload has not reached its target's place
-        LookingForPart, // before the upload: STAT of the part file's name
         LookingAtMode, // STAT of the new part file
         SettingMode,
         Renaming,

@@ -408,7 +408,8 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         m_sessionSurvivedUpload = survived ? 1 : 0;
     } else {
         message = probe.ftpSpaceFull(host, target, size,
-                                     partFilePath(target + QStringLiteral(".probe")),
+                                     PartFileNames::part(target + QStringLiteral(".probe"),
+                                                         PartFileNames::uploadMark()),
                                      [this](const QString &file, int probed) {
                                          removePartFile(file, probed);
                                      });
@@ -564,13 +565,14 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     const QScopedValueRollback<QString> sending(m_sending, target);
     if (!createDirectory(QFileInfo(target).path()))
         return false;
-    const QString partFile = partFilePath(target);
+    // A name of this upload's own: a session the server keeps from a lost
+    // connection may hold an earlier upload's part file.
+    const QString partFile = PartFileNames::part(target, PartFileNames::uploadMark());
     if (!acceptsCommandPath(asideFilePath(target)))
         return false;
     // Over FTP the mode costs a command per file; where the server makes new
     // files with that mode already, as most do, the first upload into a
-    // folder finds it out and the others go without. A part file that a run
-    // cut short left would show its own mode: only a new one tells.
+    // folder finds it out and the others go without, from the new part file.
     const QString partName = QFileInfo(partFile).fileName();
     const QString folder = CurlRemotePath::folderKey(CurlRemotePath::folderOf(target));
     bool learnsMode = !isSftp() && m_modeLearning.isUnknown(folder)
@@ -580,7 +582,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // handshake of that connection waiting 200 ms. A look at the part file
     // sets the type first, for the size it asks. (Once the session reached
     // the server: a refused login is not tried twice.)
-    if (!isSftp() && m_reachedServer && (!m_binaryTypeSet || learnsMode)) {
+    if (!isSftp() && m_reachedServer && !m_binaryTypeSet) {
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
         const int found = runRequest(look);

@@ -34,6 +34,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/uploadmarks.h"
 #include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
@@ -542,7 +543,7 @@ void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename()
     QVERIFY(ended);
     QCOMPARE(result.load(), int(replaced));
     static const QRegularExpression changes(QStringLiteral("^(RNFR|RNTO|DELE) "));
-    QCOMPARE(server.commands().filter(changes), commands);
+    QCOMPARE(UploadMarks::removed(server.commands()).filter(changes), commands);
 }
 
 void TestVfsCurl::activeMode_data()
@@ -789,7 +790,10 @@ void TestVfsCurl::publishedFilesAreReadableByOthers()
     QVERIFY2(vfs.putFile(local("page.html"), remote("a/b/second.html"), true),
              qPrintable(vfs.errorString()));
     QVERIFY2(vfs.putData("second", remote("second.html"), true), qPrintable(vfs.errorString()));
-    QVERIFY(partFiles().isEmpty());
+    // The uploads leave none of their part files; the one a run left goes
+    // with the next publication.
+    QCOMPARE(partFiles(), protocol != 4 && !refused ? QStringList{sitePath("old.html.quillora-part")}
+                                                     : QStringList());
 
     QCOMPARE(int(modeOf(sitePath("a"))), folderMode);
     QCOMPARE(int(modeOf(sitePath("a/b"))), folderMode);
