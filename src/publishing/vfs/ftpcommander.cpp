@@ -951,8 +951,6 @@ FtpCommander::Step FtpCommander::currentStep() const
     default:
         break;
     }
-    if (connecting)
-        return Step::LoggingIn;
     if (rawReply == RawReply::FolderMode)
         return Step::MakingFolder;
     if (current && current->kind == FtpCommanderItem::Put && placing != Placing::None

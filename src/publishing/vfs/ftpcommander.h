@@ -96,7 +96,7 @@ public:
     enum class Step {
         None,
         Connecting, // until the server's greeting ended
-        LoggingIn, // from the greeting until the login's folder is known
+        LoggingIn, // from the greeting until the login's end
         MakingFolder, // a folder an upload needed (silentFolder())
         PlacingFile, // an upload's part file taking its target's place
         Record // the record's own work: its transfer, listing or command

@@ -232,6 +232,11 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.otherProtocolGreeting.clear();
     m_reply.otherProtocol = ServerGreeting::Protocol::Unknown;
     m_reply.serverSpoke = false;
+    m_reply.newConnection = false;
+    m_reply.greetingBegan = false;
+    m_reply.greeted = false;
+    m_reply.loggedIn = false;
+    m_reply.dataDone = false;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -291,6 +296,13 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
     m_reply.serverSpoke = request.serverSpoke;
+    long connections = 0;
+    curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
+    m_reply.newConnection = connections > 0;
+    m_reply.greetingBegan = request.greetingBegan;
+    m_reply.greeted = request.greeted;
+    m_reply.loggedIn = request.loggedIn;
+    m_reply.dataDone = request.dataDone;
     // What the library made of a cut: the abort, or the server's silence.
     if (code != CURLE_OK && isAborted()) {
         code = CURLE_ABORTED_BY_CALLBACK;
@@ -355,7 +367,8 @@ int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList 
 
 CurlFailureReport VFSCurl::failureReport() const
 {
-    return CurlFailureReport(connectionInfo(), m_reply, m_sshLogin, m_reachedServer, m_sending);
+    return CurlFailureReport(connectionInfo(), m_reply, m_sshLogin, m_reachedServer, m_sending,
+                             m_placing);
 }
 
 QString VFSCurl::failureDetails(int code) const
@@ -370,18 +383,12 @@ bool VFSCurl::sessionSurvived()
     if (m_sessionSurvivedUpload >= 0)
         return m_sessionSurvivedUpload == 1;
     // A session the server ended is opened again by the next request.
-    const QString reply = m_reply.lastLine;
-    const long replyCode = m_reply.code;
-    const QString failure = m_reply.failureText;
+    const CurlReply failed = m_reply;
     VFSCurlRequest probe(VFSCurlRequest::Exists, this, nullptr, QStringLiteral("/"));
     const int code = runRequest(probe);
-    long connections = 0;
-    if (CURL *handle = easy(m_handle.load()))
-        curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
-    m_reply.lastLine = reply;
-    m_reply.code = replyCode;
-    m_reply.failureText = failure;
-    return code == CURLE_OK && connections == 0;
+    const bool reopened = m_reply.newConnection;
+    m_reply = failed;
+    return code == CURLE_OK && !reopened;
 }
 
 CurlSpaceProbe VFSCurl::spaceProbe()
@@ -396,9 +403,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     if (!probe.mayBeFull(code, isSftp()) || m_trust.refusedHostKey())
         return false;
 
-    const QString reply = m_reply.lastLine;
-    const long replyCode = m_reply.code;
-    const QString failure = m_reply.failureText;
+    const CurlReply failed = m_reply;
     const QString host = connectionInfo().host;
     const QString details = failureDetails(code);
     QString message;
@@ -416,9 +421,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     }
     if (message.isEmpty()) {
         // The upload's own failure, as it came.
-        m_reply.lastLine = reply;
-        m_reply.code = replyCode;
-        m_reply.failureText = failure;
+        m_reply = failed;
         m_reply.answerTooLong.clear();
         m_trust.setRefusedHostKey(UntrustedServer());
         return false;
@@ -453,6 +456,12 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
         return false;
     }
     const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    // Stopped on this side: the library's account of it is for the log.
+    if (isAborted()) {
+        setError(0, tr("Operation aborted by user"),
+                 m_reply.failureText.isEmpty() ? description : m_reply.failureText);
+        return false;
+    }
     setError(1, tr("Error #%1: %2 (%3)").arg(code).arg(context, description),
              m_reply.failureText.isEmpty() ? description : m_reply.failureText);
     return false;
@@ -631,7 +640,13 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 
     if (code == CURLE_QUOTE_ERROR && !isSftp() && !isAborted()) {
         // A server that renames onto free names only: the old file steps aside.
+        const QScopedValueRollback<bool> placing(m_placing, true);
         code = runCommands(VFSCurlRequest::Remove, target, replacementInSteps(partFile, target));
+        if (code != CURLE_OK) {
+            checkResult(code, Action::Send, target, context);
+            removePartFile(partFile, code);
+            return false;
+        }
     }
     if (code == CURLE_OK && isSftp())
         return putPartInPlace(partFile, target, context);
@@ -657,8 +672,9 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
 {
     // OpenSSH's replacing rename puts the new file in the old one's place in
     // one step; without it the old file steps aside. The part file stays
-    // when the transport was aborted or the session lost: the next upload
-    // of the target replaces it.
+    // when the transport was aborted or the session lost: the next
+    // publication removes it.
+    const QScopedValueRollback<bool> placing(m_placing, true);
     const SftpRenameSession::Outcome renamed =
         isAborted() ? SftpRenameSession::Outcome::Lost
                     : m_renameSession.rename(CurlRemotePath::belowLogin(partFile),
@@ -673,8 +689,12 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         return true;
     case SftpRenameSession::Outcome::Lost:
         m_connectionFailed = true;
-        setError(1, TransportMessages::connectionLost(connectionInfo().host,
-                                                      TransportMessages::sending(target)),
+        setError(1,
+                 TransportMessages::connectionLost(
+                     connectionInfo().host,
+                     TransportMessages::renaming(
+                         TransportMessages::shownPath(target, connectionInfo().use)),
+                     connectionInfo().use),
                  QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
         return false;
     case SftpRenameSession::Outcome::NotOffered:
@@ -707,8 +727,10 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         && !hasConnectionError()) {
         const qint64 free = spaceProbe().sftpFreeSpace(CurlRemotePath::folderOf(target));
         setError(1,
-                 TransportMessages::removedOnceSent(connectionInfo().host, target,
-                                                    free < 0 ? -1 : free / 1024),
+                 TransportMessages::removedOnceSent(
+                     connectionInfo().host,
+                     TransportMessages::shownPath(target, connectionInfo().use),
+                     free < 0 ? -1 : free / 1024, connectionInfo().use),
                  details);
         return false;
     }
@@ -931,9 +953,11 @@ VirtualFileList VFSCurl::listRemote(const QString &path)
     if (path != QLatin1String("/"))
         return list(path);
     // The login's folder under its full path, learnt from the first
-    // request; without it, the root.
-    if (m_loginFolder.isEmpty() && isConnected())
-        resourceExists(QString());
+    // request; without it, the root. A server the look could not reach is
+    // not waited for a second time.
+    if (m_loginFolder.isEmpty() && isConnected() && !resourceExists(QString())
+        && (m_connectionFailed || isAborted()))
+        return VirtualFileList();
     if (m_loginFolder.isEmpty())
         return list(path);
     QString folder = m_loginFolder;

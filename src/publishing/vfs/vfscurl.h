@@ -173,8 +173,10 @@ private:
     // the look at the free space found (1 or 0) before it opened a session
     // of its own; -1 when nothing looked.
     int m_sessionSurvivedUpload = -1;
-    // The file an upload under way sends.
+    // The file an upload under way sends, and whether, sent whole, it is
+    // being put in its place.
     QString m_sending;
+    bool m_placing = false;
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or

@@ -136,6 +136,9 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     }
     if (line.size() > MaximumReplyLength)
         line = line.left(MaximumReplyLength) + "\xe2\x80\xa6"; // an ellipsis: the reply went on
+    if (!request->repliedBefore)
+        request->greetingBegan = line.startsWith("220");
+    request->repliedBefore = true;
     request->lastReply = line;
     // A code followed by a blank ends a reply: a step the server completed.
     // The lines before it may come without end.
@@ -143,6 +146,13 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
         request->replyLines = 0;
         request->replyBytes = 0;
         request->silence.stepDone();
+        const int code = line.left(3).toInt();
+        request->greeted = request->greeted || code == 220;
+        request->loggedIn = request->loggedIn || code == 230 || code == 232;
+        if (request->kind == VFSCurlRequest::Put && code >= 100 && code < 200)
+            request->transferOpened = true;
+        else if (request->transferOpened && code >= 200 && code < 300)
+            request->dataDone = true;
     }
     return bytes;
 }

@@ -138,7 +138,7 @@ void TestSilentSftpServer::phaseEnds_data()
     QTest::newRow("listing") << int(OpenDirectory) << qint64(0) << "list" << false
                              << lost("listing site/") << 0;
     QTest::newRow("MKD") << int(MakeDirectory) << qint64(0) << "put into new" << false
-                         << lost("sending site/new/a.txt") << 0;
+                         << lost("creating the folder site/new") << 0;
     QTest::newRow("mode change") << int(SetStat) << qint64(0) << "mode" << false
                                  << lost("setting the mode of site/a.txt") << 0;
     QTest::newRow("start of the data") << int(Open) << qint64(0) << "put" << true
@@ -148,7 +148,7 @@ void TestSilentSftpServer::phaseEnds_data()
     QTest::newRow("end of the data") << int(Close) << qint64(0) << "put" << true
                                      << lost("sending site/a.txt") << 0;
     QTest::newRow("replacing rename") << int(Extended) << qint64(0) << "put" << true
-                                      << lost("sending site/a.txt") << 0;
+                                      << lost("putting site/a.txt in its place") << 0;
     QTest::newRow("deletion") << int(Remove) << qint64(0) << "remove" << false
                               << lost("removing site/a.txt") << 0;
     QTest::newRow("folder removal") << int(RemoveDirectory) << qint64(0) << "remove folder"
@@ -159,7 +159,7 @@ void TestSilentSftpServer::phaseEnds_data()
         << int(Write) << qint64(1 << 20) << "put large" << true << lost("sending site/large.bin")
         << Seconds * 750;
     QTest::newRow("replacing rename, answers trickled")
-        << int(Extended) << qint64(0) << "put" << true << lost("sending site/a.txt")
+        << int(Extended) << qint64(0) << "put" << true << lost("putting site/a.txt in its place")
         << Seconds * 750;
     QTest::newRow("channel close") << 0 << qint64(0) << "disconnect" << true << QString() << 0;
 }

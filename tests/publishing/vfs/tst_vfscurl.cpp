@@ -1219,10 +1219,11 @@ void TestVfsCurl::abortStopsRequests()
     // Operations that need the connection fail at once, without a text.
     QVERIFY(!vfs->putData("x", remote("new.txt"), true));
     QCOMPARE(vfs->errorCode(), -1);
-    // A request still made on the handle is stopped by the library callbacks.
+    // A request still made on the handle is stopped by the library
+    // callbacks, and says so in the program's words.
     QVERIFY(vfs->list(QStringLiteral("/site/")).isEmpty());
-    QVERIFY2(vfs->errorString().startsWith(QStringLiteral("Error #42: ")),
-             qPrintable(vfs->errorString()));
+    QCOMPARE(vfs->errorCode(), 0);
+    QCOMPARE(vfs->errorString(), QStringLiteral("Operation aborted by user"));
     vfs->disconnect();
     QVERIFY(!QFileInfo::exists(sitePath("new.txt")));
 }
