@@ -3,6 +3,7 @@
 #include "core/foundation/environmentbound.h"
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/ftpfolderpaths.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
@@ -14,51 +15,8 @@
 
 namespace {
 
-// Where PWD names no folder, the folders of relative paths are known from
-// the login's folder only, and written from this mark: "~/a/b/".
-const QString LoginMark = QStringLiteral("~");
-
-QStringList components(const QString &path)
-{
-    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-// The folders of a path from the root, "." and ".." read as names of the
-// path: the server's own ".." would follow a link.
-QStringList resolved(const QStringList &parts)
-{
-    QStringList folders;
-    for (const QString &part : parts) {
-        if (part == QLatin1String("..")) {
-            if (!folders.isEmpty())
-                folders.removeLast();
-        } else if (part != QLatin1String(".")) {
-            folders.append(part);
-        }
-    }
-    return folders;
-}
-
-// The same from a folder whose path is unknown: a ".." above it stays, for
-// the server to follow.
-QStringList resolvedFromLogin(const QStringList &parts)
-{
-    QStringList folders;
-    for (const QString &part : parts) {
-        if (part == QLatin1String("..") && !folders.isEmpty()
-            && folders.constLast() != QLatin1String("..")) {
-            folders.removeLast();
-        } else if (part != QLatin1String(".")) {
-            folders.append(part);
-        }
-    }
-    return folders;
-}
-
-bool isFromLogin(const QString &folder)
-{
-    return components(folder).value(0) == LoginMark;
-}
+// The forms of the folders the runner moves between.
+using Paths = FtpFolderPaths;
 
 bool namesAny(const QString &reply, std::initializer_list<const char *> words)
 {
@@ -68,36 +26,6 @@ bool namesAny(const QString &reply, std::initializer_list<const char *> words)
             return true;
     }
     return false;
-}
-
-// "a/b/", no leading "/", empty for the reference folder.
-QString relativeForm(const QStringList &parts)
-{
-    return parts.isEmpty() ? QString() : parts.join(QLatin1Char('/')) + QLatin1Char('/');
-}
-
-// The path from the server's root of a folder in relative form: "/a/b", "/".
-QString wholePath(const QString &relative)
-{
-    return QLatin1Char('/') + components(relative).join(QLatin1Char('/'));
-}
-
-QString parentOf(const QString &relative)
-{
-    const QStringList parts = components(relative);
-    return relativeForm(parts.mid(0, parts.size() - 1));
-}
-
-bool isChildOf(const QString &folder, const QString &parent)
-{
-    return components(folder).size() == components(parent).size() + 1
-           && folder.startsWith(parent);
-}
-
-QString lastName(const QString &relative)
-{
-    const QStringList parts = components(relative);
-    return parts.isEmpty() ? QString() : parts.constLast();
 }
 
 bool isUnknownCommand(int code)
@@ -286,7 +214,7 @@ void FtpCommander::executeAtomicFtpCommand()
     if (current->kind != FtpCommanderItem::None) {
         const QString target = targetFolder(*current);
         if (target != currentDirectory) {
-            if (makingFolders && isChildOf(missingFolder, currentDirectory))
+            if (makingFolders && Paths::isChildOf(missingFolder, currentDirectory))
                 makeFolder(missingFolder);
             else
                 enterFolder(target);
@@ -309,33 +237,35 @@ QString FtpCommander::targetFolder(const FtpCommanderItem &record) const
     // asks for it first.
     const QString folder = record.directory();
     if (record.remotePath.startsWith(QLatin1Char('/')))
-        return relativeForm(resolved(components(folder)));
+        return Paths::relativeForm(Paths::resolved(Paths::components(folder)));
     // "~/a" is "a", below the home folder, as in a shell.
-    QStringList below = components(folder);
+    QStringList below = Paths::components(folder);
     if (record.remotePath.startsWith(QLatin1String("~/")))
         below.removeFirst();
     if (!homeNamed)
-        return relativeForm(QStringList{LoginMark} + resolvedFromLogin(below));
-    return relativeForm(resolved(components(homePath) + below));
+        return Paths::relativeForm(QStringList{Paths::LoginMark} + Paths::resolvedFromLogin(below));
+    return Paths::relativeForm(Paths::resolved(Paths::components(homePath) + below));
 }
 
 QString FtpCommander::changeTo(const QString &folder) const
 {
-    if (!isFromLogin(folder))
-        return wholePath(folder);
+    if (!Paths::isFromLogin(folder))
+        return Paths::wholePath(folder);
     // Below the login's folder, whose path is unknown: down from where the
     // client stands, never up, as ".." from a linked folder leads elsewhere.
-    if (!isFromLogin(currentDirectory) || !folder.startsWith(currentDirectory)
+    if (!Paths::isFromLogin(currentDirectory) || !folder.startsWith(currentDirectory)
         || folder == currentDirectory)
         return QString();
-    return components(folder).mid(components(currentDirectory).size()).join(QLatin1Char('/'));
+    return Paths::components(folder)
+        .mid(Paths::components(currentDirectory).size())
+        .join(QLatin1Char('/'));
 }
 
 QString FtpCommander::shownPath(const QString &folder)
 {
-    if (!isFromLogin(folder))
-        return wholePath(folder);
-    const QStringList below = components(folder).mid(1);
+    if (!Paths::isFromLogin(folder))
+        return Paths::wholePath(folder);
+    const QStringList below = Paths::components(folder).mid(1);
     return below.isEmpty() ? QStringLiteral(".") : below.join(QLatin1Char('/'));
 }
 
@@ -357,12 +287,13 @@ void FtpCommander::makeFolder(const QString &folder)
 {
     // The client stands in its parent.
     enteringDirectory = folder;
-    ftp->mkdir(lastName(folder));
+    ftp->mkdir(Paths::lastName(folder));
 }
 
 bool FtpCommander::learnsModeHere() const
 {
-    return modesOffered && statusOffered && modeLearning.isUnknown(wholePath(currentDirectory))
+    return modesOffered && statusOffered
+           && modeLearning.isUnknown(Paths::wholePath(currentDirectory))
            && FtpModeLearning::isListable(current->partFileName());
 }
 
@@ -433,12 +364,12 @@ void FtpCommander::takeHome(int code, const QString &text)
     if (!homeNamed) {
         // The client stands in the login's folder without knowing its
         // path: relative paths go from there, and never from the root.
-        currentDirectory = LoginMark + QLatin1Char('/');
+        currentDirectory = Paths::LoginMark + QLatin1Char('/');
         connecting = false;
         executeAtomicFtpCommand();
         return;
     }
-    const QString home = relativeForm(resolved(components(named)));
+    const QString home = Paths::relativeForm(Paths::resolved(Paths::components(named)));
     if (!home.isEmpty()) {
         // The client stands in the home folder.
         homePath = QLatin1Char('/') + home;
@@ -551,7 +482,7 @@ void FtpCommander::commandFinished(int id, bool error)
             // Whatever the server's umask, a web server running as another
             // user reads the folder; a refusal leaves the server's mode.
             setMode(RawReply::FolderMode, VirtualFileSystem::PublishedFolderMode,
-                    lastName(enteringDirectory));
+                    Paths::lastName(enteringDirectory));
         } else {
             enterFolder(enteringDirectory);
         }
@@ -586,8 +517,9 @@ void FtpCommander::commandFinished(int id, bool error)
             currentDirectory = enteringDirectory;
             if (makingFolders && currentDirectory == missingFolder) {
                 // Made just now: the folders below it on the way are missing too.
-                missingFolder = relativeForm(components(targetFolder(*current))
-                                                 .mid(0, components(currentDirectory).size() + 1));
+                missingFolder = Paths::relativeForm(
+                    Paths::components(targetFolder(*current))
+                        .mid(0, Paths::components(currentDirectory).size() + 1));
             }
             executeAtomicFtpCommand();
             return;
@@ -595,14 +527,15 @@ void FtpCommander::commandFinished(int id, bool error)
         // A failed change leaves the client where it stood. The folder of an
         // upload is made when missing, after those above it that are
         // missing too: the first one there is looked for upwards.
-        if (current->kind == FtpCommanderItem::Put && !components(enteringDirectory).isEmpty()
-            && enteringDirectory != LoginMark + QLatin1Char('/')) {
+        if (current->kind == FtpCommanderItem::Put
+            && !Paths::components(enteringDirectory).isEmpty()
+            && enteringDirectory != Paths::LoginMark + QLatin1Char('/')) {
             makingFolders = true;
             missingFolder = enteringDirectory;
-            if (isChildOf(enteringDirectory, currentDirectory))
+            if (Paths::isChildOf(enteringDirectory, currentDirectory))
                 makeFolder(enteringDirectory);
             else
-                enterFolder(parentOf(enteringDirectory));
+                enterFolder(Paths::parentOf(enteringDirectory));
         } else {
             current->errorText = ftp->errorString();
             finishCommand();
@@ -625,7 +558,7 @@ void FtpCommander::commandFinished(int id, bool error)
                 return;
             } else if (command == FtpClient::Rmdir) {
                 // Whatever is made there later is looked at again.
-                modeLearning.forget(wholePath(currentDirectory + current->fileName()));
+                modeLearning.forget(Paths::wholePath(currentDirectory + current->fileName()));
             }
             finishCommand();
         } else if (command == FtpClient::Put && current->retryCount != 3
@@ -663,7 +596,7 @@ void FtpCommander::placePartFile()
         askPartStatus();
         return;
     }
-    if (modesOffered && modeLearning.needsMode(wholePath(currentDirectory))) {
+    if (modesOffered && modeLearning.needsMode(Paths::wholePath(currentDirectory))) {
         placing = Placing::SettingMode;
         setMode(RawReply::FileMode, VirtualFileSystem::PublishedFileMode, current->partFileName());
         return;
@@ -678,7 +611,7 @@ void FtpCommander::continuePlacing(bool failed)
     case Placing::LookingAtMode:
         // A reply that shows no mode has the published one set on every
         // file of the folder.
-        modeLearning.learn(wholePath(currentDirectory),
+        modeLearning.learn(Paths::wholePath(currentDirectory),
                            FtpModeLearning::listedMode(statusText, current->partFileName()));
         placePartFile();
         return;
@@ -699,8 +632,9 @@ void FtpCommander::continuePlacing(bool failed)
         failedUploadRefusal = refusalText;
         failedUploadCode = refusalReplyCode;
         placing = Placing::CheckingFolder;
-        ftp->cd(isFromLogin(currentDirectory) ? current->fileName()
-                                              : wholePath(currentDirectory + current->fileName()));
+        ftp->cd(Paths::isFromLogin(currentDirectory)
+                    ? current->fileName()
+                    : Paths::wholePath(currentDirectory + current->fileName()));
         return;
     case Placing::CheckingFolder:
         if (failed) {
@@ -714,18 +648,19 @@ void FtpCommander::continuePlacing(bool failed)
         }
         placing = Placing::LeavingFolder;
         // Below a login folder PWD did not name, nothing leads back up.
-        if (isFromLogin(currentDirectory)) {
+        if (Paths::isFromLogin(currentDirectory)) {
             continuePlacing(true);
             return;
         }
-        ftp->cd(wholePath(currentDirectory));
+        ftp->cd(Paths::wholePath(currentDirectory));
         return;
     case Placing::LeavingFolder:
         refusalText = failedUploadRefusal;
         refusalReplyCode = failedUploadCode;
         if (failed) {
             // The client stands in the folder: the next record moves from there.
-            currentDirectory = relativeForm(components(currentDirectory + current->fileName()));
+            currentDirectory =
+                Paths::relativeForm(Paths::components(currentDirectory + current->fileName()));
             placing = Placing::None;
             failCommand(failedUploadText);
             return;
@@ -916,16 +851,16 @@ void FtpCommander::addDotEntries()
     dot.setName(QStringLiteral("."));
     dot.setDir(true);
     dot.setFile(false);
-    dot.setGroup(relativeForm(components(currentDirectory)));
+    dot.setGroup(Paths::relativeForm(Paths::components(currentDirectory)));
     current->entries.append(dot);
     if (!currentDirectory.isEmpty()) {
-        QStringList parent = components(currentDirectory);
+        QStringList parent = Paths::components(currentDirectory);
         parent.removeLast();
         UrlInfo dotDot;
         dotDot.setName(QStringLiteral(".."));
         dotDot.setDir(true);
         dotDot.setFile(false);
-        dotDot.setGroup(relativeForm(parent));
+        dotDot.setGroup(Paths::relativeForm(parent));
         current->entries.append(dotDot);
     }
 }
@@ -972,7 +907,8 @@ void FtpCommander::onTimeout()
     // refused before is not why the run ends.
     connectionFailed = true;
     stepOfSilence = currentStep();
-    folderOfSilence = stepOfSilence == Step::MakingFolder ? shownPath(enteringDirectory) : QString();
+    folderOfSilence =
+        stepOfSilence == Step::MakingFolder ? shownPath(enteringDirectory) : QString();
     if (stepOfSilence == Step::Connecting)
         serverSilent = true;
     else
