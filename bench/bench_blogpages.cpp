@@ -93,7 +93,8 @@ bool makeSite(BlogHost &host, Server server)
     host.site = host.dir.path() + QStringLiteral("/site/");
     if (!QDir().mkpath(host.site + QStringLiteral("zu_blog")))
         return false;
-    QStringList files{QStringLiteral("zuPrivateData.php"), QStringLiteral("zuVisitorLimit.php")};
+    QStringList files{QStringLiteral("zuPrivateData.php"), QStringLiteral("zuPrivateUpkeep.php"),
+                      QStringLiteral("zuVisitorLimit.php")};
     for (const QString &name : QDir(scripts + QStringLiteral("zu_blog")).entryList({QStringLiteral("*.php")}))
         files << QStringLiteral("zu_blog/") + name;
     for (const QString &name : qAsConst(files)) {

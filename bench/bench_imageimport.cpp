@@ -3,7 +3,10 @@
 // program's own import, in time and in peak resident memory: with the
 // default reduction to the import limit, and with none. And the import of
 // a few hundred bytes whose header claims 65,481 × 1,248 pixels, turned: it
-// is refused from its header, in no more time than reading it takes.
+// is refused from its header, in no more time than reading it takes, as it
+// stands and wrapped in what libjpeg reads past (9 stray bytes before its
+// frame, 160 KB of zeros after its end or of comments before its frame) or
+// coded arithmetically.
 #include "model/resources/asyncimageinsertion.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/imagesettings.h"
@@ -192,9 +195,12 @@ BENCHMARK(BM_ImportCameraPhotos)
     ->Iterations(2)
     ->UseRealTime();
 
+// How the claim is wrapped.
+enum class Wrapping { None, StrayBytes, Zeros, Comments, Arithmetic };
+
 // A progressive JPEG of 16 × 16 pixels under a header stating 65,481 ×
-// 1,248, asking for a quarter turn.
-QByteArray claimingBytes()
+// 1,248, asking for a quarter turn, wrapped as wrapping says.
+QByteArray claimingBytes(Wrapping wrapping = Wrapping::None)
 {
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(qRgb(90, 140, 200));
@@ -214,14 +220,34 @@ QByteArray claimingBytes()
     encoded[frame + 6] = char(height & 0xFF);
     encoded[frame + 7] = char(width >> 8);
     encoded[frame + 8] = char(width & 0xFF);
+    constexpr int Padding = 160 * 1024;
+    switch (wrapping) {
+    case Wrapping::StrayBytes:
+        encoded.insert(frame, "stray\x01\x02\x03\x04", 9);
+        break;
+    case Wrapping::Zeros:
+        encoded += QByteArray(Padding, '\0');
+        break;
+    case Wrapping::Comments:
+        for (int added = 0; added < Padding; added += 60004)
+            encoded.insert(frame, QByteArray("\xFF\xFE\xEA\x62", 4) + QByteArray(60000, 'c'));
+        break;
+    case Wrapping::Arithmetic:
+        encoded[frame + 1] = '\xCA';
+        break;
+    case Wrapping::None:
+        break;
+    }
     return encoded.left(2) + exifSegment(6) + encoded.mid(2);
 }
 
+// The import of the claim wrapped as state.range(1) says, with the limit
+// state.range(0).
 void BM_ImportClaimingPicture(benchmark::State &state)
 {
     QTemporaryDir sources;
     const QString path = sources.filePath(QStringLiteral("claiming.jpg"));
-    const QByteArray bytes = claimingBytes();
+    const QByteArray bytes = claimingBytes(Wrapping(state.range(1)));
     QFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         state.SkipWithError("the picture could not be written");
@@ -255,9 +281,13 @@ void BM_ImportClaimingPicture(benchmark::State &state)
     state.counters["peak_growth_mb"] = double(peakGrowth) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ImportClaimingPicture)
-    ->ArgName("limit")
-    ->Arg(1024)
-    ->Arg(0)
+    ->ArgNames({"limit", "wrapping"})
+    ->Args({1024, int(Wrapping::None)})
+    ->Args({0, int(Wrapping::None)})
+    ->Args({1024, int(Wrapping::StrayBytes)})
+    ->Args({1024, int(Wrapping::Zeros)})
+    ->Args({1024, int(Wrapping::Comments)})
+    ->Args({1024, int(Wrapping::Arithmetic)})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseRealTime();

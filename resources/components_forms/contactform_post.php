@@ -11,6 +11,7 @@ $b_have_info=false;
 $b_too_long=false;
 $b_not_text=false;
 $zu_missing=null;
+$zu_mail_now=false;
 // @FIELDS@ (written by the program: each field read, checked and added to the mail's text)
 $message_error="";
 $res=false;
@@ -27,8 +28,13 @@ $message_error='@TOO_LONG_ERROR@';
 else if ($zu_missing!==null){
 $message_error=zuFormMissingField($zu_missing,'@LANGUAGE@');
 }
-else if ($b_have_info && ($zu_refusal=zuVisitorRefusal('form'))!==''){
+// Past the hour's mails to the owner, the message is kept for him: the
+// visitor is told it was sent.
+else if ($b_have_info && ($zu_refusal=zuVisitorMessageRefusal($title,$text,$zu_mail_now))!==''){
 $message_error=zuVisitorRefusalMessage('form',$zu_refusal);
+}
+else if ($b_have_info && !$zu_mail_now){
+$res=true;
 }
 else if ($b_have_info){
 $res = zuSendMail($destinataire, $title,$text,$reply_to);

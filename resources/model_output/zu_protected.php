@@ -177,16 +177,56 @@ function zuGateCloseSession($token)
     zuGateSetCookie('', 1);
 }
 
+// The password as the site's digest was made of it: in the composed normal
+// form (NFC). The prompt's script sends it so; a browser without it is
+// helped where PHP has the intl extension, which hosts need not offer.
+function zuGatePasswordForm($password)
+{
+    if (class_exists('Normalizer')) {
+        $composed = Normalizer::normalize($password, Normalizer::FORM_C);
+        if (is_string($composed))
+            return $composed;
+    }
+    return $password;
+}
+
+// Whether the password posted comes from a page of another site, as the
+// visitor's browser tells it (Sec-Fetch-Site, else Origin against the
+// address asked for): another site's page may make a member's browser post
+// wrong passwords, which must not lock the member out. A request that
+// tells neither is taken as the site's own.
+function zuGateFromElsewhere()
+{
+    $site = isset($_SERVER['HTTP_SEC_FETCH_SITE']) ? (string)$_SERVER['HTTP_SEC_FETCH_SITE'] : '';
+    if ($site !== '')
+        return $site !== 'same-origin' && $site !== 'none';
+    $origin = isset($_SERVER['HTTP_ORIGIN']) ? (string)$_SERVER['HTTP_ORIGIN'] : '';
+    if ($origin === '')
+        return false;
+    $host = isset($_SERVER['HTTP_HOST']) ? strtolower((string)$_SERVER['HTTP_HOST']) : '';
+    $parts = @parse_url($origin);
+    if (!is_array($parts) || !isset($parts['host']))
+        return true;
+    $from = strtolower($parts['host']) . (isset($parts['port']) ? ':' . $parts['port'] : '');
+    // The default port may be named or not.
+    $bare = preg_replace('/:(80|443)\z/', '', $host);
+    return $from !== $host && $from !== $bare;
+}
+
 // Checks a password posted from this address: array(right, seconds to
 // wait before the next one is checked); null, and nothing checked, when
-// the tries cannot be counted. A try is counted as a wrong one before the
-// password is checked, so that none is checked that was not counted.
+// the tries cannot be counted (their record does not read among them). A
+// try is counted as a wrong one before the password is checked, so that
+// none is checked that was not counted. The tries posted from another
+// site's pages are counted apart, so that they lock out no one who posts
+// from the site's own.
 function zuGateCheck($password)
 {
     global $zuDigest;
     $now = time();
     zuPrivatePrune('gate', 86400);
-    return zuPrivateWithRecord('gate', zuVisitorAddress(), function ($kept, $keep) use ($password, $now, $zuDigest) {
+    $key = (zuGateFromElsewhere() ? 'elsewhere|' : '') . zuVisitorAddress();
+    return zuPrivateWithRecord('gate', $key, function ($kept, $keep) use ($password, $now, $zuDigest) {
         $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
         if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
             && $kept['last'] > $now - ZU_GATE_FORGET
@@ -215,7 +255,7 @@ function zuGateCheck($password)
             $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
         if (!$keep($tries))
             return null;
-        if (password_verify($password, $zuDigest)) {
+        if (password_verify(zuGatePasswordForm($password), $zuDigest)) {
             // The count goes with a right password; left, it only counts.
             $keep(null);
             return array(true, 0);
@@ -234,7 +274,7 @@ function zuGateClosed()
     $problem = zuPrivateProblem();
     if ($problem === ZU_PRIVATE_PLACE_TAKEN)
         echo zuGateClosedPage('taken');
-    elseif ($problem === ZU_PRIVATE_NOT_WRITTEN)
+    elseif ($problem === ZU_PRIVATE_NOT_WRITTEN || $problem === ZU_PRIVATE_UNREAD_RECORD)
         echo zuGateClosedPage('unwritten');
     elseif ($problem === ZU_PRIVATE_NO_KEY)
         echo zuGateClosedPage('key');

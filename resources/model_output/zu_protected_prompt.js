@@ -6,6 +6,15 @@
 (function () {
     var layer = document.getElementById('ov-password-form-layer');
     var form = layer ? layer.querySelector('form') : null;
+    // The password goes in the one normal form (NFC) the site's digest was
+    // made of, whatever form the visitor's keyboard or input method typed
+    // its accents in.
+    if (form)
+        form.addEventListener('submit', function () {
+            var input = form.querySelector('input.zuInputPassword');
+            if (input && typeof input.value.normalize === 'function')
+                input.value = input.value.normalize('NFC');
+        }, false);
     if (!form || !/^https?:$/.test(window.location.protocol)
         || /[?&](zu_refused|zu_wait)=/.test(window.location.search))
         return;

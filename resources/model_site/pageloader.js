@@ -17,16 +17,17 @@
    page's libraries act, keeps what a visitor does that needs them: a
    click, Enter or a tap on a control whose target is a plain address is
    followed at once while nothing is kept (a link call with an address
-   waits behind what is, and the other part keeps a plain link or a form
-   to another page alike), and a window the visitor asks for opens at
-   once; any other is stopped, the control it was made on shows that it is
+   waits behind what is, but for one another program opens, and the other
+   part keeps a plain link or a form to another page alike), and a window
+   the visitor asks for opens at once; any other is stopped, the control it was made on shows that it is
    taken (aria-busy), and it waits in ZU_pageLoader.kept until the runtime
    (quillora_core.js), once every script is in, gives it back. Should the
    scripts not come (a lost connection, a blocker), what was kept is
    clicked (a form sent) as on a page without scripts, and plain links keep
    working. What is still kept when the visitor leaves the page otherwise
-   (the browser's Back, an address typed) is dropped: a page the browser
-   shows again from its cache starts clean.
+   (the browser's Back, an address typed) is dropped, once the runtime,
+   where it is in, has kept what outlives the page (an article into the
+   cart): a page the browser shows again from its cache starts clean.
 
    A page whose scripts wait holds no handler but the program's own (its
    link calls, and those that only keep a link inside an element that
@@ -41,31 +42,36 @@
    event, u a link's address, o its options, j its author's script and t
    the window it names, k an event's kind (its first letter in P); P
    keeps an event's action, T takes what was kept (and with 1, gives it
-   back without scripts), N loads the files and g counts those still to
-   come once they are asked for. */
+   back without scripts: a form, the one control kept that can be sent,
+   is, anything else is clicked on its control), N loads the files and g
+   counts those still to come once they are asked for. */
 // The page's steps and what it does once the scripts are in, which the
 // runtime takes over, and what the loader's parts and the runtime share:
 // the actions kept, in their order, each {e: the event, c: its control,
 // busy: the control marked busy, if any, leaves: whether it leaves the
 // page} or {call: the arguments of a link's call}; whether actions are
-// kept; and what the runtime gives the loader.
+// kept; the one list of the addresses that open elsewhere (o: a scheme
+// and no path after it, as mailto:, tel:, sms:, and javascript:, which
+// runs here: a page's address is a path, or names its host after "//");
+// what happens once every file has come or failed (arrived: first this
+// part's own T) and what the runtime gives the loader.
 ZU_pageSteps=[],ZU_pageLater=[];
 (function(F,l){
-var K=[],L=ZU_pageLoader={kept:K,keeping:1},d=document,A=addEventListener,B='aria-busy',p='',g,k;
+var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T},d=document,A=addEventListener,B='aria-busy',p='',g,k;
 // The runtime's link call until the runtime is in, and after it where it
 // does not come: the window the link names opens at once (a browser opens
 // one only while the visitor's click lasts), then the link's author's
 // script runs and its address ("@lng@" made into this page's language)
 // is followed in this window. While actions are kept, the author's script
 // and what follows wait for the runtime, and so does an address while
-// other actions wait. Its calls are the page's links'
-// and the loader's own: each gives an address and options, a window only
-// with an address.
+// other actions wait, but one another program opens. Its calls are the
+// page's links' and the loader's own: each gives an address and options,
+// a window only with an address.
 zuOnClick=function(u,o,j,t){
 j=o.js;
 u=u.replace(/@lng@/g,l);
 if(t=o.targ)open(u,t),u='';
-if(L.keeping?K[0]?u||j:j:0)K.push({call:[u,{js:j}]}),N();
+if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,{js:j}]}),N();
 else j?j():0,u?location=u:0;
 return!1};
 // Reached only without the runtime: the author's script runs and the link
@@ -95,20 +101,22 @@ e.stopImmediatePropagation();
 K.push(a={e:e,c:c});
 c.closest('.zu-comp')?c.hasAttribute(B)||c.setAttribute(B,!!(a.busy=c)):0;
 N()}}
-for(k in{click:1,keydown:1,touchend:1,submit:1})A(k,P,1);
-// What was kept is dropped when the page is left. Once every file has
-// come or failed, and the runtime is not in, it goes on as on a page
-// without scripts: a form is sent, anything else clicked.
+// What was kept is dropped when the page is left (the runtime, once in,
+// keeps first what outlives the page). Once every file has come or
+// failed, and the runtime is not in, it goes on as on a page without
+// scripts: a form is sent, anything else clicked.
 function T(r){
 r>0?L.keeping=0:0;
-K.splice(0).forEach(function(a){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.e.target[a.e.type[0]=='s'?'submit':'click']():0})}
-A('pagehide',T);
+K.splice(0).forEach(function(a){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.c[a.c.submit?'submit':'click']():0})}
 function N(){
 g||(F=F.split(' ')).forEach(function(f,s){
 s=d.createElement('script');
 s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace('!','quillora_');
 s.async=0;
-s.onload=s.onerror=function(){--g||(L.arrived||T)(g=1)};
+s.onload=s.onerror=function(){--g||L.arrived(g=1)};
 d.head.appendChild(s)},g=F.length)}
-A('DOMContentLoaded',N);
+for(k in{click:1,keydown:1,touchend:1,submit:1})A(k,P,1);
+A('pagehide',T);
+// The last statement, which the closing brace ends.
+A('DOMContentLoaded',N)
 })

@@ -6,11 +6,14 @@
    click that follows a plain link to another page in this window (by the
    pointer, by Enter or by a tap) and a form sent to another page are kept
    too, marked as leaving the page, so that what was done before them is
-   not lost by leaving. An anchor of this page, a link that opens in
-   another window or that the visitor opens in another tab (a key held
-   with the click) go on at once. The runtime (quillora_core.js) gives
-   back what was kept, and says what no longer waits (ZU_pageLoader.holds).
-   It keeps to ES5. */
+   not lost by leaving; once the runtime is in, only while it says they
+   wait (ZU_pageLoader.holds: for what outlives the page). An anchor of
+   this page, a link that opens in another window or that the visitor
+   opens in another tab (a key held with the click) and an address that
+   another program opens (the loader's one list of them, ZU_pageLoader.o)
+   go on at once; a program-written link opened so is the browser's alone, its
+   link call does not follow it in this window. The runtime
+   (quillora_core.js) gives back what was kept. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -22,15 +25,17 @@
     var inThisWindow = function (element) {
         return !element.target || element.target === '_self';
     };
+    var linkOf = function (e) {
+        return e.target.closest ? e.target.closest('a[href]') : null;
+    };
 
     // The link a click follows to another page in this window, if any.
     var leavingLink = function (e) {
-        var link = e.target.closest ? e.target.closest('a[href]') : null;
+        var link = linkOf(e);
         if (!link || e.ctrlKey || e.shiftKey || e.metaKey || e.altKey || e.button)
             return null;
         // A mail or a call opens another program: the page stays.
-        if (/^\s*(?:javascript|mailto|tel|sms|callto):/i.test(link.getAttribute('href'))
-                || !inThisWindow(link)
+        if (loader.o.test(link.getAttribute('href')) || !inThisWindow(link)
                 || link.hasAttribute('download') || link.closest('[onclick*=targ]'))
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
@@ -42,10 +47,17 @@
     };
 
     var keep = function (e) {
+        // Ctrl, Shift or Cmd held: the browser opens the link in another
+        // tab or window, which a link call would not.
+        if (e.type === 'click' && (e.ctrlKey || e.shiftKey || e.metaKey) && linkOf(e)
+                && e.target.closest('[onclick*="zuOnClick("]')) {
+            e.stopImmediatePropagation();
+            return;
+        }
         if (!loader.keeping || !kept.length)
             return;
         var control = e.type === 'submit' ? leavingForm(e) : leavingLink(e);
-        if (!control || (loader.holds && !loader.holds(control)))
+        if (!control || (loader.holds && !loader.holds(control, true)))
             return;
         e.preventDefault();
         e.stopImmediatePropagation();

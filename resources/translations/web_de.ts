@@ -751,12 +751,48 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Zwischen %1 und %2 (UTC) sind %3 Nachrichten und Kommentare mehr eingegangen, als die Website Ihnen in einer Stunde schickt (%4, davon %5 aus einem Netz).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Die Nachrichten der Formulare der Website wurden abgelehnt und ihre Absender gebeten, es später erneut zu versuchen; die Kommentare wurden ohne E-Mail gespeichert: Die Verwaltungsseite des Blogs zeigt sie.</translation>
+        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Es folgen die Nachrichten der Formulare der Website, die sie Ihnen nicht per E-Mail geschickt hat; die Kommentare wurden ohne E-Mail gespeichert: Die Verwaltungsseite des Blogs zeigt sie.</translation>
+    </message>
+    <message>
+        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
+        <translation>%1 weitere Nachrichten der Netze, die am meisten gesendet haben, wurden nicht gespeichert: Ihre Absender wurden gebeten, es später erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Message of %1 (UTC), from the network %2</source>
+        <translation>Nachricht vom %1 (UTC), aus dem Netz %2</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
         <translation>%1 in den Warenkorb</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Ihr Browser kann diesen Ton nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Dieses Video kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Wird in den Warenkorb gelegt…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>%1 wird in den Warenkorb gelegt…</translation>
     </message>
 </context>
 <context>

@@ -751,12 +751,48 @@ tu navegador no acepta cookies.</translation>
         <translation>Entre %1 y %2 (UTC), el sitio recibió %3 mensajes y comentarios más de los que te envía en una hora (%4, %5 de ellos desde una misma red).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Los mensajes de los formularios del sitio se rechazaron y se pidió a sus remitentes que lo intentaran más tarde; los comentarios se guardaron sin enviarte correo: la página de administración del blog los muestra.</translation>
+        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Siguen los mensajes de los formularios del sitio que no se te enviaron por correo; los comentarios se guardaron sin enviarte correo: la página de administración del blog los muestra.</translation>
+    </message>
+    <message>
+        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
+        <translation>%1 mensajes más, de las redes que más enviaron, no se guardaron: se pidió a sus remitentes que lo intentaran más tarde.</translation>
+    </message>
+    <message>
+        <source>Message of %1 (UTC), from the network %2</source>
+        <translation>Mensaje del %1 (UTC), de la red %2</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
         <translation>Añadir %1 al carrito</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Su navegador no puede reproducir este sonido.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Este vídeo no se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opción %1</translation>
+    </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Añadiendo al carrito…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Añadiendo %1 al carrito…</translation>
     </message>
 </context>
 <context>

@@ -751,12 +751,48 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Entre %1 et %2 (UTC), le site a reçu %3 messages et commentaires de plus qu&apos;il ne vous en envoie en une heure (%4, dont %5 d&apos;un même réseau).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Les messages des formulaires du site ont été refusés, leurs expéditeurs invités à réessayer plus tard ; les commentaires ont été gardés sans courriel : la page d&apos;administration du blog les montre.</translation>
+        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Les messages des formulaires du site qu&apos;il ne vous a pas envoyés suivent ; les commentaires ont été gardés sans courriel : la page d&apos;administration du blog les montre.</translation>
+    </message>
+    <message>
+        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
+        <translation>%1 messages de plus, des réseaux qui en ont envoyé le plus, n&apos;ont pas été gardés : leurs expéditeurs ont été invités à réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Message of %1 (UTC), from the network %2</source>
+        <translation>Message du %1 (UTC), du réseau %2</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
         <translation>Ajouter %1 au panier</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir de %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Votre navigateur ne peut pas lire ce son.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Cette vidéo ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Ajout au panier…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Ajout de %1 au panier…</translation>
     </message>
 </context>
 <context>

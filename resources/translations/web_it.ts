@@ -751,12 +751,48 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Tra %1 e %2 (UTC) sono arrivati al sito %3 messaggi e commenti in più di quelli che ti invia in un&apos;ora (%4, di cui %5 da una stessa rete).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>I messaggi dei moduli del sito sono stati rifiutati e ai mittenti è stato chiesto di riprovare più tardi; i commenti sono stati conservati senza inviarti un&apos;e-mail: la pagina di amministrazione del blog li mostra.</translation>
+        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Seguono i messaggi dei moduli del sito che non ti sono stati inviati per e-mail; i commenti sono stati conservati senza inviarti un&apos;e-mail: la pagina di amministrazione del blog li mostra.</translation>
+    </message>
+    <message>
+        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
+        <translation>Altri %1 messaggi, delle reti che ne hanno inviati di più, non sono stati conservati: ai mittenti è stato chiesto di riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Message of %1 (UTC), from the network %2</source>
+        <translation>Messaggio del %1 (UTC), dalla rete %2</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
         <translation>Aggiungi %1 al carrello</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>da %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Il browser non può riprodurre questo suono.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Questo video non può essere mostrato.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opzione %1</translation>
+    </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Aggiunta al carrello…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Aggiunta di %1 al carrello…</translation>
     </message>
 </context>
 <context>

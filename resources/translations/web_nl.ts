@@ -751,12 +751,48 @@ je browser accepteert geen cookies.</translation>
         <translation>Tussen %1 en %2 (UTC) kwamen er %3 berichten en reacties meer binnen dan de site je in een uur stuurt (%4, waarvan %5 uit één netwerk).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>De berichten van de formulieren van de site zijn geweigerd en de afzenders is gevraagd het later opnieuw te proberen; de reacties zijn bewaard zonder e-mail: de beheerpagina van de blog toont ze.</translation>
+        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Hieronder volgen de berichten van de formulieren van de site die niet naar u zijn gemaild; de reacties zijn bewaard zonder e-mail: de beheerpagina van de blog toont ze.</translation>
+    </message>
+    <message>
+        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
+        <translation>%1 berichten meer, van de netwerken die het meest stuurden, zijn niet bewaard: de afzenders is gevraagd het later opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>Message of %1 (UTC), from the network %2</source>
+        <translation>Bericht van %1 (UTC), uit het netwerk %2</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
         <translation>%1 in winkelwagen</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>vanaf %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Uw browser kan dit geluid niet afspelen.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Deze video kan niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Optie %1</translation>
+    </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>Wordt in de winkelwagen gelegd…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>%1 wordt in de winkelwagen gelegd…</translation>
     </message>
 </context>
 <context>

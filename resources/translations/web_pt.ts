@@ -751,12 +751,48 @@ o seu navegador não aceita cookies.</translation>
         <translation>Entre %1 e %2 (UTC), o site recebeu mais %3 mensagens e comentários do que os que lhe envia numa hora (%4, %5 deles de uma mesma rede).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>As mensagens dos formulários do site foram recusadas e os remetentes convidados a tentar mais tarde; os comentários foram guardados sem e-mail: a página de administração do blog mostra-os.</translation>
+        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Seguem-se as mensagens dos formulários do site que não lhe foram enviadas por e-mail; os comentários foram guardados sem e-mail: a página de administração do blog mostra-os.</translation>
+    </message>
+    <message>
+        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
+        <translation>Mais %1 mensagens, das redes que mais enviaram, não foram guardadas: os remetentes foram convidados a tentar mais tarde.</translation>
+    </message>
+    <message>
+        <source>Message of %1 (UTC), from the network %2</source>
+        <translation>Mensagem de %1 (UTC), da rede %2</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
         <translation>Adicionar %1 ao carrinho</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>a partir de %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>O seu navegador não consegue reproduzir este som.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>Não é possível mostrar este vídeo.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opção %1</translation>
+    </message>
+    <message>
+        <source>Adding to your cart</source>
+        <translation>A adicionar ao carrinho…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>A adicionar %1 ao carrinho…</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Please fill in every mandatory field."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Blog takes no more comments today"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Add %1 to cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Adding to your cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Adding %1 to your cart"),
     // The answers of the site's PHP scripts, and the mails they send.
     QT_TRANSLATE_NOOP("WebCommonMessages", "Nothing to send"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid email"),
@@ -206,7 +208,15 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "New comment on the blog %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Messages the site did not mail you"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network)."),
-    QT_TRANSLATE_NOOP("WebCommonMessages", "The messages of the site's forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog's administration page shows them."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "The messages of the site's forms that it did not mail you follow; the comments were kept without a mail: the blog's administration page shows them."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Message of %1 (UTC), from the network %2"),
+    // What the components write into the pages themselves.
+    QT_TRANSLATE_NOOP("WebCommonMessages", "from %1"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Home"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your browser does not support the audio tag."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Bad video parameter"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Option %1"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -219,12 +229,6 @@ QString plainName(QString name)
     name.replace(QLatin1Char('\\'), QLatin1Char('_'));
     name.replace(QChar(0), QLatin1Char('_'));
     return name;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    GeneratedFile file(path);
-    return file.open() && file.write(bytes) && file.commit();
 }
 
 } // namespace
@@ -266,7 +270,7 @@ bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
         const QByteArray bytes = scriptText(language).toUtf8();
         if (!generation->registerStampedContent(&languageStamp, bytes)) {
             generation->registerGeneratedFile(name, false);
-            if (!writeFile(generation->outputFilePath(name), bytes)) {
+            if (!generation->writeOutputFile(name, bytes)) {
                 // The last publication keeps its id for the file: the next
                 // run writes it again.
                 generation->reportFailedElement(name);

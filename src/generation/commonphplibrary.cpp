@@ -3,6 +3,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/phpstringliteral.h"
 #include "core/foundation/texttemplate.h"
 #include "model/output/generatedfile.h"
 #include "generation/globalfunctionfile.h"
@@ -82,12 +83,12 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         if (standardHeaders.contains(name, Qt::CaseInsensitive)) {
             handled << name.toLower();
             lines << QStringLiteral("$headers .= zuAddToMailHeader(")
-                         + GlobalFunctionFile::phpStringLiteral(name) + QLatin1Char(',')
-                         + GlobalFunctionFile::phpStringLiteral(value)
+                         + PhpStringLiteral::quoted(name) + QLatin1Char(',')
+                         + PhpStringLiteral::quoted(value)
                          + QStringLiteral(",$reply_to);");
         } else {
             lines << QStringLiteral("$headers.= ")
-                         + GlobalFunctionFile::phpStringLiteral(name + QLatin1Char(':') + value)
+                         + PhpStringLiteral::quoted(name + QLatin1Char(':') + value)
                          + QStringLiteral(".\"\\r\\n\";");
         }
     }
@@ -121,10 +122,10 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         {{QStringLiteral("MAIL_REPORTING"),
           QStringLiteral("$zuErrorPhpMailReporting=%1;\n").arg(quiet ? 1 : 0)},
          {QStringLiteral("SITE_ADDRESS"),
-          GlobalFunctionFile::phpStringContent(settings.defaultEmail())},
+          PhpStringLiteral::content(settings.defaultEmail())},
          {QStringLiteral("HEADERS"), joined(lines)},
          {QStringLiteral("MAIL_PARAMETERS"),
-          GlobalFunctionFile::phpStringContent(settings.additionalMailHeader())},
+          PhpStringLiteral::content(settings.additionalMailHeader())},
          {QStringLiteral("QUIET_START"),
           quiet ? joined({QStringLiteral("$old_error_reporting =  error_reporting(0);"),
                           QStringLiteral("ini_set('display_errors', '0');"),

@@ -1,6 +1,7 @@
 #include "generation/globalfunctionfile.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/phpstringliteral.h"
 #include "core/foundation/texttemplate.h"
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -57,39 +58,22 @@ QString GlobalFunctionFile::specialIdentifier() const
     return m_specialIdentifier + modificationId();
 }
 
-QString GlobalFunctionFile::phpStringContent(const QString &value)
-{
-    QString text;
-    text.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$'))
-            text.append(QLatin1Char('\\'));
-        text.append(c);
-    }
-    return text;
-}
-
-QString GlobalFunctionFile::phpStringLiteral(const QString &value)
-{
-    return QLatin1Char('"') + phpStringContent(value) + QLatin1Char('"');
-}
-
 QString GlobalFunctionFile::content(const QString &specialIdentifier, const SqlConfig &database)
 {
-    QStringList lines{QStringLiteral("$zuSpecialIdentifier=") + phpStringLiteral(specialIdentifier)
-                          + QLatin1Char(';'),
+    QStringList lines{QStringLiteral("$zuSpecialIdentifier=")
+                          + PhpStringLiteral::quoted(specialIdentifier) + QLatin1Char(';'),
                       QStringLiteral("$zuIncludeFileId=%1;").arg(IncludeFileId)};
     if (database.isSqlEnabled()) {
         lines << QStringLiteral("$zuSqlproperty_driver=%1;").arg(database.sqlDriver())
               << QStringLiteral("$zuSqlproperty_port=%1;").arg(database.sqlPort())
-              << QStringLiteral("$zuSqlproperty_host=") + phpStringLiteral(database.sqlHost())
-                     + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_host=")
+                     + PhpStringLiteral::quoted(database.sqlHost()) + QLatin1Char(';')
               << QStringLiteral("$zuSqlproperty_database=")
-                     + phpStringLiteral(database.sqlDatabase()) + QLatin1Char(';')
-              << QStringLiteral("$zuSqlproperty_login=") + phpStringLiteral(database.sqlLogin())
-                     + QLatin1Char(';')
-              << QStringLiteral("$zuSqlproperty_pwd=") + phpStringLiteral(database.sqlPassword())
-                     + QLatin1Char(';')
+                     + PhpStringLiteral::quoted(database.sqlDatabase()) + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_login=")
+                     + PhpStringLiteral::quoted(database.sqlLogin()) + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_pwd=")
+                     + PhpStringLiteral::quoted(database.sqlPassword()) + QLatin1Char(';')
               << QStringLiteral("$zuSqlproperty_can_create_database=%1;")
                      .arg(database.canCreateDatabase() ? QStringLiteral("true")
                                                        : QStringLiteral("false"));

@@ -31,10 +31,6 @@ public:
 
     // The file's text for that identifier and database account.
     static QString content(const QString &specialIdentifier, const SqlConfig &database);
-    // value as the inside of a PHP double-quoted string.
-    static QString phpStringContent(const QString &value);
-    // value as a PHP double-quoted string, quotes included.
-    static QString phpStringLiteral(const QString &value);
 
 private:
     QString m_specialIdentifier;

@@ -33,7 +33,7 @@ bool PageLoaderFile::generate(const GlobalHTMLGenerationContext *context,
     const QString &name = PageLoaderScript::sharedFileName();
     if (generation->registerFile(name, PageLoaderScript::sharedChecksum()))
         return true;
-    if (!buildFile(context, generation->outputFilePath(name))) {
+    if (!generation->writeOutputFile(name, PageLoaderScript::sharedCode().toUtf8())) {
         generation->reportFailedElement(name);
         return false;
     }

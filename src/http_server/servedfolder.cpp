@@ -1,5 +1,7 @@
 #include "http_server/servedfolder.h"
 
+#include "core/foundation/containedfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,11 +83,20 @@ ServedFolder::ServedFolder(const QString &root)
 {
     if (!m_root.isEmpty() && !QFileInfo(m_root).isDir())
         m_root.clear();
-    if (!m_root.isEmpty() && QFileInfo(m_root).fileName() == previewFolderName) {
-        const QFileInfo files(m_root + QStringLiteral("/../") + SiteFilesPath.join(QLatin1Char('/')));
-        if (files.isDir())
-            m_siteFiles = files.canonicalFilePath();
+    const QString given = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    if (m_root.isEmpty() || QFileInfo(given).fileName() != previewFolderName)
+        return;
+    // A site's preview folder, and its files folder, are served only where
+    // they lie inside the site's folder.
+    const ContainedFile::Folder site(QFileInfo(given).path());
+    if (!site.holds(QFile::encodeName(m_root))) {
+        m_root.clear();
+        return;
     }
+    const QFileInfo files(QFileInfo(given).path() + QLatin1Char('/')
+                          + SiteFilesPath.join(QLatin1Char('/')));
+    if (files.isDir() && site.holds(QFile::encodeName(files.canonicalFilePath())))
+        m_siteFiles = files.canonicalFilePath();
 }
 
 bool ServedFolder::isHiddenName(const QString &name)

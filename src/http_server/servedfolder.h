@@ -14,7 +14,8 @@
 // the files of the site's own files folder beside it: preview pages refer
 // to them as "../resources/trelmatic_files/...", which a browser asks for
 // there. Nothing else outside the folder is reached, and nothing is ever
-// written.
+// written. A preview folder, or a files folder, that leads out of its site
+// (a link to elsewhere) is not delivered.
 //
 // Immutable once built, so the server's threads may share one.
 class ServedFolder

@@ -540,9 +540,9 @@ void TestWholeSite::visitorRound()
     QVERIFY2(!order.isEmpty(), qPrintable(mails.join("\n----\n")));
     const QStringList lines = PhpMailServer::body(order).split(QLatin1Char('\n'));
     // Two small ones at their own price, the code's tenth off, shipping on top.
-    for (const char *line : {"- Tee-shirt (Taille: Petit): 2 x 6.50 \u20ac = 13.00 \u20ac",
-                             "Frais de port: 5.00 \u20ac", "R\u00e9duction: 1.30 \u20ac",
-                             "Total: 16.70 \u20ac", "Code promotionnel: spring"})
+    for (const char *line : {"- Tee-shirt (Taille: Petit): 2 x 6,50 \u20ac = 13,00 \u20ac",
+                             "Frais de port: 5,00 \u20ac", "R\u00e9duction: 1,30 \u20ac",
+                             "Total: 16,70 \u20ac", "Code promotionnel: spring"})
         QVERIFY2(lines.contains(QString::fromUtf8(line)),
                  qPrintable(line + QStringLiteral(" in:\n") + order));
     QVERIFY2(!order.contains(QStringLiteral("Grand")), qPrintable(order));

@@ -181,7 +181,7 @@ class TestVisitor(browser.BrowserTestCase):
         self.choose(0)
         shown = self.js(SHOWN)
         self.assertEqual((shown['price'], shown['stock'], shown['addDisabled']),
-                         ('6.50 \u20ac', self.tr('In stock'), False))
+                         ('6,50 \u20ac', self.tr('In stock'), False))
         self.element('#zu-dialog-main .zu-market-add').click()
         self.wait_for('return quilloraMarket.cart.count() === 1')
         small = self.js('return quilloraMarket.cart.lines()[0];')
@@ -235,7 +235,7 @@ class TestVisitor(browser.BrowserTestCase):
                       ' && !!document.querySelector(".zu-print-heading")')
         total = self.js('var row = document.querySelector("tr.zu-print-amount.zu-print-total");'
                         'return row ? row.cells[row.cells.length - 1].textContent : null;')
-        self.assertEqual(total, '16.70 \u20ac')
+        self.assertEqual(total, '16,70 \u20ac')
         self.assertEqual(self.js('return Array.prototype.map.call(document.querySelectorAll('
                                  '".zu-print-warning"), function (w) {'
                                  ' return w.innerText.trim(); }).join("")'), '')

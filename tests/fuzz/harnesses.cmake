@@ -2,4 +2,5 @@
 # fuzzmain.cpp; their seeds are in corpus/<name>/.
 set(QUILLORA_FUZZ_HARNESSES
     pagereader records publicationrecords listing richtextmarkup richtextlayout linktext
-    colours backups shopanswers servedpaths xmltree httphead imageorientation jpegturn)
+    colours backups shopanswers servedpaths xmltree httphead imageorientation jpegturn
+    jpegdatabound)

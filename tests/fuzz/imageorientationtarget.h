@@ -2,11 +2,10 @@
 
 // Fuzz target over what a photo's header tells: the orientation stored in
 // it, the input read as a JPEG's header, as the payload of an EXIF segment,
-// and as that payload inside a JPEG's header; and the data its frame needs.
+// and as that payload inside a JPEG's header.
 // Shared with tst_fuzzcorpus.
 
 #include "core/foundation/imageorientation.h"
-#include "core/foundation/jpegdatabound.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -43,17 +42,6 @@ inline QString readImageOrientation(const QByteArray &data)
     QString problem = Detail::orientationProblem(fromHeader, "header");
     if (!problem.isEmpty())
         return problem;
-
-    // A frame holds at most 65535 × 65535 pixels in 255 components; the
-    // reading leaves the device where it found it.
-    if (!device.seek(0))
-        return QStringLiteral("the header cannot be read again");
-    const qint64 least = JpegDataBound::leastDataBytes(&device);
-    constexpr qint64 LargestFrameBlocks = qint64(8192) * 8192;
-    if (least < 0 || least > LargestFrameBlocks / 8 + 1)
-        return QStringLiteral("a frame needs %1 bytes").arg(least);
-    if (device.pos() != 0)
-        return QStringLiteral("the frame's reading moved the device to %1").arg(device.pos());
 
     bool named = false;
     const ImageOrientation::Transformations fromSegment =

@@ -3,6 +3,7 @@
 #include "fuzztargets.h"
 #include "httpheadtarget.h"
 #include "imageorientationtarget.h"
+#include "jpegdataboundtarget.h"
 #include "jpegturntarget.h"
 #include "recordtargets.h"
 #include "servedpathtarget.h"
@@ -114,6 +115,14 @@ private slots:
     {
         QFETCH(QByteArray, input);
         const QString failure = FuzzTargets::readImageOrientation(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void jpegDataBound_data() { addCorpusRows(QStringLiteral("jpegdatabound")); }
+    void jpegDataBound()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::boundJpegData(input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 

@@ -260,6 +260,10 @@ void TestCommonMessagesScript::scriptForm()
                                            "takes no more comments today. Please come back "
                                            "later.\"],\n"
                                            "[\"Add %1 to cart\",\"Add %1 to cart\"],\n"
+                                           "[\"Adding to your cart\",\"Adding to your "
+                                           "cart\\u2026\"],\n"
+                                           "[\"Adding %1 to your cart\",\"Adding %1 to your "
+                                           "cart\\u2026\"],\n"
                                            "[\"Nothing to send\",\"Nothing was sent: the form is empty.\"],\n"
                                            "[\"Invalid email\",\"This e-mail address is not valid.\"],\n"
                                            "[\"No email\",\"This form has no address to send messages to.\"],\n"
@@ -275,7 +279,15 @@ void TestCommonMessagesScript::scriptForm()
                                            "[\"New comment on the blog %1\",\"New comment on the blog %1\"],\n"
                                            "[\"Messages the site did not mail you\",\"Messages the site did not mail you\"],\n"
                                            "[\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\",\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\"],\n"
-                                           "[\"The messages of the site's forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog's administration page shows them.\",\"The messages of the site\\u0027s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog\\u0027s administration page shows them.\"],\n"
+                                           "[\"The messages of the site's forms that it did not mail you follow; the comments were kept without a mail: the blog's administration page shows them.\",\"The messages of the site\\u0027s forms that it did not mail you follow; the comments were kept without a mail: the blog\\u0027s administration page shows them.\"],\n"
+                                           "[\"%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.\",\"%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.\"],\n"
+                                           "[\"Message of %1 (UTC), from the network %2\",\"Message of %1 (UTC), from the network %2\"],\n"
+                                           "[\"from %1\",\"from %1\"],\n"
+                                           "[\"Home\",\"Home\"],\n"
+                                           "[\"Your browser does not support the audio tag.\",\"Your "
+                                           "browser cannot play this sound.\"],\n"
+                                           "[\"Bad video parameter\",\"This video cannot be shown.\"],\n"
+                                           "[\"Option %1\",\"Option %1\"],\n"
                                            "]\n")));
 
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
@@ -344,8 +356,8 @@ void TestCommonMessagesScript::escapedTexts()
     QVERIFY(site.generate());
     const QString script = site.script(QStringLiteral("fr"));
     QVERIFY(script.contains(QStringLiteral("[\"Close\",\"Fermer \\u0022vite\\u0022\"],\n")));
-    // The tab is dropped.
-    QVERIFY(script.contains(QStringLiteral("[\"Search\",\"Rechercheavanc\\u00e9e\"],\n")));
+    // The tab keeps the words apart.
+    QVERIFY(script.contains(QStringLiteral("[\"Search\",\"Recherche\\tavanc\\u00e9e\"],\n")));
     QVERIFY(script.contains(
         QStringLiteral("[\"label_market_accept_terms\",\"J\\u0027accepte les conditions\"],\n")));
 }

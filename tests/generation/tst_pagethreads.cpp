@@ -336,7 +336,8 @@ void tst_PageThreads::sameOutputAsOneThread()
     // Every blog of the pages, those behind the gate too, once each.
     const QByteArray blogs = expected.value(QStringLiteral("_.htZuBlogList.php"));
     for (int blog = 0; blog < 5; ++blog)
-        QVERIFY2(blogs.count("'blog" + QByteArray::number(blog) + "' => true,") == 1, blogs.constData());
+        QVERIFY2(blogs.count("\"blog" + QByteArray::number(blog) + "\" => true,") == 1,
+                 blogs.constData());
     if (!preview) {
         // The run kept the protected pages' own pictures behind the gate.
         QVERIFY(expected.contains(ProtectedPagesGate::gateFileName()));

@@ -7,8 +7,10 @@
 // one source file.
 
 #include "generation/sitefolderfixture.h"
+#include "testpaths.h"
 
 #include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/resources/librariesresource.h"
 #include "model/search/searchindexresource.h"
@@ -48,6 +50,23 @@ inline QString enterPublishingInstallation(const QString &root, const QString &c
         || !QDir::setCurrent(root))
         return QString();
     ApplicationSettings::instance().setCustomDataFolder(QDir(root).filePath("data"));
+    return previous;
+}
+
+// Makes this build the installation the program runs from and enters it,
+// with a private settings home and user data folder in root and the
+// folder of the web space "space"'s settings. Returns the folder that was
+// current before, or a null text when the installation could not be made.
+inline QString enterBuildInstallation(const QString &root)
+{
+    const QString previous = QDir::currentPath();
+    qputenv("XDG_CONFIG_HOME", QDir(root).filePath("config").toLocal8Bit());
+    // The page libraries and the site's scripts come from this build.
+    if (!QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)))
+        return QString();
+    ApplicationSettings::instance().setCustomDataFolder(QDir(root).filePath("data"));
+    if (!QDir().mkpath(UserSettings::folderPath("space")))
+        return QString();
     return previous;
 }
 
@@ -198,13 +217,21 @@ struct PublishSite
     // The run's record for a publication with these settings.
     PublisherInformations informations(const CustomConnexionSettings &settings) const
     {
+        return informations(const_cast<WebProject *>(&site.project), output(), settings);
+    }
+
+    // The run's record for a publication of project, generated into
+    // output, with these settings.
+    static PublisherInformations informations(WebProject *project, const QString &output,
+                                              const CustomConnexionSettings &settings)
+    {
         PublisherInformations info;
         info.mWebSpace.load(QStringLiteral("space"), settings);
         info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
         info.User = QStringLiteral("space");
-        info.WorkPath = output();
+        info.WorkPath = output;
         info.WebSiteUrl = QStringLiteral("http://example.test/");
-        info.mProject = const_cast<WebProject *>(&site.project);
+        info.mProject = project;
         return info;
     }
 

@@ -41,6 +41,39 @@ WINDOW_HEIGHT = 900
 LOAD_TIMEOUT = 15
 
 
+def _others_may_pass(folder):
+    """Whether an account other than the owner ("nobody") may pass through
+    folder and every folder above it."""
+    folder = os.path.abspath(folder)
+    while True:
+        try:
+            if not os.stat(folder).st_mode & 0o001:
+                return False
+        except OSError:
+            return False
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            return True
+        folder = parent
+
+
+def _passable_temporary_folder():
+    """The PHP servers run as another account must reach the sites kept in
+    the temporary folder: where TMPDIR lets no other account through, the
+    module keeps them in a folder of its own in /tmp (0711), removed at its
+    end."""
+    if _others_may_pass(tempfile.gettempdir()) or not _others_may_pass('/tmp'):
+        return
+    own = tempfile.mkdtemp(prefix='quillora-tests-', dir='/tmp')
+    os.chmod(own, 0o711)
+    os.environ['TMPDIR'] = own
+    tempfile.tempdir = own
+    atexit.register(shutil.rmtree, own, True)
+
+
+_passable_temporary_folder()
+
+
 def runtime_site_tool():
     tool = os.environ.get('QUILLORA_RUNTIME_SITE')
     if tool:

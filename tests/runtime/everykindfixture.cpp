@@ -132,9 +132,9 @@ void addControlsOfEveryKind(SiteFolder &site, WebPageData *page)
 }
 
 // A market place selling goods (each its French and English title, its
-// picture and its price) and the button to its cart.
-void addMarket(WebPageData *page, const QRect &box, const QRect &cartBox,
-               const QList<QStringList> &goods)
+// picture and its price) and the button to its cart; the market place.
+TrelmDataMarketPlace *addMarket(WebPageData *page, const QRect &box, const QRect &cartBox,
+                                const QList<QStringList> &goods)
 {
     auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, box);
     market->setPageFileName(page);
@@ -156,6 +156,33 @@ void addMarket(WebPageData *page, const QRect &box, const QRect &cartBox,
     }
     TrelmDataButton *cart = addButton(page, cartBox, QStringLiteral("Cart (%)"));
     cart->graphic_props.link.setTypeValue(HyperLink::MarketCardLink);
+    return market;
+}
+
+// A wine whose vintage and bottle, both chosen in its window, set its
+// price: its button to the cart opens that window.
+void addWineWithPricedOptions(TrelmDataMarketPlace *market)
+{
+    MarketItem wine;
+    wine.price = 18;
+    wine.weight = 1.5;
+    wine.nb_option_0_vals = 2;
+    wine.nb_option_1_vals = 2;
+    wine.option_custom_prices = QStringList{QStringLiteral("0/1/-1=34"), QStringLiteral("1/0/-1=21"),
+                                            QStringLiteral("1/1/-1=40")};
+    wine.renewId();
+    market->market_items.append(wine);
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Tinto Reserva");
+    texts.description = QStringLiteral("Rioja");
+    texts.options_0 = QStringList{QStringLiteral("2018"), QStringLiteral("2019")};
+    texts.options_1 = QStringList{QStringLiteral("75 cl"), QStringLiteral("150 cl")};
+    texts.options_0_title = QStringLiteral("Mill\u00e9sime");
+    texts.options_1_title = QStringLiteral("Bouteille");
+    market->languageData(QStringLiteral("fr"))->items.append(texts);
+    texts.options_0_title = QStringLiteral("Vintage");
+    texts.options_1_title = QStringLiteral("Bottle");
+    market->languageData(QStringLiteral("en"))->items.append(texts);
 }
 
 // A form of the editor's sample fields, sent to the owner.
@@ -274,8 +301,10 @@ void buildEveryKind(SiteFolder &site)
 
     WebPageData *shopPage = addEveryKindPage(site, QStringLiteral("shop"),
                                              QStringLiteral("Boutique"), QStringLiteral("Shop"));
-    addMarket(shopPage, QRect(20, 120, 560, 500), QRect(600, 120, 160, 30),
-              {{"Th\u00e9i\u00e8re", "Tea pot", "pot.png", "19.9"}, {"Tasse", "Cup", "sea.png", "5"}});
+    TrelmDataMarketPlace *market = addMarket(
+        shopPage, QRect(20, 120, 560, 500), QRect(600, 120, 160, 30),
+        {{"Th\u00e9i\u00e8re", "Tea pot", "pot.png", "19.9"}, {"Tasse", "Cup", "sea.png", "5"}});
+    addWineWithPricedOptions(market);
 
     WebPageData *album = addEveryKindPage(site, QStringLiteral("album"), QStringLiteral("Album"),
                                           QStringLiteral("Album"));

@@ -1,5 +1,6 @@
 // Fixture sites of the languages: a second one, pages outside them, the
-// language entries and a form typed in the first language only.
+// language entries, a form typed in the first language only, and a
+// Portuguese site made from the empty model.
 
 #include "runtimefixtures.h"
 #include "fixturesiteparts.h"
@@ -19,6 +20,12 @@
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/text/trelmlanguagedatarichtext.h"
+#include "components/media/trelmdatavideov4.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/values/languagedependantdataproject.h"
+#include "model/settings/applicationsettings.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/sitelanguagesettings.h"
 
 #include <QMap>
 
@@ -178,4 +185,82 @@ void buildFormInTheFirstLanguage(SiteFolder &site)
     french->setVals({"", "", "", "Piano,Guitare,Violon", "", "Lundi,Mercredi"});
 }
 
+
+// A winery's new site, Portuguese first and English second, as the owner
+// makes it: the empty model copied into the site's folder, then the two
+// languages (the model's home page left as the model has it, outside them),
+// the site's title in each. A shop page "Loja" sells a case of wine whose
+// sizes cost 57 and 108 (base price 10) to Portugal, Spain, the United
+// Kingdom and Switzerland, by wire transfer or cheque, its settings those a
+// new shop of the site starts with otherwise; orders are mailed to the
+// seller, with a copy to the buyer. A page "Multim\u00e9dia" holds a sound
+// and a video whose address no player takes.
+void buildPortugueseSiteFromTheEmptyModel(SiteFolder &site)
+{
+    const QString root = site.project.projectContext().rootFolder();
+    if (!FileSystemUtil::copyDirectory(ApplicationSettings::siteModelsFolder()
+                                           + QStringLiteral("empty/"),
+                                       root, QString())) {
+        writeError(QStringLiteral("the empty model could not be copied"));
+        return;
+    }
+    if (!site.project.loadPage(QStringLiteral("index.wpml"), true)) {
+        writeError(QStringLiteral("the empty model's page does not read"));
+        return;
+    }
+    SiteLanguageSettings languages;
+    languages.setMultilanguage(true);
+    languages.setLanguages({QStringLiteral("pt"), QStringLiteral("en")});
+    site.project.setLanguageSettings(languages);
+    site.project.giveUnlocalizedTextsTo(QStringLiteral("pt"));
+    SiteGlobalSettings *settings = site.project.generalSettings();
+    static_cast<LanguageDependantDataProject *>(settings->languageData(QStringLiteral("pt"), true))
+        ->setTitle(QStringLiteral("Quinta d'Ouro \u2013 Vinhos do Douro"));
+    static_cast<LanguageDependantDataProject *>(settings->languageData(QStringLiteral("en"), true))
+        ->setTitle(QStringLiteral("Quinta d'Ouro \u2013 Douro Wines"));
+
+    WebPageData *shopPage = site.addPage(QStringLiteral("loja.wpml"));
+    shopPage->setVirtualName(QStringLiteral("Loja"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(shopPage, QRect(20, 20, 400, 300));
+    market->setPageFileName(shopPage);
+    market->crit_id_modif = QStringLiteral("c1");
+    MarketItem wine;
+    wine.price = 10;
+    wine.nb_option_0_vals = 2;
+    wine.option_custom_prices = QStringList{QStringLiteral("0/-1/-1=57"),
+                                            QStringLiteral("1/-1/-1=108")};
+    wine.renewId();
+    market->market_items.append(wine);
+    MarketProductTexts portuguese;
+    portuguese.title = QStringLiteral("Caixa de tinto");
+    portuguese.options_0_title = QStringLiteral("Garrafas");
+    portuguese.options_0 = QStringList{QStringLiteral("6 garrafas"), QStringLiteral("12 garrafas")};
+    market->languageData(QStringLiteral("pt"))->items.append(portuguese);
+    MarketProductTexts english;
+    english.title = QStringLiteral("Case of red");
+    english.options_0_title = QStringLiteral("Bottles");
+    english.options_0 = QStringList{QStringLiteral("6 bottles"), QStringLiteral("12 bottles")};
+    market->languageData(QStringLiteral("en"))->items.append(english);
+
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setPreferredCountries({QStringLiteral("PT"), QStringLiteral("ES"), QStringLiteral("GB"),
+                                 QStringLiteral("CH")});
+    shop->list_type_payment = QStringList{QStringLiteral("wire"), QStringLiteral("check")};
+    shop->email_market_notification = QStringLiteral("seller@example.com");
+    shop->send_copy_email_to_buyer = true;
+    shop->seller_address = QStringLiteral("Quinta d'Ouro, Pinh\u00e3o");
+    shop->bank_account_informations = QStringLiteral("IBAN PT50 0002 0123 1234 5678 9015 4");
+    MarketOptions::save();
+
+    addMedia(site, QStringLiteral("tone.mp3"),
+             {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+              QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-c:a"),
+              QStringLiteral("libmp3lame")});
+    WebPageData *media = site.addPage(QStringLiteral("media.wpml"));
+    media->setVirtualName(QStringLiteral("Multim\u00e9dia"));
+    addSound(media, QRect(20, 20, 300, 30), QStringLiteral("sound"));
+    auto *video = SiteFolder::addComponent<TrelmDataVideoV4>(media, QRect(20, 80, 320, 240));
+    video->unid = QStringLiteral("video");
+    video->data.online_code = QStringLiteral("https://vimeo.example.org/12");
+}
 } // namespace RuntimeFixtures

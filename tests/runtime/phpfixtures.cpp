@@ -229,6 +229,18 @@ void buildBlogAndForms(SiteFolder &site)
     news->graphic_props.link.setUrl(QStringLiteral("news"));
 }
 
+// The site of "blog_forms" with a members' page, "membres" (site password
+// "secret"), behind the gate.
+void buildBlogFormsAndMembers(SiteFolder &site)
+{
+    buildBlogAndForms(site);
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+    WebPageData *members = site.addPage(QStringLiteral("membres.wpml"));
+    members->setProtectedPage(true);
+    auto *text = SiteFolder::addComponent<TrelmDataRichText>(members, QRect(20, 20, 300, 40));
+    setText(text, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Members only"));
+}
+
 // Two buttons showing the number of comments of the blogs "news" and
 // "other" in their labels.
 void buildBlogCountButtons(SiteFolder &site)

@@ -43,11 +43,13 @@ void writeOut(const QString &line)
     std::fflush(stdout);
 }
 
-// The texts the program ships: English, and the French of the pages.
+// The texts the program ships: English, and the French and Portuguese of
+// the pages.
 bool loadTranslations()
 {
     const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
-    return LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
+    return LanguageSupport::loadTranslators(QStringLiteral("web_"),
+                                            {QStringLiteral("fr"), QStringLiteral("pt")},
                                             {installed})
         && LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
                                             {installed});
@@ -83,12 +85,15 @@ const Fixture Fixtures[] = {
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"blog_count", buildBlogCountButtons, blogWebSpace},
     {"blog_forms", buildBlogAndForms, blogWebSpace},
+    {"blog_forms_members", buildBlogFormsAndMembers, blogWebSpace},
     {"media", buildMedia},
     {"shop", buildShop},
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
-    {"countries_shipped", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
+    {"countries_new_shop", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
+    {"countries_chosen", buildCountriesChosenInTheDialog},
+    {"option_prices", buildOptionPrices},
     {"countries_sold_to", [](SiteFolder &site) {
          buildShopCountries(site, [](MarketOptions &shop) {
              setCountries(shop, {QStringLiteral("FR")},
@@ -106,8 +111,25 @@ const Fixture Fixtures[] = {
     {"outside_languages", buildOutsideLanguages},
     {"language_switch", buildLanguageSwitch},
     {"form_first_language", buildFormInTheFirstLanguage},
+    {"portuguese_empty_model", buildPortugueseSiteFromTheEmptyModel},
     {"members", buildMembers},
+    {"typed_texts", buildTypedTexts},
+    {"protected_decomposed", buildProtectedDecomposed},
 };
+
+// The site's own files hold what the site holds, as saving writes them, so
+// that a reader of the owner's texts (the visitor-texts scan) finds them
+// there. Written once the site is generated, which reads none of them.
+bool storeSiteFiles(SiteFolder &site)
+{
+    bool stored = site.project.saveToFile(site.project.projectContext().rootFolder()
+                                          + QStringLiteral("web_project.xml"));
+    for (const QString &name : site.project.pageFileNames(WebProject::PagesAndTemplates)) {
+        const WebPageData *page = site.project.loadPage(name, true);
+        stored = page && page->saveToFile(page->filePath()) && stored;
+    }
+    return stored;
+}
 
 int build(const QString &name, const QString &folder, bool publish)
 {
@@ -167,6 +189,10 @@ int build(const QString &name, const QString &folder, bool publish)
     WebProject::setCurrent(nullptr);
     if (!generated) {
         writeError(QStringLiteral("the generation of %1 failed").arg(name));
+        return 1;
+    }
+    if (!storeSiteFiles(site)) {
+        writeError(QStringLiteral("the files of %1 could not be stored").arg(name));
         return 1;
     }
     // A publication sends the site's linked files from the site itself:

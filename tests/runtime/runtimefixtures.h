@@ -33,6 +33,7 @@ void buildMembers(SiteFolder &site);
 void buildBlogButtons(SiteFolder &site);
 void buildBlogCountButtons(SiteFolder &site);
 void buildBlogAndForms(SiteFolder &site);
+void buildBlogFormsAndMembers(SiteFolder &site);
 void blogWebSpace(CustomConnexionSettings &publication);
 void blogWebSpaceWithoutSql(CustomConnexionSettings &publication);
 
@@ -41,6 +42,8 @@ void buildSearchPages(SiteFolder &site);
 void buildCheckout(SiteFolder &site);
 void buildCheckoutWithoutDefaultCountry(SiteFolder &site);
 void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries);
+void buildCountriesChosenInTheDialog(SiteFolder &site);
+void buildOptionPrices(SiteFolder &site);
 void setCountries(MarketOptions &shop, const QStringList &first, const QStringList &soldTo);
 void buildProtectedCheckout(SiteFolder &site);
 void buildShop(SiteFolder &site);
@@ -49,9 +52,13 @@ void buildEarlyShop(SiteFolder &site);
 
 void buildEveryKind(SiteFolder &site);
 
+void buildTypedTexts(SiteFolder &site);
+void buildProtectedDecomposed(SiteFolder &site);
+
 void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);
 void buildLanguageSwitch(SiteFolder &site);
 void buildFormInTheFirstLanguage(SiteFolder &site);
+void buildPortugueseSiteFromTheEmptyModel(SiteFolder &site);
 
 } // namespace RuntimeFixtures

@@ -10,9 +10,22 @@
 #include "model/market/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "model/market/marketoptions.h"
+#include "support/modaldialogwatcher.h"
 #include "support/stockeditorinput.h"
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "market/options/uimarketoptions.h"
+#include "market/payments/typepaymentlistwidget.h"
+#include "market/payments/typepaymentlistwidgetform.h"
+#include "widgets/styled/stylizedbutton.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
 
 namespace RuntimeFixtures {
 
@@ -61,7 +74,8 @@ void buildSearchPages(SiteFolder &site)
     }
 }
 
-// A shop in euros for France, Germany and the United States: shipping 5
+// A shop in euros (with a decimal point) for France, Germany and the
+// United States: shipping 5
 // below 100 and free from 100, 2 more for France, 20 % tax on top in
 // France, the codes SUMMER (10 %) and FIX (5), four payments; orders are
 // mailed to the seller, whose address and bank details the printed order
@@ -72,6 +86,8 @@ void buildCheckout(SiteFolder &site)
 
     MarketOptions *shop = MarketOptions::options(&site.project);
     shop->setCurrencyCode(QStringLiteral("EUR"));
+    // The owner's choice: a new shop of the French site has the comma.
+    shop->currency_decimal_symbol = QStringLiteral(".");
     shop->setPreferredCountries({QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("US")});
     shop->setPriorityCountries({});
     shop->default_selected_country = QStringLiteral("FR");
@@ -148,6 +164,118 @@ void buildProtectedCheckout(SiteFolder &site)
             market->market_items.items[0].th_img.setReference(QStringLiteral("pot.png"));
     }
     addZone(site.addPage(QStringLiteral("open.wpml")), QRect(20, 20, 100, 50), Qt::gray);
+}
+
+namespace {
+
+// Control-clicks the countries of codes in list, scrolled to each as the
+// owner scrolls.
+void chooseCountries(QListWidget *list, const QStringList &codes)
+{
+    list->clearSelection();
+    for (const QString &code : codes) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            if (item->data(Qt::UserRole).toString() != code)
+                continue;
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(item).center());
+        }
+    }
+}
+
+} // namespace
+
+// The tea pot shop of a new site, set up in the shop settings dialog as its
+// owner does it, offscreen: the seller's address for the orders typed in,
+// payment by cheque ticked (the cheque's dialog asks for the seller's
+// postal address, typed in), and the four countries it sells to chosen on
+// the Countries page: Portugal, Spain, the United Kingdom and Switzerland.
+void buildCountriesChosenInTheDialog(SiteFolder &site)
+{
+    addTeaPotShop(site.addPage(QStringLiteral("index.wpml")));
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        auto *address = shown->findChild<QPlainTextEdit *>(QStringLiteral("pteSellerAddress"));
+        if (!address)
+            return false;
+        address->setFocus();
+        QTest::keyClicks(address, QStringLiteral("Quinta d'Ouro, Pinhao"));
+        return ModalDialogWatcher::clickButton(shown, QStringLiteral("OK"));
+    });
+    UIMarketOptions dialog;
+    dialog.ui.twPages->setCurrentWidget(dialog.ui.wGeneral);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) {
+        writeError(QStringLiteral("the shop settings dialog did not show"));
+        return;
+    }
+    dialog.ui.leEmailMarketNotification->setFocus();
+    QTest::keyClicks(dialog.ui.leEmailMarketNotification, QStringLiteral("seller@example.com"));
+    QListWidget *payments = dialog.ui.tplwTypesPayment->ui->lwAcceptedPayment;
+    const QList<QListWidgetItem *> cheque = payments->findItems(
+        TypePaymentListWidget::paymentTypeLabel(QStringLiteral("check")), Qt::MatchExactly);
+    if (cheque.size() != 1) {
+        writeError(QStringLiteral("the shop settings offer no cheque"));
+        return;
+    }
+    payments->setCurrentItem(cheque.first());
+    payments->setFocus();
+    QTest::keyClick(payments, Qt::Key_Space);
+
+    dialog.ui.twPages->setCurrentWidget(dialog.ui.wPreferredCountries);
+    chooseCountries(dialog.ui.lwPCAll, {QStringLiteral("PT"), QStringLiteral("ES"),
+                                        QStringLiteral("GB"), QStringLiteral("CH")});
+    QTest::mouseClick(dialog.findChild<StylizedButton *>(QStringLiteral("sbPCPreferredAdd")),
+                      Qt::LeftButton);
+    QTest::mouseClick(dialog.ui.dbbButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    if (dialog.result() != QDialog::Accepted)
+        writeError(QStringLiteral("the shop settings dialog did not take the settings: %1")
+                       .arg(watcher.seen().join(QStringLiteral("; "))));
+}
+
+// Products whose choices cost more than one price, and the others, on the
+// grid of the home page: a case of wine at the base price 10 whose sizes
+// cost 57 and 108 (every size priced); a glass at 4 without options; a box
+// whose small size costs the base price 8 and the large 9.5; a pack at no
+// base price whose sizes cost 20 and 30; a bottle whose two years cost the
+// same 15.
+void buildOptionPrices(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->currency_decimal_symbol = QStringLiteral(",");
+    MarketOptions::save();
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 20, 700, 700));
+    market->setPageFileName(home);
+    market->crit_id_modif = QStringLiteral("c1");
+    const auto addProduct = [market](double price, const QString &title,
+                                     const QStringList &values, const QStringList &prices) {
+        MarketItem item;
+        item.price = price;
+        item.nb_option_0_vals = values.size();
+        item.option_custom_prices = prices;
+        item.renewId();
+        market->market_items.append(item);
+        MarketProductTexts texts;
+        texts.title = title;
+        texts.options_0_title = values.isEmpty() ? QString() : QStringLiteral("Size");
+        texts.options_0 = values;
+        for (const QString &language : SiteLanguages)
+            market->languageData(language)->items.append(texts);
+    };
+    const QStringList sizes{QStringLiteral("6"), QStringLiteral("12")};
+    addProduct(10, QStringLiteral("Case"), sizes,
+               {QStringLiteral("0/-1/-1=57"), QStringLiteral("1/-1/-1=108")});
+    addProduct(4, QStringLiteral("Glass"), {}, {});
+    addProduct(8, QStringLiteral("Box"), sizes, {QStringLiteral("1/-1/-1=9.5")});
+    addProduct(0, QStringLiteral("Pack"), sizes,
+               {QStringLiteral("0/-1/-1=20"), QStringLiteral("1/-1/-1=30")});
+    addProduct(12, QStringLiteral("Bottle"), {QStringLiteral("2019"), QStringLiteral("2020")},
+               {QStringLiteral("0/-1/-1=15"), QStringLiteral("1/-1/-1=15")});
 }
 
 // A shop over two pages: the grid on the first, links to the cart on both.

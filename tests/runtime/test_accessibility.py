@@ -273,9 +273,11 @@ class TestEveryKind(browser.BrowserTestCase):
         # Each product's button of its own, after its block, named with its
         # product in the page's language; Enter and Space press it.
         for page, key, names in (('trelm_shop_en.html', Keys.ENTER,
-                                  ['Add Tea pot to cart', 'Add Cup to cart']),
+                                  ['Add Tea pot to cart', 'Add Cup to cart',
+                                   'Add Tinto Reserva to cart']),
                                  ('trelm_shop.html', Keys.SPACE,
-                                  ['Ajouter Th\u00e9i\u00e8re au panier', 'Ajouter Tasse au panier'])):
+                                  ['Ajouter Th\u00e9i\u00e8re au panier', 'Ajouter Tasse au panier',
+                                   'Ajouter Tinto Reserva au panier'])):
             with self.subTest(page=page):
                 self.open(page)
                 self.js('quilloraMarket.cart.clear();')

@@ -7,6 +7,7 @@ import html
 import http.client
 import json
 import os
+import pathlib
 import re
 import shutil
 import socket
@@ -184,6 +185,29 @@ class BlogCase(BlogSite):
         self.open_blog('Other')
         self.assertEqual(self.dialog()['count'], '0 message(s)')
 
+    def test_2_a_refused_field_says_why(self):
+        # The form's own checks, before anything is sent: the first field
+        # refused is marked and said in words, in the form's order.
+        self.open_blog('News')
+        before = self.js(BLOG_REQUESTS)
+        rows = [
+            (('', 'http://ann.org', 'Hi'), 'author', 'Please fill in this field: Author'),
+            (('Ann', 'www.ann.org', 'Hi'), 'url',
+             'This web address is not valid: it starts with http:// or https://.'),
+            (('Ann', '', '  '), 'message', 'Please fill in this field: Comment'),
+            (('', 'ann.org', ''), 'author', 'Please fill in this field: Author'),
+        ]
+        for (author, url, message), field, said in rows:
+            with self.subTest(field=field, said=said):
+                self.js(FILL, author, url, message)
+                self.assertEqual(self.dialog()['notice'], said)
+                marked = self.js('var form = document.querySelector(".zu-blog-form");'
+                                 'return ["author", "url", "message"].filter(function (n) {'
+                                 '  return form.elements[n].getAttribute("aria-invalid"); });')
+                self.assertIn(field, marked)
+                self.assertEqual(self.js('return document.activeElement.name'), field)
+        self.assertEqual(self.js(BLOG_REQUESTS), before)
+
     def test_2_posted_values_checked(self):
         self.open('index_en.html')
         rows = [
@@ -225,8 +249,9 @@ class BlogCase(BlogSite):
         self.site.clear_private('limits')
         records = os.path.join(self.site.private_folder(), 'blog')
         before = self.visible_messages('news')
-        kept = {name: open(os.path.join(records, name), 'rb').read()
-                for name in os.listdir(records)}
+        def held():
+            return {name: pathlib.Path(records, name).read_bytes() for name in os.listdir(records)}
+        kept = held()
         for field in fields:
             for wrong in wrongs:
                 with self.subTest(field=field, wrong=wrong):
@@ -234,8 +259,7 @@ class BlogCase(BlogSite):
                     self.assertEqual(reply, {'success': False,
                                              'error': 'Error:Field not valid text'})
         self.assertEqual(self.visible_messages('news'), before)
-        self.assertEqual({name: open(os.path.join(records, name), 'rb').read()
-                          for name in os.listdir(records)}, kept)
+        self.assertEqual(held(), kept)
         # None counted: the visitor's three comments of a minute all go.
         for k in range(3):
             self.assertTrue(self.post(**dict(fields, message='Text %d' % k))['success'])
@@ -254,17 +278,42 @@ class BlogCase(BlogSite):
         def disk():
             return sum(os.stat(os.path.join(records, name)).st_blocks * 512
                        for name in os.listdir(records))
-        rows = [('\U0001f642' * 4000, True), ('\u20ac' * 4000, True), ('\u00e9' * 4000, True),
-                ('a' * 4000, True), ('"' * 4000, True), ('<' * 4000, False), ('\x01' * 4000, False)]
-        for message, kept in rows:
-            with self.subTest(message=message[:3]):
+        smile = '\U0001f642'
+        rows = [(smile * 10, smile * 4000, True), (smile * 10, '\u20ac' * 4000, True),
+                (smile * 10, '\u00e9' * 4000, True), (smile * 10, 'a' * 4000, True),
+                (smile * 10, '"' * 4000, True), (smile * 10, '<' * 4000, False),
+                (smile * 10, '\x01' * 4000, False),
+                # The longest name and message the fields take, all emoji.
+                (smile * 100, smile * 4000, True)]
+        for author, message, kept in rows:
+            with self.subTest(author=len(author), message=message[:3]):
                 self.site.clear_private('limits')
                 before = disk()
-                reply = self.post(author='\U0001f642' * 10, message=message)
+                reply = self.post(author=author, message=message)
                 self.assertEqual(reply, {'success': True, 'error': ''} if kept
                                  else {'success': False, 'error': 'Error:Field too long'})
                 self.assertLessEqual(disk() - before, 20480)
                 self.assertEqual(self.visible_messages('news')[0] == message, kept)
+
+    def test_2_fields_hold_the_characters_the_script_takes(self):
+        """The dialog's fields count characters as the blog's script does:
+        typed or pasted, an emoji is one, and the longest texts the script
+        takes are posted whole; what goes past is not typed in."""
+        smile = '\U0001f642'
+        self.open_blog('News')
+        for name, most in (('author', 100), ('url', 200), ('message', 4000)):
+            with self.subTest(field=name):
+                self.js('var field = document.querySelector(".zu-blog-form").elements[arguments[0]];'
+                        'field.value = ""; field.focus();', name)
+                self.driver.execute_cdp_cmd('Input.insertText', {'text': smile * (most + 3)})
+                self.assertEqual(self.js('return document.querySelector(".zu-blog-form")'
+                                         '.elements[arguments[0]].value', name), smile * most)
+        self.js(FILL, smile * 10, '', smile * 4000)
+        self.wait_for('var n = document.querySelector(".zu-blog-notice");'
+                      'return n && n.textContent !== "";')
+        self.assertEqual(self.js('return document.querySelector(".zu-blog-notice").textContent'),
+                         'Your message has been posted')
+        self.assertEqual(self.dialog()['comments'][0], [smile * 10, None, smile * 4000])
 
     def test_2_comment_to_a_blog_no_page_links_to(self):
         self.open('index_en.html')

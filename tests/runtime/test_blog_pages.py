@@ -13,7 +13,11 @@ import unittest
 import urllib.parse
 import urllib.request
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
 import browser
+from test_accessibility import axe_rules
 from test_blog import FILL, BlogSite, click_blog, earlier_database
 
 GUARD = b'<?php http_response_code(404); exit; ?>\n'
@@ -139,6 +143,37 @@ class BlogPagesCase(BlogSite):
         state = self.js(SHOWN)
         self.assertEqual(state['messages'], visible)
         self.assertIsNone(state['more'])
+
+    def test_the_keyboard_pages_the_list_to_its_end(self):
+        visible = self.add_comments(120)
+        # Where the keyboard is: the rank of the comment it is on, or what
+        # has it otherwise.
+        focus = ('var f = document.activeElement;'
+                 'var all = [].slice.call(document.querySelectorAll("#zu-dialog-main'
+                 ' .zu-blog-comment"));'
+                 'return all.indexOf(f) >= 0 ? all.indexOf(f)'
+                 ' : (f.className || f.nodeName) + (f.closest(".zu-blog-list") ? " in" : "");')
+        for page in ('index_en.html', 'index.html'):
+            with self.subTest(page=page):
+                self.open(page)
+                click_blog(self, 'News')
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-blog-more");')
+                self.js('document.querySelector("#zu-dialog-main .zu-blog-more").focus();')
+                shown = 50
+                while shown < len(visible):
+                    ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                    self.wait_for('return document.querySelectorAll('
+                                  '"#zu-dialog-main .zu-blog-comment").length > arguments[0];',
+                                  browser.LOAD_TIMEOUT, shown)
+                    # On the first comment the page brought.
+                    self.assertEqual(self.js(focus), shown)
+                    shown = self.js('return document.querySelectorAll('
+                                    '"#zu-dialog-main .zu-blog-comment").length;')
+                    if shown < len(visible):
+                        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                        self.assertEqual(self.js(focus), 'zu-blog-more in')
+                self.assertIsNone(self.js(SHOWN)['more'])
+                self.assertEqual(axe_rules(self, ['scrollable-region-focusable']), [])
 
     def test_an_earlier_database_is_taken_in_once(self):
         # An earlier version's table, without the index later ones made:
@@ -274,23 +309,21 @@ class BlogPagesCase(BlogSite):
             connection.close()
 
     def test_a_blog_takes_a_bounded_number_of_comments_a_day(self):
-        """Visitors of two networks post as many comments as a blog takes in
-        a day, on top of older ones: past them, an honest visitor is told, in
-        the page's language, to come back later, and a day later posts. The
-        owner hides one network's comments and deletes a ticked few at once
-        on the administration page: those no longer count, and the blog
-        takes comments again."""
+        """Visitors of one network post 400 comments, and visitors of as many
+        other networks as it takes one each, until the blog took as many as it
+        takes in a day, on top of older ones: past them, an honest visitor is
+        told, in the page's language, to come back later, and a day later
+        posts. The owner hides the first network's comments and deletes a
+        ticked few at once on the administration page: those no longer
+        count, and the blog takes comments again."""
         bound = shipped_define('ZU_BLOG_PER_DAY')
         visible = self.add_comments(300, start=1767000000)
-        addresses = ['127.0.%d.%d' % (network, host) for host in range(1, 255) for network in (1, 2)]
-        posted = 0
-        for address in addresses:
-            for _ in range(3):
-                if posted < bound:
-                    reply = self.post_from(address, 'Flood %d' % posted)
-                    self.assertEqual(reply, {'success': True, 'error': ''})
-                    posted += 1
-        self.assertEqual(posted, bound)
+        first = 400
+        addresses = ['127.0.1.%d' % host for host in range(1, 255) for _ in range(3)][:first]
+        addresses += ['127.%d.%d.1' % (1 + n // 250, n % 250) for n in range(bound - first)]
+        for posted, address in enumerate(addresses):
+            reply = self.post_from(address, 'Flood %d' % posted)
+            self.assertEqual(reply, {'success': True, 'error': ''})
         full = {'success': False, 'error': 'Blog takes no more comments today'}
         self.assertEqual(self.post_from('127.0.3.1', 'One too many'), full)
         self.assertEqual(self.post_from('127.0.3.2', 'One too many'), full)
@@ -325,14 +358,12 @@ class BlogPagesCase(BlogSite):
         self.assertEqual(self.post_from('127.0.3.6', 'One too many'), full)
 
         text = self.admin(list_id='news')[1]
-        self.assertIn('Network 127.0.1.0/24', text)
-        self.assertIn('Network 127.0.2.0/24', text)
+        self.assertIn('Network 127.3.99.0/24', text)
         ticked = self.comment_ids(text)[::2][:10]
         status, text = self.admin(list_id='news', form=[
             ('token', self.token()), ('blog', 'news'), ('scope', 'selected'),
             ('operation', 'delete')] + [('ids[]', ident) for ident in ticked])
         self.assertIn('10 comments deleted.', text)
-        first = (bound + 1) // 2
         status, text = self.admin(list_id='news', form={
             'token': self.token(), 'blog': 'news', 'scope': 'network', 'network': '127.0.1.0/24',
             'operation': 'hide'})
@@ -344,6 +375,13 @@ class BlogPagesCase(BlogSite):
         self.assertTrue(all(comment['message'].startswith('Flood ') for comment in reply['comments']))
         self.assertEqual(self.post_from('127.0.3.4', 'Room again'), {'success': True, 'error': ''})
         self.assertEqual(self.list_answer('news')['comments'][0]['message'], 'Room again')
+        # The owner shows the network again, as he hid it, with its button.
+        self.assertIn('class="zu-admin-show-network"', text)
+        status, text = self.admin(list_id='news', form={
+            'token': self.token(), 'blog': 'news', 'scope': 'network', 'network': '127.0.1.0/24',
+            'operation': 'show'})
+        self.assertIn('%d comments shown.' % hidden, text)
+        self.assertEqual(self.list_answer('news')['count'], len(visible) + bound - 10 + 1)
 
     def test_paging_goes_past_hidden_comments(self):
         """6,000 comments, the newest 4,100 hidden on the administration
@@ -374,6 +412,14 @@ class BlogPagesCase(BlogSite):
         owner = ''.join(self.admin_pages('news'))
         self.assertEqual(owner.count('(hidden)'), 4100)
         self.assertEqual(len(self.comment_ids(owner)), 2 * 6000)
+        # He shows those of a day again, and hides them once more.
+        self.assertIn('class="zu-admin-show-since"', owner)
+        for operation, done, count in (('show', 'shown', 6000), ('hide', 'hidden', 1900)):
+            status, text = self.admin(list_id='news', form={
+                'token': self.token(), 'blog': 'news', 'scope': 'since', 'since': '2026-01-01',
+                'operation': operation})
+            self.assertIn('4100 comments %s.' % done, text)
+            self.assertEqual(self.list_answer('news')['count'], count)
 
         # A head an earlier version wrote knows nothing of where the shown
         # ones are: a page reads a bounded number of chunks and may hold

@@ -114,6 +114,62 @@ class DamagedRecordsCase(BlogSite):
                     if text != records[key]:
                         self.assertEqual(self.read(key), text, key)
 
+    def test_the_owner_makes_a_head_that_does_not_read_again(self):
+        """A blog whose head does not read takes no post: the owner's page
+        says so and makes it again from the chunks, what did not read kept
+        beside it; the blog then lists, counts and takes comments as before."""
+        head = lambda text: text[:len(GUARD) + (len(text.rstrip(b' ')) - len(GUARD)) // 2]
+        rows = [
+            # (what is done to the head, whether its text is kept beside)
+            ('emptied', lambda text: b'', False),
+            ('cut', head, True),
+            ('of spaces', lambda text: b' ' * 512, False),
+            ('of no record', lambda text: b'{"size": 120}', True),
+            ('removed', None, False),
+        ]
+        for name, damage, aside in rows:
+            with self.subTest(head=name):
+                shutil.rmtree(self.folder, ignore_errors=True)
+                before = self.fill(120)
+                self.hide_and_delete(before)
+                listed = self.listed()
+                damaged = damage(self.read('head|1')) if damage else None
+                if damage:
+                    self.write('head|1', damaged)
+                else:
+                    os.unlink(self.record('head|1'))
+                self.assertEqual(self.post_as_new_visitor('Refused'), NOT_NOW)
+                status, text = self.admin(list_id='news')
+                self.assertIn('do not read', text)
+                status, text = self.admin(list_id='news', form={
+                    'token': self.token(), 'blog': 'news', 'operation': 'rebuild'})
+                self.assertIn('made again from its comments', text)
+                self.assertNotIn('do not read', text)
+                self.assertEqual(self.listed(), listed)
+                self.assertEqual(self.list_answer('news')['count'], len(listed))
+                kept = [entry for entry in os.listdir(self.folder)
+                        if entry.startswith(os.path.basename(self.record('head|1'))[:-4] + '-damaged-')]
+                self.assertEqual(len(kept), 1 if aside else 0)
+                if aside:
+                    with open(os.path.join(self.folder, kept[0]), 'rb') as record:
+                        self.assertEqual(record.read(), GUARD + damaged)
+                # Made again, it is made no more.
+                status, text = self.admin(list_id='news', form={
+                    'token': self.token(), 'blog': 'news', 'operation': 'rebuild'})
+                self.assertIn('nothing was made again', text)
+                self.assertEqual(self.post_as_new_visitor('After'), {'success': True, 'error': ''})
+                self.assertEqual(self.listed(), ['After'] + listed)
+                self.assertEqual(self.list_answer('news')['count'], len(listed) + 1)
+
+    def hide_and_delete(self, messages):
+        """Hides and deletes a few of the comments on the owner's page: the
+        head counts what the chunks say of them."""
+        ids = self.comment_ids(self.admin(list_id='news')[1])[::2]
+        for ident, operation in zip(ids[:6], ('hide', 'delete') * 3):
+            status, text = self.admin(form={'token': self.token(), 'id': ident,
+                                            'operation': operation})
+            self.assertEqual(status, 200)
+
     def test_a_chunk_torn_inside_one_write(self):
         """A post cut short while its chunk was written, within its page
         of 4,096 bytes: the chunk holds the new text up to there, what the

@@ -39,7 +39,7 @@ class BlogListCase(BlogSite):
                      lambda text: text.replace(
                          '</body>', '<span class="param[blog_id(sneaked)]"></span></body>'))
         self.rewrite(os.path.join(self.site.output, LIST),
-                     lambda text: text.replace("'other' => true,", "'listed' => true,"))
+                     lambda text: text.replace('"other" => true,', '"listed" => true,'))
         rows = [('sneaked', False), ('other', False), ('listed', True), ('news', True)]
         for blog, accepted in rows:
             with self.subTest(blog=blog):

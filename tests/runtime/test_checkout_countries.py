@@ -1,11 +1,13 @@
-"""The order form offers the countries the shop's settings name, as their
-Countries page says (tests/market/options/tst_checkoutcountries.cpp shows
-the page's line for the same settings): the countries listed first, then
-those the shop sells to in the order they were added; every country when
-both lists are empty.
+"""The order form offers the countries the shop sells to and no other, as
+its Countries page says (tests/market/options/tst_checkoutcountries.cpp
+shows the page's line for the same settings): those listed first among
+them first, then the others in the order they were added; those listed
+first when it names none it sells to; every country when both lists are
+empty.
 
 The fixture shops (shopfixtures.cpp, "countries_*"): one tea pot at 12 EUR,
-check payments, no default country; the countries as each class says."""
+check payments, no default country, on a site French first and English
+second; the countries as each class says."""
 
 import browser
 
@@ -28,22 +30,32 @@ class CountriesCase(browser.BrowserTestCase):
         return options[1:]
 
 
-class TestShippedDefaults(CountriesCase):
-    # France, the United States and Canada listed first, nothing else.
-    fixture = 'countries_shipped'
+class TestNewShop(CountriesCase):
+    # A new shop of a French site, its countries as it starts.
+    fixture = 'countries_new_shop'
 
-    def test_three_countries(self):
-        self.assertEqual(self.offered(), [['FR', 'France'], ['US', 'United States'],
-                                          ['CA', 'Canada']])
+    def test_the_site_country_alone(self):
+        self.assertEqual(self.offered(), [['FR', 'France']])
+
+
+class TestChosenInTheDialog(CountriesCase):
+    # A new shop whose owner chose Portugal, Spain, the United Kingdom and
+    # Switzerland in the settings dialog.
+    fixture = 'countries_chosen'
+
+    def test_those_four_alone(self):
+        self.assertEqual(sorted(self.offered()),
+                         [['CH', 'Switzerland'], ['ES', 'Spain'], ['GB', 'United Kingdom'],
+                          ['PT', 'Portugal']])
 
 
 class TestSoldToList(CountriesCase):
     # France listed first; sold to the United Kingdom, Ireland and Germany.
     fixture = 'countries_sold_to'
 
-    def test_first_then_sold_to(self):
-        self.assertEqual(self.offered(), [['FR', 'France'], ['GB', 'United Kingdom'],
-                                          ['IE', 'Ireland'], ['DE', 'Germany']])
+    def test_listed_first_adds_none(self):
+        self.assertEqual(self.offered(), [['GB', 'United Kingdom'], ['IE', 'Ireland'],
+                                          ['DE', 'Germany']])
 
 
 class TestBothListsEmpty(CountriesCase):

@@ -55,6 +55,11 @@ SCRIPTS_IN_AT = ('var e = performance.getEntriesByType("resource").filter(functi
                  ' return e.length ? e[e.length - 1].responseEnd : null;')
 # How long apart an impatient visitor's two clicks are, in seconds.
 SECOND_CLICK = 0.15
+# How long apart a visitor's two actions are, one then the other, in
+# seconds.
+THEN = 0.3
+# The button that adds a shop's first product to the cart.
+ADD = '.zu-market-prod + .zu-market-prod-add'
 # The loader's element that a page whose scripts wait holds in its head,
 # and the most bytes it may take there.
 LOADER_ELEMENT = re.compile(rb'<script type="text/javascript">\s*(?:var )?ZU_pageSteps=.*?</script>', re.S)
@@ -241,6 +246,46 @@ class WaitingPages(browser.BrowserTestCase):
             actions.pointer_action.move_to(element, dx, dy).pointer_down().pointer_up()
             actions.perform()
 
+    def tap_then_tap(self, first, second):
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to(first).pointer_down().pointer_up().pause(THEN) \
+            .move_to(second).pointer_down().pointer_up()
+        actions.perform()
+
+    def one_after_the_other(self, how, *selectors):
+        """What selectors name, each THEN seconds after the one before,
+        by the pointer or ('touch') by a finger."""
+        if how == 'pointer':
+            chain = ActionChains(self.driver)
+            for selector in selectors:
+                chain.move_to_element(self.element(selector)).click().pause(THEN)
+            chain.perform()
+            return
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        for selector in selectors:
+            actions.pointer_action.move_to(self.element(selector)).pointer_down().pointer_up() \
+                .pause(THEN)
+        actions.perform()
+
+    def add_then_leave(self, how, link, add=ADD):
+        """The article added by the pointer (by a finger for a tap), then
+        THEN seconds later the link followed as the visitor does it."""
+        button = self.element(add)
+        if how == 'tap':
+            self.tap_then_tap(button, self.element(link))
+            return
+        if how == 'enter':
+            ActionChains(self.driver).move_to_element(button).click().pause(THEN).perform()
+            self.js('document.querySelector(arguments[0]).focus();', link)
+            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+            return
+        dx, dy = self.js(BESIDE_TEXT if how == 'beside its text' else 'return [0, 0];',
+                         self.element(link))
+        ActionChains(self.driver).move_to_element(button).click().pause(THEN) \
+            .move_to_element_with_offset(self.element(link), dx, dy).click().perform()
+
     def act_twice(self, first, second=None):
         """Two clicks of a real pointer, on first, then SECOND_CLICK later on
         second (where the pointer is moved to it) or on first again."""
@@ -264,6 +309,14 @@ class WaitingPages(browser.BrowserTestCase):
         self.driver.get(self.url(page))
         self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
         self.assertFalse(self.js(RUNTIME_IN), 'the scripts are in already')
+
+    def open_before_the_shop(self, page, late):
+        """Opens page with the shop's data late seconds late, once its
+        scripts are in and before its products are bound."""
+        self.gate.delay(late, *SHOP_DATA)
+        self.driver.get(self.url(page))
+        self.wait_for(RUNTIME_IN)
+        self.assertFalse(self.js(PRODUCTS_BOUND))
 
     def open_ready(self, page):
         self.driver.get(self.url(page))

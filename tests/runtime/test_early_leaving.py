@@ -14,29 +14,23 @@ wait. A page the browser shows again from its cache does not do again
 what it did before it was left.
 
 On the page that holds the shop and an album, both late past the loader's
-bound (which the test sets), a thumbnail then an article, or an article
-then a thumbnail, end as on the live page: the window the first opened
-takes the second, whichever library binds first. An article added late
+bound (which the test sets), a thumbnail then an article, an article then
+a thumbnail, and an article, a thumbnail and the cart end as on the live
+page: the window the first opened takes what follows, whichever library
+binds first. An article added late
 does not replace the search's results the visitor opened meanwhile."""
 
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import (ALL_GIVEN_BACK, BESIDE_TEXT, FIRST_SCRIPT, MESSAGE_SHOWN,
-                               RUNTIME_IN, SHOP_DATA, STATE, WaitingPages)
+from test_early_clicks import (ADD, ALL_GIVEN_BACK, DIALOG_READY, FIRST_SCRIPT, MESSAGE_SHOWN,
+                               RUNTIME_IN, SHOP_DATA, STATE, THEN, WaitingPages)
 
 SHOP_PAGE = 'trelm_shop_en.html'
-ADD = '.zu-market-prod + .zu-market-prod-add'
 CONTACT = '.zu-dynmenu a[href="trelm_contact_en.html"]'
 CONTACT_CELL = '.zu-dynmenu td.zuDynmenu-root[onclick*="trelm_contact_en.html"]'
 HOME = '.zu-dynmenu a[href="index_en.html"]'
 GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
-# How long apart the visitor's two actions are, in seconds.
-THEN = 0.3
 # The shop's data late by these many seconds: within the loader's bound
 # on what waits for a library, and past it.
 LATE = 3
@@ -50,6 +44,7 @@ KEPT = 'return ZU_pageLoader.kept.length;'
 # The page with the shop and an album, and what is acted on there.
 TOGETHER = 'trelm_together_en.html'
 THUMBNAIL = '.zu-gallery a.zu-gallery-thumb-link[data-zu-index="1"] img'
+CART_BUTTON = '.zu-button-link.zu-market-link .zu-button'
 SEARCH_FIELD = '.zu-search-engine input'
 SEARCH = '.zu-search-engine .zu-button'
 ALBUM_DATA = ('photo-album-definition_en.js',)
@@ -59,30 +54,6 @@ class LeavingEarly(WaitingPages):
     fixture = 'every_kind'
     publish = True
     server = 'php'
-
-    def tap_then_tap(self, first, second):
-        touch = PointerInput(interaction.POINTER_TOUCH, 'finger')
-        actions = ActionBuilder(self.driver, mouse=touch)
-        actions.pointer_action.move_to(first).pointer_down().pointer_up().pause(THEN) \
-            .move_to(second).pointer_down().pointer_up()
-        actions.perform()
-
-    def add_then_leave(self, how, link):
-        """The article added by the pointer (by a finger for a tap), then
-        THEN seconds later the link followed as the visitor does it."""
-        add = self.element(ADD)
-        if how == 'tap':
-            self.tap_then_tap(add, self.element(link))
-            return
-        if how == 'enter':
-            ActionChains(self.driver).move_to_element(add).click().pause(THEN).perform()
-            self.js('document.querySelector(arguments[0]).focus();', link)
-            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
-            return
-        dx, dy = self.js(BESIDE_TEXT if how == 'beside its text' else 'return [0, 0];',
-                         self.element(link))
-        ActionChains(self.driver).move_to_element(add).click().pause(THEN) \
-            .move_to_element_with_offset(self.element(link), dx, dy).click().perform()
 
     def test_an_article_added_is_in_the_cart_of_the_page_a_link_leads_to(self):
         # How the link is followed, which, where it leads, how late the
@@ -130,10 +101,7 @@ class LeavingEarly(WaitingPages):
                 ' a.setAttribute("onclick", "return zuOnClick(\'mailto:owner@example.org\',{})");'
                 ' document.body.insertBefore(a, document.body.firstChild);')
         try:
-            self.gate.delay(LATE, *SHOP_DATA)
-            self.driver.get(self.url(SHOP_PAGE))
-            self.wait_for(RUNTIME_IN)
-            self.assertFalse(self.js(GRID_BOUND))
+            self.open_before_the_shop(SHOP_PAGE, LATE)
             self.js(mail)
             ActionChains(self.driver).move_to_element(self.element(ADD)).click() \
                 .pause(THEN).move_to_element(self.element('#zu-mail')).click().perform()
@@ -253,48 +221,45 @@ class TwoLateLibraries(WaitingPages):
         self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', self.bound)
         super().tearDown()
 
-    def one_then_the_other(self, how, first, second):
-        if how == 'pointer':
-            ActionChains(self.driver).move_to_element(self.element(first)).click().pause(THEN) \
-                .move_to_element(self.element(second)).click().perform()
-        else:
-            touch = PointerInput(interaction.POINTER_TOUCH, 'finger')
-            actions = ActionBuilder(self.driver, mouse=touch)
-            actions.pointer_action.move_to(self.element(first)).pointer_down().pointer_up() \
-                .pause(THEN).move_to(self.element(second)).pointer_down().pointer_up()
-            actions.perform()
-
     def settled(self):
         self.wait_for(SETTLED)
         return self.js(STATE)
 
-    def test_the_window_the_first_action_opened_takes_the_second(self):
-        # The second action's library binds first; the first's once the
-        # second would have gone on.
-        for first, second, data_first, bound_first in (
-                (THUMBNAIL, ADD, SHOP_DATA, GRID_BOUND),
-                (ADD, THUMBNAIL, ALBUM_DATA, ALBUM_BOUND)):
+    def test_a_window_an_earlier_action_opened_takes_the_later_ones(self):
+        # The actions, one after the other; the data of the library that
+        # binds first (the other's once its action would have gone on),
+        # with its bound; what went on meanwhile, past the loader's bound,
+        # where nothing of a library waits (a window shows); and how many
+        # actions are still kept once that library has bound: one made
+        # there after one that waits keeps its turn. The window the first
+        # action opens takes what follows, as on the live page.
+        rows = (((THUMBNAIL, ADD), SHOP_DATA, GRID_BOUND, None, 2),
+                ((ADD, THUMBNAIL), ALBUM_DATA, ALBUM_BOUND, None, 2),
+                ((ADD, THUMBNAIL, CART_BUTTON), ALBUM_DATA, ALBUM_BOUND, DIALOG_READY, 2),
+                ((ADD, THUMBNAIL, CART_BUTTON), SHOP_DATA, GRID_BOUND, DIALOG_READY, 1))
+        for actions, data_first, bound_first, went_on, still_kept in rows:
             for how in ('pointer', 'touch'):
-                with self.subTest(first=first, how=how):
+                with self.subTest(actions=actions, first_in=data_first[0], how=how):
                     try:
                         self.open_ready(TOGETHER)
                         self.wait_for(ALBUM_BOUND)
                         self.wait_for(GRID_BOUND)
-                        self.one_then_the_other(how, first, second)
+                        self.one_after_the_other(how, *actions)
                         self.wait_for(ALL_GIVEN_BACK)
                         later = self.settled()
                         self.new_visitor()
                         self.gate.hold(*(SHOP_DATA + ALBUM_DATA))
                         self.driver.get(self.url(TOGETHER))
                         self.wait_for(RUNTIME_IN)
-                        self.one_then_the_other(how, first, second)
+                        self.one_after_the_other(how, *actions)
+                        if went_on:
+                            self.wait_for(went_on)
                         self.assertEqual(self.js(KEPT), 2)
-                        # The second's library binds; its action keeps its turn.
                         self.gate.hold(*[name for name in SHOP_DATA + ALBUM_DATA
                                          if name not in data_first])
                         self.wait_for(bound_first)
                         self.driver.execute_async_script(TWO_TURNS)
-                        self.assertEqual(self.js(KEPT), 2)
+                        self.assertEqual(self.js(KEPT), still_kept)
                         self.gate.release()
                         self.wait_for(ALL_GIVEN_BACK)
                         early = self.settled()
@@ -307,7 +272,7 @@ class TwoLateLibraries(WaitingPages):
         self.driver.get(self.url(TOGETHER))
         self.wait_for(RUNTIME_IN)
         self.element(SEARCH_FIELD).send_keys('chairs')
-        self.one_then_the_other('pointer', ADD, SEARCH)
+        self.one_after_the_other('pointer', ADD, SEARCH)
         # The search goes on; the article waits for the shop.
         self.wait_for(MESSAGE_SHOWN)
         results = self.settled()['dialog']

@@ -36,20 +36,17 @@ open."""
 import os
 
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 import browser
 from test_accessibility import axe_serious
-from test_early_clicks import (ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
+from test_early_clicks import (ADD, ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
                                LIGHTBOX_SHOWN, MESSAGE_SHOWN, READY, RUNTIME_IN, SHOP_DATA, STATE,
-                               WaitingPages)
+                               THEN, WaitingPages)
 
 SHOP_PAGE = 'index_en.html'
 ALBUM_PAGE = 'trelm_album_en.html'
-ADD = '.zu-market-prod + .zu-market-prod-add'
 CART = '.zu-button-link.zu-market-link .zu-button'
 SEARCH_FIELD = '.zu-search-engine input'
 SEARCH = '.zu-search-engine .zu-button'
@@ -60,8 +57,6 @@ BIG_PICTURE = 'big_cups.png'
 GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
 ALBUM_BOUND = ('return !!window.zuJSQuery && zuJSQuery.fancybox !== undefined'
                ' && !!window.ZU_started && (!window.ZU_pageLoader || !ZU_pageLoader.keeping)')
-# How long apart the visitor's two actions are, in seconds.
-THEN = 0.3
 # A mobile network as Lighthouse throttles it: its round trip in
 # milliseconds, what comes down and goes up in bytes a second.
 MOBILE_NETWORK = {'offline': False, 'latency': 562.5, 'downloadThroughput': 184320,
@@ -105,13 +100,6 @@ class EarlyShopOrder(WaitingPages):
     def tearDown(self):
         self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', NO_THROTTLING)
         super().tearDown()
-
-    def tap_then_tap(self, first, second):
-        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
-        actions = ActionBuilder(self.driver, mouse=finger)
-        actions.pointer_action.move_to(first).pointer_down().pointer_up().pause(THEN) \
-            .move_to(second).pointer_down().pointer_up()
-        actions.perform()
 
     def first_then_past_the_bound(self, page, first, second, data, how, typed=None,
                                   shared='served'):

@@ -9,10 +9,15 @@ scripts take, and the author's script runs once they are in, behind an
 article added before it too; when they fail, it runs as on a page without
 scripts. A call of the runtime's link
 function that the page's own code makes before the scripts is kept the
-same way."""
+same way. A program-written link clicked with Ctrl held opens in a new
+tab, before the scripts and after them, and the page stays."""
+
+import time
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 import browser
-from scriptgate import ScriptGate
 from test_early_clicks import FIRST_SCRIPT, RUNTIME_IN, WaitingPages
 
 PAGE = 'index_en.html'
@@ -22,6 +27,14 @@ COUNTED = 'return document.body.getAttribute("data-counted")'
 # The browser no longer takes what the page does for the visitor's doing:
 # a window it opens now is one nobody asked for.
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
+# The other page's button back to the shop, a program-written link.
+SHOP_BUTTON = 'a.zu-button[href="index_en.html"]'
+# The loader's shared part has come and run: it runs as it comes, before
+# any other script, and a page's tasks turn twice meanwhile.
+SHARED_IN = ('return performance.getEntriesByType("resource").some(function (e) {'
+             ' return e.name.indexOf("/zu_page_loader_") !== -1 && e.responseEnd > 0; })')
+TWO_TURNS = ('var done = arguments[arguments.length - 1];'
+             'setTimeout(function () { setTimeout(done, 0); }, 0);')
 
 
 class EarlyWindows(WaitingPages):
@@ -31,13 +44,16 @@ class EarlyWindows(WaitingPages):
     popups_blocked = True
 
     def tearDown(self):
-        # Only the page's own window stays.
+        self.tearDownWindows()
+        super().tearDown()
+
+    def tearDownWindows(self):
+        """Only the page's own window stays."""
         page = self.driver.window_handles[0]
         for handle in self.driver.window_handles[1:]:
             self.driver.switch_to.window(handle)
             self.driver.close()
         self.driver.switch_to.window(page)
-        super().tearDown()
 
     def windows(self):
         """The addresses of the windows other than the page's own."""
@@ -108,3 +124,25 @@ class EarlyWindows(WaitingPages):
                 finally:
                     self.new_visitor()
         self.forget_entries('status of 404')
+
+    def test_a_link_clicked_with_ctrl_opens_in_a_new_tab(self):
+        for scripts in ('held', 'in'):
+            with self.subTest(scripts=scripts):
+                try:
+                    if scripts == 'held':
+                        self.open_waiting(OTHER_PAGE.lstrip('/'))
+                        self.wait_for(SHARED_IN)
+                        self.driver.execute_async_script(TWO_TURNS)
+                    else:
+                        self.open_ready(OTHER_PAGE.lstrip('/'))
+                    ActionChains(self.driver).key_down(Keys.CONTROL) \
+                        .click(self.element(SHOP_BUTTON)).key_up(Keys.CONTROL).perform()
+                    end = time.time() + browser.LOAD_TIMEOUT
+                    while len(self.driver.window_handles) < 2 and time.time() < end:
+                        time.sleep(0.05)
+                    self.assertEqual(self.windows(), ['/index_en.html'])
+                    self.assertEqual(self.js('return location.pathname;'), OTHER_PAGE)
+                finally:
+                    self.tearDownWindows()
+                    self.new_visitor()
+

@@ -160,13 +160,18 @@ class TestSending(FormCase):
             ('a blank', {'f6': 'x y@z.org'}, 6),
             ('two @', {'f6': 'a@b@c.org'}, 6),
             ('a header smuggled in', {'f6': 'a@b.org\r\nBcc: x@y.org'}, 6),
-            ('6 characters in 5', {'f2': '123456'}, 2),
+            # Typed, the sixth is not taken in; set by a script (or an
+            # autofill) as it stands, the check refuses it.
+            ('6 characters in 5', {}, 2, '123456'),
+            ('6 emoji in 5', {}, 2, '\U0001F377' * 6),
         ]
-        for title, changes, wrong in rows:
+        for title, changes, wrong, *set_as_it_stands in rows:
             with self.subTest(title):
                 self.open('index.html')
                 before = self.posts_in_log()
                 self.fill_right(**changes)
+                for value in set_as_it_stands:
+                    self.js('arguments[0].value = arguments[1];', self.control(wrong), value)
                 self.submit()
                 control = self.control(wrong)
                 self.assertIn('zu-form-field-error', control.get_attribute('class'))
@@ -235,6 +240,49 @@ class TestSending(FormCase):
         self.control(0).send_keys('\n')
         self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
         self.assertIn('Sample field 1\nZoe\n', mail_body(self.site.mails()[0]))
+
+    def test_characters_count_as_the_script_counts_them(self):
+        # A field's maximum counts characters, as the form's script does,
+        # not the two units of an emoji a browser's own maximum counts.
+        wine, joined = '\U0001F377', '\U0001F468\u200D\U0001F469'
+        rows = [
+            # page, field, its text before and the caret's place in it,
+            # typed one by one or pasted at once, what is typed, what the
+            # field and the mail then hold
+            ('index.html', 0, '', 0, 'typed', [wine] * 300, wine * 300),
+            ('index.html', 0, '', 0, 'pasted', [joined * 100], joined * 100),
+            ('index.html', 5, '', 0, 'pasted', [wine * 999 + '\n'], wine * 999 + '\n'),
+            ('index.html', 2, '', 0, 'typed', [wine] * 6, wine * 5),
+            ('index.html', 2, '', 0, 'pasted', ['a' + wine * 6], 'a' + wine * 4),
+            # What goes past is cut from what was pasted, not from the text
+            # after the caret.
+            ('index.html', 2, 'abcd', 2, 'pasted', [wine * 2], 'ab' + wine + 'cd'),
+            ('trelm_form.html', 'field1', '', 0, 'typed', [wine] * 300, wine * 300),
+        ]
+        for page, field, before, caret, way, typed, kept in rows:
+            with self.subTest(page=page, field=field, way=way, typed=len(''.join(typed))):
+                self.site.clear_mails()
+                self.site.clear_private('limits')
+                self.open(page)
+                if page == 'index.html':
+                    self.fill_right()
+                    name = self.names()[[i for i, v in enumerate(RIGHT) if v is not None].index(field)]
+                else:
+                    name = field
+                self.js(FILL, name, before)
+                control = self.element('form.zu-form [name="%s"]' % name)
+                control.click()
+                self.js('arguments[0].setSelectionRange(arguments[1], arguments[1]);', control,
+                        caret)
+                # As a keyboard or an input method gives them.
+                for text in typed:
+                    self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
+                self.assertEqual(self.js(STATE, name), kept)
+                self.submit()
+                self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+                mails = self.site.mails()
+                self.assertEqual(len(mails), 1)
+                self.assertIn('\n' + kept + '\n', mail_body(mails[0]))
 
     def test_posts_to_its_script_without_the_page_script(self):
         # The form's own action is its script: a browser that sends it by

@@ -302,9 +302,11 @@ class TestOneWideNetwork(Ipv6Case):
     """One holder of an IPv6 /48 posts comments and contact-form messages
     from each /64 of 16 of its /56, until every one is refused: the blog
     keeps no more than the /48's share, the owner gets no more mails than
-    the part of the site's hourly bound a network may make it send, and,
-    once the hour is over, one mail saying how many more came; a visitor of
-    another /48 and one on IPv4 then post and send."""
+    the part of the site's hourly bound a network may make it send, the
+    messages past it are kept for him, no more than the site keeps, and,
+    once the hour is over, one mail says how many more came and holds the
+    messages kept; a visitor of another /48 and one on IPv4 then post and
+    send."""
     fixture = 'blog_forms'
     holder = [(4 << 16) | (n56 << 8) | n64 for n56 in range(16) for n64 in range(16)]
     other = 5 << 16
@@ -349,7 +351,12 @@ class TestOneWideNetwork(Ipv6Case):
         self.assertLessEqual(len(mails), part)
         # At most four times what one /56 may send in an hour.
         self.assertLessEqual(len(mails), 48)
-        self.assertLessEqual(len(sent), part)
+        subject = lambda mail: str(email.header.make_header(email.header.decode_header(
+            email.message_from_string(mail.replace('\r\n', '\n'))['Subject'])))
+        mailed = [mail for mail in mails if not subject(mail).startswith('Nouveau commentaire')]
+        held = len(sent) - len(mailed)
+        self.assertGreater(held, 0)
+        self.assertLessEqual(held, shipped_define('ZU_VISITOR_HELD'))
 
         # Another /48 and IPv4 visitors post and send meanwhile.
         for other in (visitor(self.other), OTHER_VISITOR):
@@ -379,6 +386,10 @@ class TestOneWideNetwork(Ipv6Case):
                              summary.get_payload()).group(1))
         self.assertEqual(more, hour['more'])
         self.assertGreaterEqual(more, len(kept) + len(sent) - len(mails))
+        # Each message kept, as its sender wrote it.
+        self.assertEqual(summary.get_payload().count('\n--- Message du '), held)
+        for block in summary.get_payload().split('\n--- Message du ')[1:]:
+            self.assertIn('\nHello\n', block)
         following = email.message_from_string(later[1].replace('\r\n', '\n'))
         self.assertNotEqual(
             str(email.header.make_header(email.header.decode_header(following['Subject']))),

@@ -10,12 +10,15 @@ The fixture (phpfixtures.cpp, "members"): French first, English second;
 language), "membres" with a text of each language and a picture of its
 own; site password "secret"."""
 
+import functools
 import http.client
+import http.server
 import json
 import os
 import shutil
 import subprocess
 import tempfile
+import threading
 import unittest
 import urllib.parse
 
@@ -87,6 +90,37 @@ def request(base, path, body=None, cookie=None, length=None):
         connection.close()
 
 
+# A page of another site that posts a wrong password to the gate at %s
+# twelve times, each once the answer to the one before has come.
+FOREIGN_PAGE = '''<!DOCTYPE html>
+<html><head><link rel="icon" href="data:,"></head><body>
+<form id="f" method="post" action="%s" target="sink">
+<input type="hidden" name="zu_password" value="wrong"></form>
+<iframe name="sink" src="about:blank"></iframe>
+<script>
+window.zuPosted = 0;
+var form = document.getElementById("f");
+var sent = 1;
+document.querySelector("iframe").onload = function () {
+    window.zuPosted = sent;
+    if (sent < 12) {
+        ++sent;
+        form.submit();
+    }
+};
+form.submit();
+</script>
+</body></html>
+'''
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves a folder, logging nothing."""
+
+    def log_message(self, *arguments):
+        pass
+
+
 class MemberSteps:
     """What a visitor does on the members' page."""
 
@@ -145,6 +179,27 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
         self.assertIn(('Location', PAGES['fr'] + '?zu_refused=1'), headers)
         self.assertNotIn(MEMBERS_TEXT['fr'].encode(), body)
         self.site.clear_private('gate')
+
+    def test_a_foreign_page_locks_no_member_out(self):
+        """A page of another site makes the member's browser post twelve
+        wrong passwords to the gate, one after the other: the member then
+        logs in from the site's own page."""
+        folder = tempfile.mkdtemp(prefix='quillora-foreign-')
+        with open(os.path.join(folder, 'foreign.html'), 'w', encoding='utf-8') as page:
+            page.write(FOREIGN_PAGE % (self.base + 'zu_protected.php?page=' + PAGES['fr']))
+        server = http.server.ThreadingHTTPServer(
+            ('127.0.0.1', 0), functools.partial(QuietHandler, directory=folder))
+        thread = threading.Thread(target=server.serve_forever, daemon=True)
+        thread.start()
+        try:
+            self.driver.get('http://127.0.0.1:%d/foreign.html' % server.server_address[1])
+            self.wait_for('return window.zuPosted === 12;', browser.LOAD_TIMEOUT)
+        finally:
+            server.shutdown()
+            server.server_close()
+            thread.join()
+            shutil.rmtree(folder, ignore_errors=True)
+        self.log_in(self.url(PAGES['fr']), 'fr')
 
     def test_a_refusal_is_read_out_and_the_form_stays(self):
         self.driver.get(self.url(PAGES['en']))

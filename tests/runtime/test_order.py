@@ -188,7 +188,7 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
                           '- Th\u00e9i\u00e8re: %d x 12.00 \u20ac = %s' % (pots, total),
                           'Nom: Lovelace', 'Adresse: 12 rue des Lilas',
                           'Pays: France', 'E-mail: ada@example.org',
-                          'Mode de paiement %s (%s)' % (FRENCH_PAYMENTS[payment], payment)]
+                          'Mode de paiement: %s' % FRENCH_PAYMENTS[payment]]
                 seller += ['%s: %s' % (FRENCH_MAIL_LABELS[key], amount)
                            for key, amount in shown.items()]
                 if code:
@@ -200,7 +200,7 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
                 # answered by the seller.
                 expected = ['Order form ' + number,
                             '- Tea pot: %d x 12.00 \u20ac = %s' % (pots, total),
-                            'Payment method %s (%s)' % (payment_name, payment)]
+                            'Payment method: %s' % payment_name]
                 expected += ['%s: %s' % (MAIL_LABELS[key], amount)
                              for key, amount in shown.items()]
                 copy_headers, copy_body = split_mail(mails[1])
@@ -213,6 +213,9 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
                     self.assertIn(text, copy_lines)
                 for text in ('Lovelace', 'Lilas', 'ada@example.org', 'Paris', code or 'Ada'):
                     self.assertNotIn(text, copy_body)
+                # The payment's key is the shop's own: neither mail names it.
+                for mail_body in (body, copy_body):
+                    self.assertNotIn('(%s)' % payment, mail_body)
                 # One post per order, taken by the page.
                 posts += 1
                 self.assertEqual(self.site.requests().count(

@@ -460,7 +460,9 @@ class TestDenseScreen(ShopCase):
 
 class TestBrokenDefinition(ShopCase):
 
-    def test_blocks_stay_inert(self):
+    def test_blocks_stay_inert_and_buttons_add_what_they_describe(self):
+        # Without the grid's data the page still has what a product without
+        # options puts into the cart, on its button.
         self.open('index.html')
         grid = self.js('return ZU_param(document.querySelector("div.zu-market").className).id;')
         definition = os.path.join(self.site.output, grid, 'market-definition.js')
@@ -471,10 +473,14 @@ class TestBrokenDefinition(ShopCase):
             self.wait_for('return performance.getEntriesByType("resource").some(function (e) {'
                           '  return e.name.indexOf("market-definition") >= 0; });')
             self.block(POT).click()
-            self.add_button(POT).click()
             self.assertIsNone(self.shown())
+            self.add_button(POT).click()
+            shown = self.wait_dialog(self.tr('My cart'))
+            self.assertEqual(shown['names'], ['Th\u00e9i\u00e8re'])
+            self.assertEqual(shown['subTotal'], '19,90 \u20ac')
             self.assertEqual(self.driver.find_elements('css selector', '.zu-market-ready'), [])
-            self.assertEqual(self.js(CART), [])
+            self.assertEqual([(line['title'], line['qty'], line['price']) for line in self.js(CART)],
+                             [('Th\u00e9i\u00e8re', 1, 19.9)])
         finally:
             os.rename(kept, definition)
         # The missing file's own console entry.

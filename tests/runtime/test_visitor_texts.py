@@ -11,8 +11,16 @@ A text a visitor can be shown is one that reads as words: two or more,
 the first capitalised, nothing of code in it; or any capitalised word
 of markup. What the scripts write for the owner's logs starts in lower
 case; the few other texts of words that no visitor reads are listed in
-NOT_SHOWN with the reason."""
+NOT_SHOWN with the reason.
 
+The pages a generation writes are read too, as a visitor's browser shows
+them (their title, the text of their markup, its shown attributes): each
+word on a page in one language is the site's own (a text its files hold)
+or a message of the table in that language, so that a text the program
+writes into pages itself, in English alone, is found on the page of
+another language."""
+
+import html.parser
 import json
 import os
 import re
@@ -70,6 +78,8 @@ NOT_SHOWN = {
     'The blog\'s number does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
     'A record of the blog does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
     'The blog\'s head does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'The day of a network does not read': 'a store\'s refusal, answered as "Site cannot take comments now"',
+    'The counts of the blog went meanwhile': 'a store\'s transaction that runs again',
     'AND id IN (': 'a part of an SQL query',
     'FOR UPDATE': 'a part of an SQL query',
     'LOCK IN SHARE MODE': 'a part of an SQL query',
@@ -320,6 +330,127 @@ def untranslated(files, keys):
     return wrong
 
 
+class PageTexts(html.parser.HTMLParser):
+    """What a visitor reads of a generated page: its title, the text of its
+    markup outside scripts and styles, and its shown attributes."""
+
+    SHOWN = {'title', 'alt', 'value', 'placeholder', 'aria-label'}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.texts = []
+        self.skipped = 0
+
+    def handle_starttag(self, tag, attributes):
+        if tag in ('script', 'style'):
+            self.skipped += 1
+        for name, value in attributes:
+            # The value of a control that is no button is the visitor's.
+            if name in self.SHOWN and value and not (
+                    name == 'value' and tag == 'input'
+                    and dict(attributes).get('type') not in ('submit', 'button', 'reset')):
+                self.texts.append(value)
+
+    def handle_endtag(self, tag):
+        if tag in ('script', 'style') and self.skipped:
+            self.skipped -= 1
+
+    def handle_data(self, data):
+        if not self.skipped and data.strip():
+            self.texts.append(data)
+
+
+# The names the pages write that are the same in every language.
+NAMES = {
+    'YouTube': 'the video service, the title of its player',
+}
+
+
+def plain(text):
+    """The text with each run of blanks (no-break spaces too) one space."""
+    return ' '.join(text.split())
+
+
+def generated_page_texts(path):
+    reader = PageTexts()
+    with open(path, encoding='utf-8', errors='replace') as page:
+        reader.feed(page.read())
+    reader.close()
+    return [plain(text) for text in reader.texts]
+
+
+def site_texts(root):
+    """Every text the site's own files hold (its pages, its site file, its
+    shop settings): attribute values and element texts, the markup they
+    hold split into its texts."""
+    found = set()
+    for path, subfolders, names in os.walk(root):
+        # The generated site and its preview are no file of the owner's.
+        subfolders[:] = [name for name in subfolders if not name.startswith('$')]
+        for name in names:
+            if not name.endswith(('.wpml', '.wtml', '.xml')):
+                continue
+            for element in ElementTree.parse(os.path.join(path, name)).getroot().iter():
+                for value in list(element.attrib.values()) + [element.text or '']:
+                    # Lists are stored joined by ";", choices by ","; a
+                    # label's "%" stands for a count.
+                    for part in [value] + re.split('[;,%]', value):
+                        for piece in TAG.split(part):
+                            if plain(piece):
+                                found.add(plain(piece))
+    return found
+
+
+def message_texts(language):
+    """The texts of the messages table in language, each cut at its places
+    ("%1"), as the shipped translations (the built English reference for
+    English) give them."""
+    if language == 'en':
+        build = os.path.dirname(os.path.dirname(os.path.dirname(browser.runtime_site_tool())))
+        path = os.path.join(build, 'datas', 'languages', 'references', 'web_en.ts')
+    else:
+        path = os.path.join(SOURCE, 'resources', 'translations', 'web_%s.ts' % language)
+    texts = set()
+    for context in ElementTree.parse(path).getroot().iter('context'):
+        for message in context.iter('message'):
+            for piece in re.split(r'%\d|%', message.findtext('translation') or ''):
+                if plain(piece):
+                    texts.add(plain(piece))
+    return texts
+
+
+def language_pages(output, language, languages):
+    """The generated pages of the copy in language: those of the first
+    language have no language in their names, the others end with theirs."""
+    others = [code for code in languages[1:]]
+    pages = []
+    for name in sorted(os.listdir(output)):
+        if not name.endswith('.html'):
+            continue
+        suffix = next((code for code in others if name.endswith('_%s.html' % code)), None)
+        if suffix == language or (suffix is None and language == languages[0]):
+            pages.append(os.path.join(output, name))
+    return pages
+
+
+def foreign_texts(output, language, languages):
+    """"page: text" of each text a visitor reads on the copy in language of
+    the site generated into output that holds a word neither the site's own
+    (its files lie around output) nor a message of that language."""
+    known = sorted(site_texts(os.path.dirname(os.path.normpath(output)))
+                   | message_texts(language) | set(NAMES), key=len, reverse=True)
+    wrong = []
+    for page in language_pages(output, language, languages):
+        for text in generated_page_texts(page):
+            rest = text
+            for piece in known:
+                if piece in rest:
+                    rest = rest.replace(piece, ' ')
+            if WORD.search(rest):
+                wrong.append('%s: %r' % (os.path.basename(page), text))
+    return wrong
+
+
 class TestVisitorTexts(unittest.TestCase):
 
     def test_every_text_a_visitor_reads_is_a_message_key(self):
@@ -358,6 +489,50 @@ class TestVisitorTexts(unittest.TestCase):
         found = sorted(entry.split(': ', 1)[1] for entry in found)
         self.assertEqual(found, sorted(["'Close the box'", "'Go back now'", "'Invalid postcode given'",
                                         "'Pay now'", "'Please wait a moment'", "'Thank you'"]))
+
+
+class TestGeneratedPages(unittest.TestCase):
+    """The pages of the site with a component of every kind, French first
+    and English second (everykindfixture.cpp), as a generation writes
+    them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site('every_kind', publish=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def test_every_word_is_the_site_s_or_a_message(self):
+        for language in ('fr', 'en'):
+            with self.subTest(language=language):
+                self.assertGreater(len(language_pages(self.site.output, language,
+                                                      ['fr', 'en'])), 10)
+                wrong = foreign_texts(self.site.output, language, ['fr', 'en'])
+                self.assertEqual(wrong, [], 'texts the program writes into the pages that are '
+                                 'no message of the language (make each a key of the messages '
+                                 'table, translated in every web_*.ts):\n' + '\n'.join(wrong))
+
+    def test_an_english_word_on_a_french_page_is_found(self):
+        # A page of the site's and one the program wrote an English text
+        # into, beside the site's own texts and the messages.
+        with tempfile.TemporaryDirectory() as root:
+            os.mkdir(os.path.join(root, 'web_pages'))
+            with open(os.path.join(root, 'web_pages', 'index.wpml'), 'w', encoding='utf-8') as page:
+                page.write('<web_page><text val="&lt;zu_text_04&gt;&lt;f=Sans s=12 &gt;Nos pains"/>'
+                           '<label val="Chaises;Tables"/></web_page>')
+            output = os.path.join(root, '$distant')
+            os.mkdir(output)
+            with open(os.path.join(output, 'index.html'), 'w', encoding='utf-8') as page:
+                page.write('<html><head><title>Nos pains</title><script>var a = "Not shown";'
+                           '</script></head><body><p>Tables</p><p>Ajouter au panier</p><p>5,00 \u20ac'
+                           '</p><audio>Your browser does not support the audio tag.</audio>'
+                           '<img alt="Open image in a window"><input type="text" value="Typed">'
+                           '</body></html>')
+            wrong = foreign_texts(output, 'fr', ['fr', 'en'])
+        self.assertEqual(wrong, ["index.html: 'Your browser does not support the audio tag.'",
+                                 "index.html: 'Open image in a window'"])
 
 
 if __name__ == '__main__':

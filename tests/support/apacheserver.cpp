@@ -1,9 +1,13 @@
 #include "support/apacheserver.h"
 
+#include "support/othersreading.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +70,12 @@ bool ApacheServer::start(const QString &folder, const QString &allowOverride,
                                                | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                                | QFileDevice::ExeOther);
     const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // The workers would answer every request with 403 and log why.
+    if (geteuid() == 0) {
+        m_error = OthersReading::whyNobodyCannotServe(root);
+        if (!m_error.isEmpty())
+            return false;
+    }
     m_port = DaemonProcess::freePort();
     QString config = QStringLiteral("ServerRoot /etc/apache2\nServerName 127.0.0.1\n"
                                     "Listen 127.0.0.1:%1\nPidFile %2apache.pid\n"
@@ -117,12 +127,10 @@ bool ApacheServer::start(const QString &folder, const QString &allowOverride,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("TMPDIR"));
     // In the foreground, its workers in its process group.
-    const bool started = m_apache.start(program(), {QStringLiteral("-f"), file.fileName(),
-                                                    QStringLiteral("-DFOREGROUND")},
-                                        m_port, environment);
-    if (!started)
-        m_error = m_apache.errorString() + QString::fromLocal8Bit(errorLog());
-    return started;
+    m_apache.setLogFile(m_log.path());
+    return m_apache.start(program(), {QStringLiteral("-f"), file.fileName(),
+                                      QStringLiteral("-DFOREGROUND")},
+                          m_port, environment);
 }
 
 void ApacheServer::stop()

@@ -13,9 +13,10 @@
 // told otherwise, ".ht" files refused, Debian's own php8.x.conf, mime.conf,
 // dir.conf and autoindex.conf), with PHP running in the workers as
 // "nobody", another user than the files' owner. The folder and every folder
-// above it must let others through (755); the server's own files lie in a
-// folder of its own. PHP logs every fault to the server's error log, and
-// the test fails on any (PhpErrorLog). Stopped with the object.
+// above it must let others through (755), or the server does not start and
+// says which does not; the server's own files lie in a folder of its own.
+// PHP logs every fault to the server's error log, and the test fails on any
+// (PhpErrorLog). Stopped with the object.
 class ApacheServer
 {
 public:

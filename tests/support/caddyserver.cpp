@@ -1,6 +1,7 @@
 #include "support/caddyserver.h"
 
 #include "support/hostingnotes.h"
+#include "support/othersreading.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,11 @@ bool CaddyServer::startWithPhp(const QString &folder, const QString &rules, quin
             return false;
         }
     }
+    if (root) {
+        m_error = OthersReading::whyNobodyCannotServe(folder);
+        if (!m_error.isEmpty())
+            return false;
+    }
     m_port = DaemonProcess::freePort();
     QString served = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     served.replace(QLatin1Char('"'), QLatin1String("\\\""));
@@ -78,6 +84,7 @@ bool CaddyServer::startWithPhp(const QString &folder, const QString &rules, quin
                     + arguments;
         command = QStringLiteral("setpriv");
     }
+    m_caddy.setLogFile(home + QStringLiteral("/caddy.log"));
     return m_caddy.start(command, arguments, m_port, environment);
 }
 

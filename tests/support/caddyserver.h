@@ -20,7 +20,8 @@ public:
     // Serves folder with rules before the line that hands ".php" files to
     // PHP-FPM on 127.0.0.1:phpPort; false, with the reason in
     // errorString(), when it does not answer. The folder and every folder
-    // above it must let others through (755).
+    // above it must let others through (755), or the server does not start
+    // and says which does not.
     bool startWithPhp(const QString &folder, const QString &rules, quint16 phpPort);
     void stop() { m_caddy.stop(); }
     // "http://127.0.0.1:<port>" followed by path ("/…", or empty).

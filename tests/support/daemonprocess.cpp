@@ -7,7 +7,6 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <signal.h>
 
@@ -32,24 +31,39 @@ bool DaemonProcess::start(const QString &program, const QStringList &arguments, 
     }
 
     const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        if (m_process.state() != QProcess::Running)
-            break;
+    bool ended = false;
+    while (!deadline.hasExpired() && !ended) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
         if (probe.waitForConnected(200)) {
             probe.disconnectFromHost();
             return true;
         }
-        QThread::msleep(20);
+        // A program that cannot start ends: no reason to wait further.
+        ended = m_process.waitForFinished(20) || m_process.state() != QProcess::Running;
     }
-    m_process.waitForFinished(100);
-    m_error = QStringLiteral("%1 is not listening on port %2: %3")
-                  .arg(program)
+    QString log;
+    if (!m_logFile.isEmpty()) {
+        QFile file(m_logFile);
+        if (file.open(QIODevice::ReadOnly))
+            log = QStringLiteral("\n%1 ends with:\n%2").arg(m_logFile, lastLines(file.readAll()));
+    }
+    m_error = QStringLiteral("%1 %2 on port %3; its output ends with:\n%4%5")
+                  .arg(program,
+                       ended ? QStringLiteral("ended before it listened")
+                             : QStringLiteral("is not listening"))
                   .arg(port)
-                  .arg(QString::fromLocal8Bit(m_process.readAll()));
+                  .arg(lastLines(m_process.readAll()), log);
     stop();
     return false;
+}
+
+QString DaemonProcess::lastLines(const QByteArray &text, int count)
+{
+    QList<QByteArray> lines = text.trimmed().split('\n');
+    if (lines.size() > count)
+        lines = lines.mid(lines.size() - count);
+    return QString::fromLocal8Bit(lines.join('\n'));
 }
 
 namespace {

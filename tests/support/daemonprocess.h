@@ -16,10 +16,16 @@ public:
     DaemonProcess(const DaemonProcess &) = delete;
     DaemonProcess &operator=(const DaemonProcess &) = delete;
 
-    // Starts the program and waits until it accepts connections on the port.
-    // False, with the program's output in errorString(), when it did not.
+    // Starts the program and waits until it accepts connections on the port,
+    // or ends. False, with why in errorString() (the last lines of its
+    // output and of its log file), when it did not; it is stopped then.
     bool start(const QString &program, const QStringList &arguments, quint16 port,
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // The file the program writes its errors to, whose last lines tell why
+    // it did not start.
+    void setLogFile(const QString &path) { m_logFile = path; }
+    // The last lines of text, at most count of them.
+    static QString lastLines(const QByteArray &text, int count = 20);
     void stop();
     bool isRunning() const;
     // Stops (SIGSTOP) or resumes (SIGCONT) the program's whole process group
@@ -36,5 +42,6 @@ public:
 
 private:
     QProcess m_process;
+    QString m_logFile;
     QString m_error;
 };

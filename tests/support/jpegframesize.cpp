@@ -2,11 +2,26 @@
 
 namespace JpegFrameSize {
 
-QByteArray stating(QByteArray jpeg, int width, int height, bool progressive)
+int frameOffset(const QByteArray &jpeg)
+{
+    const auto byte = [&jpeg](int at) { return at < jpeg.size() ? int(uchar(jpeg.at(at))) : -1; };
+    int at = 2;
+    while (byte(at) == 0xFF) {
+        const int code = byte(at + 1);
+        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC)
+            return at;
+        if (code == 0xDA || byte(at + 3) < 0)
+            return -1;
+        at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    }
+    return -1;
+}
+
+QByteArray stating(QByteArray jpeg, int width, int height)
 {
     // The frame header: marker, length, precision, then height and width.
-    const int frame = jpeg.indexOf(QByteArray(progressive ? "\xFF\xC2" : "\xFF\xC0", 2));
-    if (frame < 0)
+    const int frame = frameOffset(jpeg);
+    if (frame < 0 || frame + 9 > jpeg.size())
         return QByteArray();
     jpeg[frame + 5] = char(height >> 8);
     jpeg[frame + 6] = char(height & 0xFF);
@@ -15,12 +30,31 @@ QByteArray stating(QByteArray jpeg, int width, int height, bool progressive)
     return jpeg;
 }
 
+QByteArray withFrameMarker(QByteArray jpeg, char code)
+{
+    const int frame = frameOffset(jpeg);
+    if (frame < 0)
+        return QByteArray();
+    jpeg[frame + 1] = code;
+    return jpeg;
+}
+
+QByteArray withBeforeFrame(const QByteArray &jpeg, const QByteArray &bytes)
+{
+    const int frame = frameOffset(jpeg);
+    if (frame < 0)
+        return QByteArray();
+    return jpeg.left(frame) + bytes + jpeg.mid(frame);
+}
+
+QByteArray segment(char code, const QByteArray &payload)
+{
+    const int length = payload.size() + 2;
+    return QByteArray("\xFF", 1) + code + char(length >> 8) + char(length & 0xFF) + payload;
+}
+
 QByteArray filled(int width, int height)
 {
-    const auto segment = [](char marker, const QByteArray &payload) {
-        const int length = payload.size() + 2;
-        return QByteArray("\xFF", 1) + marker + char(length >> 8) + char(length & 0xFF) + payload;
-    };
     // One symbol of one bit: the code "0" stands for it.
     QByteArray oneCode(16, '\0');
     oneCode[0] = 1;

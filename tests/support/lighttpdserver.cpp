@@ -1,6 +1,7 @@
 #include "support/lighttpdserver.h"
 
 #include "support/hostingnotes.h"
+#include "support/othersreading.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,11 @@ bool LighttpdServer::start(const QString &folder, const QString &rules)
         m_error = QStringLiteral("cannot write PHP's log");
         return false;
     }
+    if (root) {
+        m_error = OthersReading::whyNobodyCannotServe(folder);
+        if (!m_error.isEmpty())
+            return false;
+    }
     m_port = DaemonProcess::freePort();
 
     QString config = readText(DebianConfig);
@@ -131,12 +137,9 @@ bool LighttpdServer::start(const QString &folder, const QString &rules)
     }
     file.close();
     m_error.clear();
-    const bool started = m_lighttpd.start(program(), {QStringLiteral("-D"), QStringLiteral("-f"),
-                                                      file.fileName()},
-                                          m_port);
-    if (!started)
-        m_error = m_lighttpd.errorString() + readText(run + QStringLiteral("/error.log"));
-    return started;
+    m_lighttpd.setLogFile(run + QStringLiteral("/error.log"));
+    return m_lighttpd.start(program(), {QStringLiteral("-D"), QStringLiteral("-f"), file.fileName()},
+                            m_port);
 }
 
 void LighttpdServer::stop()

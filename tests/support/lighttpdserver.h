@@ -29,7 +29,8 @@ public:
 
     // Serves folder with rules after Debian's configuration; false, with
     // the reason in errorString(), when it does not answer. The folder and
-    // every folder above it must let others through (755).
+    // every folder above it must let others through (755), or the server
+    // does not start and says which does not.
     bool start(const QString &folder, const QString &rules = QString());
     void stop();
     // "http://127.0.0.1:<port>" followed by path ("/…", or empty).

@@ -51,6 +51,21 @@ bool MariaDbServer::start()
     return true;
 }
 
+std::unique_ptr<QProcess> MariaDbServer::session()
+{
+    auto client = std::make_unique<QProcess>();
+    client->start(QStringLiteral("mariadb"),
+                  {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=TCP"),
+                   QStringLiteral("-h127.0.0.1"), QStringLiteral("-P%1").arg(m_port),
+                   QStringLiteral("-uroot"), QStringLiteral("--unbuffered"), QStringLiteral("-N"),
+                   QStringLiteral("-B")});
+    if (!client->waitForStarted(30000)) {
+        m_error = client->errorString();
+        return nullptr;
+    }
+    return client;
+}
+
 bool MariaDbServer::runClient(const QStringList &arguments, QString *output)
 {
     QProcess client;

@@ -1,5 +1,6 @@
 #include "support/nginxserver.h"
 
+#include "support/othersreading.h"
 #include "testpaths.h"
 
 #include <QFile>
@@ -52,6 +53,12 @@ bool NginxServer::start(const QString &folder, const QString &rules)
 
 bool NginxServer::startWithPhp(const QString &folder, const QString &rules, quint16 phpPort)
 {
+    // PHP-FPM's workers would find no script and answer 404.
+    if (geteuid() == 0) {
+        m_error = OthersReading::whyNobodyCannotServe(folder);
+        if (!m_error.isEmpty())
+            return false;
+    }
     // Debian's snippets/fastcgi-php.conf, with its fastcgi.conf.
     const QString php = QStringLiteral("index index.html index.htm index.php;\n"
                                        "location ~ \\.php$ {\n"
@@ -105,6 +112,7 @@ bool NginxServer::startServing(const QString &folder, const QString &serverLines
     }
     file.close();
     m_error.clear();
+    m_nginx.setLogFile(m_log.path());
     return m_nginx.start(program(), {QStringLiteral("-p"), base, QStringLiteral("-c"),
                                      base + QStringLiteral("nginx.conf")},
                          m_port);

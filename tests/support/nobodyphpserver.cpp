@@ -1,5 +1,6 @@
 #include "support/nobodyphpserver.h"
 
+#include "support/othersreading.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QProcessEnvironment>
@@ -8,6 +9,9 @@
 bool NobodyPhpServer::start(const QString &site, const QString &temporary,
                             const QStringList &settings, const QVector<Bind> &binds)
 {
+    m_error = OthersReading::whyNobodyCannotServe(site);
+    if (!m_error.isEmpty())
+        return false;
     m_port = DaemonProcess::freePort();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporary);

@@ -31,7 +31,7 @@ public:
                const QVector<Bind> &binds = {});
     void stop() { m_php.stop(); }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-    QString errorString() const { return m_php.errorString(); }
+    QString errorString() const { return m_error.isEmpty() ? m_php.errorString() : m_error; }
     // The warnings, notices and errors PHP logged since the last call, one
     // a line.
     QStringList takeWarnings();
@@ -39,4 +39,5 @@ public:
 private:
     DaemonProcess m_php;
     quint16 m_port = 0;
+    QString m_error;
 };

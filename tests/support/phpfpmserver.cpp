@@ -10,7 +10,7 @@ QString PhpFpmServer::program()
     return found.isEmpty() ? QString() : QStringLiteral("/usr/sbin/") + found.constLast();
 }
 
-bool PhpFpmServer::start(const QStringList &phpSettings)
+bool PhpFpmServer::start(const QStringList &phpSettings, int workers)
 {
     if (!m_folder.isValid() || program().isEmpty()) {
         m_error = QStringLiteral("no folder for PHP-FPM, or no PHP-FPM");
@@ -33,10 +33,11 @@ bool PhpFpmServer::start(const QStringList &phpSettings)
                                     "daemonize = no\n"
                                     "[site]\nuser = nobody\ngroup = nogroup\n"
                                     "listen = 127.0.0.1:%2\n"
-                                    "pm = static\npm.max_children = 4\n"
+                                    "pm = static\npm.max_children = %3\n"
                                     "catch_workers_output = yes\n")
                          .arg(base)
-                         .arg(m_port);
+                         .arg(m_port)
+                         .arg(workers);
     // The log's settings last: no test's own turns them off.
     for (const QString &setting : phpSettings + m_log.settings()) {
         const int equals = setting.indexOf(QLatin1Char('='));
@@ -50,6 +51,7 @@ bool PhpFpmServer::start(const QStringList &phpSettings)
     }
     file.close();
     m_error.clear();
+    m_fpm.setLogFile(base + QStringLiteral("fpm.log"));
     return m_fpm.start(program(), {QStringLiteral("--nodaemonize"), QStringLiteral("--fpm-config"),
                                    file.fileName()},
                        m_port);

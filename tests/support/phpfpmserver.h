@@ -24,10 +24,10 @@ public:
     // The php-fpm program; empty when PHP-FPM is not installed.
     static QString program();
 
-    // Starts the pool with PHP's settings ("name=value", set as
+    // Starts the pool of workers with PHP's settings ("name=value", set as
     // php_admin_value); false, with the reason in errorString(), when it
     // does not answer.
-    bool start(const QStringList &phpSettings = QStringList());
+    bool start(const QStringList &phpSettings = QStringList(), int workers = 4);
     void stop();
     quint16 port() const;
     QString errorString() const { return m_error.isEmpty() ? m_fpm.errorString() : m_error; }

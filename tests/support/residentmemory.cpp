@@ -2,17 +2,37 @@
 
 #include <QFile>
 
-qint64 residentMemoryBytes()
+namespace {
+
+// A field of /proc/self/status ("VmRSS:     12345 kB"), in bytes.
+qint64 procStatusBytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    // "VmRSS:     12345 kB"
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return 0;
+}
+
+} // namespace
+
+qint64 residentMemoryBytes()
+{
+    return procStatusBytes("VmRSS:");
+}
+
+qint64 residentMemoryPeakBytes()
+{
+    return procStatusBytes("VmHWM:");
+}
+
+bool resetResidentMemoryPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 ResidentMemoryPeak::ResidentMemoryPeak()

@@ -6,6 +6,13 @@
 // resident set), in bytes; 0 when it cannot be read. Tests of readers that
 // must stay within a bound sample it while a peer sends without end.
 qint64 residentMemoryBytes();
+// The most this process has held in RAM since it started or since the last
+// resetResidentMemoryPeak(), as the system counts it (its resident set's
+// high-water mark); 0 when it cannot be read.
+qint64 residentMemoryPeakBytes();
+// Brings that mark down to what the process holds now; false where the
+// system does not let it.
+bool resetResidentMemoryPeak();
 
 // Under AddressSanitizer the resident set also holds the sanitizer's shadow
 // and its quarantine of freed memory, so it no longer tells what the program

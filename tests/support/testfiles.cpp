@@ -1,5 +1,6 @@
 #include "testfiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,6 +9,27 @@
 #include <sys/stat.h>
 
 namespace TestFiles {
+
+QMap<QString, QByteArray> entriesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QByteArray entry;
+        if (info.isSymLink())
+            entry = "link " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            entry = "folder";
+        else
+            entry = QCryptographicHash::hash(readText(path), QCryptographicHash::Sha1);
+        entries.insert(path.mid(root.size()), entry);
+    }
+    return entries;
+}
 
 qint64 diskBytes(const QString &folder)
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QSize>
 #include <QString>
 
@@ -18,6 +19,9 @@ QByteArray readText(const QString &path);
 // The permission bits of a file or folder in octal ("600"), as the system
 // keeps them; empty when there is no such entry.
 QString modeOf(const QString &path);
+// Every entry below folder by its path from there, links never followed: a
+// file's digest, "link <target>" for a link, "folder" for a folder.
+QMap<QString, QByteArray> entriesBelow(const QString &folder);
 // The bytes of disk the files below folder take, in whole blocks as the
 // file system gives them; links are not followed.
 qint64 diskBytes(const QString &folder);

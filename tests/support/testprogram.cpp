@@ -1,5 +1,7 @@
 #include "testprogram.h"
 
+#include "passabletemporaryfolder.h"
+
 #include "app/shell/applicationkinds.h"
 #include "testpaths.h"
 
@@ -137,6 +139,11 @@ int run(int argc, char *argv[])
         return 2;
     }
     current() = name;
+    // Its temporary files where the servers and the accounts it starts
+    // reach them, before anything is kept there.
+    const PassableTemporaryFolder temporary;
+    if (!temporary.problem().isEmpty())
+        std::fprintf(stderr, "The tests' temporary files: %s\n", qPrintable(temporary.problem()));
     // The kinds the program knows, registered as the program registers them.
     ApplicationKinds::registerAllOrStop(QLatin1String(TestPaths::BinaryDir));
     // The program's platform settings (the data folder chosen, window places)

@@ -1,6 +1,11 @@
 #include "unprivilegedprocess.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 bool UnprivilegedProcess::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
@@ -9,7 +14,17 @@ bool UnprivilegedProcess::run(const QString &program, const QStringList &argumen
                      QStringLiteral("--clear-groups"), program};
     args += arguments;
 
+    // A temporary folder of the child's own: the caller's may be one no
+    // other account may write in.
+    QTemporaryDir temporary;
+    if (!temporary.isValid()
+        || (::geteuid() == 0
+            && ::chown(QFile::encodeName(temporary.path()).constData(), m_uid, m_gid) != 0))
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral("setpriv"), args);
     if (!process.waitForStarted() || !process.waitForFinished(timeoutMs))
         return false;

@@ -101,12 +101,12 @@
             <translation>A web space with this name already exists</translation>
         </message>
         <message>
-            <source>It will be named "%1": blanks become "_".</source>
-            <translation>It will be named "%1": blanks become "_".</translation>
+            <source>This name is too long for a folder: shorten it.</source>
+            <translation>This name is too long for a folder: shorten it.</translation>
         </message>
         <message>
-            <source>A name holds letters, digits and the signs "_", "-", "." and "@" only; blanks become "_".</source>
-            <translation>A name holds letters, digits and the signs "_", "-", "." and "@" only; blanks become "_".</translation>
+            <source>A name holds any sign but "/".</source>
+            <translation>A name holds any sign but "/".</translation>
         </message>
     </context>
     <context>

@@ -66,4 +66,29 @@
         <translation>The texts the site writes itself (buttons, messages, the members&apos; prompt, the shop&apos;s and the forms&apos; answers) have no %1 translation: the pages in %1 show them in English. To write them in %1, choose &quot;%2&quot; in the Tools menu.</translation>
     </message>
 </context>
+<context>
+    <name>GenerationFailures</name>
+    <message>
+        <source>its name is longer than %1 bytes, the most a published file's name may hold</source>
+        <translation>its name is longer than %1 bytes, the most a published file's name may hold</translation>
+    </message>
+    <message>
+        <source>a page file that could not be read, kept aside: mend it and give it its name again (without "%1"), or remove it</source>
+        <translation>a page file that could not be read, kept aside: mend it and give it its name again (without "%1"), or remove it</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectGeneration</name>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+</context>
+<context>
+    <name>PublishedImageWriter</name>
+    <message>
+        <source>the picture "%1" could not be read or written as an image</source>
+        <translation>the picture "%1" could not be read or written as an image</translation>
+    </message>
+</context>
 </TS>

@@ -694,6 +694,14 @@ your browser does not accept cookies.</translation>
         <translation>Add %1 to cart</translation>
     </message>
     <message>
+        <source>Adding to your cart</source>
+        <translation>Adding to your cart…</translation>
+    </message>
+    <message>
+        <source>Adding %1 to your cart</source>
+        <translation>Adding %1 to your cart…</translation>
+    </message>
+    <message>
         <source>Nothing to send</source>
         <translation>Nothing was sent: the form is empty.</translation>
     </message>
@@ -754,8 +762,36 @@ your browser does not accept cookies.</translation>
         <translation>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>The messages of the site&apos;s forms were refused, their senders asked to try again later; the comments were kept without a mail: the blog&apos;s administration page shows them.</translation>
+        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</translation>
+    </message>
+    <message>
+        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
+        <translation>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</translation>
+    </message>
+    <message>
+        <source>Message of %1 (UTC), from the network %2</source>
+        <translation>Message of %1 (UTC), from the network %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Your browser does not support the audio tag.</source>
+        <translation>Your browser cannot play this sound.</translation>
+    </message>
+    <message>
+        <source>Bad video parameter</source>
+        <translation>This video cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
     </message>
 </context>
 <context>

@@ -388,4 +388,15 @@
             <translation>Video player</translation>
         </message>
     </context>
+<context>
+    <name>SiteSession</name>
+    <message>
+        <source>Pages not read</source>
+        <translation>Pages not read</translation>
+    </message>
+    <message>
+        <source>These pages of the site could not be read. The site opens without them, and is not published while they cannot be read: mend them, or remove them from the site's pages folder.</source>
+        <translation>These pages of the site could not be read. The site opens without them, and is not published while they cannot be read: mend them, or remove them from the site's pages folder.</translation>
+    </message>
+</context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Invalid page name</translation>
     </message>
     <message>
-        <source>The page file is not a regular file inside the site</source>
-        <translation>The page file is not a regular file inside the site</translation>
-    </message>
-    <message>
         <source>Site file</source>
         <translation>Site file</translation>
     </message>
@@ -50,6 +46,72 @@
     <message>
         <source>page_referenced_in_site</source>
         <translation>Other pages of the site use this page: it was not removed.</translation>
+    </message>
+</context>
+<context>
+    <name>ContainedFile</name>
+    <message>
+        <source>"%1" could not be opened: %2</source>
+        <translation>"%1" could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is a link that leads out of the site's folder, to "%2"</source>
+        <translation>"%1" is a link that leads out of the site's folder, to "%2"</translation>
+    </message>
+    <message>
+        <source>"%1" leads out of the site's folder: "%2" is a link to "%3"</source>
+        <translation>"%1" leads out of the site's folder: "%2" is a link to "%3"</translation>
+    </message>
+    <message>
+        <source>"%1" lies outside the site's folder, at "%2"</source>
+        <translation>"%1" lies outside the site's folder, at "%2"</translation>
+    </message>
+    <message>
+        <source>"%1" could not be resolved</source>
+        <translation>"%1" could not be resolved</translation>
+    </message>
+    <message>
+        <source>The site's folder "%1" is missing</source>
+        <translation>The site's folder "%1" is missing</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a regular file</source>
+        <translation>"%1" is not a regular file</translation>
+    </message>
+    <message>
+        <source>"%1" was replaced while it was opened</source>
+        <translation>"%1" was replaced while it was opened</translation>
+    </message>
+    <message>
+        <source>"%1" is a link that leads to no file</source>
+        <translation>"%1" is a link that leads to no file</translation>
+    </message>
+    <message>
+        <source>"%1" could not be removed</source>
+        <translation>"%1" could not be removed</translation>
+    </message>
+    <message>
+        <source>"%1" could not be removed: %2</source>
+        <translation>"%1" could not be removed: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is larger than %2 bytes</source>
+        <translation>"%1" is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>"%1" could not be read: %2</source>
+        <translation>"%1" could not be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageStore</name>
+    <message>
+        <source>%1; the file is kept aside as "%2"</source>
+        <translation>%1; the file is kept aside as "%2"</translation>
     </message>
 </context>
 </TS>

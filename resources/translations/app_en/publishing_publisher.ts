@@ -394,4 +394,23 @@
             <translation>Untrusted certificate</translation>
         </message>
     </context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
+%1</source>
+        <translation>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
+%1</source>
+        <translation>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
+%1</translation>
+    </message>
+    <message>
+        <source>Can't read the synchronisation file %1</source>
+        <translation>Can't read the synchronisation file %1</translation>
+    </message>
+</context>
 </TS>

@@ -10,9 +10,12 @@
 
 namespace {
 
-// What a name may hold: letters, digits, "_", "-", "." and "@"; blanks are
-// typed too and become "_".
-const char NameCharacters[] = "[\\w|\\-|.|@ ]+";
+// What a name may hold: whatever a folder's name holds (an apostrophe,
+// accents, blanks), but no "/", which would make it a path, and no control
+// character, which no one can see.
+const char NameCharacters[] = "[^/\\x0000-\\x001f\\x007f]+";
+// A folder's name takes at most this many bytes.
+const int MostNameBytes = 255;
 
 } // namespace
 
@@ -48,7 +51,7 @@ QString NewUserDlg::userName() const
 
 QString NewUserDlg::storedName(const QString &typed)
 {
-    return typed.simplified().replace(QLatin1Char(' '), QLatin1Char('_'));
+    return typed.trimmed();
 }
 
 QString NewUserDlg::nameNote() const
@@ -65,14 +68,12 @@ void NewUserDlg::showNote(const QString &text)
 void NewUserDlg::explainName()
 {
     const QString typed = ui->editName->text();
-    const QString stored = storedName(typed);
     QStringList notes;
-    if (stored != typed && !stored.isEmpty())
-        notes << tr("It will be named \"%1\": blanks become \"_\".").arg(stored);
+    if (storedName(typed).toUtf8().size() > MostNameBytes)
+        notes << tr("This name is too long for a folder: shorten it.");
     // Once a sign was refused, the rule stays in sight.
     if (m_signRefused)
-        notes << tr("A name holds letters, digits and the signs \"_\", \"-\", \".\" and \"@\" "
-                    "only; blanks become \"_\".");
+        notes << tr("A name holds any sign but \"/\".");
     showNote(notes.join(QLatin1Char('\n')));
 }
 
@@ -92,7 +93,8 @@ void NewUserDlg::accept()
     const bool hiddenName = candidate.startsWith(QLatin1Char('~'))
                             || candidate.startsWith(QLatin1Char('#'))
                             || candidate.startsWith(QLatin1Char('.'));
-    if (hiddenName || m_validator->validate(checked, position) != QValidator::Acceptable) {
+    if (hiddenName || candidate.toUtf8().size() > MostNameBytes
+        || m_validator->validate(checked, position) != QValidator::Acceptable) {
         refuse(tr("name is not valid"));
         return;
     }

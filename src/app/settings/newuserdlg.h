@@ -8,11 +8,11 @@ class QRegExpValidator;
 class Ui_NewUserDlgClass;
 
 // Asks for the name of a web space: a new one, or a new name for an existing
-// one. The name becomes the folder of the web space in the data folder, so a
-// name that is no valid folder name or that a folder of the data folder
-// already has is refused. Blanks may be typed and become "_"; a note under
-// the name says so, as it says which signs a name holds when one that it
-// cannot hold is typed. The dialog only hands the name back.
+// one. The name becomes the folder of the web space in the data folder as it
+// was typed (apostrophes, accents and blanks included), so a name that is no
+// valid folder name or that a folder of the data folder already has is
+// refused. A note under the name says which signs a name holds when one that
+// it cannot hold is typed. The dialog only hands the name back.
 class NewUserDlg : public QDialog
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 
     // Proposes name, all selected, even when it could not be typed.
     void setUserName(const QString &name);
-    // The typed name, trimmed, with its blanks made underscores.
+    // The typed name, without blanks before or after it.
     QString userName() const;
     static QString storedName(const QString &typed);
     // The note shown under the name; empty when there is none.

@@ -11,6 +11,7 @@
 #include "model/resources/currentwebspace.h"
 #include "model/resources/sitemapresource.h"
 #include "model/settings/applicationsettings.h"
+#include "model/site/pagestore.h"
 #include "model/site/projectcontext.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
@@ -25,6 +26,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +72,22 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
     const bool loaded = project->load(path, true);
     bool readable = loaded && hasReadablePage(*project);
     mForm.mainToolBar->setEnabled(true);
+    const QMap<QString, QString> unreadable =
+        loaded ? project->pageStore().unreadablePages() : QMap<QString, QString>();
 
+    // The owner hears once of the pages that could not be read: here where
+    // none can be, else once the loader has read them all.
+    const bool tellAfterLoading = readable;
+    if (!readable && !unreadable.isEmpty()) {
+        tellUnreadablePages(unreadable);
+        // A pages folder that leads out of the site holds the owner's files
+        // elsewhere: no model takes its place.
+        if (std::any_of(unreadable.keyBegin(), unreadable.keyEnd(),
+                        [](const QString &name) { return name.endsWith(QLatin1Char('/')); })) {
+            project->close(0);
+            return false;
+        }
+    }
     if (!readable) {
         // A site without pages is filled from a model. Only a folder that
         // holds no page or template file at all is filled without a word:
@@ -103,6 +121,9 @@ bool SiteSession::open(const QString &path, bool refreshProject, bool useInterfa
                                      : project->generalSettings()->defaultMessageLanguage();
         ProjectLoaderDialog loader(mWindow.windowWidget(), project, refreshProject, language, true);
         loader.exec();
+        const QMap<QString, QString> pages = project->pageStore().unreadablePages();
+        if (tellAfterLoading && !pages.isEmpty())
+            tellUnreadablePages(pages);
         const QStringList missingFonts = loader.missingWebFonts();
         if (!missingFonts.isEmpty()) {
             QMessageBox::information(nullptr, QString(), missingWebFontsText(missingFonts),
@@ -218,6 +239,24 @@ bool SiteSession::confirmReplacement(const QString &title)
 bool SiteSession::confirmModelReplacement()
 {
     return confirmReplacement(tr("msgbox_confirm_import_project"));
+}
+
+void SiteSession::tellUnreadablePages(const QMap<QString, QString> &pages)
+{
+    StylizedMessageBox::warning(mWindow.windowWidget(), tr("Pages not read"),
+                                unreadablePagesText(pages), QString(), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+QString SiteSession::unreadablePagesText(const QMap<QString, QString> &pages)
+{
+    QStringList lines;
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        lines.append(it.key() + QStringLiteral(": ") + it.value());
+    return tr("These pages of the site could not be read. The site opens without them, and "
+              "is not published while they cannot be read: mend them, or remove them from the "
+              "site's pages folder.")
+           + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
 }
 
 QString SiteSession::missingWebFontsText(const QStringList &fonts)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
+#include <QString>
 
 class ApplicationWindow;
 class MenuGroups;
@@ -38,10 +40,15 @@ public:
 
     // The question before the open site's content is deleted; true only
     // for Yes.
+    // Tells the owner of the site's pages that could not be read.
+    void tellUnreadablePages(const QMap<QString, QString> &pages);
     bool confirmReplacement(const QString &title);
     // The warning about the site's web fonts missing on this computer: one
     // font per line after a blank line.
     static QString missingWebFontsText(const QStringList &fonts);
+    // What the owner is told of the site's pages that could not be read:
+    // each with why, after a blank line.
+    static QString unreadablePagesText(const QMap<QString, QString> &pages);
 
 signals:
     // The open site's languages were read: the edited language and what

@@ -7,6 +7,7 @@
 #include "components/forms/mailformrules.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
+#include "core/foundation/phpstringliteral.h"
 #include "core/foundation/texttemplate.h"
 #include "model/output/htmlgenerationcontext.h"
 
@@ -14,20 +15,11 @@
 
 namespace {
 
-// A text placed between double quotes in PHP: "\", """ and "$" are escaped.
-QString phpQuoted(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    text.replace(QLatin1Char('$'), QLatin1String("\\$"));
-    return text;
-}
-
 // Labels and the subject show a single quote where a double one was.
 QString phpQuotedText(QString text)
 {
     text.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return phpQuoted(text);
+    return PhpStringLiteral::content(text);
 }
 
 // The owner answers the visitor by replying: the first e-mail field that
@@ -158,10 +150,12 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
     static const TextTemplate script(QStringLiteral(":/components_forms/form_post.php"));
     return script.filled(
         {{QStringLiteral("FIELDS"), fields},
-         {QStringLiteral("RECIPIENT"), phpQuoted(form->form_email)},
+         {QStringLiteral("RECIPIENT"), PhpStringLiteral::content(form->form_email)},
          {QStringLiteral("SUBJECT"), phpQuotedText(subject)},
-         {QStringLiteral("NOT_TEXT_ERROR"), phpQuoted(MailFieldLimits::notTextError())},
-         {QStringLiteral("TOO_LONG_ERROR"), phpQuoted(MailFieldLimits::tooLongError())},
+         {QStringLiteral("NOT_TEXT_ERROR"),
+          PhpStringLiteral::content(MailFieldLimits::notTextError())},
+         {QStringLiteral("TOO_LONG_ERROR"),
+          PhpStringLiteral::content(MailFieldLimits::tooLongError())},
          {QStringLiteral("LANGUAGE"),
-          phpQuoted(answerLanguage.isEmpty() ? language : answerLanguage)}});
+          PhpStringLiteral::content(answerLanguage.isEmpty() ? language : answerLanguage)}});
 }

@@ -1,20 +1,21 @@
 #include "components/image/trelmdataimage.h"
 
-#include "model/site/publishedtexts.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
 #include "components/marketplace/marketplacefamily.h"
+#include "core/foundation/containedpath.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "core/values/dropshadowvalue.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/projectgeneration.h"
 #include "model/site/platformscripts.h"
 #include "model/site/projectcontext.h"
+#include "model/site/publishedtexts.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
-#include "core/values/dropshadowvalue.h"
 
 #include <QMap>
 #include <QUrl>
@@ -225,7 +226,7 @@ QString TrelmDataImage::pictureAddress(const HTMLElementTemplateContext *context
     if (WebProject *project = context->project()) {
         quint16 checksum = 0;
         const QString path =
-            project->projectContext().imagesFolder() + roll_over.image().imageName();
+            ContainedPath::join(project->projectContext().imagesFolder(), roll_over.image().imageName());
         if (FileSystemUtil::fileChecksum(path, checksum))
             address += QStringLiteral("?t=") + QString::number(checksum, 16);
     }

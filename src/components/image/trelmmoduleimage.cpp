@@ -1,18 +1,19 @@
 #include "components/image/trelmmoduleimage.h"
 
-#include "model/resources/asyncimageinsertion.h"
-#include "core/language/languagesupport.h"
 #include "components/image/scaledpicturecache.h"
 #include "components/image/trelmdataimage.h"
+#include "core/foundation/containedpath.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/language/languagesupport.h"
 #include "core/serialization/xmlmapping.h"
+#include "core/values/dropshadowvalue.h"
 #include "editor/framework/wysiwygcomponent.h"
+#include "editor/resources/pickerimagewidget.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
+#include "model/resources/asyncimageinsertion.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "editor/resources/pickerimagewidget.h"
-#include "core/values/dropshadowvalue.h"
 
 #include <QComboBox>
 #include <QGraphicsSceneDragDropEvent>
@@ -141,7 +142,7 @@ void TrelmModuleImage::requestPicture(qreal scale)
         return;
     }
     const QString path =
-        project->projectContext().imagesFolder() + data->roll_over.image().imageName();
+        ContainedPath::join(project->projectContext().imagesFolder(), data->roll_over.image().imageName());
     ScaledPictureCache::instance().request(path, inner, scale, this, arrived);
 }
 

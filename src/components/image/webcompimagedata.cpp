@@ -3,6 +3,7 @@
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "core/foundation/asyncimage.h"
+#include "core/foundation/containedpath.h"
 #include "model/resources/languagedependantdataimage.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
@@ -19,7 +20,7 @@ QSize sitePictureSize(WebProject *project, const QString &imageName)
 {
     if (!project || imageName.isEmpty())
         return QSize();
-    ImageLoadRequest request(project->projectContext().imagesFolder() + imageName);
+    ImageLoadRequest request(ContainedPath::join(project->projectContext().imagesFolder(), imageName));
     // The smallest result: only the file's own size is wanted.
     request.setTargetSize(QSize(1, 1));
     request.setMakePixmap(false);

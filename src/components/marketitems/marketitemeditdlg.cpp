@@ -18,6 +18,7 @@
 #include "ui_marketitemeditdlg.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -70,6 +71,13 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &language)
     ui->leWeight->setSuffix(QLatin1Char(' ') + options->weightUnitText());
     ui->leWeight->setDecimals(3);
     ui->leCustomPrice->setSuffix(currency);
+    // Prices are shown and typed with the shop's decimal separator.
+    QLocale prices = options->currency_decimal_symbol == QLatin1String(",")
+                         ? QLocale(QLocale::German, QLocale::Germany)
+                         : QLocale::c();
+    prices.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    ui->edit_price->setLocale(prices);
+    ui->leCustomPrice->setLocale(prices);
 
     ui->bt_image_0->bindPublicationRecord(&mImage);
     connect(ui->bt_image_0, &PickerImageWidget::new_image_has_been_loaded, this,

@@ -39,6 +39,41 @@ QString cssColor(const TrelmColor &colour)
     return HtmlCssHelpers::rgbaText(colour.color());
 }
 
+// The mark of the button that puts a product without options into the
+// cart at once, an action that outlives the page: the article as the
+// shop's script puts it into the cart when the visitor leaves before the
+// grid's data have come (the product's identity, title, price, weight and
+// whether its stock is counted), an attribute of its own.
+QString lastingArticle(const MarketItem &item, const QString &title)
+{
+    const QString json =
+        QLatin1Char('{') + HtmlCssHelpers::appendJsonString(QStringLiteral("unid"), item.unid)
+        + QLatin1Char(',') + HtmlCssHelpers::appendJsonString(QStringLiteral("title"), title)
+        + QStringLiteral(",\"price\":") + XmlMapping::doubleToText(item.price)
+        + QStringLiteral(",\"weight\":") + XmlMapping::doubleToText(item.weight)
+        + QLatin1Char(',')
+        + HtmlCssHelpers::appendJsonBool(QStringLiteral("stockable"), item.managed_stock)
+        + QLatin1Char('}');
+    return QStringLiteral(" data-zu-lasting=\"") + HtmlCssHelpers::toAttributeText(json)
+           + QLatin1Char('"');
+}
+
+// The status line said, beside that button, while a visitor's click on it
+// waits for the grid's data: a live region whose text, hidden, the style
+// sheet shows while the button is taken.
+QString lastingStatus(const QString &product, const QString &language)
+{
+    const QString text =
+        product.isEmpty()
+            ? LanguageSupport::translateIn("WebCommonMessages", "Adding to your cart",
+                                           language)
+            : LanguageSupport::translateIn("WebCommonMessages", "Adding %1 to your cart",
+                                           language)
+                  .arg(product);
+    return QStringLiteral("<span class=\"zu-wait-status\" role=\"status\"><span hidden=\"hidden\">")
+           + HtmlCssHelpers::textToHtml(text) + QStringLiteral("</span></span>");
+}
+
 // The editor renders through a context whose internal preview is set, the
 // local preview through one with the preview flag: both show local images
 // and a cart count of 0.
@@ -457,14 +492,22 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
     }
 
     const QRect &priceZone = metrics->priceZone;
+    // What the product costs, as its window and the cart charge it: the
+    // least price of its choices, said to be the least where they differ.
+    const QList<double> prices = item.choicePrices();
     if (priceZone.left() <= priceZone.right() && priceZone.top() <= priceZone.bottom()
-        && item.price > 0) {
+        && !prices.isEmpty()) {
         const QRect price = relativeTo(priceZone, blockRect);
         const int height = price.height();
         // A copy: the shared settings belong to the GUI thread.
         MarketOptions options = MarketOptions::sharedCopy(context->project());
-        html += QStringLiteral("<div style=\"position:absolute;left:") + pixels(price.left())
-                + QStringLiteral("top:") + pixels(price.top() + (height - 20) / 2)
+        QString priceText = options.formatPrice(prices.first());
+        if (prices.size() > 1)
+            priceText = TrelmLanguageDataMarketPlace::fromPriceText(context->translationLanguage())
+                            .arg(priceText);
+        html += QStringLiteral("<div class=\"zu-market-prod-price\" style=\"position:absolute;"
+                               "left:")
+                + pixels(price.left()) + QStringLiteral("top:") + pixels(price.top() + (height - 20) / 2)
                 + QStringLiteral("height:20px;");
         html += QStringLiteral("background-color:") + cssColor(design.prod_price_col_bg)
                 + QLatin1Char(';');
@@ -474,8 +517,7 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
         html += QStringLiteral("font-size:") + pixels(design.prod_price_size_text);
         html += QStringLiteral("padding-left:3px;padding-right:3px;");
         html += HtmlCssHelpers::borderRadiusCss(6, 6, 6, 6);
-        html += QStringLiteral("line-height:20px;\">")
-                + HtmlCssHelpers::textToHtml(options.formatPrice(item.price))
+        html += QStringLiteral("line-height:20px;\">") + HtmlCssHelpers::textToHtml(priceText)
                 + QStringLiteral("</div>");
 
         bool quantityRead = false;
@@ -501,9 +543,11 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                           .arg(product));
             const QRect place =
                 price.translated(blockRect.topLeft() + QPoint(BlockBorder, BlockBorder));
+            const bool atOnce = !item.hasOptionLists();
             addButton = QStringLiteral("<button type=\"button\" class=\"zu-market-prod-add\""
-                                       " title=\"") + name
-                        + QStringLiteral("\" style=\"position:absolute;")
+                                       " title=\"") + name + QLatin1Char('"')
+                        + (atOnce ? lastingArticle(item, texts.title) : QString())
+                        + QStringLiteral(" style=\"position:absolute;")
                         + HtmlCssHelpers::absolutePositionCss(place)
                         + QStringLiteral("margin:0px;padding:0px;border:0px;"
                                          "background:transparent;cursor:pointer;\">");
@@ -521,6 +565,8 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                              + QStringLiteral("\" alt=\"") + name + QStringLiteral("\"/>");
             }
             addButton += QStringLiteral("</button>");
+            if (atOnce)
+                addButton += lastingStatus(product, language);
         }
     }
     html += QStringLiteral("</div>") + addButton;

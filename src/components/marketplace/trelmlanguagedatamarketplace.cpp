@@ -83,6 +83,12 @@ QString TrelmLanguageDataMarketPlace::unavailableText(const QString &language)
         "WebCommonMessages", QT_TRANSLATE_NOOP("WebCommonMessages", "Unavailable"), language);
 }
 
+QString TrelmLanguageDataMarketPlace::fromPriceText(const QString &language)
+{
+    return LanguageSupport::translateIn(
+        "WebCommonMessages", QT_TRANSLATE_NOOP("WebCommonMessages", "from %1"), language);
+}
+
 void TrelmLanguageDataMarketPlace::addCaptionGlyphs(ResourceReferenceOperation *operation) const
 {
     const auto *component = dynamic_cast<const TrelmDataMarketPlace *>(operation->currentElement);
@@ -98,6 +104,7 @@ void TrelmLanguageDataMarketPlace::addCaptionGlyphs(ResourceReferenceOperation *
                                        false, family, QString());
     operation->fontGlyphIndex->addText(unavailableText(language), false, false, family,
                                        QString());
+    operation->fontGlyphIndex->addText(fromPriceText(language), true, false, family, QString());
 }
 
 bool TrelmLanguageDataMarketPlace::takeMissingTexts(const TrelmLanguageDataGeneric &source)

@@ -41,6 +41,9 @@ public:
     // number of articles, which the site's scripts fill in.
     static QString cartText(const QString &language);
     static QString unavailableText(const QString &language);
+    // A product's least price where its choices cost more than one price:
+    // "from %1", %1 the price.
+    static QString fromPriceText(const QString &language);
 
     XmlMappingVector<MarketProductTexts> items;
 

@@ -3,6 +3,7 @@
 #include "components/media/jsobjectdeclaration.h"
 #include "components/media/trelmmodulesound.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
@@ -78,7 +79,10 @@ QString TrelmDataSound::generateHtml(HTMLElementTemplateContext *context)
     block += QStringLiteral("controls=\"controls\">");
     block += QStringLiteral(" <source src=\"") + HtmlCssHelpers::toHtmlEntities(address, false)
         + QStringLiteral("\" type=\"audio/mp3\" />");
-    block += QStringLiteral("Your browser does not support the audio tag.");
+    block += HtmlCssHelpers::textToHtml(LanguageSupport::translateIn(
+        "WebCommonMessages",
+        QT_TRANSLATE_NOOP("WebCommonMessages", "Your browser does not support the audio tag."),
+        context->translationLanguage()));
     block += QStringLiteral("</audio></div>\n");
 
     QMap<QString, QString> params;

@@ -3,6 +3,7 @@
 #include "components/media/mediaserviceaddresses.h"
 #include "components/media/trelmmodulevideo.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
 #include "model/output/htmlelementtemplatecontext.h"
 
 #include <QRegExp>
@@ -101,12 +102,12 @@ bool TrelmDataVideoV4::hasContent() const
     return !data.online_code.isEmpty();
 }
 
-QString TrelmDataVideoV4::embedCodeHtml() const
+QString TrelmDataVideoV4::embedCodeHtml(const QString &language) const
 {
-    return embedCodeHtml(data.online_code);
+    return embedCodeHtml(data.online_code, language);
 }
 
-QString TrelmDataVideoV4::embedCodeHtml(const QString &pasted)
+QString TrelmDataVideoV4::embedCodeHtml(const QString &pasted, const QString &language)
 {
     const QString text = pasted.trimmed();
     if (text.contains(QLatin1String("object"), Qt::CaseInsensitive)
@@ -115,7 +116,9 @@ QString TrelmDataVideoV4::embedCodeHtml(const QString &pasted)
 
     const QString key = videoKey(text);
     if (key.isEmpty())
-        return QStringLiteral("Bad video parameter");
+        return HtmlCssHelpers::textToHtml(LanguageSupport::translateIn(
+            "WebCommonMessages", QT_TRANSLATE_NOOP("WebCommonMessages", "Bad video parameter"),
+            language));
     // Whatever the key holds, it stays inside the address and the attribute.
     QString html = embedTemplate();
     html.replace(KeyPlaceholder, QString::fromLatin1(QUrl::toPercentEncoding(key)),
@@ -130,7 +133,7 @@ QString TrelmDataVideoV4::generateHtml(HTMLElementTemplateContext *context)
     // The id comes from the page file.
     return QStringLiteral("<div id=\"video-%1-div\" class=\"zu-comp\" style=\"%2\">")
                .arg(HtmlCssHelpers::toHtmlEntities(unid, false), sizeCss(context, geometry.z))
-        + embedCodeHtml() + QStringLiteral("</div>");
+        + embedCodeHtml(context->translationLanguage()) + QStringLiteral("</div>");
 }
 
 void TrelmDataVideoV4::generateElement(HTMLGenerationContext *context, int zIndex)

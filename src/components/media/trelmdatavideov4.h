@@ -32,11 +32,12 @@ public:
     QString generateHtml(HTMLElementTemplateContext *context) override;
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
 
-    // The HTML the pasted text stands for; "Bad video parameter" when it is
-    // neither embed code nor a usable address or id.
-    QString embedCodeHtml() const;
+    // The HTML the pasted text stands for; the page's message "Bad video
+    // parameter" in language when it is neither embed code nor a usable
+    // address or id.
+    QString embedCodeHtml(const QString &language = QString()) const;
     // The same for any pasted text.
-    static QString embedCodeHtml(const QString &pasted);
+    static QString embedCodeHtml(const QString &pasted, const QString &language);
 
     VideoEmbedCode data;
 };

@@ -1,15 +1,16 @@
 #include "components/photoalbum/photoalbumimagerecord.h"
 
-#include "model/fonts/fontglyphindex.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
+#include "core/foundation/containedpath.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imageorientation.h"
 #include "core/foundation/picturedecodingbound.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "model/fonts/fontglyphindex.h"
 #include "model/output/projectgeneration.h"
-#include "model/search/searchindexer.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/virtualfolder.h"
+#include "model/search/searchindexer.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
@@ -172,7 +173,7 @@ void PhotoAlbumImageRecord::preparePublication(const QString &folder,
             const WebProject *project = WebProject::current();
             // Only a picture of the images folder is measured.
             const QString path = project && ProjectGeneration::isPlainRelativePath(img_name)
-                                     ? project->projectContext().imagesFolder() + img_name
+                                     ? ContainedPath::join(project->projectContext().imagesFolder(), img_name)
                                      : QString();
             settings.setCrop(defaultCrop(path, settings.rotation()));
         }

@@ -6,6 +6,7 @@ const QString AttributedTextReader::currentMarker = QStringLiteral("<zu_text_04>
 const QString AttributedTextReader::pointSizeMarker = QStringLiteral("<trelm_text_01>");
 const QString AttributedTextReader::olderMarker = QStringLiteral("<trelm_text_02>");
 const QString AttributedTextReader::paragraphSeparator = QStringLiteral("&#10;");
+const QString AttributedTextReader::lineBreak = QStringLiteral("&#8232;");
 
 AttributedTextReader::AttributedTextReader(const QString &source, AttributedTextCache *cache)
     : m_source(source)

@@ -21,7 +21,8 @@ class AttributedTextCache;
 // The format: the marker "<zu_text_04>", then paragraphs separated by
 // "&#10;"; inside a paragraph, tags between "<" and ">" hold blank-separated
 // key=value items that set attributes for the runs after them. Runs are
-// handed over as stored; character references are the subclasses' to decode.
+// handed over as stored; character references (one per code point) are the
+// subclasses' to decode.
 //
 // The text is read into its pieces (AttributedTextPieces) once, on the
 // first call that needs them; with a cache, a text read before through
@@ -40,6 +41,10 @@ public:
     static const QString olderMarker;
     // Between two paragraphs.
     static const QString paragraphSeparator;
+    // A line break inside a paragraph (Shift+Enter in the editor), as a run
+    // holds it; the writers of pages and of the editor's text make a break
+    // of it.
+    static const QString lineBreak;
 
     // The cache, not owned, may be null.
     explicit AttributedTextReader(const QString &source, AttributedTextCache *cache = nullptr);

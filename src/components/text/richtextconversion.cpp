@@ -53,18 +53,23 @@ void appendAttribute(QString &markup, const char *key, const QString &value)
     markup += QLatin1Char(' ');
 }
 
+// Each character as typed, one reference per code point beyond what a run
+// holds as it stands: the reference to a half of a surrogate pair reads as
+// U+FFFD in a browser. A tab keeps the words apart as a blank; only the
+// characters no one types are left out.
 void appendCharacters(QString &markup, const QString &text)
 {
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (code == 0x2028 || !c.isPrint())
-            continue;
-        if (c.isSpace())
+    int length = 1;
+    for (int i = 0; i < text.size(); i += length) {
+        const uint code = HtmlCssHelpers::codePointAt(text, i, &length);
+        if (code == ' ' || code == '\t')
             markup += QLatin1Char(' ');
-        else if (code == '=' || HtmlCssHelpers::needsEntity(code))
-            markup += QStringLiteral("&#%1;").arg(code);
+        else if (!HtmlCssHelpers::isTypedCharacter(code))
+            continue;
+        else if (code == '=' || HtmlCssHelpers::needsEntity(int(code)))
+            markup += QLatin1String("&#") + QString::number(code) + QLatin1Char(';');
         else
-            markup += c;
+            markup += QChar(ushort(code));
     }
 }
 

@@ -13,7 +13,8 @@ enum class FontSizeUnit { Points, Pixels };
 // The stored markup of a laid-out document: one tag of character attributes
 // per fragment, paragraphs separated by "&#10;" (taken from the positions of
 // the block layouts, so blocks that are not laid out join one paragraph),
-// special characters as numeric character references.
+// special characters as numeric character references, one per code point
+// (a line break, U+2028, as "&#8232;").
 QString markupFromDocument(const QTextDocument &document);
 
 // Replaces the document's content by the rich text of the markup without

@@ -17,6 +17,24 @@ QString attributeValue(const QString &value)
     return value.toHtmlEscaped();
 }
 
+// The same inside an attribute quoted with apostrophes.
+QString apostropheQuotedValue(const QString &value)
+{
+    return attributeValue(value).replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
+// A run's characters as Qt's rich text reads them: a line break is Qt's own
+// break element, which the document holds as U+2028 (the reference alone
+// would be read as white space).
+QString runText(const QString &text)
+{
+    if (!text.contains(AttributedTextReader::lineBreak))
+        return text;
+    QString broken = text;
+    broken.replace(AttributedTextReader::lineBreak, QLatin1String("<br />"));
+    return broken;
+}
+
 } // namespace
 
 RichTextEditorHtmlWriter::RichTextEditorHtmlWriter(const QString &markup)
@@ -67,11 +85,11 @@ QString RichTextEditorHtmlWriter::textRun(const QString &text)
         if (value(AttributedTextPieces::Underline) != QLatin1String("0"))
             style += QStringLiteral("text-decoration:underline;");
         style += QStringLiteral("color:") + value(AttributedTextPieces::Colour) + QLatin1Char(';');
-        return QStringLiteral("<span style=\"") + style + QStringLiteral("\" ") + title
-            + QLatin1Char('>') + text + QStringLiteral("</span>");
+        return QStringLiteral("<span style=\"") + attributeValue(style) + QStringLiteral("\" ")
+            + title + QLatin1Char('>') + runText(text) + QStringLiteral("</span>");
     }
-    return QStringLiteral("<a style=\"") + style + QStringLiteral("\" href=\"")
-        + attributeValue(link) + QStringLiteral("\" ") + title + QLatin1Char('>') + text
+    return QStringLiteral("<a style=\"") + attributeValue(style) + QStringLiteral("\" href=\"")
+        + attributeValue(link) + QStringLiteral("\" ") + title + QLatin1Char('>') + runText(text)
         + QStringLiteral("</a>");
 }
 
@@ -80,13 +98,14 @@ QString RichTextEditorHtmlWriter::paragraph(const QString &content)
     if (content.isEmpty())
         return QString();
     return QStringLiteral("<p style=\"") + ParagraphStyle + QStringLiteral("\" align='")
-        + value(AttributedTextPieces::Alignment) + QStringLiteral("'>") + content + QStringLiteral("</p>\n");
+        + apostropheQuotedValue(value(AttributedTextPieces::Alignment)) + QStringLiteral("'>") + content
+        + QStringLiteral("</p>\n");
 }
 
 QString RichTextEditorHtmlWriter::emptyParagraphs(int count)
 {
     const QString empty = QStringLiteral("<p style=\"-qt-paragraph-type:empty; ") + ParagraphStyle
-        + QStringLiteral("font-family:'") + family().toHtmlEscaped() + QStringLiteral("';font-size:")
+        + QStringLiteral("font-family:'") + attributeValue(family()) + QStringLiteral("';font-size:")
         + pointSize() + QStringLiteral("pt;\" ></p>\n");
     return empty.repeated(count);
 }

@@ -9,6 +9,22 @@
 #include <QFont>
 #include <QRegularExpression>
 
+namespace {
+
+constexpr uint LastCodePoint = 0x10FFFF;
+
+void appendCodePoint(QString &text, uint code)
+{
+    if (QChar::requiresSurrogates(code)) {
+        text += QChar(QChar::highSurrogate(code));
+        text += QChar(QChar::lowSurrogate(code));
+    } else {
+        text += QChar(ushort(code));
+    }
+}
+
+} // namespace
+
 QString RichTextMarkup::decodeText(const QByteArray &bytes)
 {
     QString text;
@@ -25,22 +41,25 @@ QString RichTextMarkup::decodeText(const QByteArray &bytes)
         const char next = bytes.at(i + 1);
         if (next == '#') {
             int j = i + 2;
-            quint16 code = 0;
+            uint code = 0;
             bool digits = false;
             while (j < n && bytes.at(j) >= '0' && bytes.at(j) <= '9') {
-                code = quint16(code * 10 + (bytes.at(j) - '0'));
+                if (code <= LastCodePoint)
+                    code = code * 10 + uint(bytes.at(j) - '0');
                 digits = true;
                 ++j;
             }
-            // The writer gives one reference per 16-bit unit of printable
-            // text. A reference to a line break or tab is a blank; one to any
-            // other control character, or one without digits, stands for
-            // nothing that could be written back and is dropped, so that the
-            // text reads the same once saved again.
+            // The older writers give one reference per 16-bit unit (the two
+            // halves of a pair join again as they are read), the current one
+            // per code point. A reference to a line break or tab is a blank;
+            // one to any other control character or to no character, or one
+            // without digits, stands for nothing that could be written back
+            // and is dropped, so that the text reads the same once saved
+            // again.
             if (code == '\t' || code == '\n' || code == '\r')
                 text += QLatin1Char(' ');
-            else if (digits && code >= 0x20)
-                text += QChar(code);
+            else if (digits && code >= 0x20 && code <= LastCodePoint)
+                appendCodePoint(text, code);
             if (j < n && bytes.at(j) != ';')
                 text += QChar(uchar(bytes.at(j)));
             i = j + 1;

@@ -19,8 +19,9 @@ public:
     RichTextMarkup() = delete;
 
     // The characters of a stored text token. "&#" followed by decimal
-    // digits gives the character of that 16-bit code (an ending ";" is
-    // dropped, any other ending byte kept), "&nbsp;" a blank; an "&" with
+    // digits gives the character of that code point (an ending ";" is
+    // dropped, any other ending byte kept; references to the two halves of
+    // a surrogate pair give its character), "&nbsp;" a blank; an "&" with
     // fewer than three bytes after it stays as written, and every other
     // byte is its Latin-1 character.
     static QString decodeText(const QByteArray &bytes);

@@ -12,17 +12,41 @@ namespace {
 using Attribute = AttributedTextPieces::Attribute;
 
 // Two blanks become "&nbsp; ", twice over, so that any run of blanks keeps
-// its width in the browser.
+// its width in the browser; a line break typed in the text breaks the line.
 void appendKeepingBlanks(QString *html, const QString &text)
 {
-    if (!text.contains(QLatin1String("  "))) {
+    const bool blanks = text.contains(QLatin1String("  "));
+    const bool breaks = text.contains(AttributedTextReader::lineBreak);
+    if (!blanks && !breaks) {
         *html += text;
         return;
     }
     QString kept = text;
     kept.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
     kept.replace(QLatin1String("  "), QLatin1String("&nbsp; "));
+    kept.replace(AttributedTextReader::lineBreak, QLatin1String("<br />"));
     *html += kept;
+}
+
+// A stored attribute's value as it may stand in a double-quoted attribute
+// of the page: a crafted page, or a family name typed into the font box,
+// could hold a quote that would end it.
+QString attributeValue(const QStringRef &value)
+{
+    return value.toString().toHtmlEscaped();
+}
+
+// Whether a stored value may stand as the value of one declaration of a
+// style attribute: a crafted page's colour holding a semicolon, a colon, a
+// quote, a back-slash, a brace or an angle bracket would add declarations
+// of its own (a box over the whole page, a picture fetched from elsewhere).
+bool isPlainDeclarationValue(const QStringRef &value)
+{
+    for (const QChar c : value) {
+        if (c.unicode() < 0x20 || QStringLiteral(";:'\"\\{}<>!").contains(c))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -92,7 +116,9 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (linkText.isEmpty()) {
         if (attribute(AttributedTextPieces::Underline) != QLatin1String("0"))
             html += QLatin1String("text-decoration:underline;");
-        html += QLatin1String("color:") % attribute(AttributedTextPieces::Colour) % QLatin1Char(';');
+        const QStringRef colour = attribute(AttributedTextPieces::Colour);
+        if (isPlainDeclarationValue(colour))
+            html += QLatin1String("color:") % attributeValue(colour) % QLatin1Char(';');
     }
     html += QLatin1String("\" >");
     appendKeepingBlanks(&html, text);
@@ -106,7 +132,7 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
 
 QString RichTextPageHtmlWriter::paragraph(const QString &content)
 {
-    return QLatin1String("<div align=\"") % attribute(AttributedTextPieces::Alignment)
+    return QLatin1String("<div align=\"") % attributeValue(attribute(AttributedTextPieces::Alignment))
         % QLatin1String("\">") % content % QLatin1String("</div>");
 }
 
@@ -136,6 +162,8 @@ const RichTextPageHtmlWriter::Font &RichTextPageHtmlWriter::font()
     font.name = name.toString();
     font.face = m_faces ? m_faces->face(font.name, isInternalPreview())
                         : RichTextFaceCache::faceOf(font.name, isInternalPreview());
+    // The family goes into the runs' style attributes.
+    font.face.css = font.face.css.toHtmlEscaped();
     m_fonts.append(font);
     return m_fonts.last();
 }

@@ -1,5 +1,7 @@
 #include "components/text/trelmlanguagedatarichtext.h"
 
+#include "core/foundation/containedfile.h"
+
 #include "components/text/attributedtextcache.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/richtextglyphcollector.h"
@@ -173,8 +175,10 @@ bool TrelmLanguageDataRichText::prepareTextImage(HTMLGenerationContext *page,
     if (generation->isElementUnchanged(page, &img_text, name))
         return true;
     generation->registerGeneratedFile(name, false);
-    if (saveTextImage(component, generation->outputFilePath(name)))
+    ContainedFile target(generation->outputBound(), generation->outputFilePath(name));
+    if (target.openForWriting() && saveTextImage(component, target.openedPath()))
         return true;
+    generation->noteWriteFailure(name, target.errorString());
     // Taken back from the synchronisation status: the next run draws it again.
     generation->reportFailedElement(name);
     return false;

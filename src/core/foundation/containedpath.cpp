@@ -2,6 +2,8 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 bool holdsControlCharacter(const QString &name)
@@ -49,4 +51,12 @@ QString ContainedPath::join(const QString &folder, const QString &name)
         return QString();
     }
     return folder + name;
+}
+
+bool ContainedPath::fitsPublication(const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        return part.toUtf8().size() <= LongestPublishedPart;
+    });
 }

@@ -23,4 +23,12 @@ public:
     // folder) followed by name; empty, with a line in the log, when name
     // would lead out of folder.
     static QString join(const QString &folder, const QString &name);
+
+    // The most bytes a part of a name of the published site may hold: the
+    // file system's limit, less what its writers and the publication add
+    // for the temporary file beside it while it is replaced (a hidden
+    // ".<name>.<random>.part", "<name>.quillora-part").
+    static constexpr int LongestPublishedPart = 255 - 14;
+    // Whether every part of name fits that.
+    static bool fitsPublication(const QString &name);
 };

@@ -91,6 +91,24 @@ bool HtmlCssHelpers::needsEntity(int character)
            || character == '"';
 }
 
+bool HtmlCssHelpers::isTypedCharacter(uint codePoint)
+{
+    if (codePoint > LastCodePoint || QChar::isSurrogate(codePoint) || QChar::isNonCharacter(codePoint))
+        return false;
+    return QChar::category(codePoint) != QChar::Other_Control;
+}
+
+uint HtmlCssHelpers::codePointAt(const QString &text, int index, int *length)
+{
+    const QChar unit = text.at(index);
+    if (unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
+        *length = 2;
+        return QChar::surrogateToUcs4(unit, text.at(index + 1));
+    }
+    *length = 1;
+    return unit.unicode();
+}
+
 QString HtmlCssHelpers::toHtmlEntities(const QString &text, bool spaceAsNbsp)
 {
     // Most texts a page writes change nothing: they are handed back as
@@ -152,13 +170,14 @@ QString HtmlCssHelpers::toAttributeText(const QString &text)
 QString HtmlCssHelpers::toAllEntities(const QString &text)
 {
     QString out;
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
+    int length = 1;
+    for (int i = 0; i < text.size(); i += length) {
+        const uint code = codePointAt(text, i, &length);
         if (code == LineFeed)
             out += QLatin1String("&#10;");
         else if (code == Space)
             out += QLatin1String("&nbsp;");
-        else if (c.isPrint())
+        else if (isTypedCharacter(code))
             appendReference(out, code);
     }
     return out;
@@ -216,7 +235,7 @@ QString HtmlCssHelpers::decodeHtmlEntities(const QString &text)
 QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
 {
     // As toHtmlEntities(): a text that changes nothing is handed back.
-    const auto kept = [](ushort code) {
+    const auto kept = [](uint code) {
         // Angle brackets are escaped so that "</script>" never ends an
         // inline script.
         return code >= 32 && code <= 126 && code != '"' && code != '\'' && code != '\\'
@@ -230,19 +249,22 @@ QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
     QString out;
     out.reserve(text.size() + 8);
     out.append(text.constData(), first);
-    for (int i = first; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const ushort code = c.unicode();
+    int length = 1;
+    for (int i = first; i < text.size(); i += length) {
+        const uint code = codePointAt(text, i, &length);
         if (code == LineFeed) {
             out += QLatin1String("\\n");
-        } else if (!c.isPrint() && !c.isSurrogate()) {
-            // Surrogates are not printable on their own but carry the
-            // characters beyond U+FFFF: they are escaped one by one below.
+        } else if (code == '\t') {
+            out += QLatin1String("\\t");
+        } else if (!isTypedCharacter(code)) {
             continue;
         } else if (kept(code)) {
-            out += c;
+            out += QChar(ushort(code));
+        } else if (length == 2) {
+            appendUnicodeEscape(out, text.at(i).unicode());
+            appendUnicodeEscape(out, text.at(i + 1).unicode());
         } else {
-            appendUnicodeEscape(out, code);
+            appendUnicodeEscape(out, ushort(code));
         }
     }
     return out;

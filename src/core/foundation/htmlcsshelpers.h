@@ -22,6 +22,16 @@ public:
 
     // True for "&", "<", ">", the quotation mark and every code above 125.
     static bool needsEntity(int character);
+    // Whether a code point may stand in a text a person typed, and so in
+    // every page, script, mail and record it reaches: every one but the
+    // control characters (tab, line feed and carriage return among them:
+    // each writer says what becomes of those), the noncharacters and a half
+    // of a surrogate pair. Code points this Qt knows no character of are
+    // kept: they are the characters of a newer Unicode, emoji among them.
+    static bool isTypedCharacter(uint codePoint);
+    // The code point that starts at index of text: a surrogate pair's
+    // whole character, with *length 2, else the unit, with *length 1.
+    static uint codePointAt(const QString &text, int index, int *length);
     // Line feeds and characters that need it become numeric references;
     // spaces become "&nbsp;" when spaceAsNbsp is set. Control characters
     // other than tab, line feed and carriage return have no place in a page
@@ -32,13 +42,19 @@ public:
     // The value of a double-quoted attribute shown to the visitor (a title,
     // an alternative text): escaped, each line break a blank.
     static QString toAttributeText(const QString &text);
-    // Every printable character as a numeric reference, spaces as "&nbsp;".
+    // Every typed character (isTypedCharacter) as a numeric reference to its
+    // code point, spaces as "&nbsp;", line feeds as "&#10;".
     static QString toAllEntities(const QString &text);
     // Reads back what toHtmlEntities writes; other named references pass unchanged.
     static QString decodeHtmlEntities(const QString &text);
 
     // The body of a JavaScript string literal, safe between either kind of
-    // quotes and inside an inline script element.
+    // quotes and inside an inline script element. Every typed character
+    // (isTypedCharacter) stays, the joiners, marks and other format
+    // characters among them; beyond printable ASCII each is a "\u" escape,
+    // a character beyond U+FFFF the escapes of its surrogate pair. Line
+    // feed and tab are escaped, the other control characters and a lone
+    // surrogate left out.
     static QString escapeJavaScriptString(const QString &text);
     // The body of a JavaScript string literal inside a double-quoted event
     // attribute: escaped for the script, then for the attribute, so that the

@@ -386,7 +386,7 @@ QImage readUprightImage(const QString &path, ImageOrientation::Transformations *
     }
     if (!file.seek(0))
         return QImage();
-    if (!JpegDataBound::admits(&file, file.size(), path)) {
+    if (!JpegDataBound::admits(&file, path)) {
         if (refused)
             *refused = true;
         return QImage();

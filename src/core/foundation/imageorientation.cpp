@@ -149,7 +149,8 @@ ImageOrientation::Transformations ImageOrientation::ofJpeg(QIODevice *device)
 
     uchar code = 0;
     int length = 0;
-    while (header.next(&code, &length)) {
+    // The scans follow the header: none of its segments comes after them.
+    while (header.next(&code, &length) && code != JpegHeaderReader::StartOfScan) {
         if (code != App1) {
             if (device->skip(length) != length)
                 return QImageIOHandler::TransformationNone;

@@ -19,9 +19,10 @@ class QString;
 // The rules are the ones browsers follow: the first EXIF block of the
 // JPEG's header whose first directory holds an orientation entry (one
 // value of the type SHORT) decides; any other file needs no turn. The
-// reading is bounded: it stops at the first scan, after MaximumSegments
-// header segments or at the first byte that breaks the header's form, and
-// never reads more of a segment than its length says (at most 64 KiB).
+// header is read as libjpeg reads it, by JpegHeaderReader, and the reading
+// is bounded: it stops at the first scan, after MaximumSegments header
+// segments or where libjpeg's reading ends, and never reads more of a
+// segment than its length says (at most 64 KiB).
 class ImageOrientation
 {
 public:

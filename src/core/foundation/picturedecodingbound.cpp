@@ -11,7 +11,7 @@ namespace {
 
 QImage readBounded(QIODevice *device, const QString &name)
 {
-    if (!JpegDataBound::admits(device, device->size(), name))
+    if (!JpegDataBound::admits(device, name))
         return QImage();
     QImageReader reader(device);
     const QSize stated = reader.size();

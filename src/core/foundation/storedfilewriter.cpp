@@ -1,5 +1,7 @@
 #include "core/foundation/storedfilewriter.h"
 
+#include "core/foundation/containedfile.h"
+
 #include <QDebug>
 #include <QDir>
 
@@ -108,6 +110,15 @@ bool makeOwnerOnly(int descriptor)
 
 StoredFileWriter::StoredFileWriter(const QString &path, QObject *parent)
     : QIODevice(parent)
+    , m_path(path)
+    , m_file(path)
+{
+}
+
+StoredFileWriter::StoredFileWriter(const QString &path, const QString &siteFolder, QObject *parent)
+    : QIODevice(parent)
+    , m_path(path)
+    , m_siteFolder(siteFolder)
     , m_file(path)
 {
 }
@@ -125,6 +136,15 @@ bool StoredFileWriter::open(OpenMode mode)
     if (!(mode & WriteOnly) || (mode & (ReadOnly | Append))) {
         fail(QFileDevice::OpenError, tr("a stored file is only written whole"));
         return false;
+    }
+    if (!m_siteFolder.isEmpty()) {
+        // Written into the folder looked at, whatever its path leads to later.
+        m_folder = std::make_unique<ContainedFile>(m_siteFolder, m_path);
+        if (!m_folder->openForWriting()) {
+            fail(QFileDevice::OpenError, m_folder->errorString());
+            return false;
+        }
+        m_file.setFileName(m_folder->openedPath());
     }
     if (!m_file.open(mode & (WriteOnly | Text))) {
         fail(m_file.error(), m_file.errorString());
@@ -231,7 +251,13 @@ bool StoredFileWriter::restrictOpenFileToOwner()
 
 bool StoredFileWriter::writeAll(const QString &path, const QByteArray &bytes, QString *error)
 {
-    StoredFileWriter file(path);
+    return writeAll(path, QString(), bytes, error);
+}
+
+bool StoredFileWriter::writeAll(const QString &path, const QString &siteFolder,
+                                const QByteArray &bytes, QString *error)
+{
+    StoredFileWriter file(path, siteFolder);
     const bool written = file.open() && file.write(bytes) == bytes.size() && file.commit();
     if (!written && error)
         *error = file.errorString();

@@ -5,6 +5,10 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <memory>
+
+class ContainedFile;
+
 // Writes one stored file so that it is replaced whole or not at all. The new
 // content goes to a temporary file beside the old one; commit() puts it in
 // the old one's place only once every write, the flush and the system's own
@@ -22,16 +26,21 @@
 // A file that holds a secret is made readable by its owner only
 // (restrictToOwner()): the new file gets mode 0600 whatever the umask and
 // the old file's mode were.
+//
+// A file of a site's folder is written with the folder given: open() then
+// holds the file to it as ContainedFile does, making the folders it lies
+// in, and fails naming the link that would lead the file out.
 class StoredFileWriter : public QIODevice
 {
     Q_OBJECT
 
 public:
     explicit StoredFileWriter(const QString &path, QObject *parent = nullptr);
+    StoredFileWriter(const QString &path, const QString &siteFolder, QObject *parent = nullptr);
     // Drops what was not committed: the old file stays.
     ~StoredFileWriter() override;
 
-    QString fileName() const { return m_file.fileName(); }
+    QString fileName() const { return m_path; }
 
     // Creates the temporary file; only writing modes can be asked for.
     bool open(OpenMode mode = WriteOnly) override;
@@ -61,9 +70,11 @@ public:
     // NoError until something failed; then the first failure's kind.
     QFileDevice::FileError error() const { return m_error; }
 
-    // Writes bytes as the whole file at path. On failure error, when given,
-    // gets errorString().
+    // Writes bytes as the whole file at path (held to siteFolder when one is
+    // given). On failure error, when given, gets errorString().
     static bool writeAll(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    static bool writeAll(const QString &path, const QString &siteFolder, const QByteArray &bytes,
+                         QString *error = nullptr);
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -79,6 +90,10 @@ private:
     // Puts the open temporary file under a mode of 0600 (see restrictToOwner()).
     bool restrictOpenFileToOwner();
 
+    QString m_path;
+    QString m_siteFolder;
+    // The folder the file is written into, held open while it is written.
+    std::unique_ptr<ContainedFile> m_folder;
     QSaveFile m_file;
     QFileDevice::FileError m_error = QFileDevice::NoError;
     bool m_ownerOnly = false;

@@ -296,6 +296,24 @@ QStringList LanguageSupport::countryCodes()
     return countryTable(QStringLiteral("en"))->codes;
 }
 
+QLocale LanguageSupport::languageLocale(const QString &code)
+{
+    const QLocale locale(code);
+    if (code.trimmed().isEmpty() || locale.language() == QLocale::C)
+        return QLocale::c();
+    // A code that names its country keeps it.
+    if (code.contains(QLatin1Char('_')) || code.contains(QLatin1Char('-')))
+        return locale;
+    const QString own = code.trimmed().toUpper();
+    for (QLocale::Country country : QLocale::countriesForLanguage(locale.language())) {
+        const QLocale candidate(locale.language(), country);
+        const QStringList parts = candidate.name().split(QLatin1Char('_'));
+        if (candidate.language() == locale.language() && parts.value(1) == own)
+            return candidate;
+    }
+    return locale;
+}
+
 QList<QLocale::Country> LanguageSupport::europeanUnionCountries()
 {
     return {QLocale::Germany,     QLocale::Austria,        QLocale::Belgium,

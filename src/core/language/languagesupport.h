@@ -95,4 +95,11 @@ public:
     static QStringList countryCodes();
     // The member states of the European Union, for the shop's default currency.
     static QList<QLocale::Country> europeanUnionCountries();
+    // The locale of a language code ("pt", "de_CH") in the language's own
+    // country: the one the code names, else the country that bears the
+    // language's code where the language is spoken there ("pt": Portugal,
+    // not Brazil, which the locale database puts first), else the database's
+    // first country for it. The C locale for a code the database does not
+    // know.
+    static QLocale languageLocale(const QString &code);
 };

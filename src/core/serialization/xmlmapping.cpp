@@ -207,12 +207,18 @@ bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *
     }
     const QByteArray data = file.readAll();
     file.close();
+    return loadFromBytes(data, path, rootTag, error);
+}
 
+bool XmlMapping::loadFromBytes(const QByteArray &data, const QString &source, const QString &tag,
+                               QString *error)
+{
+    const QString rootTag = tag.isEmpty() ? elementName() : tag;
     XmlDocumentReader::Error parseError;
     const std::shared_ptr<const XmlTree> tree = XmlTreeReader::read(data, &parseError);
     if (!tree) {
         if (error) {
-            *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"#")
+            *error = QStringLiteral("error parsing:\"") + source + QStringLiteral("\"#")
                      + parseError.message + QStringLiteral("#line ") + QString::number(parseError.line)
                      + QStringLiteral("#column ") + QString::number(parseError.column);
         }
@@ -220,7 +226,7 @@ bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *
     }
 
     if (!fromRootElement(XmlElement(tree, tree->root()), rootTag)) {
-        qDebug().noquote() << QStringLiteral("error reading xml file:\"") + path + QLatin1Char('"');
+        qDebug().noquote() << QStringLiteral("error reading xml file:\"") + source + QLatin1Char('"');
         return false;
     }
     return true;

@@ -63,6 +63,9 @@ public:
 
     // Entry points. An empty tag stands for elementName() except in toXmlString().
     bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
+    // The same from a file's bytes already read; source names it in errors.
+    bool loadFromBytes(const QByteArray &data, const QString &source, const QString &tag = QString(),
+                       QString *error = nullptr);
     // Replaces the file only when the whole text was written; false (with the
     // reason in error, else in a warning) otherwise.
     bool saveToFile(const QString &path, const QString &tag = QString(), QString *error = nullptr) const;

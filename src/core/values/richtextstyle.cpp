@@ -27,6 +27,25 @@ bool namesVariant(const QString &family)
            || family.contains(QLatin1String(" SemiBold"), Qt::CaseInsensitive);
 }
 
+// A family name as it may stand in a declaration, quoted or not: a stored
+// name (a crafted page, or one typed into the font box) that holds a quote,
+// a back-slash, a semicolon, a brace or an angle bracket would end the
+// string or the declaration and add others; such characters, and control
+// characters, are written as CSS escapes, which name the same family.
+QString cssFamilyText(const QString &family)
+{
+    static const QString special = QStringLiteral("'\"\\;{}<>");
+    QString text;
+    text.reserve(family.size());
+    for (const QChar c : family) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || special.contains(c))
+            text += QLatin1Char('\\') + QString::number(c.unicode(), 16) + QLatin1Char(' ');
+        else
+            text += c;
+    }
+    return text;
+}
+
 // Of the installed families that share one base name, the one most likely
 // to be the plain face: the family registered last, passed over while it
 // names a variant (at most five times).
@@ -163,7 +182,7 @@ QString RichTextStyle::toPlainCss() const
         css += QLatin1String("background-color:")
                + HtmlCssHelpers::rgbaText(m_backgroundColor.color()) + QLatin1Char(';');
     }
-    css += QLatin1String("font-family:") + m_family + QLatin1Char(';');
+    css += QLatin1String("font-family:") + cssFamilyText(m_family) + QLatin1Char(';');
     return css;
 }
 
@@ -279,10 +298,12 @@ QString RichTextStyle::cssFontFamily(const QString &name, bool *bold, bool *ital
     const QString generic = QLatin1Char(',') + genericFamily(stated);
     const QString family = parseFontFamily(name, bold, italic, quoted);
     if (quoted && family.isEmpty())
-        return QLatin1Char('\'') + stated + QLatin1Char('\'') + generic;
-    if (!quoted && family.contains(QLatin1Char(' ')))
-        return family + QLatin1Char(',') + family.simplified().remove(QLatin1Char(' ')) + generic;
-    return QLatin1Char('\'') + family + QLatin1Char('\'') + generic;
+        return QLatin1Char('\'') + cssFamilyText(stated) + QLatin1Char('\'') + generic;
+    if (!quoted && family.contains(QLatin1Char(' '))) {
+        return cssFamilyText(family) + QLatin1Char(',')
+               + cssFamilyText(family.simplified().remove(QLatin1Char(' '))) + generic;
+    }
+    return QLatin1Char('\'') + cssFamilyText(family) + QLatin1Char('\'') + generic;
 }
 
 void RichTextStyle::fillFontSizeCombo(QComboBox *combo, int minSize, int maxSize)

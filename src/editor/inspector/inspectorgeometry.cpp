@@ -1,5 +1,6 @@
 #include "editor/inspector/inspectorgeometry.h"
 
+#include "core/foundation/containedpath.h"
 #include "core/foundation/imageloadrequest.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/framework/componentregistry.h"
@@ -108,7 +109,7 @@ void InspectorGeometry::onRedimToOriginalSize()
         return;
     if (name.isEmpty())
         return;
-    QSize size = imageFileSize(project->projectContext().imagesFolder() + name);
+    QSize size = imageFileSize(ContainedPath::join(project->projectContext().imagesFolder(), name));
     // A file that cannot be read gives no size to take over.
     if (size.isEmpty())
         return;

@@ -1,11 +1,12 @@
 #include "editor/resources/internalimagebutton.h"
 
 #include "core/foundation/asyncimage.h"
+#include "core/foundation/containedpath.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imageloadrequest.h"
+#include "editor/resources/pickerimagewidget.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "editor/resources/pickerimagewidget.h"
 
 #include <QPainter>
 #include <QPen>
@@ -38,7 +39,7 @@ void InternalImageButton::loadImage(const QString &name)
         return;
     ImageLoadRequest request;
     request.reset();
-    request.setSource(project->projectContext().imagesFolder() + name);
+    request.setSource(ContainedPath::join(project->projectContext().imagesFolder(), name));
     request.setTargetSize(QSize(qMax(width(), mOwner->minimumWidth()),
                                 qMax(height(), mOwner->minimumHeight())));
     auto *load = new AsyncImage(this);

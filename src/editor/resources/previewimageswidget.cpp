@@ -1,11 +1,12 @@
 #include "editor/resources/previewimageswidget.h"
 
 #include "core/foundation/asyncimageloader.h"
-#include "widgets/styled/previewimageitem.h"
+#include "core/foundation/containedpath.h"
+#include "core/foundation/graphicsutils.h"
 #include "editor/resources/virtualtreeview.h"
 #include "editor/resources/virtualtreeviewitem.h"
-#include "core/foundation/graphicsutils.h"
 #include "model/site/webproject.h"
+#include "widgets/styled/previewimageitem.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -361,7 +362,7 @@ void PreviewImagesWidget::fillEntry(VirtualTreeViewItem *treeItem, PreviewImageE
     entry.name = treeItem->virtualName();
     entry.key = treeItem->virtualPath();
     const WebProject *project = WebProject::current();
-    entry.filePath = project ? project->projectContext().imagesFolder() + entry.key : QString();
+    entry.filePath = project ? ContainedPath::join(project->projectContext().imagesFolder(), entry.key) : QString();
 }
 
 void PreviewImagesWidget::setMousePressed(bool pressed)

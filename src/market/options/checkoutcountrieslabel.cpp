@@ -46,11 +46,7 @@ QString CheckoutCountriesLabel::text(const MarketOptions &options, const QString
         }
     }
     if (everyCountry) {
-        QStringList first;
-        for (const QString &code : options.priorityCountries()) {
-            if (!code.isEmpty() && !first.contains(code))
-                first << code;
-        }
+        const QStringList first = options.firstCountryCodes();
         if (first.isEmpty())
             return tr("The checkout offers: every country");
         return tr("The checkout offers: every country, %1 first")

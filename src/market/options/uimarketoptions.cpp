@@ -861,15 +861,12 @@ void UIMarketOptions::on_pbResetDefaultCountry_clicked()
 
 QStringList UIMarketOptions::shopCountryCodes() const
 {
-    QStringList codes;
-    for (const QListWidget *list : {ui.lwPCPriority, ui.lwPCPreferred}) {
-        for (int row = 0; row < list->count(); ++row) {
-            const QString code = list->item(row)->data(Qt::UserRole).toString();
-            if (!codes.contains(code))
-                codes << code;
-        }
-    }
-    return codes;
+    // The lists stand for the working copy, which the checkout follows: a
+    // country listed first that the shop does not sell to has no shipping
+    // or tax of its own. Lists that name no country name none here.
+    if (ui.lwPCPriority->count() == 0 && ui.lwPCPreferred->count() == 0)
+        return QStringList();
+    return mOptions.checkoutCountryCodes();
 }
 
 // Order form fields

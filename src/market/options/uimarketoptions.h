@@ -46,8 +46,9 @@ public:
     QString selectedCurrencyFormat() const;
     // The ticked payment types, from the top.
     QStringList acceptedPaymentTypes() const;
-    // The priority countries in their order, then the preferred ones not
-    // already named.
+    // The countries the checkout offers, in its order (the sold-to ones
+    // listed first, then the other sold-to ones); none while neither list
+    // names a country.
     QStringList shopCountryCodes() const;
     QString currentLanguage() const { return mCurrentLanguage; }
 

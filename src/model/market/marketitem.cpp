@@ -4,6 +4,7 @@
 #include "model/market/marketproducttexts.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/language/languagesupport.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
@@ -21,6 +22,10 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -163,6 +168,62 @@ void MarketItem::normalizeCustomPrices()
         option_custom_prices.append(it.key() + QLatin1Char('=') + it.value());
 }
 
+QList<MarketItem::PublishedPrice> MarketItem::publishedCustomPrices() const
+{
+    // The published order is the normalised one; the product itself is not
+    // changed, since pages are generated outside the GUI thread.
+    MarketItem normalized;
+    normalized.option_custom_prices = option_custom_prices;
+    normalized.normalizeCustomPrices();
+    QList<PublishedPrice> prices;
+    for (QString entry : qAsConst(normalized.option_custom_prices)) {
+        entry.replace(QLatin1Char('_'), QLatin1Char('.'));
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        const QStringList key = parts.at(0).split(QLatin1Char('/'));
+        if (key.size() != 3)
+            continue;
+        prices.append(
+            {{key.at(0).toInt(), key.at(1).toInt(), key.at(2).toInt()}, parts.at(1).toDouble()});
+    }
+    return prices;
+}
+
+QList<double> MarketItem::choicePrices() const
+{
+    const int counts[3] = {nb_option_0_vals, nb_option_1_vals, nb_option_2_vals};
+    qint64 choices = 1;
+    for (int count : counts) {
+        if (count > 0)
+            choices = std::min<qint64>(choices * count, std::numeric_limits<int>::max());
+    }
+    // The shop's scripts take the first custom price whose values are the
+    // choice's exactly.
+    std::set<std::tuple<int, int, int>> priced;
+    QList<double> prices;
+    for (const PublishedPrice &custom : publishedCustomPrices()) {
+        bool reachable = true;
+        for (int i = 0; i < 3 && reachable; ++i) {
+            const int value = custom.values[i];
+            reachable = counts[i] > 0 ? value >= 0 && value < counts[i] : value == -1;
+        }
+        if (!reachable
+            || !priced.emplace(custom.values[0], custom.values[1], custom.values[2]).second)
+            continue;
+        prices.append(custom.price);
+    }
+    // The choices without a price of their own cost the base price.
+    if (qint64(priced.size()) < choices)
+        prices.append(price);
+    std::set<double> forSale;
+    for (double amount : qAsConst(prices)) {
+        if (amount > 0 && std::isfinite(amount))
+            forSale.insert(amount);
+    }
+    return QList<double>(forSale.begin(), forSale.end());
+}
+
 void MarketItem::applyOperation(ResourceReferenceOperation *operation, MarketItemOwner *holder,
                                 int index)
 {
@@ -221,38 +282,26 @@ void MarketItem::writeJson(HTMLElementTemplateContext *context, QTextStream &out
     out << ",\"img_big\":"
         << quotedJson(hasImage() ? big_img.publishedUrl(context) : QString());
 
+    const QString language = context ? context->translationLanguage() : QString();
     out << ",\"options\":[";
     writeOptionJson(out, nb_option_0_vals, m_option_0_stockable, texts.options_0_title,
-                    texts.options_0);
+                    texts.options_0, language);
     out << ',';
     writeOptionJson(out, nb_option_1_vals, m_option_1_stockable, texts.options_1_title,
-                    texts.options_1);
+                    texts.options_1, language);
     out << ',';
     writeOptionJson(out, nb_option_2_vals, m_option_2_stockable, texts.options_2_title,
-                    texts.options_2);
+                    texts.options_2, language);
     out << ']';
 
-    // The published order is the normalised one; the product itself is not
-    // changed, since pages are generated outside the GUI thread.
-    MarketItem normalized;
-    normalized.option_custom_prices = option_custom_prices;
-    normalized.normalizeCustomPrices();
     out << ",\"custom_prices\":[";
     bool first = true;
-    for (QString entry : qAsConst(normalized.option_custom_prices)) {
-        entry.replace(QLatin1Char('_'), QLatin1Char('.'));
-        const QStringList parts = entry.split(QLatin1Char('='));
-        if (parts.size() != 2)
-            continue;
-        const QStringList key = parts.at(0).split(QLatin1Char('/'));
-        if (key.size() != 3)
-            continue;
-        const double value = parts.at(1).toDouble();
+    for (const PublishedPrice &custom : publishedCustomPrices()) {
         if (!first)
             out << ',';
         first = false;
-        out << "{\"tab\":[" << key.at(0).toInt() << ',' << key.at(1).toInt() << ','
-            << key.at(2).toInt() << "],\"pr\":" << number(value) << '}';
+        out << "{\"tab\":[" << custom.values[0] << ',' << custom.values[1] << ','
+            << custom.values[2] << "],\"pr\":" << number(custom.price) << '}';
     }
     out << ']';
     out << ",\"code_product\":" << quotedJson(code_product);
@@ -260,15 +309,18 @@ void MarketItem::writeJson(HTMLElementTemplateContext *context, QTextStream &out
 }
 
 void MarketItem::writeOptionJson(QTextStream &out, int count, bool stockable,
-                                 const QString &title, const QStringList &values)
+                                 const QString &title, const QStringList &values,
+                                 const QString &language)
 {
     if (count < 1) {
         out << "false";
         return;
     }
     QStringList names = values;
+    const QString unnamed = LanguageSupport::translateIn(
+        "WebCommonMessages", QT_TRANSLATE_NOOP("WebCommonMessages", "Option %1"), language);
     while (names.size() < count)
-        names.append(QStringLiteral("Option %1").arg(names.size()));
+        names.append(unnamed.arg(names.size()));
     while (names.size() > count)
         names.removeLast();
     // The HTML form leaves a backslash or a carriage return as it is: both

@@ -59,6 +59,11 @@ public:
     // One custom price per combination, in ascending key order; entries
     // that are not "key=price" are dropped.
     void normalizeCustomPrices();
+    // The prices a visitor can be charged for the product, each once, in
+    // ascending order: for every choice of option values its own price,
+    // else the base price, as the published shop prices it; none of 0 or
+    // less (such a choice is not for sale). Empty when nothing is for sale.
+    QList<double> choicePrices() const;
 
     // Hands the operation what the product contributes to it: its link and
     // images to every visit, its published image names, its code to the
@@ -71,9 +76,11 @@ public:
     // as they are: the object lists the usable ones in key order.
     void writeJson(HTMLElementTemplateContext *context, QTextStream &out,
                    const MarketProductTexts &texts) const;
-    // One option's object, or false for an option without values.
+    // One option's object, or false for an option without values; a value
+    // without a name is named "Option <number>" in language.
     static void writeOptionJson(QTextStream &out, int count, bool stockable,
-                                const QString &title, const QStringList &values);
+                                const QString &title, const QStringList &values,
+                                const QString &language);
 
     // prefix + "th_<index>_<source>" and "big_<index>_<source>"; the big
     // image is made from the thumbnail's source. Nothing without a source.
@@ -95,6 +102,17 @@ public:
     static QStringList validCombinationLines(const QStringList &lines,
                                              const QList<bool> &optionActive,
                                              const QList<int> &valueCounts);
+
+    // A custom price as the published shop reads it: the option values of
+    // its combination (-1 for an option that takes no part) and the price.
+    struct PublishedPrice
+    {
+        int values[3];
+        double price;
+    };
+    // The custom prices as the shop's scripts receive them, in ascending key
+    // order, one per stored key; entries that are no "a/b/c=price" left out.
+    QList<PublishedPrice> publishedCustomPrices() const;
 
     ImagePublicationRecord th_img;
     ImagePublicationRecord big_img;

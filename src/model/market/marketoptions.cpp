@@ -6,6 +6,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/sitelanguagesettings.h"
 #include "model/resources/generationresource.h"
 #include "model/site/webproject.h"
 
@@ -82,6 +83,17 @@ QString groupedDigits(const QString &digits)
     return grouped;
 }
 
+// The language a new shop of the site takes its currency, separator and
+// country from: the site's first language, else the language of its
+// messages.
+QString siteFirstLanguage(const WebProject *project)
+{
+    if (!project)
+        return QString();
+    const QString first = project->languageSettings().mainLanguage();
+    return first.isEmpty() ? project->messageLanguage() : first;
+}
+
 } // namespace
 
 MarketOptions::MarketOptions()
@@ -106,6 +118,10 @@ MarketOptions *MarketOptions::options(WebProject *project)
         return &shared;
     const QString path = settingsFilePath(site);
     if (shared.mFilePath.isEmpty() || path != shared.mFilePath) {
+        load(site);
+    } else if (!shared.mFileState.exists && shared.standsFor(path)
+               && shared.mStartLanguage != siteFirstLanguage(site)) {
+        // A shop not stored yet follows the site's first language.
         load(site);
     } else if (!shared.standsFor(path)) {
         load(site);
@@ -138,13 +154,17 @@ MarketOptions MarketOptions::sharedCopy(WebProject *project)
     // Not bound to the site: read the site's own file, leaving the shared
     // instance alone.
     MarketOptions copy;
+    const FileState state = FileState::of(path);
+    // What a failed read left behind goes, as in load().
+    if (path.isEmpty() || !copy.loadFromFile(path, FileTag)) {
+        copy = MarketOptions();
+        if (site)
+            copy.startFromSiteLanguage(siteFirstLanguage(site));
+    }
     copy.mFilePath = path;
+    copy.mFileState = state;
     if (site)
         copy.mSiteLanguage = site->messageLanguage();
-    if (!path.isEmpty()) {
-        copy.mFileState = FileState::of(path);
-        copy.loadFromFile(path, FileTag);
-    }
     copy.currencyCode();
     return copy;
 }
@@ -154,20 +174,24 @@ bool MarketOptions::load(WebProject *project)
     MarketOptions &shared = sharedOptions();
     shared = MarketOptions();
     shared.mFilePath = settingsFilePath(project);
-    if (shared.mFilePath.isEmpty())
+    if (shared.mFilePath.isEmpty()) {
+        if (project)
+            shared.startFromSiteLanguage(siteFirstLanguage(project));
         return false;
+    }
     shared.mSiteLanguage = project->messageLanguage();
     // Taken before reading: a file changed while it is read is read again.
     const FileState state = FileState::of(shared.mFilePath);
     shared.mFileState = state;
     if (shared.loadFromFile(shared.mFilePath, FileTag))
         return true;
-    // What a failed read left behind goes; the defaults stay.
+    // What a failed read left behind goes: the shop starts as a new one.
     const QString path = shared.mFilePath;
     shared = MarketOptions();
     shared.mFilePath = path;
     shared.mFileState = state;
     shared.mSiteLanguage = project->messageLanguage();
+    shared.startFromSiteLanguage(siteFirstLanguage(project));
     keepDamagedFile(project, path);
     return false;
 }
@@ -334,19 +358,53 @@ QStringList MarketOptions::allCountryCodes()
 
 QStringList MarketOptions::soldCountryCodes() const
 {
-    if (priority_countries.isEmpty() && preferred_countries.isEmpty())
-        return allCountryCodes();
-    return preferred_countries;
+    QStringList codes;
+    for (const QString &code : preferred_countries.isEmpty() ? priority_countries
+                                                              : preferred_countries) {
+        if (!code.isEmpty() && !codes.contains(code))
+            codes.append(code);
+    }
+    return codes.isEmpty() ? allCountryCodes() : codes;
+}
+
+QStringList MarketOptions::firstCountryCodes() const
+{
+    const QStringList sold = soldCountryCodes();
+    QStringList codes;
+    for (const QString &code : priority_countries) {
+        if (sold.contains(code) && !codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
 }
 
 QStringList MarketOptions::checkoutCountryCodes() const
 {
-    QStringList codes;
-    for (const QString &code : priority_countries + soldCountryCodes()) {
-        if (!code.isEmpty() && !codes.contains(code))
+    QStringList codes = firstCountryCodes();
+    for (const QString &code : soldCountryCodes()) {
+        if (!codes.contains(code))
             codes.append(code);
     }
     return codes;
+}
+
+void MarketOptions::startFromSiteLanguage(const QString &language)
+{
+    mStartLanguage = language;
+    // No country the owner did not choose: none but the language's own.
+    priority_countries.clear();
+    const QLocale locale = LanguageSupport::languageLocale(language);
+    if (locale.language() == QLocale::C)
+        return;
+    const QString currency = locale.currencySymbol(QLocale::CurrencyIsoCode);
+    if (paypalCurrencies().contains(currency) || otherCurrencies().contains(currency))
+        currency_code = currency;
+    const QChar point = locale.decimalPoint();
+    if (point == QLatin1Char(',') || point == QLatin1Char('.'))
+        currency_decimal_symbol = QString(point);
+    const QString country = locale.name().section(QLatin1Char('_'), 1, 1);
+    if (allCountryCodes().contains(country))
+        priority_countries.append(country);
 }
 
 QString MarketOptions::weightUnitText(int weightType)

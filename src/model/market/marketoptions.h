@@ -73,6 +73,9 @@ public:
     // The sign shown with prices of the currency; the code itself for a
     // currency without a sign of its own.
     static QString currencySymbol(const QString &code);
+    // What a record lists first until it is read or started: a stored file
+    // without the list had these (France, the United States, Canada). A new
+    // shop starts from its site instead (startFromSiteLanguage).
     static QStringList defaultPriorityCountries();
     // Every known country code, for a shop that names no country.
     static QStringList allCountryCodes();
@@ -100,13 +103,23 @@ public:
     QStringList preferredCountries() const { return preferred_countries; }
     void setPriorityCountries(const QStringList &codes) { priority_countries = codes; }
     void setPreferredCountries(const QStringList &codes) { preferred_countries = codes; }
-    // The countries the published shop sells to besides those listed first:
-    // the preferred ones, or every known country when neither list names
-    // one.
+    // The countries the published shop sells to: the preferred ones; where
+    // none is named, those listed first (what a shop that names only those
+    // has always offered); every known country when neither list names one.
     QStringList soldCountryCodes() const;
-    // The countries the checkout offers, in its order: those listed first,
-    // then the sold-to ones not among them, each once.
+    // The countries listed first that the shop sells to, in their order,
+    // each once: listing a country first orders what is offered, it adds
+    // nothing.
+    QStringList firstCountryCodes() const;
+    // The countries the checkout offers, in its order: the sold-to ones
+    // listed first, then the other sold-to ones, each once.
     QStringList checkoutCountryCodes() const;
+    // What a new shop (one without stored settings) starts with on a site
+    // whose first language is language: the currency (where the shop offers
+    // it) and decimal separator usual in the language's own country, and
+    // that country listed first, which is then the one country sold to.
+    // Stored settings never go through this: they keep what they hold.
+    void startFromSiteLanguage(const QString &language);
 
     // The fields in their stored order; reading also takes the keys of
     // older files (per-country shipping, percentage promotional codes and
@@ -194,4 +207,6 @@ private:
     FileState mFileState;
     // Not stored either.
     QString mSiteLanguage;
+    // The site language a record without a settings file started from.
+    QString mStartLanguage;
 };

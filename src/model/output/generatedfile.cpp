@@ -1,5 +1,6 @@
 #include "model/output/generatedfile.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/output/replacedfilereleaser.h"
 
@@ -19,6 +20,12 @@ GeneratedFile::GeneratedFile(const QString &path)
 {
 }
 
+GeneratedFile::GeneratedFile(const QString &path, const QString &siteFolder)
+    : m_path(path)
+    , m_siteFolder(siteFolder)
+{
+}
+
 GeneratedFile::~GeneratedFile()
 {
     cancel();
@@ -30,7 +37,16 @@ bool GeneratedFile::open()
     m_failed = false;
     if (m_path.isEmpty())
         return false;
+    m_error.clear();
     m_target = QFile::encodeName(m_path);
+    if (!m_siteFolder.isEmpty()) {
+        m_folder = std::make_unique<ContainedFile>(m_siteFolder, m_path);
+        if (!m_folder->openForWriting()) {
+            m_error = m_folder->errorString();
+            return false;
+        }
+        m_target = QFile::encodeName(m_folder->openedPath());
+    }
     struct stat target;
     const bool targetExists = ::stat(m_target.constData(), &target) == 0;
     const bool targetMissing = !targetExists && errno == ENOENT;
@@ -200,7 +216,7 @@ bool GeneratedFile::replaceTarget()
         if (!folder && m_releaser) {
             // The old file lies under the temporary name: it is no part of
             // the site any more, and the releaser removes it.
-            m_releaser->release(m_temporary);
+            m_releaser->release(releasedName());
             return true;
         }
         if (!folder && ::unlink(temporary) == 0)
@@ -214,6 +230,16 @@ bool GeneratedFile::replaceTarget()
     // does the same then.
 #endif
     return std::rename(temporary, target) == 0;
+}
+
+QByteArray GeneratedFile::releasedName() const
+{
+    if (!m_folder)
+        return m_temporary;
+    // The releaser works after the folder is let go of.
+    const QByteArray resolved = QFile::encodeName(m_folder->resolvedPath());
+    return resolved.left(resolved.lastIndexOf('/') + 1)
+           + m_temporary.mid(m_temporary.lastIndexOf('/') + 1);
 }
 
 void GeneratedFile::cancel()
@@ -237,4 +263,15 @@ bool GeneratedFile::writeAll(const QString &path, const QByteArray &bytes, bool 
     GeneratedFile file(path);
     return file.open() && (!ownerOnly || file.restrictToOwner()) && file.write(bytes)
            && file.commit();
+}
+
+bool GeneratedFile::writeAll(const QString &path, const QString &siteFolder,
+                             const QByteArray &bytes, bool ownerOnly, QString *error)
+{
+    GeneratedFile file(path, siteFolder);
+    const bool written = file.open() && (!ownerOnly || file.restrictToOwner())
+                         && file.write(bytes) && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
 }

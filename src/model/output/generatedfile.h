@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class ContainedFile;
 class ReplacedFileReleaser;
 
 // A file of the generated site, written under a temporary name beside its
@@ -13,17 +16,23 @@ class ReplacedFileReleaser;
 // was. Unlike a stored file it is not synced to disk: the output is
 // rebuilt from the site whenever it is lost, and a sync per file would
 // cost more than writing the file.
+//
+// Given the site's folder, the file is held to it as ContainedFile holds
+// it: its folder, made where it is missing, is opened and looked at, and
+// the file is written into the folder looked at.
 class GeneratedFile
 {
 public:
     explicit GeneratedFile(const QString &path);
+    GeneratedFile(const QString &path, const QString &siteFolder);
     // Removes the temporary file unless it was committed.
     ~GeneratedFile();
 
     GeneratedFile(const GeneratedFile &) = delete;
     GeneratedFile &operator=(const GeneratedFile &) = delete;
 
-    // Creates the temporary file; the target's folder must exist.
+    // Creates the temporary file; without a site's folder the target's
+    // folder must exist.
     bool open();
     // Gives the open file mode 0600, readable and writable by its owner
     // only, for a file that holds a secret; false when the mode could not
@@ -40,10 +49,15 @@ public:
     void cancel();
 
     QString path() const { return m_path; }
+    // Why open() failed where the file would leave the site's folder.
+    QString errorString() const { return m_error; }
 
     // Writes bytes as the whole file at path, creating its folder; owner
     // only (see restrictToOwner()) when asked.
     static bool writeAll(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
+    // The same held to siteFolder; error, when given, says why it failed.
+    static bool writeAll(const QString &path, const QString &siteFolder, const QByteArray &bytes,
+                         bool ownerOnly = false, QString *error = nullptr);
 
 private:
     // Whether an unnamed file can be given a name through /proc.
@@ -56,7 +70,15 @@ private:
     // Puts the closed temporary file in the target's place.
     bool replaceTarget();
 
+    // The name the releaser removes the replaced file by: where the target
+    // lies in the folder held open, the folder's own path.
+    QByteArray releasedName() const;
+
     QString m_path;
+    QString m_siteFolder;
+    // The target's folder, held open while the file is written.
+    std::unique_ptr<ContainedFile> m_folder;
+    QString m_error;
     // Encoded: the target and the temporary file.
     QByteArray m_target;
     QByteArray m_temporary;

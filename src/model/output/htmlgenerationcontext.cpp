@@ -150,12 +150,19 @@ bool HTMLGenerationContext::openOutputFile(const QString &path)
     m_outputFile.reset();
     if (!m_outputEnabled)
         return false;
-    if (path.isEmpty()
-        || !(m_global ? m_global->makeFolderFor(path) : FileSystemUtil::createPathForFile(path)))
+    if (path.isEmpty())
         return false;
-    auto file = std::make_unique<GeneratedFile>(path);
-    if (!file->open())
+    ProjectGeneration *run = generation();
+    // A run's page is held to the folder its output is (see GeneratedFile).
+    if (!run && !(m_global ? m_global->makeFolderFor(path) : FileSystemUtil::createPathForFile(path)))
         return false;
+    auto file = run ? std::make_unique<GeneratedFile>(path, run->outputBound())
+                    : std::make_unique<GeneratedFile>(path);
+    if (!file->open()) {
+        if (run)
+            run->noteWriteFailure(path, file->errorString());
+        return false;
+    }
     m_outputFile = std::move(file);
     m_output = QString();
     m_placeholders.clear();

@@ -14,14 +14,18 @@ namespace {
 // PHP's default cost for bcrypt.
 const int Cost = 10;
 
-// The system's crypt() over the password's UTF-8 bytes with a setting
-// (or a digest to check against); empty when it fails.
+// The system's crypt() over the UTF-8 bytes of the password in its
+// composed normal form (NFC), as the site's prompt sends it, with a setting
+// (or a digest to check against); empty when it fails. A password set with
+// its accents decomposed (pasted so) admits the one typed as keyboards
+// give it.
 QByteArray cryptText(const QString &password, const QByteArray &setting)
 {
     // The library's work area is large: on the heap, zeroed as it asks.
     auto data = std::make_unique<crypt_data>();
     std::memset(data.get(), 0, sizeof(crypt_data));
-    const char *result = crypt_r(password.toUtf8().constData(), setting.constData(), data.get());
+    const QByteArray bytes = password.normalized(QString::NormalizationForm_C).toUtf8();
+    const char *result = crypt_r(bytes.constData(), setting.constData(), data.get());
     // A failing crypt_r answers null or a text starting with "*".
     if (!result || result[0] == '*')
         return QByteArray();

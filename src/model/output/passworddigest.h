@@ -5,7 +5,9 @@
 // The digest a published site keeps of a password, in the form PHP's
 // password_hash() writes with its default algorithm (bcrypt, "$2y$" and
 // cost 10), which password_verify() checks on the server. Each digest has
-// a salt of its own drawn from the system's random source.
+// a salt of its own drawn from the system's random source. The password is
+// taken in its composed normal form (NFC), in which the site's prompt sends
+// what the visitor types.
 class PasswordDigest
 {
 public:

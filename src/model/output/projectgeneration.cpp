@@ -1,11 +1,13 @@
 #include "model/output/projectgeneration.h"
 
 #include "model/settings/applicationsettings.h"
+#include "core/foundation/containedfile.h"
 #include "core/foundation/containedpath.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
+#include "model/output/generationcontextslot.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/outputfoldercleanup.h"
@@ -30,6 +32,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -48,54 +51,32 @@ QString siteIdOf(const CustomConnexionSettings *settings)
     return QString::number(qChecksum(path.constData(), uint(path.size())), 16);
 }
 
-// Points the publication information at the run's global context while
-// it lives.
-class GenerationContextSlot
+// The most a file kept behind the gate may weigh: it is held in memory.
+constexpr qint64 MaxGuardedFileSize = qint64(1) << 30;
+
+// The bytes of a file the run keeps behind the gate, read where it lies
+// inside folder.
+QByteArray fileBytes(const QString &folder, const QString &path, bool *read, QString *error)
 {
-public:
-    GenerationContextSlot(PublisherInformations *info, GlobalHTMLGenerationContext *context)
-        : m_info(info)
-    {
-        if (m_info)
-            m_info->mGenerationContext = context;
-    }
-    ~GenerationContextSlot() { clear(); }
-
-    GenerationContextSlot(const GenerationContextSlot &) = delete;
-    GenerationContextSlot &operator=(const GenerationContextSlot &) = delete;
-
-    void clear()
-    {
-        if (m_info)
-            m_info->mGenerationContext = nullptr;
-    }
-
-private:
-    PublisherInformations *m_info;
-};
-
-QByteArray fileBytes(const QString &path, bool *read = nullptr)
-{
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (read)
-        *read = opened && file.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    *read = ContainedFile::read(folder, path, MaxGuardedFileSize, &bytes, error);
     return bytes;
 }
 
 // Records the files linked from the shop settings (payment scripts and
 // payment form) as "zu_files/" names: like the files pages link to, they
 // are published from the site's resources.
-void recordShopSettingsFiles(ProjectGeneration *run)
+void recordShopSettingsFiles(ProjectGeneration *run, GenerationFailures &failures)
 {
     ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
     linkedFiles.setProject(run->project());
     MarketOptions settings = MarketOptions::sharedCopy(run->project());
     settings.applyOperation(&linkedFiles);
     const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
-    for (const QString &file : linkedFiles.results())
+    for (const QString &file : linkedFiles.results()) {
+        failures.checkLinkedFile(file);
         run->addGeneratedFile(folder + file);
+    }
 }
 
 } // namespace
@@ -150,6 +131,42 @@ WebSpaceDescriptor ProjectGeneration::webSpace() const
 QString ProjectGeneration::outputFilePath(const QString &name) const
 {
     return ContainedPath::join(outputFolder(), name);
+}
+
+QString ProjectGeneration::siteFolder() const
+{
+    const WebProject *site = project();
+    return site ? site->projectContext().rootFolder() : QString();
+}
+
+QString ProjectGeneration::outputBound() const
+{
+    const QString root = siteFolder();
+    const QString output = QDir::cleanPath(outputFolder());
+    if (!root.isEmpty() && output.startsWith(QDir::cleanPath(root) + QLatin1Char('/')))
+        return root;
+    // An output folder of its own, outside any site, is made as it is.
+    if (!output.isEmpty() && !QFileInfo(output).isDir())
+        QDir().mkpath(output);
+    return outputFolder();
+}
+
+bool ProjectGeneration::writeOutputFile(const QString &name, const QByteArray &bytes,
+                                        bool ownerOnly)
+{
+    const QString path = outputFilePath(name);
+    QString error;
+    if (!path.isEmpty()
+        && GeneratedFile::writeAll(path, outputBound(), bytes, ownerOnly, &error))
+        return true;
+    m_failures.noteFailure(name, error);
+    return false;
+}
+
+void ProjectGeneration::noteWriteFailure(const QString &path, const QString &why)
+{
+    const QString folder = outputFolder();
+    m_failures.noteFailure(path.startsWith(folder) ? path.mid(folder.size()) : path, why);
 }
 
 PageGenerationJournal *ProjectGeneration::pageJournal() const
@@ -304,8 +321,10 @@ void ProjectGeneration::protectFiles(const QStringList &names)
             ? ContainedPath::join(site->projectContext().trelmaticFilesFolder(),
                                   name.mid(linkedFiles.size()))
             : outputFilePath(name);
+        const QString sourceFolder = linked ? siteFolder() : outputBound();
         const QString stored = ProtectedPagesGate::storedFileName(name);
         bool read = true;
+        QString error;
         QByteArray bytes;
         QString id;
         // An image is known by its id; any other file by its bytes, as
@@ -314,7 +333,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         if (image) {
             id = m_offeredImageIds.value(name);
         } else {
-            bytes = fileBytes(source, &read);
+            bytes = fileBytes(sourceFolder, source, &read, &error);
             id = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
         }
         removeGeneratedFile(name);
@@ -329,7 +348,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
         QByteArray guarded;
         if (!unchanged) {
             if (image)
-                bytes = fileBytes(source, &read);
+                bytes = fileBytes(sourceFolder, source, &read, &error);
             guarded = ProtectedPagesGate::guardedFile(bytes);
             // Built again for another default quality, it may come out as it was.
             unchanged = read && stamp > 0
@@ -337,11 +356,13 @@ void ProjectGeneration::protectFiles(const QStringList &names)
                             stored, outputFilePath(stored), guarded);
         }
         registerGeneratedFile(stored, unchanged);
-        if (!unchanged && (!read || !GeneratedFile::writeAll(outputFilePath(stored), guarded)))
+        if (!read)
+            m_failures.noteFailure(stored, error);
+        if (!unchanged && (!read || !writeOutputFile(stored, guarded)))
             reportFailedElement(stored);
         // No copy of it is left where visitors could ask for it.
         if (!linked)
-            QFile::remove(source);
+            ContainedFile(outputBound(), source).remove();
     }
     // A component names its own folder, and its script the files in it: a
     // folder all of whose files are protected is named through the gate.
@@ -385,7 +406,7 @@ void ProjectGeneration::writeFileIfChanged(const QString &name, const QByteArray
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
-    if (!unchanged && !GeneratedFile::writeAll(path, bytes, ownerOnly))
+    if (!unchanged && !writeOutputFile(name, bytes, ownerOnly))
         reportFailedElement(name);
 }
 
@@ -448,10 +469,11 @@ void ProjectGeneration::noteWrittenPage(const QString &path, const QByteArray &b
 
 bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes)
 {
-    if (!FileSystemUtil::createPathForFile(path))
-        return false;
-    GeneratedFile file(path);
-    return file.open() && writePageFile(file, bytes);
+    GeneratedFile file(path, outputBound());
+    if (file.open())
+        return writePageFile(file, bytes);
+    noteWriteFailure(path, file.errorString());
+    return false;
 }
 
 void ProjectGeneration::reportFailedElement(const QString &name)
@@ -572,6 +594,7 @@ bool ProjectGeneration::generate_1()
     m_offeredImageStamps.clear();
     m_files.clear();
     m_failedFiles.clear();
+    m_failures.start(project());
     {
         const QMutexLocker lock(&m_writtenPageBlogsMutex);
         m_writtenPageBlogs.clear();
@@ -586,9 +609,13 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
 {
     m_pageImageCounter = 0;
     WebProject *site = project();
-    WebPageData *page = site ? site->loadPage(pageName) : nullptr;
-    if (!page)
+    QString error;
+    WebPageData *page = site ? site->loadPage(pageName, true, QString(), &error) : nullptr;
+    if (!page) {
+        if (site)
+            m_failures.noteUnreadable(site->projectContext().pagesFolder() + pageName, error);
         return false;
+    }
     startPageFiles(page);
     listLinkedFiles(page, context);
     writePage(context, page, pageName, allLanguages);
@@ -619,6 +646,8 @@ void ProjectGeneration::listLinkedFiles(WebPageData *page, GlobalHTMLGenerationC
     page->applyOperation(&linkedFiles);
     const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
     for (const QString &file : linkedFiles.results()) {
+        // Published from the site's files folder: it must be the site's.
+        m_failures.checkLinkedFile(file);
         if (journal)
             journal->listFile(folder + file);
         else
@@ -680,9 +709,12 @@ bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const Q
     std::vector<PageGenerationJournal> journals(size_t(pages.size()));
     std::vector<WebPageData *> loaded(size_t(pages.size()), nullptr);
     for (int i = 0; i < pages.size(); ++i) {
-        loaded[size_t(i)] = site->loadPage(pages.at(i));
+        QString error;
+        loaded[size_t(i)] = site->loadPage(pages.at(i), true, QString(), &error);
         if (loaded[size_t(i)])
             listLinkedFiles(loaded[size_t(i)], context, &journals[size_t(i)]);
+        else
+            m_failures.noteUnreadable(site->projectContext().pagesFolder() + pages.at(i), error);
     }
 
     const auto write = [&](int index) {
@@ -738,7 +770,12 @@ bool ProjectGeneration::generate_2()
     if (!site)
         return false;
 
-    const QStringList pages = site->pageFileNames(WebProject::PagesAndTemplates);
+    // Nothing is written into an output folder that leads out of the site.
+    if (!m_failures.makeOutputFolder(outputBound(), outputFolder())) {
+        emit consoleInformations(m_failures.unreadable().join(QLatin1Char('\n')));
+        return false;
+    }
+    const QStringList pages = m_failures.readablePages();
     m_protectedPages = ProtectedPagesGate();
     const bool multilingual = site->languageSettings().isMultilanguage();
     m_generatedSize = 0;
@@ -778,9 +815,10 @@ bool ProjectGeneration::generate_2()
 
     if (site->staticFiles())
         site->staticFiles()->copyLibraries(&global, this);
-    recordShopSettingsFiles(this);
+    recordShopSettingsFiles(this, m_failures);
     for (const GenerationResource *resource : qAsConst(generated))
         queueResourceImages(&global, resource);
+    m_failures.checkPictures(m_offeredImages.values(), m_imageTasks);
 
     const QStringList protectedFiles = findProtectedFiles();
     emit generalInformations(tr("general_info_build_images"));
@@ -791,9 +829,16 @@ bool ProjectGeneration::generate_2()
     protectFiles(protectedFiles);
     ProtectedPagesGateWriter::write(*this, m_protectedPages);
 
+    for (const QString &name : m_failures.checkNames(m_files.names()))
+        markFailed(name);
     // The clean-up finds no old page still waiting for its removal.
     m_replacedFiles->finish();
-    cleanOutputFolder();
+    for (const QString &line : m_failures.unreadable())
+        emit consoleInformations(tr("cannot read %1").arg(line));
+    // A run that could not read or write all the site lists does not know
+    // what the site holds: the output keeps what it held.
+    if (!isIncomplete())
+        cleanOutputFolder();
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_writtenFileCount)
                                  .arg(imageCount)
@@ -831,9 +876,12 @@ void ProjectGeneration::writeScreenshot()
     if (stamp.fileName().isEmpty() || registerStamp(&stamp))
         return;
     const QString root = site->projectContext().rootFolder();
-    const bool copied = !root.isEmpty()
-                        && FileSystemUtil::copyFile(root + QStringLiteral("screenshot/ascreen.jpg"),
-                                                    outputFilePath(stamp.fileName()));
+    ContainedFile source(root, root + QStringLiteral("screenshot/ascreen.jpg"));
+    ContainedFile target(outputBound(), outputFilePath(stamp.fileName()));
+    const bool copied = !root.isEmpty() && source.openForReading() && target.openForWriting()
+                        && FileSystemUtil::copyFile(source.openedPath(), target.openedPath());
+    m_failures.noteFailure(stamp.fileName(), source.isOpen() ? target.errorString()
+                                                             : source.errorString());
     if (copied) {
         registerGeneratedFile(stamp.fileName(), false);
         emit consoleInformations(tr("Site screenshot updated !"));
@@ -869,7 +917,7 @@ void ProjectGeneration::cleanOutputFolder()
 
 bool ProjectGeneration::isPlainRelativePath(const QString &name)
 {
-    return ContainedPath::staysInside(name);
+    return ContainedPath::isPlainStoredName(name);
 }
 
 int ProjectGeneration::buildImages()
@@ -915,13 +963,17 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
         return;
     }
 
-    const QString sourcePath = ContainedPath::join(site->projectContext().imagesFolder(), source);
-    const QString destination = outputFilePath(name);
     bool kept = false;
-    if (PublishedImageWriter::write(task, sourcePath, destination, &m_synchronization, &kept))
+    QString error;
+    if (PublishedImageWriter::write(task, siteFolder(),
+                                    ContainedPath::join(site->projectContext().imagesFolder(), source),
+                                    outputBound(), outputFilePath(name), &m_synchronization, &kept,
+                                    &error)) {
         registerGeneratedFile(name, kept);
-    else
+    } else {
+        m_failures.noteFailure(name, error);
         fail();
+    }
 }
 
 void ProjectGeneration::stopTask()

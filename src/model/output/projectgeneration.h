@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/output/generatedfilelist.h"
+#include "model/output/generationfailures.h"
 #include "model/output/imagebuildoptions.h"
 #include "model/output/imagebuildtask.h"
 
@@ -85,6 +86,15 @@ public:
     qint64 generatedSize() const { return m_generatedSize; }
     // Files that could not be written; the next run writes them again.
     QStringList failedFiles() const { return m_failedFiles; }
+    // What the run could not read of what the site lists, and why (see
+    // GenerationFailures).
+    QStringList unreadableFiles() const { return m_failures.unreadable(); }
+    // Whether the run could not read, build or write something the site
+    // lists: such a run is not published.
+    bool isIncomplete() const { return m_failures.hasUnreadable() || !m_failedFiles.isEmpty(); }
+    // Each file the run could not read, then each it could not build or
+    // write, with why where it is known.
+    QStringList failures() const { return m_failures.lines(m_failedFiles); }
     // Whether the generated file name is a page's document: the file a page
     // or template is written to in one of its languages, or what the gate
     // keeps of a protected one. Such a file names the site's other files;
@@ -96,6 +106,20 @@ public:
     // The output folder followed by name; empty (and logged) for a name that
     // would lead out of it (see ContainedPath).
     QString outputFilePath(const QString &name) const;
+    // The site's folder, which every file the run reads of the site lies
+    // in (see ContainedFile); empty without a site.
+    QString siteFolder() const;
+    // The folder every file the run writes or reads of its output lies in:
+    // the site's folder where the output folder lies in it by name, as the
+    // program's preview and publication folders do; an output folder
+    // elsewhere is its own.
+    QString outputBound() const;
+    // Writes bytes as the whole output file name (readable by its owner
+    // only with ownerOnly), held to outputBound(); false, with why noted for
+    // the file, when it could not be written. The caller reports it.
+    bool writeOutputFile(const QString &name, const QByteArray &bytes, bool ownerOnly = false);
+    // Notes why the output file at path (or named so) could not be written.
+    void noteWriteFailure(const QString &path, const QString &why);
     // Lists the file once; always true.
     bool addGeneratedFile(const QString &name);
     // Takes the file off the list: it is no part of the site.
@@ -161,9 +185,10 @@ public:
     // Prepares the run (in the GUI thread): empties its lists.
     bool generate_1();
     // Builds the whole site into the output folder: screenshot, site maps,
-    // pages, site-wide files, libraries, images; then removes from the
-    // output folder every file that no longer belongs to the site. True
-    // when it ran to the end, false when it stopped on request.
+    // pages, site-wide files, libraries, images; then, unless the run is
+    // incomplete, removes from the output folder every file that no longer
+    // belongs to the site. True when it ran to the end, false when it
+    // stopped on request or its output folder cannot be written into.
     bool generate_2();
     // Builds the queued images in order until a stop is requested; returns
     // how many were taken on. The images left unbuilt by a stop lose what
@@ -180,7 +205,7 @@ public:
     static bool isPlainRelativePath(const QString &name);
     // Writes one page or template in each of its language variants: every
     // site language when allLanguages is set, else once without language.
-    // False when the page cannot be loaded.
+    // False when the page cannot be loaded, which is noted unreadable.
     bool generatePage(GlobalHTMLGenerationContext *context, const QString &pageName,
                       bool allLanguages);
 
@@ -287,6 +312,7 @@ private:
     std::atomic<bool> m_stopRequested{false};
     SynchronizationCheck m_synchronization;
     QStringList m_failedFiles;
+    GenerationFailures m_failures;
     ProtectedPagesGate m_protectedPages;
     int m_pageThreadCount = 0;
     // The journal each page thread writes into; a value, which the storage

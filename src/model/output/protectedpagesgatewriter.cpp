@@ -1,5 +1,6 @@
 #include "model/output/protectedpagesgatewriter.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/language/languagesupport.h"
 #include "model/output/passworddigest.h"
 #include "model/output/projectgeneration.h"
@@ -62,10 +63,15 @@ ProtectedPagesGate::ClosedPages closedPages(const QString &language)
 }
 
 // What an earlier run left at path; empty when there is nothing to read.
-QByteArray keptBytes(const QString &path)
+// The gate's own files are small: anything larger is none of them.
+constexpr qint64 MaxKeptSize = 1024 * 1024;
+
+// What the output keeps at path, read only where its folder holds it.
+QByteArray keptBytes(const ProjectGeneration &run, const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    ContainedFile::read(run.outputBound(), path, MaxKeptSize, &bytes);
+    return bytes;
 }
 
 } // namespace
@@ -91,9 +97,9 @@ void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPage
     const QString digestName = ProtectedPagesGate::digestFileName();
     const QString digestPath = run.outputFilePath(digestName);
     // A gate of before held its digest itself.
-    QString digest = ProtectedPagesGate::digestOf(keptBytes(digestPath));
+    QString digest = ProtectedPagesGate::digestOf(keptBytes(run, digestPath));
     if (digest.isEmpty())
-        digest = ProtectedPagesGate::digestOf(keptBytes(path));
+        digest = ProtectedPagesGate::digestOf(keptBytes(run, path));
     if (!PasswordDigest::matches(password, digest))
         digest = PasswordDigest::make(password);
     if (digest.isEmpty()) {

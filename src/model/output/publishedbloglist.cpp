@@ -1,5 +1,6 @@
 #include "model/output/publishedbloglist.h"
 
+#include "core/foundation/phpstringliteral.h"
 #include "core/foundation/texttemplate.h"
 
 #include <QFile>
@@ -154,14 +155,6 @@ bool isLanguageCopy(const QString &path, const QStringList &languages)
     return false;
 }
 
-// text as it stands between single quotes in PHP.
-QString phpQuoted(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
 } // namespace
 
 QStringList PublishedBlogList::blogsIn(const QByteArray &page)
@@ -267,13 +260,13 @@ QByteArray PublishedBlogList::text(const QString &outputFolder, const QStringLis
     QString named;
     for (const QString &id : qAsConst(sorted)) {
         // A blog only protected pages link to answers their members only.
-        entries += QStringLiteral("    ") + phpQuoted(id) + QStringLiteral(" => ")
+        entries += QStringLiteral("    ") + PhpStringLiteral::quoted(id) + QStringLiteral(" => ")
                    + (openIds.contains(id) ? QStringLiteral("true") : QStringLiteral("'gate'"))
                    + QStringLiteral(",\n");
         const QString title = titles.value(id, copyTitles.value(id));
         if (!title.isEmpty())
-            named += QStringLiteral("    ") + phpQuoted(id) + QStringLiteral(" => ")
-                     + phpQuoted(title) + QStringLiteral(",\n");
+            named += QStringLiteral("    ") + PhpStringLiteral::quoted(id) + QStringLiteral(" => ")
+                     + PhpStringLiteral::quoted(title) + QStringLiteral(",\n");
     }
     if (titlesText) {
         static const TextTemplate titlesCode(QStringLiteral(":/model_output/_.htZuBlogTitles.php"));

@@ -1,5 +1,6 @@
 #include "model/output/publishedimagewriter.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
@@ -8,6 +9,7 @@
 #include "model/output/synchronizationcheck.h"
 #include "model/settings/applicationsettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -29,6 +31,26 @@ bool PublishedImageWriter::write(const ImageBuildTask &task, const QString &sour
         return false;
     *kept = !earlier.isEmpty() && check->keepsOutputOfOtherGenerator(name, destination, earlier);
     return true;
+}
+
+bool PublishedImageWriter::write(const ImageBuildTask &task, const QString &siteFolder,
+                                 const QString &sourcePath, const QString &outputFolder,
+                                 const QString &destination, SynchronizationCheck *check,
+                                 bool *kept, QString *error)
+{
+    ContainedFile source(siteFolder, sourcePath);
+    ContainedFile target(outputFolder, destination);
+    if (!source.openForReading() || !target.openForWriting()) {
+        *error = source.isOpen() ? target.errorString() : source.errorString();
+        return false;
+    }
+    if (write(task, source.openedPath(), target.openedPath(), check, kept))
+        return true;
+    *error = QCoreApplication::translate("PublishedImageWriter",
+                                         "the picture \"%1\" could not be read or written as "
+                                         "an image")
+                 .arg(sourcePath);
+    return false;
 }
 
 bool PublishedImageWriter::writeCopy(const ImageBuildTask &task, const QString &sourcePath,

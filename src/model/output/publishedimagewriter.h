@@ -20,6 +20,14 @@ public:
     static bool write(const ImageBuildTask &task, const QString &sourcePath,
                       const QString &destination, SynchronizationCheck *check = nullptr,
                       bool *kept = nullptr);
+    // The same for a run: the source read only where it lies inside the
+    // site's folder, the copy written only where it lies inside the folder
+    // its output is held to (see ContainedFile). False, with why in error,
+    // when either is refused or the copy cannot be made.
+    static bool write(const ImageBuildTask &task, const QString &siteFolder,
+                      const QString &sourcePath, const QString &outputFolder,
+                      const QString &destination, SynchronizationCheck *check, bool *kept,
+                      QString *error);
 
 private:
     static bool writeCopy(const ImageBuildTask &task, const QString &sourcePath,

@@ -1,5 +1,7 @@
 #include "model/output/sitemapwriter.h"
 
+#include "core/foundation/containedfile.h"
+
 #include "model/output/projectgeneration.h"
 #include "model/resources/modificationstamp.h"
 #include "model/resources/sitemapresource.h"
@@ -62,7 +64,9 @@ QStringList SiteMapWriter::write(ProjectGeneration &run, GlobalHTMLGenerationCon
                 &stamp, map->body(SiteMapResource::mapLanguages(site), site, context)))
             return failed;
         const QString name = map->fileName();
-        const bool written = map->build(site, context, run.outputFilePath(name));
+        ContainedFile target(run.outputBound(), run.outputFilePath(name));
+        const bool written = target.openForWriting() && map->build(site, context, target.openedPath());
+        run.noteWriteFailure(name, target.errorString());
         if (written) {
             run.registerGeneratedFile(name, false);
             emit run.consoleInformations(tr("Site map updated !"));
@@ -88,7 +92,10 @@ QStringList SiteMapWriter::write(ProjectGeneration &run, GlobalHTMLGenerationCon
         languageStamp.setFileName(name);
         if (run.registerStampedContent(&languageStamp, map->body({language}, site, context)))
             continue;
-        if (map->buildForLanguages({language}, site, context, run.outputFilePath(name))) {
+        ContainedFile target(run.outputBound(), run.outputFilePath(name));
+        run.noteWriteFailure(name, target.openForWriting() ? QString() : target.errorString());
+        if (target.isOpen()
+            && map->buildForLanguages({language}, site, context, target.openedPath())) {
             run.registerGeneratedFile(name, false);
             emit run.consoleInformations(tr("Site map updated !"));
         } else {

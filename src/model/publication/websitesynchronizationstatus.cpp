@@ -66,7 +66,8 @@ bool WebSiteSynchronizationStatus::readFromDocument(const QDomDocument &document
     return true;
 }
 
-bool WebSiteSynchronizationStatus::writeToFile(const QString &path)
+bool WebSiteSynchronizationStatus::writeToFile(const QString &path, const QString &siteFolder,
+                                               QString *error)
 {
     m_buffer.clear();
     for (const SynchroElement &element : qAsConst(m_elements)) {
@@ -75,10 +76,12 @@ bool WebSiteSynchronizationStatus::writeToFile(const QString &path)
     }
     const QByteArray text = toXmlString(RootTag, true).toUtf8();
 
-    QString error;
-    if (StoredFileWriter::writeAll(path, text, &error))
+    QString failure;
+    if (StoredFileWriter::writeAll(path, siteFolder, text, &failure))
         return true;
-    qWarning().noquote() << error;
+    qWarning().noquote() << failure;
+    if (error)
+        *error = failure;
     return false;
 }
 

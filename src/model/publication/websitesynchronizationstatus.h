@@ -42,9 +42,12 @@ public:
     bool readFromData(const QByteArray &data);
     bool readFromDocument(const QDomDocument &document);
     // Writes the elements met in this run, in name order, replacing the
-    // file whole or not at all. False when it could not be written. The
+    // file whole or not at all. False, with why in error when given, when
+    // it could not be written. Given the site's folder, the file is held to
+    // it and its folder made there (see StoredFileWriter); otherwise the
     // folder of path must exist.
-    bool writeToFile(const QString &path);
+    bool writeToFile(const QString &path, const QString &siteFolder = QString(),
+                     QString *error = nullptr);
 
     // True when an element of that name holds the same non-empty id: it is
     // then marked unchanged and given the seen flag. Otherwise false, and

@@ -1,5 +1,6 @@
 #include "model/resources/generationresource.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -49,11 +50,15 @@ bool GenerationResource::generate(const GlobalHTMLGenerationContext *context,
         return false;
     };
     // The file is made in a folder of drafts beside it first: what it would
-    // hold tells whether the last publication holds it already.
-    const QFileInfo target(path);
-    if (!QDir().mkpath(target.absolutePath()))
+    // hold tells whether the last publication holds it already. The folder
+    // is the one the output's holds, whatever its path leads to meanwhile.
+    ContainedFile folder(generation->outputBound(), path);
+    if (path.isEmpty() || !folder.openForWriting()) {
+        generation->noteWriteFailure(path, folder.errorString());
         return failed();
-    QTemporaryDir drafts(target.absolutePath() + QStringLiteral("/.zu-draft-XXXXXX"));
+    }
+    const QFileInfo target(folder.openedPath());
+    QTemporaryDir drafts(target.path() + QStringLiteral("/.zu-draft-XXXXXX"));
     const QString draft = drafts.path() + QLatin1Char('/') + target.fileName();
     if (!drafts.isValid() || !buildFile(context, draft))
         return failed();
@@ -69,7 +74,8 @@ bool GenerationResource::generate(const GlobalHTMLGenerationContext *context,
         return true;
     // Put in its place whole, with the mode it was made with.
     if (made
-        && std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(path).constData())
+        && std::rename(QFile::encodeName(draft).constData(),
+                       QFile::encodeName(target.filePath()).constData())
                != 0) {
         generation->reportFailedElement(m_stamp.fileName());
         return false;

@@ -1,5 +1,6 @@
 #include "model/resources/imagepublicationrecord.h"
 
+#include "core/foundation/containedpath.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/site/webproject.h"
 
@@ -31,7 +32,7 @@ QString ImagePublicationRecord::resourcePath(const WebProject *project) const
 {
     if (!project || m_reference.isEmpty())
         return QString();
-    return project->projectContext().imagesFolder() + m_reference;
+    return ContainedPath::join(project->projectContext().imagesFolder(), m_reference);
 }
 
 void ImagePublicationRecord::setReference(const QString &reference)

@@ -1,5 +1,6 @@
 #include "model/resources/imageresource.h"
 
+#include "core/foundation/containedpath.h"
 #include "model/site/webproject.h"
 
 ImageResource::ImageResource()
@@ -17,7 +18,7 @@ QString ImageResource::resourcePath(const WebProject *project) const
 {
     if (!project || m_imageName.isEmpty())
         return QString();
-    return project->projectContext().imagesFolder() + m_imageName;
+    return ContainedPath::join(project->projectContext().imagesFolder(), m_imageName);
 }
 
 void ImageResource::setImageName(const QString &imageName)

@@ -1,6 +1,7 @@
 #include "model/resources/librariesresource.h"
 
 #include "model/settings/applicationsettings.h"
+#include "core/foundation/containedfile.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/texttemplate.h"
 #include "core/serialization/xmlmappingcontext.h"
@@ -156,8 +157,8 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
     // What keeps the data of the site's scripts, and the rules of PHP's
     // own server.
     if (!keepsRecords(groups))
-        excluded << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuVisitorLimit.php")
-                 << QStringLiteral("zu_router.php");
+        excluded << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuPrivateUpkeep.php")
+                 << QStringLiteral("zuVisitorLimit.php") << QStringLiteral("zu_router.php");
     if (!criticalPhp && !commonPhp)
         excluded << QStringLiteral("zuErrorFunction.php") << QStringLiteral("zuStaticFunction.php");
     if (!criticalPhp)
@@ -215,9 +216,13 @@ void LibrariesResource::copyLibraries(GlobalHTMLGenerationContext *context,
             generation->registerGeneratedFile(name, true);
             continue;
         }
-        if (copyLibrary(folder + file.fileName(), generation->outputFilePath(name)))
+        // Copied only into a folder the output's holds.
+        ContainedFile target(generation->outputBound(), generation->outputFilePath(name));
+        if (target.openForWriting() && copyLibrary(folder + file.fileName(), target.openedPath())) {
             generation->registerGeneratedFile(name, false);
-        else
+        } else {
+            generation->noteWriteFailure(name, target.errorString());
             generation->reportFailedElement(name);
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "model/resources/resourcedefinitionfile.h"
 
+#include "core/foundation/containedfile.h"
+
 #include "core/foundation/containedpath.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
@@ -186,9 +188,13 @@ bool ResourceDefinitionFile::writeDefinition(
     bool written = true;
     if (!unchanged) {
         generation->registerGeneratedFile(fileName, false);
-        written = write(generation->outputFilePath(fileName));
-        if (!written)
+        // Written only into a folder the output's holds.
+        ContainedFile target(generation->outputBound(), generation->outputFilePath(fileName));
+        written = target.openForWriting() && write(target.openedPath());
+        if (!written) {
+            generation->noteWriteFailure(fileName, target.errorString());
             generation->reportFailedElement(fileName);
+        }
     }
 
     m_reference.setModificationId(keptModificationId);

@@ -121,8 +121,7 @@ bool SiteGlobalSettingsResource::generate(const GlobalHTMLGenerationContext *con
         return true;
     generation->registerGeneratedFile(name, false);
 
-    GeneratedFile file(generation->outputFilePath(name));
-    if (!file.open() || !file.write(bytes) || !file.commit()) {
+    if (!generation->writeOutputFile(name, bytes)) {
         // The last publication keeps its id for the file: the next run
         // writes it again.
         generation->reportFailedElement(name);
@@ -312,9 +311,10 @@ SiteGlobalSettingsResource::shopSettingsText(MarketOptions options, const WebPro
 {
     const QString currency = options.currencyCode();
 
-    // Countries: a shop that names none serves every known country.
+    // Countries: a shop that names none serves every known country; those
+    // listed first come first, but only where the shop sells to them.
     const QStringList countryList = options.soldCountryCodes();
-    const QStringList favourites = options.priorityCountries();
+    const QStringList favourites = options.firstCountryCodes();
     CountrySet countries;
     for (const QString &code : countryList + favourites)
         countries.insert(code, true);

@@ -1,5 +1,6 @@
 #include "model/resources/virtualfolder.h"
 
+#include "core/foundation/containedpath.h"
 #include "model/resources/virtualdirdefinition.h"
 
 #include <QDebug>
@@ -424,8 +425,7 @@ void VirtualFolder::populate(const QString &folderPath, const QString &nameFilte
 
 bool VirtualFolder::isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && hasNoSeparator(name);
+    return ContainedPath::isPlainStoredFileName(name);
 }
 
 bool VirtualFolder::hasNoSeparator(const QString &name)

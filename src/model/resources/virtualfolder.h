@@ -116,8 +116,9 @@ public:
     void populate(const QString &folderPath, const QString &nameFilter,
                   QDir::Filters listingFilters, const VirtualDirDefinition *definition);
 
-    // True when name, put after a folder path, names a file in that folder:
-    // not empty, not "." or "..", without "/", "\\" or NUL.
+    // True when name, put after a folder path, names a file in that folder
+    // as the program would store it (ContainedPath::isPlainStoredFileName):
+    // not empty, not "." or "..", without "/", "\\" or a control character.
     static bool isPlainFileName(const QString &name);
     // True when name holds no "/", "\\" or NUL.
     static bool hasNoSeparator(const QString &name);

@@ -17,6 +17,11 @@ const QRegularExpression &SearchIndexer::splitPattern()
     return pattern;
 }
 
+QString SearchIndexer::normalisedWord(const QString &word)
+{
+    return word.normalized(QString::NormalizationForm_C).toLower().simplified();
+}
+
 QString SearchIndexer::key(const QString &language)
 {
     return language.isEmpty() ? EmptyLanguageKey : language;
@@ -26,7 +31,7 @@ void SearchIndexer::addWords(const QString &language, const QStringList &words, 
 {
     WordMap &index = *wordMap(language, true);
     for (const QString &word : words) {
-        const QString normalised = word.toLower().simplified();
+        const QString normalised = normalisedWord(word);
         if (normalised.size() < minWordLength)
             continue;
         index[normalised] += weight;
@@ -71,7 +76,7 @@ void SearchIndexer::indexText(const QString &language, const QString &text,
     }
     QStringList located;
     for (const QString &part : parts) {
-        const QString word = part.toLower().simplified();
+        const QString word = normalisedWord(part);
         if (word.size() >= minWordLength)
             located.append(word + QLatin1Char('@') + location);
     }

@@ -129,7 +129,11 @@ void SearchScriptWriter::collectWords()
         for (const QString &key : keys) {
             const QStringList entries = source->searchIndex().words(key);
             for (const QString &entry : entries) {
-                QString wordKey = TextUtils::removeAccents(entry).simplified();
+                // Entries a page stored before its words were composed
+                // are composed here.
+                QString wordKey = TextUtils::removeAccents(
+                                      entry.normalized(QString::NormalizationForm_C))
+                                      .simplified();
                 int weight = 0;
                 const int colon = wordKey.indexOf(QLatin1Char(':'));
                 if (colon >= 0) {
@@ -391,8 +395,7 @@ bool SearchIndexResource::generate(const GlobalHTMLGenerationContext *context,
         const bool made = scriptBytes(project, language, generation->isPreview(), &bytes);
         if (!made || !generation->registerStampedContent(&stamp(), bytes)) {
             generation->registerGeneratedFile(name, false);
-            GeneratedFile file(generation->outputFilePath(name));
-            if (made && file.open() && file.write(bytes) && file.commit()) {
+            if (made && generation->writeOutputFile(name, bytes)) {
                 emit generation->consoleInformations(name + QStringLiteral(" updated !"));
             } else {
                 generation->reportFailedElement(name);

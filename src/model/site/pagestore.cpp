@@ -1,5 +1,6 @@
 #include "model/site/pagestore.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilebatch.h"
 #include "core/foundation/systemutil.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -62,7 +64,39 @@ PageStore::~PageStore()
 void PageStore::clear()
 {
     m_cache->clear();
+    forgetWarnings();
+}
+
+void PageStore::forgetWarnings()
+{
+    const QMutexLocker lock(&m_mutex);
     m_warnedPageNames.clear();
+    m_unreadable.clear();
+}
+
+QMap<QString, QString> PageStore::unreadablePages() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_unreadable;
+}
+
+QStringList PageStore::setAsideFiles() const
+{
+    QStringList names;
+    const QString pagesFolder = m_site.projectContext().pagesFolder();
+    DIR *listing = pagesFolder.isEmpty() ? nullptr
+                                         : ::opendir(QFile::encodeName(pagesFolder).constData());
+    if (!listing)
+        return names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const char *name = entry->d_name;
+        if (std::strncmp(name, QuarantinePrefix.data(), size_t(QuarantinePrefix.size())) == 0
+            && (hasExtension(name, "wpml") || hasExtension(name, "wtml")))
+            names.append(QFile::decodeName(name));
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 WebPageData *PageStore::load(const QString &name, bool useCache, const QString &loadPath,
@@ -95,31 +129,29 @@ WebPageData *PageStore::load(const QString &name, bool useCache, const QString &
     const bool ownFile = loadPath.isEmpty()
                          || QFileInfo(loadPath).absoluteFilePath()
                                 == QFileInfo(ownPath).absoluteFilePath();
-    // A link, or anything but a regular file of the site, is never read,
-    // set aside or written through.
-    const QFileInfo ownInfo(ownPath);
-    if (ownFile && (ownInfo.exists() || ownInfo.isSymLink())
-        && !m_site.projectContext().isSiteFile(ownPath)) {
-        const QMutexLocker lock(&m_mutex);
-        warnOnce(name, QStringLiteral("page file skipped, not a regular file inside the site: \"%1\"")
-                           .arg(ownPath));
-        if (error)
-            *error = QCoreApplication::translate(
-                "WebProject", "The page file is not a regular file inside the site");
-        return nullptr;
-    }
 
     QString loadError;
-    if (!page->load(loadPath, &loadError)) {
+    ContainedFile::Refusal refusal = ContainedFile::Refusal::None;
+    if (!page->load(loadPath, &loadError, &refusal)) {
         if (error)
             *error = loadError;
-        // Only the page's own file is ever set aside: a failure to read some
-        // other copy says nothing about it. A file that could not be set
-        // aside is not tried again, nor reported again, while the site is
-        // open.
         const QMutexLocker lock(&m_mutex);
-        if (ownFile && QFileInfo::exists(ownPath) && !m_warnedPageNames.contains(name))
+        if (!ownFile)
+            return nullptr;
+        // A file that leads out of the site, or is no regular file of it, is
+        // never read, set aside or written through. Only the page's own
+        // file is ever set aside: a failure to read some other copy says
+        // nothing about it. A file that could not be set aside is not tried
+        // again, nor reported again, while the site is open.
+        if (refusal != ContainedFile::Refusal::None) {
+            // A page no file stands for is no page of the site.
+            if (refusal != ContainedFile::Refusal::Missing) {
+                warnOnce(name, QStringLiteral("page file skipped: %1").arg(loadError));
+                m_unreadable.insert(name, loadError);
+            }
+        } else if (!m_warnedPageNames.contains(name)) {
             quarantine(name, ownPath, loadError);
+        }
         return nullptr;
     }
 
@@ -128,9 +160,11 @@ WebPageData *PageStore::load(const QString &name, bool useCache, const QString &
     const bool repaired = page->takeReplacedStoredNames() && ownFile;
     if (repaired)
         page->markModified();
+    const QMutexLocker lock(&m_mutex);
+    if (ownFile)
+        m_unreadable.remove(name);
     if (!useCache)
         return page.release();
-    const QMutexLocker lock(&m_mutex);
     // Read by another thread meanwhile: that one is the page.
     if (WebPageData *cached = m_cache->object(name))
         return cached;
@@ -177,7 +211,7 @@ void PageStore::loadAll(const QStringList &names)
     pool.waitForDone();
 }
 
-void PageStore::warnOnce(const QString &pageName, const QString &message)
+void PageStore::warnOnce(const QString &pageName, const QString &message) const
 {
     if (m_warnedPageNames.contains(pageName))
         return;
@@ -202,10 +236,14 @@ void PageStore::quarantine(const QString &pageName, const QString &filePath,
         || QFileInfo(copyPath).size() != info.size()) {
         qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\"").arg(filePath);
         m_warnedPageNames.insert(pageName);
+        m_unreadable.insert(pageName, errorText);
         return;
     }
     if (!QFile::remove(filePath))
         qWarning().noquote() << QStringLiteral("could not remove page file: \"%1\"").arg(filePath);
+    m_unreadable.insert(pageName,
+                        QCoreApplication::translate("PageStore", "%1; the file is kept aside as \"%2\"")
+                            .arg(errorText, copyPath));
 }
 
 
@@ -215,11 +253,27 @@ QStringList PageStore::files(int flags) const
     const QString pagesFolder = m_site.projectContext().pagesFolder();
     if (pagesFolder.isEmpty())
         return names;
+    // Only a folder inside the site is listed: one that leads out holds no
+    // page of the site, which then cannot be read.
+    ContainedFile folder(m_site.projectContext().rootFolder(), pagesFolder);
+    const QString key = QFileInfo(QDir::cleanPath(pagesFolder)).fileName() + QLatin1Char('/');
+    if (!folder.openFolder()) {
+        if (folder.refusal() != ContainedFile::Refusal::Missing) {
+            const QMutexLocker lock(&m_mutex);
+            warnOnce(key, QStringLiteral("pages folder skipped: %1").arg(folder.errorString()));
+            m_unreadable.insert(key, folder.errorString());
+        }
+        return names;
+    }
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_unreadable.remove(key);
+    }
     // Read straight from the folder: every generation run lists it, and a
     // QDir listing made a file information for every entry and matched it
     // against each pattern, which over a thousand pages cost twenty times
     // the run's lookups of the pages themselves.
-    DIR *listing = ::opendir(QFile::encodeName(pagesFolder).constData());
+    DIR *listing = ::fdopendir(::fcntl(folder.descriptor(), F_DUPFD_CLOEXEC, 0));
     if (!listing)
         return names;
     while (const dirent *entry = ::readdir(listing)) {

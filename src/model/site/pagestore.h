@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
@@ -34,8 +35,18 @@ public:
     // Drops every loaded page and forgets the warnings given, as when a
     // site closes.
     void clear();
-    // Forgets the warnings given, so that a site opened again tells them.
-    void forgetWarnings() { m_warnedPageNames.clear(); }
+    // Forgets the warnings given and the pages that could not be read, so
+    // that a site opened again tells them.
+    void forgetWarnings();
+    // The pages whose own file could not be read since the site opened,
+    // each with why: one that leads out of the site, is no regular file or
+    // does not parse (kept aside then). A page read since leaves the list.
+    // The pages folder itself is listed as "web_pages/" while it leads out.
+    QMap<QString, QString> unreadablePages() const;
+    // The page files set aside because they could not be read
+    // ("$corrupted_<name>"), in name order: pages of the site it cannot
+    // build until their owner mends or removes them.
+    QStringList setAsideFiles() const;
 
     // The page named name, as WebProject::loadPage() says.
     WebPageData *load(const QString &name, bool useCache, const QString &loadPath,
@@ -77,7 +88,7 @@ public:
 private:
     // Logs message unless a warning about pageName was logged since the
     // site opened.
-    void warnOnce(const QString &pageName, const QString &message);
+    void warnOnce(const QString &pageName, const QString &message) const;
     // Moves a page file that failed to load out of the site's page list,
     // keeping a copy beside it.
     void quarantine(const QString &pageName, const QString &filePath, const QString &errorText);
@@ -86,8 +97,11 @@ private:
     std::unique_ptr<PageCache> m_cache;
     // Held while a page is looked up or read: finding a page in the cache
     // reorders it, reading one fills it.
-    QRecursiveMutex m_mutex;
-    QSet<QString> m_warnedPageNames;
+    mutable QRecursiveMutex m_mutex;
+    // What was told, and what could not be read: listing the pages tells
+    // of their folder.
+    mutable QSet<QString> m_warnedPageNames;
+    mutable QMap<QString, QString> m_unreadable;
     // The pages read with replaced names, not saved since.
     QSet<QString> m_repairedPages;
 };

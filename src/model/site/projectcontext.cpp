@@ -1,9 +1,7 @@
 #include "model/site/projectcontext.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/serialization/xmlmappingcontext.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 ProjectContext::ProjectContext() = default;
 
@@ -87,41 +85,5 @@ QString ProjectContext::screenshotFolder() const
 
 bool ProjectContext::isSiteFile(const QString &path) const
 {
-    if (m_rootFolder.isEmpty() || path.isEmpty())
-        return false;
-    const QString root = QFileInfo(m_rootFolder).canonicalFilePath();
-    if (root.isEmpty())
-        return false;
-    const auto inside = [&root](const QString &resolved) {
-        return !resolved.isEmpty()
-               && (resolved == root || resolved.startsWith(root + QLatin1Char('/'))
-                   || root == QLatin1String("/"));
-    };
-
-    // ".." would be read through the links along the path, not as written.
-    if (path.split(QLatin1Char('/')).contains(QLatin1String("..")))
-        return false;
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return false;
-    if (info.exists())
-        return info.isFile() && inside(info.canonicalFilePath());
-
-    // A file still to be made: what lies between it and the nearest
-    // existing folder is made as written, so it must not climb out.
-    // The root folder itself may be a link to where the site lies.
-    const QString rootPath = QDir::cleanPath(QFileInfo(m_rootFolder).absoluteFilePath());
-    QString folder = info.absolutePath();
-    while (true) {
-        const QFileInfo folderInfo(folder);
-        if (QDir::cleanPath(folder) == rootPath)
-            return true;
-        if (folderInfo.isSymLink() || folderInfo.exists())
-            return !folderInfo.isSymLink() && folderInfo.isDir()
-                   && inside(folderInfo.canonicalFilePath());
-        const int slash = folder.lastIndexOf(QLatin1Char('/'));
-        if (slash <= 0)
-            return false;
-        folder.truncate(slash);
-    }
+    return !m_rootFolder.isEmpty() && ContainedFile::liesInside(m_rootFolder, path);
 }

@@ -33,11 +33,12 @@ public:
     QString cacheFolder() const;
     QString screenshotFolder() const;
 
-    // Whether path may be read or written as a file of the site. A site
-    // folder may come from anyone, so only a regular file (not a link, a
-    // folder or a device) whose resolved path lies inside the resolved root
-    // folder qualifies; a file not made yet qualifies when the nearest
-    // existing folder on its path lies inside the site.
+    // Whether path may be read or written as a file of the site, for a
+    // caller that does not open it through ContainedFile: a site folder may
+    // come from anyone, so only a regular file that lies inside the root
+    // folder once its links are resolved qualifies (a link that stays
+    // inside counts as its target); a file not made yet qualifies when the
+    // nearest existing folder on its path lies inside the site.
     bool isSiteFile(const QString &path) const;
 
     PageReference &homePage() { return m_homePage; }

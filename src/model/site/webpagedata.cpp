@@ -6,6 +6,7 @@
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/storedfilebatch.h"
 #include "core/foundation/storedfilewriter.h"
+#include "core/language/languagesupport.h"
 #include "model/values/languagedependantdatapage.h"
 #include "model/legacy/webcompcounterdata.h"
 #include "model/legacy/webcompdata.h"
@@ -174,10 +175,23 @@ QString WebPageData::filePath() const
     return context->pagesFolder() + m_fileName;
 }
 
-bool WebPageData::load(const QString &path, QString *error)
+bool WebPageData::load(const QString &path, QString *error, ContainedFile::Refusal *refusal)
 {
     const QString source = path.isEmpty() ? filePath() : path;
-    return loadFromFile(source, QString(), error);
+    if (refusal)
+        *refusal = ContainedFile::Refusal::None;
+    const ProjectContext *context = projectContext();
+    if (!context || context->rootFolder().isEmpty())
+        return loadFromFile(source, QString(), error);
+    QByteArray bytes;
+    if (!ContainedFile::read(context->rootFolder(), source, MaxFileSize, &bytes, error, refusal))
+        return false;
+    QString reason;
+    if (loadFromBytes(bytes, source, QString(), &reason))
+        return true;
+    if (error)
+        *error = reason.isEmpty() ? QStringLiteral("\"%1\" is not a page").arg(source) : reason;
+    return false;
 }
 
 QString WebPageData::savePath(QString *error) const
@@ -735,8 +749,21 @@ QString pageTitle(const WebPageData &page, const WebProject *site,
                 break;
         }
     }
+    // The page's name, else its name in the pages' tree where that is more
+    // than its file's; a home page without either (a new site's) is the
+    // site's "Home" in the page's language.
     QString pageName = page.virtualName().trimmed();
-    if (pageName.isEmpty())
+    if (pageName.isEmpty()) {
+        const QString shown = page.virtualFileEntry().virtualName().trimmed();
+        if (shown != page.fileName())
+            pageName = shown;
+    }
+    if (pageName.isEmpty() && site && page.fileName() == site->projectContext().homePageName()) {
+        // A page outside the site's languages is written in its messages'.
+        pageName = LanguageSupport::translateIn(
+            "WebCommonMessages", "Home", language.isEmpty() ? site->messageLanguage() : language);
+    }
+    else if (pageName.isEmpty())
         pageName = page.virtualFileEntry().virtualName().trimmed();
     if (pageName.isEmpty() || pageName == siteTitle)
         return siteTitle;

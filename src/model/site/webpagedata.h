@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+
 #include "model/values/languagedependantdataholder.h"
 #include "core/values/multilanguagesupportsetting.h"
 #include "core/serialization/opaquexmlmapping.h"
@@ -53,10 +55,16 @@ public:
 
     // The site's pages folder followed by the file name.
     QString filePath() const;
-    // Reads the page file at path, or at filePath() when path is empty.
-    // False with the reason in error (when given) for a file that is
-    // missing, unreadable, not well-formed or not a page.
-    bool load(const QString &path = QString(), QString *error = nullptr);
+    // Reads the page file at path, or at filePath() when path is empty: in
+    // a site, only where it lies inside the site's folder (see
+    // ContainedFile). False with the reason in error (when given) for a
+    // file that is missing, outside, unreadable, not well-formed or not a
+    // page; refusal, when given, tells what kept its bytes from being read
+    // (None: they were read).
+    bool load(const QString &path = QString(), QString *error = nullptr,
+              ContainedFile::Refusal *refusal = nullptr);
+    // The most a page file may weigh.
+    static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     // Writes the page file at filePath() so that a failure never leaves a
     // half-written file. False with the reason in error (when given).
     bool save(QString *error = nullptr);

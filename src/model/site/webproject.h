@@ -162,6 +162,8 @@ public:
     // A new page owned by the caller holding the editor's unsaved state of
     // the current page; the cached page stays as it is.
     WebPageData *currentPageCopy();
+    // The store of the site's pages.
+    PageStore &pageStore() const { return *m_pages; }
     // Names of the page files (flag 1), templates (2) or both (3) that load,
     // in name order; listing loads them into the cache.
     QStringList pageFileNames(int flags);

@@ -18,12 +18,19 @@ class VirtualFileSystem;
 // the transport. The scripts make the folder on the first visit where
 // they may, so a first publication meets none either.
 //
-// The listing shows the modes the server kept: a folder the owner gave
-// 1733 (or 1777) that shows 0733 (0777) over FTP lost its sticky bit, as
-// Debian's vsftpd drops it; the notice then says so, names what works
-// instead, and asks for that mode no more. It also names the records key
-// (".htZuPrivateKey.php") where the listing shows a mode that keeps a web
-// server running as another user from reading it.
+// The listing shows the modes and owners the server kept: a folder the
+// owner gave 1733 (or 1777) that shows 0733 (0777) over FTP lost its
+// sticky bit, as Debian's vsftpd drops it; the notice then says so, names
+// what works instead, and asks for that mode no more. A folder that is the
+// account's own and that no other user may write in (0755 from a plain
+// "mkdir", 0700 from vsftpd's umask, 0750, 0730 with the account's own
+// group) serves only a web server that runs as the account: where the
+// scripts wrote nothing in it yet, the end of the run names the folder,
+// its mode and what works over the transport. The notice names the whole
+// folder to make. It also names the records key (".htZuPrivateKey.php")
+// where the listing shows a mode that keeps a web server running as
+// another user from reading it (0640 serves where the listing shows the
+// file's group, and it is not the account's).
 class PrivateFolderNotice
 {
     Q_DECLARE_TR_FUNCTIONS(PrivateFolderNotice)
@@ -39,9 +46,10 @@ public:
     // What the publication's log tells; empty when there is nothing to do.
     QString notice() const { return m_told.join(QLatin1Char(' ')); }
     // What the end of the run tells besides, which the owner must act on:
-    // the server did not keep the mode asked for, and what works instead.
-    // Empty otherwise.
-    QString endNotice() const { return m_end; }
+    // the server did not keep the mode asked for, or the folder made is one
+    // a web server of another user cannot write in, and what works
+    // instead. Empty otherwise.
+    QString endNotice() const { return m_end.join(QStringLiteral("\n\n")); }
 
     // Whether name (a listing's entry, its "/" cut) is such a folder: its
     // 32 digits and letters in either case.
@@ -54,11 +62,16 @@ public:
     // Whether mode is what a server that drops the sticky bit leaves of the
     // modes the notice asks for (0733 of 1733, 0777 of 1777).
     static bool isStickyBitDropped(int mode);
+    // A new name of such a folder: "zu_private_" and 32 random digits.
+    static QString newPrivateFolderName();
 
 private:
-    // The ways the transport offers of making the folder.
-    QString howToMakeOne(bool overFtp, bool overSftp) const;
+    // The ways the transport offers of making the folder name.
+    QString howToMakeOne(const QString &name, bool overFtp, bool overSftp) const;
+    // What works over the transport for the folder name, which no user
+    // but the account may write in.
+    QString howToOpenOne(const QString &name, bool overFtp, bool overSftp) const;
 
     QStringList m_told;
-    QString m_end;
+    QStringList m_end;
 };

@@ -2,10 +2,10 @@
 
 #include "publishing/publisher/unreadablesitenotice.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/foundation/containedpath.h"
 #include "model/settings/applicationsettings.h"
 #include "model/resources/resourcefileinfolist.h"
-#include "core/foundation/filesystemutil.h"
 #include "generation/commonmessagesscript.h"
 #include "generation/untranslatedsitetexts.h"
 #include "model/output/generatorstamp.h"
@@ -23,7 +23,6 @@
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -117,17 +116,17 @@ bool Publisher::prepareGeneration()
     m_state = Generating;
     emit stateChanged(Generating);
 
+    // An output folder that leads out of the site is read nothing of: the
+    // generation says why.
     QByteArray content;
-    if (info) {
-        QFile file(info->WorkPath + LocalStatusFileName);
-        if (file.open(QIODevice::ReadOnly))
-            content = file.readAll();
-    }
+    if (info)
+        ContainedFile::read(m_generator->outputBound(), info->WorkPath + LocalStatusFileName,
+                            VirtualFileSystem::MaximumDataSize, &content);
     m_localStatus.readFromData(content);
     if (info && info->mProject)
         m_localStatus.setIdModificationProject(info->mProject->modificationId());
     if (info)
-        FileSystemUtil::createPathForFile(info->WorkPath);
+        ContainedFile(m_generator->outputBound(), info->WorkPath).makeFolder();
     m_generator->generate_1();
     return true;
 }
@@ -159,7 +158,15 @@ bool Publisher::buildSite()
 {
     m_generator->generate_2();
     m_generatedFiles = m_generator->generatedFiles();
-    return !m_generator->isStopRequested() && !m_aborted;
+    if (m_generator->isStopRequested() || m_aborted)
+        return false;
+    // What the site lists and the run could not read or write would be
+    // missing from what is published, or removed from the server.
+    if (m_generator->isIncomplete()) {
+        failIncomplete(m_generator->failures());
+        return false;
+    }
+    return true;
 }
 
 bool Publisher::doWebSiteSynchronization()
@@ -214,6 +221,19 @@ bool Publisher::doWebSiteSynchronization()
     return false;
 }
 
+void Publisher::failIncomplete(const QStringList &files)
+{
+    const QString list = files.join(QLatin1Char('\n'));
+    markFailed(info && info->Preview
+                   ? tr("The preview was not made: these files of the site could not be read or "
+                        "written. Mend them, then preview again.\n%1")
+                         .arg(list)
+                   : tr("Nothing was published or removed: these files of the site could not be "
+                        "read or written. Mend them, then publish again.\n%1")
+                         .arg(list));
+    emit consoleInformations(m_lastError);
+}
+
 void Publisher::markFailed(const QString &error)
 {
     // The first failure says why; an abort wins over the failure it caused.
@@ -242,33 +262,48 @@ bool Publisher::prepareFiles()
 
     // A file this run generated, and that is there, is part of the site
     // whatever its element says: it never leaves the output folder nor the
-    // server.
+    // server. One that is there only through a link leading out of the
+    // site is none of the site's: nothing is sent or removed then.
+    QStringList outside;
     for (const QString &name : qAsConst(m_generatedFiles)) {
-        if (QFileInfo::exists(sourcePath(name)))
+        ContainedFile source(sourceFolder(name), sourcePath(name));
+        if (source.openForReading())
             m_localStatus.markSeen(name);
+        else if (source.refusal() == ContainedFile::Refusal::Outside)
+            outside.append(source.errorString());
+    }
+    if (!outside.isEmpty()) {
+        failIncomplete(outside);
+        return false;
     }
 
     QStringList notSeen;
     QStringList changed;
     if (m_localStatus.collectChanges(notSeen, changed)) {
         std::set<QString> folders;
+        const QString bound = m_generator->outputBound();
         for (const QString &name : qAsConst(notSeen)) {
             const QString path = ContainedPath::join(info->WorkPath, name);
             if (path.isEmpty())
                 continue;
             folders.insert(QFileInfo(path).path());
-            QFile::remove(path);
+            ContainedFile(bound, path).remove();
         }
+        // A folder that still holds a file stays.
         for (const QString &folder : folders)
-            QDir().rmdir(folder);
+            ContainedFile(bound, folder).remove();
         const QString path = info->WorkPath + LocalStatusFileName;
-        if (!m_localStatus.writeToFile(path)) {
-            markFailed(tr("Can't write the synchronisation file %1").arg(path));
+        QString error;
+        if (!m_localStatus.writeToFile(path, bound, &error)) {
+            markFailed(tr("Can't write the synchronisation file %1").arg(path) + QLatin1Char('\n')
+                       + error);
             return false;
         }
     }
 
     m_hasRemoteWork = prepareRemoteState();
+    if (m_status.load() == Failed)
+        return false;
     if (!m_hasRemoteWork)
         return true;
     return !m_aborted;
@@ -344,11 +379,19 @@ QString Publisher::synchronizationCopyPath() const
 bool Publisher::prepareRemoteState()
 {
     const QString path = synchronizationCopyPath();
-    FileSystemUtil::createPathForFile(path);
+    // A copy that lies outside the site is no record of this site's: the
+    // run goes no further.
+    ContainedFile(m_generator->siteFolder(), QFileInfo(path).path()).makeFolder();
     QByteArray content;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        content = file.readAll();
+    QString error;
+    ContainedFile::Refusal refusal = ContainedFile::Refusal::None;
+    if (!ContainedFile::read(m_generator->siteFolder(), path, VirtualFileSystem::MaximumDataSize, &content, &error,
+                             &refusal)
+        && refusal == ContainedFile::Refusal::Outside) {
+        markFailed(tr("Can't read the synchronisation file %1").arg(path) + QLatin1Char('\n')
+                   + error);
+        return false;
+    }
     m_remoteStatus.readFromData(content);
     if (m_remoteStatus.idModificationProject() == m_localStatus.idModificationProject()) {
         m_publishedStatus.readFromData(content);
@@ -504,10 +547,11 @@ void Publisher::tellFilesRewrittenByThisVersion()
 bool Publisher::saveSynchronizationCopy()
 {
     const QString path = synchronizationCopyPath();
-    FileSystemUtil::createPathForFile(path);
-    if (m_publishedStatus.writeToFile(path))
+    QString error;
+    if (!path.isEmpty() && m_publishedStatus.writeToFile(path, m_generator->siteFolder(), &error))
         return true;
-    markFailed(tr("Can't write the synchronisation file %1").arg(path));
+    markFailed(tr("Can't write the synchronisation file %1").arg(path) + QLatin1Char('\n')
+               + error);
     return false;
 }
 
@@ -796,12 +840,20 @@ void Publisher::removeEmptiedFolders()
 
 bool Publisher::publishFile(PublishedElementInfo &element)
 {
-    if (!QFile::exists(element.sourcePath)) {
-        emit message(QStringLiteral("file %1 doesn't exists").arg(element.sourcePath));
-        m_missingFiles.append(element.elementName);
-        return true;
+    // Sent from the file opened and looked at, never through a link that
+    // leads out of the site, whatever is put at its name meanwhile.
+    ContainedFile source(sourceFolder(element.elementName), element.sourcePath);
+    if (!source.openForReading()) {
+        if (source.refusal() == ContainedFile::Refusal::Missing) {
+            emit message(QStringLiteral("file %1 doesn't exists").arg(element.sourcePath));
+            m_missingFiles.append(element.elementName);
+            return true;
+        }
+        emit consoleInformations(source.errorString());
+        markFailed(source.errorString());
+        return false;
     }
-    element.succeeded = m_transport->putFile(element.sourcePath, element.targetPath, true);
+    element.succeeded = m_transport->putFile(source.openedPath(), element.targetPath, true);
     if (element.succeeded) {
         m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
         return true;
@@ -809,7 +861,7 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     // The transport's text says what went wrong and what to do: the
     // connection's failure, or the server's refusal of the file with its
     // answer. The log keeps the technical account beside it.
-    QString error = m_transport->errorString();
+    QString error = m_transport->errorString().replace(source.openedPath(), element.sourcePath);
     if (error.isEmpty())
         error = tr("Error copying file %1").arg(element.elementName);
     emit consoleInformations(error);
@@ -926,6 +978,13 @@ QString Publisher::publishedName(const QString &name) const
             published.replace(shopConfig, shopConfig.mid(1));
     }
     return published;
+}
+
+QString Publisher::sourceFolder(const QString &name) const
+{
+    return name.contains(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))
+               ? m_generator->siteFolder()
+               : m_generator->outputBound();
 }
 
 QString Publisher::sourcePath(const QString &name) const

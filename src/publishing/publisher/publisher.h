@@ -81,6 +81,10 @@ public:
     // are taken from the project's own folder, the rest from the output
     // folder of the run.
     QString sourcePath(const QString &name) const;
+    // The folder that file must lie in once its links are resolved: the
+    // site's for a file of the site's files folder, the output's for the
+    // others (see ProjectGeneration::outputBound()).
+    QString sourceFolder(const QString &name) const;
     // The local copy of what the web space held after the last publication:
     // a file of the site's synchronisation folder named after the web
     // space, with its own name for a publication into a local folder.
@@ -158,6 +162,9 @@ public slots:
     void setBusy(bool busy);
 
 private:
+    // Fails the run before anything is sent or removed: files of the site,
+    // each with why, could not be read or written.
+    void failIncomplete(const QStringList &files);
     // Sets the outcome to failed unless an abort or a failure already
     // decided it.
     void markFailed(const QString &error);

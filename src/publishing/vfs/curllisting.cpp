@@ -30,8 +30,10 @@ VirtualFileList CurlListing::entries(const QString &path, const QByteArray &list
         }
         if (isDir && !name.endsWith(QLatin1Char('/')))
             name += QLatin1Char('/');
-        entries.append(VirtualFile(name, parsed.mode, QStringLiteral("unknown"),
-                                   QStringLiteral("unknown"), parsed.size,
+        const QString owner = parsed.ownerLength > 0
+                                  ? QString::fromUtf8(parsed.owner, parsed.ownerLength)
+                                  : QStringLiteral("unknown");
+        entries.append(VirtualFile(name, parsed.mode, owner, QStringLiteral("unknown"), parsed.size,
                                    QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC), now, isDir,
                                    isFile, parsed.isLink, false, false, false));
     }

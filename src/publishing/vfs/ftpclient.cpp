@@ -988,8 +988,9 @@ bool FtpClient::parseListing(bool flush)
         if (line.isEmpty() || !parseListingLine(entry, line.constData(), line.size()))
             continue;
         // Rights the line does not give read as -1.
-        const UrlInfo info(QString::fromUtf8(entry.name, entry.nameLength), entry.mode, QString(),
-                           QString(), entry.size, QDateTime::fromSecsSinceEpoch(entry.time, Qt::UTC),
+        const UrlInfo info(QString::fromUtf8(entry.name, entry.nameLength), entry.mode,
+                           QString::fromUtf8(entry.owner, entry.ownerLength), QString(), entry.size,
+                           QDateTime::fromSecsSinceEpoch(entry.time, Qt::UTC),
                            QDateTime(), entry.isFolder, entry.isFile, entry.isLink, false, false,
                            false);
         emit listInfo(info);

@@ -196,8 +196,14 @@ int parseUnix(RemoteListingEntry &entry, const char *line, int length)
                 break;
             case 2: // link count; some servers put the owner straight after the permissions
                 state = (columnLength == 6 && column[0] == 'f') ? 4 : 3;
+                if (state == 4) {
+                    entry.owner = column;
+                    entry.ownerLength = columnLength;
+                }
                 break;
             case 3: // owner
+                entry.owner = column;
+                entry.ownerLength = columnLength;
                 state = 4;
                 break;
             case 4: // group, or the size when there is no group

@@ -18,6 +18,10 @@ struct RemoteListingEntry
     // The access rights of a Unix line ("rwxr-x---" gives 0750, set-id and
     // sticky bits included); -1 when the line gives none.
     int mode = -1;
+    // The owner a Unix line names, pointing into the line as the name
+    // does; none (a length of 0) for the other forms.
+    const char *owner = nullptr;
+    int ownerLength = 0;
 };
 
 // Reads one listing line in the fact-list (EPLF), Unix, VMS or MS-DOS form.

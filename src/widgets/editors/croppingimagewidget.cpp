@@ -1,5 +1,6 @@
 #include "widgets/editors/croppingimagewidget.h"
 
+#include "core/foundation/containedpath.h"
 #include "core/foundation/imageloadrequest.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
@@ -83,7 +84,7 @@ void CroppingImageWidget::rebuildView()
     const WebProject *project = WebProject::current();
     if (!project)
         return;
-    const QString path = project->projectContext().imagesFolder() + mFileName;
+    const QString path = ContainedPath::join(project->projectContext().imagesFolder(), mFileName);
     QSize originalSize;
     mImagePixmap = loadPixmap(path, viewSize, &originalSize);
     // Stays invalid for a file that cannot be read: nothing to crop.

@@ -1,6 +1,8 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,17 +25,49 @@ QLabel *makeLabel(QWidget *parent, QSizePolicy::Policy horizontal, QSizePolicy::
     return label;
 }
 
-// The desktop's fixed-width face, or any the system has where the desktop
-// names none (a desktop without a theme gives its ordinary face).
+// Whether the glyphs of font's face share one advance, as those of a
+// fixed-width face do, whether or not the face declares it (Noto Sans Mono,
+// which many systems make their first monospace face, declares nothing).
+bool sharesOneAdvance(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('M'));
+    if (advance <= 0)
+        return false;
+    for (const QChar c : QStringLiteral("il.:W0_ ")) {
+        if (!qFuzzyCompare(metrics.horizontalAdvance(c), advance))
+            return false;
+    }
+    return true;
+}
+
+// The desktop's fixed-width face where its glyphs share one advance (a
+// desktop without a theme gives its ordinary face), else the system's
+// first monospace face where they do, else the first installed family
+// whose glyphs do, those that say they are fixed-width first.
 QFont fixedWidthFont()
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!QFontInfo(font).fixedPitch()) {
-        font.setFamily(QStringLiteral("monospace"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (sharesOneAdvance(system))
+        return system;
+    QFont font = system;
+    font.setFamily(QStringLiteral("monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    if (sharesOneAdvance(font))
+        return font;
+    const QFontDatabase database;
+    const QStringList families = database.families(QFontDatabase::Latin);
+    for (const bool declared : {true, false}) {
+        for (const QString &family : families) {
+            if (database.isPrivateFamily(family) || database.isFixedPitch(family) != declared)
+                continue;
+            font.setFamily(family);
+            // Only the family itself, not a face put in its place.
+            if (QFontInfo(font).family() == family && sharesOneAdvance(font))
+                return font;
+        }
     }
-    return font;
+    return system;
 }
 
 // The text for a wrapped label, with a break opportunity (a zero-width

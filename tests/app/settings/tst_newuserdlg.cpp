@@ -53,7 +53,15 @@ void TestNewUserDlg::acceptance_data()
     // The file system here tells letter case apart.
     QTest::newRow("other case") << "shop" << "";
     QTest::newRow("accented and marks") << QString::fromUtf8("Café-été.2@x|y") << "";
-    QTest::newRow("space becomes underscore") << "my site" << "";
+    // What the owner typed is the folder's name.
+    QTest::newRow("spaces") << "my site" << "";
+    QTest::newRow("apostrophe and dash")
+        << QString::fromUtf8("Quinta d'Ouro – Vinhos") << "";
+    QTest::newRow("separators of other systems") << "a\\b:c*d?" << "";
+    QTest::newRow("control character") << "a\tb" << invalid;
+    // A folder's name holds at most 255 bytes: 128 "é" take 256.
+    QTest::newRow("too long") << QString(128, QChar(0xe9)) << invalid;
+    QTest::newRow("longest") << QString(127, QChar(0xe9)) + "a" << "";
 }
 
 void TestNewUserDlg::acceptance()
@@ -87,14 +95,21 @@ void TestNewUserDlg::typedCharacters_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("note");
-    const QString signs = QStringLiteral("A name holds letters, digits and the signs \"_\", \"-\", "
-                                         "\".\" and \"@\" only; blanks become \"_\".");
+    const QString signs = QStringLiteral("A name holds any sign but \"/\".");
     QTest::newRow("allowed") << QString::fromUtf8("Zoé_1-a.b@c|d") << QString::fromUtf8("Zoé_1-a.b@c|d")
                              << QString::fromUtf8("Zoé_1-a.b@c|d") << QString();
-    // Said before the name changes: under the name, as it is typed.
-    QTest::newRow("blank") << "Acme Bakery" << "Acme Bakery" << "Acme_Bakery"
-                           << "It will be named \"Acme_Bakery\": blanks become \"_\".";
-    QTest::newRow("separators refused") << "a/b\\c:d,ef" << "abcdef" << "abcdef" << signs;
+    // The name as typed: blanks, an apostrophe and accents stay.
+    QTest::newRow("blanks") << "Acme Bakery" << "Acme Bakery" << "Acme Bakery" << QString();
+    QTest::newRow("apostrophe") << QString::fromUtf8("Quinta d'Ouro – Vinhos do Douro")
+                                << QString::fromUtf8("Quinta d'Ouro – Vinhos do Douro")
+                                << QString::fromUtf8("Quinta d'Ouro – Vinhos do Douro") << QString();
+    QTest::newRow("blanks around") << " Acme " << " Acme " << "Acme" << QString();
+    // Said under the name as it is typed.
+    QTest::newRow("path separator refused") << "a/b\\c:d,ef" << "ab\\c:d,ef" << "ab\\c:d,ef"
+                                            << signs;
+    QTest::newRow("too long") << QString(128, QChar(0xe9)) << QString(128, QChar(0xe9))
+                              << QString(128, QChar(0xe9))
+                              << "This name is too long for a folder: shorten it.";
 }
 
 void TestNewUserDlg::typedCharacters()
@@ -121,12 +136,12 @@ void TestNewUserDlg::proposedNameWithSpaces()
 {
     NewUserDlg dialog;
     dialog.setUserName("my site");
-    QCOMPARE(dialog.userName(), QStringLiteral("my_site"));
+    QCOMPARE(dialog.userName(), QStringLiteral("my site"));
     auto *edit = dialog.findChild<QLineEdit *>("editName");
     QCOMPARE(edit->selectedText(), QStringLiteral("my site"));
 
-    // The existence check looks for the underscored name's folder.
-    QVERIFY(QDir().mkpath(m_dir.filePath("data/my_site")));
+    // The existence check looks for the folder of the name as typed.
+    QVERIFY(QDir().mkpath(m_dir.filePath("data/my site")));
     dialog.show();
     ModalDialogWatcher watcher;
     dialog.accept();

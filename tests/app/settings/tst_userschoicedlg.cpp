@@ -214,8 +214,10 @@ void TestUsersChoiceDlg::initialSelection()
 void TestUsersChoiceDlg::createFromFirstStartOpensIt()
 {
     ModalDialogWatcher watcher;
-    watcher.setHandler([](QWidget *dialog, const QString &) {
-        return answerName(dialog, "my site");
+    // The name as the owner typed it, apostrophe and blanks included.
+    const QString name = QStringLiteral("Quinta d'Ouro");
+    watcher.setHandler([&name](QWidget *dialog, const QString &) {
+        return answerName(dialog, name);
     });
     bool keepRunning = true;
     UsersChoiceDlg dialog(nullptr, &keepRunning);
@@ -226,9 +228,15 @@ void TestUsersChoiceDlg::createFromFirstStartOpensIt()
     watcher.ignore(&dialog);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(watcher.seen(), QStringList("NewUserDlg: title : New user creation"));
-    QCOMPARE(dialog.chosenUser(), QStringLiteral("my_site"));
+    QCOMPARE(dialog.chosenUser(), name);
     QCOMPARE(pages(dialog)->currentWidget()->objectName(), QStringLiteral("wProjects"));
-    QVERIFY(QFileInfo(data("my_site/user.xml")).isFile());
+    QVERIFY(QFileInfo(data(name + "/user.xml")).isFile());
+    // The list shows it as typed.
+    const QAbstractItemModel *listed = dialog.findChild<QAbstractItemView *>("tvProjects")->model();
+    QStringList shown;
+    for (int row = 0; row < listed->rowCount(); ++row)
+        shown << listed->index(row, 1).data().toString();
+    QCOMPARE(shown, QStringList{name});
     QVERIFY(QFileInfo(data("settings.xml")).isFile());
     QVERIFY(keepRunning);
 }

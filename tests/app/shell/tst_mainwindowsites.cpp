@@ -44,6 +44,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QDockWidget>
 #include <QCheckBox>
 #include <QLabel>
@@ -68,10 +69,27 @@ namespace {
 // A site folder with the given page and template files (those named
 // "broken…" unreadable); projectFile "unreadable" writes a project file
 // that is not XML, an empty one none.
+// The pages are written as named: "broken..." does not parse, "linked..."
+// is a link to a page outside the site, and "web_pages linked out" makes
+// the pages folder a link to a folder outside holding "index.wpml".
 QString makeSwitchedSite(const QString &root, const QStringList &files, const QString &projectFile)
 {
-    QDir().mkpath(root + "web_pages");
+    const QString outside = QDir::cleanPath(root) + "_outside/";
+    if (files == QStringList{"web_pages linked out"}) {
+        TestFiles::writeText(outside + "index.wpml", SiteFiles::pageText("index.wpml"));
+        QDir().mkpath(root);
+        QFile::link(outside, root + "web_pages");
+    } else {
+        QDir().mkpath(root + "web_pages");
+    }
     for (const QString &file : files) {
+        if (file == QLatin1String("web_pages linked out"))
+            continue;
+        if (file.startsWith("linked")) {
+            TestFiles::writeText(outside + file, SiteFiles::pageText(file));
+            QFile::link(outside + file, root + "web_pages/" + file);
+            continue;
+        }
         TestFiles::writeText(root + "web_pages/" + file,
                              file.startsWith("broken") ? QByteArray("<web_page><unclosed")
                                                        : SiteFiles::pageText(file));
@@ -302,6 +320,7 @@ void tst_MainWindowSites::loadProject_data()
 
     const QStringList none;
     const QString confirm = "StylizedMessageBox: Create the web site from this model?";
+    const QString unread = "StylizedMessageBox: These pages of the site could not be read.";
     const QString chooser = "WebSiteChooserDlg: Create a new web site";
     QTest::newRow("home page missing: first page of the list")
         << QStringList{"news.wpml", "about.wpml", "frame.wtml"} << "gone.wpml" << 0 << true
@@ -326,18 +345,27 @@ void tst_MainWindowSites::loadProject_data()
     QTest::newRow("templates only: question, closed keeps them")
         << QStringList{"frame.wtml"} << "index.wpml" << 0 << false << ""
         << QStringList{confirm} << QStringList{"frame.wtml"};
-    // An unreadable page is set aside, not deleted without a word.
+    // An unreadable page is set aside, not deleted without a word: the
+    // owner is told which and why.
     QTest::newRow("unreadable page only: question, Cancel keeps it")
         << QStringList{"broken.wpml"} << "index.wpml" << int(QDialogButtonBox::Cancel) << false
-        << "" << QStringList{confirm} << QStringList{"$corrupted_broken.wpml"};
+        << "" << QStringList{unread, confirm} << QStringList{"$corrupted_broken.wpml"};
     // The opening reads pages until one reads and leaves the rest to the
     // loader: an unreadable page is set aside by whichever reads it.
     QTest::newRow("unreadable first page, readable next: opens it")
         << QStringList{"broken.wpml", "index.wpml"} << "index.wpml" << 0 << true << "index.wpml"
-        << none << QStringList{"$corrupted_broken.wpml", "index.wpml"};
+        << QStringList{unread} << QStringList{"$corrupted_broken.wpml", "index.wpml"};
     QTest::newRow("readable first page, unreadable next: set aside by the loader")
         << QStringList{"about.wpml", "broken.wpml"} << "about.wpml" << 0 << true << "about.wpml"
-        << none << QStringList{"$corrupted_broken.wpml", "about.wpml"};
+        << QStringList{unread} << QStringList{"$corrupted_broken.wpml", "about.wpml"};
+    // A link that leads out of the site is left as it is, and said so.
+    QTest::newRow("page linked out of the site: told, the others open")
+        << QStringList{"index.wpml", "linked.wpml"} << "index.wpml" << 0 << true << "index.wpml"
+        << QStringList{unread} << QStringList{"index.wpml", "linked.wpml"};
+    // What it holds lies elsewhere: no model ever replaces it.
+    QTest::newRow("pages folder linked out of the site: told, not opened")
+        << QStringList{"web_pages linked out"} << "index.wpml" << int(QDialogButtonBox::Yes)
+        << false << "" << QStringList{unread} << QStringList{"index.wpml"};
     QTest::newRow("templates only: question, Yes fills from the model")
         << QStringList{"frame.wtml"} << "index.wpml" << int(QDialogButtonBox::Yes) << true
         << "index.wpml" << QStringList{confirm, chooser} << QStringList{"index.wpml"};
@@ -365,7 +393,12 @@ void tst_MainWindowSites::loadProject()
         auto *box = qobject_cast<StylizedMessageBox *>(dialog);
         if (!box || !answer || answer == QDialogButtonBox::Ok)
             return false;
-        box->buttonBox()->button(QDialogButtonBox::StandardButton(answer))->click();
+        // A box that only tells is closed as any other.
+        QAbstractButton *button =
+            box->buttonBox()->button(QDialogButtonBox::StandardButton(answer));
+        if (!button)
+            return false;
+        button->click();
         return true;
     });
 

@@ -48,6 +48,8 @@ private slots:
     void soldOutSizeIsStoredAndPublishedAgain();
     void weightSuffix_data();
     void weightSuffix();
+    void pricesTakeTheShopsSeparator_data();
+    void pricesTakeTheShopsSeparator();
 
 private:
     // One row in view holding item with texts in "fr" and "en"; the
@@ -397,6 +399,37 @@ void tst_MarketItemEditDlg::weightSuffix()
     options->weight_type = saved;
     QCOMPARE(dialog.findChild<QDoubleSpinBox *>("leWeight")->suffix(), suffix);
     QCOMPARE(dialog.findChild<QDoubleSpinBox *>("leWeight")->decimals(), 3);
+}
+
+void tst_MarketItemEditDlg::pricesTakeTheShopsSeparator_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("comma") << "," << "10,00 \u20ac" << "57,5";
+    QTest::newRow("point") << "." << "10.00 \u20ac" << "57.5";
+}
+
+// The product's prices read and take the decimal separator the shop
+// settings chose, as the shop's pages show them.
+void tst_MarketItemEditDlg::pricesTakeTheShopsSeparator()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    MarketOptions *options = MarketOptions::options(nullptr);
+    const MarketOptions saved = *options;
+    options->setCurrencyCode(QStringLiteral("EUR"));
+    options->currency_decimal_symbol = separator;
+    MarketItem item;
+    item.price = 10;
+    item.nb_option_0_vals = 2;
+    auto dialog = open(item, MarketProductTexts());
+    *options = saved;
+    QCOMPARE(dialog->findChild<QDoubleSpinBox *>("edit_price")->text(), shown);
+    selectValues(dialog.get(), {1});
+    enterPrice(dialog.get(), typed);
+    QCOMPARE(dialog->workingItem().option_custom_prices, QStringList{"1/-1/-1=57.5"});
 }
 
 QUILLORA_TEST_MAIN(tst_MarketItemEditDlg)

@@ -1,13 +1,18 @@
 #include "support/testcomponentdata.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 #include "generation/sitefolderfixture.h"
+#include "testpaths.h"
 
+#include "core/language/languagesupport.h"
 #include "model/fonts/fontglyphindex.h"
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "model/market/marketstockentry.h"
 #include "components/marketplace/generationlayoutmetrics.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/resources/librariesresource.h"
 #include "model/search/searchindexer.h"
@@ -83,6 +88,15 @@ class TestMarketPlace : public QObject
     Q_OBJECT
 
 private slots:
+    // The visitor texts as installed: English and French.
+    void initTestCase()
+    {
+        const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
+        QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
+                                                 {installed}));
+        QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
+                                                 {installed}));
+    }
     void init() { m_site = std::make_unique<SiteFolder>(QStringList{"en", "fr"}); }
     void cleanup() { m_site.reset(); }
 
@@ -428,13 +442,17 @@ private slots:
         // The button that adds the product: after the block, over its price
         // zone inside its border, named by what it does.
         const int button = html.indexOf(QString("<button type=\"button\" class=\"zu-market-prod-add\""
-                                                " title=\"Add to cart\" style=\"position:absolute;"
-                                                "left:%1px;top:%2px;width:%3px;height:28px;")
-                                            .arg(price.left() + 1)
-                                            .arg(price.top() + 1)
-                                            .arg(price.width()));
+                                                " title=\"Add to cart\""));
         QVERIFY2(button > html.lastIndexOf(QString("</div>"), button), qPrintable(html));
-        QVERIFY(html.endsWith(QString("width:28px;height:28px;\" alt=\"Add to cart\"/></button>")));
+        QVERIFY2(html.indexOf(QString("style=\"position:absolute;left:%1px;top:%2px;width:%3px;"
+                                      "height:28px;")
+                                  .arg(price.left() + 1)
+                                  .arg(price.top() + 1)
+                                  .arg(price.width()),
+                              button)
+                     > button,
+                 qPrintable(html));
+        QVERIFY(html.contains(QString("width:28px;height:28px;\" alt=\"Add to cart\"/></button>")));
         // The title band covers the title height plus one row.
         QVERIFY(html.contains(QString("height:26px;")) && html.contains("line-height:26px;"));
     }
@@ -467,7 +485,70 @@ private slots:
                                                     product(3), texts);
         QVERIFY2(html.contains(QString("class=\"zu-market-prod-add\" title=\"%1\"").arg(name)),
                  qPrintable(html));
-        QVERIFY2(html.endsWith(QString("\" alt=\"%1\"/></button>").arg(name)), qPrintable(html));
+        QVERIFY2(html.contains(QString("\" alt=\"%1\"/></button>").arg(name)), qPrintable(html));
+    }
+
+    // The button of a product without options puts it into the cart at
+    // once, an action that outlives the page: it describes the article as
+    // the shop's script puts it into the cart without the grid's data (its
+    // text as it stands, whatever characters it holds), and is followed by
+    // the live region of its status line, whose text the style sheet shows
+    // while a visitor's click waits. A product with options has neither:
+    // its button opens the product's window.
+    void addButtonDescribesItsArticle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("product") << "Tea pot" << 0 << "en" << "Adding Tea pot to your cart&#8230;";
+        QTest::newRow("in French") << "Th\u00e9i\u00e8re" << 0 << "fr"
+                                   << "Ajout de Th&#233;i&#232;re au panier&#8230;";
+        QTest::newRow("markup characters")
+            << "Tea \"pot\" <b> & co\\ l'\u00e9t\u00e9" << 0 << "en"
+            << "Adding Tea &#34;pot&#34; &#60;b&#62; &#38; co\\ l&#39;&#233;t&#233; to your "
+               "cart&#8230;";
+        QTest::newRow("no title") << "" << 0 << "en" << "Adding to your cart&#8230;";
+        QTest::newRow("options") << "Tea pot" << 2 << "en" << QString();
+    }
+    void addButtonDescribesItsArticle()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, options);
+        QFETCH(QString, language);
+        QFETCH(QString, status);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        HTMLElementTemplateContext context(&m_site->project);
+        context.setTranslationLanguage(language);
+        GenerationLayoutMetrics metrics;
+        MarketItem item = product(12.5);
+        item.weight = 0.75;
+        item.managed_stock = true;
+        item.info_quantity = QStringLiteral("4");
+        item.nb_option_0_vals = options;
+        item.renewId();
+        MarketProductTexts texts;
+        texts.title = title;
+        const QString html = data->productBlockHtml(&context, 0, QRect(0, 0, 240, 135), &metrics,
+                                                    item, texts);
+        const QRegularExpression described(QStringLiteral(" data-zu-lasting=\"([^\"]*)\""));
+        const QRegularExpressionMatch article = described.match(html);
+        QCOMPARE(article.hasMatch(), options == 0);
+        QCOMPARE(html.contains(QStringLiteral("zu-wait-status")), options == 0);
+        if (options)
+            return;
+        const QJsonObject line =
+            QJsonDocument::fromJson(HtmlCssHelpers::decodeHtmlEntities(article.captured(1)).toUtf8())
+                .object();
+        QCOMPARE(line.value(QStringLiteral("unid")).toString(), item.unid);
+        QCOMPARE(line.value(QStringLiteral("title")).toString(), title);
+        QCOMPARE(line.value(QStringLiteral("price")).toDouble(), 12.5);
+        QCOMPARE(line.value(QStringLiteral("weight")).toDouble(), 0.75);
+        QCOMPARE(line.value(QStringLiteral("stockable")).toBool(), true);
+        QVERIFY2(html.endsWith(QStringLiteral("</button><span class=\"zu-wait-status\" role=\"status\">"
+                                              "<span hidden=\"hidden\">")
+                               + status + QStringLiteral("</span></span>")),
+                 qPrintable(html.right(200)));
     }
 
     // The editor opens the cart button from the installation; the local
@@ -646,6 +727,33 @@ private slots:
         QVERIFY(QJsonDocument::fromJson(json.toUtf8()).isObject());
     }
 
+    // A value the owner left without a name is named in the page's
+    // language, as the product's window shows it to the visitor.
+    void unnamedValuesInThePagesLanguage()
+    {
+        QVERIFY(LanguageSupport::loadTranslators(
+            QStringLiteral("web_"), {QStringLiteral("pt")},
+            {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
+        QString json;
+        QTextStream out(&json);
+        MarketItem::writeOptionJson(out, 3, false, QStringLiteral("Garrafas"),
+                                    {QStringLiteral("6")}, QStringLiteral("pt"));
+        out.flush();
+        // The names are markup, which the scripts read as text.
+        QStringList names;
+        const QJsonArray values = QJsonDocument::fromJson(json.toUtf8()).object()["vals"].toArray();
+        static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
+        for (const QJsonValue &value : values) {
+            QString name = value.toString();
+            for (QRegularExpressionMatch match = reference.match(name); match.hasMatch();
+                 match = reference.match(name))
+                name.replace(match.capturedStart(), match.capturedLength(),
+                             QChar(match.captured(1).toInt()));
+            names << name;
+        }
+        QCOMPARE(names, (QStringList{"6", "Op\u00e7\u00e3o 1", "Op\u00e7\u00e3o 2"}));
+    }
+
     // What a shop's script reads back is what the product holds: numbers
     // to their last digit, texts through their escapes.
     void productJsonReadsBack_data()
@@ -664,7 +772,7 @@ private slots:
             << QStringList{"5\" \"big\"", "x"} << QStringList{"5&#34; &#34;big&#34;", "x"};
         QTest::newRow("accent, line feed and tab in the title")
             << 1.0 << "0/0/-1=1" << QString::fromUtf8("caf\u00e9\nbar\tz")
-            << "caf\\u00e9\\nbarz" << QStringList{"a", "b"} << QStringList{"a", "b"};
+            << "caf\\u00e9\\nbar\\tz" << QStringList{"a", "b"} << QStringList{"a", "b"};
         QTest::newRow("backslash and carriage return in value names")
             << 2.0 << "0/0/-1=2" << "T" << "T" << QStringList{"C:\\dir\\", "two\r\nlines"}
             << QStringList{"C:\\dir\\", "two<br />lines"};

@@ -6,6 +6,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "publishing/publisher/publisher.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QImage>
@@ -88,6 +89,11 @@ void TestMarketThumbnailPublication::initTestCase()
     m_previousFolder = enterPublishingInstallation(
         m_dir.path(), QFINDTESTDATA("../../publishing/data/publisher.xml"));
     QVERIFY(!m_previousFolder.isNull());
+    // A shop's page publishes its order print form, made from the
+    // installation's templates.
+    QVERIFY(FileSystemUtil::copyDirectory(
+        QLatin1String(TestPaths::BinaryDir) + "/datas/resources_project/market_print_form",
+        m_dir.path() + "/datas/resources_project/market_print_form", QString()));
 }
 
 void TestMarketThumbnailPublication::cleanupTestCase()

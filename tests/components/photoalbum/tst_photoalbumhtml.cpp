@@ -428,7 +428,7 @@ void TestPhotoAlbumHtml::escapedTexts()
         ->appendImageTexts(pictureTexts(QStringLiteral("line\nbreak \"quoted\"\ttab")));
     const QString text = script(&site.project, *album, QStringLiteral("en"));
     QVERIFY(text.contains(QLatin1String("\"fn\":\"q\\u0022\\u00e9.jpg\",\n")));
-    QVERIFY(text.contains(QLatin1String("\"comment\":\"line\\nbreak \\u0022quoted\\u0022tab\",\n")));
+    QVERIFY(text.contains(QLatin1String("\"comment\":\"line\\nbreak \\u0022quoted\\u0022\\ttab\",\n")));
     const QJsonObject image = parsed(text).value("images").toArray().at(0).toObject();
     QCOMPARE(image.value("fn").toString(), name);
 }

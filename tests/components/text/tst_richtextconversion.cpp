@@ -128,9 +128,20 @@ void TestRichTextConversion::storedCharacters_data()
     QTest::newRow("tilde") << "~" << "&#126;";
     QTest::newRow("kept punctuation") << "{|}'" << "{|}'";
     QTest::newRow("tag characters") << "<b>&\"" << "&#60;b&#62;&#38;&#34;";
-    QTest::newRow("tab dropped") << "a\tb" << "ab";
-    QTest::newRow("soft line break dropped") << QStringLiteral("a") + QChar(0x2028) + "b" << "ab";
-    QTest::newRow("no-break space") << QStringLiteral("a") + QChar(0x00a0) + "b" << "a b";
+    QTest::newRow("tab a blank") << "a\tb" << "a b";
+    QTest::newRow("other control characters dropped") << "a\x01\x7f" + QString(QChar(0x85)) + "b"
+                                                        << "ab";
+    QTest::newRow("line break") << QStringLiteral("a") + QChar(0x2028) + "b" << "a&#8232;b";
+    QTest::newRow("no-break space") << QStringLiteral("a") + QChar(0x00a0) + "b" << "a&#160;b";
+    QTest::newRow("emoji, one reference") << QString::fromUtf8("\U0001F377") << "&#127863;";
+    QTest::newRow("joiner between emoji")
+        << QString::fromUtf8("\U0001F468\u200D\U0001F469") << "&#128104;&#8205;&#128105;";
+    QTest::newRow("non-joiner, marks and variation selector")
+        << QString::fromUtf8("\u200C\u200F\u0301\uFE0F") << "&#8204;&#8207;&#769;&#65039;";
+    QTest::newRow("a character newer than this Qt knows")
+        << QString::fromUtf8("\U0001FAE0") << "&#129760;";
+    QTest::newRow("private use") << QString(QChar(0xe000)) << "&#57344;";
+    QTest::newRow("half of a pair dropped") << "a" + QString(QChar(0xd83c)) + "b" << "ab";
 }
 
 void TestRichTextConversion::storedCharacters()

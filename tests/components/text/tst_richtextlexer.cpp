@@ -171,7 +171,11 @@ void TestRichTextLexer::decodeText_data()
     QTest::newRow("reference ended by a letter") << QByteArray("&#65x") << QStringLiteral("Ax");
     QTest::newRow("reference without digits")
         << QByteArray("&#;z") << QStringLiteral("z");
-    QTest::newRow("reference cut to 16 bits") << QByteArray("&#65601;") << QStringLiteral("A");
+    QTest::newRow("reference beyond U+FFFF")
+        << QByteArray("&#65601;") << QString::fromUtf8("\U00010041");
+    QTest::newRow("references to the halves of a pair")
+        << QByteArray("&#55356;&#57207;") << QString::fromUtf8("\U0001F377");
+    QTest::newRow("reference to no character") << QByteArray("a&#1114112;b") << QStringLiteral("ab");
     QTest::newRow("named reference stays") << QByteArray("&amp;") << QStringLiteral("&amp;");
     QTest::newRow("nbsp") << QByteArray("a&nbsp;b") << QStringLiteral("a b");
     QTest::newRow("unfinished nbsp at the end") << QByteArray("a&nbsp") << QStringLiteral("a");

@@ -59,7 +59,8 @@ void TestRichTextMarkupOperations::decodeText_data()
     QTest::newRow("tab") << QByteArray("a&#9;b") << "a b";
     QTest::newRow("line feed") << QByteArray("a&#10;b") << "a b";
     QTest::newRow("carriage return") << QByteArray("a&#13;b") << "a b";
-    QTest::newRow("cut to 16 bits, a control character") << QByteArray("a&#65546;b") << "a b";
+    QTest::newRow("beyond U+FFFF, not cut to a control character")
+        << QByteArray("a&#65546;b") << QString::fromUtf8("a\U0001000Ab");
     QTest::newRow("no-break space") << QByteArray("a&nbsp;b") << "a b";
     QTest::newRow("unfinished nbsp at the end") << QByteArray("x&nbsp") << "x";
     QTest::newRow("broken nbsp dropped with its byte") << QByteArray("&nbXcd") << "cd";

@@ -69,6 +69,10 @@ void TestRichTextPageHtmlWriter::html_data()
         << Run.arg("Arial", "16", "", "a  b   c    d") << false
         << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
            "font-weight:normal;color:#000000;\" >a&nbsp; b&nbsp;&nbsp; c&nbsp; &nbsp; d</span></div>";
+    QTest::newRow("line break")
+        << Run.arg("Arial", "16", "", "Ouro&#8232;Douro") << false
+        << "<div align=\"left\"><span style=\"font-family:'Arial',sans-serif;font-size:16px;"
+           "font-weight:normal;color:#000000;\" >Ouro<br />Douro</span></div>";
     // Sizes of any number a file may hold stay a size.
     QTest::newRow("size beyond any number")
         << Run.arg("Arial", "1e999", "", "x") << false

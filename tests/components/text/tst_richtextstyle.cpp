@@ -384,6 +384,16 @@ void TestRichTextStyle::cssFontFamily_data()
     // default serif face.
     QTest::newRow("quoted, not installed") << QStringLiteral("No Such Family Xq") << true << QStringLiteral("'No Such Family Xq',sans-serif");
     QTest::newRow("quoted, serif not installed") << QStringLiteral("No Such Serif Xq Bold") << true << QStringLiteral("'No Such Serif Xq',serif");
+    // A stored name that would end the string or the declaration adds no
+    // declaration of its own.
+    QTest::newRow("quote and semicolon, quoted")
+        << QStringLiteral("x%27;position:fixed;background:url(//e)") << true
+        << QStringLiteral("'x\\27 \\3b position:fixed\\3b background:url(//e)',sans-serif");
+    QTest::newRow("quote and semicolon, unquoted")
+        << QStringLiteral("a b';top:0") << false
+        << QStringLiteral("a b\\27 \\3b top:0,ab\\27 \\3b top:0,sans-serif");
+    QTest::newRow("double quote and brace, unquoted")
+        << QStringLiteral("x\"}y") << false << QStringLiteral("'x\\22 \\7d y',sans-serif");
 }
 
 void TestRichTextStyle::cssFontFamily()

@@ -158,6 +158,12 @@ void TestTrelmDataRichText::upgradeOnReading_data()
         << "<html><body><p><span style=\"font-family:'DejaVu Sans',sans-serif; font-size:16pt;\">Hi</span></p>"
            "</body></html>"
         << "<zu_text_04><a=left f=DejaVu%20Sans s=16.00 c=#000000 y=0 b=0 i=0 u=0 w=400 tt= >Hi";
+    QTest::newRow("oldest rich text with emoji, joiner, no-break space and line break")
+        << QString::fromUtf8("<html><body><p><span style=\"font-family:'DejaVu Sans',sans-serif; "
+                             "font-size:16pt;\">\U0001F468\u200D\U0001F469&nbsp;a<br />b</span>"
+                             "</p></body></html>")
+        << "<zu_text_04><a=left f=DejaVu%20Sans s=16.00 c=#000000 y=0 b=0 i=0 u=0 w=400 tt= >"
+           "&#128104;&#8205;&#128105;&#160;a&#8232;b";
 }
 
 void TestTrelmDataRichText::upgradeOnReading()

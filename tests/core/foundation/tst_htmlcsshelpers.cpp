@@ -159,6 +159,9 @@ void TestHtmlCssHelpers::toAllEntities()
     // Control characters other than the line feed are dropped.
     QCOMPARE(HtmlCssHelpers::toAllEntities(QString::fromUtf8("\t\x01\xc3\xa9")),
              QStringLiteral("&#233;"));
+    // One reference per character, the joiner's too.
+    QCOMPARE(HtmlCssHelpers::toAllEntities(QString::fromUtf8("\U0001F468\u200D\U0001F469")),
+             QStringLiteral("&#128104;&#8205;&#128105;"));
     QCOMPARE(HtmlCssHelpers::toAllEntities(QString()), QString());
 }
 
@@ -214,7 +217,7 @@ void TestHtmlCssHelpers::escapeJavaScriptString_data()
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("plain") << "Hello, world!" << "Hello, world!";
     QTest::newRow("line feed") << "a\nb" << "a\\nb";
-    QTest::newRow("tab and carriage return dropped") << "a\tb\r\x01" << "ab";
+    QTest::newRow("tab escaped, carriage return dropped") << "a\tb\r\x01" << "a\\tb";
     QTest::newRow("quotes and backslash")
         << "\"'\\" << "\\u0022\\u0027\\u005c";
     QTest::newRow("script end tag") << "</script>" << "\\u003c/script\\u003e";
@@ -223,6 +226,15 @@ void TestHtmlCssHelpers::escapeJavaScriptString_data()
     QTest::newRow("surrogates kept as escapes")
         << QString::fromUtf8("\U0001F600") << "\\ud83d\\ude00";
     QTest::newRow("DEL dropped") << "a\x7f" << "a";
+    QTest::newRow("joiners and marks kept")
+        << QString::fromUtf8("\U0001F468\u200D\U0001F469 \u0686\u200C\u062E \u200F\u00AD\uFE0F")
+        << "\\ud83d\\udc68\\u200d\\ud83d\\udc69 \\u0686\\u200c\\u062e \\u200f\\u00ad\\ufe0f";
+    QTest::newRow("a character newer than this Qt knows")
+        << QString::fromUtf8("\U0001FAE0") << "\\ud83e\\udee0";
+    QTest::newRow("private use") << QString(QChar(0xe000)) << "\\ue000";
+    QTest::newRow("half of a pair dropped")
+        << "a" + QString(QChar(0xd83c)) + "b" + QString(QChar(0xdf77)) << "ab";
+    QTest::newRow("noncharacter dropped") << "a" + QString(QChar(0xfffe)) << "a";
     QTest::newRow("plain, then a quote at the end") << "it is \"" << "it is \\u0022";
 }
 

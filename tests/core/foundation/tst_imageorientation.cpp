@@ -189,11 +189,17 @@ void tst_ImageOrientation::jpegHeader_data()
     QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1A\n", 8) << none;
     QTest::newRow("empty") << QByteArray() << none;
     QTest::newRow("start alone") << JpegStart << none;
-    QTest::newRow("bytes where a marker must be") << JpegStart + "garbage" + six << none;
+    // Read past as libjpeg, and so the toolkit and browsers, read past them.
+    QTest::newRow("bytes where a marker must be") << JpegStart + "garbage" + six << turned;
+    QTest::newRow("a stuffed zero where a marker must be")
+        << JpegStart + QByteArray("\xFF\x00", 2) + six << turned;
     QTest::newRow("endless fill bytes")
-        << JpegStart + QByteArray(1 << 20, char(0xFF)) + six.mid(1) << none;
-    QTest::newRow("length below its own two bytes")
-        << JpegStart + QByteArray("\xFF\xE0\0\x01", 4) + six << none;
+        << JpegStart + QByteArray(1 << 20, char(0xFF)) + six.mid(1) << turned;
+    QTest::newRow("an application segment's length below its own two bytes")
+        << JpegStart + QByteArray("\xFF\xE0\0\x01", 4) + six << turned;
+    // Where libjpeg's reading ends.
+    QTest::newRow("a table's length below its own two bytes")
+        << JpegStart + QByteArray("\xFF\xDB\0\x01", 4) + six << none;
     QTest::newRow("length beyond the file")
         << JpegStart + QByteArray("\xFF\xE0\xFF\xFF", 4) + six << none;
     QTest::newRow("EXIF block cut short") << JpegStart + six.left(six.size() - 3) << none;

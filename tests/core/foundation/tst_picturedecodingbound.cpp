@@ -67,7 +67,7 @@ QByteArray claimingPicture(const QByteArray &format, int width, int height)
         qToBigEndian<quint32>(pngChunkCrc(encoded.constData() + 12, 17), bytes + 29);
         return encoded;
     }
-    return JpegFrameSize::stating(encoded, width, height, progressive);
+    return JpegFrameSize::stating(encoded, width, height);
 }
 
 } // namespace

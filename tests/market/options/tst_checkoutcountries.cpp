@@ -16,8 +16,9 @@
 #include "testpaths.h"
 
 // The shop settings' Countries page says which countries the checkout
-// offers, as the published shop reads its two lists: the countries listed
-// first, then those the shop sells to; every country when both are empty.
+// offers, as the published shop reads its two lists: those the shop sells
+// to, the ones listed first among them first; those listed first when it
+// names none it sells to; every country when both are empty.
 class tst_CheckoutCountries : public QObject
 {
     Q_OBJECT
@@ -109,14 +110,19 @@ void tst_CheckoutCountries::pageSaysWhatTheCheckoutOffers_data()
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("soldTo");
     QTest::addColumn<QString>("line");
-    QTest::newRow("shipped defaults")
+    // An older shop's stored defaults: listed first, none sold to.
+    QTest::newRow("older defaults")
         << true << QStringList() << QStringList()
         << "The checkout offers: France, United States, Canada";
     // The sold-to countries in the order they were added, as the checkout
-    // lists them, not in the box's alphabetical one.
+    // lists them, not in the box's alphabetical one; one listed first but
+    // not sold to is not offered.
     QTest::newRow("a sold-to list")
         << false << QStringList{"FR"} << QStringList{"GB", "IE", "DE"}
-        << "The checkout offers: France, United Kingdom, Ireland, Germany";
+        << "The checkout offers: United Kingdom, Ireland, Germany";
+    QTest::newRow("one listed first among those sold to")
+        << false << QStringList{"FR", "DE"} << QStringList{"GB", "DE", "IE"}
+        << "The checkout offers: Germany, United Kingdom, Ireland";
     QTest::newRow("only sold-to countries")
         << false << QStringList() << QStringList{"DE", "FR"}
         << "The checkout offers: Germany, France";
@@ -151,15 +157,19 @@ void tst_CheckoutCountries::lineFollowsTheLists()
     QLabel *offered = showCountriesPage(dialog);
     QVERIFY(offered);
 
-    // A country added to those the shop sells to comes after the first ones.
+    // Once the shop names countries it sells to, it sells to those alone,
+    // the one listed first among them first.
     clickWithCodes(dialog.ui.lwPCAll, {"DE"}, dialog.findChild<StylizedButton *>("sbPCPreferredAdd"));
-    QCOMPARE(offered->text(), QStringLiteral("The checkout offers: France, United States, Canada, Germany"));
-    // Without the countries listed first, the sold-to ones stay.
+    QCOMPARE(offered->text(), QStringLiteral("The checkout offers: Germany"));
+    clickWithCodes(dialog.ui.lwPCAll, {"FR"}, dialog.findChild<StylizedButton *>("sbPCPreferredAdd"));
+    QCOMPARE(offered->text(), QStringLiteral("The checkout offers: France, Germany"));
+    // Without the countries listed first, the sold-to ones stay, in their
+    // order.
     clickWithCodes(dialog.ui.lwPCPriority, {"FR", "US", "CA"},
                    dialog.findChild<StylizedButton *>("sbPCPriorityRemove"));
-    QCOMPARE(offered->text(), QStringLiteral("The checkout offers: Germany"));
+    QCOMPARE(offered->text(), QStringLiteral("The checkout offers: Germany, France"));
     // Without any, every country.
-    clickWithCodes(dialog.ui.lwPCPreferred, {"DE"},
+    clickWithCodes(dialog.ui.lwPCPreferred, {"DE", "FR"},
                    dialog.findChild<StylizedButton *>("sbPCPreferredRemove"));
     QCOMPARE(offered->text(), QStringLiteral("The checkout offers: every country"));
     // Cancelled, nothing of it is stored.

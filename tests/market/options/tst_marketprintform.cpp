@@ -172,7 +172,8 @@ void TestMarketPrintForm::initTestCase()
     // Prices shown with a decimal comma, as the shop's pages show them.
     options->currency_decimal_symbol = QStringLiteral(",");
     options->setPreferredCountries({QStringLiteral("GB"), QStringLiteral("FR")});
-    options->setPriorityCountries({});
+    // Listed first, but not sold to: no order goes there.
+    options->setPriorityCountries({QStringLiteral("US")});
     options->shipping_mode = 1;
     options->use_progressive_shipping = true;
     options->shipping_price = QStringList{QStringLiteral("0=7")};
@@ -563,8 +564,10 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
                      "- Scarf: 1 x 5,00 \u20ac = 5,00 \u20ac", "Subtotal: 55,00 \u20ac", "Shipping: 7,00 \u20ac",
                      "Promotion: 5,00 \u20ac", "Total: 67,00 \u20ac", ": summer", "Ada", "Lovelace",
                      "12 Analytical Road", "United Kingdom", "Charles",
-                     "Payment method Cheque (check)"})
+                     "\nPayment method: Cheque\n"})
         QVERIFY2(body.contains(text), qPrintable(text + "\n" + body));
+    // The payment's key is the shop's own: no mail shows it.
+    QVERIFY2(!body.contains(QLatin1String("check")), qPrintable(body));
     QVERIFY2(!body.contains(QLatin1String("&lt;")) && !body.contains(QLatin1String("<td")),
              qPrintable(body));
 
@@ -575,7 +578,7 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     QCOMPARE(PhpMailServer::body(mails.at(1)),
              "Order form " + number + "\n\nYour cart\n- Hat (Size: M): 2 x 25,00 \u20ac = 50,00 \u20ac\n"
              "- Scarf: 1 x 5,00 \u20ac = 5,00 \u20ac\n\nSubtotal: 55,00 \u20ac\nShipping: 7,00 \u20ac\n"
-             "Promotion: 5,00 \u20ac\nTax: 10,00 \u20ac\nTotal: 67,00 \u20ac\n\nPayment method Cheque (check)\n");
+             "Promotion: 5,00 \u20ac\nTax: 10,00 \u20ac\nTotal: 67,00 \u20ac\n\nPayment method: Cheque\n");
 
     // The same order posted again is shown again but mailed no more.
     const QString again = m_server.post(MarketPrintForm::generatedFileName(), posted);
@@ -903,8 +906,10 @@ void TestMarketPrintForm::hostilePostsAreRefused_data()
     QTest::newRow("unknown code") << QStringList() << QStringList{"promo_code=WINTER"};
     QTest::newRow("promotion raised") << QStringList()
                                       << QStringList{"promotion=50.00", "tax=1.00", "total=13.00"};
-    QTest::newRow("country the shop does not serve")
+    QTest::newRow("country listed first, not sold to")
         << QStringList() << QStringList{"country_code=US", "tax=0.00", "total=57.00"};
+    QTest::newRow("country the shop does not name")
+        << QStringList() << QStringList{"country_code=DE", "tax=0.00", "total=57.00"};
     QTest::newRow("no country") << QStringList() << QStringList{"country_code="};
     QTest::newRow("shipping left out") << QStringList()
                                        << QStringList{"shipping=0.00", "total=60.00"};

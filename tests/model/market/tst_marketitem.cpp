@@ -149,6 +149,63 @@ private slots:
         QVERIFY(read.option_custom_prices.isEmpty());
     }
 
+    void choicePrices_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("custom");
+        QTest::addColumn<QList<double>>("charged");
+        using Prices = QList<double>;
+        QTest::newRow("no options") << 10.0 << QList<int>() << QStringList() << Prices{10};
+        QTest::newRow("every value priced: the base price is no choice's")
+            << 10.0 << QList<int>{2} << QStringList{"0/-1/-1=57", "1/-1/-1=108"}
+            << Prices{57, 108};
+        QTest::newRow("a value without a price costs the base price")
+            << 8.0 << QList<int>{2} << QStringList{"1/-1/-1=9.5"} << Prices{8, 9.5};
+        QTest::newRow("no base price") << 0.0 << QList<int>{2}
+                                       << QStringList{"0/-1/-1=20", "1/-1/-1=30"} << Prices{20, 30};
+        QTest::newRow("nothing for sale") << 0.0 << QList<int>{2} << QStringList() << Prices();
+        QTest::newRow("a choice at 0 is not for sale")
+            << 5.0 << QList<int>{2} << QStringList{"0/-1/-1=0", "1/-1/-1=7"} << Prices{7};
+        QTest::newRow("the same price twice counts once")
+            << 15.0 << QList<int>{2} << QStringList{"0/-1/-1=15", "1/-1/-1=15"} << Prices{15};
+        // The shop's scripts match a choice's values exactly: keys of values
+        // the product does not have, or of an option without values, are
+        // no choice's price.
+        QTest::newRow("keys no choice reaches")
+            << 4.0 << QList<int>{2}
+            << QStringList{"2/-1/-1=1", "0/0/-1=2", "-1/-1/-1=3", "0/-1/-1=6"} << Prices{4, 6};
+        QTest::newRow("two options, every pair priced")
+            << 1.0 << QList<int>{2, 2}
+            << QStringList{"0/0/-1=3", "0/1/-1=4", "1/0/-1=5", "1/1/-1=6"} << Prices{3, 4, 5, 6};
+        QTest::newRow("two options, a pair left")
+            << 1.0 << QList<int>{2, 2} << QStringList{"0/0/-1=3", "0/1/-1=4", "1/0/-1=5"}
+            << Prices{1, 3, 4, 5};
+        // Two keys of the same values: the first in key order, as the scripts.
+        QTest::newRow("the first of a choice's prices")
+            << 9.0 << QList<int>{1} << QStringList{"0_1/-1/-1=3", "0/-1/-1=2"} << Prices{2};
+        QTest::newRow("a million choices, two priced")
+            << 12.0 << QList<int>{1000, 1000, 1000}
+            << QStringList{"0/0/0=11", "999/999/999=13"} << Prices{11, 12, 13};
+    }
+
+    // What the grid says a product costs: the prices a visitor can be
+    // charged for its choices, as the shop's scripts price them.
+    void choicePrices()
+    {
+        QFETCH(double, price);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, custom);
+        QFETCH(QList<double>, charged);
+        MarketItem item;
+        item.price = price;
+        item.nb_option_0_vals = counts.value(0);
+        item.nb_option_1_vals = counts.value(1);
+        item.nb_option_2_vals = counts.value(2);
+        item.option_custom_prices = custom;
+        QCOMPARE(item.choicePrices(), charged);
+    }
+
     void stockQuantities_data()
     {
         QTest::addColumn<MarketItem>("item");

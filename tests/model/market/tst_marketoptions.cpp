@@ -2,6 +2,7 @@
 #include "model/market/marketoptions.h"
 #include "model/resources/filereference.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
@@ -76,7 +77,6 @@ private slots:
         ShopSite site;
         const MarketOptions *options = MarketOptions::options(&site.project);
         QVERIFY(options);
-        QCOMPARE(options->priorityCountries(), (QStringList{"FR", "US", "CA"}));
         QVERIFY(options->preferredCountries().isEmpty());
         const QStringList fields{"firstname", "lastname", "address", "email"};
         QCOMPARE(options->list_form_fields, fields);
@@ -84,9 +84,188 @@ private slots:
         QVERIFY(options->use_native_paypal_cart);
         QVERIFY(!options->use_promo_codes);
         QVERIFY(!options->use_extra_shipping);
-        QCOMPARE(options->currency_decimal_symbol, QStringLiteral("."));
         QCOMPARE(options->prefix_order_number, QStringLiteral("zu-"));
-        QVERIFY(options->currency_code.isEmpty());
+    }
+
+    void newShopStartsFromTheSite_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("separator");
+        // The language's own country, where it names one: Portugal for
+        // Portuguese, whatever the locale database puts first.
+        QTest::newRow("Portuguese first")
+            << QStringList{"pt", "en"} << QStringList{"PT"} << "EUR" << ",";
+        QTest::newRow("English first")
+            << QStringList{"en", "pt"} << QStringList{"US"} << "USD" << ".";
+        QTest::newRow("a site without languages, in English")
+            << QStringList{"en"} << QStringList{"US"} << "USD" << ".";
+        QTest::newRow("French") << QStringList{"fr", "en"} << QStringList{"FR"} << "EUR" << ",";
+        QTest::newRow("German") << QStringList{"de"} << QStringList{"DE"} << "EUR" << ",";
+        QTest::newRow("Spanish") << QStringList{"es", "en"} << QStringList{"ES"} << "EUR" << ",";
+        QTest::newRow("Japanese") << QStringList{"ja"} << QStringList{"JP"} << "JPY" << ".";
+        QTest::newRow("Swiss German") << QStringList{"de_CH"} << QStringList{"CH"} << "CHF" << ".";
+        // A currency the shop does not offer: the default of a shop without
+        // one, from the interface's English.
+        QTest::newRow("Korean") << QStringList{"ko"} << QStringList{"KR"} << "USD" << ".";
+        // No locale at all: no country either, so every country.
+        QTest::newRow("Tahitian") << QStringList{"ty"} << QStringList() << "USD" << ".";
+    }
+
+    // A new shop (no settings file) starts as the site's first language is
+    // usually sold in, on the GUI thread and on a worker alike: that
+    // currency and decimal separator, and that country listed first and
+    // alone sold to until the owner chooses.
+    void newShopStartsFromTheSite()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QStringList, first);
+        QFETCH(QString, currency);
+        QFETCH(QString, separator);
+        const QString interface = LanguageSupport::currentLanguage();
+        LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+        // A site of one language writes its messages in it.
+        SiteLanguageSettings settings;
+        settings.setMultilanguage(languages.size() > 1);
+        settings.setLanguages(languages);
+        ShopSite site;
+        ShopSite other;
+        for (WebProject *project : {&site.project, &other.project}) {
+            project->setLanguageSettings(settings);
+            if (languages.size() == 1)
+                project->generalSettings()->setDefaultMessageLanguage(languages.first());
+        }
+        MarketOptions *options = MarketOptions::options(&site.project);
+        const QString code = options->currencyCode();
+        MarketOptions copied;
+        WebProject *project = &other.project;
+        QThread *worker =
+            QThread::create([project, &copied] { copied = MarketOptions::sharedCopy(project); });
+        worker->start();
+        const bool ended = worker->wait(30000);
+        delete worker;
+        LanguageSupport::setCurrentLanguage(interface);
+        QVERIFY(ended);
+        for (MarketOptions *shop : {options, &copied}) {
+            QCOMPARE(shop->priorityCountries(), first);
+            QVERIFY(shop->preferredCountries().isEmpty());
+            QCOMPARE(shop->currency_decimal_symbol, separator);
+            QCOMPARE(shop->checkoutCountryCodes(),
+                     first.isEmpty() ? MarketOptions::allCountryCodes() : first);
+        }
+        QCOMPARE(code, currency);
+        QCOMPARE(copied.currencyCode(), currency);
+        // Nothing is stored until the owner saves.
+        QVERIFY(!QFileInfo::exists(site.settingsPath()));
+    }
+
+    // A stored shop keeps its countries, currency and separator whatever
+    // the site's language, and so does an older file that stores none of
+    // them (it had the defaults of its day).
+    void storedShopKeepsWhatItHolds_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("stored")
+            << QByteArray("<priority_countries val=\"FR;US;CA\"/><preferred_countries val=\"\"/>"
+                          "<currency_code val=\"USD\"/><currency_decimal_symbol val=\".\"/>")
+            << QStringList{"FR", "US", "CA"} << "USD" << ".";
+        QTest::newRow("stored empty")
+            << QByteArray("<priority_countries val=\"\"/><currency_code val=\"GBP\"/>")
+            << QStringList() << "GBP" << ".";
+        QTest::newRow("older file") << QByteArray("<list_type_payment val=\"check\"/>")
+                                    << QStringList{"FR", "US", "CA"} << "USD" << ".";
+    }
+
+    void storedShopKeepsWhatItHolds()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, first);
+        QFETCH(QString, currency);
+        QFETCH(QString, separator);
+        const QString interface = LanguageSupport::currentLanguage();
+        LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+        ShopSite site(stored);
+        QVERIFY(site.written);
+        SiteLanguageSettings settings;
+        settings.setMultilanguage(true);
+        settings.setLanguages({QStringLiteral("pt"), QStringLiteral("en")});
+        site.project.setLanguageSettings(settings);
+        MarketOptions *options = MarketOptions::options(&site.project);
+        const QString code = options->currencyCode();
+        LanguageSupport::setCurrentLanguage(interface);
+        QCOMPARE(options->priorityCountries(), first);
+        QCOMPARE(code, currency);
+        QCOMPARE(options->currency_decimal_symbol, separator);
+    }
+
+    // A shop not stored yet follows the site's first language as the owner
+    // sets the site's languages; once saved it keeps what it holds.
+    void unsavedNewShopFollowsTheSiteLanguage()
+    {
+        ShopSite site;
+        QCOMPARE(MarketOptions::options(&site.project)->priorityCountries(), QStringList{"US"});
+        SiteLanguageSettings settings;
+        settings.setMultilanguage(true);
+        settings.setLanguages({QStringLiteral("pt"), QStringLiteral("en")});
+        site.project.setLanguageSettings(settings);
+        MarketOptions *options = MarketOptions::options(&site.project);
+        QCOMPARE(options->priorityCountries(), QStringList{"PT"});
+        QCOMPARE(options->currencyCode(), QStringLiteral("EUR"));
+        QCOMPARE(options->currency_decimal_symbol, QStringLiteral(","));
+        QVERIFY(MarketOptions::save());
+        settings.setLanguages({QStringLiteral("en"), QStringLiteral("pt")});
+        site.project.setLanguageSettings(settings);
+        options = MarketOptions::options(&site.project);
+        QCOMPARE(options->priorityCountries(), QStringList{"PT"});
+        QCOMPARE(options->currencyCode(), QStringLiteral("EUR"));
+    }
+
+    void checkoutCountries_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("soldTo");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("both empty") << QStringList() << QStringList()
+                                    << MarketOptions::allCountryCodes();
+        // What a shop that names only those has always offered.
+        QTest::newRow("listed first only") << QStringList{"FR", "US", "CA"} << QStringList()
+                                           << QStringList{"FR", "US", "CA"};
+        QTest::newRow("sold-to only") << QStringList() << QStringList{"DE", "FR"}
+                                      << QStringList{"DE", "FR"};
+        QTest::newRow("one listed first among those sold to")
+            << QStringList{"GB"} << QStringList{"PT", "ES", "GB", "CH"}
+            << QStringList{"GB", "PT", "ES", "CH"};
+        // Listing first orders what is offered; it adds nothing.
+        QTest::newRow("listed first, sold to others")
+            << QStringList{"FR", "US", "CA"} << QStringList{"PT", "ES", "GB", "CH"}
+            << QStringList{"PT", "ES", "GB", "CH"};
+        QStringList irelandFirst = MarketOptions::allCountryCodes();
+        irelandFirst.removeAll(QStringLiteral("IE"));
+        irelandFirst.prepend(QStringLiteral("IE"));
+        QTest::newRow("every country, one first")
+            << QStringList{"IE"} << MarketOptions::allCountryCodes() << irelandFirst;
+        QTest::newRow("blanks and repeats") << QStringList{"PT", "", "PT"}
+                                            << QStringList{"ES", "", "ES"} << QStringList{"ES"};
+    }
+
+    void checkoutCountries()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, soldTo);
+        QFETCH(QStringList, offered);
+        MarketOptions options;
+        options.setPriorityCountries(first);
+        options.setPreferredCountries(soldTo);
+        QCOMPARE(options.checkoutCountryCodes(), offered);
+        QStringList sold = options.soldCountryCodes();
+        sold.sort();
+        QStringList expected = offered;
+        expected.sort();
+        QCOMPARE(sold, expected);
     }
 
     void storedSettingsRead()

@@ -51,7 +51,8 @@ public:
                && inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), IN_OPEN) >= 0;
     }
 
-    int take()
+    // The files opened, of names that start with prefix when it is given.
+    int take(const QByteArray &prefix = QByteArray())
     {
         int opened = 0;
         alignas(inotify_event) char events[4096];
@@ -61,7 +62,8 @@ public:
                 return opened;
             for (ssize_t at = 0; at < got;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-                if ((event->mask & IN_OPEN) && !(event->mask & IN_ISDIR))
+                if ((event->mask & IN_OPEN) && !(event->mask & IN_ISDIR)
+                    && (prefix.isEmpty() || (event->len > 0 && QByteArray(event->name).startsWith(prefix))))
                     ++opened;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
@@ -89,6 +91,8 @@ struct Host
 // their time (the benchmark bench_blogpages times them). 10,000 short
 // comments take a few megabytes; twenty posts at once from twenty
 // addresses are each kept once; a full disk leaves the comments readable.
+// A post seldom writes to see whether the disk has room: one look answers
+// for the posts that follow.
 class TestLargeBlog : public QObject
 {
     Q_OBJECT
@@ -98,6 +102,8 @@ private slots:
     void cleanupTestCase();
     void tenThousandComments_data();
     void tenThousandComments();
+    void postsSeldomLookForRoom_data();
+    void postsSeldomLookForRoom();
     void commentsAreReadWhileTheDiskIsFull();
 
 private:
@@ -170,20 +176,9 @@ void TestLargeBlog::initTestCase()
     // nginx and PHP-FPM: 644 and 755, root's; the folders above let others
     // through; the records in the folder the web server's user owns.
     const QString www = QDir(m_site.www()).absolutePath();
-    QDirIterator files(www, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), files.fileInfo().isDir() ? 0755 : 0644) == 0);
-    }
-    QVERIFY(::chmod(QFile::encodeName(www).constData(), 0755) == 0);
-    for (QString path = QFileInfo(www).path(); path.size() > 1; path = QFileInfo(path).path())
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), OthersReading::modeOf(path) | 0011) == 0);
+    QVERIFY(OthersReading::openToOthers(www));
     m_nginx.records = www + QLatin1Char('/') + privateFolderName();
-    QVERIFY(QDir().mkdir(m_nginx.records));
-    QVERIFY(::chmod(QFile::encodeName(m_nginx.records).constData(), 0700) == 0);
-    QVERIFY(::chown(QFile::encodeName(m_nginx.records).constData(), UnprivilegedProcess::NobodyId,
-                    UnprivilegedProcess::NobodyId) == 0);
+    QVERIFY(OthersReading::makeNobodysFolder(m_nginx.records));
     QVERIFY2(m_fpm.start({QStringLiteral("sendmail_path=/bin/true")}), qPrintable(m_fpm.errorString()));
     QVERIFY2(m_nginxServer.startWithPhp(www, QString(), m_fpm.port()),
              qPrintable(m_nginxServer.errorString()));
@@ -295,6 +290,30 @@ void TestLargeBlog::tenThousandComments()
     QString error;
     QVERIFY2(fill(site, 10040, &error), qPrintable(error));
     postAtOnce(site, server);
+}
+
+void TestLargeBlog::postsSeldomLookForRoom_data()
+{
+    tenThousandComments_data();
+}
+
+// Sixty-four posts, each of a visitor of its own: what a post writes to
+// see whether the disk has room (a file of the blog's folder grown and
+// given back), a few of them write, not each.
+void TestLargeBlog::postsSeldomLookForRoom()
+{
+    QFETCH(QString, server);
+    const Host &site = host(server);
+    OpenedFiles opened;
+    QVERIFY(opened.watch(site.records + QStringLiteral("/blog")));
+    const int before = count(site.url);
+    opened.take();
+    for (int i = 0; i < 64; ++i)
+        QVERIFY(post(site.url, QStringLiteral("Place %1").arg(i), QStringLiteral("127.0.9.%1").arg(i + 1))
+                    .value(QStringLiteral("success")).toBool());
+    const int looks = opened.take("room");
+    QVERIFY2(looks <= 4, qPrintable(QString::number(looks)));
+    QCOMPARE(count(site.url), before + 64);
 }
 
 void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const

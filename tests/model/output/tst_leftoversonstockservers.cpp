@@ -115,7 +115,7 @@ private slots:
 private:
     // Starts server over the site, lighttpd and Caddy with the README's
     // rule unless told otherwise; the base of its addresses, or empty
-    // (with the test skipped or failed).
+    // (with the test skipped, or failed and nothing left running).
     QString startServer(StockServer server, const QString &folder, bool withRules = true);
     // Stops what startServer() started.
     void stopServers();
@@ -228,6 +228,12 @@ QString TestLeftoversOnStockServers::secretIn(const QByteArray &body) const
 QString TestLeftoversOnStockServers::startServer(StockServer server, const QString &folder,
                                                 bool withRules)
 {
+    // What started of the servers stops with the one that did not.
+    const auto failedToStart = [this](const QString &why) {
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+        stopServers();
+        return QString();
+    };
     if (server == StockServer::ApacheWithoutOverrides) {
         if (ApacheServer::program().isEmpty()) {
             QTest::qSkip("Apache with mod_php is not installed", __FILE__, __LINE__);
@@ -235,8 +241,7 @@ QString TestLeftoversOnStockServers::startServer(StockServer server, const QStri
         }
         m_apache = std::make_unique<ApacheServer>();
         if (!m_apache->start(folder)) {
-            QTest::qFail(qPrintable(m_apache->errorString()), __FILE__, __LINE__);
-            return QString();
+            return failedToStart(m_apache->errorString());
         }
         return m_apache->url();
     }
@@ -247,8 +252,7 @@ QString TestLeftoversOnStockServers::startServer(StockServer server, const QStri
         }
         m_lighttpd = std::make_unique<LighttpdServer>();
         if (!m_lighttpd->start(folder, withRules ? LighttpdServer::hostingNotesRule() : QString())) {
-            QTest::qFail(qPrintable(m_lighttpd->errorString()), __FILE__, __LINE__);
-            return QString();
+            return failedToStart(m_lighttpd->errorString());
         }
         return m_lighttpd->url();
     }
@@ -261,22 +265,19 @@ QString TestLeftoversOnStockServers::startServer(StockServer server, const QStri
     }
     m_fpm = std::make_unique<PhpFpmServer>();
     if (!m_fpm->start()) {
-        QTest::qFail(qPrintable(m_fpm->errorString()), __FILE__, __LINE__);
-        return QString();
+        return failedToStart(m_fpm->errorString());
     }
     if (caddy) {
         m_caddy = std::make_unique<CaddyServer>();
         if (!m_caddy->startWithPhp(folder, withRules ? CaddyServer::hostingNotesRule() : QString(),
                                    m_fpm->port())) {
-            QTest::qFail(qPrintable(m_caddy->errorString()), __FILE__, __LINE__);
-            return QString();
+            return failedToStart(m_caddy->errorString());
         }
         return m_caddy->url();
     }
     m_nginx = std::make_unique<NginxServer>();
     if (!m_nginx->startWithPhp(folder, QString(), m_fpm->port())) {
-        QTest::qFail(qPrintable(m_nginx->errorString()), __FILE__, __LINE__);
-        return QString();
+        return failedToStart(m_nginx->errorString());
     }
     return m_nginx->url();
 }

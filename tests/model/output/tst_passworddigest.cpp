@@ -31,6 +31,15 @@ void TestPasswordDigest::matches_data()
     QTest::newRow("accents") << QString::fromUtf8("m\xc3\xbbre-\xc3\xa9t\xc3\xa9")
                              << QString::fromUtf8("m\xc3\xbbre-\xc3\xa9t\xc3\xa9") << true;
     QTest::newRow("accent left out") << QString::fromUtf8("m\xc3\xbbre") << "mure" << false;
+    // One normal form: accents set decomposed (c + U+0327, a + U+0301),
+    // typed composed, or the other way round.
+    QTest::newRow("set decomposed, typed composed")
+        << QString::fromUtf8("Prec\u0327a\u0301rio") << QString::fromUtf8("Pre\u00e7\u00e1rio") << true;
+    QTest::newRow("set composed, typed decomposed")
+        << QString::fromUtf8("Pre\u00e7\u00e1rio") << QString::fromUtf8("Prec\u0327a\u0301rio") << true;
+    QTest::newRow("emoji and joiner")
+        << QString::fromUtf8("\U0001F468\u200D\U0001F469") << QString::fromUtf8("\U0001F468\U0001F469")
+        << false;
 }
 
 void TestPasswordDigest::matches()

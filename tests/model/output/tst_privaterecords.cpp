@@ -225,7 +225,9 @@ void TestPrivateRecords::recordThatDoesNotReadIsNotWrittenOver_data()
 }
 
 // A record whose text does not read reaches a careful caller as such, who
-// leaves it as it is; one that holds nothing is none to every caller.
+// leaves it as it is, and is never written over by any other: their
+// update is refused as one of a record that does not read; one that holds
+// nothing is none to every caller.
 void TestPrivateRecords::recordThatDoesNotReadIsNotWrittenOver()
 {
     QFETCH(QByteArray, text);
@@ -242,8 +244,12 @@ void TestPrivateRecords::recordThatDoesNotReadIsNotWrittenOver()
     if (reads) {
         QCOMPARE(run(site, {QStringLiteral("careful")}), QByteArray("\"unread\"|\"unread\""));
         QCOMPARE(TestFiles::readText(path), text);
-        // As ever for the callers that take it for none.
+        // A reader that takes it for none changes nothing; a writer that
+        // does not tell it from none is refused.
         QCOMPARE(run(site, {QStringLiteral("get")}), QByteArray("null"));
+        QCOMPARE(run(site, {QStringLiteral("set"), QStringLiteral("[2]")}), QByteArray("refused|damaged"));
+        QCOMPARE(run(site, {QStringLiteral("set"), QStringLiteral("null")}), QByteArray("refused|damaged"));
+        QCOMPARE(TestFiles::readText(path), text);
     } else {
         QCOMPARE(run(site, {QStringLiteral("careful")}), QByteArray("null|null"));
         QCOMPARE(run(site, {QStringLiteral("get")}), QByteArray("[1]"));

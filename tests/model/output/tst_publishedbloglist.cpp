@@ -3,6 +3,9 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +27,8 @@ private slots:
     void blogTitles();
     void titlesOfTheFirstLanguage();
     void titlesDoNotDependOnThePagesOrder();
+    void blogsReadBackInPhp_data();
+    void blogsReadBackInPhp();
 };
 
 namespace {
@@ -149,9 +154,11 @@ void TestPublishedBlogList::titlesOfTheFirstLanguage()
     const QString text = QString::fromUtf8(PublishedBlogList::text(
         folder, {"index_de.html", "index.html"}, 2, {}, {QStringLiteral("de")}, &titles));
     // The list the blog's access is read from stays the list of ids.
-    QVERIFY2(text.contains(QStringLiteral("return array(\n    'guests' => true,\n    'news' => true,\n);")),
+    QVERIFY2(text.contains(
+                 QStringLiteral("return array(\n    \"guests\" => true,\n    \"news\" => true,\n);")),
              qPrintable(text));
-    QVERIFY2(titles.contains("return array(\n    'guests' => 'Livre d\\'or',\n    'news' => 'Neues',\n);"),
+    QVERIFY2(titles.contains(
+                 "return array(\n    \"guests\" => \"Livre d'or\",\n    \"news\" => \"Neues\",\n);"),
              titles.constData());
     // What the blog's script reads of it.
     QVERIFY(TestFiles::writeText(folder + "titles.php", titles));
@@ -176,8 +183,52 @@ void TestPublishedBlogList::titlesDoNotDependOnThePagesOrder()
     QByteArray backward;
     PublishedBlogList::text(folder, {"index.html", "trelm_about.html"}, 1, {}, {}, &forward);
     PublishedBlogList::text(folder, {"trelm_about.html", "index.html"}, 1, {}, {}, &backward);
-    QVERIFY2(forward.contains("'news' => 'Blog'"), forward.constData());
+    QVERIFY2(forward.contains("\"news\" => \"Blog\""), forward.constData());
     QCOMPARE(backward, forward);
+}
+
+void TestPublishedBlogList::blogsReadBackInPhp_data()
+{
+    // What a page may name a blog and label its button with, as PHP
+    // reads it within a string: quotes, variables, escapes.
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("label");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("quotes") << QByteArray("d'or \"x\"") << QByteArray("Livre d&#39;or &quot;x&quot;")
+                            << QStringLiteral("Livre d'or \"x\"");
+    QTest::newRow("variables") << QByteArray("$id{$x}") << QByteArray("$title {$x} ${y}")
+                               << QStringLiteral("$title {$x} ${y}");
+    QTest::newRow("escapes") << QByteArray("a\\n\\") << QByteArray("\\x41 \\u{1F377} \\n \\")
+                             << QStringLiteral("\\x41 \\u{1F377} \\n \\");
+    QTest::newRow("characters beyond ASCII")
+        << QByteArray("caf\xc3\xa9") << QByteArray("Vinho \xf0\x9f\x8d\xb7 \xe2\x80\x8d")
+        << QString::fromUtf8("Vinho \xf0\x9f\x8d\xb7 \xe2\x80\x8d");
+}
+
+void TestPublishedBlogList::blogsReadBackInPhp()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, label);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QVERIFY(TestFiles::writeText(folder + "index.html", blogButton(id, label)));
+    QByteArray titles;
+    QVERIFY(TestFiles::writeText(
+        folder + "list.php", PublishedBlogList::text(folder, {"index.html"}, 1, {}, {}, &titles)));
+    QVERIFY(TestFiles::writeText(folder + "titles.php", titles));
+    QProcess php;
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-r"),
+               QStringLiteral("echo json_encode([array_keys(include '%1list.php'), "
+                              "include '%1titles.php']);")
+                   .arg(folder)});
+    QVERIFY(php.waitForFinished(30000));
+    QCOMPARE(php.readAllStandardError(), QByteArray());
+    const QJsonArray read = QJsonDocument::fromJson(php.readAllStandardOutput()).array();
+    const QString blog = QString::fromUtf8(id);
+    QCOMPARE(read.at(0).toArray(), QJsonArray{blog});
+    QCOMPARE(read.at(1).toObject().value(blog).toString(), title);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestPublishedBlogList)

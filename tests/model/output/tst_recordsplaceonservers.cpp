@@ -7,16 +7,21 @@
 #include "support/pureftpdserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/unprivilegedprocess.h"
 #include "support/vsftpdserver.h"
 
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/webspaceconnection.h"
+#include "publishing/vfs/vfsftp.h"
 
 #include <QDir>
 #include <QJsonObject>
+#include <QCryptographicHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,8 +48,6 @@ struct Run
     QStringList sent;
 };
 
-// The private folder the owner makes as the publication's notice says.
-const char OwnersFolder[] = "zu_private_a1b2c3d4e5f60718293a4b5c6d7e8f90";
 
 } // namespace RecordsPlaceOnServers
 
@@ -61,10 +64,17 @@ namespace RecordsPlaceOnServers {
 // reads its 644 and 755 files as anyone does.
 //
 // The owner follows the notice of the first publication as it is written,
-// with an ordinary client: where the server keeps the mode asked, the blog
-// takes comments; where it drops the sticky bit (vsftpd), the end of the
-// next publication says so and what works instead, and no publication
-// asks for that mode again. A publication sends again what the server
+// with an ordinary client, making the folder it names: where the server
+// keeps the mode asked, the blog takes comments; where it drops the sticky
+// bit (vsftpd), the end of the next publication says so and what works
+// instead, and no publication asks for that mode again. A folder made with
+// a mode the web server's user cannot write in (what a plain "mkdir" gives,
+// what vsftpd's umask gives, 0750, 0730 with the account's own group) is
+// named by the end of the next publication, with its mode and what works.
+// Where the web server, as another user, made the records' folder in the
+// site's folder, the owner removes its records on the site's page of
+// administration, and then the site's folder over FTP; without that, the
+// folder stays. A publication sends again what the server
 // lost (the records key, the records' script, a page), the key and the
 // scripts first, and says so; meanwhile the pages say that the key is
 // missing rather than keep records under names anyone can work out. A key
@@ -78,6 +88,10 @@ private slots:
     void cleanupTestCase();
     void ownerFollowsTheNotice_data();
     void ownerFollowsTheNotice();
+    void folderTheWebServerCannotUseIsTold_data();
+    void folderTheWebServerCannotUseIsTold();
+    void siteWhoseRecordsTheWebServerMadeIsRemoved_data();
+    void siteWhoseRecordsTheWebServerMadeIsRemoved();
     void publicationSendsAgainWhatTheServerLost_data();
     void publicationSendsAgainWhatTheServerLost();
 
@@ -92,9 +106,12 @@ private:
                                                QString *skip);
     void stopServers();
     Run publish(GatedSite::Site &site, Server server, const QString &remote) const;
-    // What an FTP or SFTP client of the owner's sends: the folder made,
-    // then its mode.
-    bool makeOwnersFolder(Server server, const QString &remote) const;
+    // What an FTP or SFTP client of the owner's sends: the folder name
+    // made, then its mode.
+    bool makeOwnersFolder(Server server, const QString &remote, const QString &name,
+                          const QString &mode = QStringLiteral("1733")) const;
+    // The private folder a publication's notice names to make.
+    static QString folderToMake(const Run &run);
     // Lets "nobody" through every folder above path.
     static bool letThrough(const QString &path);
     static QString gateOf(const QString &disk);
@@ -281,22 +298,29 @@ Run TestRecordsPlaceOnServers::publish(GatedSite::Site &site, Server server,
     return run;
 }
 
-bool TestRecordsPlaceOnServers::makeOwnersFolder(Server server, const QString &remote) const
+QString TestRecordsPlaceOnServers::folderToMake(const Run &run)
 {
-    const QString folder = remote + QLatin1String(OwnersFolder);
+    static const QRegularExpression named(QStringLiteral("\\bzu_private_[0-9a-f]{32}\\b"));
+    return named.match(run.console.join(QLatin1Char('\n'))).captured();
+}
+
+bool TestRecordsPlaceOnServers::makeOwnersFolder(Server server, const QString &remote,
+                                                 const QString &name, const QString &mode) const
+{
+    const QString folder = remote + name;
     QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--show-error"),
                           QStringLiteral("--max-time"), QStringLiteral("60"),
                           QStringLiteral("--user"), m_account.name() + QLatin1Char(':') + m_account.password()};
     if (server == Server::Sshd) {
         arguments << QStringLiteral("--insecure") << QStringLiteral("--quote")
                   << QStringLiteral("mkdir ") + folder << QStringLiteral("--quote")
-                  << QStringLiteral("chmod 1733 ") + folder
+                  << QStringLiteral("chmod %1 ").arg(mode) + folder
                   << QStringLiteral("sftp://127.0.0.1:%1%2").arg(m_port).arg(remote);
     } else {
         // The client's "mkdir", then its "chmod", which sends SITE CHMOD.
         arguments << QStringLiteral("--list-only") << QStringLiteral("--quote")
                   << QStringLiteral("MKD ") + folder << QStringLiteral("--quote")
-                  << QStringLiteral("SITE CHMOD 1733 ") + folder
+                  << QStringLiteral("SITE CHMOD %1 ").arg(mode) + folder
                   << QStringLiteral("ftp://127.0.0.1:%1%2").arg(m_port).arg(remote);
     }
     QProcess curl;
@@ -367,8 +391,10 @@ void TestRecordsPlaceOnServers::ownerFollowsTheNotice()
     QVERIFY2(notice.contains(sftp ? QStringLiteral("Over SFTP") : QStringLiteral("SITE CHMOD 1733")),
              qPrintable(notice));
     QVERIFY(run.end.isEmpty());
-    QVERIFY(makeOwnersFolder(server, remote));
-    const int mode = OthersReading::modeOf(disk + QLatin1String(OwnersFolder));
+    const QString owners = folderToMake(run);
+    QVERIFY2(!owners.isEmpty(), qPrintable(notice));
+    QVERIFY(makeOwnersFolder(server, remote, owners));
+    const int mode = OthersReading::modeOf(disk + owners);
     QCOMPARE(mode, keeps ? 01733 : 0733);
 
     QTemporaryDir temporary;
@@ -391,7 +417,7 @@ void TestRecordsPlaceOnServers::ownerFollowsTheNotice()
         QCOMPARE(!run.end.isEmpty(), !keeps);
         if (!keeps) {
             QVERIFY2(run.end.contains(QLatin1String("did not keep the mode asked"))
-                         && run.end.contains(QLatin1String(OwnersFolder))
+                         && run.end.contains(owners)
                          && run.end.contains(QLatin1String("shows 0733"))
                          && run.end.contains(QLatin1String("SFTP"))
                          && run.end.contains(QLatin1String("file manager"))
@@ -413,6 +439,139 @@ void TestRecordsPlaceOnServers::ownerFollowsTheNotice()
     }
     const QStringList warnings = php.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestRecordsPlaceOnServers::folderTheWebServerCannotUseIsTold_data()
+{
+    QTest::addColumn<QString>("mode");
+    // A plain "mkdir" under umask 022, vsftpd's umask 077, a group that
+    // may read, and what "SITE CHMOD 730" gives: the account's own group.
+    for (const char *mode : {"0755", "0700", "0750", "0730"})
+        QTest::newRow(mode) << QString::fromLatin1(mode);
+}
+
+void TestRecordsPlaceOnServers::folderTheWebServerCannotUseIsTold()
+{
+    QFETCH(QString, mode);
+    QString remote;
+    QString disk;
+    QString skip;
+    const std::unique_ptr<GatedSite::Site> built = serveSite(Server::Vsftpd, &remote, &disk, &skip);
+    QVERIFY(built);
+    GatedSite::Site &site = *built;
+    Run run = publish(site, Server::Vsftpd, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    const QString owners = folderToMake(run);
+    QVERIFY(!owners.isEmpty());
+    QVERIFY(makeOwnersFolder(Server::Vsftpd, remote, owners, mode));
+    QCOMPARE(OthersReading::modeOf(disk + owners), mode_t(mode.toInt(nullptr, 8)));
+
+    // The web server runs as another user: the blog has nowhere to keep
+    // comments.
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    NobodyPhpServer php;
+    QVERIFY2(php.start(disk, temporary.path()), qPrintable(php.errorString()));
+    const QJsonObject comment = postComment(php, QStringLiteral("Bonjour"));
+    QCOMPARE(comment.value(QStringLiteral("success")).toBool(), false);
+    QCOMPARE(comment.value(QStringLiteral("error")).toString(),
+             QStringLiteral("Comments are closed on this site."));
+
+    run = publish(site, Server::Vsftpd, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    QVERIFY2(run.end.contains(QStringLiteral("\"%1\"").arg(owners))
+                 && run.end.contains(QStringLiteral("mode %1").arg(mode))
+                 && run.end.contains(QStringLiteral("SITE CHMOD 1733 ") + owners)
+                 && run.end.contains(QLatin1String("SFTP"))
+                 && run.end.contains(QLatin1String("file manager")),
+             qPrintable(run.end));
+    // Over FTP a folder keeps the account's group.
+    QCOMPARE(run.end.contains(QLatin1String("only where the folder's group is that server's")),
+             mode == QLatin1String("0730"));
+    QVERIFY2(!run.console.join(QLatin1Char('\n')).contains(QLatin1String("holds no private folder")),
+             qPrintable(run.console.join(QLatin1Char('\n'))));
+
+    // Once the scripts could write in it, nothing is told.
+    QVERIFY(QFile(disk + owners + QStringLiteral("/index.html")).open(QIODevice::WriteOnly));
+    run = publish(site, Server::Vsftpd, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    QVERIFY2(run.end.isEmpty(), qPrintable(run.end));
+    const QStringList warnings = php.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved_data()
+{
+    QTest::addColumn<bool>("forgotten");
+    QTest::newRow("records removed on the owner's page") << true;
+    QTest::newRow("records left") << false;
+}
+
+void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved()
+{
+    QFETCH(bool, forgotten);
+    QString remote;
+    QString disk;
+    QString skip;
+    const std::unique_ptr<GatedSite::Site> built = serveSite(Server::Vsftpd, &remote, &disk, &skip);
+    QVERIFY(built);
+    // The site's folder in a folder of the account's own, which it may
+    // remove from there.
+    const QString owners = QStringLiteral("owner%1").arg(int(forgotten));
+    QDir(m_account.rootPath() + QLatin1Char('/') + owners).removeRecursively();
+    disk = m_account.makeFolder(owners + QStringLiteral("/site")) + QLatin1Char('/');
+    remote = QLatin1Char('/') + owners + QStringLiteral("/site/");
+    QVERIFY(letThrough(disk + QStringLiteral("x")));
+    const Run run = publish(*built, Server::Vsftpd, remote);
+    QVERIFY2(run.done, qPrintable(run.error));
+    // The web server's user may write in the site's folder: the scripts
+    // make their folder there, its own.
+    QVERIFY(::chmod(QFile::encodeName(disk).constData(), 0777) == 0);
+    QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    NobodyPhpServer php;
+    QVERIFY2(php.start(disk, temporary.path()), qPrintable(php.errorString()));
+    QVERIFY(postComment(php, QStringLiteral("Bonjour")).value(QStringLiteral("success")).toBool());
+    QCOMPARE(postPassword(php, disk).status, 200);
+    const QStringList records = QDir(disk).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(QFileInfo(disk + records.first()).ownerId(), uint(UnprivilegedProcess::NobodyId));
+
+    if (forgotten) {
+        static const QRegularExpression identifier(QStringLiteral("\\$zuSpecialIdentifier=\"([^\"]+)\""));
+        const QString token = QString::fromLatin1(
+            QCryptographicHash::hash(identifier.match(QString::fromUtf8(TestFiles::readText(
+                                         disk + QStringLiteral(".htZuGlobalFunction.php"))))
+                                         .captured(1)
+                                         .toUtf8(),
+                                     QCryptographicHash::Md5)
+                .toHex());
+        QVERIFY(!token.isEmpty());
+        const QString page = QStringLiteral("zu_admin.php?page=blog&token=") + token;
+        QVERIFY(curlRequest(php.url(), page).body.contains("Remove the records"));
+        const Reply removed = curlRequest(
+            php.url(), page,
+            {QStringLiteral("--data-urlencode"), QStringLiteral("token=") + token, QStringLiteral("--data-urlencode"),
+             QStringLiteral("operation=forget"), QStringLiteral("--data-urlencode"), QStringLiteral("confirm=yes")});
+        QVERIFY2(removed.body.contains(" left.") && removed.body.contains("0 left."), removed.body.constData());
+        QCOMPARE(QDir(disk).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs), QStringList());
+    }
+    php.stop();
+    const QStringList warnings = php.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+
+    // The owner removes the site's folder, as the web space's manager does.
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Ftp);
+    info.setHost(QStringLiteral("127.0.0.1"), m_port);
+    info.setPath(QStringLiteral("/"));
+    VFSFTP ftp;
+    QVERIFY(ftp.connectTo(info));
+    QCOMPARE(ftp.removeResource(remote), forgotten);
+    ftp.disconnect();
+    QCOMPARE(QFileInfo::exists(disk), !forgotten);
+    if (!forgotten)
+        QVERIFY(QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).contains(records.first()));
 }
 
 void TestRecordsPlaceOnServers::publicationSendsAgainWhatTheServerLost_data()

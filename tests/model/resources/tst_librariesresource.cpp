@@ -42,6 +42,7 @@ const char *const LibraryFiles[] = {
     "zuErrorFunction.php",
     "zuStaticFunction.php",
     "zuPrivateData.php",
+    "zuPrivateUpkeep.php",
     "zuVisitorLimit.php",
     "zu_router.php",
     "zuCommonFunction.php",
@@ -227,15 +228,18 @@ void TestLibrariesResource::copyLibraries_data()
     QTest::newRow("common PHP")
         << QStringList{"COMMON_PHP"}
         << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
-                       "zuVisitorLimit.php", "zu_router.php", "zuCommonFunction.php"};
+                       "zuPrivateUpkeep.php", "zuVisitorLimit.php", "zu_router.php",
+                       "zuCommonFunction.php"};
     QTest::newRow("critical PHP")
         << QStringList{"CRITICAL_PHP"}
         << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
-                       "zuVisitorLimit.php", "zu_router.php", "_.htZuGlobalFunction.php"};
+                       "zuPrivateUpkeep.php", "zuVisitorLimit.php", "zu_router.php",
+                       "_.htZuGlobalFunction.php"};
     // A site whose only PHP is the password gate.
     QTest::newRow("private PHP")
         << QStringList{"PRIVATE_PHP"}
-        << QStringList{"zuPrivateData.php", "zuVisitorLimit.php", "zu_router.php"};
+        << QStringList{"zuPrivateData.php", "zuPrivateUpkeep.php", "zuVisitorLimit.php",
+                       "zu_router.php"};
     // The exclusion is a prefix: the map file of the menu goes with it.
     QTest::newRow("dynamic menu")
         << QStringList{"DYNMENU"} << QStringList{"quillora_menu.js", "quillora_menu.js.map"};

@@ -3,6 +3,7 @@
 #include "model/settings/imagesettings.h"
 #include "core/foundation/imageorientation.h"
 
+#include "support/encodedjpeg.h"
 #include "support/orientedphoto.h"
 #include "support/testprogram.h"
 
@@ -130,43 +131,15 @@ QImage keptOfTurned(const QImage &turned, const QSize &size)
 bool writeSampledJpeg(const QString &path, const QImage &upright, int orientation,
                       const QSize &sampling, int quality)
 {
-    const QImage stored = OrientedPhoto::storedPixels(upright, orientation);
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = JDIMENSION(stored.width());
-    info.image_height = JDIMENSION(stored.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    info.comp_info[0].h_samp_factor = sampling.width();
-    info.comp_info[0].v_samp_factor = sampling.height();
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(stored.width()) * 3);
-    while (info.next_scanline < info.image_height) {
-        const auto *line =
-            reinterpret_cast<const QRgb *>(stored.constScanLine(int(info.next_scanline)));
-        for (int x = 0; x < stored.width(); ++x) {
-            row[size_t(x) * 3] = JSAMPLE(qRed(line[x]));
-            row[size_t(x) * 3 + 1] = JSAMPLE(qGreen(line[x]));
-            row[size_t(x) * 3 + 2] = JSAMPLE(qBlue(line[x]));
-        }
-        JSAMPROW rowPointer = row.data();
-        jpeg_write_scanlines(&info, &rowPointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    const QByteArray encoded(reinterpret_cast<const char *>(bytes), int(size));
-    std::free(bytes);
+    EncodedJpeg::Form form;
+    form.quality = quality;
+    form.sampling = sampling;
+    const QByteArray encoded =
+        EncodedJpeg::encoded(OrientedPhoto::storedPixels(upright, orientation), form);
     const QByteArray photo = encoded.left(2)
         + OrientedPhoto::app1Segment(OrientedPhoto::exifPayload(orientation)) + encoded.mid(2);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(photo) == photo.size();
+    return !encoded.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(photo) == photo.size();
 }
 
 // Imports source into a folder of site; the stored file's path, empty when

@@ -121,6 +121,8 @@ private slots:
 
     void defaultShopSettings();
     void everyCountryWhenTheShopNamesNone();
+    void publishedCountriesAreThoseSoldTo_data();
+    void publishedCountriesAreThoseSoldTo();
     void paypalNeedsOneOfItsCurrencies_data();
     void paypalNeedsOneOfItsCurrencies();
     void customPaymentLabels();
@@ -279,7 +281,7 @@ void TestSiteGlobalSettingsResource::defaultShopSettings()
     QVERIFY2(script.startsWith(QStringLiteral(
         "var CONST_ZU_GLOBAL_SETTINGS={\"currency_code\":\"USD\",\"currency_decimal_symbol\":\".\","
         "\"currency_mnemonic\":\"$\",\"list_type_payment\":[],\"custom_script_labels\":['','',''],"
-        "\"list_country\":[],\"list_favorite_country\":['FR','US','CA'],\"shipping_type\":0,"
+        "\"list_country\":['US'],\"list_favorite_country\":['US'],\"shipping_type\":0,"
         "\"use_native_paypal_cart\":true,list_promo_codes:false,shipping_intervals:[],"
         "\"tva_type\":0,list_tva_by_country_code:[],link_sale_condition:{")),
              qPrintable(script));
@@ -324,6 +326,52 @@ void TestSiteGlobalSettingsResource::everyCountryWhenTheShopNamesNone()
     QCOMPARE(taxes.property("length").toInt32(), 2);
     QCOMPARE(stringList(taxes.property(0).property("c")), (QStringList{"FR", "ZW"}));
     QCOMPARE(taxes.property(1).property("p").toInt32(), 7);
+}
+
+void TestSiteGlobalSettingsResource::publishedCountriesAreThoseSoldTo_data()
+{
+    QTest::addColumn<QByteArray>("countries");
+    QTest::addColumn<QStringList>("soldTo");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("taxed");
+    const QByteArray taxes = "<tva val=\"FR=20;PT=23;GB=20\"/>";
+    // What an older shop listed first by default: the checkout never
+    // offered more.
+    QTest::newRow("listed first only")
+        << "<priority_countries val=\"FR;US;CA\"/><preferred_countries val=\"\"/>" + taxes
+        << QStringList{"FR", "US", "CA"} << QStringList{"FR", "US", "CA"} << QStringList{"FR"};
+    QTest::newRow("listed first, sold to others")
+        << "<priority_countries val=\"FR;US;CA\"/><preferred_countries val=\"PT;ES;GB;CH\"/>"
+               + taxes
+        << QStringList{"PT", "ES", "GB", "CH"} << QStringList() << QStringList{"PT", "GB"};
+    QTest::newRow("one listed first among those sold to")
+        << "<priority_countries val=\"GB;FR\"/><preferred_countries val=\"PT;GB\"/>" + taxes
+        << QStringList{"PT", "GB"} << QStringList{"GB"} << QStringList{"PT", "GB"};
+}
+
+// The published settings name the countries the shop sells to, those
+// listed first among them: the order form's list and the printed order's
+// check both read them, and neither serves a country the owner did not
+// choose; taxes of other countries are left out.
+void TestSiteGlobalSettingsResource::publishedCountriesAreThoseSoldTo()
+{
+    QFETCH(QByteArray, countries);
+    QFETCH(QStringList, soldTo);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, taxed);
+    SettingsSite site(countries);
+    QVERIFY(site.written);
+    QVERIFY(site.generate());
+    QScriptEngine engine;
+    const QScriptValue settings = runScript(engine, site.script());
+    QVERIFY(!engine.hasUncaughtException());
+    QCOMPARE(stringList(settings.property("list_country")), soldTo);
+    QCOMPARE(stringList(settings.property("list_favorite_country")), first);
+    const QScriptValue taxes = settings.property("list_tva_by_country_code");
+    QStringList codes;
+    for (int i = 0; i < taxes.property("length").toInt32(); ++i)
+        codes << stringList(taxes.property(i).property("c"));
+    QCOMPARE(codes, taxed);
 }
 
 void TestSiteGlobalSettingsResource::paypalNeedsOneOfItsCurrencies_data()

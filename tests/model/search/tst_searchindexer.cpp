@@ -30,6 +30,12 @@ void TestSearchIndexer::indexText_data()
     QTest::newRow("apostrophe separates, accents kept")
         << QStringLiteral("l'\u00e9t\u00e9") << QString()
         << QStringList{QStringLiteral("\u00e9t\u00e9:1")};
+    QTest::newRow("decomposed accents composed, one word with the composed")
+        << QStringLiteral("Prec\u0327a\u0301rio Pre\u00e7\u00e1rio") << QString()
+        << QStringList{QStringLiteral("pre\u00e7\u00e1rio:2")};
+    QTest::newRow("decomposed accents composed, with a location")
+        << QStringLiteral("Cafe\u0301") << QStringLiteral("index.wpml/k3-0")
+        << QStringList{QStringLiteral("caf\u00e9@index.wpml/k3-0:1")};
     QTest::newRow("hyphen and underscore inside words")
         << QStringLiteral("e-mail;arc_en_ciel") << QString()
         << QStringList{QStringLiteral("arc_en_ciel:1"), QStringLiteral("e-mail:1")};

@@ -180,7 +180,8 @@ void TestSearchIndexResource::failedScriptIsWrittenNextTime()
     SearchSite site({QStringLiteral("en")});
     QVERIFY(site.addPage(QStringLiteral("index.wpml"), {{"all", {"bienvenue:1"}}}));
     const QString name = QStringLiteral("zu_search_index_en.js");
-    // The output folder does not exist yet: the script cannot be written.
+    // A folder stands at the script's name: the script cannot be written.
+    QVERIFY(QDir().mkpath(output(site) + name));
     WebSiteSynchronizationStatus status;
     {
         GenerationRun run(&site.project, output(site), true, &status);
@@ -193,7 +194,7 @@ void TestSearchIndexResource::failedScriptIsWrittenNextTime()
         QVERIFY(!console.last().first().toString().contains(QLatin1String("updated")));
     }
 
-    QVERIFY(QDir().mkpath(output(site)));
+    QVERIFY(QDir(output(site) + name).removeRecursively());
     GenerationRun again(&site.project, output(site), true, &status);
     again.global.searchEngineUsed = true;
     QVERIFY(site.project.searchIndex()->generate(&again.global, &again.generation));

@@ -314,8 +314,9 @@ void TestSearchIndexScript::pageTextsEscaped()
                                                      "Ligne\nDeux")));
 
     const QString script = buildScript(&site.project, QStringLiteral("fr"));
+    // The tab keeps the words apart.
     QVERIFY2(script.contains(QStringLiteral("\"title\":\"L\\u0027\\u00e9t\\u00e9 "
-                                            "\\u0022chaud\\u0022ici\",\"desc\":\"Ligne\\nDeux\"")),
+                                            "\\u0022chaud\\u0022\\tici\",\"desc\":\"Ligne\\nDeux\"")),
              qPrintable(script));
     // The page has no texts in the other language.
     const QString english = buildScript(&site.project, QStringLiteral("en"));

@@ -728,7 +728,8 @@ void TestPageDocument::pageWorksInABrowser()
                               QStringLiteral("ov-global-layer"), QStringLiteral("dynmenu-container"),
                               site.homeComponent->elementId(), site.footerComponent->elementId()})
         QVERIFY2(!frame->findFirstElement(QLatin1Char('#') + id).isNull(), qPrintable(id));
-    QCOMPARE(frame->findFirstElement(QStringLiteral("title")).toPlainText(), QString());
+    // The home page has neither a name nor a site title: the site's Home.
+    QCOMPARE(frame->findFirstElement(QStringLiteral("title")).toPlainText(), QStringLiteral("Home"));
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.quilor_width_page")).toInt(), 800);
 
     // The site's page script is not there: stand-ins record the calls.

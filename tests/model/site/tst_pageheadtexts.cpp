@@ -3,8 +3,10 @@
 
 #include "model/pagesitefixture.h"
 
+#include "core/language/languagesupport.h"
 #include "core/values/languagedependantdataproject.h"
 #include "model/site/layerlistdata.h"
+#include "testpaths.h"
 
 #include <QtTest>
 
@@ -17,6 +19,8 @@ private slots:
     void writeHead();
     void titleOfEveryPage_data();
     void titleOfEveryPage();
+    void homePageWithoutAName_data();
+    void homePageWithoutAName();
     void underConstruction_data();
     void underConstruction();
     void alternativeLanguage_data();
@@ -142,6 +146,46 @@ void TestPageHeadTexts::titleOfEveryPage()
     PageRun run(site, false);
     auto context = run.context(page->fileName(), language, language);
     page->writeHead(context.get());
+    const QString output = context->output();
+    QCOMPARE(output.mid(0, output.indexOf(QLatin1Char('\n'))),
+             QStringLiteral("<title>") + expected + QStringLiteral("</title>"));
+}
+
+void TestPageHeadTexts::homePageWithoutAName_data()
+{
+    QTest::addColumn<bool>("multilingual");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("French copy") << true << "fr" << "Accueil - Le Fournil";
+    QTest::newRow("English copy") << true << "en" << "Home - The Bakehouse";
+    // Every copy of a page outside the languages is the page in the
+    // language of the site's messages.
+    QTest::newRow("outside the languages") << false << "" << "Accueil - Le Fournil";
+}
+
+// A new site's home page, as the empty model has it, has no name: the
+// visitor reads "Home" in the page's language, never an English word on a
+// page of another language.
+void TestPageHeadTexts::homePageWithoutAName()
+{
+    QFETCH(bool, multilingual);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
+    QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
+                                             {installed}));
+    QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
+                                             {installed}));
+    PageSite site({QStringLiteral("fr"), QStringLiteral("en")});
+    SiteGlobalSettings *settings = site.project.generalSettings();
+    for (const char *code : {"fr", "en"})
+        static_cast<LanguageDependantDataProject *>(settings->languageData(QLatin1String(code), true))
+            ->setTitle(QLatin1String(code) == QLatin1String("fr") ? QStringLiteral("Le Fournil")
+                                                                  : QStringLiteral("The Bakehouse"));
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"), multilingual);
+    PageRun run(site, false);
+    auto context = run.context(home->fileName(), language, language.isEmpty() ? QStringLiteral("fr") : language);
+    home->writeHead(context.get());
     const QString output = context->output();
     QCOMPARE(output.mid(0, output.indexOf(QLatin1Char('\n'))),
              QStringLiteral("<title>") + expected + QStringLiteral("</title>"));

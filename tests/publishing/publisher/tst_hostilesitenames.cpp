@@ -114,12 +114,8 @@ private:
 void TestHostileSiteNames::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The page libraries and the site's scripts come from this build.
-    m_previousFolder = QDir::currentPath();
-    qputenv("XDG_CONFIG_HOME", QDir(m_dir.path()).filePath("config").toLocal8Bit());
-    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
-    ApplicationSettings::instance().setCustomDataFolder(QDir(m_dir.path()).filePath("data"));
-    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    m_previousFolder = enterBuildInstallation(m_dir.path());
+    QVERIFY(!m_previousFolder.isNull());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain), qPrintable(m_ftp.errorString()));
 }

@@ -14,12 +14,22 @@
 
 #include <memory>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const char RecordsScript[] = "zuPrivateData.php";
 const char PrivateFolder[] = "zu_private_0123456789abcdef0123456789abcdef";
+
+// Gives path the group named, as a host gives the account's files the web
+// server's group.
+bool giveGroup(const QString &path, const QString &group)
+{
+    const struct group *other = ::getgrnam(group.toLatin1().constData());
+    return other && ::chown(QFile::encodeName(path).constData(), uid_t(-1), other->gr_gid) == 0;
+}
 
 } // namespace
 
@@ -37,6 +47,8 @@ private slots:
     void init();
     void tellsWhereTheScriptsHaveNoFolder_data();
     void tellsWhereTheScriptsHaveNoFolder();
+    void tellsOfAFolderOnlyTheAccountMayWriteIn_data();
+    void tellsOfAFolderOnlyTheAccountMayWriteIn();
     void namesTheKeyTheWebServerCannotRead_data();
     void namesTheKeyTheWebServerCannotRead();
 
@@ -138,9 +150,12 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
     // What a publication sent, and what the server's scripts made.
     if (root != QLatin1String("gone/"))
         QVERIFY(TestFiles::writeText(disk + QLatin1String(RecordsScript), "<?php\n"));
-    if (held.endsWith(QLatin1Char('/')))
+    if (held.endsWith(QLatin1Char('/'))) {
         QVERIFY(QDir().mkpath(disk + held));
-    else if (!held.isEmpty())
+        // The scripts' own, or one they may use: they wrote in it.
+        if (mode < 0 || (mode & 01000) != 0)
+            QVERIFY(TestFiles::writeText(disk + held + QStringLiteral("index.html"), ""));
+    } else if (!held.isEmpty())
         QVERIFY(TestFiles::writeText(disk + held, ""));
     if (mode >= 0)
         QVERIFY(::chmod(QFile::encodeName(disk + held).constData(), mode_t(mode)) == 0);
@@ -181,15 +196,99 @@ void TestPrivateFolderNotice::tellsWhereTheScriptsHaveNoFolder()
     vfs->disconnect();
 }
 
+void TestPrivateFolderNotice::tellsOfAFolderOnlyTheAccountMayWriteIn_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("mode");
+    // The folder's group, when not the account's.
+    QTest::addColumn<QString>("group");
+    // Whether the scripts wrote in it: they run as the account.
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("told");
+    for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
+        for (const int mode : {0755, 0700, 0750, 0730}) {
+            const QString name = QStringLiteral("%1, %2").arg(transport).arg(mode, 4, 8, QLatin1Char('0'));
+            QTest::newRow(qPrintable(name)) << transport << mode << QString() << false << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(", written in")))
+                << transport << mode << QString() << true << false;
+        }
+        // A group the host gave: the web server's, as far as a folder's
+        // listing says; one over FTP shows none, and the notice says what
+        // the mode needs until the scripts wrote in it.
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0730, another group")))
+            << transport << 0730 << QStringLiteral("nogroup") << false << (transport == QLatin1String("FTP"));
+    }
+}
+
+// A folder of the account's own that no other user may write in: the end
+// of the run names it, its mode and what works, until the scripts wrote in
+// it.
+void TestPrivateFolderNotice::tellsOfAFolderOnlyTheAccountMayWriteIn()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, mode);
+    QFETCH(QString, group);
+    QFETCH(bool, written);
+    QFETCH(bool, told);
+    const bool ftp = transport == QLatin1String("FTP");
+    const QString root = ftp ? QStringLiteral("/site/") : QStringLiteral("site/");
+    const QString disk = (ftp ? m_account.rootPath() : m_local.path()) + QStringLiteral("/site/");
+    QVERIFY(TestFiles::writeText(disk + QLatin1String(RecordsScript), "<?php\n"));
+    const QString folder = disk + QLatin1String(PrivateFolder);
+    QVERIFY(QDir().mkpath(folder));
+    if (written)
+        QVERIFY(TestFiles::writeText(folder + QStringLiteral("/index.html"), ""));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)) == 0);
+    // What the account sent and made is its own.
+    if (ftp) {
+        for (const QString &path : {disk + QLatin1String(RecordsScript), folder,
+                                    folder + QStringLiteral("/index.html")})
+            QVERIFY(!QFileInfo::exists(path)
+                    || ::chown(QFile::encodeName(path).constData(), m_account.uid(), m_account.gid()) == 0);
+    }
+    QVERIFY(group.isEmpty() || giveGroup(folder, group));
+    std::unique_ptr<VirtualFileSystem> vfs = connected(transport, root);
+    QVERIFY(vfs);
+    const PrivateFolderNotice notice(*vfs, ftp ? root : m_local.path() + QLatin1Char('/') + root,
+                                     {QLatin1String(RecordsScript)});
+    const QString end = notice.endNotice();
+    QVERIFY2(end.isEmpty() != told, qPrintable(end));
+    if (told) {
+        const QString works = (ftp ? QStringLiteral("SITE CHMOD 1733 %1") : QStringLiteral("\"chmod 1733 %1\""))
+                                  .arg(QLatin1String(PrivateFolder));
+        QVERIFY2(end.contains(QStringLiteral("\"%1\"").arg(QLatin1String(PrivateFolder)))
+                     && end.contains(QStringLiteral("mode %1").arg(mode, 4, 8, QLatin1Char('0')))
+                     && end.contains(works),
+                 qPrintable(end));
+        // A listing over FTP shows no group.
+        QCOMPARE(end.contains(QLatin1String("is your account's own")), (mode & 0020) != 0 && !ftp);
+        QCOMPARE(end.contains(QLatin1String("only where the folder's group is that server's")),
+                 (mode & 0020) != 0 && ftp);
+        QVERIFY(notice.notice().contains(end));
+    }
+    // Never the notice of a site without one.
+    QVERIFY2(!notice.notice().contains(QLatin1String("holds no private folder")),
+             qPrintable(notice.notice()));
+    vfs->disconnect();
+}
+
 void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead_data()
 {
     QTest::addColumn<QString>("transport");
     QTest::addColumn<int>("mode");
+    // The key's group, when not the account's.
+    QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("told");
     for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0644"))) << transport << 0644 << false;
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640"))) << transport << 0640 << true;
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600"))) << transport << 0600 << true;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0644"))) << transport << 0644 << QString() << false;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640"))) << transport << 0640 << QString() << true;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600"))) << transport << 0600 << QString() << true;
+        // The group a host gives the account's files: the web server's, as
+        // far as a folder's listing shows; one over FTP shows no group.
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640, another group")))
+            << transport << 0640 << QStringLiteral("nogroup") << (transport == QLatin1String("FTP"));
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600, another group")))
+            << transport << 0600 << QStringLiteral("nogroup") << true;
     }
 }
 
@@ -198,15 +297,18 @@ void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead()
 {
     QFETCH(QString, transport);
     QFETCH(int, mode);
+    QFETCH(QString, group);
     QFETCH(bool, told);
     const bool ftp = transport == QLatin1String("FTP");
     const QString root = ftp ? QStringLiteral("/site/") : QStringLiteral("site/");
     const QString disk = (ftp ? m_account.rootPath() : m_local.path()) + QStringLiteral("/site/");
     QVERIFY(TestFiles::writeText(disk + QLatin1String(RecordsScript), "<?php\n"));
     QVERIFY(QDir().mkpath(disk + QLatin1String(PrivateFolder)));
+    QVERIFY(TestFiles::writeText(disk + QLatin1String(PrivateFolder) + QStringLiteral("/index.html"), ""));
     const QString key = disk + QStringLiteral(".htZuPrivateKey.php");
     QVERIFY(TestFiles::writeText(key, "<?php\n"));
     QVERIFY(::chmod(QFile::encodeName(key).constData(), mode_t(mode)) == 0);
+    QVERIFY(group.isEmpty() || giveGroup(key, group));
     std::unique_ptr<VirtualFileSystem> vfs = connected(transport, root);
     QVERIFY(vfs);
     const QString notice =

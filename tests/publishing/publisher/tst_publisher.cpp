@@ -254,6 +254,7 @@ struct LocalPublication
 {
     explicit LocalPublication(const QString &dir)
     {
+        QDir().mkpath(dir + "/site/");
         project.projectContext().setRootFolder(dir + "/site/");
         CustomConnexionSettings settings;
         settings.setHostCode("custom");

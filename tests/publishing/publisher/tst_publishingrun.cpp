@@ -1198,9 +1198,9 @@ void TestPublishingRun::protectedPageFilesArePublishedBehindTheGate()
     QCOMPARE(treeOf(remote), expected);
 }
 
-// A picture whose source no longer reads keeps the copy built from it last:
-// the output folder, the record of what was sent and the web space go on
-// holding the same file, and the next good build replaces it.
+// A picture whose source no longer reads fails the run, naming it, and
+// keeps the copy built from it last: nothing is sent or removed, the web
+// space goes on holding the same file, and the next good build replaces it.
 void TestPublishingRun::pictureThatNoLongerBuildsKeepsItsPublishedCopy()
 {
     PublishSite site;
@@ -1219,11 +1219,13 @@ void TestPublishingRun::pictureThatNoLongerBuildsKeepsItsPublishedCopy()
 
     QVERIFY(TestFiles::writeText(source, "no picture"));
     picture->modificationId = QStringLiteral("m2");
+    const QMap<QString, QByteArray> before = treeOf(remote);
     const Outcome unreadable = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY2(unreadable.result, qPrintable(unreadable.error));
+    QVERIFY(!unreadable.result);
+    QVERIFY2(unreadable.error.contains(source), qPrintable(unreadable.error));
     QCOMPARE(unreadable.removed, QStringList());
-    QCOMPARE(treeOf(remote).value("sea.png"), built);
-    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+    QCOMPARE(unreadable.sent, QStringList());
+    QCOMPARE(treeOf(remote), before);
 
     QVERIFY(writePicture(source, Qt::darkGreen));
     const Outcome repaired = publish(informations(site, Target::Folder), Target::Folder);

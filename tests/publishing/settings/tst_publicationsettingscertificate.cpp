@@ -21,6 +21,7 @@
 #include <sys/types.h>
 
 #include "support/messageboxanswerer.h"
+#include "support/fixedwidthtext.h"
 #include "support/showntext.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
@@ -232,7 +233,7 @@ void TestPublicationSettingsCertificate::hostileNamesShownAsText()
                 shown << shownText(label);
         }
         if (const auto *fixed = box->findChild<QLabel *>(QStringLiteral("fixedWidthText")))
-            fixedPitch = QFontInfo(fixed->font()).fixedPitch();
+            fixedPitch = showsFixedWidth(fixed->font(), shownText(fixed));
         frame = box->frameGeometry();
         screen = box->screen()->availableGeometry();
     });

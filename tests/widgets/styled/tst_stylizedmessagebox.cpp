@@ -1,11 +1,15 @@
 #include "widgets/styled/stylizedlabel.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
+#include "support/fixedwidthtext.h"
 #include "support/showntext.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +65,28 @@ QRect pixelBounds(const QImage &image, const std::function<bool(QRgb)> &test)
     return bounds;
 }
 
+const char ChildFixedWidthArgument[] = "--child-fixed-width";
+// What a box compares character by character: a fingerprint.
+const QString FixedLine = QStringLiteral("88:66:AA:BB:1F:il:WM");
+
+// The child: a box with the fixed-width line, which prints the family it
+// shows the line in, whether the line's characters share one advance
+// there, and fontconfig's first monospace face.
+int showFixedWidthLine()
+{
+    StylizedMessageBox box(nullptr, QPixmap(), QStringLiteral("Title"), QStringLiteral("Text"),
+                           QString());
+    box.setFixedWidthText(FixedLine);
+    auto *label = box.findChild<QLabel *>(QStringLiteral("fixedWidthText"));
+    if (!label)
+        return 2;
+    label->ensurePolished();
+    std::printf("%s\n%s\n%s\n", qPrintable(QFontInfo(label->font()).family()),
+                showsFixedWidth(label->font(), FixedLine) ? "fixed" : "proportional",
+                qPrintable(QFontInfo(QFont(QStringLiteral("monospace"))).family()));
+    return 0;
+}
+
 } // namespace
 
 class tst_StylizedMessageBox : public QObject
@@ -78,6 +104,8 @@ private slots:
     void labelTextIsEngraved();
     void textsAreShownAsTheyStand_data();
     void textsAreShownAsTheyStand();
+    void fixedWidthLineWhateverTheFirstMonospaceFace_data();
+    void fixedWidthLineWhateverTheFirstMonospaceFace();
     void longWordsWrapWithinTheScreen_data();
     void longWordsWrapWithinTheScreen();
 };
@@ -297,7 +325,7 @@ void tst_StylizedMessageBox::textsAreShownAsTheyStand()
             shown << (label && label->isVisible() ? shownText(label) : QString());
         }
         if (const QLabel *label = labelWithText(box, fixed))
-            fixedPitch = QFontInfo(label->font()).fixedPitch();
+            fixedPitch = showsFixedWidth(label->font(), fixed);
         box->reject();
     });
     StylizedMessageBox::warningWithFixedWidthLine(nullptr, QString(), title, message, fixed,
@@ -365,5 +393,79 @@ void tst_StylizedMessageBox::longWordsWrapWithinTheScreen()
         QCOMPARE(shownPath, message);
 }
 
-QUILLORA_TEST_MAIN(tst_StylizedMessageBox)
+void tst_StylizedMessageBox::fixedWidthLineWhateverTheFirstMonospaceFace_data()
+{
+    // The face fontconfig gives first for "monospace", as a desktop or
+    // the packages installed set it: none but the machine's own, faces that
+    // are fixed-width whether they say so (DejaVu Sans Mono, Liberation
+    // Mono) or not (Noto Sans Mono, first once fonts-noto-mono is there, as
+    // imagemagick brings it), or a proportional one.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("shownAsItIs");
+    QTest::newRow("the machine's own") << QString() << false;
+    QTest::newRow("Noto Sans Mono") << QStringLiteral("Noto Sans Mono") << true;
+    QTest::newRow("DejaVu Sans Mono") << QStringLiteral("DejaVu Sans Mono") << true;
+    QTest::newRow("Liberation Mono") << QStringLiteral("Liberation Mono") << true;
+    QTest::newRow("a proportional face") << QStringLiteral("DejaVu Sans") << false;
+}
+
+void tst_StylizedMessageBox::fixedWidthLineWhateverTheFirstMonospaceFace()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, shownAsItIs);
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!first.isEmpty()) {
+        // The machine's configuration, with first put ahead of its choice.
+        const QString config = dir.filePath(QStringLiteral("fonts.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\"?>\n"
+                                  "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                                  "<fontconfig>\n<alias binding=\"strong\">\n"
+                                  "<family>monospace</family>\n"
+                                  "<prefer><family>%1</family></prefer>\n</alias>\n"
+                                  "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
+                                  "</include>\n"
+                                  "</fontconfig>\n")
+                       .arg(first)
+                       .toUtf8());
+        file.close();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                TestProgram::childArguments({QString::fromLatin1(ChildFixedWidthArgument)}));
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    // The family shown, whether it is fixed-width, fontconfig's first.
+    const QStringList shown =
+        QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY2(shown.size() >= 3, qPrintable(child.readAllStandardError()));
+    QVERIFY2(shown.at(1) == QLatin1String("fixed"), qPrintable(shown.at(0)));
+    if (first.isEmpty())
+        return;
+    QCOMPARE(shown.at(2), first);
+    if (shownAsItIs)
+        QCOMPARE(shown.at(0), first);
+    else
+        QVERIFY(shown.at(0) != first);
+}
+
+static int run_tst_stylizedmessagebox(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], ChildFixedWidthArgument) == 0) {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        return showFixedWidthLine();
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_StylizedMessageBox test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_stylizedmessagebox)
+
 #include "tst_stylizedmessagebox.moc"

@@ -99,88 +99,6 @@ function ZU_versioned(url, mark) {
     return url + (url.indexOf('?') < 0 ? '?v=' : '%3Fv%3D') + encodeURIComponent(mark || '');
 }
 
-/* MD5 of the Latin-1 bytes of a text, as 32 lower-case hexadecimal digits
-   (a character outside Latin-1 counts as "?"), as the generator digests
-   texts the page compares with. */
-var ZU_md5 = (function () {
-    var shifts = [7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                  5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20,
-                  4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                  6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21];
-    var sines = [];
-    for (var k = 0; k < 64; ++k)
-        sines[k] = Math.floor(Math.abs(Math.sin(k + 1)) * 4294967296) | 0;
-
-    function add(x, y) {
-        return (x + y) | 0;
-    }
-
-    function rotate(x, c) {
-        return (x << c) | (x >>> (32 - c));
-    }
-
-    function hexOfWord(word) {
-        var text = '';
-        for (var b = 0; b < 4; ++b) {
-            var byteValue = (word >>> (8 * b)) & 0xff;
-            text += (byteValue < 16 ? '0' : '') + byteValue.toString(16);
-        }
-        return text;
-    }
-
-    return function (text) {
-        text = String(text);
-        var bytes = [];
-        for (var i = 0; i < text.length; ++i) {
-            var code = text.charCodeAt(i);
-            bytes.push(code > 255 ? 63 : code);
-        }
-        var bitLength = bytes.length * 8;
-        bytes.push(0x80);
-        while (bytes.length % 64 !== 56)
-            bytes.push(0);
-        for (var s = 0; s < 8; ++s)
-            bytes.push(s < 4 ? (bitLength >>> (8 * s)) & 0xff
-                             : Math.floor(bitLength / 4294967296) >>> (8 * (s - 4)) & 0xff);
-
-        var a0 = 0x67452301, b0 = 0xefcdab89 | 0, c0 = 0x98badcfe | 0, d0 = 0x10325476;
-        for (var chunk = 0; chunk < bytes.length; chunk += 64) {
-            var m = [];
-            for (var w = 0; w < 16; ++w) {
-                var at = chunk + 4 * w;
-                m[w] = bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24);
-            }
-            var a = a0, b = b0, c = c0, d = d0;
-            for (var r = 0; r < 64; ++r) {
-                var f, g;
-                if (r < 16) {
-                    f = (b & c) | (~b & d);
-                    g = r;
-                } else if (r < 32) {
-                    f = (d & b) | (~d & c);
-                    g = (5 * r + 1) % 16;
-                } else if (r < 48) {
-                    f = b ^ c ^ d;
-                    g = (3 * r + 5) % 16;
-                } else {
-                    f = c ^ (b | ~d);
-                    g = (7 * r) % 16;
-                }
-                var next = d;
-                d = c;
-                c = b;
-                b = add(b, rotate(add(add(a, f), add(sines[r], m[g])), shifts[r]));
-                a = next;
-            }
-            a0 = add(a0, a);
-            b0 = add(b0, b);
-            c0 = add(c0, c);
-            d0 = add(d0, d);
-        }
-        return hexOfWord(a0) + hexOfWord(b0) + hexOfWord(c0) + hexOfWord(d0);
-    };
-})();
-
 /* A new element of the page with its class and its text (as text, never
    as markup); both may be left out. */
 function ZU_element(tag, className, text) {
@@ -192,20 +110,39 @@ function ZU_element(tag, className, text) {
     return node;
 }
 
+/* A bound of milliseconds a page may set for itself, as a number under
+   that name before its scripts run; fallback otherwise. */
+function ZU_pageBound(name, fallback) {
+    var value = window[name];
+    return typeof value === 'number' && value >= 0 ? value : fallback;
+}
+
+/* How long a request for the site's data may take before it counts as
+   failed: a library that waits for it gives up then, and so does what
+   the visitor did there. */
+function ZU_dataBound() {
+    return ZU_pageBound('ZU_dataBound', 20000);
+}
+
 /* Reads a JSON document of the site. onSuccess gets the parsed value;
-   onError gets a message when the request fails or the answer is not
-   JSON (nothing is reported on the page itself). */
+   onError gets a message when the request fails, takes longer than the
+   data bound or the answer is not JSON (nothing is reported on the page
+   itself). */
 function ZU_loadJson(url, onSuccess, onError) {
     var request = new XMLHttpRequest();
+    var timedOut = false;
     var fail = function (message) {
         if (typeof onError === 'function')
             onError(message);
     };
-    request.onreadystatechange = function () {
-        if (request.readyState !== 4)
-            return;
+    request.ontimeout = function () {
+        timedOut = true;
+    };
+    // The last of a request's events, whatever its end.
+    request.onloadend = function () {
         if (request.status < 200 || request.status >= 300) {
-            fail('HTTP ' + request.status + ' ' + url);
+            fail((timedOut ? 'no answer within ' + request.timeout + ' ms: '
+                           : 'HTTP ' + request.status + ' ') + url);
             return;
         }
         var value;
@@ -220,6 +157,7 @@ function ZU_loadJson(url, onSuccess, onError) {
     };
     try {
         request.open('GET', url, true);
+        request.timeout = ZU_dataBound();
         request.send(null);
     } catch (e) {
         fail(String(e));
@@ -380,14 +318,31 @@ OV_onload_ZU.runs = 0;
 
 /* The click handler of generated links: runs the link's script, then
    opens the address ("@lng@" made into this page's language) in the asked
-   window or in this one. Returns false so that the link's own address is
-   not followed as well. */
+   window or in this one. A click made with a key that asks for another
+   tab or window (Ctrl, Shift, Cmd) opens the address there: on a link to
+   it the browser does so by itself, and the handler lets it (returns true)
+   once the link's script has run. Returns false otherwise, so that the
+   link's own address is not followed as well. */
 function zuOnClick(url, options) {
     options = options || {};
+    var event = window.event;
+    if (url && !options.targ && event && event.type === 'click'
+            && (event.ctrlKey || event.metaKey || event.shiftKey)) {
+        var link = event.target && event.target.closest ? event.target.closest('a[href]') : null;
+        if (link) {
+            if (typeof options.js === 'function')
+                options.js();
+            return true;
+        }
+        options = {js: options.js, targ: '_blank'};
+    }
     // On a page whose loader keeps what its visitor did before the page
-    // started, a call that leaves the page waits for it.
+    // started, a call that leaves the page may wait for it; the control
+    // whose handler calls shows that it is taken.
     var loader = window.ZU_pageLoader;
-    if (url && !options.targ && loader && loader.defers && loader.defers(url, options))
+    var control = event && event.currentTarget && event.currentTarget.nodeType === 1
+        ? event.currentTarget : null;
+    if (url && !options.targ && loader && loader.defers && loader.defers(url, options, control))
         return false;
     if (typeof options.js === 'function')
         options.js();
@@ -410,145 +365,186 @@ function zuLaunchFunction(fn) {
 }
 
 /* A library whose controls act only once something it fetches has
-   arrived calls ZU_libraryBusy(where) as it starts, where being the
-   element it binds later, and the function it gets back once they act: a
-   page whose scripts waited gives back then what a visitor did there
-   before (the give-back below defines it); what was done elsewhere does
-   not wait for it. Elsewhere nothing waits. */
+   arrived calls ZU_libraryBusy(where, keep) as it starts, where being the
+   element it binds later, and the function it gets back once they act or
+   it has given up: a page whose scripts waited gives back then what a
+   visitor did there before (below); what was done elsewhere does not wait
+   for it. keep(control), where given, keeps without the library's data an
+   action on one of its controls that outlives the page (data-zu-lasting:
+   an article into the cart) once the page can wait no longer, and says
+   whether it could. Elsewhere nothing waits. */
 if (typeof ZU_libraryBusy !== 'function')
     var ZU_libraryBusy = function () { return function () {}; };
 
 /* A page whose scripts wait until it is read keeps what its visitor does
    meanwhile (its loader, ZU_pageLoader: the page's own part and the part
-   the site's pages share); once every script is in, the runtime gives it
-   back, with or without the shared part (a page a cache kept from an
-   earlier publication may name one that is gone).
+   the site's pages share, which a page a cache kept may name when it is
+   gone); once every script is in, the runtime gives it back.
 
-   Once the scripts are in it runs what the page handed over
-   (ZU_pageLater), and once the page has started it gives back what was
-   kept: one action at a time, in the order they were made, as a live page
-   takes a visitor's actions one by one; two clicks on one control closer
-   together than a double click are one. An action given back is done
-   once what it started has come (the requests it sent, the scripts it
-   added, within WorkBound): a search's results, a form's answer are there
-   for the next one, as they are for a visitor. A library whose controls
-   act only once something it fetches has arrived (a shop's products, an
-   album's pictures) says where it binds later (ZU_libraryBusy): what was
-   done there waits until it has bound, however long that takes, and what
-   was done after it waits its turn, until BusyBound after the start: from
-   then on only what a library still binds waits, and what was done where
-   any library bound late keeps its turn behind it; a library that starts
-   binding later holds nothing. What leaves the page (a link or a form to
-   another page, a link call with an address) waits for every action made
-   before it, past BusyBound too, until LeaveBound after the start; it is
-   then followed, on its own element whatever lies over it, and what was
-   kept after it is dropped. While an action waits, what a visitor does
-   after it is kept as well, and a control whose action is kept shows that
-   it is taken until it is given back.
+   It runs what the page handed over (ZU_pageLater), and once the page
+   has started gives back what was kept one action at a time, in their
+   order, as a live page takes them; two clicks on one control closer
+   together than a double click are one. An action is done once what it
+   started has come (its requests and scripts, within WorkBound): a
+   search's results are there for the next one. What was done where a
+   library binds later (ZU_libraryBusy: a shop's products, an album's
+   pictures) waits until it has bound, and what was done after it waits
+   its turn until BusyBound after the start; then only what a library
+   still binds waits, and what was done where any library bound late
+   keeps its turn. What the visitor does after a kept action is kept too,
+   but a menu's entry opens its sub-menu at once; a control whose action
+   is kept shows it (aria-busy: the style sheet shows the page at work,
+   and a control's status line where it has one).
+
+   What leaves the page (a link or a form to another page, a link call
+   with an address no other program opens) waits for the page to start
+   if anything was kept, then only for what outlives the page (on a
+   control marked data-zu-lasting: an article into the cart), made before
+   it or after it, which goes first on its own element. What waits for a
+   library and does not outlive the page (a lightbox, a product's window)
+   is dropped, and what a search or the like still fetches is not waited
+   for, unless it sent something (a form's message). Past LeaveBound after
+   the start, a few seconds past the bound on the libraries' data, the
+   library keeps what it waits for without its data (its keep) and the
+   page is left; where that fails, the library told the visitor why and
+   the page stays. When the visitor leaves otherwise (Back, Forward, a
+   reload, a link no part kept), what outlives the page is kept so too.
+   What leaves goes on its own element whatever lies over it or, where
+   that left the page (a sub-menu closed), where the link it was in leads.
+
    An action given back lands on what lies under its point when every
-   action given before it was made before it: a window one of them opened
-   there takes it, as on a live page. One that waited while later ones went
-   on keeps to its own control, and a window it opens does not replace the
-   one open on the page (ZU_pageLoader.late, which the dialogs read).
+   action given before it was made before it (a window one of them opened
+   takes it, as on a live page), and on a window over its point once one
+   made before it was given back (that one's window would have taken it).
+   One that waited while later ones went on keeps to its own control
+   otherwise, and a window it opens does not replace the one on the page
+   (ZU_pageLoader.late, which the dialogs read) unless it asks what the
+   action needs (a product's options).
    Without jQuery every action goes on as on a page without scripts. */
 (function (loader) {
     if (!loader)
         return;
 
-    // A bound of milliseconds a page may set for itself (as a number
-    // under that name) before its loader runs.
-    var pageBound = function (name, fallback) {
-        var value = window[name];
-        return typeof value === 'number' && value >= 0 ? value : fallback;
-    };
     // How long after the page has started what was done elsewhere waits
     // for a library that said it binds later.
-    var BusyBound = pageBound('ZU_busyBound', 10000);
+    var BusyBound = ZU_pageBound('ZU_busyBound', 10000);
     // How long after the page has started what leaves it waits for what
-    // was done before it.
-    var LeaveBound = pageBound('ZU_leaveBound', 60000);
+    // outlives the page: a few seconds past the bound on the libraries'
+    // data, by when they have bound or given up.
+    var LeaveBound = ZU_pageBound('ZU_leaveBound', ZU_dataBound() + 5000);
     // How long the next action waits for what the one before it started.
-    var WorkBound = pageBound('ZU_workBound', 10000);
+    var WorkBound = ZU_pageBound('ZU_workBound', 10000);
     // Clicks on one control closer together than this are one (a double
     // click's interval, as systems set it by default).
     var DoubleClick = 500;
 
     var kept = loader.kept;
+    // The addresses another program opens (a mail, a call): the loader's one
+    // list, in its page part; on a page an earlier version wrote, none.
+    var another = loader.o || /(?!)/;
     // Where libraries bind later, until they have, and every place one
-    // said it would: an element for each.
+    // said it would: an element for each; and what keeps an action there
+    // without the library's data ({region, keep}).
     var regions = [];
     var lateRegions = [];
+    var keepers = [];
     var started = false;
     var bounded = false;
     var leaveBounded = false;
     var queued = false;
     // The actions kept are numbered in the order they were made; the
-    // newest of those given back tells whether what lies over the page
-    // was opened by actions made before the one given now.
+    // newest and the oldest of those given back tell whether what lies
+    // over the page was opened by actions made before the one given now.
     var numbered = 0;
     var newestGiven = 0;
+    var oldestGiven = Infinity;
     // Whether an action is being given back: the events it makes go on.
     var giving = false;
     // What the action given back last started and the page still waits
-    // for ({left}), and the timer that ends the wait.
+    // for ({left, sends: whether a request of it sent something}), and
+    // the timer that ends the wait.
     var work = null;
     var workTimer = null;
 
-    var run = function (fn) {
-        try {
-            fn();
-        } catch (e) {
-            setTimeout(function () { throw e; }, 0);
-        }
-    };
+    // A failing give-back stops nothing else; its error still reaches the
+    // console.
+    var run = ZU_runHook;
 
     var unmark = function (action) {
         if (action.busy)
             action.busy.removeAttribute('aria-busy');
     };
-
-    var inAny = function (list, node) {
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].contains(node))
-                return true;
-        }
-        return false;
+    // An action kept no more, which no longer shows that it is taken.
+    var take = function (action) {
+        kept.splice(kept.indexOf(action), 1);
+        unmark(action);
     };
 
-    // Once the page has started, what lies where a library still binds is
-    // kept, and what the visitor does after an action still kept; not the
-    // event an action given back makes. What asks keeps the action when
-    // told so: it is looked at again once it is among those kept (past the
-    // bound it may go on before those that wait).
-    loader.holds = function (control) {
-        var held = !started || inAny(regions, control) || (!giving && kept.length > 0);
+    var inAny = function (list, node) {
+        return list.some(function (element) { return element.contains(node); });
+    };
+
+    // Whether an action's effect outlives the page: an article into the
+    // cart, made on a control its library marks so.
+    var lasting = function (action) {
+        return !!(action.c && action.c.closest && action.c.closest('[data-zu-lasting]'));
+    };
+
+    // Whether what leaves the page waits now: for the page to start if
+    // anything was kept, then for what outlives it.
+    var leaveWaits = function () {
+        return !giving && (started ? kept.some(lasting) : kept.length > 0);
+    };
+
+    // An entry of a menu that opens a sub-menu: the menu needs nothing
+    // fetched, and once the page has started it opens at once.
+    var opensSubMenu = function (control) {
+        return started && !!control.closest
+            && !!control.closest('.zu-dynmenu, #dynmenu-container')
+            && (control.hasAttribute('aria-expanded') || !!control.querySelector('[aria-expanded]'));
+    };
+
+    // Whether what the visitor did on control waits (the loader's other
+    // parts ask, saying whether it leaves the page), as told above; never
+    // the event an action given back makes. What asks keeps the action
+    // when told so: it is looked at again once it is among those kept.
+    loader.holds = function (control, leaving) {
+        var held = leaving ? leaveWaits()
+            : !started || inAny(regions, control)
+              || (!giving && kept.length > 0 && !opensSubMenu(control));
         if (held && started)
             schedule();
         return held;
     };
 
-    // Whether following the address leaves the page: not one that opens
-    // another program (a mail, a call), the page staying where it is.
+    // Whether following the address leaves the page: no other program opens it.
     var leavesFor = function (url) {
-        return !!url && !/^\s*(?:mailto|tel|sms|callto):/i.test(url);
+        return !!url && !another.test(url);
     };
 
-    // A link call with an address made while actions are kept waits as
-    // well (the runtime's zuOnClick asks): true when it was kept.
-    loader.defers = function (url, options) {
-        if (!loader.keeping || giving || !kept.length || !leavesFor(url))
+    // Whether the runtime's zuOnClick keeps a link call (from control,
+    // which then shows that it is taken) as what leaves the page.
+    loader.defers = function (url, options, control) {
+        if (!loader.keeping || !leavesFor(url) || !leaveWaits())
             return false;
-        kept.push({call: [url, options], leaves: true});
+        var action = {call: [url, options], leaves: true};
+        if (control && control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
+            control.setAttribute('aria-busy', 'true');
+            action.busy = control;
+        }
+        kept.push(action);
         schedule();
         return true;
     };
 
-    window.ZU_libraryBusy = function (where) {
+    window.ZU_libraryBusy = function (where, keep) {
         if (!loader.keeping || bounded)
             return function () {};
         var region = where && where.nodeType === 1 ? where : document.documentElement;
         regions.push(region);
         lateRegions.push(region);
+        if (typeof keep === 'function')
+            keepers.push({region: region, keep: keep});
         var done = false;
         return function () {
             if (done)
@@ -560,6 +556,31 @@ if (typeof ZU_libraryBusy !== 'function')
             schedule();
         };
     };
+
+    // Keeps a lasting action, taken from those kept, without what its
+    // library waits for: false when the library could not (it told the
+    // visitor why); true where none can.
+    var keptWithout = function (action) {
+        take(action);
+        var done = true;
+        keepers.forEach(function (keeper) {
+            if (keeper.region.contains(action.c))
+                run(function () { done = keeper.keep(action.c) !== false; });
+        });
+        return done;
+    };
+
+    // What outlives the page when the visitor leaves it is kept so, before
+    // the loader's page part drops the rest (with what it does once the
+    // files have come, which a page an earlier version wrote lacks).
+    var dropped = loader.arrived;
+    window.addEventListener('pagehide', function (e) {
+        kept.filter(lasting).forEach(keptWithout);
+        if (dropped)
+            dropped(e);
+    }, false);
+    if (dropped)
+        window.removeEventListener('pagehide', dropped, false);
 
     // --- an action given back ---
 
@@ -656,32 +677,46 @@ if (typeof ZU_libraryBusy !== 'function')
         return !!node && document.documentElement.contains(node);
     };
 
-    // The program's link call with an address, as its links write it, but
-    // for one that opens another program (a mail, a call) and leaves the
-    // page where it is.
-    var AddressCall = /^\s*return\s+zuOnClick\('(?!\s*(?:mailto|tel|sms|callto):)[^']/i;
+    // Whether node lies over the page rather than on it: a window (the
+    // dialog, the lightbox), outside the page's own content.
+    var overThePage = function (node) {
+        var page = document.getElementById('html-centered');
+        return !!page && !page.contains(node) && node !== document.body
+            && node !== document.documentElement;
+    };
+
+    // The address of the program's link call a control makes, as its links
+    // write it.
+    var CallAddress = /^\s*return\s+zuOnClick\('([^']+)'/;
     // What leaves the page: what the loader's shared part marks so (a
     // plain link, a form to another page), a link call with an address
     // and a click on a control that makes one.
     var leaves = function (action) {
         if (action.call)
             return leavesFor(action.call[0]);
-        return !!action.leaves || (action.e.type === 'click'
-                                   && AddressCall.test(action.c.getAttribute('onclick') || ''));
+        if (action.leaves)
+            return true;
+        var call = action.e.type === 'click'
+            ? CallAddress.exec(action.c.getAttribute('onclick') || '') : null;
+        return !!call && leavesFor(call[1]);
     };
 
     // An action goes to what lies under its point within its control, or
     // to what lies there at all when every action given back before it was
-    // made before it (a window one of them opened takes it); else to the
-    // element it was made on, which a window the page opened by itself, a
-    // library's layout or an action that went on while it waited may cover
-    // by now. What leaves the page goes to its own element.
+    // made before it (a window one of them opened takes it), and to a
+    // window over its point once an action made before it was given back;
+    // else to the element it was made on, which a window the page opened
+    // by itself, a library's layout or an action that went on while it
+    // waited may cover by now. What leaves the page goes to its own
+    // element, and so does what outlives it and goes before it: the page
+    // is left, what opens over it does not matter.
     var targetOf = function (action, at) {
-        if (leaves(action))
+        if (leaves(action) || action.beforeLeaving)
             return inPage(action.e.target) ? action.e.target : null;
         var under = at ? document.elementFromPoint(at.x, at.y) : null;
         var opened = newestGiven > 0 && newestGiven < action.seq;
-        if (under && (opened || action.c.contains(under) || !inPage(action.c)))
+        var covered = !!under && oldestGiven < action.seq && overThePage(under);
+        if (under && (opened || covered || action.c.contains(under) || !inPage(action.c)))
             return under;
         return inPage(action.e.target) ? action.e.target : under;
     };
@@ -692,10 +727,17 @@ if (typeof ZU_libraryBusy !== 'function')
             return;
         }
         var e = action.e;
-        var at = leaves(action) ? null : pointOf(e);
+        var leaving = leaves(action);
+        var at = leaving ? null : pointOf(e);
         var target = targetOf(action, at);
-        if (!inPage(target))
+        if (!inPage(target)) {
+            // What leaves the page, whose element has left it meanwhile (a
+            // sub-menu closed), goes where the link it was in leads.
+            var link = leaving && e.target.closest ? e.target.closest('a[href]') : null;
+            if (link && leavesFor(link.getAttribute('href')))
+                window.location.href = link.href;
             return;
+        }
         var event = remade(e, at);
         target.dispatchEvent(event);
         if (!event.defaultPrevented)
@@ -726,8 +768,10 @@ if (typeof ZU_libraryBusy !== 'function')
         var Request = window.XMLHttpRequest;
         var send = Request ? Request.prototype.send : null;
         if (send) {
-            Request.prototype.send = function () {
+            Request.prototype.send = function (body) {
                 this.addEventListener('loadend', one());
+                if (body !== undefined && body !== null)
+                    mine.sends = true;
                 return send.apply(this, arguments);
             };
         }
@@ -741,6 +785,7 @@ if (typeof ZU_libraryBusy !== 'function')
         loader.late = false;
         giving = false;
         newestGiven = Math.max(newestGiven, action.seq);
+        oldestGiven = Math.min(oldestGiven, action.seq);
         if (send)
             Request.prototype.send = send;
         if (added) {
@@ -789,38 +834,90 @@ if (typeof ZU_libraryBusy !== 'function')
         return action.e ? inAny(lateRegions, action.c) : false;
     };
 
+    // What waits for a library before what leaves the page, and does not
+    // outlive it, is dropped: leaving throws it away.
+    var dropWhatLeavingThrowsAway = function () {
+        var at = 0;
+        while (at < kept.length && !leaves(kept[at]))
+            ++at;
+        kept.slice(0, at < kept.length ? at : 0).forEach(function (action) {
+            if (waits(action) && !lasting(action))
+                take(action);
+        });
+    };
+
+    // What goes before action, which leaves the page: the first kept that
+    // outlives it, or action itself once none is; null while that one
+    // waits for its library. Past the bound what waits is kept without its
+    // data; where that fails, action is dropped, and null given.
+    var beforeLeaving = function (action) {
+        var others = kept.filter(function (other) {
+            return other !== action && lasting(other);
+        });
+        if (!others.length || !waits(others[0]))
+            return others.length ? others[0] : action;
+        if (!leaveBounded)
+            return null;
+        var lost = false;
+        others.filter(waits).forEach(function (other) {
+            lost = !keptWithout(other) || lost;
+        });
+        if (!lost)
+            return beforeLeaving(action);
+        take(action);
+        schedule();
+        return null;
+    };
+
     // One action at a time, in their order: what the first does (a window
-    // it opens, a menu, what it asked the server for) is there for the
-    // next, as when a visitor makes them one by one. An action waits while
-    // one before it waits, until the bound; past it, so does one made
-    // where a library bound late, and what leaves the page stops the rest
-    // until its own bound.
+    // it opens, what it asked the server for) is there for the next, as
+    // when a visitor makes them one by one; what leaves the page goes as
+    // told above.
     var giveNext = function () {
         queued = false;
-        if (work)
-            return;
         for (var k = 0; k < kept.length; ++k) {
             if (kept[k].seq === undefined)
                 kept[k].seq = ++numbered;
         }
+        if (started)
+            dropWhatLeavingThrowsAway();
         var behind = false;
         for (var i = 0; i < kept.length; ++i) {
             var action = kept[i];
-            var leaving = leaves(action);
-            var holding = leaving && !leaveBounded;
-            if (waits(action) || (behind && (holding || lateRegion(action)))) {
-                if (!bounded || holding)
+            if (waits(action)) {
+                if (!started || !bounded && !kept.some(leaves))
                     break;
                 behind = true;
                 continue;
             }
+            var leaving = leaves(action);
+            if (leaving) {
+                var first = beforeLeaving(action);
+                if (first === null)
+                    break;
+                if (first !== action) {
+                    action = first;
+                    action.beforeLeaving = true;
+                    leaving = false;
+                    i = kept.indexOf(first);
+                }
+            } else if (behind && (!bounded || lateRegion(action))) {
+                if (!bounded)
+                    break;
+                continue;
+            }
+            if (work && (!leaving || work.sends))
+                return;
             kept.splice(i, 1);
             dropRepeats(action);
             unmark(action);
             // The page is left: what was done after it stays with it (a
-            // form may yet stay, its script taking it).
+            // form may yet stay, its script taking it), and so does what
+            // the last action still fetches.
             if (leaving && (!action.e || action.e.type === 'click'))
                 kept.splice(0, kept.length).forEach(unmark);
+            if (leaving && work)
+                workDone();
             giveAtWork(action);
             schedule();
             return;
@@ -828,6 +925,7 @@ if (typeof ZU_libraryBusy !== 'function')
         if (started && !regions.length && !kept.length && !work)
             loader.keeping = 0;
     };
+
     var schedule = function () {
         if (queued)
             return;

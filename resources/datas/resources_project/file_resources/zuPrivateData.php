@@ -48,6 +48,10 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // lost by a write that failed, nor by a process killed between two of
 // its writes.
 
+// What a caller of zuPrivateWithRecord() gives that writes a record which
+// does not read whole again: its text is kept beside it first.
+define('ZU_PRIVATE_SET_ASIDE', "\0aside");
+
 // Why the records could not be kept, for the pages that tell a visitor
 // (see zuPrivateProblem()).
 define('ZU_PRIVATE_NO_PLACE', 'none');
@@ -59,6 +63,12 @@ define('ZU_PRIVATE_NO_KEY', 'key');
 // A value no record can hold (a text that is not UTF-8, too long a
 // value): refused before anything is written, whatever the disk.
 define('ZU_PRIVATE_BAD_VALUE', 'value');
+// A record that is there does not read (cut, torn by a write cut short):
+// it is neither taken for none nor written over (see zuPrivateWithRecord()).
+define('ZU_PRIVATE_UNREAD_RECORD', 'damaged');
+// What a caller of zuPrivateWithRecord() gives where a record that does
+// not read may not be changed: the default, work then not run.
+define('ZU_PRIVATE_REFUSE_UNREAD', "\0refused");
 
 // How many names a records key gives: another account that retakes each
 // name it saw used whenever the folder is emptied in place needs that many
@@ -89,9 +99,9 @@ function zuPrivateFolder()
 // (the host gives the scripts no private place), ZU_PRIVATE_PLACE_TAKEN
 // (another account took every name of it first), ZU_PRIVATE_NO_KEY (the
 // names it needs come from the records key, which is missing or does not
-// read), ZU_PRIVATE_NOT_WRITTEN (a write failed) or ZU_PRIVATE_BAD_VALUE
-// (a value no record can hold); "" while nothing failed. A problem given
-// is kept.
+// read), ZU_PRIVATE_NOT_WRITTEN (a write failed), ZU_PRIVATE_UNREAD_RECORD
+// (the record there does not read) or ZU_PRIVATE_BAD_VALUE (a value no
+// record can hold); "" while nothing failed. A problem given is kept.
 function zuPrivateProblem($problem = '')
 {
     static $kept = '';
@@ -565,14 +575,22 @@ function zuPrivateEncodable($value)
 // work gets the value kept (null for none) and a function keep(value),
 // which writes a new value (null removes the record) and answers whether
 // it was written whole; work's result is returned. A record that holds
-// text that does not read (cut, torn, too long) reaches work as unread,
-// which a caller that must not take it for none sets to a value no record
-// of its holds; one that holds nothing (its first write cut short before
-// its text, or emptied) is none. A record that was there is never
-// removed unless work removes it.
+// text that does not read (cut, torn, too long) is neither taken for none
+// nor written over: work is not run, and fallback is returned with the
+// problem ZU_PRIVATE_UNREAD_RECORD, so that what the visitor reads says
+// the site cannot take the post now. A caller that tells such a record
+// from the others gives unread, a value no record of its holds, which work
+// then gets instead (the blog's, which lists what its records still hold);
+// one whose work writes the record whole again from others that read, so
+// that nothing it counts is lost, gives null. A caller that makes such a
+// record again gives ZU_PRIVATE_SET_ASIDE: its text is kept first in a
+// guarded file beside it ("…-damaged-TIME.php"), and work gets none. One
+// that holds nothing (its first write cut short before its text, or
+// emptied) is none. A record that was there is never removed unless work
+// removes it.
 // Returns fallback, and runs nothing, when there is no private place or
 // the record cannot be opened or locked.
-function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
+function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = ZU_PRIVATE_REFUSE_UNREAD)
 {
     $path = zuPrivateRecordPath($folder, $key);
     if ($path === '')
@@ -609,7 +627,25 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
         return zuPrivateWrite($handle, $path, $text, $value);
     };
     $kept = strlen($text) > ZU_PRIVATE_RECORD_SIZE ? null : zuPrivateDecode($text);
-    $result = $work($kept === null && trim($text, ' ') !== '' ? $unread : $kept, $keep);
+    if ($kept === null && trim($text, ' ') !== '') {
+        $kept = $unread;
+        if ($unread === ZU_PRIVATE_REFUSE_UNREAD) {
+            flock($handle, LOCK_UN);
+            fclose($handle);
+            zuPrivateProblem(ZU_PRIVATE_UNREAD_RECORD);
+            return $fallback;
+        }
+        if ($unread === ZU_PRIVATE_SET_ASIDE) {
+            $kept = null;
+            if (!zuPrivateSetAside($path, $text)) {
+                flock($handle, LOCK_UN);
+                fclose($handle);
+                zuPrivateProblem(ZU_PRIVATE_NOT_WRITTEN);
+                return $fallback;
+            }
+        }
+    }
+    $result = $work($kept, $keep);
     // A record made here that holds nothing after all (its value refused,
     // or none given) leaves no file.
     if ($text === '' && !$existed) {
@@ -623,6 +659,23 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = null)
     flock($handle, LOCK_UN);
     fclose($handle);
     return $result;
+}
+
+// Keeps text, a record's at path that does not read, in a guarded file of
+// its own beside it, made anew; false where it cannot be written whole.
+function zuPrivateSetAside($path, $text)
+{
+    $aside = substr($path, 0, -strlen('.php')) . '-damaged-' . time() . '-'
+        . bin2hex(random_bytes(4)) . '.php';
+    $handle = zuPrivateOpen($aside, true);
+    if ($handle === false)
+        return false;
+    $copy = ZU_PRIVATE_GUARD . $text;
+    $written = @fwrite($handle, $copy) === strlen($copy) && fflush($handle);
+    fclose($handle);
+    if (!$written)
+        @unlink($aside);
+    return $written;
 }
 
 // Writes value over the record open (and locked) as handle, which holds
@@ -679,14 +732,14 @@ function zuPrivateWrite($handle, $path, &$old, $value)
 }
 
 // Runs change over the record key of folder while no other request can:
-// change gets the value kept (null for none, unread for one that is there
-// but does not read: see zuPrivateWithRecord()) and returns array(new
-// value, result); a new value of null removes the record. Returns
-// change's result once the new value is kept, or fallback when there is
-// no private place, the record cannot be locked or the new value cannot
-// be written (a value no record can hold among them: zuPrivateProblem()
-// tells which).
-function zuPrivateUpdate($folder, $key, $change, $fallback, $unread = null)
+// change gets the value kept (null for none; a record that is there but
+// does not read is left as it is unless unread is given: see
+// zuPrivateWithRecord()) and returns array(new value, result); a new value
+// of null removes the record. Returns change's result once the new value
+// is kept, or fallback when there is no private place, the record cannot
+// be locked, does not read, or the new value cannot be written (a value no
+// record can hold among them: zuPrivateProblem() tells which).
+function zuPrivateUpdate($folder, $key, $change, $fallback, $unread = ZU_PRIVATE_REFUSE_UNREAD)
 {
     return zuPrivateWithRecord($folder, $key, function ($kept, $keep) use ($change, $fallback) {
         $outcome = $change($kept);
@@ -733,40 +786,6 @@ function zuPrivateRead($folder, $key, $unread = null)
     $loaded = zuPrivateLoad($folder, $key);
     return $loaded[0] === ZU_PRIVATE_READ ? $loaded[1]
                                           : ($loaded[0] === ZU_PRIVATE_UNREAD ? $unread : null);
-}
-
-// Whether the disk of the private place's sub-folder folder has room for
-// bytes more: what a record that may grow by much asks before it grows,
-// so that it stops while the others still have room. That many bytes are
-// written to the folder's guarded file "room.php" and taken back, which
-// meets a full quota as it meets a full disk; requests take turns at it.
-function zuPrivateHasRoom($folder, $bytes)
-{
-    $path = zuPrivateSubFolder($folder);
-    if ($path === '')
-        return false;
-    $free = @disk_free_space($path);
-    if ($free !== false && $free < $bytes)
-        return false;
-    $handle = zuPrivateOpen($path . '/room.php', true);
-    if ($handle === false)
-        return false;
-    if (!flock($handle, LOCK_EX)) {
-        fclose($handle);
-        return false;
-    }
-    $block = str_repeat(' ', 65536);
-    $written = ftruncate($handle, 0) && rewind($handle)
-        && @fwrite($handle, ZU_PRIVATE_GUARD) === strlen(ZU_PRIVATE_GUARD);
-    for ($left = $bytes; $written && $left > 0; $left -= strlen($block)) {
-        $part = $left >= strlen($block) ? $block : substr($block, 0, $left);
-        $written = @fwrite($handle, $part) === strlen($part);
-    }
-    $written = $written && fflush($handle);
-    ftruncate($handle, strlen(ZU_PRIVATE_GUARD));
-    flock($handle, LOCK_UN);
-    fclose($handle);
-    return $written;
 }
 
 // Removes, now and then, the records of folder untouched for maxAge seconds:

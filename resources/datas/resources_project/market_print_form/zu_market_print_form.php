@@ -1099,8 +1099,7 @@ function zu_order_mail_text($forBuyer)
 {
     global $zu_order_id, $zu_order_lines, $zu_order_amounts, $zu_order_amount_labels,
         $zu_order_promo_code, $zu_order_shipping_fields,
-        $zu_order_billing_fields, $zu_order_payment, $zu_order_main_title,
-        $zu_order_payment_name;
+        $zu_order_billing_fields, $zu_order_main_title, $zu_order_payment_name;
     global $zu_order_repeated;
     $text = $zu_order_main_title . ' ' . $zu_order_id . "\n\n";
     if (!$forBuyer && $zu_order_repeated)
@@ -1129,8 +1128,10 @@ function zu_order_mail_text($forBuyer)
                 $text .= "\n" . $block[0] . "\n" . $lines;
         }
     }
-    $text .= "\n" . zu_order_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . $zu_order_payment_name
-        . ' (' . $zu_order_payment . ")\n";
+    // The payment as the buyer chose it, by its name only: its key is the
+    // shop's own.
+    $text .= "\n" . zu_order_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ': ' . $zu_order_payment_name
+        . "\n";
     return $text;
 }
 

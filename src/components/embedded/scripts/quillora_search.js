@@ -42,10 +42,14 @@ var ZU_search = {
     words: null,
     waiting: null,
 
-    /* A word as the index holds it: lower case, the table's accents
-       removed, white space made one blank and trimmed. */
+    /* A word as the index holds it: its accents composed (NFC), as the
+       generator composes them, lower case, the table's accents removed,
+       white space made one blank and trimmed. */
     normalise: function (text) {
-        var result = String(text).toLowerCase();
+        var result = String(text);
+        if (typeof result.normalize === 'function')
+            result = result.normalize('NFC');
+        result = result.toLowerCase();
         for (var r = 0; r < this.accents.length; ++r) {
             var row = this.accents[r];
             for (var c = 0; c < row[1].length; ++c)
@@ -82,7 +86,13 @@ var ZU_search = {
         }
         this.waiting = [callback];
         var self = this;
+        var timer = null;
+        var finished = false;
         var done = function (ok) {
+            if (finished)
+                return;
+            finished = true;
+            clearTimeout(timer);
             var value = ok && typeof CONST_ZU_SEARCH_INDEX2 === 'object' ? CONST_ZU_SEARCH_INDEX2 : null;
             if (value && value.index && value.result_items && value.page_info)
                 self.adopt(value);
@@ -105,6 +115,10 @@ var ZU_search = {
             return;
         }
         script.src = ZU_searchIndexUrl;
+        // An index that does not come within the bound on the site's data
+        // has failed.
+        if (typeof ZU_dataBound === 'function')
+            timer = setTimeout(function () { done(false); }, ZU_dataBound());
         (document.head || document.getElementsByTagName('head')[0] || document.body).appendChild(script);
     },
 

@@ -4,7 +4,8 @@
    group of check boxes), posts the form to its own script (the form's
    "param[url(...)]") and shows the script's answer in the dialog box.
    Needs quillora_core.js (Translator, ZU_param, ZU_requestJson,
-   ZU_onStart) and quillora_dialog.js (ZU_dialogs). */
+   ZU_onStart) and quillora_dialog.js (ZU_dialogs, ZU_textLength,
+   ZU_boundTypedText). */
 
 var ZU_forms = {
     errorClass: 'zu-form-field-error',
@@ -110,7 +111,7 @@ var ZU_forms = {
         if (rules.email === '1' && value !== '' && !this.isEmail(value))
             return false;
         var max = parseInt(rules.max, 10);
-        if (max > 0 && value.length > max)
+        if (max > 0 && ZU_textLength(value) > max)
             return false;
         return true;
     },
@@ -299,6 +300,15 @@ var ZU_forms = {
         var limited = form.querySelectorAll('input[maxlength="0"], textarea[maxlength="0"]');
         for (var m = 0; m < limited.length; ++m)
             limited[m].removeAttribute('maxlength');
+        // A maximum counts characters, as the form's script on the server
+        // does, an emoji one.
+        var items = this.checkedItems(form);
+        for (var k = 0; k < items.length; ++k) {
+            var control = items[k].control;
+            var tag = control ? control.tagName.toLowerCase() : '';
+            if (tag === 'input' || tag === 'textarea')
+                ZU_boundTypedText(control, parseInt(items[k].rules.max, 10));
+        }
         // The buttons act here; none of them sends the form by itself.
         var buttons = form.querySelectorAll('button');
         for (var b = 0; b < buttons.length; ++b)

@@ -11,7 +11,13 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // of each blog, "&list_id=BLOG&from=CURSOR" a page of one of them. Each
 // comment is hidden, shown or deleted by its own buttons; those ticked on
 // a page, those of one network and those since a day, by the buttons of
-// their blog.
+// their blog. A blog whose counts do not read takes no change until the
+// owner has them made again from its comments. Above them, the messages of
+// the site's forms that it kept for its owner past the mails of an hour
+// (see zuVisitorHold()): those for the next summary mail, and those of the
+// last one. Below them, the removal of the records the web server keeps in
+// the site's folder, for an owner who removes his site (see
+// zuPrivateForget()).
 $zuAdminStoreFile = dirname(__DIR__) . '/zu_blog/zu_blog_store.php';
 if (!is_file($zuAdminStoreFile)) {
     http_response_code(404);
@@ -43,6 +49,24 @@ if ($zuAdminPage != 'blog') {
     exit;
 }
 
+// The records removed, this request does nothing more: whatever reads the
+// store would make them again.
+if ($_SERVER['REQUEST_METHOD'] == 'POST' && zuBlogParameter($_POST, 'operation') === 'forget'
+        && zuBlogParameter($_POST, 'confirm') === 'yes') {
+    list($zuAdminRemoved, $zuAdminLeft) = zuPrivateForget();
+    header('Content-Type: text/html; charset=utf-8');
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Site records</title></head><body>\n"
+        . '<h1>Site records</h1>' . "\n" . '<p class="zu-admin-notice">'
+        . zuAdminText($zuAdminRemoved . ' records and folders removed, ' . $zuAdminLeft . ' left.')
+        . '</p>' . "\n<p>"
+        . zuAdminText($zuAdminLeft === 0
+            ? 'The site\'s folder holds no record of the web server\'s any more: remove the site\'s'
+              . ' files now, before a visitor\'s request makes new ones.'
+            : 'What was left is not the web server\'s, or more than one request removes: ask again.')
+        . "</p>\n</body></html>\n";
+    exit;
+}
+
 $zuAdminListId = trim(zuBlogParameter($_GET, 'list_id'));
 $zuAdminFrom = zuBlogParameter($_GET, 'from');
 $zuAdminStore = zuBlogOpen();
@@ -51,7 +75,7 @@ $zuAdminNotice = '';
 // What a change posted asks: the store's state for the comments (see
 // ZuBlogStore::changeAll) by operation, and what the notice says it did.
 $zuAdminOperations = array('hide' => array(false, 'hidden'), 'show' => array(true, 'shown'),
-                           'delete' => array(null, 'deleted'));
+                           'delete' => array(null, 'deleted'), 'rebuild' => array(null, ''));
 
 // Which comments of a blog a change posted names (see
 // ZuBlogStore::changeAll): the ticked ones, those of a network, those
@@ -88,6 +112,12 @@ if ($zuAdminStore && $_SERVER['REQUEST_METHOD'] == 'POST') {
             $zuAdminOperation = '';
         if ($zuAdminOperation === '') {
             // Nothing asked: the page as it is.
+        } elseif ($zuAdminOperation === 'rebuild') {
+            if (zuBlogIsId($zuAdminBlog))
+                $zuAdminNotice = $zuAdminStore->rebuild($zuAdminBlog)
+                    ? 'The counts of the blog were made again from its comments; what did not read is'
+                      . ' kept beside them.'
+                    : 'The counts of the blog read: nothing was made again.';
         } elseif (preg_match('/^[0-9]{1,18}$/', $zuAdminId)) {
             if ($zuAdminOperation == 'hide')
                 $zuAdminStore->setVisible($zuAdminId, false);
@@ -131,6 +161,25 @@ if (!$zuAdminStore) {
 if (strlen($zuAdminNotice) > 0)
     echo '<p class="zu-admin-notice">' . zuAdminText($zuAdminNotice) . "</p>\n";
 
+// The messages of the site's forms kept for the owner, newest first.
+$zuAdminHeld = function_exists('zuVisitorHeldMessages') ? zuVisitorHeldMessages() : array();
+if ($zuAdminHeld === null)
+    echo '<p class="zu-admin-error">' . zuAdminText('The list of the messages kept for you does not read.')
+        . "</p>\n";
+foreach (array('waiting' => 'Messages the site did not mail you, for its next summary',
+               'mailed' => 'Messages of the last summary') as $zuAdminPart => $zuAdminTitle) {
+    if (!is_array($zuAdminHeld) || count($zuAdminHeld[$zuAdminPart]) === 0)
+        continue;
+    echo '<section class="zu-admin-held-' . $zuAdminPart . '"><h2>' . zuAdminText($zuAdminTitle) . "</h2>\n";
+    foreach ($zuAdminHeld[$zuAdminPart] as $zuAdminMessage) {
+        echo '<div class="zu-admin-message"><p><b>' . zuAdminText($zuAdminMessage['subject']) . '</b> '
+            . zuAdminText(gmdate('Y-m-d H:i', $zuAdminMessage['time'])) . ' (UTC), network '
+            . zuAdminText($zuAdminMessage['network']) . "</p>\n<p style=\"white-space:pre-wrap\">"
+            . zuAdminText($zuAdminMessage['text']) . "</p></div>\n";
+    }
+    echo "</section>\n";
+}
+
 // The start of a form that posts to this page, for the comments of blog
 // the hidden fields say.
 function zuAdminForm($blog, $fields, $id = '')
@@ -167,6 +216,14 @@ try {
             $zuAdminBlog, strlen($zuAdminListId) > 0 ? $zuAdminFrom : '', ZU_BLOG_ADMIN_PAGE, true);
         echo '<section class="zu-admin-blog"><h2>' . zuAdminText($zuAdminBlog) . ' ('
             . intval($zuAdminStore->total($zuAdminBlog)) . ")</h2>\n";
+        if ($zuAdminStore->damaged($zuAdminBlog)) {
+            echo '<p class="zu-admin-damaged">'
+                . zuAdminText('The counts of this blog do not read: it shows what its comments hold, and'
+                              . ' takes no new comment nor change until they are made again.') . ' '
+                . zuAdminForm($zuAdminBlog, array())
+                . zuAdminButtons('blog', array('rebuild' => 'Make them again from the comments'))
+                . "</form></p>\n";
+        }
         // The comments ticked on the page, and those since a day.
         $zuAdminSelection = 'zu-admin-selection-' . md5($zuAdminBlog);
         echo '<p>' . zuAdminForm($zuAdminBlog, array('scope' => 'selected'), $zuAdminSelection)
@@ -174,7 +231,8 @@ try {
                                                'delete' => 'Delete ticked'))
             . "</form></p>\n<p>" . zuAdminForm($zuAdminBlog, array('scope' => 'since'))
             . '<label>Since <input type="date" name="since" required></label> '
-            . zuAdminButtons('since', array('hide' => 'Hide', 'delete' => 'Delete')) . "</form></p>\n";
+            . zuAdminButtons('since', array('hide' => 'Hide', 'show' => 'Show', 'delete' => 'Delete'))
+            . "</form></p>\n";
         foreach ($zuAdminComments as $zuAdminComment) {
             $zuAdminVisible = intval($zuAdminComment['visible']) == 1;
             echo '<div class="zu-admin-comment' . ($zuAdminVisible ? '' : ' zu-admin-hidden') . '">';
@@ -201,6 +259,7 @@ try {
                 echo '<p class="zu-admin-network">Network ' . zuAdminText($zuAdminNetwork) . ' '
                     . zuAdminForm($zuAdminBlog, array('scope' => 'network', 'network' => $zuAdminNetwork))
                     . zuAdminButtons('network', array('hide' => 'Hide all of it',
+                                                      'show' => 'Show all of it',
                                                       'delete' => 'Delete all of it'))
                     . "</form></p>\n";
             }
@@ -215,5 +274,18 @@ try {
 } catch (Exception $e) {
     echo '<p class="zu-admin-error">' . zuAdminText('Database error') . "</p>\n";
 }
+
+// Before the site is removed from the server.
+echo '<section class="zu-admin-records"><h2>' . zuAdminText('The site\'s records') . "</h2>\n<p>"
+    . zuAdminText('Where the web server runs as another user than your account, it keeps the site\'s'
+                  . ' records (the comments, logins and counts of visitors) in folders of the site that'
+                  . ' your account cannot remove. Before you remove the site from the server, remove'
+                  . ' them here: every comment goes with them.')
+    . "</p>\n<form method=\"post\" action=\"" . zuAdminText($zuAdminAddress) . "\">"
+    . '<input type="hidden" name="token" value="' . zuAdminText($zuAdminToken) . '">'
+    . '<label><input type="checkbox" name="confirm" value="yes" required> '
+    . zuAdminText('I remove the site and every record of it') . '</label> '
+    . '<button type="submit" name="operation" value="forget" class="zu-admin-forget">'
+    . zuAdminText('Remove the records') . "</button></form>\n</section>\n";
 echo "</body></html>\n";
 ?>

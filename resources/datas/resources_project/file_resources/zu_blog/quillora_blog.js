@@ -6,8 +6,8 @@
    blog's comments, asked once per blog the page links to; the label shows
    no count where none could be had. A site that has nowhere to keep
    comments says so in the dialog, which then offers no form. Needs
-   quillora_core.js (Translator, ZU_param, ZU_requestJson, ZU_onStart) and
-   quillora_dialog.js (ZU_dialogs). */
+   quillora_core.js (Translator, ZU_param, ZU_requestJson, ZU_onStart)
+   and quillora_dialog.js (ZU_dialogs, ZU_boundTypedText). */
 
 var ZU_blog = {
     scriptUrl: 'zu_blog/zu_blog.php',
@@ -202,11 +202,15 @@ var ZU_blog = {
     },
 
     /* The comments of the blog on screen after the button's cursor,
-       appended to its list before the button. */
+       appended to its list before the button. The keyboard that pressed
+       the button stays in the list: on the first comment the page brought,
+       else on the button, or on the list where the button went. */
     more: function (button) {
         var shown = this.shown;
         if (!shown || button.zuLoading)
             return;
+        // The button gives up the focus while it is disabled.
+        var pressed = document.activeElement === button;
         button.zuLoading = true;
         button.disabled = true;
         var url = this.scriptUrl + '?action=list&blog_id=' + encodeURIComponent(shown.id)
@@ -223,17 +227,28 @@ var ZU_blog = {
             }
             var list = shown.box.querySelector('.zu-blog-list');
             var comments = reply.comments instanceof Array ? reply.comments : [];
-            for (var i = 0; i < comments.length; ++i)
-                list.insertBefore(ZU_blog.commentNode(comments[i]), button);
+            var first = null;
+            for (var i = 0; i < comments.length; ++i) {
+                var node = ZU_blog.commentNode(comments[i]);
+                list.insertBefore(node, button);
+                first = first || node;
+            }
             ZU_blog.setMore(list, String(reply.next || ''));
+            var focus = document.activeElement;
+            if (!pressed || (focus && focus !== document.body && focus !== button))
+                return;
+            if (first)
+                first.tabIndex = -1;
+            (first || (list.contains(button) ? button : list)).focus();
         });
     },
 
-    say: function (box, key, failed) {
+    say: function (box, key, failed, label) {
         var notice = box.querySelector('.zu-blog-notice');
         if (!notice)
             return;
-        notice.textContent = key ? Translator.tr(key) : '';
+        var text = key ? Translator.tr(key) : '';
+        notice.textContent = label ? text.replace('%1', Translator.tr(label)) : text;
         notice.className = 'zu-blog-notice' + (failed ? ' zu-blog-notice-error' : '');
     },
 
@@ -256,26 +271,33 @@ var ZU_blog = {
             form.parentNode.removeChild(form);
     },
 
-    /* The dialog's content: the list, then the form to post a comment. */
+    /* The dialog's content: the list, then the form to post a comment.
+       The list scrolls: it takes the keyboard, named by the dialog's
+       title. */
     content: function () {
         var content = this.element('div', 'zu-blog');
-        content.appendChild(this.element('div', 'zu-blog-list'));
+        var list = this.element('div', 'zu-blog-list');
+        list.tabIndex = 0;
+        list.setAttribute('role', 'region');
+        list.setAttribute('aria-labelledby', 'zu-dialog-title-inner');
+        content.appendChild(list);
         var form = this.element('form', 'zu-blog-form');
         form.setAttribute('novalidate', 'novalidate');
         form.appendChild(this.element('div', 'zu-blog-form-title', Translator.tr('Send a message')));
         var author = this.element('input', 'zu-blog-input-author');
         author.type = 'text';
         author.name = 'author';
-        author.maxLength = 100;
+        // Bounds in characters, as the blog's script on the server counts.
+        ZU_boundTypedText(author, 100);
         this.field(form, 'Blog author', author);
         var url = this.element('input', 'zu-blog-input-url');
         url.type = 'text';
         url.name = 'url';
-        url.maxLength = 200;
+        ZU_boundTypedText(url, 200);
         this.field(form, 'Blog url', url);
         var message = this.element('textarea', 'zu-blog-input-message');
         message.name = 'message';
-        message.maxLength = 4000;
+        ZU_boundTypedText(message, 4000);
         message.rows = 5;
         this.field(form, 'Blog comment', message);
         var submit = this.element('button', 'zu-blog-submit', Translator.tr('Submit message'));
@@ -332,21 +354,28 @@ var ZU_blog = {
         var author = value('author');
         var url = value('url');
         var message = value('message');
-        var wrong = false;
-        var mark = function (name, bad) {
+        // A refused field says why in words, the first one in the form's
+        // order; the outline only shows where.
+        var wrong = null;
+        var mark = function (name, bad, key, label) {
             var control = form.elements[name];
-            if (bad) {
-                control.className += ' zu-form-field-error';
-                wrong = true;
-            } else {
-                control.className = control.className.replace(/\s*zu-form-field-error/g, '');
-            }
+            control.className = control.className.replace(/\s*zu-form-field-error/g, '');
+            control.removeAttribute('aria-invalid');
+            if (!bad)
+                return;
+            control.className += ' zu-form-field-error';
+            control.setAttribute('aria-invalid', 'true');
+            if (!wrong)
+                wrong = { control: control, key: key, label: label };
         };
-        mark('author', !author);
-        mark('url', url !== '' && !this.isWebAddress(url));
-        mark('message', !message);
-        if (wrong)
+        mark('author', !author, 'Please fill in this field: %1', 'Blog author');
+        mark('url', url !== '' && !this.isWebAddress(url), 'Invalid url');
+        mark('message', !message, 'Please fill in this field: %1', 'Blog comment');
+        if (wrong) {
+            this.say(shown.box, wrong.key, true, wrong.label);
+            wrong.control.focus();
             return;
+        }
         var body = 'blog_id=' + encodeURIComponent(shown.id)
             + '&author=' + encodeURIComponent(author)
             + '&url=' + encodeURIComponent(url)

@@ -24,9 +24,10 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // request that passes those limits with the error ZU_BLOG_CLOSED. A post
 // is refused with ZU_BLOG_NOT_TEXT where a field is no UTF-8 text, with
 // ZU_BLOG_TOO_LONG where it would take more than ZU_BLOG_MAX_BYTES, with
-// ZU_BLOG_FULL where its blog took ZU_BLOG_PER_DAY comments in the last
-// day, and with ZU_BLOG_NOT_NOW where the store must not be changed now
-// (a record of it does not read, the disk is nearly full).
+// ZU_BLOG_FULL where its blog's day takes no more of the visitor's network
+// (see zuBlogDayTakes()), and with ZU_BLOG_NOT_NOW where the store must
+// not be changed now (a record of it does not read, the disk is nearly
+// full).
 require __DIR__ . '/zu_blog_store.php';
 require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
@@ -153,8 +154,11 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     // count; the store holds the bound again as it keeps the comment.
     if (zuBlogAdmits($zuBlogId)) {
         try {
-            if ($zuBlogStore->today($zuBlogId) >= ZU_BLOG_PER_DAY)
+            if (!zuBlogDayTakes($zuBlogStore->today($zuBlogId),
+                                $zuBlogStore->today($zuBlogId, zuVisitorWideNetwork())))
                 zuBlogRefuse(ZU_BLOG_FULL);
+        } catch (ZuBlogNotNow $e) {
+            zuBlogRefuse(ZU_BLOG_NOT_NOW);
         } catch (Exception $e) {
             zuBlogRefuse('Database error');
         }

@@ -11,9 +11,25 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // Both are made when missing; a table of an earlier version gets what it
 // lacks. Every value goes to the server as a bound parameter. Included by
 // zu_blog_store.php.
+//
+// A blog's row of counts is made before any transaction holds it, by a
+// statement of its own that reads nothing with a lock: a locking read of
+// a row that is not there yet locks the gap where it would go, which the
+// rows' making by transactions at once then waits for in turn, each for
+// the other. What the server still ends as a deadlock or a wait past its
+// bound is run again, whole, so that no post that passes the bounds is
+// lost for it.
+
+// A transaction that found its blog's row of counts gone: it runs again.
+class ZuBlogMysqlAgain extends RuntimeException
+{
+}
 
 class ZuBlogMysqlStore implements ZuBlogStore
 {
+    // How many times a transaction runs at most.
+    const TRIES = 8;
+
     private $pdo;
 
     private function __construct($pdo)
@@ -122,17 +138,17 @@ class ZuBlogMysqlStore implements ZuBlogStore
 
     public function count($blogId)
     {
-        return $this->counts($blogId, false)[0];
+        return $this->counts($blogId)[0];
     }
 
     public function total($blogId)
     {
-        return $this->counts($blogId, false)[1];
+        return $this->counts($blogId)[1];
     }
 
-    public function today($blogId)
+    public function today($blogId, $network = null)
     {
-        return $this->shownToday($blogId, false);
+        return $this->takenToday($blogId, $network, false);
     }
 
     public function ids()
@@ -143,9 +159,10 @@ class ZuBlogMysqlStore implements ZuBlogStore
 
     public function add($blogId, $author, $url, $message, $network)
     {
-        return $this->transaction(function () use ($blogId, $author, $url, $message, $network) {
-            $this->counts($blogId, true);
-            if ($this->shownToday($blogId, true) >= ZU_BLOG_PER_DAY)
+        return $this->transaction($blogId, function () use ($blogId, $author, $url, $message, $network) {
+            $this->holdCounts($blogId);
+            if (!zuBlogDayTakes($this->takenToday($blogId, null, true),
+                                $this->takenToday($blogId, (string)$network, true)))
                 return false;
             $query = $this->pdo->prepare('INSERT INTO zu_blog_comments '
                 . '(blog_id, author, url, message, created, visible, network) VALUES (?, ?, ?, ?, ?, 1, ?)');
@@ -153,6 +170,17 @@ class ZuBlogMysqlStore implements ZuBlogStore
             $this->recount($blogId, 1, 1);
             return true;
         });
+    }
+
+    // The server keeps its rows whole.
+    public function damaged($blogId)
+    {
+        return false;
+    }
+
+    public function rebuild($blogId)
+    {
+        return false;
     }
 
     public function setVisible($id, $visible)
@@ -187,8 +215,8 @@ class ZuBlogMysqlStore implements ZuBlogStore
         } else {
             return 0;
         }
-        return $this->transaction(function () use ($blogId, $where, $values, $visible) {
-            $this->counts($blogId, true);
+        return $this->transaction($blogId, function () use ($blogId, $where, $values, $visible) {
+            $this->holdCounts($blogId);
             if ($visible === null) {
                 $shown = $this->run('DELETE FROM zu_blog_comments' . $where . ' AND visible = 1', $values);
                 $hidden = $this->run('DELETE FROM zu_blog_comments' . $where . ' AND visible = 0', $values);
@@ -212,32 +240,71 @@ class ZuBlogMysqlStore implements ZuBlogStore
     }
 
     // array(shown, total) of blogId, its row made from its comments where
-    // it has none yet (a table an earlier version filled); with lock, the
-    // row is held until the transaction ends.
-    private function counts($blogId, $lock)
+    // it has none yet (a table an earlier version filled).
+    private function counts($blogId)
     {
-        $read = 'SELECT shown, total FROM zu_blog_counts WHERE blog_id = ?' . ($lock ? ' FOR UPDATE' : '');
         for ($try = 0; ; ++$try) {
-            $query = $this->pdo->prepare($read);
+            $query = $this->pdo->prepare('SELECT shown, total FROM zu_blog_counts WHERE blog_id = ?');
             $query->execute(array($blogId));
             $row = $query->fetch(PDO::FETCH_NUM);
             $query->closeCursor();
             if ($row !== false || $try > 0)
                 return $row === false ? array(0, 0) : array(intval($row[0]), intval($row[1]));
-            $this->run('INSERT IGNORE INTO zu_blog_counts (blog_id, shown, total) '
-                       . 'SELECT ?, COALESCE(SUM(visible = 1), 0), COUNT(*) FROM zu_blog_comments '
-                       . 'WHERE blog_id = ?', array($blogId, $blogId));
+            $this->makeCounts($blogId);
         }
     }
 
-    // The comments shown that blogId took in the last day; with lock, as
-    // every transaction committed them (a locking read), the ones to come
-    // waiting for this one.
-    private function shownToday($blogId, $lock)
+    // Makes the row of counts of blogId from its comments where it has
+    // none, outside any transaction and without a locking read: every
+    // change of the blog's comments holds the row first, so that none is
+    // made meanwhile that the numbers read here would miss, and a row
+    // another request made first stays as it is.
+    private function makeCounts($blogId)
     {
-        return $this->number('SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ? AND visible = 1'
-                             . ' AND created > ?' . ($lock ? ' LOCK IN SHARE MODE' : ''),
-                             array($blogId, time() - 86400));
+        $query = $this->pdo->prepare('SELECT COUNT(*) FROM zu_blog_counts WHERE blog_id = ?');
+        $query->execute(array($blogId));
+        $there = intval($query->fetchColumn()) > 0;
+        $query->closeCursor();
+        if ($there)
+            return;
+        $query = $this->pdo->prepare('SELECT COALESCE(SUM(visible = 1), 0), COUNT(*) '
+                                     . 'FROM zu_blog_comments WHERE blog_id = ?');
+        $query->execute(array($blogId));
+        $numbers = $query->fetch(PDO::FETCH_NUM);
+        $query->closeCursor();
+        $this->run('INSERT IGNORE INTO zu_blog_counts (blog_id, shown, total) VALUES (?, ?, ?)',
+                   array($blogId, intval($numbers[0]), intval($numbers[1])));
+    }
+
+    // Holds the row of counts of blogId until the transaction ends: changes
+    // of the blog take turns. The row is there (see transaction()); one
+    // removed meanwhile runs the transaction again.
+    private function holdCounts($blogId)
+    {
+        $query = $this->pdo->prepare('SELECT shown FROM zu_blog_counts WHERE blog_id = ? FOR UPDATE');
+        $query->execute(array($blogId));
+        $row = $query->fetch(PDO::FETCH_NUM);
+        $query->closeCursor();
+        if ($row === false)
+            throw new ZuBlogMysqlAgain('The counts of the blog went meanwhile');
+    }
+
+    // The comments shown that blogId took in the last day, of network only
+    // where given (those its owner hid since counting too: the networks
+    // that posted most are bounded first, whatever he did of them); with
+    // lock, as every transaction committed them (a locking read), the ones
+    // to come waiting for this one.
+    private function takenToday($blogId, $network, $lock)
+    {
+        $sql = 'SELECT COUNT(*) FROM zu_blog_comments WHERE blog_id = ? AND created > ?';
+        $values = array($blogId, time() - 86400);
+        if ($network === null) {
+            $sql .= ' AND visible = 1';
+        } else {
+            $sql .= ' AND network = ?';
+            $values[] = (string)$network;
+        }
+        return $this->number($sql . ($lock ? ' LOCK IN SHARE MODE' : ''), $values);
     }
 
     private function recount($blogId, $shown, $total)
@@ -246,19 +313,38 @@ class ZuBlogMysqlStore implements ZuBlogStore
                    array($shown, $total, $blogId));
     }
 
-    // Runs work in a transaction, committed when it returns, rolled back
-    // when it throws; work's result.
-    private function transaction($work)
+    // Runs work over the comments of blogId in a transaction, once the
+    // blog's row of counts is there: committed when it returns, rolled back
+    // when it throws; work's result. What the server ended as a deadlock
+    // (1213) or a wait past its bound (1205) runs again, a few times: the
+    // rows' making too, which requests that make the same row at once
+    // meet.
+    private function transaction($blogId, $work)
     {
-        $this->pdo->beginTransaction();
-        try {
-            $result = $work();
-            $this->pdo->commit();
-            return $result;
-        } catch (Exception $e) {
-            $this->pdo->rollBack();
-            throw $e;
+        for ($try = 1; ; ++$try) {
+            try {
+                $this->makeCounts($blogId);
+                $this->pdo->beginTransaction();
+                $result = $work();
+                $this->pdo->commit();
+                return $result;
+            } catch (Exception $e) {
+                if ($this->pdo->inTransaction())
+                    $this->pdo->rollBack();
+                if ($try >= self::TRIES || !self::isAgain($e))
+                    throw $e;
+            }
         }
+    }
+
+    // Whether a transaction that threw e may run again.
+    private static function isAgain($e)
+    {
+        if ($e instanceof ZuBlogMysqlAgain)
+            return true;
+        if (!($e instanceof PDOException) || !is_array($e->errorInfo) || !isset($e->errorInfo[1]))
+            return false;
+        return in_array(intval($e->errorInfo[1]), array(1205, 1213), true);
     }
 
     // The number of rows a change of sql touched.

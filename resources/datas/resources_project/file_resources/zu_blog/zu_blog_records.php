@@ -20,6 +20,11 @@
 //   the blog's daily bound reads. A change of the blog holds it locked and
 //   writes it last: what it does not count yet is no comment of the blog,
 //   and the next change writes over it;
+// - in the folder "blognetworks", "N|NETWORK": the comments the blog N took
+//   in each of the last hours from posters of NETWORK (see
+//   zuVisitorWideNetwork()), which its daily bound shares among them (see
+//   zuBlogDayTakes()); counted as they come, whatever the owner does of
+//   them since, and gone a while after the network's last comment;
 // - "chunk|N|K": the comments K * CHUNK to K * CHUNK + CHUNK - 1 of the
 //   blog in the order they came, each [created, state, author, url,
 //   message, network] (state 1 shown, 0 hidden; network the poster's,
@@ -51,6 +56,10 @@ class ZuBlogNotNow extends RuntimeException
 class ZuBlogRecords implements ZuBlogStore
 {
     const FOLDER = 'blog';
+    const NETWORKS = 'blognetworks';
+    // The most bytes the records of a blog grow by at a new comment: its
+    // chunk, or its own record, and the head.
+    const MOST_GROWN = 2 * ZU_BLOG_MAX_BYTES;
     const CHUNK = 50;
     // The most chunks a page reads that its head knows nothing of (a head
     // of an earlier version, before its blog's next change): hidden and
@@ -145,10 +154,17 @@ class ZuBlogRecords implements ZuBlogStore
         return $head['total'];
     }
 
-    public function today($blogId)
+    public function today($blogId, $network = null)
     {
         list($n, $head) = $this->opened($blogId);
-        return self::dayCount($head, time());
+        if ($network === null)
+            return self::dayCount($head, time());
+        if ($n <= 0)
+            return 0;
+        $hours = zuPrivateRead(self::NETWORKS, $n . '|' . $network, self::UNREAD);
+        if ($hours === self::UNREAD)
+            throw new ZuBlogNotNow('The day of a network does not read');
+        return self::dayCount(array('day' => self::hours($hours)), time());
     }
 
     public function ids()
@@ -174,15 +190,33 @@ class ZuBlogRecords implements ZuBlogStore
         $this->opened($blogId);
         // The blog stops taking comments while the other records still
         // have room on the disk.
-        if (!zuPrivateHasRoom(self::FOLDER, ZU_BLOG_ROOM))
+        if (!zuPrivateHasRoom(self::FOLDER, ZU_BLOG_ROOM, self::MOST_GROWN))
             throw new ZuBlogNotNow('The disk has no room for the comment');
         $n = $this->number($blogId, true);
         $comment = array(0, self::SHOWN, (string)$author, (string)$url, (string)$message,
                          (string)$network);
+        zuPrivatePrune(self::NETWORKS, 2 * self::DAY);
         return $this->change($n, function ($head) use ($n, $comment) {
             $now = time();
-            if (self::dayCount($head, $now) >= ZU_BLOG_PER_DAY)
+            // The network's count goes first: a post cut short after it
+            // leaves it one too many, which takes nothing from the others.
+            $counted = zuPrivateWithRecord(self::NETWORKS, $n . '|' . $comment[5],
+                function ($hours, $keep) use ($head, $now) {
+                    if ($hours === self::UNREAD)
+                        return self::DAMAGED;
+                    $hours = self::hours($hours);
+                    if (!zuBlogDayTakes(self::dayCount($head, $now),
+                                        self::dayCount(array('day' => $hours), $now)))
+                        return false;
+                    $hour = intdiv($now, self::HOUR);
+                    $hours[$hour] = (isset($hours[$hour]) ? $hours[$hour] : 0) + 1;
+                    $kept = self::withRecentDay(array('day' => $hours), $now);
+                    return $keep($kept['day']) ? true : null;
+                }, null, self::UNREAD);
+            if ($counted === false)
                 return array(null, false);
+            if ($counted !== true)
+                return array(null, $counted === self::DAMAGED ? self::DAMAGED : null);
             // Dated while the blog is held: the newer a comment, the later
             // its place.
             $comment[0] = $now;
@@ -193,6 +227,29 @@ class ZuBlogRecords implements ZuBlogStore
             $head['day'][$hour] = (isset($head['day'][$hour]) ? $head['day'][$hour] : 0) + 1;
             return array($head, true);
         });
+    }
+
+    public function damaged($blogId)
+    {
+        $n = $this->number($blogId, false);
+        return $n > 0 && $this->readHead($n) === null;
+    }
+
+    // The head is made from the chunks, which are there from the first on
+    // (see headFromChunks()), and which no change touches while it does
+    // not read.
+    public function rebuild($blogId)
+    {
+        $n = $this->number($blogId, false);
+        if ($n <= 0 || $this->readHead($n) !== null)
+            return false;
+        $head = $this->withMap($n, $this->headFromChunks($n));
+        return zuPrivateWithRecord(self::FOLDER, self::headKey($n), function ($value, $keep) use ($head) {
+            // Made again meanwhile by another request.
+            if ($value !== null)
+                return false;
+            return $keep($head);
+        }, false, ZU_PRIVATE_SET_ASIDE);
     }
 
     public function setVisible($id, $visible)
@@ -339,7 +396,8 @@ class ZuBlogRecords implements ZuBlogStore
     }
 
     // A number no blog has; 0 when none could be kept. A counter that was
-    // lost starts again from 1, past the numbers still given.
+    // lost, or does not read, starts again from 1, past the numbers still
+    // given, which their records tell.
     private static function takeNumber()
     {
         return zuPrivateUpdate(self::FOLDER, 'numbers', function ($next) {
@@ -351,7 +409,7 @@ class ZuBlogRecords implements ZuBlogStore
                 ++$n;
             }
             return array($n + 1, $n);
-        }, 0);
+        }, 0, null);
     }
 
     // The number and head of blogId as its readers find them, its earlier
@@ -461,6 +519,17 @@ class ZuBlogRecords implements ZuBlogStore
                 $count += $shown;
         }
         return $count;
+    }
+
+    // The counts by hour a record of the folder NETWORKS holds.
+    private static function hours($value)
+    {
+        $hours = array();
+        foreach (is_array($value) ? $value : array() as $hour => $count) {
+            if (is_int($hour) && is_int($count) && $count > 0)
+                $hours[$hour] = $count;
+        }
+        return $hours;
     }
 
     // head without the hours of its daily count that are past.
@@ -763,9 +832,10 @@ class ZuBlogRecords implements ZuBlogStore
             $textKey = self::textKey($n, $size);
             if (strlen($encoded) > $inline) {
                 $texts = array($comment[2], $comment[3], $comment[4]);
+                // At a place the head does not count yet: a leftover.
                 $written = zuPrivateUpdate(self::FOLDER, $textKey, function ($old) use ($texts) {
                     return array($texts, true);
-                }, false);
+                }, false, null);
                 if (!$written)
                     return null;
                 $entry = array($comment[0], $comment[1], $comment[5]);
@@ -872,20 +942,25 @@ class ZuBlogRecords implements ZuBlogStore
                      self::GONE);
     }
 
+    // Writes chunk k of blog n whole, over what it held: every entry of it
+    // the blog counts, read whole (see append() and redo()), and nothing
+    // after them, which a change cut short may have left torn.
     private function writeChunk($n, $k, $chunk)
     {
         return zuPrivateUpdate(self::FOLDER, self::chunkKey($n, $k), function ($old) use ($chunk) {
             return array($chunk, true);
-        }, false);
+        }, false, null);
     }
 
+    // Removes the texts of a comment deleted, or a leftover of a change cut
+    // short: nothing the blog counts, whether it reads or not.
     private function remove($key)
     {
         $path = zuPrivateRecordPath(self::FOLDER, $key);
         if ($path !== '' && is_file($path)) {
             zuPrivateUpdate(self::FOLDER, $key, function ($old) {
                 return array(null, true);
-            }, false);
+            }, false, null);
         }
     }
 

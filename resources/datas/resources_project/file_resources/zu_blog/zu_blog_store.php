@@ -25,6 +25,8 @@ foreach (array('_.htZuGlobalFunction.php', '.htZuGlobalFunction.php') as $zuBlog
     }
 }
 require_once $zuBlogRoot . '/zuPrivateData.php';
+require_once $zuBlogRoot . '/zuPrivateUpkeep.php';
+require_once $zuBlogRoot . '/zuVisitorLimit.php';
 
 // The answer of a blog that has nowhere to keep comments: PHP may write
 // neither in the site's folder nor in a private folder made there.
@@ -46,16 +48,21 @@ define('ZU_BLOG_MAX_AUTHOR', 100);
 define('ZU_BLOG_MAX_URL', 200);
 define('ZU_BLOG_MAX_MESSAGE', 4000);
 // The most bytes a comment's texts take as they are kept (see
-// zuBlogBytes()): the longest message in any script, of four bytes a
-// character at most, with a short name; characters kept escaped ("<",
-// ">", control characters) take six bytes each.
-define('ZU_BLOG_MAX_BYTES', 16384);
+// zuBlogBytes()): the longest name, address and message in any script, of
+// four bytes a character at most, with what the record adds around them;
+// characters kept escaped ("<", ">", control characters) take six bytes
+// each, so that a message of nothing but those is refused.
+define('ZU_BLOG_MAX_BYTES', 4 * (ZU_BLOG_MAX_AUTHOR + ZU_BLOG_MAX_URL + ZU_BLOG_MAX_MESSAGE) + 64);
 // A blog has no bound of its own: it takes at most this many new comments
 // a day, those its owner hid or deleted since not counted, so that no
-// crowd of visitors closes it for more than a day, nor fills the disk in
-// less than many days (some 16 MB a day of the longest comments). It
-// keeps what it took, and stops taking comments where the disk has less
-// than ZU_BLOG_ROOM bytes left for the site's other records.
+// crowd of visitors fills the disk in less than many days (some 16 MB a
+// day of the longest comments). The day is shared by the posters'
+// networks (see zuVisitorWideNetwork() and zuBlogDayTakes()): the networks
+// that posted most are bounded first, and a visitor of one that posted
+// little is taken while the day has room, so that no few networks close
+// the blog to the others. It keeps what it took, and stops taking
+// comments where the disk has less than ZU_BLOG_ROOM bytes left for the
+// site's other records.
 define('ZU_BLOG_PER_DAY', 1000);
 define('ZU_BLOG_ROOM', 262144);
 
@@ -83,18 +90,27 @@ interface ZuBlogStore
     // The number of every comment blogId keeps, the hidden ones too.
     public function total($blogId);
     // The number of the comments blogId took in the last day that are
-    // still shown (see ZU_BLOG_PER_DAY).
-    public function today($blogId);
+    // still shown (see ZU_BLOG_PER_DAY); with network, of those the
+    // posters of that network posted, whatever the owner did of them since.
+    public function today($blogId, $network = null);
     // The blogs that have comments, in order.
     public function ids();
     // Keeps a new visible comment, dated now, of a poster of network;
-    // false, and nothing kept, when blogId took ZU_BLOG_PER_DAY already.
+    // false, and nothing kept, when the day of blogId takes no more of
+    // network (see zuBlogDayTakes()).
     public function add($blogId, $author, $url, $message, $network);
     // Hides or shows the comment id (as a row gives it); false when there
     // is no such comment.
     public function setVisible($id, $visible);
     // Removes the comment id; false when there is no such comment.
     public function delete($id);
+    // Whether the record of blogId that counts its comments does not read:
+    // the blog then lists what it keeps but takes no change until its
+    // owner has it made again (see rebuild()).
+    public function damaged($blogId);
+    // Makes the counts of blogId again from its comments where they do not
+    // read, what did not read kept beside them; whether they were made.
+    public function rebuild($blogId);
     // Shows (visible true), hides (false) or removes (null) the comments
     // of blogId which says: array("ids" => identifiers as rows give
     // them), array("network" => a network as rows give it) or
@@ -114,6 +130,14 @@ function zuBlogSqlDriver()
         return -1;
     $driver = intval($zuSqlproperty_driver);
     return ($driver == 0 || $driver == 1) ? $driver : -1;
+}
+
+// Whether a blog that took today comments shown in the last day, ofNetwork
+// of them posted from the poster's network, takes one more of it: the
+// day's share of what is left (see zuVisitorTakesShare()).
+function zuBlogDayTakes($today, $ofNetwork)
+{
+    return $today < ZU_BLOG_PER_DAY && zuVisitorTakesShare($ofNetwork, ZU_BLOG_PER_DAY - $today);
 }
 
 // The number of characters of a UTF-8 text; -1 when it is no such text.

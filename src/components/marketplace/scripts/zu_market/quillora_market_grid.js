@@ -15,6 +15,7 @@
     var addToCart = internal.addToCart;
     var openProduct = internal.openProduct;
     var openCart = internal.openCart;
+    var describedProduct = internal.describedProduct;
 
     // How a protected page names a folder of its own.
     var GATE_ADDRESS = 'zu_protected.php?file=';
@@ -39,7 +40,9 @@
     }
 
     /* Makes a grid's blocks open their product; a grid whose products do
-       not load stays as it is. Its products and the stock are asked for at
+       not load (or not within the bound on the site's data) keeps its
+       blocks as they are, and its buttons that add a product at once add
+       the one they describe. Its products and the stock are asked for at
        once: on a slow host their waits do not add up. */
     function bindGrid(grid) {
         var params = ZU_param(grid.className);
@@ -48,8 +51,13 @@
             return;
         var folder = gridFolder(address);
         // A click on a block before its products are here waits for them;
-        // one elsewhere on the page does not.
-        var bound = ZU_libraryBusy(grid);
+        // one elsewhere on the page does not. An article the visitor would
+        // lose by leaving first goes into the cart as its button describes
+        // it.
+        var bound = ZU_libraryBusy(grid, function (button) {
+            var product = describedProduct(button, folder, address);
+            return !!product && addToCart(product, product.normalized([]), 1, true);
+        });
         var products = null;
         var stocked = false;
         var bindWhenBoth = function () {
@@ -60,10 +68,14 @@
                 bindBlock(blocks[b], products[b]);
             bound();
         };
+        var unread = function () {
+            bindDescribed(grid, folder, address);
+            bound();
+        };
         ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
             var list = definition && definition.products;
             if (!list || typeof list.length !== 'number') {
-                bound();
+                unread();
                 return;
             }
             var read = [];
@@ -72,11 +84,32 @@
             definitions[folder] = read;
             products = read;
             bindWhenBoth();
-        }, bound);
+        }, unread);
         loadStock(function () {
             stocked = true;
             bindWhenBoth();
         });
+    }
+
+    /* The buttons of a grid whose products did not load that add the
+       product they describe at once. */
+    function bindDescribed(grid, folder, address) {
+        var buttons = grid.querySelectorAll('.zu-market-prod-add[data-zu-lasting]');
+        for (var i = 0; i < buttons.length; ++i) {
+            var product = describedProduct(buttons[i], folder, address);
+            if (product)
+                bindAdd(buttons[i], product);
+        }
+    }
+
+    function bindAdd(add, product) {
+        add.addEventListener('click', function (event) {
+            event.stopPropagation();
+            if (product.hasOptions())
+                openProduct(product, true);
+            else
+                addToCart(product, product.normalized([]), 1);
+        }, false);
     }
 
     function bindBlock(block, product) {
@@ -101,15 +134,8 @@
         var next = block.nextElementSibling;
         if (!add && next && /(^|\s)zu-market-prod-add(\s|$)/.test(next.className))
             add = next;
-        if (!add)
-            return;
-        add.addEventListener('click', function (event) {
-            event.stopPropagation();
-            if (product.hasOptions())
-                openProduct(product);
-            else
-                addToCart(product, product.normalized([]), 1);
-        }, false);
+        if (add)
+            bindAdd(add, product);
     }
 
     ZU_onStart(function () {

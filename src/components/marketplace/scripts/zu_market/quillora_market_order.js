@@ -3,7 +3,8 @@
    fields of an address and the order's number, as the order form
    (quillora_market_checkout.js) shows and posts them. Reads the site's
    shop settings through window.quilloraMarket.settings(); needs
-   quillora_core.js (Translator, ZU_md5). Builds on quillora_market.js. */
+   quillora_core.js (Translator) and quillora_dialog.js (ZU_md5). Builds
+   on quillora_market.js. */
 (function () {
     "use strict";
 

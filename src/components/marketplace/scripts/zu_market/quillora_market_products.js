@@ -210,9 +210,9 @@
         return null;
     }
 
-    /* Adds qty articles of a choice. Tells the visitor what kept it out;
-       true when the cart took it. */
-    function addToCart(product, vals, qty) {
+    /* Adds qty articles of a choice and shows the cart (quietly: only
+       what kept it out is told). True when the cart took it. */
+    function addToCart(product, vals, qty, quietly) {
         if (!cart.usable()) {
             message(tr(NO_COOKIES));
             return false;
@@ -265,8 +265,23 @@
                 message(tr(NO_COOKIES));
             return false;
         }
-        internal.openCart(limited ? tr('Stock is limited to') + ' ' + stock : '');
+        if (!quietly)
+            internal.openCart(limited ? tr('Stock is limited to') + ' ' + stock : '');
         return true;
+    }
+
+    /* The product a grid's button that adds it at once describes
+       (data-zu-lasting), for when the grid's data are not there: null
+       where the button describes none (a page an earlier version wrote). */
+    function describedProduct(button, comp, base) {
+        var data = null;
+        try {
+            data = JSON.parse(button.getAttribute('data-zu-lasting') || 'null');
+        } catch (error) {
+            data = null;
+        }
+        return data && typeof data === 'object' && typeof data.unid === 'string'
+            ? new Product(comp, data, base) : null;
     }
 
     internal.definitions = definitions;
@@ -280,4 +295,5 @@
     internal.stockText = stockText;
     internal.productOfLine = productOfLine;
     internal.addToCart = addToCart;
+    internal.describedProduct = describedProduct;
 }());

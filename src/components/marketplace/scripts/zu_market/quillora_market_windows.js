@@ -64,7 +64,10 @@
         return anchor;
     }
 
-    function openProduct(product) {
+    /* The product's window. choosing: the visitor asked to put it into the
+       cart and chooses its options here, which even a window opened since
+       gives way to: without it nothing is added. */
+    function openProduct(product, choosing) {
         var content = ZU_element('div', 'zu-market-detail');
         content.appendChild(bigPicture(product));
 
@@ -171,6 +174,7 @@
         var box = ZU_dialogs.open({
             title: product.title(),
             content: content,
+            asks: !!choosing,
             buttons: [{
                 label: tr('Add to cart'),
                 action: function () {

@@ -561,7 +561,9 @@
         // Until the album is bound, or cannot be, a click in it waits; one
         // elsewhere on the page does not.
         var bound = typeof ZU_libraryBusy === 'function' ? ZU_libraryBusy(box) : function () {};
-        $.ajax({url: definitionUrl(params), dataType: 'text', cache: true})
+        // Not past the bound on the site's data: the album stays as it is.
+        var timeout = typeof ZU_dataBound === 'function' ? ZU_dataBound() : 0;
+        $.ajax({url: definitionUrl(params), dataType: 'text', cache: true, timeout: timeout})
             .done(function (text) {
                 try {
                     showGallery(box, params, text);

@@ -1,0 +1,357 @@
+#include "core/foundation/containedfile.h"
+#include "core/foundation/storedfilewriter.h"
+
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Sentinel = "the owner's own file";
+
+bool makeLink(const QString &target, const QString &link)
+{
+    return QDir().mkpath(QFileInfo(link).absolutePath()) && QFile::link(target, link);
+}
+
+} // namespace
+
+// A file of a site's folder is read or written only where it lies inside
+// the folder once every link on its path is resolved: a link that stays
+// inside is followed as its target, one that leads out is never read,
+// written or removed through, and the refusal names the link and where it
+// goes.
+class TestContainedFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void reading_data();
+    void reading();
+    void writing_data();
+    void writing();
+    void removing_data();
+    void removing();
+    void aFolderSwappedAfterTheOpenIsNotWrittenThrough();
+    void aFileSwappedAfterTheOpenIsNotReadThrough();
+    void readingStopsAtItsBound();
+    void storedFileWriterKeepsInside_data();
+    void storedFileWriterKeepsInside();
+
+private:
+    // Lays out the site and the world beside it for one row: "site/" (the
+    // site's folder, itself reached through "siteLink" too), "outside/"
+    // beside it with a sentinel in every place a link leads to.
+    void layOut(const QString &place);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_site;
+    QString m_outside;
+};
+
+void TestContainedFile::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_site = m_dir->filePath(QStringLiteral("site/"));
+    m_outside = m_dir->filePath(QStringLiteral("outside/"));
+    QVERIFY(TestFiles::writeText(m_site + "pages/index.wpml", "<web_page/>"));
+    QVERIFY(TestFiles::writeText(m_site + "resources/files/tone.mp3", "a sound"));
+    QVERIFY(TestFiles::writeText(m_outside + "id_rsa", Sentinel));
+    QVERIFY(TestFiles::writeText(m_outside + "pages/index.wpml", Sentinel));
+    QVERIFY(TestFiles::writeText(m_outside + "files/tone.mp3", Sentinel));
+    QVERIFY(QDir().mkpath(m_outside + "empty"));
+}
+
+void TestContainedFile::layOut(const QString &place)
+{
+    const auto replace = [this](const QString &name, const QString &target) {
+        const QString path = m_site + name;
+        QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+        QVERIFY(makeLink(target, path));
+    };
+    if (place == "file links out")
+        replace("resources/files/tone.mp3", m_outside + "id_rsa");
+    else if (place == "file links out by a relative link")
+        replace("resources/files/tone.mp3", "../../../outside/id_rsa");
+    else if (place == "folder links out")
+        replace("resources/files", m_outside + "files");
+    else if (place == "folder links out to an empty folder")
+        replace("resources/files", m_outside + "empty");
+    else if (place == "file links to a file inside")
+        replace("resources/files/tone.mp3", m_site + "pages/index.wpml");
+    else if (place == "folder links to a folder inside")
+        replace("resources/files", m_site + "pages");
+    else if (place == "link to a link that leads out") {
+        QVERIFY(makeLink(m_outside + "id_rsa", m_site + "hop"));
+        replace("resources/files/tone.mp3", m_site + "hop");
+    } else if (place == "link back in through outside") {
+        QVERIFY(makeLink(m_site + "pages/index.wpml", m_outside + "back"));
+        replace("resources/files/tone.mp3", m_outside + "back");
+    } else if (place == "file links to nothing")
+        replace("resources/files/tone.mp3", m_outside + "gone");
+    else if (place == "file links to nothing inside")
+        replace("resources/files/tone.mp3", QStringLiteral("gone.mp3"));
+    else if (place == "folder links to nothing")
+        replace("resources/files", m_outside + "gone");
+    else if (place == "file links to a device")
+        replace("resources/files/tone.mp3", QStringLiteral("/dev/zero"));
+    else if (place == "file is a pipe") {
+        QVERIFY(QFile::remove(m_site + "resources/files/tone.mp3"));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_site + "resources/files/tone.mp3").constData(), 0600), 0);
+    }
+}
+
+void TestContainedFile::reading_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<int>("refusal");
+    // What the refusal names besides the path: the link and its target.
+    QTest::addColumn<QStringList>("named");
+
+    const QString tone = QStringLiteral("resources/files/tone.mp3");
+    const auto outside = int(ContainedFile::Refusal::Outside);
+    const auto none = int(ContainedFile::Refusal::None);
+    QTest::newRow("sound") << "" << tone << QByteArray("a sound") << none << QStringList();
+    QTest::newRow("through the site's folder reached by a link")
+        << "" << "../siteLink/" + tone << QByteArray("a sound") << none << QStringList();
+    QTest::newRow("file links out") << "file links out" << tone << QByteArray() << outside
+                                    << QStringList{"tone.mp3", "outside/id_rsa"};
+    QTest::newRow("file links out by a relative link")
+        << "file links out by a relative link" << tone << QByteArray() << outside
+        << QStringList{"tone.mp3", "outside/id_rsa"};
+    QTest::newRow("folder links out") << "folder links out" << tone << QByteArray() << outside
+                                      << QStringList{"resources/files\"", "outside/files"};
+    QTest::newRow("missing file of a folder that links out")
+        << "folder links out to an empty folder" << tone << QByteArray() << outside
+        << QStringList{"resources/files\"", "outside/empty"};
+    QTest::newRow("link to a link that leads out") << "link to a link that leads out" << tone
+                                                   << QByteArray() << outside
+                                                   << QStringList{"outside/id_rsa"};
+    QTest::newRow("file links to a file inside") << "file links to a file inside" << tone
+                                                 << QByteArray("<web_page/>") << none
+                                                 << QStringList();
+    QTest::newRow("folder links to a folder inside")
+        << "folder links to a folder inside" << "resources/files/index.wpml"
+        << QByteArray("<web_page/>") << none << QStringList();
+    QTest::newRow("link back in through outside") << "link back in through outside" << tone
+                                                  << QByteArray("<web_page/>") << none
+                                                  << QStringList();
+    QTest::newRow("climbing out by name") << "" << "pages/../../outside/id_rsa" << QByteArray()
+                                          << outside << QStringList{"outside/id_rsa"};
+    QTest::newRow("absolute path elsewhere") << "" << "@OUTSIDE@id_rsa" << QByteArray() << outside
+                                             << QStringList{"outside/id_rsa"};
+    QTest::newRow("missing") << "" << "pages/none.wpml" << QByteArray()
+                             << int(ContainedFile::Refusal::Missing) << QStringList();
+    // Where a writer would make the file it leads to.
+    QTest::newRow("file links to nothing outside") << "file links to nothing" << tone
+                                                   << QByteArray() << outside
+                                                   << QStringList{"outside/gone"};
+    QTest::newRow("file links to nothing inside") << "file links to nothing inside" << tone
+                                                  << QByteArray()
+                                                  << int(ContainedFile::Refusal::Missing)
+                                                  << QStringList();
+    QTest::newRow("folder links to nothing outside")
+        << "folder links to nothing" << tone << QByteArray() << outside
+        << QStringList{"resources/files\"", "outside/gone"};
+    QTest::newRow("a folder") << "" << "pages" << QByteArray()
+                              << int(ContainedFile::Refusal::NotRegular) << QStringList();
+    QTest::newRow("file links to a device") << "file links to a device" << tone << QByteArray()
+                                            << outside << QStringList{"/dev/zero"};
+    // Never opened for reading, so the open does not wait for a writer.
+    QTest::newRow("file is a pipe") << "file is a pipe" << tone << QByteArray()
+                                    << int(ContainedFile::Refusal::NotRegular) << QStringList();
+}
+
+void TestContainedFile::reading()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, read);
+    QFETCH(int, refusal);
+    QFETCH(QStringList, named);
+    layOut(place);
+    QVERIFY(makeLink(m_site, m_dir->filePath(QStringLiteral("siteLink"))));
+    path.replace(QStringLiteral("@OUTSIDE@"), m_outside);
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(m_site);
+
+    // The site's folder as the program takes it: maybe through a link.
+    for (const QString &folder : {m_site, m_dir->filePath(QStringLiteral("siteLink/"))}) {
+        ContainedFile file(folder, path);
+        QCOMPARE(file.openForReading(), refusal == int(ContainedFile::Refusal::None));
+        QCOMPARE(int(file.refusal()), refusal);
+        QCOMPARE(ContainedFile::liesInside(folder, path),
+                 refusal == int(ContainedFile::Refusal::None)
+                     || (refusal == int(ContainedFile::Refusal::Missing) && place.isEmpty()));
+        if (refusal != int(ContainedFile::Refusal::None)) {
+            QVERIFY2(file.errorString().contains(QFileInfo(path).fileName()),
+                     qPrintable(file.errorString()));
+            for (const QString &name : named)
+                QVERIFY2(file.errorString().contains(name), qPrintable(file.errorString()));
+            QVERIFY(file.openedPath().isEmpty());
+            continue;
+        }
+        QByteArray bytes;
+        QVERIFY(file.readAll(&bytes, 1024));
+        QCOMPARE(bytes, read);
+        QCOMPARE(TestFiles::readText(file.openedPath()), read);
+    }
+}
+
+void TestContainedFile::writing_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("path");
+    // Where the bytes land, below the site's folder; empty: refused.
+    QTest::addColumn<QString>("written");
+
+    const QString tone = QStringLiteral("resources/files/tone.mp3");
+    QTest::newRow("sound") << "" << tone << tone;
+    QTest::newRow("in folders still to be made") << "" << "$preview/zu_album_p/a/b.js"
+                                                 << "$preview/zu_album_p/a/b.js";
+    QTest::newRow("file links out") << "file links out" << tone << "";
+    QTest::newRow("folder links out") << "folder links out" << tone << "";
+    QTest::newRow("folders to make below a folder that links out")
+        << "folder links out to an empty folder" << "resources/files/new/x.js" << "";
+    QTest::newRow("file links to a file inside") << "file links to a file inside" << tone
+                                                 << "pages/index.wpml";
+    QTest::newRow("folder links to a folder inside") << "folder links to a folder inside"
+                                                     << "resources/files/new.js" << "pages/new.js";
+    QTest::newRow("file links to nothing") << "file links to nothing" << tone << "";
+    QTest::newRow("folder links to nothing") << "folder links to nothing"
+                                             << "resources/files/new.js" << "";
+    QTest::newRow("climbing out by name") << "" << "pages/../../outside/id_rsa" << "";
+    QTest::newRow("climbing out of folders still to be made") << "" << "a/../../../outside/new"
+                                                              << "";
+}
+
+void TestContainedFile::writing()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, path);
+    QFETCH(QString, written);
+    layOut(place);
+    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
+
+    ContainedFile file(m_site, m_site + path);
+    QCOMPARE(file.openForWriting(), !written.isEmpty());
+    if (written.isEmpty()) {
+        QCOMPARE(file.refusal(), ContainedFile::Refusal::Outside);
+        QVERIFY(file.errorString().contains(m_site));
+    } else {
+        QVERIFY(StoredFileWriter::writeAll(file.openedPath(), "written"));
+        QCOMPARE(TestFiles::readText(m_site + written), QByteArray("written"));
+        QCOMPARE(file.resolvedPath(), QFileInfo(m_site + written).canonicalFilePath());
+    }
+    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+}
+
+void TestContainedFile::removing_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("removed");
+
+    const QString tone = QStringLiteral("resources/files/tone.mp3");
+    QTest::newRow("sound") << "" << tone << true;
+    QTest::newRow("not there") << "" << "pages/none.wpml" << true;
+    QTest::newRow("a link that leads out goes as a link") << "file links out" << tone << true;
+    QTest::newRow("through a folder that links out") << "folder links out" << tone << false;
+    QTest::newRow("climbing out by name") << "" << "pages/../../outside/id_rsa" << false;
+}
+
+void TestContainedFile::removing()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, path);
+    QFETCH(bool, removed);
+    layOut(place);
+    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
+
+    ContainedFile file(m_site, m_site + path);
+    QCOMPARE(file.remove(), removed);
+    if (removed)
+        QVERIFY(!QFileInfo(m_site + path).isSymLink() && !QFileInfo::exists(m_site + path));
+    else
+        QCOMPARE(file.refusal(), ContainedFile::Refusal::Outside);
+    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+}
+
+void TestContainedFile::aFolderSwappedAfterTheOpenIsNotWrittenThrough()
+{
+    // Opened and looked at, then the folder is put aside and a link that
+    // leads out takes its name: what is written goes where was looked at.
+    ContainedFile file(m_site, m_site + "resources/files/new.js");
+    QVERIFY(file.openForWriting());
+    QVERIFY(QDir().rename(m_site + "resources/files", m_site + "resources/aside"));
+    QVERIFY(makeLink(m_outside + "empty", m_site + "resources/files"));
+    QVERIFY(StoredFileWriter::writeAll(file.openedPath(), "written"));
+    QCOMPARE(TestFiles::readText(m_site + "resources/aside/new.js"), QByteArray("written"));
+    QVERIFY(QDir(m_outside + "empty").isEmpty());
+}
+
+void TestContainedFile::aFileSwappedAfterTheOpenIsNotReadThrough()
+{
+    ContainedFile file(m_site, m_site + "resources/files/tone.mp3");
+    QVERIFY(file.openForReading());
+    QVERIFY(QFile::remove(m_site + "resources/files/tone.mp3"));
+    QVERIFY(makeLink(m_outside + "id_rsa", m_site + "resources/files/tone.mp3"));
+    QCOMPARE(TestFiles::readText(file.openedPath()), QByteArray("a sound"));
+    QByteArray bytes;
+    QVERIFY(file.readAll(&bytes, 1024));
+    QCOMPARE(bytes, QByteArray("a sound"));
+}
+
+void TestContainedFile::readingStopsAtItsBound()
+{
+    ContainedFile file(m_site, m_site + "resources/files/tone.mp3");
+    QVERIFY(file.openForReading());
+    QByteArray bytes;
+    QVERIFY(!file.readAll(&bytes, 3));
+    QVERIFY(bytes.isEmpty());
+    QVERIFY2(file.errorString().contains(QLatin1String("3 bytes")), qPrintable(file.errorString()));
+}
+
+void TestContainedFile::storedFileWriterKeepsInside_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("sound") << "" << true;
+    QTest::newRow("file links out") << "file links out" << false;
+    QTest::newRow("folder links out") << "folder links out" << false;
+    QTest::newRow("file links to a file inside") << "file links to a file inside" << true;
+}
+
+void TestContainedFile::storedFileWriterKeepsInside()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, written);
+    layOut(place);
+    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
+    const QString path = m_site + "resources/files/tone.mp3";
+
+    StoredFileWriter writer(path, m_site);
+    const bool done = writer.open() && writer.write("new") == 3 && writer.commit();
+    QCOMPARE(done, written);
+    QCOMPARE(writer.fileName(), path);
+    if (written)
+        QCOMPARE(TestFiles::readText(path), QByteArray("new"));
+    else
+        QVERIFY2(writer.errorString().contains(path) && writer.errorString().contains(m_outside),
+                 qPrintable(writer.errorString()));
+    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+}
+
+QUILLORA_TEST_MAIN(TestContainedFile)
+#include "tst_containedfile.moc"

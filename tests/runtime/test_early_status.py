@@ -1,0 +1,88 @@
+"""A link that waits for an article on its way to the cart says so at
+once, and the article is in the cart of the page it leads to.
+
+The every-kind site is served by php-cli behind the test's own router
+(scriptgate.ScriptGate). On its shop page, while the page's scripts are
+held, the visitor adds an article and, 300 ms later, follows a menu entry
+(by the pointer, by Enter or by a tap), the loader's shared file served
+(here) or missing (test_early_status_gone: a page a cache kept from an
+earlier publication). Within a second the pointer shows that the page
+works over the entry and a status line in the page's language says what
+it waits for, in a live region.
+The scripts then come and the shop's data come 3 or 15 s late, or not
+before the loader's bound on how long a link waits has passed, or the
+bound on the site's data, which the shop then gives up on (each bound
+shortened by the test): the page the entry leads to is reached once,
+and its cart holds the article."""
+
+import browser
+from test_early_clicks import SHOP_DATA, WaitingPages
+from test_early_leaving import CART, CONTACT, SHOP_PAGE
+from test_early_order import shared_loader
+
+# What the visitor reads and hears while the entry waits: the pointer
+# over the entry and the texts of the live regions shown.
+SAID = ('var texts = [].map.call(document.querySelectorAll("[role=status], [aria-live]"),'
+        ' function (e) { return e.innerText.trim(); }).filter(function (t) { return t; });'
+        'return [getComputedStyle(document.querySelector(arguments[0])).cursor, texts];')
+STATUS = 'Adding Tea pot to your cart\u2026'
+# Seconds within which the page says so.
+AT_ONCE = 1
+# The shop's data never come while the page waits: past the loader's
+# bound on how long a link waits, or past the bound on the site's data
+# (these many milliseconds), the link goes on.
+NEVER = 70
+PAST = 1500
+
+
+class SayingSo:
+    """The table's rows, with the loader's shared file served or missing
+    as the class says (shared), each module one: the rows take a few
+    minutes."""
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+    shared = 'served'
+
+    def said(self, link):
+        """What the page says while the link waits, once it says it."""
+        try:
+            self.wait_for('var s = (function () {' + SAID + '}).apply(null, arguments);'
+                          ' return s[0] === "progress" && s[1].length > 0;', AT_ONCE, link)
+        except AssertionError:
+            pass
+        return self.js(SAID, link)
+
+    def test_a_link_behind_an_article_says_so_and_leads_to_the_cart(self):
+        for late, past in ((3, None), (15, None), (NEVER, 'ZU_leaveBound'),
+                           (NEVER, 'ZU_dataBound')):
+            for how in ('pointer', 'enter', 'tap'):
+                with self.subTest(late=late, past=past, how=how, shared=self.shared):
+                    bound = self.driver.execute_cdp_cmd(
+                        'Page.addScriptToEvaluateOnNewDocument',
+                        {'source': 'window.%s = %d;' % (past, PAST) if past else ''})
+                    try:
+                        if self.shared == 'missing':
+                            self.gate.refuse(shared_loader(self))
+                        if late != NEVER:
+                            self.gate.delay(late, *SHOP_DATA)
+                        self.open_waiting(SHOP_PAGE)
+                        self.add_then_leave(how, CONTACT)
+                        self.assertEqual(self.said(CONTACT), ['progress', [STATUS]])
+                        self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
+                        # The scripts go on; the shop's data stay late.
+                        self.gate.hold(*(SHOP_DATA if late == NEVER else ()))
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      2 * late + browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
+                        self.wait_for('return document.readyState !== "loading"')
+                        self.assertEqual(self.js(CART), [['Tea pot', 1]])
+                        self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)
+                    finally:
+                        self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                                    bound)
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+
+class LinksSaySo(SayingSo, WaitingPages):
+    pass

@@ -1,0 +1,107 @@
+// The fixture site of the characters people type (tests/support/
+// typedgroups.json), in every place a visitor reads them from a script:
+// the shop's products, their options and the seller's address, an album's
+// caption, a menu's entries and the site search.
+
+#include "runtimefixtures.h"
+#include "fixturesiteparts.h"
+
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "components/photoalbum/photoalbumdesign.h"
+#include "model/market/marketitem.h"
+#include "model/market/marketoptions.h"
+#include "model/market/marketproducttexts.h"
+#include "support/typedgroups.h"
+
+namespace RuntimeFixtures {
+
+// The home page: a market place selling a product of each group at 12, its
+// title the group, its description "About " and the group, its option
+// "Kind " and the group of two values, the group and "plain"; a vertical
+// menu of an entry
+// per group; an album of one picture whose caption holds every group,
+// joined by " / "; the search box. A page of each group, titled with it. The shop
+// takes cheques and mails the seller with a copy to the buyer; the
+// seller's address is a group a line. The same texts in both languages.
+void buildTypedTexts(SiteFolder &site)
+{
+    QStringList texts;
+    for (const TypedGroups::Group &group : TypedGroups::all())
+        texts << group.text;
+    if (texts.isEmpty()) {
+        writeError(QStringLiteral("the table of typed characters could not be read"));
+        return;
+    }
+    const QString joined = texts.join(QStringLiteral(" / "));
+    site.project.generalSettings()->search_indexation_settings.enable_image_indexation = true;
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Accueil"}, {"en", "Home"}});
+    addSearchBox(home);
+    QList<WebPageData *> pages{home};
+    for (int i = 0; i < texts.size(); ++i) {
+        WebPageData *page = site.addPage(QStringLiteral("group%1.wpml").arg(i + 1));
+        setPageTexts(page, {{"fr", texts.at(i)}, {"en", texts.at(i)}});
+        pages.append(page);
+    }
+
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 80, 800, 1400));
+    market->setPageFileName(home);
+    market->crit_id_modif = QStringLiteral("c1");
+    for (const QString &text : qAsConst(texts)) {
+        MarketItem product;
+        product.price = 12;
+        product.nb_option_0_vals = 2;
+        product.renewId();
+        market->market_items.append(product);
+        MarketProductTexts productTexts;
+        productTexts.title = text;
+        productTexts.description = QStringLiteral("About ") + text;
+        productTexts.options_0_title = QStringLiteral("Kind ") + text;
+        productTexts.options_0 = QStringList{text, QStringLiteral("plain")};
+        for (const QString &language : SiteLanguages)
+            market->languageData(language)->items.append(productTexts);
+    }
+
+    DynMenuItem entries;
+    for (int i = 0; i < texts.size(); ++i)
+        entries.appendChild(menuEntry());
+    addMenu(home, QRect(850, 20, 300, 32 * texts.size()), true, entries, sameLabels(texts));
+
+    addPicture(site, QStringLiteral("douro.png"), QSize(300, 200), Qt::darkGreen);
+    addAlbum(home, QRect(850, 600, 260, 250), {QStringLiteral("douro.png")},
+             PhotoAlbumDesign::Classic, {{1, joined}});
+
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->currency_decimal_symbol = QStringLiteral(".");
+    shop->setPreferredCountries({QStringLiteral("FR")});
+    shop->setPriorityCountries({});
+    shop->default_selected_country = QStringLiteral("FR");
+    shop->list_type_payment = QStringList{QStringLiteral("check")};
+    shop->link_sale_condition.setWebUrl(QStringLiteral("https://terms.example.org/"));
+    shop->list_form_fields = QStringList{QStringLiteral("firstname"), QStringLiteral("lastname"),
+                                         QStringLiteral("address"), QStringLiteral("email")};
+    shop->list_mandatory_form_fields = shop->list_form_fields;
+    shop->prefix_order_number = QStringLiteral("QO-");
+    shop->send_copy_email_to_buyer = true;
+    shop->email_market_notification = QStringLiteral("seller@example.com");
+    shop->seller_address = texts.join(QLatin1Char('\n'));
+    MarketOptions::save();
+
+    for (WebPageData *page : qAsConst(pages))
+        page->buildSearchIndex();
+}
+
+// The protected site of buildProtected, its password set with its accents
+// decomposed (as a pasted text may hold them): "Prec" U+0327 "a" U+0301
+// "rio".
+void buildProtectedDecomposed(SiteFolder &site)
+{
+    buildProtected(site);
+    site.project.generalSettings()->setAccessPassword(
+        QString::fromUtf8("Prec\u0327a\u0301rio"));
+}
+
+} // namespace RuntimeFixtures
