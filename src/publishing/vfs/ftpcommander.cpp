@@ -67,12 +67,13 @@ FtpCommander::FtpCommander(QObject *parent)
 FtpCommander::~FtpCommander()
 {
     // The client goes first, so that nothing it reports while closing
-    // reaches a sequencer that is half gone.
+    // reaches a sequencer that is half gone, nor reads a record's file.
     if (ftp) {
         ftp->disconnect(this);
         delete ftp;
     }
     clearQueue();
+    abandoned.reset();
 }
 
 void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode)
@@ -104,6 +105,9 @@ bool FtpCommander::start()
 {
     if (running)
         return false;
+    // The record a silence ended goes once the client no longer reads it.
+    if (ftp && ftp->currentId() == 0)
+        abandoned.reset();
     resetRun();
     if (queue.empty()) {
         success = false;
@@ -917,6 +921,16 @@ void FtpCommander::onTimeout()
     abort();
     errorText = tr("Operation timeout");
     success = false;
+    // The run ends here, its record with it: the next run must not take it
+    // up again. The client may still read its file until the abort reaches
+    // it, so the record waits for the next run to go.
+    if (current && !queue.empty() && queue.front().get() == current) {
+        current->errorText = errorText;
+        abandoned = std::move(queue.front());
+        queue.pop_front();
+    }
+    current = nullptr;
+    queue.clear();
     finishRun();
 }
 

@@ -208,6 +208,9 @@ private:
     void takeHome(int code, const QString &pwdReply);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
+    // The record of a run a silence ended, whose file the client may read
+    // until its abort reaches it.
+    std::unique_ptr<FtpCommanderItem> abandoned;
     FtpCommanderItem *current = nullptr;
     // Where the client stands, from the root: "a/b/", empty for the root.
     QString currentDirectory;

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "support/scriptedftpserver.h"
 #include "support/testaccount.h"
@@ -46,6 +48,7 @@ private slots:
     void unreadableLocalFile();
     void failedRecordKeepsLaterOnes();
     void loginDropped();
+    void runAfterASilenceTakesItsOwnRecord();
     void inactivityTimeout();
     void uploadRetries_data();
     void uploadRetries();
@@ -528,6 +531,46 @@ void TestFtpCommander::modeLearntFromNewPartFile()
     QCOMPARE(commander->givesPublishedMode(), givesPublishedMode);
     QCOMPARE(commands.filter(QRegularExpression("^RNTO ")),
              (QStringList{QStringLiteral("RNTO a.html"), QStringLiteral("RNTO b.html")}));
+}
+
+// A silence ends a run in the middle of an upload from a file; the next
+// run, started at once as the transport's next operation starts it, runs
+// its own record only, and the client never reads the file of the one the
+// silence ended, which goes with its record.
+void TestFtpCommander::runAfterASilenceTakesItsOwnRecord()
+{
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString large = local.filePath(QStringLiteral("large.bin"));
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(16) << 20));
+    }
+    ScriptedFtpServer server;
+    server.setUploadReadLimit(64 * 1024);
+    QVERIFY(server.listen());
+    const auto commander = scriptedCommander(server);
+    commander->setTimingForTesting(500, 10);
+    FtpCommanderItem upload(FtpCommanderItem::Put, QStringLiteral("large.bin"));
+    upload.localFile = large;
+    commander->addCommand(upload);
+    QSignalSpy finished(commander.get(), &FtpCommander::finished);
+    bool started = false;
+    connect(commander.get(), &FtpCommander::finished, this, [&](bool) {
+        if (std::exchange(started, true))
+            return;
+        commander->addCommand(record(QStringLiteral("put:small.html")));
+        commander->start();
+    });
+    QVERIFY(commander->start());
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, 15000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY2(finished.at(1).at(0).toBool(), qPrintable(commander->errorString()));
+    QCOMPARE(UploadMarks::removed(server.commands().filter(QRegularExpression("^STOR "))),
+             (QStringList{QStringLiteral("STOR large.bin.quillora-part"),
+                          QStringLiteral("STOR small.html.quillora-part")}));
+    // Whatever the client still had under way is over, the file unread.
+    QTRY_COMPARE(commander->client()->currentId(), 0);
 }
 
 void TestFtpCommander::inactivityTimeout()
