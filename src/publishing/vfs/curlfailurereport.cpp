@@ -162,8 +162,8 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (!fellSilent && isSftp() && sessionSurvived())
         return {};
 
-    return fail(1, TransportMessages::connectionLost(info.host, stepLost(action, object),
-                                                     info.use));
+    return {1, TransportMessages::connectionLost(info.host, stepLost(action, object), info.use),
+            true};
 }
 
 QString CurlFailureReport::refusal(int code, Action action, const QString &object) const

@@ -26,6 +26,8 @@ public:
     {
         int errorCode = 1;
         QString message;
+        // The connection was made, then lost.
+        bool lost = false;
     };
 
     // reachedServer: a request of the session reached the server before;

@@ -83,6 +83,11 @@ bool VFSCurl::hasConnectionError() const
     return m_connectionFailed;
 }
 
+bool VFSCurl::lostConnection() const
+{
+    return m_connectionFailed && m_connectionLost;
+}
+
 bool VFSCurl::isSftp() const
 {
     return connectionInfo().protocol == TransferProtocol::Sftp;
@@ -106,6 +111,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     setConnected(false);
     m_reachedServer = false;
     m_connectionFailed = false;
+    m_connectionLost = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
     m_modeLearning.clear();
@@ -434,6 +440,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
 {
     m_connectionFailed = false;
+    m_connectionLost = false;
     m_trust.clearRefusal();
     if (code == CURLE_OK) {
         clearError();
@@ -477,6 +484,7 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     if (failure.message.isEmpty())
         return false;
     m_connectionFailed = true;
+    m_connectionLost = failure.lost;
     setError(failure.errorCode, failure.message, report.details(code));
     return true;
 }
@@ -689,6 +697,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         return true;
     case SftpRenameSession::Outcome::Lost:
         m_connectionFailed = true;
+        m_connectionLost = true;
         setError(1,
                  TransportMessages::connectionLost(
                      connectionInfo().host,
@@ -700,6 +709,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     case SftpRenameSession::Outcome::NotOffered:
         if (m_renameSession.hostKeyChanged()) {
             m_connectionFailed = true;
+            m_connectionLost = false;
             setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
                      m_renameSession.errorString());
             return false;

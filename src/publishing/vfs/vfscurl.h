@@ -69,6 +69,7 @@ public:
     ~VFSCurl() override;
 
     bool hasConnectionError() const override;
+    bool lostConnection() const override;
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool isConnected() const override;
@@ -165,8 +166,10 @@ private:
     ServerTrust m_trust;
     // What the server and libcurl said of the last request.
     CurlReply m_reply;
-    // The last failure was the connection's: refused, lost or never made.
+    // The last failure was the connection's: refused, lost or never made;
+    // and whether it was lost once made.
     bool m_connectionFailed = false;
+    bool m_connectionLost = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // Over SFTP, whether the session of a failed upload had survived, as

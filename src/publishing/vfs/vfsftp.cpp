@@ -54,6 +54,16 @@ bool VFSFTP::hasConnectionError() const
     return m_runConnectionFailed;
 }
 
+bool VFSFTP::lostConnection() const
+{
+    // As connectionFailureText() tells it.
+    QMutexLocker locker(&m_resultsMutex);
+    if (!m_runConnectionFailed || m_runAnswerTooLong || m_runOtherProtocol || m_runServerSilent)
+        return false;
+    return m_runFellSilent || (!m_runLoginRefused && !FtpReplyMeaning::asksForEncryption(m_refusal)
+                               && m_loggedInBefore);
+}
+
 bool VFSFTP::connectTo(const VFSConnectionInfo &info)
 {
     setConnectionInfo(info);

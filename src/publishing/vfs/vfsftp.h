@@ -34,6 +34,7 @@ public:
 
     // A connect or login command failed during the last run.
     bool hasConnectionError() const override;
+    bool lostConnection() const override;
     // Stores the record; nothing is sent.
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;

@@ -33,6 +33,11 @@ public:
     static VirtualFileSystem *create(TransportKind kind, QObject *parent = nullptr);
 
     virtual bool hasConnectionError() const;
+    // The last failure was a connection's that was made and then lost: its
+    // server fell silent in the middle, or the connection broke. A new
+    // connection may take up the work (unlike a refused login, a server
+    // that does not answer or one that is not trusted).
+    virtual bool lostConnection() const;
     // The kind the transport stored; None for the libcurl transport.
     virtual TransportKind kind() const;
     virtual VFSConnectionInfo connectionInfo() const;
