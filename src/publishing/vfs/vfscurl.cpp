@@ -578,6 +578,18 @@ bool VFSCurl::putData(const QByteArray &data, const QString &remotePath, bool ov
 bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString &context)
 {
     const QString target = CurlRemotePath::withoutTrailingSlash(remotePath);
+    const qint64 total = device->size();
+    if (!placeUpload(device, target, context))
+        return false;
+    // The library tells of an upload's bytes a few times a second: a small
+    // file goes without a word.
+    if (total > 0)
+        emit progressUpload(target, total, total);
+    return true;
+}
+
+bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QString &context)
+{
     // Named by the failure of a connection lost on the way.
     const QScopedValueRollback<QString> sending(m_sending, target);
     if (!createDirectory(QFileInfo(target).path()))

@@ -112,6 +112,9 @@ private:
     // nor the modes their new files get.
     void forgetFolder(const QString &path);
     bool upload(QIODevice *device, const QString &remotePath, const QString &context);
+    // Sends the device's bytes to a part file beside target, which then
+    // takes target's place.
+    bool placeUpload(QIODevice *device, const QString &target, const QString &context);
     // The commands that put a complete part file in the target's place on a
     // server whose rename does not replace.
     QStringList replacementInSteps(const QString &partFile, const QString &target);

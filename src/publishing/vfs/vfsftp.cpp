@@ -447,6 +447,8 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
         succeeded = false;
     if (!succeeded)
         setUploadError(remotePath, data.size());
+    else if (!data.isEmpty())
+        emit progressUpload(remotePath, data.size(), data.size());
     return succeeded;
 }
 
@@ -458,8 +460,11 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     bool succeeded = runCommand(item);
     if (hasConnectionError())
         succeeded = false;
+    const qint64 size = QFileInfo(localPath).size();
     if (!succeeded)
-        setUploadError(remotePath, QFileInfo(localPath).size());
+        setUploadError(remotePath, size);
+    else if (size > 0)
+        emit progressUpload(remotePath, size, size);
     return succeeded;
 }
 

@@ -103,6 +103,8 @@ public:
     virtual void clearError();
 
 signals:
+    // The bytes of an upload sent so far, told as they go and, whole, once
+    // the file is in place, however quickly it went.
     void progressUpload(const QString &uri, qint64 transferred, qint64 contentlength);
 
 protected:

@@ -16,6 +16,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <limits>
@@ -70,6 +71,8 @@ private slots:
     void init();
 
     void byteProgress();
+    void progressCountsEveryFileSent_data();
+    void progressCountsEveryFileSent();
     void progressPastTheIntRange();
     void previewEndingWellOpensTheSite();
     void stopDuringTheRun_data();
@@ -140,6 +143,53 @@ void TestUIPublisher::byteProgress()
     emit publisher->bytesUploaded("b.html", 50, 70);
     QCOMPARE(bar->value(), 350);
     QVERIFY(!state->text().isEmpty());
+}
+
+void TestUIPublisher::progressCountsEveryFileSent_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized;
+    QTest::newRow("folder") << PublishSite::Target::Folder;
+}
+
+// However seldom the transport tells of the bytes it sends (small files go
+// in less time than it takes to tell), the bar stands at the bytes of the
+// files sent, and the file's line at its size, as each file is done.
+void TestUIPublisher::progressCountsEveryFileSent()
+{
+    QFETCH(PublishSite::Target, target);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    PublishSite site;
+    PublisherInformations info =
+        target == PublishSite::Target::Folder
+            ? informations(site, false)
+            : site.informations(target, QString(), server.port(), "user", "secret");
+    UIPublisher dialog(nullptr, &info);
+    auto *bar = dialog.findChild<QProgressBar *>("pbProgress");
+    auto *state = dialog.findChild<QLabel *>("lCurrentFileState");
+    int finished = 0;
+    int lastValue = -1;
+    QString lastState;
+    // Told here after what the run told before, in order.
+    connect(dialog.publisherThread()->publisher(), &Publisher::transfertFinished, this,
+            [&](const QString &, bool succeeded) {
+                finished += succeeded;
+                lastValue = bar->value();
+                lastState = state->text();
+            },
+            Qt::QueuedConnection);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(dialog), 60000);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Published));
+    QVERIFY(finished > 5);
+    // A first publication removes nothing: its files are all it sends, and
+    // the bar stands at its end.
+    QCOMPARE(qint64(bar->maximum()), dialog.publisherThread()->bytesToSend());
+    QCOMPARE(lastValue, bar->maximum());
+    QVERIFY2(QRegularExpression(QStringLiteral("^(.+) / \\1$")).match(lastState).hasMatch(),
+             qPrintable(lastState));
 }
 
 void TestUIPublisher::progressPastTheIntRange()
