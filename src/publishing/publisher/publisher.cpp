@@ -15,10 +15,10 @@
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/privatefoldernotice.h"
+#include "publishing/publisher/publishedsiterepair.h"
 #include "publishing/publisher/sitelanguagecheck.h"
 #include "publishing/publisher/webspaceconnection.h"
 
-#include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
@@ -696,109 +696,33 @@ bool Publisher::sendAgainWhatTheServerLost()
 
 void Publisher::repairModes()
 {
-    // The files and folders an earlier run left to their owner alone, on a
-    // server that makes them so, are put right without being sent again.
-    // The shop's configuration file lies apart from the site.
-    const auto isSiteFile = [](const QString &name) {
-        return name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name);
-    };
-    QStringList names;
-    // The element of each published name.
-    QMap<QString, QString> elements;
-    // A folder that an earlier version published holds the server's files
-    // under their output folder's names.
-    QMap<QString, QStringList> formerNames;
-    const bool folder = m_transport->kind() == TransportKind::LocalFolder;
-    const QStringList published = m_publishedStatus.names();
-    for (const QString &name : published) {
-        if (!isSiteFile(name))
-            continue;
-        names.append(publishedName(name));
-        elements.insert(names.last(), name);
-        if (folder && names.last() != name)
-            formerNames.insert(names.last(), {name});
-    }
-    QStringList sentInto;
-    for (const SynchroElement &transfer : qAsConst(m_transfers)) {
-        if (!isSiteFile(transfer.name()))
-            continue;
-        const QString name = publishedName(transfer.name());
-        const QString folder = name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!sentInto.contains(folder))
-            sentInto.append(folder);
-    }
-    // What runs cut short left beside the names the last publication held
-    // and this run no longer publishes (a page since deleted) goes too.
-    QStringList gone;
-    for (const QString &name : m_remoteStatus.names()) {
-        if (isSiteFile(name) && !m_publishedStatus.contains(name))
-            gone.append(publishedName(name));
-    }
-    PublishedModeRepair repair(*m_transport);
-    repair.setSentInto(sentInto);
-    repair.setFormerNames(formerNames);
-    repair.setGoneNames(gone);
-    const bool listed = repair.repair(info->mDestinationCompletePath, names);
-    if (!listed)
-        emit consoleInformations(QStringLiteral("# modes left as they are: ")
-                                 + m_transport->errorString());
-    // Listings cut short by a lost connection tell nothing of what is gone.
-    m_lostOnServer.clear();
-    const QStringList missing = listed ? repair.missing() : QStringList();
-    for (const QString &name : missing)
-        m_lostOnServer.append(elements.value(name));
+    PublishedSiteRepair repair(*m_transport, [this](const QString &line) {
+        emit consoleInformations(line);
+    });
+    PublishedSiteRepair::Site site;
+    site.root = info->mDestinationCompletePath;
+    site.published = m_publishedStatus.names();
+    for (const SynchroElement &transfer : qAsConst(m_transfers))
+        site.sent.append(transfer.name());
+    site.lastPublished = m_remoteStatus.names();
+    site.publishedName = [this](const QString &name) { return publishedName(name); };
+    site.folder = m_transport->kind() == TransportKind::LocalFolder;
+    repair.repair(site);
+    m_lostOnServer = repair.lostOnServer();
     m_unreadable = repair.unreadable();
-    m_modeRefusal = repair.refusal();
-    if (!m_unreadable.isEmpty())
-        emit consoleInformations(QStringLiteral("# modes refused: ") + m_modeRefusal);
-    for (const QString &path : qAsConst(m_unreadable))
-        emit consoleInformations(QStringLiteral("left unreadable to others: ") + path);
-    const QMap<QString, QString> unreached = repair.unreached();
-    for (auto folder = unreached.cbegin(); folder != unreached.cend(); ++folder)
-        emit consoleInformations(QStringLiteral("# modes left as they are in %1: %2")
-                                     .arg(folder.key(), folder.value()));
-    const QStringList repaired = repair.repaired();
-    for (const QString &path : repaired)
-        emit consoleInformations(QStringLiteral("mode made readable: ") + path);
-    logLeftovers(repair);
-    if (!m_aborted && !m_transport->hasConnectionError())
-        removeShopConfigurationLeftovers();
+    m_modeRefusal = repair.modeRefusal();
     m_closedLinks = repair.closedLinks();
-    for (const QString &path : qAsConst(m_closedLinks))
-        emit consoleInformations(QStringLiteral("link to a folder closed to others: ") + path);
     m_groupLinks = repair.groupLinks();
-    for (const QString &path : qAsConst(m_groupLinks))
-        emit consoleInformations(QStringLiteral("link to a folder open to its group only: ") + path);
-}
-
-void Publisher::logLeftovers(const PublishedModeRepair &repair)
-{
-    for (const QString &path : repair.removedLeftovers())
-        emit consoleInformations(QStringLiteral("left by a run cut short, removed: ") + path);
-    const QMap<QString, QString> kept = repair.keptLeftovers();
-    for (auto leftover = kept.cbegin(); leftover != kept.cend(); ++leftover)
-        emit consoleInformations(QStringLiteral("# left by a run cut short, not removed: %1: %2")
-                                     .arg(leftover.key(), leftover.value()));
-}
-
-void Publisher::removeShopConfigurationLeftovers()
-{
     // The shop's configuration file lies in the shop's folder, apart from
     // the site, and keeps the mode it was given: only what a run cut short
     // left beside it goes.
     const QString configuration = QStringLiteral("_.config.php");
-    if (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration))
+    if (m_aborted || m_transport->hasConnectionError()
+        || (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration)))
         return;
     const QString target = targetPath(configuration, remoteRoot(), m_transport->kind());
-    if (target.isEmpty())
-        return;
-    const int slash = target.lastIndexOf(QLatin1Char('/'));
-    PublishedModeRepair repair(*m_transport);
-    repair.setGoneNames({target.mid(slash + 1)});
-    if (!repair.repair(target.left(slash + 1), QStringList()))
-        emit consoleInformations(QStringLiteral("# leftovers left as they are: ")
-                                 + m_transport->errorString());
-    logLeftovers(repair);
+    if (!target.isEmpty())
+        repair.removeShopConfigurationLeftovers(target);
 }
 
 QString Publisher::unreadableMessage() const

@@ -17,7 +17,6 @@
 
 #include <atomic>
 
-class PublishedModeRepair;
 class ProjectGeneration;
 class VirtualFileSystem;
 struct PublisherInformations;
@@ -196,15 +195,9 @@ private:
     // PrivateFolderNotice).
     void tellOfThePrivateFolder();
     // Gives the published files and folders an earlier run left to their
-    // owner alone the published modes, removes what runs cut short left
-    // beside them, beside the names the last publication held that this
-    // one no longer publishes and beside the shop's configuration, and
-    // tells of the folders it could not look into.
+    // owner alone the published modes and removes what runs cut short left
+    // (see PublishedSiteRepair).
     void repairModes();
-    // Tells what the repair removed of what runs cut short left, and what
-    // the server kept.
-    void logLeftovers(const PublishedModeRepair &repair);
-    void removeShopConfigurationLeftovers();
     void removeEmptiedFolders();
     // The end of a run that left published files or folders that a web
     // server running as another user may not read, or a private folder
