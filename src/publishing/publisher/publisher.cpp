@@ -17,6 +17,7 @@
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/publishedsiterepair.h"
 #include "publishing/publisher/sitelanguagecheck.h"
+#include "publishing/publisher/unsentfilesnotice.h"
 #include "publishing/publisher/webspaceconnection.h"
 
 #include "publishing/vfs/vfscurl.h"
@@ -580,21 +581,55 @@ bool Publisher::publish()
         return false;
     }
     m_missingFiles.clear();
+    m_retry.start();
+    bool sending = false;
+    int unsentPart = -1;
     while (!m_queue.isEmpty()) {
         PublishedElementInfo element = m_queue.first();
+        // What may name a file that could not be sent waits for the next run.
+        const int part = partOfTheQueue(element, sending);
+        if (unsentPart >= 0 && part > unsentPart) {
+            m_retry.setLeftForNextRun(m_queue.size());
+            break;
+        }
         if (element.operation == PublishedElementInfo::Operation::Send) {
+            sending = true;
+            const int unsent = m_retry.lost().size();
             emit transfertStarted(element.targetPath);
             last = publishFile(element);
             emit transfertFinished(element.targetPath, element.succeeded);
+            if (m_retry.lost().size() > unsent && unsentPart < 0)
+                unsentPart = part;
         } else if (element.operation == PublishedElementInfo::Operation::Remove) {
             last = removeFile(element);
             emit resourceRemoved(element.sourcePath, element.succeeded);
         }
         m_queue.removeFirst();
-        if (!last || m_aborted)
-            return false;
+        if (!last || m_aborted) {
+            m_retry.setLeftForNextRun(m_queue.size());
+            return !m_aborted && !m_retry.lost().isEmpty() ? tellUnsent() : false;
+        }
     }
     return finishOnServer() && last;
+}
+
+int Publisher::partOfTheQueue(const PublishedElementInfo &element, bool afterSending) const
+{
+    if (element.operation == PublishedElementInfo::Operation::Remove)
+        return afterSending ? 4 : 0;
+    if (!m_generator->isPageDocument(element.elementName))
+        return 1;
+    return m_remoteStatus.contains(element.elementName) ? 3 : 2;
+}
+
+bool Publisher::tellUnsent()
+{
+    emit consoleInformations(m_retry.notice());
+    const QString details = m_transport->errorDetails();
+    if (!details.isEmpty())
+        emit consoleInformations(details);
+    markFailed(m_retry.notice());
+    return false;
 }
 
 bool Publisher::finishOnServer()
@@ -608,9 +643,20 @@ bool Publisher::finishOnServer()
         // and tell nothing. Every file was placed.
         if (!m_transport->hasConnectionError()) {
             if (!sendAgainWhatTheServerLost())
-                return false;
+                return m_retry.lost().isEmpty() ? false : tellUnsent();
             removeEmptiedFolders();
-            tellOfThePrivateFolder();
+            if (!m_transport->hasConnectionError())
+                tellOfThePrivateFolder();
+        }
+        if (!m_retry.lost().isEmpty())
+            return tellUnsent();
+        // Lost at the run's end: what the end does waits for the next run,
+        // and the run does not read as done.
+        if (!m_aborted && m_transport->hasConnectionError()) {
+            const QString notice = UnsentFilesNotice::atTheEnd(m_transport->errorString());
+            emit consoleInformations(notice);
+            markFailed(notice);
+            return false;
         }
     }
     if (!m_missingFiles.isEmpty()) {
@@ -637,6 +683,7 @@ bool Publisher::checkPublishedModes()
     }
     info->mDestinationCompletePath = remoteRoot();
     m_missingFiles.clear();
+    m_retry.start();
     return finishOnServer();
 }
 
@@ -777,7 +824,10 @@ bool Publisher::publishFile(PublishedElementInfo &element)
         markFailed(source.errorString());
         return false;
     }
-    element.succeeded = m_transport->putFile(source.openedPath(), element.targetPath, true);
+    const LostConnectionRetry::Outcome outcome = m_retry.send(
+        *m_transport, source.openedPath(), element.targetPath, [this] { return m_aborted.load(); },
+        [this](const QString &line) { emit consoleInformations(line); });
+    element.succeeded = outcome == LostConnectionRetry::Outcome::Sent;
     if (element.succeeded) {
         m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
         return true;
@@ -792,6 +842,10 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     const QString details = m_transport->errorDetails();
     if (!details.isEmpty() && details != error)
         emit consoleInformations(details);
+    // Lost on a new connection too: told once the run ends, which goes on
+    // where the server still answers.
+    if (outcome != LostConnectionRetry::Outcome::Failed)
+        return outcome == LostConnectionRetry::Outcome::Lost;
     markFailed(error);
     return false;
 }

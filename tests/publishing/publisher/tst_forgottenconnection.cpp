@@ -14,15 +14,13 @@
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/webspaceconnection.h"
 
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,32 +32,24 @@ constexpr int Seconds = 2;
 const QString LargeName = QStringLiteral("media/large.bin");
 constexpr qint64 LargeSize = qint64(50) << 20;
 
-// Whether another process holds a write lock on the file, as vsftpd's
-// session does on the file it receives.
-bool lockedByAnother(const QString &path)
+// The write locks the account's processes hold (/proc/locks): vsftpd's
+// session holds one on the file it receives.
+int writeLocksOf(uint uid)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (file < 0)
-        return false;
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const bool locked = ::fcntl(file, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(file);
-    return locked;
-}
-
-// The files below folder that an upload cut short left under a part name.
-QStringList partFilesBelow(const QString &folder)
-{
-    QStringList parts;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (path.contains(QLatin1String(".quillora-part")))
-            parts << path;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return -1;
+    int held = 0;
+    // "1: POSIX  ADVISORY  WRITE 4242 08:01:1234 0 EOF"
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || fields.at(3) != "WRITE")
+            continue;
+        const QFileInfo process(QStringLiteral("/proc/") + QString::fromLatin1(fields.at(4)));
+        if (process.exists() && process.ownerId() == uid)
+            ++held;
     }
-    return parts;
+    return held;
 }
 
 } // namespace
@@ -69,9 +59,12 @@ QStringList partFilesBelow(const QString &folder)
 // network namespace, whose link carries 100 Mbit/s): the client hears
 // nothing more, and stock vsftpd's session goes on waiting for the rest of
 // the file, holding the lock that lock_upload_files (on as it comes) takes
-// on the file it receives, for ten minutes. The next publication, at once,
-// completes the site exactly, with nothing left beside it. Over FTP, FTP
-// Optimized and FTPS to vsftpd, and over SFTP to sshd.
+// on the file it receives, for ten minutes. The run sends the file once
+// more on a new connection; dropped there too, it goes on with the files
+// that need no page, fails naming the file and leaves the pages as they
+// are. The next publication, at once, completes the site exactly, with
+// nothing left beside it. Over FTP, FTP Optimized and FTPS to vsftpd, and
+// over SFTP to sshd.
 class TestForgottenConnection : public QObject
 {
     Q_OBJECT
@@ -151,15 +144,22 @@ quint16 TestForgottenConnection::portOf(Target target) const
 void TestForgottenConnection::nextRunCompletesTheSite_data()
 {
     QTest::addColumn<Target>("target");
-    QTest::newRow("FTP, vsftpd") << Target::Ftp;
-    QTest::newRow("FTP Optimized, vsftpd") << Target::FtpOptimized;
-    QTest::newRow("FTPS explicit, vsftpd") << Target::FtpsExplicit;
-    QTest::newRow("SFTP, sshd") << Target::Sftp;
+    // How many of the large file's tries lose their connection.
+    QTest::addColumn<int>("drops");
+    const QList<QPair<const char *, Target>> targets{{"FTP, vsftpd", Target::Ftp},
+                                                     {"FTP Optimized, vsftpd", Target::FtpOptimized},
+                                                     {"FTPS explicit, vsftpd", Target::FtpsExplicit},
+                                                     {"SFTP, sshd", Target::Sftp}};
+    for (const auto &target : targets) {
+        QTest::addRow("%s, dropped once", target.first) << target.second << 1;
+        QTest::addRow("%s, dropped on the new connection too", target.first) << target.second << 2;
+    }
 }
 
 void TestForgottenConnection::nextRunCompletesTheSite()
 {
     QFETCH(Target, target);
+    QFETCH(int, drops);
     const ServerSilenceSetting silence(Seconds);
     PublishSite site;
     auto *large = new TextFileResource(LargeName, QByteArray());
@@ -178,38 +178,58 @@ void TestForgottenConnection::nextRunCompletesTheSite()
     // A link of 100 Mbit/s: the large file takes seconds.
     OwnNetwork network;
     QVERIFY2(network.limitRate(100), qPrintable(network.errorString()));
-    std::atomic<int> forgotten{0};
+    std::atomic<int> dropped{0};
     QString networkError;
     Publisher first(nullptr, &info);
-    // In the run's thread, in the middle of the large file.
+    // In the run's thread, in the middle of the large file, once in each
+    // try (whose bytes count from naught again).
+    int tries = 0;
+    qint64 lastSent = -1;
     connect(&first, &Publisher::bytesUploaded, [&](const QString &name, qint64 sent, qint64) {
-        if (name == largeTarget && sent > (5 << 20) && forgotten == 0) {
-            forgotten = network.forgetOpenConnections();
-            if (forgotten < 0)
+        if (name != largeTarget)
+            return;
+        if (sent < lastSent || lastSent < 0)
+            ++tries;
+        lastSent = sent;
+        if (sent > (5 << 20) && dropped < tries && dropped < drops && networkError.isEmpty()) {
+            if (network.forgetOpenConnections() > 0)
+                ++dropped;
+            else
                 networkError = network.errorString();
         }
     });
     first.prepareRun();
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        first.completeRun();
-        done = true;
-    });
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 120000);
-    if (!ended)
-        first.abort();
-    worker.join();
-    QVERIFY2(forgotten > 0, qPrintable(networkError.isEmpty()
-                                           ? QStringLiteral("the connections were never dropped")
-                                           : networkError));
+    bool ended = false;
+    {
+        BackgroundRun run(first);
+        ended = run.waitForEnd(120000);
+    }
+    QVERIFY2(dropped == drops, qPrintable(networkError.isEmpty()
+                                              ? QStringLiteral("the connections were dropped %1 "
+                                                               "time(s)")
+                                                    .arg(dropped.load())
+                                              : networkError));
     QVERIFY2(ended, "the run went on waiting on the forgotten connections");
-    qInfo("The first run ended as %d: %s", first.status(), qPrintable(first.lastError()));
-    // The session of the forgotten connections still holds the file it
-    // was receiving.
-    if (target != Target::Sftp) {
-        const QStringList parts = partFilesBelow(remoteFolder());
-        QVERIFY2(std::any_of(parts.cbegin(), parts.cend(), lockedByAnother),
-                 qPrintable(QStringLiteral("no part file held: ") + parts.join(", ")));
+    // The sessions of the forgotten connections still hold the file they
+    // were receiving.
+    if (target != Target::Sftp)
+        QVERIFY(writeLocksOf(m_account.uid()) >= drops);
+    if (drops == 1) {
+        // The file went once more, on a new connection: the run completed
+        // the site, and removed what the lost upload left.
+        QVERIFY2(first.status() == Publisher::Published, qPrintable(first.lastError()));
+        QCOMPARE(treeOf(remoteFolder()), publishedTreeOf(site.output(), first));
+    } else {
+        QCOMPARE(first.status(), int(Publisher::Failed));
+        QVERIFY2(first.lastError().contains(QStringLiteral("Not sent: ") + largeTarget + "."),
+                 qPrintable(first.lastError()));
+        // No page went: none names a file the server lacks.
+        const QMap<QString, QByteArray> held = treeOf(remoteFolder());
+        for (const char *page : {"index.html", "trelm_a.html", "trelm_b.html"})
+            QVERIFY2(!held.contains(QLatin1String(page)), page);
+        QVERIFY(!held.contains(LargeName));
+        // The files no page is needed for went where the server answered.
+        QVERIFY(held.contains(QStringLiteral("x/old.html")));
     }
 
     Publisher next(nullptr, &info);

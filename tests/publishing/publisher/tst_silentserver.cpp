@@ -41,6 +41,7 @@ const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
 // SFTP requests, as the protocol numbers them.
 constexpr int SftpWrite = 6;
+constexpr int SftpOpenDirectory = 11;
 
 // The files of a web space's folder and their digests, without what an
 // upload cut short leaves beside its target.
@@ -87,11 +88,13 @@ private:
 // after its data, over every transport: the program's own FTP client and
 // libcurl's FTP talking to a scripted server that stops reading or never
 // ends the transfer, vsftpd with TLS and OpenSSH's SFTP frozen. A run ends
-// by itself within four times the bound of a silent server, saying that the
-// connection was lost and with which file; the live site keeps every file
-// it had, and the next run completes it. An aborted run's dialog closes
-// without holding the interface. A server that falls silent as the run's
-// end lists its folders is asked nothing more.
+// by itself within four times the bound of a silent server for each silence
+// it meets, the file tried once more on a new connection, saying that the connection was lost and
+// which file it did not send; the live site keeps every page it had, and the
+// next run completes it. The same when the connection goes on carrying
+// keep-alives or a trickle. An aborted run's dialog closes without holding
+// the interface. A server that falls silent at the run's end is asked
+// nothing more, and the run says what it left undone.
 class TestSilentServer : public QObject
 {
     Q_OBJECT
@@ -108,8 +111,8 @@ private slots:
     void abortedRunAfterTheDataHoldsNothing();
     void sendingWithoutProgressEndsTheRun_data();
     void sendingWithoutProgressEndsTheRun();
-    void silenceWhileListingAfterTheUploadsAsksNoMore_data();
-    void silenceWhileListingAfterTheUploadsAsksNoMore();
+    void silenceAtTheRunsEndAsksNoMore_data();
+    void silenceAtTheRunsEndAsksNoMore();
 
 private:
     // The rows of every transport; the FTPS ones with ftpsServer as their server.
@@ -302,8 +305,10 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
     const bool fellSilent = QTest::qWaitFor([&] { return silentAt >= 0; }, 60000);
     if (scripted)
         commandsBefore = server.commands();
-    // A run that went on waiting is stopped, and fails the test.
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 4000 * Seconds + 500);
+    // A run that went on waiting is stopped, and fails the test. It meets
+    // two silences: the file's, then that of its second try, on a new
+    // connection.
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 8000 * Seconds + 500);
     const qint64 endedAt = clock.elapsed();
     if (!ended)
         publisher.abort();
@@ -316,20 +321,28 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
     qInfo("The run ended %lld ms after the server fell silent", endedAt - silentAt);
     QVERIFY(!result);
     QCOMPARE(publisher.status(), int(Publisher::Failed));
-    QCOMPARE(publisher.lastError(),
-             QStringLiteral("The connection to 127.0.0.1 was lost while sending %1: publish "
-                            "again once the server answers.")
-                 .arg(largeFile));
+    // Tried once more on a new connection, which met the same: named as not
+    // sent, with what waits for the next run.
+    QVERIFY2(publisher.lastError().startsWith(
+                 QStringLiteral("The connection to 127.0.0.1 was lost while sending %1: publish "
+                                "again once the server answers. Each file it happened to was "
+                                "tried once more, on a new connection, in vain. Not sent: %1.")
+                     .arg(largeFile)),
+             qPrintable(publisher.lastError()));
     QVERIFY(largeSent > 0);
     QVERIFY(log.contains(publisher.lastError()));
 
     if (scripted) {
-        // Nothing went to the server that changes what it holds.
+        // The files beside the large one went where the server took them;
+        // no page, which could name it, took the place of the one served.
         const QStringList after = server.commands().mid(commandsBefore.size());
         for (const QString &command : after)
-            QVERIFY2(!command.startsWith("RNTO") && !command.startsWith("DELE")
+            QVERIFY2(!QStringList({"RNTO index.html", "RNTO trelm_a.html", "RNTO trelm_b.html"})
+                          .contains(command)
                          && !command.startsWith("RMD"),
                      qPrintable(command));
+        QVERIFY2(publisher.lastError().contains(QStringLiteral("wait for the next publication")),
+                 qPrintable(publisher.lastError()));
         return;
     }
     // The sessions that froze end once the server runs again, where a
@@ -453,28 +466,25 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
     publisher.prepareRun();
     QElapsedTimer clock;
     clock.start();
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        publisher.completeRun();
-        done = true;
-    });
     // When each session met it, and when the run ended: each time the
     // transport has twice the bound to give up.
     QList<qint64> metAt;
     const qint64 allowed = 2000 * seconds;
-    bool inTime = QTest::qWaitFor([&] { return done || ssh.isSilentRequestMet(); }, 60000);
-    while (inTime && !done) {
-        metAt << clock.elapsed();
-        QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
-        inTime = QTest::qWaitFor([&] { return done || ssh.isSilentRequestMet(); },
-                                 int(allowed + 1000));
-        if (inTime && !done && clock.elapsed() - metAt.constLast() > allowed)
-            inTime = false;
+    qint64 endedAt = 0;
+    bool inTime = false;
+    {
+        BackgroundRun run(publisher);
+        inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); }, 60000);
+        while (inTime && !run.isDone()) {
+            metAt << clock.elapsed();
+            QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
+            inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); },
+                                     int(allowed + 1000));
+            if (inTime && !run.isDone() && clock.elapsed() - metAt.constLast() > allowed)
+                inTime = false;
+        }
+        endedAt = clock.elapsed();
     }
-    const qint64 endedAt = clock.elapsed();
-    if (!done)
-        publisher.abort();
-    worker.join();
     QVERIFY2(!metAt.isEmpty(), "the server never stopped taking the file");
     QVERIFY2(inTime, qPrintable(QStringLiteral("still running %1 ms after the server stopped "
                                                "taking the file")
@@ -489,89 +499,140 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
              qPrintable(publisher.lastError()));
 }
 
-void TestSilentServer::silenceWhileListingAfterTheUploadsAsksNoMore_data()
+void TestSilentServer::silenceAtTheRunsEndAsksNoMore_data()
 {
+    // The server falls silent at the verb once every file is placed (or
+    // trickles the data of that listing), and the run's message names the
+    // step, as far as its text.
     QTest::addColumn<Target>("target");
-    QTest::newRow("FTP") << Target::Ftp;
-    QTest::newRow("FTP Optimized") << Target::FtpOptimized;
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("step");
+    const QByteArray silent = ScriptedFtpServer::Silence;
+    const QByteArray trickled = ScriptedFtpServer::TrickledTransfer;
+    for (const Target target : {Target::Ftp, Target::FtpOptimized, Target::FtpsExplicit}) {
+        const char *name = target == Target::Ftp            ? "FTP"
+                           : target == Target::FtpOptimized ? "FTP Optimized"
+                                                            : "FTPS explicit";
+        QTest::addRow("%s, listing", name) << target << QByteArray("LIST") << silent
+                                           << QStringLiteral("while listing /site/");
+        QTest::addRow("%s, trickled listing", name)
+            << target << QByteArray("LIST") << trickled << QStringLiteral("while listing /site/");
+        QTest::addRow("%s, removal of a leftover", name)
+            << target << QByteArray("DELE") << silent << QStringLiteral("while removing /site/");
+        QTest::addRow("%s, removal of an emptied folder", name)
+            << target << QByteArray("RMD") << silent << QStringLiteral("while removing /site/x");
+    }
+    QTest::newRow("SFTP, listing") << Target::Sftp << QByteArray("LIST") << silent
+                                   << QStringLiteral("while listing site/");
 }
 
-// Every file is placed, then the server falls silent as the run lists its
-// folders to mend their modes: the run ends within four times the bound
-// and asks that server nothing more, on no new connection either (each
-// question would wait the silence again).
-void TestSilentServer::silenceWhileListingAfterTheUploadsAsksNoMore()
+// Every file is placed, then the server falls silent as the run's end
+// lists its folders, removes what runs cut short left or a folder the run
+// emptied: the run ends within twice the bound, failed, saying at which
+// step, and asks that server nothing more, on no new connection either
+// (each question would wait the silence again).
+void TestSilentServer::silenceAtTheRunsEndAsksNoMore()
 {
     QFETCH(Target, target);
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, step);
     const ServerSilenceSetting silence(Seconds);
     PublishSite site;
     // The scripts' records, whose folder the run's end looks for.
     site.site.project.registerGlobalResource(
         new TextFileResource(QStringLiteral("zuPrivateData.php"), "<?php\n"));
-    // The listings the same run makes before it sends, to a server that
-    // answers every command.
-    int listingsWhileSending = 0;
-    {
+    using Tls = ScriptedFtpServer::Tls;
+    const Tls tls = target == Target::FtpsExplicit ? Tls::Explicit : Tls::None;
+    // What every listing shows: a leftover beside a published page.
+    const QByteArray listing = "-rw-r--r-- 1 u u 4 Jan 01 00:00 index.html.quillora-part\r\n";
+    const QByteArray normal = verb == "LIST" ? ScriptedFtpServer::Transfer : QByteArray("250 OK.");
+    // How often the verb comes before the run's end, to a server that
+    // answers every command: the end begins with the first listing after
+    // an upload.
+    int whileSending = 0;
+    if (target != Target::Sftp && verb != "RMD") {
         ScriptedFtpServer answering;
+        answering.setTls(tls, &m_certificates);
+        answering.setListing(listing);
         QVERIFY(answering.listen());
         PublisherInformations info =
             site.informations(target, QString(), answering.port(), "user", "secret");
         Publisher publisher(nullptr, &info);
         publisher.prepareRun();
-        std::atomic<bool> done{false};
-        bool published = false;
-        std::thread worker([&] {
-            published = publisher.completeRun();
-            done = true;
-        });
-        const bool ended = QTest::qWaitFor([&] { return done.load(); }, 60000);
-        worker.join();
-        QVERIFY(ended);
-        QVERIFY2(published, qPrintable(publisher.lastError()));
-        // The first listing after an upload is the end's, of the folders
-        // that hold the site.
+        {
+            BackgroundRun run(publisher);
+            QVERIFY(run.waitForEnd(60000));
+            QVERIFY2(run.result(), qPrintable(publisher.lastError()));
+        }
         const QStringList commands = answering.commands();
         bool sent = false;
-        int atTheEnd = -1;
-        for (int i = 0; i < commands.size() && atTheEnd < 0; ++i) {
+        bool atTheEnd = false;
+        for (int i = 0; i < commands.size() && !atTheEnd; ++i) {
             sent = sent || commands.at(i).startsWith(QLatin1String("STOR "));
-            if (commands.at(i).startsWith(QLatin1String("LIST")))
-                sent ? void(atTheEnd = i) : void(++listingsWhileSending);
+            atTheEnd = sent && commands.at(i).startsWith(QLatin1String("LIST"));
+            if (!atTheEnd && commands.at(i).startsWith(QString::fromLatin1(verb)))
+                ++whileSending;
         }
-        QVERIFY2(atTheEnd >= 0, qPrintable(commands.join(QStringLiteral(", "))));
+        QVERIFY2(atTheEnd, qPrintable(commands.join(QStringLiteral(", "))));
+        // The synchronisation copy of that run goes: the next one sends all.
+        QVERIFY(QFile::remove(publisher.synchronizationCopyPath()));
     }
 
     ScriptedFtpServer server;
-    QList<QByteArray> listings;
-    for (int i = 0; i < listingsWhileSending; ++i)
-        listings << ScriptedFtpServer::Transfer;
-    server.setAnswers("LIST", listings << ScriptedFtpServer::Silence);
+    server.setTls(tls, &m_certificates);
+    server.setListing(listing);
+    server.setTrickleInterval(Seconds * 750);
     QVERIFY(server.listen());
-    PublisherInformations info = site.informations(target, QString(), server.port(), "user", "secret");
+    PublisherInformations info =
+        target == Target::Sftp
+            ? onServer(site, target)
+            : site.informations(target, QString(), server.port(), "user", "secret");
+    if (verb == "RMD") {
+        // A first publication, then one that removes the files of a folder.
+        Publisher first(nullptr, &info);
+        first.prepareRun();
+        BackgroundRun run(first);
+        QVERIFY(run.waitForEnd(60000));
+        QVERIFY2(run.result(), qPrintable(first.lastError()));
+        site.oldFile->enabled = false;
+        site.deepFile->enabled = false;
+    }
+    QList<QByteArray> answers;
+    for (int i = 0; i < whileSending; ++i)
+        answers << normal;
+    server.setAnswers(verb, answers << answer);
     Publisher publisher(nullptr, &info);
+    // Over SFTP the first listing once every byte of the files went.
+    if (target == Target::Sftp)
+        connect(&publisher, &Publisher::stateChanged, [&](int state) {
+            if (state == Publisher::Transferring)
+                m_ssh.setSilentRequest(SftpOpenDirectory, publisher.bytesToSend());
+        });
     publisher.prepareRun();
     QElapsedTimer clock;
     clock.start();
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        publisher.completeRun();
-        done = true;
-    });
-    const auto listed = [&] {
-        return server.commands().filter(QRegularExpression(QStringLiteral("^LIST"))).size();
+    BackgroundRun run(publisher);
+    const auto met = [&] {
+        if (target == Target::Sftp)
+            return m_ssh.isSilentRequestMet();
+        return server.commands()
+                   .filter(QRegularExpression(QStringLiteral("^") + QString::fromLatin1(verb)))
+                   .size()
+               > whileSending;
     };
-    QVERIFY(QTest::qWaitFor([&] { return listed() > listingsWhileSending; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return met() || run.isDone(); }, 60000));
+    QVERIFY2(met(), qPrintable(publisher.lastError()));
     const qint64 silentAt = clock.elapsed();
     const int connections = server.connectionCount();
     const int commands = server.commands().size();
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 4000 * Seconds + 500);
-    if (!ended)
-        publisher.abort();
-    worker.join();
-    QVERIFY2(ended, "the run went on waiting for the silent server");
+    QVERIFY2(run.waitForEnd(2000 * Seconds + 500), "the run went on waiting for the silent server");
     qInfo("The run ended %lld ms after the server fell silent", clock.elapsed() - silentAt);
     QCOMPARE(server.connectionCount(), connections);
     QCOMPARE(server.commands().mid(commands), QStringList());
+    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    QVERIFY2(publisher.lastError().contains(step), qPrintable(publisher.lastError()));
 }
 
 QUILLORA_TEST_MAIN(TestSilentServer)
