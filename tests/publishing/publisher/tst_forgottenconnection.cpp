@@ -27,9 +27,9 @@ namespace {
 using Target = PublishSite::Target;
 
 // How long the transports wait for a silent server here.
-constexpr int Seconds = 2;
+constexpr int ForgettingBound = 2;
 
-const QString LargeName = QStringLiteral("media/large.bin");
+const QString ForgottenFileName = QStringLiteral("media/large.bin");
 constexpr qint64 LargeSize = qint64(50) << 20;
 
 // The write locks the account's processes hold (/proc/locks): vsftpd's
@@ -160,9 +160,9 @@ void TestForgottenConnection::nextRunCompletesTheSite()
 {
     QFETCH(Target, target);
     QFETCH(int, drops);
-    const ServerSilenceSetting silence(Seconds);
+    const ServerSilenceSetting silence(ForgettingBound);
     PublishSite site;
-    auto *large = new TextFileResource(LargeName, QByteArray());
+    auto *large = new TextFileResource(ForgottenFileName, QByteArray());
     large->sparseSize = LargeSize;
     site.site.project.registerGlobalResource(large);
     // SFTP logins start in the account's root, the FTP ones are confined to it.
@@ -173,7 +173,7 @@ void TestForgottenConnection::nextRunCompletesTheSite()
                                                  : QStringLiteral("/site/"));
     const QString largeTarget = (target == Target::Sftp ? QStringLiteral("site/")
                                                         : QStringLiteral("/site/"))
-                                + LargeName;
+                                + ForgottenFileName;
 
     // A link of 100 Mbit/s: the large file takes seconds.
     OwnNetwork network;
@@ -227,7 +227,7 @@ void TestForgottenConnection::nextRunCompletesTheSite()
         const QMap<QString, QByteArray> held = treeOf(remoteFolder());
         for (const char *page : {"index.html", "trelm_a.html", "trelm_b.html"})
             QVERIFY2(!held.contains(QLatin1String(page)), page);
-        QVERIFY(!held.contains(LargeName));
+        QVERIFY(!held.contains(ForgottenFileName));
         // The files no page is needed for went where the server answered.
         QVERIFY(held.contains(QStringLiteral("x/old.html")));
     }
