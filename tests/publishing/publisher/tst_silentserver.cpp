@@ -41,7 +41,6 @@ const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
 // SFTP requests, as the protocol numbers them.
 constexpr int SftpWrite = 6;
-constexpr int SftpOpenDirectory = 11;
 
 // The files of a web space's folder and their digests, without what an
 // upload cut short leaves beside its target.
@@ -89,12 +88,11 @@ private:
 // libcurl's FTP talking to a scripted server that stops reading or never
 // ends the transfer, vsftpd with TLS and OpenSSH's SFTP frozen. A run ends
 // by itself within four times the bound of a silent server for each silence
-// it meets, the file tried once more on a new connection, saying that the connection was lost and
-// which file it did not send; the live site keeps every page it had, and the
+// it meets, the file tried once more on a new connection, saying that the
+// connection was lost and which file it did not send; the live site keeps every page it had, and the
 // next run completes it. The same when the connection goes on carrying
 // keep-alives or a trickle. An aborted run's dialog closes without holding
-// the interface. A server that falls silent at the run's end is asked
-// nothing more, and the run says what it left undone.
+// the interface. (A silence at the run's end: tst_silentrunend.)
 class TestSilentServer : public QObject
 {
     Q_OBJECT
@@ -111,8 +109,6 @@ private slots:
     void abortedRunAfterTheDataHoldsNothing();
     void sendingWithoutProgressEndsTheRun_data();
     void sendingWithoutProgressEndsTheRun();
-    void silenceAtTheRunsEndAsksNoMore_data();
-    void silenceAtTheRunsEndAsksNoMore();
 
 private:
     // The rows of every transport; the FTPS ones with ftpsServer as their server.
@@ -497,142 +493,6 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
     QCOMPARE(publisher.status(), int(Publisher::Failed));
     QVERIFY2(publisher.lastError().contains(largePath(Target::Sftp)),
              qPrintable(publisher.lastError()));
-}
-
-void TestSilentServer::silenceAtTheRunsEndAsksNoMore_data()
-{
-    // The server falls silent at the verb once every file is placed (or
-    // trickles the data of that listing), and the run's message names the
-    // step, as far as its text.
-    QTest::addColumn<Target>("target");
-    QTest::addColumn<QByteArray>("verb");
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<QString>("step");
-    const QByteArray silent = ScriptedFtpServer::Silence;
-    const QByteArray trickled = ScriptedFtpServer::TrickledTransfer;
-    for (const Target target : {Target::Ftp, Target::FtpOptimized, Target::FtpsExplicit}) {
-        const char *name = target == Target::Ftp            ? "FTP"
-                           : target == Target::FtpOptimized ? "FTP Optimized"
-                                                            : "FTPS explicit";
-        QTest::addRow("%s, listing", name) << target << QByteArray("LIST") << silent
-                                           << QStringLiteral("while listing /site/");
-        QTest::addRow("%s, trickled listing", name)
-            << target << QByteArray("LIST") << trickled << QStringLiteral("while listing /site/");
-        QTest::addRow("%s, removal of a leftover", name)
-            << target << QByteArray("DELE") << silent << QStringLiteral("while removing /site/");
-        QTest::addRow("%s, removal of an emptied folder", name)
-            << target << QByteArray("RMD") << silent << QStringLiteral("while removing /site/x");
-    }
-    QTest::newRow("SFTP, listing") << Target::Sftp << QByteArray("LIST") << silent
-                                   << QStringLiteral("while listing site/");
-}
-
-// Every file is placed, then the server falls silent as the run's end
-// lists its folders, removes what runs cut short left or a folder the run
-// emptied: the run ends within twice the bound, failed, saying at which
-// step, and asks that server nothing more, on no new connection either
-// (each question would wait the silence again).
-void TestSilentServer::silenceAtTheRunsEndAsksNoMore()
-{
-    QFETCH(Target, target);
-    QFETCH(QByteArray, verb);
-    QFETCH(QByteArray, answer);
-    QFETCH(QString, step);
-    const ServerSilenceSetting silence(Seconds);
-    PublishSite site;
-    // The scripts' records, whose folder the run's end looks for.
-    site.site.project.registerGlobalResource(
-        new TextFileResource(QStringLiteral("zuPrivateData.php"), "<?php\n"));
-    using Tls = ScriptedFtpServer::Tls;
-    const Tls tls = target == Target::FtpsExplicit ? Tls::Explicit : Tls::None;
-    // What every listing shows: a leftover beside a published page.
-    const QByteArray listing = "-rw-r--r-- 1 u u 4 Jan 01 00:00 index.html.quillora-part\r\n";
-    const QByteArray normal = verb == "LIST" ? ScriptedFtpServer::Transfer : QByteArray("250 OK.");
-    // How often the verb comes before the run's end, to a server that
-    // answers every command: the end begins with the first listing after
-    // an upload.
-    int whileSending = 0;
-    if (target != Target::Sftp && verb != "RMD") {
-        ScriptedFtpServer answering;
-        answering.setTls(tls, &m_certificates);
-        answering.setListing(listing);
-        QVERIFY(answering.listen());
-        PublisherInformations info =
-            site.informations(target, QString(), answering.port(), "user", "secret");
-        Publisher publisher(nullptr, &info);
-        publisher.prepareRun();
-        {
-            BackgroundRun run(publisher);
-            QVERIFY(run.waitForEnd(60000));
-            QVERIFY2(run.result(), qPrintable(publisher.lastError()));
-        }
-        const QStringList commands = answering.commands();
-        bool sent = false;
-        bool atTheEnd = false;
-        for (int i = 0; i < commands.size() && !atTheEnd; ++i) {
-            sent = sent || commands.at(i).startsWith(QLatin1String("STOR "));
-            atTheEnd = sent && commands.at(i).startsWith(QLatin1String("LIST"));
-            if (!atTheEnd && commands.at(i).startsWith(QString::fromLatin1(verb)))
-                ++whileSending;
-        }
-        QVERIFY2(atTheEnd, qPrintable(commands.join(QStringLiteral(", "))));
-        // The synchronisation copy of that run goes: the next one sends all.
-        QVERIFY(QFile::remove(publisher.synchronizationCopyPath()));
-    }
-
-    ScriptedFtpServer server;
-    server.setTls(tls, &m_certificates);
-    server.setListing(listing);
-    server.setTrickleInterval(Seconds * 750);
-    QVERIFY(server.listen());
-    PublisherInformations info =
-        target == Target::Sftp
-            ? onServer(site, target)
-            : site.informations(target, QString(), server.port(), "user", "secret");
-    if (verb == "RMD") {
-        // A first publication, then one that removes the files of a folder.
-        Publisher first(nullptr, &info);
-        first.prepareRun();
-        BackgroundRun run(first);
-        QVERIFY(run.waitForEnd(60000));
-        QVERIFY2(run.result(), qPrintable(first.lastError()));
-        site.oldFile->enabled = false;
-        site.deepFile->enabled = false;
-    }
-    QList<QByteArray> answers;
-    for (int i = 0; i < whileSending; ++i)
-        answers << normal;
-    server.setAnswers(verb, answers << answer);
-    Publisher publisher(nullptr, &info);
-    // Over SFTP the first listing once every byte of the files went.
-    if (target == Target::Sftp)
-        connect(&publisher, &Publisher::stateChanged, [&](int state) {
-            if (state == Publisher::Transferring)
-                m_ssh.setSilentRequest(SftpOpenDirectory, publisher.bytesToSend());
-        });
-    publisher.prepareRun();
-    QElapsedTimer clock;
-    clock.start();
-    BackgroundRun run(publisher);
-    const auto met = [&] {
-        if (target == Target::Sftp)
-            return m_ssh.isSilentRequestMet();
-        return server.commands()
-                   .filter(QRegularExpression(QStringLiteral("^") + QString::fromLatin1(verb)))
-                   .size()
-               > whileSending;
-    };
-    QVERIFY(QTest::qWaitFor([&] { return met() || run.isDone(); }, 60000));
-    QVERIFY2(met(), qPrintable(publisher.lastError()));
-    const qint64 silentAt = clock.elapsed();
-    const int connections = server.connectionCount();
-    const int commands = server.commands().size();
-    QVERIFY2(run.waitForEnd(2000 * Seconds + 500), "the run went on waiting for the silent server");
-    qInfo("The run ended %lld ms after the server fell silent", clock.elapsed() - silentAt);
-    QCOMPARE(server.connectionCount(), connections);
-    QCOMPARE(server.commands().mid(commands), QStringList());
-    QCOMPARE(publisher.status(), int(Publisher::Failed));
-    QVERIFY2(publisher.lastError().contains(step), qPrintable(publisher.lastError()));
 }
 
 QUILLORA_TEST_MAIN(TestSilentServer)
