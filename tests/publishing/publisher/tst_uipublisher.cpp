@@ -1,6 +1,8 @@
 #include "support/testcomponentdata.h"
 #include "support/scriptedftpserver.h"
 #include "support/testprogram.h"
+#include "support/testaccount.h"
+#include "support/vsftpdserver.h"
 #include "publishing/publishsitefixture.h"
 
 
@@ -60,7 +62,8 @@ bool hasEnded(UIPublisher &dialog)
 
 } // namespace
 
-// The publication dialog over real runs into a local folder.
+// The publication dialog over real runs into a local folder, and onto FTP
+// servers where the progress is at stake.
 class TestUIPublisher : public QObject
 {
     Q_OBJECT
@@ -88,6 +91,10 @@ private:
 
     QTemporaryDir m_dir;
     QString m_previousFolder;
+    // A real server, which takes a small file in less time than libcurl
+    // takes to tell of its bytes.
+    TestAccount m_account;
+    VsftpdServer m_vsftpd;
 };
 
 void TestUIPublisher::initTestCase()
@@ -95,10 +102,15 @@ void TestUIPublisher::initTestCase()
     QVERIFY(m_dir.isValid());
     m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
     QVERIFY(!m_previousFolder.isNull());
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_vsftpd.start(m_account), qPrintable(m_vsftpd.errorString()));
 }
 
 void TestUIPublisher::cleanupTestCase()
 {
+    m_vsftpd.stop();
+    m_account.endSessions();
+    m_account.remove();
     QDir::setCurrent(m_previousFolder);
 }
 
@@ -148,9 +160,13 @@ void TestUIPublisher::byteProgress()
 void TestUIPublisher::progressCountsEveryFileSent_data()
 {
     QTest::addColumn<PublishSite::Target>("target");
-    QTest::newRow("FTP") << PublishSite::Target::Ftp;
-    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized;
-    QTest::newRow("folder") << PublishSite::Target::Folder;
+    // vsftpd, or a scripted server.
+    QTest::addColumn<bool>("vsftpd");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << false;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << false;
+    QTest::newRow("FTP, vsftpd") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized, vsftpd") << PublishSite::Target::FtpOptimized << true;
+    QTest::newRow("folder") << PublishSite::Target::Folder << false;
 }
 
 // However seldom the transport tells of the bytes it sends (small files go
@@ -159,6 +175,7 @@ void TestUIPublisher::progressCountsEveryFileSent_data()
 void TestUIPublisher::progressCountsEveryFileSent()
 {
     QFETCH(PublishSite::Target, target);
+    QFETCH(bool, vsftpd);
     ScriptedFtpServer server;
     QVERIFY(server.listen());
     PublishSite site;
@@ -166,18 +183,27 @@ void TestUIPublisher::progressCountsEveryFileSent()
         target == PublishSite::Target::Folder
             ? informations(site, false)
             : site.informations(target, QString(), server.port(), "user", "secret");
+    if (vsftpd) {
+        QDir(m_account.rootPath() + QStringLiteral("/site")).removeRecursively();
+        QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+        info = site.informations(target, QString(), m_vsftpd.port(), m_account.name(),
+                                 m_account.password(), QStringLiteral("/site/"));
+    }
     UIPublisher dialog(nullptr, &info);
     auto *bar = dialog.findChild<QProgressBar *>("pbProgress");
     auto *state = dialog.findChild<QLabel *>("lCurrentFileState");
     int finished = 0;
     int lastValue = -1;
-    QString lastState;
+    // The file's line as each file was done, when it does not tell its size.
+    QStringList untold;
     // Told here after what the run told before, in order.
     connect(dialog.publisherThread()->publisher(), &Publisher::transfertFinished, this,
-            [&](const QString &, bool succeeded) {
+            [&](const QString &path, bool succeeded) {
                 finished += succeeded;
                 lastValue = bar->value();
-                lastState = state->text();
+                const QRegularExpression whole(QStringLiteral("^(.+) / \\1$"));
+                if (!whole.match(state->text()).hasMatch())
+                    untold << path + QStringLiteral(": ") + state->text();
             },
             Qt::QueuedConnection);
     dialog.show();
@@ -188,8 +214,7 @@ void TestUIPublisher::progressCountsEveryFileSent()
     // the bar stands at its end.
     QCOMPARE(qint64(bar->maximum()), dialog.publisherThread()->bytesToSend());
     QCOMPARE(lastValue, bar->maximum());
-    QVERIFY2(QRegularExpression(QStringLiteral("^(.+) / \\1$")).match(lastState).hasMatch(),
-             qPrintable(lastState));
+    QVERIFY2(untold.isEmpty(), qPrintable(untold.join(QStringLiteral(", "))));
 }
 
 void TestUIPublisher::progressPastTheIntRange()
