@@ -72,7 +72,8 @@ void PublishedSiteRepair::repair(const Site &site)
         m_log(QStringLiteral("left unreadable to others: ") + path);
     const QMap<QString, QString> unreached = repair.unreached();
     for (auto folder = unreached.cbegin(); folder != unreached.cend(); ++folder)
-        m_log(QStringLiteral("# modes left as they are in %1: %2").arg(folder.key(), folder.value()));
+        m_log(QStringLiteral("# modes left as they are in %1: %2")
+                  .arg(folder.key(), folder.value()));
     const QStringList repaired = repair.repaired();
     for (const QString &path : repaired)
         m_log(QStringLiteral("mode made readable: ") + path);
