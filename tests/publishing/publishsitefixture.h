@@ -26,7 +26,10 @@
 #include <QMap>
 #include <QSaveFile>
 #include <QUuid>
+#include <QtTest>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 // Makes root an installation the publisher can run from and enters it: the
@@ -243,6 +246,46 @@ struct PublishSite
 
 // The target of a publication in the tests' data tables.
 Q_DECLARE_METATYPE(PublishSite::Target)
+
+// The second half of a prepared publication (Publisher::completeRun()),
+// run in a thread of its own while the test's thread handles its events,
+// which drive the scripted servers and the own FTP client. A run still
+// going when the object goes is aborted, and waited for.
+class BackgroundRun
+{
+public:
+    explicit BackgroundRun(Publisher &publisher)
+        : m_publisher(publisher)
+        , m_worker([this] {
+            m_result = m_publisher.completeRun();
+            m_done = true;
+        })
+    {
+    }
+    ~BackgroundRun()
+    {
+        if (!m_done)
+            m_publisher.abort();
+        m_worker.join();
+    }
+    BackgroundRun(const BackgroundRun &) = delete;
+    BackgroundRun &operator=(const BackgroundRun &) = delete;
+
+    // Whether the run ended within milliseconds.
+    bool waitForEnd(int milliseconds)
+    {
+        return QTest::qWaitFor([this] { return m_done.load(); }, milliseconds);
+    }
+    bool isDone() const { return m_done; }
+    // What completeRun() gave; read once the run ended.
+    bool result() const { return m_result; }
+
+private:
+    Publisher &m_publisher;
+    std::atomic<bool> m_done{false};
+    bool m_result = false;
+    std::thread m_worker;
+};
 
 // Every file below folder with a digest of its bytes, by relative path.
 inline QMap<QString, QByteArray> treeOf(const QString &folder)

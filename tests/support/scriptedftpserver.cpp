@@ -10,6 +10,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 
@@ -17,6 +18,7 @@ const QByteArray ScriptedFtpServer::Silence = "<silence>";
 const QByteArray ScriptedFtpServer::Close = "<close>";
 const QByteArray ScriptedFtpServer::Transfer = "<transfer>";
 const QByteArray ScriptedFtpServer::TransferWithoutEnd = "<transfer without end>";
+const QByteArray ScriptedFtpServer::TrickledTransfer = "<trickled transfer>";
 
 namespace {
 
@@ -199,6 +201,7 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         const QList<QByteArray> &answers = m_answers.value(verb);
         const int asked = m_asked[verb]++;
         reply = answers.value(qMin(asked, answers.size() - 1));
+        reply.replace("<argument>", argument);
     } else if (verb == "USER") {
         reply = "331 Password please.";
     } else if (verb == "PASS") {
@@ -259,7 +262,7 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         m_control->abort();
         return;
     }
-    if (reply == Transfer || reply == TransferWithoutEnd) {
+    if (reply == Transfer || reply == TransferWithoutEnd || reply == TrickledTransfer) {
         m_transferAnswer = reply;
         startTransfer(verb);
         return;
@@ -317,7 +320,7 @@ void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
         return;
     }
     QPointer<QTcpSocket> control = m_control;
-    const bool ends = m_transferAnswer != TransferWithoutEnd;
+    const bool ends = m_transferAnswer == Transfer;
     connect(data, &QAbstractSocket::disconnected, this, [this, data, control, verb, ends] {
         if (verb == "STOR") {
             readUpload(data);
@@ -338,6 +341,17 @@ void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
     }
     if (!m_endlessData.isEmpty()) {
         sendEndless(data, qMakePair(QByteArray(), m_endlessData));
+        return;
+    }
+    if (m_transferAnswer == TrickledTransfer) {
+        QByteArray bytes = verb == "LIST" ? m_listing : m_download;
+        if (bytes.isEmpty())
+            bytes = "-rw-r--r-- 1 user user 4 Jan 01 00:00 a.txt\r\n";
+        auto *trickle = new QTimer(data);
+        connect(trickle, &QTimer::timeout, data, [data, bytes, next = 0]() mutable {
+            data->write(bytes.mid(next++ % bytes.size(), 1));
+        });
+        trickle->start(m_trickleInterval);
         return;
     }
     data->write(verb == "LIST" ? m_listing : m_download);

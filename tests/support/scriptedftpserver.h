@@ -38,6 +38,10 @@ public:
     // 150 and the data connection's work, then nothing: the final reply
     // never comes.
     static const QByteArray TransferWithoutEnd;
+    // 150, then the data of a listing or download one byte at a time, each
+    // once the trickle's interval passed (setTrickleInterval()), over and
+    // over: the data connection never ends, yet never stays quiet long.
+    static const QByteArray TrickledTransfer;
 
     enum class Tls {
         None,
@@ -62,7 +66,8 @@ public:
     quint16 port() const;
 
     // The answers to a command (the verb in capitals), one for each time it
-    // comes; the last one is repeated.
+    // comes; the last one is repeated. "<argument>" in an answer stands for
+    // the command's argument.
     void setAnswers(const QByteArray &verb, const QList<QByteArray> &answers);
     // The first line sent on a new connection; Silence sends none.
     void setGreeting(const QByteArray &line) { m_greeting = line; }
@@ -84,6 +89,8 @@ public:
     // data: the client's bytes stop moving once the buffers on the way are
     // full. Negative: read to the end.
     void setUploadReadLimit(qint64 bytes) { m_uploadReadLimit = bytes; }
+    // The milliseconds between two bytes of a TrickledTransfer.
+    void setTrickleInterval(int milliseconds) { m_trickleInterval = milliseconds; }
 
     // Every command received, in order, over all connections ("CWD a").
     QStringList commands() const { return m_commands; }
@@ -131,7 +138,9 @@ private:
     QByteArray m_passiveAddress = "127,0,0,1";
     bool m_stranger = false;
     qint64 m_uploadReadLimit = -1;
-    // The answer to the transfer under way (Transfer or TransferWithoutEnd).
+    int m_trickleInterval = 1000;
+    // The answer to the transfer under way (Transfer, TransferWithoutEnd or
+    // TrickledTransfer).
     QByteArray m_transferAnswer;
     Tls m_tls = Tls::None;
     const TestCertificates *m_certificates = nullptr;

@@ -4,9 +4,13 @@ silent once the client sends the request the trigger file names: from then
 on it passes nothing on, either way, as a server that stopped answering
 exactly there. The trigger file holds the request's SFTP type and how many
 bytes of written data the session must have passed before (the request
-that comes first once they did); no file, or an empty one, names none. It
-is read as each request comes, so that a test names the moment of a
-session already open. The relay that falls silent makes the marker file.
+that comes first once they did); no file, or an empty one, names none. A
+third number, of milliseconds, makes the relay trickle instead: from that
+request on it passes the requests on, and the server's answers back one
+byte each time that many milliseconds passed, as a server or a link that
+goes on sending but completes nothing. It is read as each request comes,
+so that a test names the moment of a session already open. The relay that
+falls silent, or starts trickling, makes the marker file.
 
 Usage: sftpsilencerelay.py TRIGGER-FILE MARKER-FILE SFTP-SERVER [ARGUMENT...]
 """
@@ -15,6 +19,7 @@ import struct
 import subprocess
 import sys
 import threading
+import time
 
 WRITE = 6
 
@@ -27,7 +32,8 @@ def trigger(path):
         return None
     if not fields:
         return None
-    return int(fields[0]), int(fields[1]) if len(fields) > 1 else 0
+    numbers = [int(field) for field in fields] + [0, 0]
+    return numbers[0], numbers[1], numbers[2]
 
 
 def read_exactly(stream, size):
@@ -44,19 +50,40 @@ def main():
     trigger_file, marker_file = sys.argv[1], sys.argv[2]
     server = subprocess.Popen(sys.argv[3:], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     silent = threading.Event()
+    trickling = threading.Event()
+    held = bytearray()
+    held_lock = threading.Lock()
+    interval = [0]
+    out = sys.stdout.buffer
 
     def pass_replies():
-        out = sys.stdout.buffer
         while True:
             data = server.stdout.read1(65536)
             if not data:
                 break
             if silent.is_set():
                 continue
+            if trickling.is_set():
+                with held_lock:
+                    held.extend(data)
+                continue
             out.write(data)
             out.flush()
 
+    def trickle():
+        trickling.wait()
+        while True:
+            time.sleep(interval[0] / 1000.0)
+            with held_lock:
+                if not held:
+                    continue
+                byte = bytes(held[:1])
+                del held[:1]
+            out.write(byte)
+            out.flush()
+
     threading.Thread(target=pass_replies, daemon=True).start()
+    threading.Thread(target=trickle, daemon=True).start()
     requests = sys.stdin.buffer
     written = 0
     while True:
@@ -67,12 +94,18 @@ def main():
         if body is None:
             break
         named = trigger(trigger_file)
-        if named and body[0] == named[0] and written >= named[1]:
-            silent.set()
+        if named and not trickling.is_set() and body[0] == named[0] and written >= named[1]:
             open(marker_file, "w").close()
-            # Nothing more is read: the session's window fills, and the
-            # client's bytes stop moving.
-            threading.Event().wait()
+            if named[2] > 0:
+                # The answers from now on go back a byte at a time.
+                with held_lock:
+                    interval[0] = named[2]
+                    trickling.set()
+            else:
+                silent.set()
+                # Nothing more is read: the session's window fills, and the
+                # client's bytes stop moving.
+                threading.Event().wait()
         if body[0] == WRITE:
             written += len(body)
         server.stdin.write(head + body)

@@ -48,10 +48,11 @@ void SilentFtpPhases::addRows(const QList<TransferProtocol> &protocols)
     QTest::addColumn<TransferProtocol>("protocol");
     QTest::addColumn<QByteArray>("phase");
     for (const TransferProtocol protocol : protocols) {
-        QByteArrayList phases{"connecting", "greeting"};
+        QByteArrayList phases{"connecting", "greeting", "unfinished greeting"};
         if (isTls(protocol))
             phases << "TLS handshake";
-        phases << "login" << "PWD" << "listing" << "end of a listing" << "MKD" << "mode change"
+        phases << "login" << "PWD" << "listing" << "end of a listing" << "trickled listing"
+               << "MKD" << "mode change"
                << "start of the data" << "middle of the data" << "end of the data" << "rename"
                << "deletion" << "folder removal";
         if (isTls(protocol))
@@ -118,9 +119,18 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         server.setAnswers(verb, {silent});
     } else if (phase == "greeting") {
         server.setGreeting(silent);
+    } else if (phase == "unfinished greeting") {
+        // The first line of a greeting of several, and no more.
+        server.setGreeting("220-Welcome to the scripted server.");
     } else if (phase == "end of a listing") {
         verb = "LIST";
         server.setAnswers(verb, {ScriptedFtpServer::TransferWithoutEnd});
+    } else if (phase == "trickled listing") {
+        // A byte each time most of the bound passed, never the whole
+        // listing.
+        verb = "LIST";
+        server.setTrickleInterval(Seconds * 750);
+        server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
     } else if (phase == "middle of the data") {
         server.setUploadReadLimit(1 << 20);
     } else if (phase == "end of the data") {
@@ -131,6 +141,10 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
     info.setProtocol(protocol);
     info.setHost(QStringLiteral("127.0.0.1"), port);
+    // The look at whether a server that does not greet waits for TLS comes
+    // after the bound, not with it: the scripted server takes a connection
+    // at a time, and the look's would end the transport's.
+    info.greetingLookMilliseconds = 8000 * Seconds;
     std::unique_ptr<VirtualFileSystem> vfs;
     if (protocol == TransferProtocol::Ftp)
         vfs = std::make_unique<VFSFTP>();
@@ -146,13 +160,24 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         || (phase == "TLS handshake" && tls == Tls::Implicit)) {
         expected = noAnswer(port);
         operation = [&] { return vfs->list("/site/").isEmpty(); };
-    } else if (phase == "TLS handshake" || phase == "login" || phase == "PWD"
-               || phase == "listing" || phase == "end of a listing") {
+    } else if (phase == "unfinished greeting") {
+        // Nothing was sent, nor could be.
+        expected = noAnswer(port);
+        operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
+    } else if (phase == "TLS handshake" || phase == "login") {
+        // Whatever the operation, it never began.
+        expected = lost("logging in");
+        operation = [&] { return vfs->list("/site/").isEmpty(); };
+    } else if (phase == "PWD" || phase == "listing" || phase == "end of a listing"
+               || phase == "trickled listing") {
         expected = lost("listing /site/");
         operation = [&] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "MKD") {
-        expected = lost("sending /site/new/a.txt");
+        expected = lost("creating the folder /site/new");
         operation = [&] { return !vfs->putFile(small, "/site/new/a.txt", true); };
+    } else if (phase == "rename") {
+        expected = lost("putting /site/a.txt in its place");
+        operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
     } else if (phase == "mode change") {
         expected = lost("setting the mode of /site/a.txt");
         operation = [&] { return !vfs->setPublishedMode("/site/a.txt"); };

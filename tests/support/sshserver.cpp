@@ -132,6 +132,8 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                                   + "ForceCommand " + sftpServer + sftpOptions + "\n"
                                     "Subsystem sftp " + sftpServer + sftpOptions + "\n"
                                     "UseDNS no\n"
+                                    "ClientAliveInterval "
+                                  + QByteArray::number(m_clientAliveInterval) + "\n"
                                     "LogLevel "
                                   + QByteArray(m_logged ? "VERBOSE" : "ERROR") + "\n";
         const QString configFile = m_dir.filePath(QStringLiteral("sshd_config"));
@@ -157,7 +159,7 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
     return false;
 }
 
-bool SshServer::setSilentRequest(int type, qint64 writtenBefore)
+bool SshServer::setSilentRequest(int type, qint64 writtenBefore, int trickleMilliseconds)
 {
     QFile::remove(m_dir.filePath(QStringLiteral("markers/met")));
     // Written whole, then put in place: the relay never reads half of it.
@@ -165,7 +167,8 @@ bool SshServer::setSilentRequest(int type, qint64 writtenBefore)
     QFile next(file + QStringLiteral(".new"));
     const QByteArray text = type == 0 ? QByteArray()
                                       : QByteArray::number(type) + ' '
-                                            + QByteArray::number(writtenBefore);
+                                            + QByteArray::number(writtenBefore) + ' '
+                                            + QByteArray::number(trickleMilliseconds);
     if (!next.open(QIODevice::WriteOnly | QIODevice::Truncate) || next.write(text) != text.size())
         return false;
     next.close();

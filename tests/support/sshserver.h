@@ -47,10 +47,17 @@ public:
     // passes nothing more on, either way: the first that comes once the
     // session wrote that many bytes of files. 0 names none. Holds for the
     // requests to come, in the sessions open as in new ones. False when it
-    // could not be written.
-    bool setSilentRequest(int type, qint64 writtenBefore = 0);
-    // The relay fell silent at that request since it was named.
+    // could not be written. With trickleMilliseconds, the relay goes on
+    // passing the requests from there and the answers back one byte each
+    // time that long passed, instead of falling silent.
+    bool setSilentRequest(int type, qint64 writtenBefore = 0, int trickleMilliseconds = 0);
+    // The relay fell silent, or started trickling, at that request since
+    // it was named.
     bool isSilentRequestMet() const;
+    // From the next start(): sshd asks the client for a sign of life after
+    // that many seconds without one (ClientAliveInterval), as many hosts
+    // have it; 0, as sshd comes, never.
+    void setClientAliveInterval(int seconds) { m_clientAliveInterval = seconds; }
     // From the next start(): sshd logs every connection and every login
     // attempt (LogLevel VERBOSE) into a file, which log() reads.
     void setLogged(bool logged) { m_logged = logged; }
@@ -78,5 +85,6 @@ private:
     QByteArray m_umask;
     bool m_logged = false;
     bool m_relayed = false;
+    int m_clientAliveInterval = 0;
     QString m_error;
 };

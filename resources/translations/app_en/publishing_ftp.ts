@@ -118,8 +118,8 @@
     <context>
         <name>VFSFTP</name>
         <message>
-            <source>%1 could not write %2 (&quot;%3&quot;): its web space may be full. Remove files you no longer need from it, or ask your provider, then publish again.</source>
-            <translation>%1 could not write %2 (&quot;%3&quot;): its web space may be full. Remove files you no longer need from it, or ask your provider, then publish again.</translation>
+            <source>%1 could not write %2 (&quot;%3&quot;): its web space may be full. Remove files you no longer need from it, or ask your provider, then %4.</source>
+            <translation>%1 could not write %2 (&quot;%3&quot;): its web space may be full. Remove files you no longer need from it, or ask your provider, then %4.</translation>
         </message>
         <message>
             <source>An error occurred while checking resource exists: %1.

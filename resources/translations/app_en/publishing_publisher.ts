@@ -47,6 +47,31 @@
         </message>
     </context>
     <context>
+        <name>UnsentFilesNotice</name>
+        <message>
+            <source>%1 Each file it happened to was tried once more, on a new connection, in vain. Not sent: %2.</source>
+            <translation>%1 Each file it happened to was tried once more, on a new connection, in vain. Not sent: %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file(s) that may need them, the pages among them, wait for the next publication: the server's pages stay as they are until then.</source>
+            <translation>
+                <numerusform>%n file that may need them, a page perhaps, waits for the next publication: the server's pages stay as they are until then.</numerusform>
+                <numerusform>%n files that may need them, the pages among them, wait for the next publication: the server's pages stay as they are until then.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 This happened at the run's end, once every file was sent: the modes of what is published, what runs cut short left beside it and the files the server no longer holds were not all looked at, nor the folders the run emptied removed. The next publication does it.</source>
+            <translation>%1 This happened at the run's end, once every file was sent: the modes of what is published, what runs cut short left beside it and the files the server no longer holds were not all looked at, nor the folders the run emptied removed. The next publication does it.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LostConnectionRetry</name>
+        <message>
+            <source>%1 is sent once more, on a new connection.</source>
+            <translation>%1 is sent once more, on a new connection.</translation>
+        </message>
+    </context>
+    <context>
         <name>UnreadableSiteNotice</name>
         <message numerus="yes">
             <source>The server keeps %n file(s) or folder(s) of the site to your account alone and refuses to change their modes: %1. The server answered: %2</source>
@@ -420,21 +445,21 @@
     </context>
 <context>
     <name>Publisher</name>
-        <message>
-            <source>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
+    <message>
+        <source>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
 %1</source>
-            <translation>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
+        <translation>The preview was not made: these files of the site could not be read or written. Mend them, then preview again.
 %1</translation>
-        </message>
-        <message>
-            <source>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
+    </message>
+    <message>
+        <source>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
 %1</source>
-            <translation>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
+        <translation>Nothing was published or removed: these files of the site could not be read or written. Mend them, then publish again.
 %1</translation>
-        </message>
-        <message>
-            <source>Can't read the synchronisation file %1</source>
-            <translation>Can't read the synchronisation file %1</translation>
-        </message>
+    </message>
+    <message>
+        <source>Can't read the synchronisation file %1</source>
+        <translation>Can't read the synchronisation file %1</translation>
+    </message>
 </context>
 </TS>

@@ -361,10 +361,8 @@ You can customize the PHP "header" of the mail function by adding header variabl
             <translation>Folders</translation>
         </message>
         <message>
-            <source>
-Abort by user.</source>
-            <translation>
-Aborted by the user.</translation>
+            <source>Abort by user.</source>
+            <translation>Aborted by the user.</translation>
         </message>
         <message>
             <source>Your account seem to not have web hosting capability</source>

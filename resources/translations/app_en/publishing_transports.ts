@@ -100,6 +100,10 @@
     <context>
         <name>VFSCurl</name>
         <message>
+            <source>Operation aborted by user</source>
+            <translation>Operation aborted by user</translation>
+        </message>
+        <message>
             <source>The host key of %1 changed: the server now shows the key %2. If the server was reinstalled, remove the line of %1 from %3 and publish again; otherwise do not publish: another machine may be answering in its place.</source>
             <translation>The host key of %1 changed: the server now shows the key %2. If the server was reinstalled, remove the line of %1 from %3 and publish again; otherwise do not publish: another machine may be answering in its place.</translation>
         </message>
@@ -275,8 +279,36 @@
             <translation>the file went past %1 MB</translation>
         </message>
         <message>
-            <source>The connection to %1 was lost while %2: publish again once the server answers.</source>
-            <translation>The connection to %1 was lost while %2: publish again once the server answers.</translation>
+            <source>The connection to %1 was lost while %2: %3 once the server answers.</source>
+            <translation>The connection to %1 was lost while %2: %3 once the server answers.</translation>
+        </message>
+        <message>
+            <source>publish again</source>
+            <translation>publish again</translation>
+        </message>
+        <message>
+            <source>test the connection again</source>
+            <translation>test the connection again</translation>
+        </message>
+        <message>
+            <source>try again</source>
+            <translation>try again</translation>
+        </message>
+        <message>
+            <source>a test file</source>
+            <translation>a test file</translation>
+        </message>
+        <message>
+            <source>connecting</source>
+            <translation>connecting</translation>
+        </message>
+        <message>
+            <source>logging in</source>
+            <translation>logging in</translation>
+        </message>
+        <message>
+            <source>putting %1 in its place</source>
+            <translation>putting %1 in its place</translation>
         </message>
         <message>
             <source>sending %1</source>
@@ -315,12 +347,12 @@
             <translation>%1 refused to create the folder %2 (&quot;%3&quot;): check the remote folder in the publication settings and that your login may write in it.</translation>
         </message>
         <message>
-            <source>The web space on %1 is full: it refused to store %2 (&quot;%3&quot;). Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
-            <translation>The web space on %1 is full: it refused to store %2 (&quot;%3&quot;). Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+            <source>The web space on %1 is full: it refused to store %2 (&quot;%3&quot;). Remove files you no longer need from it, or ask your provider for more room, then %4.</source>
+            <translation>The web space on %1 is full: it refused to store %2 (&quot;%3&quot;). Remove files you no longer need from it, or ask your provider for more room, then %4.</translation>
         </message>
         <message>
-            <source>%1 refused the data connection for %2 (&quot;%3&quot;): publish again, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</source>
-            <translation>%1 refused the data connection for %2 (&quot;%3&quot;): publish again, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</translation>
+            <source>%1 refused the data connection for %2 (&quot;%3&quot;): %4, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</source>
+            <translation>%1 refused the data connection for %2 (&quot;%3&quot;): %4, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</translation>
         </message>
         <message>
             <source>no method it named</source>
@@ -339,24 +371,24 @@
             <translation>%1 answers on port %2 in TLS, as an FTPS server with implicit TLS does, and does not greet as an FTP server: choose &quot;FTPS Implicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTP server (most often 21).</translation>
         </message>
         <message>
-            <source>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
-            <translation>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+            <source>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then %3.</source>
+            <translation>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then %3.</translation>
         </message>
         <message>
-            <source>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota, though its disk has %3 KB left free: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
-            <translation>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota, though its disk has %3 KB left free: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+            <source>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota, though its disk has %3 KB left free: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then %4.</source>
+            <translation>The web space on %1 removed %2 once it was sent whole, as a server does with a file that passes the account&apos;s quota, though its disk has %3 KB left free: the quota may be full. Remove files you no longer need from it, or ask your provider for more room, then %4.</translation>
         </message>
         <message>
-            <source>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
-            <translation>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+            <source>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then %4.</source>
+            <translation>The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. Remove files you no longer need from it, or ask your provider for more room, then %4.</translation>
         </message>
         <message>
             <source>This computer signs with RSA keys in SHA-1 only, which current servers refuse: use an Ed25519 or ECDSA key instead.</source>
             <translation>This computer signs with RSA keys in SHA-1 only, which current servers refuse: use an Ed25519 or ECDSA key instead.</translation>
         </message>
         <message>
-            <source>%1 could not open the data connection for %2 to this computer (active mode): tick &quot;Passive mode&quot; in the publication settings, then publish again.</source>
-            <translation>%1 could not open the data connection for %2 to this computer (active mode): tick &quot;Passive mode&quot; in the publication settings, then publish again.</translation>
+            <source>%1 could not open the data connection for %2 to this computer (active mode): tick &quot;Passive mode&quot; in the publication settings, then %3.</source>
+            <translation>%1 could not open the data connection for %2 to this computer (active mode): tick &quot;Passive mode&quot; in the publication settings, then %3.</translation>
         </message>
         <message>
             <source>%1 does not answer on port %2: check the host name and the port in the publication settings, and that the server is running.</source>
@@ -371,8 +403,8 @@
             <translation>Login refused for user %1 on host %2 (&quot;%3&quot;): check the login and the password in the publication settings.</translation>
         </message>
         <message>
-            <source>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
-            <translation>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+            <source>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then %5.</source>
+            <translation>The web space on %1 is full: %2 needs %3 KB, and the account&apos;s quota leaves %4 KB. Remove files you no longer need from it, or ask your provider for more room, then %5.</translation>
         </message>
         <message>
             <source>%1 answers on port %2 as an FTP server without TLS (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</source>

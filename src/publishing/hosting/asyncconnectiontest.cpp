@@ -129,7 +129,11 @@ void AsyncConnectionTest::run()
         vfs.reset();
     };
 
-    if (!vfs->connectTo(WebSpaceConnection::connectionInfoFromSettings(settings, webSpaceName))) {
+    // The failures speak of the test, and never name its file.
+    VFSConnectionInfo connection =
+        WebSpaceConnection::connectionInfoFromSettings(settings, webSpaceName);
+    connection.setUse(VFSConnectionInfo::Use::ConnectionTest);
+    if (!vfs->connectTo(connection)) {
         emit error(connectionFailure(*vfs));
         forget();
         return;

@@ -1,5 +1,6 @@
 #include "publishing/hosting/asyncvfs.h"
 
+#include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QMutexLocker>
@@ -138,6 +139,13 @@ int AsyncVFS::errorCode() const
 {
     QMutexLocker locker(&guard);
     return transport ? transport->errorCode() : 2;
+}
+
+UntrustedServer AsyncVFS::untrustedServer() const
+{
+    QMutexLocker locker(&guard);
+    const auto *curl = qobject_cast<const VFSCurl *>(transport);
+    return curl ? curl->untrustedServer() : UntrustedServer();
 }
 
 bool AsyncVFS::isStopped() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/publication/transportkind.h"
+#include "publishing/vfs/untrustedserver.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "publishing/vfs/vfsinformations.h"
 #include "publishing/vfs/virtualfile.h"
@@ -55,6 +56,10 @@ public:
     bool isAborted() const;
     QString errorString() const;
     int errorCode() const;
+    // After a command that failed because the server's certificate or SSH
+    // host key is not trusted: what the user may accept for the web space
+    // (see ServerTrust); of no kind otherwise.
+    UntrustedServer untrustedServer() const;
     bool isStopped() const;
 
 signals:

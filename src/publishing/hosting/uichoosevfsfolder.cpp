@@ -2,6 +2,8 @@
 
 #include "core/language/languagesupport.h"
 #include "publishing/hosting/asyncvfs.h"
+#include "publishing/publisher/servertrustquestion.h"
+#include "publishing/vfs/untrustedserver.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -68,23 +70,46 @@ UIChooseVFSFolder::UIChooseVFSFolder(QWidget *parent, TransportKind kind,
     mFolderIcon = smallStandardIcon(QStyle::SP_DirClosedIcon);
     mCurrentFolder = QStringLiteral("/");
 
-    // The browsing always starts at the root, whatever folder the record names.
-    VFSConnectionInfo atRoot = connection;
-    atRoot.setPath(QStringLiteral("/"));
-    mAsyncVFS = new AsyncVFS(atRoot, kind, this);
+    // The browsing always starts at the root, whatever folder the record
+    // names; its failures say to try again, not to publish.
+    mKind = kind;
+    mConnection = connection;
+    mConnection.setPath(QStringLiteral("/"));
+    mConnection.setUse(VFSConnectionInfo::Use::FolderChoice);
     connect(pbOpen, &QPushButton::clicked, this, &UIChooseVFSFolder::onOpenCurrentItem);
     connect(twFolders, &QTreeWidget::itemActivated, this, &UIChooseVFSFolder::onOpenCurrentItem);
     connect(pbAbort, &QPushButton::clicked, this, &UIChooseVFSFolder::onAbort);
+    mBusy = false;
+    leCurrentFolder->setText(mCurrentFolder);
+    startBrowsing();
+}
+
+void UIChooseVFSFolder::startBrowsing()
+{
+    // The worker reads what is trusted of the server as it connects.
+    delete mAsyncVFS;
+    mAsyncVFS = new AsyncVFS(mConnection, mKind, this);
     connect(mAsyncVFS, &AsyncVFS::commandBegin, this, &UIChooseVFSFolder::asyncVFS_commandBegin);
     connect(mAsyncVFS, &AsyncVFS::commandFinished, this,
             &UIChooseVFSFolder::asyncVFS_commandFinished);
     connect(mAsyncVFS, &AsyncVFS::infosReceived, this,
             &UIChooseVFSFolder::asyncVFS_infosReceived);
     connect(mAsyncVFS, &AsyncVFS::listReceived, this, &UIChooseVFSFolder::asyncVFS_listReceived);
-
-    mBusy = false;
-    leCurrentFolder->setText(mCurrentFolder);
     mAsyncVFS->start();
+}
+
+bool UIChooseVFSFolder::acceptedUntrustedServer()
+{
+    const UntrustedServer server = mAsyncVFS->untrustedServer();
+    if (!server.isValid() || mWebSpaceName.isEmpty() || mAsyncVFS->isAborted())
+        return false;
+    QString error;
+    if (ServerTrustQuestion::ask(this, mWebSpaceName, server, &error))
+        return true;
+    if (!error.isEmpty())
+        StylizedMessageBox::warning(this, QString(), error, QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    return false;
 }
 
 UIChooseVFSFolder::~UIChooseVFSFolder() = default;
@@ -204,9 +229,16 @@ void UIChooseVFSFolder::asyncVFS_commandFinished(const QString &name, bool ok)
             mAsyncVFS->listRemote(mCurrentFolder);
         return;
     }
-    QString title = mAsyncVFS->errorString();
-    if (mAsyncVFS->isAborted())
-        title += tr("\nAbort by user.");
+    // A server the user now trusts is browsed anew, from the folder shown.
+    if (acceptedUntrustedServer()) {
+        mAsyncVFS->stop();
+        mAsyncVFS->wait();
+        startBrowsing();
+        return;
+    }
+    // What a stopped request came to is no failure of the server's.
+    const QString title = mAsyncVFS->isAborted() ? tr("Abort by user.")
+                                                 : mAsyncVFS->errorString();
     StylizedMessageBox::warning(this, QString(), title, QString(), QString(),
                                 QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }

@@ -15,10 +15,11 @@
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/privatefoldernotice.h"
+#include "publishing/publisher/publishedsiterepair.h"
 #include "publishing/publisher/sitelanguagecheck.h"
+#include "publishing/publisher/unsentfilesnotice.h"
 #include "publishing/publisher/webspaceconnection.h"
 
-#include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
@@ -580,21 +581,55 @@ bool Publisher::publish()
         return false;
     }
     m_missingFiles.clear();
+    m_retry.start();
+    bool sending = false;
+    int unsentPart = -1;
     while (!m_queue.isEmpty()) {
         PublishedElementInfo element = m_queue.first();
+        // What may name a file that could not be sent waits for the next run.
+        const int part = partOfTheQueue(element, sending);
+        if (unsentPart >= 0 && part > unsentPart) {
+            m_retry.setLeftForNextRun(m_queue.size());
+            break;
+        }
         if (element.operation == PublishedElementInfo::Operation::Send) {
+            sending = true;
+            const int unsent = m_retry.lost().size();
             emit transfertStarted(element.targetPath);
             last = publishFile(element);
             emit transfertFinished(element.targetPath, element.succeeded);
+            if (m_retry.lost().size() > unsent && unsentPart < 0)
+                unsentPart = part;
         } else if (element.operation == PublishedElementInfo::Operation::Remove) {
             last = removeFile(element);
             emit resourceRemoved(element.sourcePath, element.succeeded);
         }
         m_queue.removeFirst();
-        if (!last || m_aborted)
-            return false;
+        if (!last || m_aborted) {
+            m_retry.setLeftForNextRun(m_queue.size());
+            return !m_aborted && !m_retry.lost().isEmpty() ? tellUnsent() : false;
+        }
     }
     return finishOnServer() && last;
+}
+
+int Publisher::partOfTheQueue(const PublishedElementInfo &element, bool afterSending) const
+{
+    if (element.operation == PublishedElementInfo::Operation::Remove)
+        return afterSending ? 4 : 0;
+    if (!m_generator->isPageDocument(element.elementName))
+        return 1;
+    return m_remoteStatus.contains(element.elementName) ? 3 : 2;
+}
+
+bool Publisher::tellUnsent()
+{
+    emit consoleInformations(m_retry.notice());
+    const QString details = m_transport->errorDetails();
+    if (!details.isEmpty())
+        emit consoleInformations(details);
+    markFailed(m_retry.notice());
+    return false;
 }
 
 bool Publisher::finishOnServer()
@@ -608,9 +643,20 @@ bool Publisher::finishOnServer()
         // and tell nothing. Every file was placed.
         if (!m_transport->hasConnectionError()) {
             if (!sendAgainWhatTheServerLost())
-                return false;
+                return m_retry.lost().isEmpty() ? false : tellUnsent();
             removeEmptiedFolders();
-            tellOfThePrivateFolder();
+            if (!m_transport->hasConnectionError())
+                tellOfThePrivateFolder();
+        }
+        if (!m_retry.lost().isEmpty())
+            return tellUnsent();
+        // Lost at the run's end: what the end does waits for the next run,
+        // and the run does not read as done.
+        if (!m_aborted && m_transport->hasConnectionError()) {
+            const QString notice = UnsentFilesNotice::atTheEnd(m_transport->errorString());
+            emit consoleInformations(notice);
+            markFailed(notice);
+            return false;
         }
     }
     if (!m_missingFiles.isEmpty()) {
@@ -637,6 +683,7 @@ bool Publisher::checkPublishedModes()
     }
     info->mDestinationCompletePath = remoteRoot();
     m_missingFiles.clear();
+    m_retry.start();
     return finishOnServer();
 }
 
@@ -696,109 +743,33 @@ bool Publisher::sendAgainWhatTheServerLost()
 
 void Publisher::repairModes()
 {
-    // The files and folders an earlier run left to their owner alone, on a
-    // server that makes them so, are put right without being sent again.
-    // The shop's configuration file lies apart from the site.
-    const auto isSiteFile = [](const QString &name) {
-        return name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name);
-    };
-    QStringList names;
-    // The element of each published name.
-    QMap<QString, QString> elements;
-    // A folder that an earlier version published holds the server's files
-    // under their output folder's names.
-    QMap<QString, QStringList> formerNames;
-    const bool folder = m_transport->kind() == TransportKind::LocalFolder;
-    const QStringList published = m_publishedStatus.names();
-    for (const QString &name : published) {
-        if (!isSiteFile(name))
-            continue;
-        names.append(publishedName(name));
-        elements.insert(names.last(), name);
-        if (folder && names.last() != name)
-            formerNames.insert(names.last(), {name});
-    }
-    QStringList sentInto;
-    for (const SynchroElement &transfer : qAsConst(m_transfers)) {
-        if (!isSiteFile(transfer.name()))
-            continue;
-        const QString name = publishedName(transfer.name());
-        const QString folder = name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!sentInto.contains(folder))
-            sentInto.append(folder);
-    }
-    // What runs cut short left beside the names the last publication held
-    // and this run no longer publishes (a page since deleted) goes too.
-    QStringList gone;
-    for (const QString &name : m_remoteStatus.names()) {
-        if (isSiteFile(name) && !m_publishedStatus.contains(name))
-            gone.append(publishedName(name));
-    }
-    PublishedModeRepair repair(*m_transport);
-    repair.setSentInto(sentInto);
-    repair.setFormerNames(formerNames);
-    repair.setGoneNames(gone);
-    const bool listed = repair.repair(info->mDestinationCompletePath, names);
-    if (!listed)
-        emit consoleInformations(QStringLiteral("# modes left as they are: ")
-                                 + m_transport->errorString());
-    // Listings cut short by a lost connection tell nothing of what is gone.
-    m_lostOnServer.clear();
-    const QStringList missing = listed ? repair.missing() : QStringList();
-    for (const QString &name : missing)
-        m_lostOnServer.append(elements.value(name));
+    PublishedSiteRepair repair(*m_transport, [this](const QString &line) {
+        emit consoleInformations(line);
+    });
+    PublishedSiteRepair::Site site;
+    site.root = info->mDestinationCompletePath;
+    site.published = m_publishedStatus.names();
+    for (const SynchroElement &transfer : qAsConst(m_transfers))
+        site.sent.append(transfer.name());
+    site.lastPublished = m_remoteStatus.names();
+    site.publishedName = [this](const QString &name) { return publishedName(name); };
+    site.folder = m_transport->kind() == TransportKind::LocalFolder;
+    repair.repair(site);
+    m_lostOnServer = repair.lostOnServer();
     m_unreadable = repair.unreadable();
-    m_modeRefusal = repair.refusal();
-    if (!m_unreadable.isEmpty())
-        emit consoleInformations(QStringLiteral("# modes refused: ") + m_modeRefusal);
-    for (const QString &path : qAsConst(m_unreadable))
-        emit consoleInformations(QStringLiteral("left unreadable to others: ") + path);
-    const QMap<QString, QString> unreached = repair.unreached();
-    for (auto folder = unreached.cbegin(); folder != unreached.cend(); ++folder)
-        emit consoleInformations(QStringLiteral("# modes left as they are in %1: %2")
-                                     .arg(folder.key(), folder.value()));
-    const QStringList repaired = repair.repaired();
-    for (const QString &path : repaired)
-        emit consoleInformations(QStringLiteral("mode made readable: ") + path);
-    logLeftovers(repair);
-    if (!m_aborted && !m_transport->hasConnectionError())
-        removeShopConfigurationLeftovers();
+    m_modeRefusal = repair.modeRefusal();
     m_closedLinks = repair.closedLinks();
-    for (const QString &path : qAsConst(m_closedLinks))
-        emit consoleInformations(QStringLiteral("link to a folder closed to others: ") + path);
     m_groupLinks = repair.groupLinks();
-    for (const QString &path : qAsConst(m_groupLinks))
-        emit consoleInformations(QStringLiteral("link to a folder open to its group only: ") + path);
-}
-
-void Publisher::logLeftovers(const PublishedModeRepair &repair)
-{
-    for (const QString &path : repair.removedLeftovers())
-        emit consoleInformations(QStringLiteral("left by a run cut short, removed: ") + path);
-    const QMap<QString, QString> kept = repair.keptLeftovers();
-    for (auto leftover = kept.cbegin(); leftover != kept.cend(); ++leftover)
-        emit consoleInformations(QStringLiteral("# left by a run cut short, not removed: %1: %2")
-                                     .arg(leftover.key(), leftover.value()));
-}
-
-void Publisher::removeShopConfigurationLeftovers()
-{
     // The shop's configuration file lies in the shop's folder, apart from
     // the site, and keeps the mode it was given: only what a run cut short
     // left beside it goes.
     const QString configuration = QStringLiteral("_.config.php");
-    if (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration))
+    if (m_aborted || m_transport->hasConnectionError()
+        || (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration)))
         return;
     const QString target = targetPath(configuration, remoteRoot(), m_transport->kind());
-    if (target.isEmpty())
-        return;
-    const int slash = target.lastIndexOf(QLatin1Char('/'));
-    PublishedModeRepair repair(*m_transport);
-    repair.setGoneNames({target.mid(slash + 1)});
-    if (!repair.repair(target.left(slash + 1), QStringList()))
-        emit consoleInformations(QStringLiteral("# leftovers left as they are: ")
-                                 + m_transport->errorString());
-    logLeftovers(repair);
+    if (!target.isEmpty())
+        repair.removeShopConfigurationLeftovers(target);
 }
 
 QString Publisher::unreadableMessage() const
@@ -853,7 +824,10 @@ bool Publisher::publishFile(PublishedElementInfo &element)
         markFailed(source.errorString());
         return false;
     }
-    element.succeeded = m_transport->putFile(source.openedPath(), element.targetPath, true);
+    const LostConnectionRetry::Outcome outcome = m_retry.send(
+        *m_transport, source.openedPath(), element.targetPath, [this] { return m_aborted.load(); },
+        [this](const QString &line) { emit consoleInformations(line); });
+    element.succeeded = outcome == LostConnectionRetry::Outcome::Sent;
     if (element.succeeded) {
         m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
         return true;
@@ -868,6 +842,10 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     const QString details = m_transport->errorDetails();
     if (!details.isEmpty() && details != error)
         emit consoleInformations(details);
+    // Lost on a new connection too: told once the run ends, which goes on
+    // where the server still answers.
+    if (outcome != LostConnectionRetry::Outcome::Failed)
+        return outcome == LostConnectionRetry::Outcome::Lost;
     markFailed(error);
     return false;
 }

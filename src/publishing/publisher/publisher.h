@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/publisher/publishedelementinfo.h"
 #include "model/publication/synchrodifference.h"
 #include "model/publication/synchroelement.h"
@@ -17,7 +18,6 @@
 
 #include <atomic>
 
-class PublishedModeRepair;
 class ProjectGeneration;
 class VirtualFileSystem;
 struct PublisherInformations;
@@ -146,6 +146,11 @@ public slots:
     bool publishFile(PublishedElementInfo &element);
     bool removeFile(PublishedElementInfo &element);
     // Works through the queue, then finishes on the server (finishOnServer()).
+    // A file whose connection was lost goes once more on a new one (see
+    // LostConnectionRetry); one lost there too is not sent, the run goes on
+    // with the files of its part of the queue where the server answers and
+    // leaves the rest, which may name it, for the next publication, and
+    // ends failed, naming what it did not send.
     bool publish();
     // The run's first half, in the GUI thread before the worker starts:
     // marks the publisher busy, reads the output folder's synchronisation
@@ -187,8 +192,14 @@ private:
     bool checkPublishedModes();
     // Once the queue is through (or empty): mends the modes, sends again
     // what the server lost, removes the folders the run emptied and tells
-    // of the private folder; false when a file could not be sent.
+    // of the private folder; false when a file could not be sent, or the
+    // connection was lost on the way, which the run's error then tells.
     bool finishOnServer();
+    // The part of the queue the element belongs to, in the queue's order
+    // (see queueWork()), a file sent coming before it or not.
+    int partOfTheQueue(const PublishedElementInfo &element, bool afterSending) const;
+    // Fails the run with what its lost connections kept from being sent; false.
+    bool tellUnsent();
     // Sends the published files the listings of the mode repair did not
     // show, saying how many and why; false when one could not be sent.
     bool sendAgainWhatTheServerLost();
@@ -196,15 +207,9 @@ private:
     // PrivateFolderNotice).
     void tellOfThePrivateFolder();
     // Gives the published files and folders an earlier run left to their
-    // owner alone the published modes, removes what runs cut short left
-    // beside them, beside the names the last publication held that this
-    // one no longer publishes and beside the shop's configuration, and
-    // tells of the folders it could not look into.
+    // owner alone the published modes and removes what runs cut short left
+    // (see PublishedSiteRepair).
     void repairModes();
-    // Tells what the repair removed of what runs cut short left, and what
-    // the server kept.
-    void logLeftovers(const PublishedModeRepair &repair);
-    void removeShopConfigurationLeftovers();
     void removeEmptiedFolders();
     // The end of a run that left published files or folders that a web
     // server running as another user may not read, or a private folder
@@ -251,6 +256,8 @@ private:
     // them sent again.
     QStringList m_lostOnServer;
     QStringList m_sentAgain;
+    // The files sent once more after their connection was lost.
+    LostConnectionRetry m_retry;
     int m_progressMaximum = 0;
     int m_progressValue = 0;
 };

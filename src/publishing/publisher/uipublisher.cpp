@@ -314,7 +314,8 @@ void UIPublisher::internal_transfertStarted(const QString &path)
 void UIPublisher::setUploadedBytes(qint64 bytes)
 {
     mUploadedBytes = bytes;
-    ui->pbProgress->setValue(int(bytes / mBytesPerStep));
+    // A value past the bar's end would leave the bar where it stands.
+    ui->pbProgress->setValue(int(qMin(bytes / mBytesPerStep, qint64(ui->pbProgress->maximum()))));
 }
 
 void UIPublisher::internal_bytesUploaded(const QString &name, qint64 sent, qint64 size)

@@ -464,6 +464,8 @@ void PublicationSettingsGeneral::searchRemoteFolder()
     const VFSConnectionInfo connection =
         WebSpaceConnection::connectionInfoFromSettings(settings, siteName());
     UIChooseVFSFolder chooser(this, settings.vfsProtocol(), connection);
+    // A server met for the first time is offered for the web space.
+    chooser.setWebSpaceName(siteName());
     chooser.setSpecialFolders(
         QStringLiteral("www,httpdocs,htdocs,public_html,html,public,web").split(QLatin1Char(',')));
     if (chooser.exec() == QDialog::Accepted)

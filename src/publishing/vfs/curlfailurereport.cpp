@@ -13,18 +13,57 @@
 
 CurlFailureReport::CurlFailureReport(const VFSConnectionInfo &info, const CurlReply &reply,
                                      const SshLoginSetup &sshLogin, bool reachedServer,
-                                     const QString &sending)
+                                     const QString &sending, bool placing)
     : m_info(info)
     , m_reply(reply)
     , m_sshLogin(sshLogin)
     , m_reachedServer(reachedServer)
     , m_sending(sending)
+    , m_placing(placing)
 {
 }
 
 bool CurlFailureReport::isSftp() const
 {
     return m_info.protocol == TransferProtocol::Sftp;
+}
+
+QString CurlFailureReport::shown(const QString &path) const
+{
+    return TransportMessages::shownPath(path, m_info.use);
+}
+
+QString CurlFailureReport::stepLost(Action action, const QString &subject) const
+{
+    // A connection the request made, lost before the login's end: whatever
+    // the request was for, nothing of it went.
+    if (!isSftp() && m_reply.greetingBegan && !m_reply.loggedIn)
+        return TransportMessages::loggingIn();
+    if (action == Action::MakeFolder)
+        return TransportMessages::creatingFolder(subject);
+    // The file an upload sends, whatever step of it went wrong, but for
+    // its last: the file sent whole taking its target's place.
+    if (!m_sending.isEmpty()) {
+        return m_placing || m_reply.dataDone ? TransportMessages::renaming(shown(m_sending))
+                                             : TransportMessages::sending(shown(m_sending));
+    }
+    switch (action) {
+    case Action::LookUp:
+        return TransportMessages::lookingFor(subject);
+    case Action::Send:
+        return TransportMessages::sending(shown(subject));
+    case Action::MakeFolder:
+        return TransportMessages::creatingFolder(subject);
+    case Action::Remove:
+        return TransportMessages::removing(shown(subject));
+    case Action::List:
+        return TransportMessages::listing(subject);
+    case Action::Receive:
+        return TransportMessages::receiving(subject);
+    case Action::SetMode:
+        return TransportMessages::settingMode(subject);
+    }
+    return subject;
 }
 
 CurlFailureReport::Failure CurlFailureReport::connectionFailure(
@@ -82,10 +121,13 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
         }
         return fail(1, TransportMessages::cannotConnect(info.host, m_reply.lastLine));
     }
-    // A server that said nothing at all never answered; one that stopped
-    // once it had, greeting or in the middle of the data, was lost.
+    // A server that said nothing at all never answered, nor did one that
+    // never ended its greeting; one that stopped once it had, in its login
+    // or in the middle of the data, was lost.
     const bool fellSilent = code == CURLE_OPERATION_TIMEDOUT;
-    if (!m_reachedServer && fellSilent && !m_reply.serverSpoke)
+    if (fellSilent
+        && ((!m_reachedServer && !m_reply.serverSpoke)
+            || (!isSftp() && m_reply.greetingBegan && !m_reply.greeted)))
         return fail(1, TransportMessages::noAnswer(info.host, ServerTrust::serverPort(info)));
     if (!m_reachedServer
         && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST
@@ -102,14 +144,14 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     // computer, which a firewall, or the library itself (7.88 accepting one
     // over TLS), may fail once the server agreed to send: the passive mode
     // has this side open it.
-    const QString subject = m_sending.isEmpty() ? object : m_sending;
+    const QString subject = shown(m_sending.isEmpty() ? object : m_sending);
     if (!isSftp() && !info.passiveMode
         && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
             || code == CURLE_FTP_PORT_FAILED
             || (CurlFailureKinds::mayHaveLostConnection(code)
                 && (m_reply.lastLine.startsWith(QLatin1String("150 "))
                     || m_reply.lastLine.startsWith(QLatin1String("125 "))))))
-        return fail(1, TransportMessages::activeModeFailed(info.host, subject));
+        return fail(1, TransportMessages::activeModeFailed(info.host, subject, info.use));
     if (!CurlFailureKinds::mayHaveLostConnection(code))
         return {};
     // An FTP server that answered with a refusal is still there; over SFTP
@@ -120,34 +162,8 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (!fellSilent && isSftp() && sessionSurvived())
         return {};
 
-    // What was under way: the file an upload sends, whatever step of it
-    // went wrong.
-    const Action doing = m_sending.isEmpty() ? action : Action::Send;
-    QString underWay;
-    switch (doing) {
-    case Action::LookUp:
-        underWay = TransportMessages::lookingFor(subject);
-        break;
-    case Action::Send:
-        underWay = TransportMessages::sending(subject);
-        break;
-    case Action::MakeFolder:
-        underWay = TransportMessages::creatingFolder(subject);
-        break;
-    case Action::Remove:
-        underWay = TransportMessages::removing(subject);
-        break;
-    case Action::List:
-        underWay = TransportMessages::listing(subject);
-        break;
-    case Action::Receive:
-        underWay = TransportMessages::receiving(subject);
-        break;
-    case Action::SetMode:
-        underWay = TransportMessages::settingMode(subject);
-        break;
-    }
-    return fail(1, TransportMessages::connectionLost(info.host, underWay));
+    return {1, TransportMessages::connectionLost(info.host, stepLost(action, object), info.use),
+            true};
 }
 
 QString CurlFailureReport::refusal(int code, Action action, const QString &object) const
@@ -171,7 +187,8 @@ QString CurlFailureReport::refusal(int code, Action action, const QString &objec
     // Replies 452 and 552: no room left on the server, or none left for the account.
     const bool full = isSftp() ? code == CURLE_REMOTE_DISK_FULL
                                : m_reply.code == 452 || m_reply.code == 552;
-    const QString target = action == Action::Send && !m_sending.isEmpty() ? m_sending : object;
+    const QString target =
+        shown(action == Action::Send && !m_sending.isEmpty() ? m_sending : object);
     // Replies 425, 426 and 522: the connection that carries the bytes was
     // refused or broken, the file itself was not.
     const bool dataConnection = !isSftp()
@@ -181,11 +198,11 @@ QString CurlFailureReport::refusal(int code, Action action, const QString &objec
                                     || action == Action::List);
     QString message;
     if (dataConnection && m_reply.code == 425 && !m_info.passiveMode) {
-        message = TransportMessages::activeModeFailed(host, target);
+        message = TransportMessages::activeModeFailed(host, target, m_info.use);
     } else if (dataConnection) {
-        message = TransportMessages::refusedDataConnection(host, target, answer);
+        message = TransportMessages::refusedDataConnection(host, target, answer, m_info.use);
     } else if (full && (action == Action::Send || action == Action::MakeFolder)) {
-        message = TransportMessages::spaceFull(host, target, answer);
+        message = TransportMessages::spaceFull(host, target, answer, m_info.use);
     } else {
         switch (action) {
         case Action::Send:
@@ -195,7 +212,7 @@ QString CurlFailureReport::refusal(int code, Action action, const QString &objec
             message = TransportMessages::refusedFolder(host, object, answer);
             break;
         case Action::Remove:
-            message = VFSCurl::tr("%1 refused to remove %2 (\"%3\").").arg(host, object, answer);
+            message = VFSCurl::tr("%1 refused to remove %2 (\"%3\").").arg(host, target, answer);
             break;
         case Action::List:
             message = VFSCurl::tr("%1 refused to list the folder %2 (\"%3\").")

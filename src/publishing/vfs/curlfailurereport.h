@@ -26,16 +26,23 @@ public:
     {
         int errorCode = 1;
         QString message;
+        // The connection was made, then lost.
+        bool lost = false;
     };
 
     // reachedServer: a request of the session reached the server before;
-    // sending: the file an upload under way sends, empty for none.
+    // sending: the file an upload under way sends, empty for none; placing:
+    // the upload's file, sent whole, is being put in its place.
     CurlFailureReport(const VFSConnectionInfo &info, const CurlReply &reply,
-                      const SshLoginSetup &sshLogin, bool reachedServer, const QString &sending);
+                      const SshLoginSetup &sshLogin, bool reachedServer, const QString &sending,
+                      bool placing = false);
 
     // The failure of a request made for action on the object as one of a
     // connection that went wrong (a refused login, a server never reached,
-    // a connection lost); no message when the connection was not at fault.
+    // a connection lost, named with the step it was lost at: logging in,
+    // making a folder, sending a file, putting it in its place, or the
+    // request's own action); no message when the connection was not at
+    // fault.
     // sessionSurvived tells, over SFTP, whether the session is still open.
     Failure connectionFailure(int code, Action action, const QString &object,
                               const std::function<bool()> &sessionSurvived) const;
@@ -48,10 +55,15 @@ public:
 
 private:
     bool isSftp() const;
+    // A path as the messages name it (see TransportMessages::shownPath()).
+    QString shown(const QString &path) const;
+    // The step the connection was lost at, for the action on subject.
+    QString stepLost(Action action, const QString &subject) const;
 
     VFSConnectionInfo m_info;
     CurlReply m_reply;
     const SshLoginSetup &m_sshLogin;
     bool m_reachedServer;
     QString m_sending;
+    bool m_placing;
 };

@@ -25,4 +25,14 @@ struct CurlReply
     // The server said something in the request: a reply line, data, its
     // host key. One silent since is not one that never answered.
     bool serverSpoke = false;
+    // The request made connections of its own (a data connection counts).
+    bool newConnection = false;
+    // How far the request came (FTP): a connection of its own greeted it
+    // (its first reply is a greeting), the greeting and the login on it
+    // ended, and an upload's data was taken whole (its reply came), the file
+    // being put in its place since.
+    bool greetingBegan = false;
+    bool greeted = false;
+    bool loggedIn = false;
+    bool dataDone = false;
 };

@@ -6,6 +6,7 @@
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/sftpspaceanswer.h"
 #include "publishing/vfs/transportmessages.h"
+#include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
@@ -23,6 +24,11 @@ CurlSpaceProbe::CurlSpaceProbe(VFSCurl *transport, void *handle, const CurlReply
     , m_reply(reply)
     , m_request(std::move(request))
 {
+}
+
+VFSConnectionInfo::Use CurlSpaceProbe::use() const
+{
+    return m_transport->connectionInfo().use;
 }
 
 bool CurlSpaceProbe::mayBeFull(int code, bool sftp) const
@@ -60,7 +66,8 @@ QString CurlSpaceProbe::sftpSpaceFull(const QString &host, const QString &target
     if (survived)
         *survived = free >= 0 && connections == 0;
     if (free >= 0 && free < size)
-        return TransportMessages::spaceFullLeft(host, target, free / 1024);
+        return TransportMessages::spaceFullLeft(host, TransportMessages::shownPath(target, use()),
+                                                free / 1024, use());
     return QString();
 }
 
@@ -92,11 +99,14 @@ QString CurlSpaceProbe::ftpSpaceFull(const QString &host, const QString &target,
         removal(probeFile, probed);
     // Replies 451 (vsftpd and proftpd on a full disk), 452 and 552.
     if (probed != CURLE_OK && (probeCode == 451 || probeCode == 452 || probeCode == 552))
-        return TransportMessages::spaceFull(host, target, probeReply);
+        return TransportMessages::spaceFull(host, TransportMessages::shownPath(target, use()),
+                                            probeReply, use());
     if (probed == CURLE_OK) {
         const qint64 left = FtpQuotaStatement::roomLeft(probe.quotaLines);
         if (left >= 0 && left < size)
-            return TransportMessages::quotaFull(host, target, size, left);
+            return TransportMessages::quotaFull(host,
+                                                TransportMessages::shownPath(target, use()), size,
+                                                left, use());
     }
     return QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publishing/vfs/vfsconnectioninfo.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -51,6 +53,9 @@ public:
     qint64 sftpFreeSpace(const QString &path) const;
 
 private:
+    // What the transport's connection is for, which its messages tell.
+    VFSConnectionInfo::Use use() const;
+
     VFSCurl *m_transport;
     void *m_handle;
     const CurlReply &m_reply;

@@ -48,10 +48,10 @@ int CurlTransferLoop::perform(void *handle, ServerSilenceWatch *silence)
             break;
         }
         idleWait = events > 0 ? ShortestWait : qMin(2 * idleWait, LongestWait);
-        if (silence && events > 0)
-            silence->heard();
         // The library bounds the wait for an answer of FTP, not one for
-        // the bytes of a transfer to move, nor any wait over SFTP.
+        // the bytes of a transfer to move, nor any wait over SFTP. An event
+        // on a connection is no progress: a keep-alive, a byte of a
+        // trickle, a packet that completes nothing.
         if (silence && silence->isOver()) {
             code = CURLE_OPERATION_TIMEDOUT;
             break;

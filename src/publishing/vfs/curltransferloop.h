@@ -10,8 +10,8 @@ class ServerSilenceWatch;
 // comes (one file in fifty met that wait, of ten milliseconds, where a
 // small file takes one). Its multi handle lives until release(): it keeps
 // the connection and the parsed certificate authorities. A transfer that
-// the watch of a silent server finds silent, in whatever phase, ends
-// there, as timed out.
+// the watch of a silent server finds without progress, in whatever phase,
+// ends there, as timed out.
 class CurlTransferLoop
 {
 public:
@@ -21,7 +21,7 @@ public:
     CurlTransferLoop &operator=(const CurlTransferLoop &) = delete;
 
     // Runs the transfer of handle (a CURL *) to its end; libcurl's result
-    // code. Every event on its connections is a sign of life for silence.
+    // code. The transfer's callbacks tell silence of its progress.
     int perform(void *handle, ServerSilenceWatch *silence = nullptr);
     // Lets the multi handle go, after the easy handles it ran; the next
     // transfer makes another.

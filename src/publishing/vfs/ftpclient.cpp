@@ -832,7 +832,10 @@ void FtpClient::onDataReadyRead()
     switch (currentCommand()) {
     case List:
         m_listingBuffer += bytes;
-        parseListing(false);
+        // The listing's bytes as they come: its progress.
+        emit dataTransferProgress(m_received, 0);
+        if (m_running)
+            parseListing(false);
         break;
     case Get:
         if (!m_transferDevice && m_received > MaximumDownloadBytes) {

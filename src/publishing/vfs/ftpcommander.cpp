@@ -3,6 +3,7 @@
 #include "core/foundation/environmentbound.h"
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/ftpfolderpaths.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
@@ -14,51 +15,8 @@
 
 namespace {
 
-// Where PWD names no folder, the folders of relative paths are known from
-// the login's folder only, and written from this mark: "~/a/b/".
-const QString LoginMark = QStringLiteral("~");
-
-QStringList components(const QString &path)
-{
-    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-// The folders of a path from the root, "." and ".." read as names of the
-// path: the server's own ".." would follow a link.
-QStringList resolved(const QStringList &parts)
-{
-    QStringList folders;
-    for (const QString &part : parts) {
-        if (part == QLatin1String("..")) {
-            if (!folders.isEmpty())
-                folders.removeLast();
-        } else if (part != QLatin1String(".")) {
-            folders.append(part);
-        }
-    }
-    return folders;
-}
-
-// The same from a folder whose path is unknown: a ".." above it stays, for
-// the server to follow.
-QStringList resolvedFromLogin(const QStringList &parts)
-{
-    QStringList folders;
-    for (const QString &part : parts) {
-        if (part == QLatin1String("..") && !folders.isEmpty()
-            && folders.constLast() != QLatin1String("..")) {
-            folders.removeLast();
-        } else if (part != QLatin1String(".")) {
-            folders.append(part);
-        }
-    }
-    return folders;
-}
-
-bool isFromLogin(const QString &folder)
-{
-    return components(folder).value(0) == LoginMark;
-}
+// The forms of the folders the runner moves between.
+using Paths = FtpFolderPaths;
 
 bool namesAny(const QString &reply, std::initializer_list<const char *> words)
 {
@@ -68,36 +26,6 @@ bool namesAny(const QString &reply, std::initializer_list<const char *> words)
             return true;
     }
     return false;
-}
-
-// "a/b/", no leading "/", empty for the reference folder.
-QString relativeForm(const QStringList &parts)
-{
-    return parts.isEmpty() ? QString() : parts.join(QLatin1Char('/')) + QLatin1Char('/');
-}
-
-// The path from the server's root of a folder in relative form: "/a/b", "/".
-QString wholePath(const QString &relative)
-{
-    return QLatin1Char('/') + components(relative).join(QLatin1Char('/'));
-}
-
-QString parentOf(const QString &relative)
-{
-    const QStringList parts = components(relative);
-    return relativeForm(parts.mid(0, parts.size() - 1));
-}
-
-bool isChildOf(const QString &folder, const QString &parent)
-{
-    return components(folder).size() == components(parent).size() + 1
-           && folder.startsWith(parent);
-}
-
-QString lastName(const QString &relative)
-{
-    const QStringList parts = components(relative);
-    return parts.isEmpty() ? QString() : parts.constLast();
 }
 
 bool isUnknownCommand(int code)
@@ -123,8 +51,10 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
-    timer.setInterval(ServerSilence::seconds() * 1000);
+    silenceBound = ServerSilence::seconds() * 1000;
     timer.setSingleShot(true);
+    // Never before the bound: the watch would find time left, and wait again.
+    timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
     // A transfer that failed for what may be a passing fault of the
     // server's is tried again a while later.
@@ -137,12 +67,13 @@ FtpCommander::FtpCommander(QObject *parent)
 FtpCommander::~FtpCommander()
 {
     // The client goes first, so that nothing it reports while closing
-    // reaches a sequencer that is half gone.
+    // reaches a sequencer that is half gone, nor reads a record's file.
     if (ftp) {
         ftp->disconnect(this);
         delete ftp;
     }
     clearQueue();
+    abandoned.reset();
 }
 
 void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode)
@@ -174,6 +105,9 @@ bool FtpCommander::start()
 {
     if (running)
         return false;
+    // The record a silence ended goes once the client no longer reads it.
+    if (ftp && ftp->currentId() == 0)
+        abandoned.reset();
     resetRun();
     if (queue.empty()) {
         success = false;
@@ -183,7 +117,9 @@ bool FtpCommander::start()
     // Marked as running before the first record is executed: a record that
     // fails at once ends the run before this returns.
     running = true;
-    timer.start();
+    progress.start(silenceBound, {});
+    transferCounted = 0;
+    timer.start(silenceBound);
     emit commandBegin(QStringLiteral("???"));
     startNextCommand();
     return true;
@@ -228,7 +164,7 @@ bool FtpCommander::isSpaceFull(int code, const QString &reply)
 
 void FtpCommander::setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds)
 {
-    timer.setInterval(inactivityMilliseconds);
+    silenceBound = inactivityMilliseconds;
     retryTimer.setInterval(retryDelayMilliseconds);
 }
 
@@ -249,6 +185,8 @@ void FtpCommander::resetRun()
     serverSilent = false;
     fellSilent = false;
     timedOut = false;
+    stepOfSilence = Step::None;
+    folderOfSilence.clear();
     rawReply = RawReply::None;
     refusalText.clear();
     refusalReplyCode = 0;
@@ -263,7 +201,6 @@ bool FtpCommander::startNextCommand()
         return false;
     current = queue.front().get();
     makingFolders = false;
-    partLook = PartLook::NotLooked;
     executeAtomicFtpCommand();
     return true;
 }
@@ -281,7 +218,7 @@ void FtpCommander::executeAtomicFtpCommand()
     if (current->kind != FtpCommanderItem::None) {
         const QString target = targetFolder(*current);
         if (target != currentDirectory) {
-            if (makingFolders && isChildOf(missingFolder, currentDirectory))
+            if (makingFolders && Paths::isChildOf(missingFolder, currentDirectory))
                 makeFolder(missingFolder);
             else
                 enterFolder(target);
@@ -294,15 +231,6 @@ void FtpCommander::executeAtomicFtpCommand()
         setMode(RawReply::RecordMode, current->mode, current->fileName());
         return;
     }
-    // A part file that a run cut short left keeps the mode it had: only a
-    // new one shows what the server gives new files. (Without a login the
-    // upload itself makes the connection first.)
-    if (current->kind == FtpCommanderItem::Put && partLook == PartLook::NotLooked
-        && ftp->state() == FtpClient::LoggedIn && learnsModeHere()) {
-        placing = Placing::LookingForPart;
-        askPartStatus();
-        return;
-    }
     if (!current->execute(ftp))
         finishCommand();
 }
@@ -313,33 +241,35 @@ QString FtpCommander::targetFolder(const FtpCommanderItem &record) const
     // asks for it first.
     const QString folder = record.directory();
     if (record.remotePath.startsWith(QLatin1Char('/')))
-        return relativeForm(resolved(components(folder)));
+        return Paths::relativeForm(Paths::resolved(Paths::components(folder)));
     // "~/a" is "a", below the home folder, as in a shell.
-    QStringList below = components(folder);
+    QStringList below = Paths::components(folder);
     if (record.remotePath.startsWith(QLatin1String("~/")))
         below.removeFirst();
     if (!homeNamed)
-        return relativeForm(QStringList{LoginMark} + resolvedFromLogin(below));
-    return relativeForm(resolved(components(homePath) + below));
+        return Paths::relativeForm(QStringList{Paths::LoginMark} + Paths::resolvedFromLogin(below));
+    return Paths::relativeForm(Paths::resolved(Paths::components(homePath) + below));
 }
 
 QString FtpCommander::changeTo(const QString &folder) const
 {
-    if (!isFromLogin(folder))
-        return wholePath(folder);
+    if (!Paths::isFromLogin(folder))
+        return Paths::wholePath(folder);
     // Below the login's folder, whose path is unknown: down from where the
     // client stands, never up, as ".." from a linked folder leads elsewhere.
-    if (!isFromLogin(currentDirectory) || !folder.startsWith(currentDirectory)
+    if (!Paths::isFromLogin(currentDirectory) || !folder.startsWith(currentDirectory)
         || folder == currentDirectory)
         return QString();
-    return components(folder).mid(components(currentDirectory).size()).join(QLatin1Char('/'));
+    return Paths::components(folder)
+        .mid(Paths::components(currentDirectory).size())
+        .join(QLatin1Char('/'));
 }
 
 QString FtpCommander::shownPath(const QString &folder)
 {
-    if (!isFromLogin(folder))
-        return wholePath(folder);
-    const QStringList below = components(folder).mid(1);
+    if (!Paths::isFromLogin(folder))
+        return Paths::wholePath(folder);
+    const QStringList below = Paths::components(folder).mid(1);
     return below.isEmpty() ? QStringLiteral(".") : below.join(QLatin1Char('/'));
 }
 
@@ -361,12 +291,13 @@ void FtpCommander::makeFolder(const QString &folder)
 {
     // The client stands in its parent.
     enteringDirectory = folder;
-    ftp->mkdir(lastName(folder));
+    ftp->mkdir(Paths::lastName(folder));
 }
 
 bool FtpCommander::learnsModeHere() const
 {
-    return modesOffered && statusOffered && modeLearning.isUnknown(wholePath(currentDirectory))
+    return modesOffered && statusOffered
+           && modeLearning.isUnknown(Paths::wholePath(currentDirectory))
            && FtpModeLearning::isListable(current->partFileName());
 }
 
@@ -437,12 +368,12 @@ void FtpCommander::takeHome(int code, const QString &text)
     if (!homeNamed) {
         // The client stands in the login's folder without knowing its
         // path: relative paths go from there, and never from the root.
-        currentDirectory = LoginMark + QLatin1Char('/');
+        currentDirectory = Paths::LoginMark + QLatin1Char('/');
         connecting = false;
         executeAtomicFtpCommand();
         return;
     }
-    const QString home = relativeForm(resolved(components(named)));
+    const QString home = Paths::relativeForm(Paths::resolved(Paths::components(named)));
     if (!home.isEmpty()) {
         // The client stands in the home folder.
         homePath = QLatin1Char('/') + home;
@@ -460,8 +391,11 @@ void FtpCommander::commandFinished(int id, bool error)
 {
     if (!ftp)
         return;
-    if (running)
-        timer.start();
+    // The command's end: the server's reply came, or the connection went.
+    if (running) {
+        progress.stepDone();
+        timer.start(silenceBound);
+    }
     const FtpClient::Command command = ftp->currentCommand();
     if (error) {
         refusalText = ftp->refusal();
@@ -546,17 +480,13 @@ void FtpCommander::commandFinished(int id, bool error)
 
     switch (command) {
     case FtpClient::Mkdir:
-        // A folder made just now holds no part file left by an earlier run.
-        if (!error && current->kind == FtpCommanderItem::Put
-            && enteringDirectory == targetFolder(*current))
-            partLook = PartLook::New;
         if (error) {
             failCommand(ftp->errorString());
         } else if (modesOffered) {
             // Whatever the server's umask, a web server running as another
             // user reads the folder; a refusal leaves the server's mode.
             setMode(RawReply::FolderMode, VirtualFileSystem::PublishedFolderMode,
-                    lastName(enteringDirectory));
+                    Paths::lastName(enteringDirectory));
         } else {
             enterFolder(enteringDirectory);
         }
@@ -591,8 +521,9 @@ void FtpCommander::commandFinished(int id, bool error)
             currentDirectory = enteringDirectory;
             if (makingFolders && currentDirectory == missingFolder) {
                 // Made just now: the folders below it on the way are missing too.
-                missingFolder = relativeForm(components(targetFolder(*current))
-                                                 .mid(0, components(currentDirectory).size() + 1));
+                missingFolder = Paths::relativeForm(
+                    Paths::components(targetFolder(*current))
+                        .mid(0, Paths::components(currentDirectory).size() + 1));
             }
             executeAtomicFtpCommand();
             return;
@@ -600,14 +531,15 @@ void FtpCommander::commandFinished(int id, bool error)
         // A failed change leaves the client where it stood. The folder of an
         // upload is made when missing, after those above it that are
         // missing too: the first one there is looked for upwards.
-        if (current->kind == FtpCommanderItem::Put && !components(enteringDirectory).isEmpty()
-            && enteringDirectory != LoginMark + QLatin1Char('/')) {
+        if (current->kind == FtpCommanderItem::Put
+            && !Paths::components(enteringDirectory).isEmpty()
+            && enteringDirectory != Paths::LoginMark + QLatin1Char('/')) {
             makingFolders = true;
             missingFolder = enteringDirectory;
-            if (isChildOf(enteringDirectory, currentDirectory))
+            if (Paths::isChildOf(enteringDirectory, currentDirectory))
                 makeFolder(enteringDirectory);
             else
-                enterFolder(parentOf(enteringDirectory));
+                enterFolder(Paths::parentOf(enteringDirectory));
         } else {
             current->errorText = ftp->errorString();
             finishCommand();
@@ -630,14 +562,15 @@ void FtpCommander::commandFinished(int id, bool error)
                 return;
             } else if (command == FtpClient::Rmdir) {
                 // Whatever is made there later is looked at again.
-                modeLearning.forget(wholePath(currentDirectory + current->fileName()));
+                modeLearning.forget(Paths::wholePath(currentDirectory + current->fileName()));
             }
             finishCommand();
         } else if (command == FtpClient::Put && current->retryCount != 3
                    && !isPermanentRefusal(ftp->refusalCode(), ftp->refusal())) {
             qWarning() << "Retrying..." << current->retryCount << current->fileName();
             current->retryCount += 1;
-            // The pause waits for no answer of the server's.
+            // The pause waits for no answer of the server's: the watch
+            // starts again with the command of the next try.
             timer.stop();
             retryTimer.start();
         } else {
@@ -660,12 +593,14 @@ void FtpCommander::placePartFile()
     // The complete part file replaces the target, with the mode a web
     // server running as another user reads: the rename keeps it. A refusal
     // leaves the server's mode.
-    if (partLook == PartLook::New && learnsModeHere()) {
+    // The part file is the upload's own, new: it shows the mode the server
+    // gives new files.
+    if (learnsModeHere()) {
         placing = Placing::LookingAtMode;
         askPartStatus();
         return;
     }
-    if (modesOffered && modeLearning.needsMode(wholePath(currentDirectory))) {
+    if (modesOffered && modeLearning.needsMode(Paths::wholePath(currentDirectory))) {
         placing = Placing::SettingMode;
         setMode(RawReply::FileMode, VirtualFileSystem::PublishedFileMode, current->partFileName());
         return;
@@ -677,18 +612,10 @@ void FtpCommander::placePartFile()
 void FtpCommander::continuePlacing(bool failed)
 {
     switch (placing) {
-    case Placing::LookingForPart:
-        partLook = FtpModeLearning::listedMode(statusText, current->partFileName()).isEmpty()
-                       ? PartLook::New
-                       : PartLook::LeftOver;
-        placing = Placing::None;
-        if (!current->execute(ftp))
-            finishCommand();
-        return;
     case Placing::LookingAtMode:
         // A reply that shows no mode has the published one set on every
         // file of the folder.
-        modeLearning.learn(wholePath(currentDirectory),
+        modeLearning.learn(Paths::wholePath(currentDirectory),
                            FtpModeLearning::listedMode(statusText, current->partFileName()));
         placePartFile();
         return;
@@ -709,8 +636,9 @@ void FtpCommander::continuePlacing(bool failed)
         failedUploadRefusal = refusalText;
         failedUploadCode = refusalReplyCode;
         placing = Placing::CheckingFolder;
-        ftp->cd(isFromLogin(currentDirectory) ? current->fileName()
-                                              : wholePath(currentDirectory + current->fileName()));
+        ftp->cd(Paths::isFromLogin(currentDirectory)
+                    ? current->fileName()
+                    : Paths::wholePath(currentDirectory + current->fileName()));
         return;
     case Placing::CheckingFolder:
         if (failed) {
@@ -724,18 +652,19 @@ void FtpCommander::continuePlacing(bool failed)
         }
         placing = Placing::LeavingFolder;
         // Below a login folder PWD did not name, nothing leads back up.
-        if (isFromLogin(currentDirectory)) {
+        if (Paths::isFromLogin(currentDirectory)) {
             continuePlacing(true);
             return;
         }
-        ftp->cd(wholePath(currentDirectory));
+        ftp->cd(Paths::wholePath(currentDirectory));
         return;
     case Placing::LeavingFolder:
         refusalText = failedUploadRefusal;
         refusalReplyCode = failedUploadCode;
         if (failed) {
             // The client stands in the folder: the next record moves from there.
-            currentDirectory = relativeForm(components(currentDirectory + current->fileName()));
+            currentDirectory =
+                Paths::relativeForm(Paths::components(currentDirectory + current->fileName()));
             placing = Placing::None;
             failCommand(failedUploadText);
             return;
@@ -861,8 +790,13 @@ void FtpCommander::commandStarted(int)
 {
     if (!ftp || (current && ftp->error() == FtpClient::NotConnected))
         return;
-    if (running)
-        timer.start();
+    // Each command starts once the last one ended; its transfer moves from
+    // nothing.
+    if (running) {
+        progress.stepDone();
+        transferCounted = 0;
+        timer.start(silenceBound);
+    }
     const FtpClient::Command command = ftp->currentCommand();
     if ((command == FtpClient::Put || command == FtpClient::Remove)
         && ftp->state() != FtpClient::Unconnected && current) {
@@ -873,8 +807,11 @@ void FtpCommander::commandStarted(int)
 
 void FtpCommander::dataTransferProgress(qint64 bytesDone, qint64 bytesTotal)
 {
-    if (running)
-        timer.start();
+    if (running) {
+        if (progress.moved(bytesDone - transferCounted))
+            timer.start(silenceBound);
+        transferCounted = qMax(transferCounted, bytesDone);
+    }
     if (current
         && (current->kind == FtpCommanderItem::Put || current->kind == FtpCommanderItem::Get)) {
         current->bytesDone = bytesDone;
@@ -887,8 +824,6 @@ void FtpCommander::listInfo(const UrlInfo &info)
 {
     if (!current)
         return;
-    if (running)
-        timer.start();
     UrlInfo entry = info;
     const QString name = entry.name();
     if (name == QLatin1String(".") && current->kind == FtpCommanderItem::List)
@@ -920,16 +855,16 @@ void FtpCommander::addDotEntries()
     dot.setName(QStringLiteral("."));
     dot.setDir(true);
     dot.setFile(false);
-    dot.setGroup(relativeForm(components(currentDirectory)));
+    dot.setGroup(Paths::relativeForm(Paths::components(currentDirectory)));
     current->entries.append(dot);
     if (!currentDirectory.isEmpty()) {
-        QStringList parent = components(currentDirectory);
+        QStringList parent = Paths::components(currentDirectory);
         parent.removeLast();
         UrlInfo dotDot;
         dotDot.setName(QStringLiteral(".."));
         dotDot.setDir(true);
         dotDot.setFile(false);
-        dotDot.setGroup(relativeForm(parent));
+        dotDot.setGroup(Paths::relativeForm(parent));
         current->entries.append(dotDot);
     }
 }
@@ -940,13 +875,45 @@ void FtpCommander::clearQueue()
     current = nullptr;
 }
 
+FtpCommander::Step FtpCommander::currentStep() const
+{
+    if (!ftp)
+        return Step::None;
+    switch (ftp->currentCommand()) {
+    case FtpClient::ConnectToHost:
+        return Step::Connecting;
+    case FtpClient::Login:
+    case FtpClient::SetTransferMode:
+        return Step::LoggingIn;
+    case FtpClient::Mkdir:
+        return Step::MakingFolder;
+    default:
+        break;
+    }
+    if (rawReply == RawReply::FolderMode)
+        return Step::MakingFolder;
+    if (current && current->kind == FtpCommanderItem::Put && placing != Placing::None
+        && placing != Placing::RemovingPart)
+        return Step::PlacingFile;
+    return Step::Record;
+}
+
 void FtpCommander::onTimeout()
 {
+    // A step that came to its end since the timer started gives the run the
+    // time left from there.
+    if (!progress.isOver()) {
+        timer.start(int(qMax<qint64>(1, progress.remaining())));
+        return;
+    }
     // The connection is given up: still connecting, the server never
     // answered or never greeted; later, it stopped answering. Whatever it
     // refused before is not why the run ends.
     connectionFailed = true;
-    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost)
+    stepOfSilence = currentStep();
+    folderOfSilence =
+        stepOfSilence == Step::MakingFolder ? shownPath(enteringDirectory) : QString();
+    if (stepOfSilence == Step::Connecting)
         serverSilent = true;
     else
         fellSilent = true;
@@ -954,6 +921,16 @@ void FtpCommander::onTimeout()
     abort();
     errorText = tr("Operation timeout");
     success = false;
+    // The run ends here, its record with it: the next run must not take it
+    // up again. The client may still read its file until the abort reaches
+    // it, so the record waits for the next run to go.
+    if (current && !queue.empty() && queue.front().get() == current) {
+        current->errorText = errorText;
+        abandoned = std::move(queue.front());
+        queue.pop_front();
+    }
+    current = nullptr;
+    queue.clear();
     finishRun();
 }
 

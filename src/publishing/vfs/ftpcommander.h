@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpmodelearning.h"
+#include "publishing/vfs/serversilencewatch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,10 +34,11 @@ class UrlInfo;
 // command finds none (connect, login, then PWD) and is kept from one run to
 // the next.
 //
-// An upload goes to a part file beside its target, which then replaces the
-// target by a rename; a folder made gets 755 (SITE CHMOD). The part file
-// gets the mode 644 where the server does not give it by itself: the first
-// new part file in each folder is looked at (STAT) and tells the mode the
+// An upload goes to a part file beside its target, a name of the record's
+// own (FtpCommanderItem::partFileName()), which then replaces the target by
+// a rename; a folder made gets 755 (SITE CHMOD). The part file gets the mode
+// 644 where the server does not give it by itself: the first part file in
+// each folder is looked at (STAT) and tells the mode the
 // server gives new files there. A server that refuses a mode keeps its own;
 // one that knows no SITE CHMOD is not asked again, nor is one that knows no
 // STAT asked to show a file. A server that renames onto free names only has the
@@ -52,9 +54,10 @@ class UrlInfo;
 // each try would take as long and end the same way. A server's refusal
 // holds until a later step of the run succeeds: the refusal of a folder
 // that the client then makes fails nothing. The time of ServerSilence
-// without any sign of life from the server, in whatever phase, ends the
-// run and the connection (as on every transport), and so does an answer
-// that went past the client's bounds, at once. Everything runs in the
+// without progress (a reply the server completed, the bytes of the data
+// moving, see ServerSilenceWatch), in whatever phase, ends the run and the
+// connection (as on every transport), and so does an answer that went past
+// the client's bounds, at once. Everything runs in the
 // thread that owns the sequencer, driven by its event loop.
 class FtpCommander : public QObject
 {
@@ -89,6 +92,18 @@ public:
     // run: the run gave it up after the inactivity time-out (a connection
     // error too).
     bool hasFallenSilent() const { return fellSilent; }
+    // Where the run was when the server fell silent.
+    enum class Step {
+        None,
+        Connecting, // until the server's greeting ended
+        LoggingIn, // from the greeting until the login's end
+        MakingFolder, // a folder an upload needed (silentFolder())
+        PlacingFile, // an upload's part file taking its target's place
+        Record // the record's own work: its transfer, listing or command
+    };
+    Step silentStep() const { return stepOfSilence; }
+    // The folder being made, as the user knows it ("/a/b", "a/b").
+    QString silentFolder() const { return folderOfSilence; }
     // A login succeeded on this sequencer once: a connection failing later
     // was lost rather than never made.
     bool hasBeenLoggedIn() const { return loggedIn; }
@@ -193,6 +208,9 @@ private:
     void takeHome(int code, const QString &pwdReply);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
+    // The record of a run a silence ended, whose file the client may read
+    // until its abort reaches it.
+    std::unique_ptr<FtpCommanderItem> abandoned;
     FtpCommanderItem *current = nullptr;
     // Where the client stands, from the root: "a/b/", empty for the root.
     QString currentDirectory;
@@ -222,13 +240,6 @@ private:
     bool modesOffered = true;
     bool statusOffered = true;
     FtpModeLearning modeLearning;
-    // What the look before the current upload found at its part file's name.
-    enum class PartLook {
-        NotLooked,
-        New, // no file: the upload makes one, with the mode the server gives new files
-        LeftOver // a part file a run cut short left, with a mode of its own
-    };
-    PartLook partLook = PartLook::NotLooked;
     QString refusalText;
     int refusalReplyCode = 0;
     QString refusedFolderPath;
@@ -247,13 +258,22 @@ private:
     QString password;
     bool passive = false;
     quint16 port = 21;
+    // The progress of the run, and the timer that looks at it when its
+    // bound would pass.
+    ServerSilenceWatch progress;
+    int silenceBound = 0;
     QTimer timer;
+    // The bytes of the transfer under way the watch was told of.
+    qint64 transferCounted = 0;
+    Step stepOfSilence = Step::None;
+    QString folderOfSilence;
+    // What the run was doing at the moment: the step it fell silent at.
+    Step currentStep() const;
     bool running = false;
     QTimer retryTimer; // the pause before an upload is tried again
     // Where the current upload stands in taking its target's place.
     enum class Placing {
         None, // the upload has not reached its target's place
-        LookingForPart, // before the upload: STAT of the part file's name
         LookingAtMode, // STAT of the new part file
         SettingMode,
         Renaming,

@@ -24,6 +24,8 @@ FtpCommanderItem::FtpCommanderItem(int itemKind, const QString &path)
     const bool folder = remotePath.endsWith(QLatin1Char('/'));
     if (kind == SetMode)
         mode = folder ? 0755 : 0644;
+    if (kind == Put)
+        uploadMark = PartFileNames::uploadMark();
     if ((kind == RemoveDirectory || kind == SetMode) && folder)
         remotePath.chop(1);
 }
@@ -32,6 +34,7 @@ FtpCommanderItem::FtpCommanderItem(const FtpCommanderItem &other)
     : kind(other.kind)
     , state(other.state)
     , remotePath(other.remotePath)
+    , uploadMark(other.uploadMark)
     , errorText(other.errorText)
     , localFile(other.localFile)
     , data(other.data)
@@ -56,6 +59,7 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     kind = other.kind;
     state = other.state;
     remotePath = other.remotePath;
+    uploadMark = other.uploadMark;
     errorText = other.errorText;
     localFile = other.localFile;
     data = other.data;
@@ -93,7 +97,7 @@ QString FtpCommanderItem::siteChmod(int mode, const QString &name)
 
 QString FtpCommanderItem::partFileName() const
 {
-    return PartFileNames::part(fileName());
+    return PartFileNames::part(fileName(), uploadMark);
 }
 
 QString FtpCommanderItem::asideFileName() const

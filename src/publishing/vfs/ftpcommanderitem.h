@@ -46,7 +46,8 @@ public:
     // The name part: the text after the last "/" of the folder part, else
     // the whole path.
     QString fileName() const;
-    // The name an upload is written to until it replaces the target.
+    // The name an upload is written to until it replaces the target: one
+    // of its own, however often it is tried (see PartFileNames).
     QString partFileName() const;
     // The name the old target steps aside to while the upload takes its
     // place, on a server that renames onto free names only.
@@ -67,6 +68,8 @@ public:
     int kind = None;
     int state = Pending;
     QString remotePath;
+    // Put: the mark of the upload's part file, drawn when the record is made.
+    QString uploadMark;
     QString errorText;
     QString localFile; // Put: the file to upload; when empty, data is uploaded
     QByteArray data;

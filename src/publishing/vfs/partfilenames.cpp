@@ -2,9 +2,13 @@
 
 #include "core/foundation/partfilemarks.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 namespace {
 
 const QLatin1String PhpSuffix(".php");
+constexpr int MarkLength = 8;
 
 QString marked(const QString &target, const QString &mark)
 {
@@ -19,6 +23,31 @@ QString marked(const QString &target, const QString &mark)
 QString PartFileNames::part(const QString &target)
 {
     return marked(target, PartFileMarks::part());
+}
+
+QString PartFileNames::part(const QString &target, const QString &upload)
+{
+    return marked(target, QLatin1Char('.') + upload + PartFileMarks::part());
+}
+
+QString PartFileNames::uploadMark()
+{
+    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), MarkLength, 16,
+                                    QLatin1Char('0'));
+}
+
+QString PartFileNames::targetOfMarkedPart(const QString &name)
+{
+    static const QRegularExpression markedPart(
+        QRegularExpression::anchoredPattern(
+            QStringLiteral("(.+)\\.[0-9a-f]{%1}%2(\\.[pP][hH][pP])?")
+                .arg(MarkLength)
+                .arg(QRegularExpression::escape(PartFileMarks::part()))),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = markedPart.match(name);
+    if (!match.hasMatch())
+        return QString();
+    return match.captured(1) + match.captured(2);
 }
 
 QString PartFileNames::aside(const QString &target)

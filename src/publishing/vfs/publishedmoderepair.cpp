@@ -62,6 +62,7 @@ void PublishedModeRepair::collectLeftovers(const QString &folder, const QString 
     for (const QString &target : qAsConst(named)) {
         for (const QString &leftover : PartFileNames::leftoverNames(target))
             leftovers.insert(leftover, QString());
+        m_markedLeftoverTargets[folder].insert(target);
     }
 }
 
@@ -76,6 +77,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     m_unreached.clear();
     m_held.clear();
     m_leftovers.clear();
+    m_markedLeftoverTargets.clear();
     m_removedLeftovers.clear();
     m_keptLeftovers.clear();
     m_names = names;
@@ -160,6 +162,7 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
         }
         const QSet<QString> held = m_held.value(folder);
         const QMap<QString, QString> leftovers = m_leftovers.value(folder);
+        const QSet<QString> markedTargets = m_markedLeftoverTargets.value(folder);
         // Each entry's name, a folder's ending with "/". A listing that does
         // not tell what a link leads to (the own FTP client's) shows the
         // link of a published folder as a file: it is the folder.
@@ -187,6 +190,13 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
             if (leftover != leftovers.cend()) {
                 if ((leftover->isEmpty() || listed.contains(*leftover))
                     && !removeLeftover(path + name))
+                    return false;
+                continue;
+            }
+            // The part file of one upload, marked with that upload's mark.
+            if (!entry.isDir() && !held.contains(name)
+                && markedTargets.contains(PartFileNames::targetOfMarkedPart(name))) {
+                if (!removeLeftover(path + name))
                     return false;
                 continue;
             }

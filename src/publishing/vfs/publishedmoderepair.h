@@ -26,7 +26,8 @@ class VirtualFileSystem;
 //
 // The same listings show what runs cut short left beside the published
 // files, by this version or an earlier one: the part and aside files under
-// every name any version gave them (PartFileNames), and the files a folder
+// every name any version gave them, the part files of every upload under
+// its own mark among them (PartFileNames), and the files a folder
 // publication once wrote under their output folder's names ("_.htaccess").
 // They go, whether or not this run sent their file, as do those of the
 // names the publication held before and no longer publishes (a page since
@@ -120,6 +121,8 @@ private:
     // the folder for one to go (empty for a part or aside file, which goes
     // in any case).
     QMap<QString, QMap<QString, QString>> m_leftovers;
+    // Each folder's names whose marked part files go too.
+    QMap<QString, QSet<QString>> m_markedLeftoverTargets;
     QStringList m_removedLeftovers;
     QMap<QString, QString> m_keptLeftovers;
     QStringList m_repaired;

@@ -401,6 +401,8 @@ SftpRenameSession::Presence SftpRenameSession::presence(const QString &path)
 
 QByteArray SftpRenameSession::exchange(const QByteArray &request, quint32 id)
 {
+    // The answer must come whole within the bound, however its bytes trickle.
+    m_stepStarted.start();
     if (!writePacket(request))
         return QByteArray();
     for (int stray = 0; stray <= MaximumStraySftpReplies; ++stray) {
@@ -652,6 +654,7 @@ bool SftpRenameSession::startSftp()
     QByteArray init;
     init.append(SftpInit);
     appendSftpNumber(init, 3);
+    m_stepStarted.start();
     if (!writePacket(init))
         return false;
     const QByteArray version = readPacket();
@@ -677,6 +680,20 @@ bool SftpRenameSession::startSftp()
     return true;
 }
 
+bool SftpRenameSession::giveStepTimeLeft()
+{
+    // Each call of the library is bounded on its own; the step as a whole
+    // gets what is left of the bound.
+    const qint64 left = sshTimeoutMilliseconds() - m_stepStarted.elapsed();
+    if (left <= 0) {
+        m_broken = true;
+        m_error = QStringLiteral("The server did not answer");
+        return false;
+    }
+    libssh2_session_set_timeout(sshSession(m_session), long(left));
+    return true;
+}
+
 bool SftpRenameSession::writePacket(const QByteArray &payload)
 {
     QByteArray packet;
@@ -684,6 +701,8 @@ bool SftpRenameSession::writePacket(const QByteArray &payload)
     packet.append(payload);
     int written = 0;
     while (written < packet.size()) {
+        if (!giveStepTimeLeft())
+            return false;
         const ssize_t sent = libssh2_channel_write(sshChannel(m_channel),
                                                    packet.constData() + written,
                                                    size_t(packet.size() - written));
@@ -701,6 +720,8 @@ bool SftpRenameSession::readExactly(char *buffer, int size)
 {
     int read = 0;
     while (read < size) {
+        if (!giveStepTimeLeft())
+            return false;
         const ssize_t got = libssh2_channel_read(sshChannel(m_channel), buffer + read,
                                                  size_t(size - read));
         if (got <= 0) {

@@ -3,6 +3,7 @@
 #include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 
@@ -87,6 +88,9 @@ private:
     // With each key the user's SSH agent holds, when one runs.
     bool logInWithAgent();
     bool startSftp();
+    // Sets the library's wait to what is left of the bound for the step
+    // under way; false, the session broken, once nothing is.
+    bool giveStepTimeLeft();
     bool writePacket(const QByteArray &payload);
     // The next packet's payload, within the bound of a reply; empty when
     // the session failed.
@@ -104,6 +108,8 @@ private:
     // The connection failed in the last exchange.
     bool m_broken = false;
     quint32 m_nextId = 1;
+    // Since the step under way began: a request sent and its answer read.
+    QElapsedTimer m_stepStarted;
     QString m_error;
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;

@@ -1,5 +1,23 @@
 #include "publishing/vfs/transportmessages.h"
 
+QString TransportMessages::again(Use use)
+{
+    switch (use) {
+    case Use::ConnectionTest:
+        return tr("test the connection again");
+    case Use::FolderChoice:
+        return tr("try again");
+    case Use::Publication:
+        break;
+    }
+    return tr("publish again");
+}
+
+QString TransportMessages::shownPath(const QString &path, Use use)
+{
+    return use == Use::ConnectionTest ? tr("a test file") : path;
+}
+
 QString TransportMessages::loginRefused(const QString &login, const QString &host,
                                        const QString &answer)
 {
@@ -91,11 +109,11 @@ QString TransportMessages::webServerNotFtp(const QString &host, int port, const 
         .arg(host, QString::number(port), greeting);
 }
 
-QString TransportMessages::activeModeFailed(const QString &host, const QString &path)
+QString TransportMessages::activeModeFailed(const QString &host, const QString &path, Use use)
 {
     return tr("%1 could not open the data connection for %2 to this computer (active mode): "
-              "tick \"Passive mode\" in the publication settings, then publish again.")
-        .arg(host, path);
+              "tick \"Passive mode\" in the publication settings, then %3.")
+        .arg(host, path, again(use));
 }
 
 QString TransportMessages::sshLoginRefused(const QString &login, const QString &host,
@@ -161,10 +179,25 @@ QString TransportMessages::fileTooLarge(int megabytes)
     return tr("the file went past %1 MB").arg(megabytes);
 }
 
-QString TransportMessages::connectionLost(const QString &host, const QString &underWay)
+QString TransportMessages::connectionLost(const QString &host, const QString &underWay, Use use)
 {
-    return tr("The connection to %1 was lost while %2: publish again once the server answers.")
-        .arg(host, underWay);
+    return tr("The connection to %1 was lost while %2: %3 once the server answers.")
+        .arg(host, underWay, again(use));
+}
+
+QString TransportMessages::connecting()
+{
+    return tr("connecting");
+}
+
+QString TransportMessages::loggingIn()
+{
+    return tr("logging in");
+}
+
+QString TransportMessages::renaming(const QString &path)
+{
+    return tr("putting %1 in its place").arg(path);
 }
 
 QString TransportMessages::sending(const QString &path)
@@ -219,57 +252,58 @@ QString TransportMessages::refusedFolder(const QString &host, const QString &fol
 }
 
 QString TransportMessages::spaceFull(const QString &host, const QString &path,
-                                     const QString &answer)
+                                     const QString &answer, Use use)
 {
     return tr("The web space on %1 is full: it refused to store %2 (\"%3\"). Remove files you no "
-              "longer need from it, or ask your provider for more room, then publish again.")
-        .arg(host, path, answer);
+              "longer need from it, or ask your provider for more room, then %4.")
+        .arg(host, path, answer, again(use));
 }
 
 QString TransportMessages::removedOnceSent(const QString &host, const QString &path,
-                                          qint64 kilobytesLeft)
+                                          qint64 kilobytesLeft, Use use)
 {
     if (kilobytesLeft < 0)
         return tr("The web space on %1 removed %2 once it was sent whole, as a server does with a "
                   "file that passes the account's quota: the quota may be full. Remove files you "
-                  "no longer need from it, or ask your provider for more room, then publish "
-                  "again.")
-            .arg(host, path);
+                  "no longer need from it, or ask your provider for more room, then %3.")
+            .arg(host, path, again(use));
     return tr("The web space on %1 removed %2 once it was sent whole, as a server does with a "
               "file that passes the account's quota, though its disk has %3 KB left free: the "
               "quota may be full. Remove files you no longer need from it, or ask your provider "
-              "for more room, then publish again.")
+              "for more room, then %4.")
         .arg(host, path)
-        .arg(kilobytesLeft);
+        .arg(kilobytesLeft)
+        .arg(again(use));
 }
 
 QString TransportMessages::spaceFullLeft(const QString &host, const QString &path,
-                                        qint64 kilobytesLeft)
+                                        qint64 kilobytesLeft, Use use)
 {
     return tr("The web space on %1 is full: %2 could not be stored whole, with %3 KB left free. "
               "Remove files you no longer need from it, or ask your provider for more room, then "
-              "publish again.")
+              "%4.")
         .arg(host, path)
-        .arg(kilobytesLeft);
+        .arg(kilobytesLeft)
+        .arg(again(use));
 }
 
 QString TransportMessages::quotaFull(const QString &host, const QString &path,
-                                     qint64 bytesNeeded, qint64 bytesLeft)
+                                     qint64 bytesNeeded, qint64 bytesLeft, Use use)
 {
     // Whole kilobytes, the needed ones rounded up: a file never seems to fit.
     return tr("The web space on %1 is full: %2 needs %3 KB, and the account's quota leaves %4 KB. "
               "Remove files you no longer need from it, or ask your provider for more room, then "
-              "publish again.")
+              "%5.")
         .arg(host, path)
         .arg((bytesNeeded + 1023) / 1024)
-        .arg(bytesLeft / 1024);
+        .arg(bytesLeft / 1024)
+        .arg(again(use));
 }
 
 QString TransportMessages::refusedDataConnection(const QString &host, const QString &path,
-                                                 const QString &answer)
+                                                 const QString &answer, Use use)
 {
-    return tr("%1 refused the data connection for %2 (\"%3\"): publish again, and if the refusal "
-              "comes back, switch the passive mode in the publication settings or ask your "
-              "provider.")
-        .arg(host, path, answer);
+    return tr("%1 refused the data connection for %2 (\"%3\"): %4, and if the refusal comes "
+              "back, switch the passive mode in the publication settings or ask your provider.")
+        .arg(host, path, answer, again(use));
 }

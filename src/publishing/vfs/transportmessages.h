@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -8,12 +9,21 @@
 
 // What a failed transfer tells the user, in the same words over every
 // transport: what happened, what to do, and the server's own answer where
-// it gave one.
+// it gave one. What to do again is the connection's use's: publish, test
+// the connection, or try again.
 class TransportMessages
 {
     Q_DECLARE_TR_FUNCTIONS(TransportMessages)
 
 public:
+    using Use = VFSConnectionInfo::Use;
+
+    // "publish again", "test the connection again", "try again".
+    static QString again(Use use);
+    // A file of the transport's as the failures name it: a connection
+    // test's is "a test file", whatever its name.
+    static QString shownPath(const QString &path, Use use);
+
     // answer is the server's reply, quoted when not empty.
     static QString loginRefused(const QString &login, const QString &host,
                                 const QString &answer = QString());
@@ -43,7 +53,7 @@ public:
     static QString plainFtpNotImplicitTls(const QString &host, int port, const QString &greeting);
     // The data connection that a server opens towards this computer in
     // active mode did not come; the passive mode avoids it.
-    static QString activeModeFailed(const QString &host, const QString &path);
+    static QString activeModeFailed(const QString &host, const QString &path, Use use);
     // An SSH server refused every way tried: offered lists the methods it
     // offered, tried what this side tried, as SshLoginSetup words them.
     static QString sshLoginRefused(const QString &login, const QString &host,
@@ -60,9 +70,14 @@ public:
     static QString replyWithoutEnd();
     static QString listingTooLong(int lines, int megabytes, int lineKilobytes);
     static QString fileTooLarge(int megabytes);
-    // underWay says what was being done, as sending() and the others below do.
-    static QString connectionLost(const QString &host, const QString &underWay);
+    // underWay says what was being done, as sending() and the others below
+    // do: the step the connection was lost at.
+    static QString connectionLost(const QString &host, const QString &underWay, Use use);
+    static QString connecting();
+    static QString loggingIn();
     static QString sending(const QString &path);
+    // A file sent whole taking the place of the one it replaces.
+    static QString renaming(const QString &path);
     static QString lookingFor(const QString &path);
     static QString listing(const QString &folder);
     static QString receiving(const QString &path);
@@ -73,18 +88,20 @@ public:
     static QString refusedFolder(const QString &host, const QString &folder,
                                  const QString &answer);
     // No room left on the server, or none left for the account.
-    static QString spaceFull(const QString &host, const QString &path, const QString &answer);
+    static QString spaceFull(const QString &host, const QString &path, const QString &answer,
+                             Use use);
     // Over SFTP, a file sent whole that the server removed before it took
     // its place, as a server does with one past the account's quota; with
     // the room the file system has left (negative: not told).
     static QString removedOnceSent(const QString &host, const QString &path,
-                                   qint64 kilobytesLeft);
+                                   qint64 kilobytesLeft, Use use);
     // The same as spaceFull, found by asking the server how much room is left.
-    static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft);
+    static QString spaceFullLeft(const QString &host, const QString &path, qint64 kilobytesLeft,
+                                 Use use);
     // The same, the account's quota leaving less room than the file needs.
     static QString quotaFull(const QString &host, const QString &path, qint64 bytesNeeded,
-                             qint64 bytesLeft);
+                             qint64 bytesLeft, Use use);
     // The connection that carries the bytes was refused or broken.
     static QString refusedDataConnection(const QString &host, const QString &path,
-                                         const QString &answer);
+                                         const QString &answer, Use use);
 };

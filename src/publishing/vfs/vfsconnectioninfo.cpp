@@ -42,5 +42,5 @@ bool VFSConnectionInfo::operator==(const VFSConnectionInfo &other) const
            && passiveMode == other.passiveMode && knownHostsFile == other.knownHostsFile
            && acceptedCertificatesFile == other.acceptedCertificatesFile
            && sshKeyFile == other.sshKeyFile
-           && greetingLookMilliseconds == other.greetingLookMilliseconds;
+           && greetingLookMilliseconds == other.greetingLookMilliseconds && use == other.use;
 }

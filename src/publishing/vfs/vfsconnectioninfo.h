@@ -24,6 +24,11 @@ public:
     void setAcceptedCertificatesFile(const QString &file) { acceptedCertificatesFile = file; }
     void setSshKeyFile(const QString &file) { sshKeyFile = file; }
 
+    // What the connection is for: its failures say what to do again, and a
+    // test's never name the file it writes.
+    enum class Use { Publication, ConnectionTest, FolderChoice };
+    void setUse(Use purpose) { use = purpose; }
+
     static quint16 defaultPort(TransferProtocol protocol);
 
     bool operator==(const VFSConnectionInfo &other) const;
@@ -50,4 +55,5 @@ public:
     // How long a server may take to greet a new FTP connection before the
     // transport looks whether the port waits for TLS instead.
     int greetingLookMilliseconds = ServerSilence::GreetingLookMilliseconds;
+    Use use = Use::Publication;
 };

@@ -83,6 +83,11 @@ bool VFSCurl::hasConnectionError() const
     return m_connectionFailed;
 }
 
+bool VFSCurl::lostConnection() const
+{
+    return m_connectionFailed && m_connectionLost;
+}
+
 bool VFSCurl::isSftp() const
 {
     return connectionInfo().protocol == TransferProtocol::Sftp;
@@ -106,6 +111,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     setConnected(false);
     m_reachedServer = false;
     m_connectionFailed = false;
+    m_connectionLost = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
     m_modeLearning.clear();
@@ -232,6 +238,11 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.otherProtocolGreeting.clear();
     m_reply.otherProtocol = ServerGreeting::Protocol::Unknown;
     m_reply.serverSpoke = false;
+    m_reply.newConnection = false;
+    m_reply.greetingBegan = false;
+    m_reply.greeted = false;
+    m_reply.loggedIn = false;
+    m_reply.dataDone = false;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -254,7 +265,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_URL, url.toEncoded().constData());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, long(isPut));
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &request);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives ? &request : nullptr);
+    // A look reads what it looks at over SFTP: its bytes are progress too.
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives || isExists ? &request : nullptr);
     curl_easy_setopt(handle, CURLOPT_READDATA, isPut ? &request : nullptr);
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
                      curl_off_t(isPut && request.device ? request.device->size() : -1));
@@ -270,8 +282,9 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
-    // A server silent for the bound is cut off, whatever the request was
-    // doing: the library's waits end, and no goodbye is waited for.
+    // A request without progress for the bound is cut off, whatever it was
+    // doing and whatever its connections carry: the library's waits end,
+    // and no goodbye is waited for.
     request.silence.start(m_silence * 1000, [this] { m_sockets.cut(); });
     const bool tls = connectionInfo().protocol == TransferProtocol::ExplicitFtps
                      || connectionInfo().protocol == TransferProtocol::ImplicitFtps;
@@ -289,6 +302,13 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
     m_reply.answerTooLong = request.tooLong;
     m_reply.serverSpoke = request.serverSpoke;
+    long connections = 0;
+    curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
+    m_reply.newConnection = connections > 0;
+    m_reply.greetingBegan = request.greetingBegan;
+    m_reply.greeted = request.greeted;
+    m_reply.loggedIn = request.loggedIn;
+    m_reply.dataDone = request.dataDone;
     // What the library made of a cut: the abort, or the server's silence.
     if (code != CURLE_OK && isAborted()) {
         code = CURLE_ABORTED_BY_CALLBACK;
@@ -353,7 +373,8 @@ int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList 
 
 CurlFailureReport VFSCurl::failureReport() const
 {
-    return CurlFailureReport(connectionInfo(), m_reply, m_sshLogin, m_reachedServer, m_sending);
+    return CurlFailureReport(connectionInfo(), m_reply, m_sshLogin, m_reachedServer, m_sending,
+                             m_placing);
 }
 
 QString VFSCurl::failureDetails(int code) const
@@ -368,18 +389,12 @@ bool VFSCurl::sessionSurvived()
     if (m_sessionSurvivedUpload >= 0)
         return m_sessionSurvivedUpload == 1;
     // A session the server ended is opened again by the next request.
-    const QString reply = m_reply.lastLine;
-    const long replyCode = m_reply.code;
-    const QString failure = m_reply.failureText;
+    const CurlReply failed = m_reply;
     VFSCurlRequest probe(VFSCurlRequest::Exists, this, nullptr, QStringLiteral("/"));
     const int code = runRequest(probe);
-    long connections = 0;
-    if (CURL *handle = easy(m_handle.load()))
-        curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
-    m_reply.lastLine = reply;
-    m_reply.code = replyCode;
-    m_reply.failureText = failure;
-    return code == CURLE_OK && connections == 0;
+    const bool reopened = m_reply.newConnection;
+    m_reply = failed;
+    return code == CURLE_OK && !reopened;
 }
 
 CurlSpaceProbe VFSCurl::spaceProbe()
@@ -394,9 +409,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
     if (!probe.mayBeFull(code, isSftp()) || m_trust.refusedHostKey())
         return false;
 
-    const QString reply = m_reply.lastLine;
-    const long replyCode = m_reply.code;
-    const QString failure = m_reply.failureText;
+    const CurlReply failed = m_reply;
     const QString host = connectionInfo().host;
     const QString details = failureDetails(code);
     QString message;
@@ -406,16 +419,15 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
         m_sessionSurvivedUpload = survived ? 1 : 0;
     } else {
         message = probe.ftpSpaceFull(host, target, size,
-                                     partFilePath(target + QStringLiteral(".probe")),
+                                     PartFileNames::part(target + QStringLiteral(".probe"),
+                                                         PartFileNames::uploadMark()),
                                      [this](const QString &file, int probed) {
                                          removePartFile(file, probed);
                                      });
     }
     if (message.isEmpty()) {
         // The upload's own failure, as it came.
-        m_reply.lastLine = reply;
-        m_reply.code = replyCode;
-        m_reply.failureText = failure;
+        m_reply = failed;
         m_reply.answerTooLong.clear();
         m_trust.setRefusedHostKey(UntrustedServer());
         return false;
@@ -428,6 +440,7 @@ bool VFSCurl::foundSpaceFull(int code, const QString &target, qint64 size)
 bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
 {
     m_connectionFailed = false;
+    m_connectionLost = false;
     m_trust.clearRefusal();
     if (code == CURLE_OK) {
         clearError();
@@ -450,6 +463,12 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
         return false;
     }
     const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    // Stopped on this side: the library's account of it is for the log.
+    if (isAborted()) {
+        setError(0, tr("Operation aborted by user"),
+                 m_reply.failureText.isEmpty() ? description : m_reply.failureText);
+        return false;
+    }
     setError(1, tr("Error #%1: %2 (%3)").arg(code).arg(context, description),
              m_reply.failureText.isEmpty() ? description : m_reply.failureText);
     return false;
@@ -465,6 +484,7 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     if (failure.message.isEmpty())
         return false;
     m_connectionFailed = true;
+    m_connectionLost = failure.lost;
     setError(failure.errorCode, failure.message, report.details(code));
     return true;
 }
@@ -558,17 +578,30 @@ bool VFSCurl::putData(const QByteArray &data, const QString &remotePath, bool ov
 bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString &context)
 {
     const QString target = CurlRemotePath::withoutTrailingSlash(remotePath);
+    const qint64 total = device->size();
+    if (!placeUpload(device, target, context))
+        return false;
+    // The library tells of an upload's bytes a few times a second: a small
+    // file goes without a word.
+    if (total > 0)
+        emit progressUpload(target, total, total);
+    return true;
+}
+
+bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QString &context)
+{
     // Named by the failure of a connection lost on the way.
     const QScopedValueRollback<QString> sending(m_sending, target);
     if (!createDirectory(QFileInfo(target).path()))
         return false;
-    const QString partFile = partFilePath(target);
+    // A name of this upload's own: a session the server keeps from a lost
+    // connection may hold an earlier upload's part file.
+    const QString partFile = PartFileNames::part(target, PartFileNames::uploadMark());
     if (!acceptsCommandPath(asideFilePath(target)))
         return false;
     // Over FTP the mode costs a command per file; where the server makes new
     // files with that mode already, as most do, the first upload into a
-    // folder finds it out and the others go without. A part file that a run
-    // cut short left would show its own mode: only a new one tells.
+    // folder finds it out and the others go without, from the new part file.
     const QString partName = QFileInfo(partFile).fileName();
     const QString folder = CurlRemotePath::folderKey(CurlRemotePath::folderOf(target));
     bool learnsMode = !isSftp() && m_modeLearning.isUnknown(folder)
@@ -578,7 +611,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // handshake of that connection waiting 200 ms. A look at the part file
     // sets the type first, for the size it asks. (Once the session reached
     // the server: a refused login is not tried twice.)
-    if (!isSftp() && m_reachedServer && (!m_binaryTypeSet || learnsMode)) {
+    if (!isSftp() && m_reachedServer && !m_binaryTypeSet) {
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
         const int found = runRequest(look);
@@ -627,7 +660,13 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 
     if (code == CURLE_QUOTE_ERROR && !isSftp() && !isAborted()) {
         // A server that renames onto free names only: the old file steps aside.
+        const QScopedValueRollback<bool> placing(m_placing, true);
         code = runCommands(VFSCurlRequest::Remove, target, replacementInSteps(partFile, target));
+        if (code != CURLE_OK) {
+            checkResult(code, Action::Send, target, context);
+            removePartFile(partFile, code);
+            return false;
+        }
     }
     if (code == CURLE_OK && isSftp())
         return putPartInPlace(partFile, target, context);
@@ -653,8 +692,9 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
 {
     // OpenSSH's replacing rename puts the new file in the old one's place in
     // one step; without it the old file steps aside. The part file stays
-    // when the transport was aborted or the session lost: the next upload
-    // of the target replaces it.
+    // when the transport was aborted or the session lost: the next
+    // publication removes it.
+    const QScopedValueRollback<bool> placing(m_placing, true);
     const SftpRenameSession::Outcome renamed =
         isAborted() ? SftpRenameSession::Outcome::Lost
                     : m_renameSession.rename(CurlRemotePath::belowLogin(partFile),
@@ -669,13 +709,19 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         return true;
     case SftpRenameSession::Outcome::Lost:
         m_connectionFailed = true;
-        setError(1, TransportMessages::connectionLost(connectionInfo().host,
-                                                      TransportMessages::sending(target)),
+        m_connectionLost = true;
+        setError(1,
+                 TransportMessages::connectionLost(
+                     connectionInfo().host,
+                     TransportMessages::renaming(
+                         TransportMessages::shownPath(target, connectionInfo().use)),
+                     connectionInfo().use),
                  QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
         return false;
     case SftpRenameSession::Outcome::NotOffered:
         if (m_renameSession.hostKeyChanged()) {
             m_connectionFailed = true;
+            m_connectionLost = false;
             setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
                      m_renameSession.errorString());
             return false;
@@ -703,8 +749,10 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         && !hasConnectionError()) {
         const qint64 free = spaceProbe().sftpFreeSpace(CurlRemotePath::folderOf(target));
         setError(1,
-                 TransportMessages::removedOnceSent(connectionInfo().host, target,
-                                                    free < 0 ? -1 : free / 1024),
+                 TransportMessages::removedOnceSent(
+                     connectionInfo().host,
+                     TransportMessages::shownPath(target, connectionInfo().use),
+                     free < 0 ? -1 : free / 1024, connectionInfo().use),
                  details);
         return false;
     }
@@ -927,9 +975,11 @@ VirtualFileList VFSCurl::listRemote(const QString &path)
     if (path != QLatin1String("/"))
         return list(path);
     // The login's folder under its full path, learnt from the first
-    // request; without it, the root.
-    if (m_loginFolder.isEmpty() && isConnected())
-        resourceExists(QString());
+    // request; without it, the root. A server the look could not reach is
+    // not waited for a second time.
+    if (m_loginFolder.isEmpty() && isConnected() && !resourceExists(QString())
+        && (m_connectionFailed || isAborted()))
+        return VirtualFileList();
     if (m_loginFolder.isEmpty())
         return list(path);
     QString folder = m_loginFolder;

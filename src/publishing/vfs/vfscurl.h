@@ -49,10 +49,11 @@ struct VFSCurlRequest;
 // A failure says what happened in the user's words, with the server's own
 // answer where there is one; the error details keep libcurl's account. A
 // server that greets in another protocol (an SSH server met over FTP, an FTP
-// server over SFTP) is named as such, with nothing sent to it; one that says
-// nothing is given up after ServerSilence, in whatever phase of a request,
-// a transfer whose bytes stop moving among them, and is asked nothing more
-// by that request (the connection is cut, a part file left as a cut leaves
+// server over SFTP) is named as such, with nothing sent to it; a request
+// that makes no progress for ServerSilence (no reply of the server ends, no
+// bytes of its data move, whatever else its connections carry: see
+// ServerSilenceWatch) is given up, in whatever phase, and asks nothing more
+// of the server (the connection is cut, a part file left as a cut leaves
 // it).
 //
 // Nothing that waits on the server runs where the transport goes: abort()
@@ -68,6 +69,7 @@ public:
     ~VFSCurl() override;
 
     bool hasConnectionError() const override;
+    bool lostConnection() const override;
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool isConnected() const override;
@@ -110,6 +112,9 @@ private:
     // nor the modes their new files get.
     void forgetFolder(const QString &path);
     bool upload(QIODevice *device, const QString &remotePath, const QString &context);
+    // Sends the device's bytes to a part file beside target, which then
+    // takes target's place.
+    bool placeUpload(QIODevice *device, const QString &target, const QString &context);
     // The commands that put a complete part file in the target's place on a
     // server whose rename does not replace.
     QStringList replacementInSteps(const QString &partFile, const QString &target);
@@ -164,16 +169,20 @@ private:
     ServerTrust m_trust;
     // What the server and libcurl said of the last request.
     CurlReply m_reply;
-    // The last failure was the connection's: refused, lost or never made.
+    // The last failure was the connection's: refused, lost or never made;
+    // and whether it was lost once made.
     bool m_connectionFailed = false;
+    bool m_connectionLost = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // Over SFTP, whether the session of a failed upload had survived, as
     // the look at the free space found (1 or 0) before it opened a session
     // of its own; -1 when nothing looked.
     int m_sessionSurvivedUpload = -1;
-    // The file an upload under way sends.
+    // The file an upload under way sends, and whether, sent whole, it is
+    // being put in its place.
     QString m_sending;
+    bool m_placing = false;
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or

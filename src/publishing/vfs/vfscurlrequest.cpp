@@ -52,7 +52,10 @@ size_t writeCallback(char *data, size_t size, size_t count, void *userData)
     if (!request)
         return bytes;
     request->serverSpoke = true;
-    request->silence.heard();
+    request->silence.moved(qint64(bytes));
+    // A look at a folder over SFTP reads its listing, and keeps none of it.
+    if (request->kind == VFSCurlRequest::Exists)
+        return bytes;
     QIODevice *device = request->device;
     if (!device || (!device->isOpen() && !device->open(QIODevice::WriteOnly)))
         return 0;
@@ -69,8 +72,6 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
     auto *request = static_cast<VFSCurlRequest *>(userData);
     if (!request)
         return 0;
-    // The library asks for more once the server took what it had.
-    request->silence.heard();
     QIODevice *device = request->device;
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
         return CURL_READFUNC_ABORT;
@@ -92,7 +93,6 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     if (!request)
         return bytes;
     request->serverSpoke = true;
-    request->silence.heard();
     if (request->kind == VFSCurlRequest::Exists && request->owner->isAborted())
         return size_t(-1);
     // An SSH server speaks first too, in its own protocol: the library
@@ -136,25 +136,39 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     }
     if (line.size() > MaximumReplyLength)
         line = line.left(MaximumReplyLength) + "\xe2\x80\xa6"; // an ellipsis: the reply went on
+    if (!request->repliedBefore)
+        request->greetingBegan = line.startsWith("220");
+    request->repliedBefore = true;
     request->lastReply = line;
-    // A code followed by a blank ends a reply.
+    // A code followed by a blank ends a reply: a step the server completed.
+    // The lines before it may come without end.
     if (line.size() == 3 || line.at(3) == ' ') {
         request->replyLines = 0;
         request->replyBytes = 0;
+        request->silence.stepDone();
+        const int code = line.left(3).toInt();
+        request->greeted = request->greeted || code == 220;
+        request->loggedIn = request->loggedIn || code == 230 || code == 232;
+        if (request->kind == VFSCurlRequest::Put && code >= 100 && code < 200)
+            request->transferOpened = true;
+        else if (request->transferOpened && code >= 200 && code < 300)
+            request->dataDone = true;
     }
     return bytes;
 }
 
-int progressCallback(void *userData, curl_off_t, curl_off_t downloadNow, curl_off_t uploadTotal,
+int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTotal,
                      curl_off_t uploadNow)
 {
     auto *request = static_cast<VFSCurlRequest *>(userData);
     if (!request)
         return 0;
     // The library calls back while it waits inside a step of its own too
-    // (the end of an FTP transfer, the close of an SFTP file): a server
-    // silent for the bound ends the request there as well.
-    request->silence.counted(qint64(downloadNow) + qint64(uploadNow));
+    // (the end of an FTP transfer, the close of an SFTP file): a request
+    // that made no progress for the bound ends there as well. What came is
+    // counted as it is written.
+    request->silence.moved(qint64(uploadNow) - request->uploadCounted);
+    request->uploadCounted = qMax(request->uploadCounted, qint64(uploadNow));
     if (request->silence.isOver())
         return 1;
     // Over FTP, until the server greets: one that waits for TLS ends the
@@ -194,7 +208,7 @@ int hostKeyCallback(CURL *, const curl_khkey *knownKey, const curl_khkey *foundK
     auto *request = static_cast<VFSCurlRequest *>(userData);
     if (request) {
         request->serverSpoke = true;
-        request->silence.heard();
+        request->silence.stepDone();
     }
     // Whatever the key, the server speaks SSH.
     if (request && request->greetingCheck)

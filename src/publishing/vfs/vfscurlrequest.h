@@ -71,11 +71,22 @@ struct VFSCurlRequest
     QList<QByteArray> quotaLines;
     // Why the server's answer was not read further; empty while it was.
     QString tooLong;
-    // The signs of life of the server while the request runs: what it
-    // sent and what it took of the bytes sent to it.
+    // The progress of the request: the steps the server completed, the
+    // bytes of its data that moved.
     ServerSilenceWatch silence;
+    // The bytes of an upload the watch was told of.
+    qint64 uploadCounted = 0;
     // The server said something: a reply line, data, its host key.
     bool serverSpoke = false;
+    // Replies (FTP): the first one the request met, a greeting's (220);
+    // those that ended: the greeting's, the login's (230, 232), an upload's
+    // transfer's (a 1xx, then its final 2xx).
+    bool repliedBefore = false;
+    bool greetingBegan = false;
+    bool greeted = false;
+    bool loggedIn = false;
+    bool transferOpened = false;
+    bool dataDone = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     // Gives a libcurl easy handle (a CURL *) the callbacks that read what

@@ -54,6 +54,16 @@ bool VFSFTP::hasConnectionError() const
     return m_runConnectionFailed;
 }
 
+bool VFSFTP::lostConnection() const
+{
+    // As connectionFailureText() tells it.
+    QMutexLocker locker(&m_resultsMutex);
+    if (!m_runConnectionFailed || m_runAnswerTooLong || m_runOtherProtocol || m_runServerSilent)
+        return false;
+    return m_runFellSilent || (!m_runLoginRefused && !FtpReplyMeaning::asksForEncryption(m_refusal)
+                               && m_loggedInBefore);
+}
+
 bool VFSFTP::connectTo(const VFSConnectionInfo &info)
 {
     setConnectionInfo(info);
@@ -167,7 +177,12 @@ void VFSFTP::waitForRun()
         m_runEnded.wait(&m_resultsMutex, 100);
 }
 
-QString VFSFTP::connectionFailureText(const QString &action) const
+QString VFSFTP::shown(const QString &path) const
+{
+    return TransportMessages::shownPath(path, connectionInfo().use);
+}
+
+QString VFSFTP::connectionFailureText(const QString &action, const QString &uploadPath) const
 {
     const VFSConnectionInfo info = connectionInfo();
     QMutexLocker locker(&m_resultsMutex);
@@ -187,14 +202,31 @@ QString VFSFTP::connectionFailureText(const QString &action) const
             info.host,
             info.port == 0 ? VFSConnectionInfo::defaultPort(TransferProtocol::Ftp) : info.port);
     }
-    // Whatever the server answered before it fell silent, even a refusal.
-    if (m_runFellSilent)
-        return TransportMessages::connectionLost(info.host, action);
+    // Whatever the server answered before it fell silent, even a refusal:
+    // told at the step it fell silent at.
+    if (m_runFellSilent) {
+        QString step = action;
+        switch (m_runSilentStep) {
+        case FtpCommander::Step::LoggingIn:
+            step = TransportMessages::loggingIn();
+            break;
+        case FtpCommander::Step::MakingFolder:
+            step = TransportMessages::creatingFolder(m_runSilentFolder);
+            break;
+        case FtpCommander::Step::PlacingFile:
+            if (!uploadPath.isEmpty())
+                step = TransportMessages::renaming(shown(uploadPath));
+            break;
+        default:
+            break;
+        }
+        return TransportMessages::connectionLost(info.host, step, info.use);
+    }
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
         return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
     if (m_loggedInBefore && !action.isEmpty())
-        return TransportMessages::connectionLost(info.host, action);
+        return TransportMessages::connectionLost(info.host, action, info.use);
     return TransportMessages::cannotConnect(info.host, m_runError);
 }
 
@@ -217,7 +249,8 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
             QMutexLocker locker(&m_resultsMutex);
             refused = m_runLoginRefused;
         }
-        setError(refused ? 3 : 1, connectionFailureText(TransportMessages::sending(remotePath)),
+        setError(refused ? 3 : 1,
+                 connectionFailureText(TransportMessages::sending(shown(remotePath)), remotePath),
                  text);
         return;
     }
@@ -231,24 +264,26 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
         code = m_refusalCode;
     }
     const QString host = connectionInfo().host;
+    const VFSConnectionInfo::Use use = connectionInfo().use;
+    const QString path = shown(remotePath);
     if (isAborted() || refusal.isEmpty()) {
-        setError(1, tr("Sending %1 failed: %2").arg(remotePath, text), text);
+        setError(1, tr("Sending %1 failed: %2").arg(path, text), text);
     } else if (code == 425 && !connectionInfo().passiveMode) {
         // The server could not reach this computer: the passive mode has
         // this side open the connection instead.
-        setError(1, TransportMessages::activeModeFailed(host, remotePath), text);
+        setError(1, TransportMessages::activeModeFailed(host, path, use), text);
     } else if (code == 425 || code == 426) {
         // The connection that carries the bytes was refused or broken, the
         // file itself was not.
-        setError(1, TransportMessages::refusedDataConnection(host, remotePath, refusal), text);
+        setError(1, TransportMessages::refusedDataConnection(host, path, refusal, use), text);
     } else if (FtpCommander::isSpaceFull(code, refusal)) {
         // No room left on the server, or none left for the account: a
         // quota the server states tells how much room is left.
         const qint64 left = quotaRoomLeft(refusal);
         setError(1,
                  left >= 0 && left < size
-                     ? TransportMessages::quotaFull(host, remotePath, size, left)
-                     : TransportMessages::spaceFull(host, remotePath, refusal),
+                     ? TransportMessages::quotaFull(host, path, size, left, use)
+                     : TransportMessages::spaceFull(host, path, refusal, use),
                  text);
     } else if (code == 451
                && (refusal.contains(QLatin1String("writ"), Qt::CaseInsensitive)
@@ -259,13 +294,13 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
         // the folder setting nor the rights are at fault.
         setError(1,
                  tr("%1 could not write %2 (\"%3\"): its web space may be full. Remove files you "
-                    "no longer need from it, or ask your provider, then publish again.")
-                     .arg(host, remotePath, refusal),
+                    "no longer need from it, or ask your provider, then %4.")
+                     .arg(host, path, refusal, TransportMessages::again(use)),
                  text);
     } else if (!folder.isEmpty()) {
         setError(1, TransportMessages::refusedFolder(host, folder, refusal), text);
     } else {
-        setError(1, TransportMessages::refusedToStore(host, remotePath, refusal), text);
+        setError(1, TransportMessages::refusedToStore(host, path, refusal), text);
     }
 }
 
@@ -412,6 +447,8 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
         succeeded = false;
     if (!succeeded)
         setUploadError(remotePath, data.size());
+    else if (!data.isEmpty())
+        emit progressUpload(remotePath, data.size(), data.size());
     return succeeded;
 }
 
@@ -423,8 +460,11 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     bool succeeded = runCommand(item);
     if (hasConnectionError())
         succeeded = false;
+    const qint64 size = QFileInfo(localPath).size();
     if (!succeeded)
-        setUploadError(remotePath, QFileInfo(localPath).size());
+        setUploadError(remotePath, size);
+    else if (size > 0)
+        emit progressUpload(remotePath, size, size);
     return succeeded;
 }
 
@@ -462,7 +502,7 @@ bool VFSFTP::removeResource(const QString &path)
         setError(1,
                  failureText(tr("An error occurred while removing resource %1.\n%2")
                                  .arg(path, runErrorText()),
-                             TransportMessages::removing(path)),
+                             TransportMessages::removing(shown(path))),
                  QString());
         return false;
     }
@@ -575,6 +615,8 @@ void VFSFTP::internal_finished(bool success)
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();
     m_runFellSilent = commander->hasFallenSilent();
+    m_runSilentStep = commander->silentStep();
+    m_runSilentFolder = commander->silentFolder();
     m_webServerAnswer.clear();
     m_silentServerLooked = false;
     m_runOtherProtocol = commander->hasConnectionError() && commander->client()

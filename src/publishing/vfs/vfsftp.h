@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/ftpcommander.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 
 #include <atomic>
 
-class FtpCommander;
 class FtpCommanderItem;
 
 // The transport that reaches a web space over plain FTP through the FTP
@@ -34,6 +34,7 @@ public:
 
     // A connect or login command failed during the last run.
     bool hasConnectionError() const override;
+    bool lostConnection() const override;
     // Stores the record; nothing is sent.
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
@@ -82,8 +83,12 @@ private:
     // server listens there, which waits for its client to speak.
     void lookAtSilentServer();
     // What a failed run that went wrong at the connection tells the user:
-    // the cause and what to do, with action naming what was being done.
-    QString connectionFailureText(const QString &action) const;
+    // the cause and what to do, with action naming what was being done (an
+    // upload's of uploadPath), unless the run fell silent at another step.
+    QString connectionFailureText(const QString &action,
+                                  const QString &uploadPath = QString()) const;
+    // A path as the messages name it (see TransportMessages::shownPath()).
+    QString shown(const QString &path) const;
     // What another failed operation tells the user: usual, unless the
     // connection failed for the server's silence or its answer went past
     // the client's bounds; action says what was being done.
@@ -114,8 +119,10 @@ private:
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;
-    // The server stopped answering once it had.
+    // The server stopped answering once it had, and at which step.
     bool m_runFellSilent = false;
+    FtpCommander::Step m_runSilentStep = FtpCommander::Step::None;
+    QString m_runSilentFolder;
     // What a web server answered on the silent server's port, fit to
     // show; empty where none did, or before the look.
     QString m_webServerAnswer;

@@ -38,6 +38,11 @@ bool VirtualFileSystem::hasConnectionError() const
     return false;
 }
 
+bool VirtualFileSystem::lostConnection() const
+{
+    return false;
+}
+
 TransportKind VirtualFileSystem::kind() const
 {
     return m_kind;

@@ -33,6 +33,11 @@ public:
     static VirtualFileSystem *create(TransportKind kind, QObject *parent = nullptr);
 
     virtual bool hasConnectionError() const;
+    // The last failure was a connection's that was made and then lost: its
+    // server fell silent in the middle, or the connection broke. A new
+    // connection may take up the work (unlike a refused login, a server
+    // that does not answer or one that is not trusted).
+    virtual bool lostConnection() const;
     // The kind the transport stored; None for the libcurl transport.
     virtual TransportKind kind() const;
     virtual VFSConnectionInfo connectionInfo() const;
@@ -58,10 +63,10 @@ public:
     // beside it, which then takes the target's place. An old target stays
     // under its name until then: the part file replaces it in one step
     // where the server can, else the old file steps aside (asideFilePath())
-    // for that moment and goes once the new one is in place. A run cut
-    // short may leave either file behind; the next upload of the target
-    // clears them, and the next publication in any case (see
-    // PublishedModeRepair).
+    // for that moment and goes once the new one is in place. On a server
+    // each upload's part file is a name of its own (see PartFileNames). A
+    // run cut short may leave either file behind; the next publication
+    // clears them (see PublishedModeRepair).
     virtual bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) = 0;
     virtual bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) = 0;
     // The file is kept in memory whole: one larger than MaximumDataSize fails.
@@ -98,6 +103,8 @@ public:
     virtual void clearError();
 
 signals:
+    // The bytes of an upload sent so far, told as they go and, whole, once
+    // the file is in place, however quickly it went.
     void progressUpload(const QString &uri, qint64 transferred, qint64 contentlength);
 
 protected:
@@ -108,7 +115,9 @@ protected:
     void setConnected(bool connected) { m_connected = connected; }
     // Valid, HaveDisk and HaveWebHosting set: the account answer of every transport.
     VFSInformations markInformationsValid();
-    // The file beside a target that receives its bytes until it replaces the target.
+    // The file beside a target that receives its bytes until it replaces
+    // the target, without the mark of an upload (in a local folder, where
+    // nothing else holds it).
     static QString partFilePath(const QString &target);
     // The name an old target steps aside to while its replacement takes its
     // place, on servers that rename onto free names only.

@@ -450,6 +450,14 @@ void TestHostileVisitor::leftoverPartFilesAreRefused_data()
         << gate << PartFileNames::aside(gate) << PartFileNames::aside(gate);
     QTest::newRow("the settings', today") << settings << PartFileNames::part(settings)
                                           << PartFileNames::part(settings);
+    // A server's upload's, under its mark.
+    const QString mark = PartFileNames::uploadMark();
+    QTest::newRow("the gate's, marked") << gate << PartFileNames::part(gate, mark)
+                                        << PartFileNames::part(gate, mark);
+    QTest::newRow("a page's, marked") << page << PartFileNames::part(page, mark)
+                                      << PartFileNames::part(page, mark);
+    QTest::newRow("the settings', marked") << settings << PartFileNames::part(settings, mark)
+                                           << PartFileNames::part(settings, mark);
 }
 
 void TestHostileVisitor::leftoverPartFilesAreRefused()

@@ -3,6 +3,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/proftpdserver.h"
+#include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -55,6 +56,8 @@ private slots:
     void connectionFailureShown();
     void sftpOnAnotherProtocolsPort_data();
     void sftpOnAnotherProtocolsPort();
+    void silenceSpeaksOfTheTest_data();
+    void silenceSpeaksOfTheTest();
     void startWhileRunningChangesNothing();
     void abortOnStoppedServer();
     void pageDestroyedMidTest();
@@ -261,7 +264,8 @@ void TestAsyncConnectionTest::readOnlyFolder()
     // the program's words; the library's own account is for the log.
     QCOMPARE(events.filter("finished"), QStringList({"finished 1 0 details"}));
     QVERIFY(!events.contains("timeout"));
-    QVERIFY2(details.startsWith(QStringLiteral("127.0.0.1 refused to store /www/trelmatic.connect.test")),
+    // The test's own file goes unnamed.
+    QVERIFY2(details.startsWith(QStringLiteral("127.0.0.1 refused to store a test file (")),
              qPrintable(details));
     QVERIFY2(!details.contains(QStringLiteral("libcurl")), qPrintable(details));
 }
@@ -377,6 +381,49 @@ void TestAsyncConnectionTest::connectionFailureShown()
     QVERIFY2(closedPort ? shown.constFirst().startsWith(expected) : shown.constFirst() == expected,
              qPrintable(shown.constFirst()));
     QCOMPARE(events.mid(events.size() - 2), QStringList({"checked 0", "text Test Connection"}));
+}
+
+void TestAsyncConnectionTest::silenceSpeaksOfTheTest_data()
+{
+    QTest::addColumn<int>("variant");
+    // The command the server falls silent at, and the step the test says
+    // it fell silent at.
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("ftp, the test file") << -1 << QByteArray("STOR") << "sending a test file";
+    QTest::newRow("ftp optimized, the test file")
+        << 0 << QByteArray("STOR") << "sending a test file";
+    QTest::newRow("ftp optimized, the test file's removal")
+        << 0 << QByteArray("DELE") << "removing a test file";
+    QTest::newRow("ftp optimized, the login") << 0 << QByteArray("PASS") << "logging in";
+}
+
+// A server that falls silent in the middle of the test: the test tells at
+// which step, names no file of its own and says to test again, not to
+// publish.
+void TestAsyncConnectionTest::silenceSpeaksOfTheTest()
+{
+    QFETCH(int, variant);
+    QFETCH(QByteArray, verb);
+    QFETCH(QString, step);
+    const ServerSilenceSetting silence(1);
+    ScriptedFtpServer server;
+    server.setAnswers(verb, {ScriptedFtpServer::Silence});
+    QVERIFY(server.listen());
+    CustomConnexionSettings tried = settings(variant, "/www");
+    tried.ftpSettings.port = server.port();
+    AsyncConnectionTest test;
+    QString told;
+    connect(&test, &AsyncConnectionTest::error, this, [&told](const QString &text) { told = text; });
+    connect(&test, &AsyncConnectionTest::connexionTestFinished, this,
+            [&told](bool, bool, const QString &details) { told = details; });
+    QSignalSpy ended(&test, &AsyncConnectionTest::setCheckedButton);
+    test.start(QStringLiteral("space"), tried);
+    // Each step waits the second at most; the server answers from this thread.
+    QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 30000));
+    QCOMPARE(told, QStringLiteral("The connection to 127.0.0.1 was lost while %1: test the "
+                                  "connection again once the server answers.")
+                       .arg(step));
 }
 
 void TestAsyncConnectionTest::sftpOnAnotherProtocolsPort_data()

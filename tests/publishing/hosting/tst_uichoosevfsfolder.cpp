@@ -1,13 +1,20 @@
 #include "support/messageboxanswerer.h"
+#include "support/serversilencesetting.h"
+#include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/hosting/asyncvfs.h"
 #include "publishing/hosting/uichoosevfsfolder.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,7 +23,11 @@
 
 #include <memory>
 
-// The remote folder chooser browsing a real FTP server.
+Q_DECLARE_METATYPE(TransportKind)
+Q_DECLARE_METATYPE(QDialogButtonBox::StandardButton)
+
+// The remote folder chooser browsing a real FTP server, and an SFTP one met
+// for the first time.
 class TestUIChooseVFSFolder : public QObject
 {
     Q_OBJECT
@@ -29,11 +40,17 @@ private slots:
     void rootListing();
     void openAndGoBackUp();
     void failedListingKeepsTheRows();
+    void silentServerIsWaitedForOnce_data();
+    void silentServerIsWaitedForOnce();
+    void closingWaitsForAbort_data();
     void closingWaitsForAbort();
+    void unknownHostKeyIsOffered_data();
+    void unknownHostKeyIsOffered();
     void noTransport();
 
 private:
-    VFSConnectionInfo connection() const;
+    // The FTP server's record, for the own client or libcurl's.
+    VFSConnectionInfo connection(TransportKind kind = TransportKind::FtpClient) const;
     // A chooser that has shown its first listing.
     std::unique_ptr<UIChooseVFSFolder> listedChooser();
     static QTreeWidget *folders(const UIChooseVFSFolder &chooser)
@@ -49,20 +66,29 @@ private:
         return chooser.findChild<QPushButton *>(QStringLiteral("pbOpen"))->isEnabled();
     }
 
+    QTemporaryDir m_data;
     TestAccount m_account;
     VsftpdServer m_ftp;
+    SshServer m_ssh;
 };
 
 void TestUIChooseVFSFolder::initTestCase()
 {
+    // The web spaces' records of the servers the user trusts.
+    QVERIFY(m_data.isValid());
+    ApplicationSettings::instance().setCustomDataFolder(m_data.path());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath(QStringLiteral("space"))));
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_ssh.start(m_account, SshServer::Confinement::NotConfined),
+             qPrintable(m_ssh.errorString()));
 }
 
 void TestUIChooseVFSFolder::cleanupTestCase()
 {
     m_ftp.setSuspended(false);
     m_ftp.stop();
+    m_ssh.stop();
     m_account.remove();
 }
 
@@ -77,10 +103,11 @@ void TestUIChooseVFSFolder::init()
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-VFSConnectionInfo TestUIChooseVFSFolder::connection() const
+VFSConnectionInfo TestUIChooseVFSFolder::connection(TransportKind kind) const
 {
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(TransferProtocol::Ftp);
+    info.setProtocol(kind == TransportKind::Curl ? TransferProtocol::CurlFtp
+                                                 : TransferProtocol::Ftp);
     info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
     // Browsing starts at the root whatever folder the record names.
     info.setPath(QStringLiteral("/www/"));
@@ -198,14 +225,55 @@ void TestUIChooseVFSFolder::failedListingKeepsTheRows()
     QCOMPARE(chooser->selectedFolder(), QStringLiteral("/logs/"));
 }
 
+void TestUIChooseVFSFolder::silentServerIsWaitedForOnce_data()
+{
+    QTest::addColumn<TransportKind>("kind");
+    QTest::newRow("FTP") << TransportKind::FtpClient;
+    QTest::newRow("FTP Optimized") << TransportKind::Curl;
+}
+
+// The server takes the connection but never greets: the chooser tells so
+// once the bound of a silent server passed, not twice (the look at what
+// answers on the port takes some seconds of its own, within the bound).
+void TestUIChooseVFSFolder::silentServerIsWaitedForOnce()
+{
+    QFETCH(TransportKind, kind);
+    constexpr int Seconds = 8;
+    const ServerSilenceSetting silence(Seconds);
+    m_ftp.setSuspended(true);
+    const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    UIChooseVFSFolder chooser(nullptr, kind, connection(kind));
+    chooser.show();
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.boxes().isEmpty(); }, 8000 * Seconds));
+    const qint64 told = clock.elapsed();
+    qInfo("Told %lld ms after the chooser opened", told);
+    QVERIFY2(told < 2000 * Seconds - 1000, qPrintable(QString::number(told)));
+    QCOMPARE(answerer.boxes().size(), 1);
+    QVERIFY2(answerer.boxes().first().contains(
+                 QStringLiteral("127.0.0.1 does not answer on port %1").arg(m_ftp.port())),
+             qPrintable(answerer.boxes().first()));
+    chooser.reject();
+}
+
+void TestUIChooseVFSFolder::closingWaitsForAbort_data()
+{
+    QTest::addColumn<TransportKind>("kind");
+    QTest::newRow("FTP") << TransportKind::FtpClient;
+    QTest::newRow("FTP Optimized") << TransportKind::Curl;
+}
+
 void TestUIChooseVFSFolder::closingWaitsForAbort()
 {
+    QFETCH(TransportKind, kind);
     // The server takes the connection but never greets: the root listing
     // hangs until the user aborts.
     m_ftp.setSuspended(true);
     const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    UIChooseVFSFolder chooser(nullptr, TransportKind::FtpClient, connection());
+    UIChooseVFSFolder chooser(nullptr, kind, connection(kind));
     chooser.show();
     QSignalSpy begun(chooser.findChild<AsyncVFS *>(), &AsyncVFS::commandBegin);
     QVERIFY(QTest::qWaitFor(
@@ -222,12 +290,55 @@ void TestUIChooseVFSFolder::closingWaitsForAbort()
     QVERIFY(abort->isEnabled());
     abort->click();
     QTRY_VERIFY_WITH_TIMEOUT(idle(chooser), 10000);
-    // The failure is told, with the abort.
+    // The abort is told, in the program's words, not the library's.
     QCOMPARE(answerer.boxes().size(), 1);
     QVERIFY2(answerer.boxes().first().contains("Abort by user."), qPrintable(answerer.boxes().first()));
+    QVERIFY2(!answerer.boxes().first().contains("Error #"), qPrintable(answerer.boxes().first()));
     QVERIFY(!abort->isEnabled());
     chooser.reject();
     QVERIFY(!chooser.isVisible());
+}
+
+void TestUIChooseVFSFolder::unknownHostKeyIsOffered_data()
+{
+    QTest::addColumn<QDialogButtonBox::StandardButton>("answer");
+    QTest::newRow("accepted") << QDialogButtonBox::Yes;
+    QTest::newRow("refused") << QDialogButtonBox::No;
+}
+
+// An SFTP server whose host key the web space has not recorded: the
+// chooser asks, as a publication does; accepted, the key is recorded and
+// the folders shown, refused, nothing is.
+void TestUIChooseVFSFolder::unknownHostKeyIsOffered()
+{
+    QFETCH(QDialogButtonBox::StandardButton, answer);
+    const QString knownHosts = WebSpaceConnection::knownHostsFile(QStringLiteral("space"));
+    QFile::remove(knownHosts);
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), m_ssh.port());
+    info.setKnownHostsFile(knownHosts);
+    MessageBoxAnswerer answerer(answer);
+    UIChooseVFSFolder chooser(nullptr, TransportKind::Curl, info);
+    chooser.setWebSpaceName(QStringLiteral("space"));
+    chooser.show();
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.boxes().isEmpty(); }, 20000));
+    QVERIFY2(answerer.boxes().first().contains(QStringLiteral("SSH server 127.0.0.1")),
+             qPrintable(answerer.boxes().first()));
+    if (answer == QDialogButtonBox::Yes) {
+        QVERIFY(QTest::qWaitFor([&] { return labels(chooser).contains("www"); }, 20000));
+        QCOMPARE(answerer.boxes().size(), 1);
+        QFile recorded(knownHosts);
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        QVERIFY(recorded.readAll().contains(m_ssh.publicHostKey().split(' ').value(1)));
+    } else {
+        // The refusal is told, and nothing listed.
+        QVERIFY(QTest::qWaitFor([&] { return answerer.boxes().size() == 2; }, 20000));
+        QVERIFY(labels(chooser).isEmpty());
+        QVERIFY(!QFile(knownHosts).exists() || QFile(knownHosts).size() == 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(idle(chooser), 10000);
+    chooser.reject();
 }
 
 void TestUIChooseVFSFolder::noTransport()

@@ -33,13 +33,18 @@ using Target = PublishSite::Target;
 // gave those.
 enum class LeftBy { WhileSending, PartAndAside, FormerNames };
 
-// The names of path's leftovers that are there.
+// The names of path's leftovers that are there: the part files of its
+// uploads too, each under its mark.
 QStringList leftoversBeside(const QString &path)
 {
     const QFileInfo file(path);
     QStringList found;
     for (const QString &name : PartFileNames::leftoverNames(file.fileName())) {
         if (QFileInfo::exists(file.path() + QLatin1Char('/') + name))
+            found << name;
+    }
+    for (const QString &name : QDir(file.path()).entryList(QDir::Files | QDir::Hidden)) {
+        if (PartFileNames::targetOfMarkedPart(name) == file.fileName())
             found << name;
     }
     return found;

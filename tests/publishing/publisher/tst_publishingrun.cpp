@@ -821,8 +821,31 @@ void TestPublishingRun::failureNamesItsCause()
     message.replace("<first>", started.value(0));
     message.replace("<last>", started.value(started.size() - 1));
 
+    // A session killed once: the file goes once more, on a new connection,
+    // and the run completes.
+    if (failure == "killed") {
+        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        QCOMPARE(outcome.status, int(Publisher::Published));
+        QVERIFY2(outcome.log.contains(message), qPrintable(outcome.log.join('\n')));
+        QVERIFY(outcome.log.contains(
+            QStringLiteral("%1 is sent once more, on a new connection.").arg(underWay)));
+        return;
+    }
     QVERIFY(!outcome.result);
     QCOMPARE(outcome.status, int(Publisher::Failed));
+    // A server gone for good: tried once more, the file is named as not
+    // sent, with the files left for the next run.
+    if (failure == "stopped") {
+        QVERIFY2(outcome.error.startsWith(message + QStringLiteral(" Each file it happened to "
+                                                                   "was tried once more, on a "
+                                                                   "new connection, in vain. "
+                                                                   "Not sent: ")
+                                          + underWay),
+                 qPrintable(outcome.error));
+        QVERIFY2(outcome.error.contains(QStringLiteral("wait for the next publication")),
+                 qPrintable(outcome.error));
+        message = outcome.error;
+    }
     QCOMPARE(outcome.error, message);
     if (failure == "password" || failure == "host key" || failure == "untrusted"
         || failure == "other name")

@@ -39,6 +39,9 @@ constexpr int Seconds = 2;
 
 const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
+// SFTP requests, as the protocol numbers them.
+constexpr int SftpWrite = 6;
+
 // The files of a web space's folder and their digests, without what an
 // upload cut short leaves beside its target.
 QMap<QString, QByteArray> liveSite(const QString &folder)
@@ -84,11 +87,12 @@ private:
 // after its data, over every transport: the program's own FTP client and
 // libcurl's FTP talking to a scripted server that stops reading or never
 // ends the transfer, vsftpd with TLS and OpenSSH's SFTP frozen. A run ends
-// by itself within four times the bound of a silent server, saying that the
-// connection was lost and with which file; the live site keeps every file
-// it had, and the next run completes it. An aborted run's dialog closes
-// without holding the interface. A server that falls silent as the run's
-// end lists its folders is asked nothing more.
+// by itself within four times the bound of a silent server for each silence
+// it meets, the file tried once more on a new connection, saying that the
+// connection was lost and which file it did not send; the live site keeps every page it had, and the
+// next run completes it. The same when the connection goes on carrying
+// keep-alives or a trickle. An aborted run's dialog closes without holding
+// the interface. (A silence at the run's end: tst_silentrunend.)
 class TestSilentServer : public QObject
 {
     Q_OBJECT
@@ -103,8 +107,8 @@ private slots:
     void uploadThatStallsEndsTheRun();
     void abortedRunAfterTheDataHoldsNothing_data();
     void abortedRunAfterTheDataHoldsNothing();
-    void silenceWhileListingAfterTheUploadsAsksNoMore_data();
-    void silenceWhileListingAfterTheUploadsAsksNoMore();
+    void sendingWithoutProgressEndsTheRun_data();
+    void sendingWithoutProgressEndsTheRun();
 
 private:
     // The rows of every transport; the FTPS ones with ftpsServer as their server.
@@ -131,6 +135,8 @@ private:
     VsftpdServer m_implicitTls;
     // Behind a relay that may fall silent at a request.
     SshServer m_ssh;
+    // The same, asking for signs of life every five seconds.
+    SshServer m_keptAlive;
 };
 
 void TestSilentServer::initTestCase()
@@ -149,11 +155,19 @@ void TestSilentServer::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     m_ssh.setRelayed(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
+    m_keptAlive.setRelayed(true);
+    m_keptAlive.setClientAliveInterval(5);
+    QVERIFY2(m_keptAlive.start(m_account), qPrintable(m_keptAlive.errorString()));
+    QFile known(WebSpaceConnection::knownHostsFile("space"));
+    QVERIFY(known.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(known.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray lines = m_ssh.knownHostsLine() + m_keptAlive.knownHostsLine();
+    QCOMPARE(known.write(lines), qint64(lines.size()));
 }
 
 void TestSilentServer::cleanupTestCase()
 {
+    m_keptAlive.stop();
     m_ssh.stop();
     m_implicitTls.stop();
     m_explicitTls.stop();
@@ -173,6 +187,7 @@ void TestSilentServer::cleanup()
     for (const Target target : {Target::FtpsExplicit, Target::FtpsImplicit, Target::Sftp})
         suspend(target, false);
     QVERIFY(m_ssh.setSilentRequest(0));
+    QVERIFY(m_keptAlive.setSilentRequest(0));
     // The sessions a frozen server held go with it.
     m_account.endSessions();
 }
@@ -286,8 +301,10 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
     const bool fellSilent = QTest::qWaitFor([&] { return silentAt >= 0; }, 60000);
     if (scripted)
         commandsBefore = server.commands();
-    // A run that went on waiting is stopped, and fails the test.
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 4000 * Seconds + 500);
+    // A run that went on waiting is stopped, and fails the test. It meets
+    // two silences: the file's, then that of its second try, on a new
+    // connection.
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 8000 * Seconds + 500);
     const qint64 endedAt = clock.elapsed();
     if (!ended)
         publisher.abort();
@@ -300,20 +317,28 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
     qInfo("The run ended %lld ms after the server fell silent", endedAt - silentAt);
     QVERIFY(!result);
     QCOMPARE(publisher.status(), int(Publisher::Failed));
-    QCOMPARE(publisher.lastError(),
-             QStringLiteral("The connection to 127.0.0.1 was lost while sending %1: publish "
-                            "again once the server answers.")
-                 .arg(largeFile));
+    // Tried once more on a new connection, which met the same: named as not
+    // sent, with what waits for the next run.
+    QVERIFY2(publisher.lastError().startsWith(
+                 QStringLiteral("The connection to 127.0.0.1 was lost while sending %1: publish "
+                                "again once the server answers. Each file it happened to was "
+                                "tried once more, on a new connection, in vain. Not sent: %1.")
+                     .arg(largeFile)),
+             qPrintable(publisher.lastError()));
     QVERIFY(largeSent > 0);
     QVERIFY(log.contains(publisher.lastError()));
 
     if (scripted) {
-        // Nothing went to the server that changes what it holds.
+        // The files beside the large one went where the server took them;
+        // no page, which could name it, took the place of the one served.
         const QStringList after = server.commands().mid(commandsBefore.size());
         for (const QString &command : after)
-            QVERIFY2(!command.startsWith("RNTO") && !command.startsWith("DELE")
+            QVERIFY2(!QStringList({"RNTO index.html", "RNTO trelm_a.html", "RNTO trelm_b.html"})
+                          .contains(command)
                          && !command.startsWith("RMD"),
                      qPrintable(command));
+        QVERIFY2(publisher.lastError().contains(QStringLiteral("wait for the next publication")),
+                 qPrintable(publisher.lastError()));
         return;
     }
     // The sessions that froze end once the server runs again, where a
@@ -397,89 +422,77 @@ void TestSilentServer::abortedRunAfterTheDataHoldsNothing()
                             .arg(deleted)));
 }
 
-void TestSilentServer::silenceWhileListingAfterTheUploadsAsksNoMore_data()
+void TestSilentServer::sendingWithoutProgressEndsTheRun_data()
 {
-    QTest::addColumn<Target>("target");
-    QTest::newRow("FTP") << Target::Ftp;
-    QTest::newRow("FTP Optimized") << Target::FtpOptimized;
+    // The bound of a silent server, the milliseconds between two bytes of
+    // a trickle (none: the SFTP server is frozen), and whether sshd asks
+    // for signs of life every five seconds meanwhile (it first asks within
+    // ten seconds of the client's last bytes).
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("trickle");
+    QTest::addColumn<bool>("keptAlive");
+    QTest::newRow("SFTP, sshd's keep-alives, its SFTP server frozen") << 12 << 0 << true;
+    QTest::newRow("SFTP, answers trickled") << 4 << 3000 << false;
 }
 
-// Every file is placed, then the server falls silent as the run lists its
-// folders to mend their modes: the run ends within four times the bound
-// and asks that server nothing more, on no new connection either (each
-// question would wait the silence again).
-void TestSilentServer::silenceWhileListingAfterTheUploadsAsksNoMore()
+// In the middle of the large file the SFTP server stops taking its bytes,
+// while the connection goes on carrying what completes nothing: sshd's
+// keep-alives, or the server's answers a byte at a time. The run gives the
+// file up within twice the bound, tries it once more on a new connection,
+// which meets the same, gives it up as soon, and ends failed, naming it.
+void TestSilentServer::sendingWithoutProgressEndsTheRun()
 {
-    QFETCH(Target, target);
-    const ServerSilenceSetting silence(Seconds);
+    QFETCH(int, seconds);
+    QFETCH(int, trickle);
+    QFETCH(bool, keptAlive);
+    const ServerSilenceSetting silence(seconds);
+    SshServer &ssh = keptAlive ? m_keptAlive : m_ssh;
     PublishSite site;
-    // The scripts' records, whose folder the run's end looks for.
-    site.site.project.registerGlobalResource(
-        new TextFileResource(QStringLiteral("zuPrivateData.php"), "<?php\n"));
-    // The listings the same run makes before it sends, to a server that
-    // answers every command.
-    int listingsWhileSending = 0;
-    {
-        ScriptedFtpServer answering;
-        QVERIFY(answering.listen());
-        PublisherInformations info =
-            site.informations(target, QString(), answering.port(), "user", "secret");
-        Publisher publisher(nullptr, &info);
-        publisher.prepareRun();
-        std::atomic<bool> done{false};
-        bool published = false;
-        std::thread worker([&] {
-            published = publisher.completeRun();
-            done = true;
-        });
-        const bool ended = QTest::qWaitFor([&] { return done.load(); }, 60000);
-        worker.join();
-        QVERIFY(ended);
-        QVERIFY2(published, qPrintable(publisher.lastError()));
-        // The first listing after an upload is the end's, of the folders
-        // that hold the site.
-        const QStringList commands = answering.commands();
-        bool sent = false;
-        int atTheEnd = -1;
-        for (int i = 0; i < commands.size() && atTheEnd < 0; ++i) {
-            sent = sent || commands.at(i).startsWith(QLatin1String("STOR "));
-            if (commands.at(i).startsWith(QLatin1String("LIST")))
-                sent ? void(atTheEnd = i) : void(++listingsWhileSending);
-        }
-        QVERIFY2(atTheEnd >= 0, qPrintable(commands.join(QStringLiteral(", "))));
-    }
+    auto *large = new TextFileResource(LargeName, QByteArray());
+    large->sparseSize = 50 * 1024 * 1024;
+    site.site.project.registerGlobalResource(large);
+    PublisherInformations info =
+        site.informations(Target::Sftp, QString(), ssh.port(), m_account.name(),
+                          m_account.password(), remoteFolderOf(Target::Sftp));
+    // Each session that has sent 5 MB of files meets it.
+    const qint64 writtenBefore = 5 << 20;
+    QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
 
-    ScriptedFtpServer server;
-    QList<QByteArray> listings;
-    for (int i = 0; i < listingsWhileSending; ++i)
-        listings << ScriptedFtpServer::Transfer;
-    server.setAnswers("LIST", listings << ScriptedFtpServer::Silence);
-    QVERIFY(server.listen());
-    PublisherInformations info = site.informations(target, QString(), server.port(), "user", "secret");
     Publisher publisher(nullptr, &info);
     publisher.prepareRun();
     QElapsedTimer clock;
     clock.start();
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        publisher.completeRun();
-        done = true;
-    });
-    const auto listed = [&] {
-        return server.commands().filter(QRegularExpression(QStringLiteral("^LIST"))).size();
-    };
-    QVERIFY(QTest::qWaitFor([&] { return listed() > listingsWhileSending; }, 60000));
-    const qint64 silentAt = clock.elapsed();
-    const int connections = server.connectionCount();
-    const int commands = server.commands().size();
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 4000 * Seconds + 500);
-    if (!ended)
-        publisher.abort();
-    worker.join();
-    QVERIFY2(ended, "the run went on waiting for the silent server");
-    qInfo("The run ended %lld ms after the server fell silent", clock.elapsed() - silentAt);
-    QCOMPARE(server.connectionCount(), connections);
-    QCOMPARE(server.commands().mid(commands), QStringList());
+    // When each session met it, and when the run ended: each time the
+    // transport has twice the bound to give up.
+    QList<qint64> metAt;
+    const qint64 allowed = 2000 * seconds;
+    qint64 endedAt = 0;
+    bool inTime = false;
+    {
+        BackgroundRun run(publisher);
+        inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); }, 60000);
+        while (inTime && !run.isDone()) {
+            metAt << clock.elapsed();
+            QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
+            inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); },
+                                     int(allowed + 1000));
+            if (inTime && !run.isDone() && clock.elapsed() - metAt.constLast() > allowed)
+                inTime = false;
+        }
+        endedAt = clock.elapsed();
+    }
+    QVERIFY2(!metAt.isEmpty(), "the server never stopped taking the file");
+    QVERIFY2(inTime, qPrintable(QStringLiteral("still running %1 ms after the server stopped "
+                                               "taking the file")
+                                    .arg(endedAt - metAt.constLast())));
+    for (int i = 0; i < metAt.size(); ++i) {
+        const qint64 next = i + 1 < metAt.size() ? metAt.at(i + 1) : endedAt;
+        qInfo("Given up %lld ms after the server stopped taking the file", next - metAt.at(i));
+        QVERIFY2(next - metAt.at(i) <= allowed, qPrintable(QString::number(next - metAt.at(i))));
+    }
+    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    QVERIFY2(publisher.lastError().contains(largePath(Target::Sftp)),
+             qPrintable(publisher.lastError()));
 }
 
 QUILLORA_TEST_MAIN(TestSilentServer)

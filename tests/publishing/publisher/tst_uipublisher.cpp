@@ -1,6 +1,8 @@
 #include "support/testcomponentdata.h"
 #include "support/scriptedftpserver.h"
 #include "support/testprogram.h"
+#include "support/testaccount.h"
+#include "support/vsftpdserver.h"
 #include "publishing/publishsitefixture.h"
 
 
@@ -16,6 +18,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <limits>
@@ -59,7 +62,8 @@ bool hasEnded(UIPublisher &dialog)
 
 } // namespace
 
-// The publication dialog over real runs into a local folder.
+// The publication dialog over real runs into a local folder, and onto FTP
+// servers where the progress is at stake.
 class TestUIPublisher : public QObject
 {
     Q_OBJECT
@@ -70,6 +74,8 @@ private slots:
     void init();
 
     void byteProgress();
+    void progressCountsEveryFileSent_data();
+    void progressCountsEveryFileSent();
     void progressPastTheIntRange();
     void previewEndingWellOpensTheSite();
     void stopDuringTheRun_data();
@@ -85,6 +91,10 @@ private:
 
     QTemporaryDir m_dir;
     QString m_previousFolder;
+    // A real server, which takes a small file in less time than libcurl
+    // takes to tell of its bytes.
+    TestAccount m_account;
+    VsftpdServer m_vsftpd;
 };
 
 void TestUIPublisher::initTestCase()
@@ -92,10 +102,15 @@ void TestUIPublisher::initTestCase()
     QVERIFY(m_dir.isValid());
     m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
     QVERIFY(!m_previousFolder.isNull());
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_vsftpd.start(m_account), qPrintable(m_vsftpd.errorString()));
 }
 
 void TestUIPublisher::cleanupTestCase()
 {
+    m_vsftpd.stop();
+    m_account.endSessions();
+    m_account.remove();
     QDir::setCurrent(m_previousFolder);
 }
 
@@ -140,6 +155,66 @@ void TestUIPublisher::byteProgress()
     emit publisher->bytesUploaded("b.html", 50, 70);
     QCOMPARE(bar->value(), 350);
     QVERIFY(!state->text().isEmpty());
+}
+
+void TestUIPublisher::progressCountsEveryFileSent_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // vsftpd, or a scripted server.
+    QTest::addColumn<bool>("vsftpd");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << false;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << false;
+    QTest::newRow("FTP, vsftpd") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized, vsftpd") << PublishSite::Target::FtpOptimized << true;
+    QTest::newRow("folder") << PublishSite::Target::Folder << false;
+}
+
+// However seldom the transport tells of the bytes it sends (small files go
+// in less time than it takes to tell), the bar stands at the bytes of the
+// files sent, and the file's line at its size, as each file is done.
+void TestUIPublisher::progressCountsEveryFileSent()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(bool, vsftpd);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    PublishSite site;
+    PublisherInformations info =
+        target == PublishSite::Target::Folder
+            ? informations(site, false)
+            : site.informations(target, QString(), server.port(), "user", "secret");
+    if (vsftpd) {
+        QDir(m_account.rootPath() + QStringLiteral("/site")).removeRecursively();
+        QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+        info = site.informations(target, QString(), m_vsftpd.port(), m_account.name(),
+                                 m_account.password(), QStringLiteral("/site/"));
+    }
+    UIPublisher dialog(nullptr, &info);
+    auto *bar = dialog.findChild<QProgressBar *>("pbProgress");
+    auto *state = dialog.findChild<QLabel *>("lCurrentFileState");
+    int finished = 0;
+    int lastValue = -1;
+    // The file's line as each file was done, when it does not tell its size.
+    QStringList untold;
+    // Told here after what the run told before, in order.
+    connect(dialog.publisherThread()->publisher(), &Publisher::transfertFinished, this,
+            [&](const QString &path, bool succeeded) {
+                finished += succeeded;
+                lastValue = bar->value();
+                const QRegularExpression whole(QStringLiteral("^(.+) / \\1$"));
+                if (!whole.match(state->text()).hasMatch())
+                    untold << path + QStringLiteral(": ") + state->text();
+            },
+            Qt::QueuedConnection);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(dialog), 60000);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Published));
+    QVERIFY(finished > 5);
+    // A first publication removes nothing: its files are all it sends, and
+    // the bar stands at its end.
+    QCOMPARE(qint64(bar->maximum()), dialog.publisherThread()->bytesToSend());
+    QCOMPARE(lastValue, bar->maximum());
+    QVERIFY2(untold.isEmpty(), qPrintable(untold.join(QStringLiteral(", "))));
 }
 
 void TestUIPublisher::progressPastTheIntRange()

@@ -6,14 +6,17 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "support/scriptedftpserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/uploadmarks.h"
 #include "support/vsftpdserver.h"
 
 // The sequencer against vsftpd on 127.0.0.1, which lets the account see the
@@ -45,6 +48,7 @@ private slots:
     void unreadableLocalFile();
     void failedRecordKeepsLaterOnes();
     void loginDropped();
+    void runAfterASilenceTakesItsOwnRecord();
     void inactivityTimeout();
     void uploadRetries_data();
     void uploadRetries();
@@ -161,7 +165,7 @@ QStringList TestFtpCommander::loggedCommands() const
 {
     static const QRegularExpression kept(
         QStringLiteral("^(PWD|CWD|MKD|RMD|DELE|STOR|RETR|LIST|RNFR|RNTO)\\b"));
-    return m_ftp.loggedCommands().filter(kept);
+    return UploadMarks::removed(m_ftp.loggedCommands().filter(kept));
 }
 
 void TestFtpCommander::itemPaths_data()
@@ -466,7 +470,7 @@ void TestFtpCommander::modesAskedWhileTheServerKnowsThem()
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
     commander->addCommand(record(QStringLiteral("put:b.html")));
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
-    const QStringList commands = server.commands();
+    const QStringList commands = UploadMarks::removed(server.commands());
     const QStringList modes = commands.filter(QRegularExpression("^SITE "));
     QCOMPARE(modes.size(), asked);
     QCOMPARE(modes.constFirst(), QStringLiteral("SITE CHMOD 644 a.html.quillora-part"));
@@ -483,35 +487,26 @@ void TestFtpCommander::modeLearntFromNewPartFile_data()
     QTest::addColumn<QStringList>("modesSet");
     QTest::addColumn<bool>("givesPublishedMode");
 
-    const QByteArray none = "213-Status follows:\r\n213 End of status.";
     const auto listed = [](const char *mode, const char *name) {
         return QByteArray("213-Status follows:\r\n") + mode + "    1 1001     100   12 Jan 01 "
                + "12:00 " + name + "\r\n213 End of status.";
     };
-    // Before its upload, the part file's name is looked for; after it, the
-    // new file shows its mode.
+    // After its upload, the new part file shows its mode.
     QTest::newRow("the server gives the published mode")
-        << QList<QByteArray>{none, listed("-rw-r--r--", "a.html.quillora-part")} << 2
-        << QStringList() << true;
+        << QList<QByteArray>{listed("-rw-r--r--", "<argument>")} << 1 << QStringList() << true;
     QTest::newRow("the server keeps new files to their owner")
-        << QList<QByteArray>{none, listed("-rw-------", "a.html.quillora-part")} << 2
+        << QList<QByteArray>{listed("-rw-------", "<argument>")} << 1
         << QStringList{"a.html", "b.html"} << false;
-    // A part file a run cut short left keeps a mode of its own: the next
-    // upload looks again.
-    QTest::newRow("a part file left by a cut run")
-        << QList<QByteArray>{listed("-rw-r--r--", "a.html.quillora-part"), none,
-                             listed("-rw-r--r--", "b.html.quillora-part")}
-        << 3 << QStringList{"a.html"} << true;
     // A reply that lists another name shows nothing.
     QTest::newRow("another name listed")
-        << QList<QByteArray>{none, listed("-rw-r--r--", "other.html")} << 2
+        << QList<QByteArray>{listed("-rw-r--r--", "other.html")} << 1
         << QStringList{"a.html", "b.html"} << false;
     QTest::newRow("no STAT") << QList<QByteArray>{"502 Not implemented."} << 1
                              << QStringList{"a.html", "b.html"} << false;
 }
 
-// The first new part file of a folder tells the mode the server gives new
-// files there: where it is the published one, no file of the folder has its
+// The first part file of a folder, new as every upload's, tells the mode
+// the server gives new files there: where it is the published one, no file of the folder has its
 // mode set.
 void TestFtpCommander::modeLearntFromNewPartFile()
 {
@@ -527,7 +522,7 @@ void TestFtpCommander::modeLearntFromNewPartFile()
     commander->addCommand(record(QStringLiteral("put:a.html")));
     commander->addCommand(record(QStringLiteral("put:b.html")));
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
-    const QStringList commands = server.commands();
+    const QStringList commands = UploadMarks::removed(server.commands());
     QCOMPARE(commands.filter(QRegularExpression("^STAT ")).size(), looks);
     QStringList modes;
     for (const QString &name : qAsConst(modesSet))
@@ -536,6 +531,46 @@ void TestFtpCommander::modeLearntFromNewPartFile()
     QCOMPARE(commander->givesPublishedMode(), givesPublishedMode);
     QCOMPARE(commands.filter(QRegularExpression("^RNTO ")),
              (QStringList{QStringLiteral("RNTO a.html"), QStringLiteral("RNTO b.html")}));
+}
+
+// A silence ends a run in the middle of an upload from a file; the next
+// run, started at once as the transport's next operation starts it, runs
+// its own record only, and the client never reads the file of the one the
+// silence ended, which goes with its record.
+void TestFtpCommander::runAfterASilenceTakesItsOwnRecord()
+{
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString large = local.filePath(QStringLiteral("large.bin"));
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(16) << 20));
+    }
+    ScriptedFtpServer server;
+    server.setUploadReadLimit(64 * 1024);
+    QVERIFY(server.listen());
+    const auto commander = scriptedCommander(server);
+    commander->setTimingForTesting(500, 10);
+    FtpCommanderItem upload(FtpCommanderItem::Put, QStringLiteral("large.bin"));
+    upload.localFile = large;
+    commander->addCommand(upload);
+    QSignalSpy finished(commander.get(), &FtpCommander::finished);
+    bool started = false;
+    connect(commander.get(), &FtpCommander::finished, this, [&](bool) {
+        if (std::exchange(started, true))
+            return;
+        commander->addCommand(record(QStringLiteral("put:small.html")));
+        commander->start();
+    });
+    QVERIFY(commander->start());
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, 15000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY2(finished.at(1).at(0).toBool(), qPrintable(commander->errorString()));
+    QCOMPARE(UploadMarks::removed(server.commands().filter(QRegularExpression("^STOR "))),
+             (QStringList{QStringLiteral("STOR large.bin.quillora-part"),
+                          QStringLiteral("STOR small.html.quillora-part")}));
+    // Whatever the client still had under way is over, the file unread.
+    QTRY_COMPARE(commander->client()->currentId(), 0);
 }
 
 void TestFtpCommander::inactivityTimeout()
@@ -648,7 +683,7 @@ void TestFtpCommander::replacementOnServerWithoutReplacingRename()
     commander->addCommand(record(QStringLiteral("put:c.html")));
     QCOMPARE(runToEnd(*commander), succeeds);
     static const QRegularExpression changes(QStringLiteral("^(STOR|RNFR|RNTO|DELE) "));
-    QCOMPARE(server.commands().filter(changes), commands);
+    QCOMPARE(UploadMarks::removed(server.commands()).filter(changes), commands);
     if (succeeds) {
         QCOMPARE(commander->refusal(), QString());
     } else {
@@ -660,7 +695,7 @@ void TestFtpCommander::replacementOnServerWithoutReplacingRename()
     commander->addCommand(record(QStringLiteral("put:d.html")));
     server.setAnswers("RNTO", {"250 Renamed."});
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
-    QCOMPARE(server.commands().filter(changes).mid(commands.size(), 1),
+    QCOMPARE(UploadMarks::removed(server.commands()).filter(changes).mid(commands.size(), 1),
              QStringList{"STOR d.html.quillora-part"});
 }
 
@@ -704,13 +739,13 @@ void TestFtpCommander::phpUploadKeepsPhpLast()
     commander->addCommand(record(QStringLiteral("put:gate.php")));
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
     static const QRegularExpression changes(QStringLiteral("^(STOR|RNFR|RNTO|DELE) "));
-    QCOMPARE(server.commands().filter(changes), commands);
+    QCOMPARE(UploadMarks::removed(server.commands()).filter(changes), commands);
     // A name that was never left is no refusal of the run's.
     QCOMPARE(commander->refusal(), QString());
     // The next upload follows at once.
     commander->addCommand(record(QStringLiteral("put:d.html")));
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
-    QCOMPARE(server.commands().filter(changes).mid(commands.size()),
+    QCOMPARE(UploadMarks::removed(server.commands()).filter(changes).mid(commands.size()),
              (QStringList{"STOR d.html.quillora-part", "RNFR d.html.quillora-part", "RNTO d.html"}));
 }
 

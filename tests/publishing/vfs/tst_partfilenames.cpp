@@ -1,12 +1,17 @@
 #include "publishing/vfs/partfilenames.h"
 
+#include "core/foundation/partfilemarks.h"
+
 #include "support/testprogram.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 // The names beside a target while a publication replaces it: a PHP file's
 // keep ".php" last, so that a server that runs PHP never serves one as
-// text; those an earlier version gave are known, to be removed.
+// text; those an earlier version gave are known, to be removed. Each
+// upload's part file bears a mark of its own, and tells its target.
 class TestPartFileNames : public QObject
 {
     Q_OBJECT
@@ -14,6 +19,9 @@ class TestPartFileNames : public QObject
 private slots:
     void names_data();
     void names();
+    void markedNames_data();
+    void markedNames();
+    void uploadsHaveMarksOfTheirOwn();
 };
 
 void TestPartFileNames::names_data()
@@ -55,6 +63,50 @@ void TestPartFileNames::names()
     QCOMPARE(PartFileNames::aside(target), aside);
     QCOMPARE(PartFileNames::formerNames(target), former);
     QVERIFY(!former.contains(part) && !former.contains(aside));
+}
+
+void TestPartFileNames::markedNames_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("a page") << "site/index.html" << "site/index.html.0f3a9c1e.quillora-part";
+    QTest::newRow("a script") << "zu_protected/gate-digest.php"
+                              << "zu_protected/gate-digest.0f3a9c1e.quillora-part.php";
+    QTest::newRow("upper-case suffix") << "A.PHP" << "A.0f3a9c1e.quillora-part.PHP";
+    QTest::newRow("php inside the name only")
+        << "notes.php.txt" << "notes.php.txt.0f3a9c1e.quillora-part";
+    QTest::newRow("a name with a line break") << "a\nb.html" << "a\nb.html.0f3a9c1e.quillora-part";
+}
+
+void TestPartFileNames::markedNames()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, part);
+    QCOMPARE(PartFileNames::part(target, QStringLiteral("0f3a9c1e")), part);
+    QCOMPARE(PartFileNames::targetOfMarkedPart(part), target);
+    // The published site refuses it as it refuses every part name.
+    QVERIFY(QRegularExpression(PartFileMarks::namePattern() + QStringLiteral("$"),
+                               QRegularExpression::CaseInsensitiveOption)
+                .match(part)
+                .hasMatch());
+    // The names without a mark tell no target, nor names alike.
+    for (const QString &other : PartFileNames::leftoverNames(target) + QStringList{
+             target, target + QStringLiteral(".0F3A9C1E.quillora-part"),
+             target + QStringLiteral(".0f3a9c1.quillora-part"),
+             target + QStringLiteral(".0f3a9c1e.quillora-part.txt")})
+        QVERIFY2(PartFileNames::targetOfMarkedPart(other).isEmpty(), qPrintable(other));
+}
+
+void TestPartFileNames::uploadsHaveMarksOfTheirOwn()
+{
+    QSet<QString> marks;
+    for (int i = 0; i < 100; ++i) {
+        const QString mark = PartFileNames::uploadMark();
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(mark).hasMatch(),
+                 qPrintable(mark));
+        marks.insert(mark);
+    }
+    QCOMPARE(marks.size(), 100);
 }
 
 QUILLORA_TEST_MAIN(TestPartFileNames)

@@ -131,6 +131,14 @@ void TestPublishedModeRepair::goneNamesLoseTheirLeftoversOnly()
     QVERIFY(writeWithMode(root + "old/form.quillora-old.php", 0600));
     QVERIFY(writeWithMode(root + "old/form.php.quillora-part", 0600));
     QVERIFY(writeWithMode(root + "old/notes.quillora-part.txt", 0600));
+    // The part files of uploads under their marks, beside a gone name and a
+    // published one; names alike that no upload gives stay.
+    QVERIFY(writeWithMode(root + "old.html.0a1b2c3d.quillora-part", 0600));
+    QVERIFY(writeWithMode(root + "old/form.9f8e7d6c.quillora-part.php", 0600));
+    QVERIFY(writeWithMode(root + "kept.html.00ff00ff.quillora-part", 0600));
+    QVERIFY(writeWithMode(root + "kept.html.backup01.quillora-part", 0600));
+    QVERIFY(writeWithMode(root + "kept.html.0A1B2C3D.quillora-part", 0600));
+    QVERIFY(writeWithMode(root + "notes.0a1b2c3d.quillora-part", 0600));
     QVERIFY(setMode(root + "old", 0700));
 
     VFSLocal transport;
@@ -141,7 +149,10 @@ void TestPublishedModeRepair::goneNamesLoseTheirLeftoversOnly()
 
     QStringList removed = repair.removedLeftovers();
     removed.sort();
-    QCOMPARE(removed, (QStringList{root + "old.html.quillora-part",
+    QCOMPARE(removed, (QStringList{root + "kept.html.00ff00ff.quillora-part",
+                                   root + "old.html.0a1b2c3d.quillora-part",
+                                   root + "old.html.quillora-part",
+                                   root + "old/form.9f8e7d6c.quillora-part.php",
                                    root + "old/form.php.quillora-part",
                                    root + "old/form.quillora-old.php"}));
     QVERIFY(repair.unreached().isEmpty());
@@ -149,6 +160,9 @@ void TestPublishedModeRepair::goneNamesLoseTheirLeftoversOnly()
     QCOMPARE(int(OthersReading::modeOf(root + "old.html")), 0600);
     QCOMPARE(int(OthersReading::modeOf(root + "old")), 0700);
     QVERIFY(QFileInfo::exists(root + "old/notes.quillora-part.txt"));
+    for (const char *owners : {"kept.html.backup01.quillora-part",
+                               "kept.html.0A1B2C3D.quillora-part", "notes.0a1b2c3d.quillora-part"})
+        QVERIFY2(QFileInfo::exists(root + owners), owners);
 }
 
 void TestPublishedModeRepair::sentIntoFoldersFirst_data()

@@ -83,9 +83,12 @@ void TestSilentFtpServer::silenceAfterARefusalIsNoRefusal()
     QVERIFY(!sent);
     QVERIFY(server.commands().contains("MKD media"));
     QVERIFY2(vfs.hasConnectionError(), qPrintable(vfs.errorString()));
+    // Named at the step it fell silent at.
     QCOMPARE(vfs.errorString(),
-             QStringLiteral("The connection to 127.0.0.1 was lost while sending /site/media/gros "
-                            "fichier.bin: publish again once the server answers."));
+             QStringLiteral("The connection to 127.0.0.1 was lost while %1 /site/media/gros "
+                            "fichier.bin%2: publish again once the server answers.")
+                 .arg(silentAt == "RNTO" ? QStringLiteral("putting") : QStringLiteral("sending"),
+                      silentAt == "RNTO" ? QStringLiteral(" in its place") : QString()));
 }
 
 QUILLORA_TEST_MAIN(TestSilentFtpServer)

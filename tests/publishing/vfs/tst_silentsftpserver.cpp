@@ -124,33 +124,44 @@ void TestSilentSftpServer::phaseEnds_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("listedFirst");
     QTest::addColumn<QString>("message");
+    // The relay trickles the answers from there, a byte each time most of
+    // the bound passed, instead of falling silent.
+    QTest::addColumn<int>("trickle");
     QTest::newRow("SSH handshake")
         << 0 << qint64(0) << "list" << false
         << "127.0.0.1 does not answer on port <port>: check the host name and the port in the "
-           "publication settings, and that the server is running.";
+           "publication settings, and that the server is running." << 0;
     QTest::newRow("home folder") << int(RealPath) << qint64(0) << "list" << false
-                                 << lost("listing site/");
+                                 << lost("listing site/") << 0;
     QTest::newRow("look-up") << int(Stat) << qint64(0) << "exists" << false
-                             << lost("looking for site/a.txt");
+                             << lost("looking for site/a.txt") << 0;
     QTest::newRow("listing") << int(OpenDirectory) << qint64(0) << "list" << false
-                             << lost("listing site/");
+                             << lost("listing site/") << 0;
     QTest::newRow("MKD") << int(MakeDirectory) << qint64(0) << "put into new" << false
-                         << lost("sending site/new/a.txt");
+                         << lost("creating the folder site/new") << 0;
     QTest::newRow("mode change") << int(SetStat) << qint64(0) << "mode" << false
-                                 << lost("setting the mode of site/a.txt");
+                                 << lost("setting the mode of site/a.txt") << 0;
     QTest::newRow("start of the data") << int(Open) << qint64(0) << "put" << true
-                                       << lost("sending site/a.txt");
+                                       << lost("sending site/a.txt") << 0;
     QTest::newRow("middle of the data") << int(Write) << qint64(1 << 20) << "put large" << true
-                                        << lost("sending site/large.bin");
+                                        << lost("sending site/large.bin") << 0;
     QTest::newRow("end of the data") << int(Close) << qint64(0) << "put" << true
-                                     << lost("sending site/a.txt");
+                                     << lost("sending site/a.txt") << 0;
     QTest::newRow("replacing rename") << int(Extended) << qint64(0) << "put" << true
-                                      << lost("sending site/a.txt");
+                                      << lost("putting site/a.txt in its place") << 0;
     QTest::newRow("deletion") << int(Remove) << qint64(0) << "remove" << false
-                              << lost("removing site/a.txt");
+                              << lost("removing site/a.txt") << 0;
     QTest::newRow("folder removal") << int(RemoveDirectory) << qint64(0) << "remove folder"
-                                    << false << lost("removing site/x");
-    QTest::newRow("channel close") << 0 << qint64(0) << "disconnect" << true << QString();
+                                    << false << lost("removing site/x") << 0;
+    QTest::newRow("listing, answers trickled") << int(OpenDirectory) << qint64(0) << "list" << false
+                                               << lost("listing site/") << Seconds * 750;
+    QTest::newRow("middle of the data, answers trickled")
+        << int(Write) << qint64(1 << 20) << "put large" << true << lost("sending site/large.bin")
+        << Seconds * 750;
+    QTest::newRow("replacing rename, answers trickled")
+        << int(Extended) << qint64(0) << "put" << true << lost("putting site/a.txt in its place")
+        << Seconds * 750;
+    QTest::newRow("channel close") << 0 << qint64(0) << "disconnect" << true << QString() << 0;
 }
 
 void TestSilentSftpServer::phaseEnds()
@@ -160,13 +171,14 @@ void TestSilentSftpServer::phaseEnds()
     QFETCH(QString, operation);
     QFETCH(bool, listedFirst);
     QFETCH(QString, message);
+    QFETCH(int, trickle);
     const ServerSilenceSetting silence(Seconds);
     const auto vfs = connected();
     QVERIFY(vfs);
     if (listedFirst)
         QVERIFY2(!vfs->list("site/").isEmpty(), qPrintable(vfs->errorString()));
     if (request != 0)
-        QVERIFY(m_ssh.setSilentRequest(request, after));
+        QVERIFY(m_ssh.setSilentRequest(request, after, trickle));
     else
         m_ssh.setSuspended(true);
 
@@ -199,8 +211,10 @@ void TestSilentSftpServer::phaseEnds()
     QVERIFY(request == 0 || m_ssh.isSilentRequestMet());
     if (!message.isEmpty())
         QCOMPARE(vfs->errorString(), message.replace("<port>", QString::number(m_ssh.port())));
-    // What the site held is still there.
-    QCOMPARE(TestFiles::readText(m_account.rootPath() + "/site/a.txt"), QByteArray("published"));
+    // What the site held is still there; a trickle passes the request on,
+    // which may put the new file whole in its place.
+    const QByteArray held = TestFiles::readText(m_account.rootPath() + "/site/a.txt");
+    QVERIFY2(held == "published" || (trickle > 0 && held == "a small page"), held.constData());
 }
 
 QUILLORA_TEST_MAIN(TestSilentSftpServer)

@@ -34,6 +34,7 @@
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/uploadmarks.h"
 #include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
@@ -542,7 +543,7 @@ void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename()
     QVERIFY(ended);
     QCOMPARE(result.load(), int(replaced));
     static const QRegularExpression changes(QStringLiteral("^(RNFR|RNTO|DELE) "));
-    QCOMPARE(server.commands().filter(changes), commands);
+    QCOMPARE(UploadMarks::removed(server.commands()).filter(changes), commands);
 }
 
 void TestVfsCurl::activeMode_data()
@@ -789,7 +790,10 @@ void TestVfsCurl::publishedFilesAreReadableByOthers()
     QVERIFY2(vfs.putFile(local("page.html"), remote("a/b/second.html"), true),
              qPrintable(vfs.errorString()));
     QVERIFY2(vfs.putData("second", remote("second.html"), true), qPrintable(vfs.errorString()));
-    QVERIFY(partFiles().isEmpty());
+    // The uploads leave none of their part files; the one a run left goes
+    // with the next publication.
+    QCOMPARE(partFiles(), protocol != 4 && !refused ? QStringList{sitePath("old.html.quillora-part")}
+                                                     : QStringList());
 
     QCOMPARE(int(modeOf(sitePath("a"))), folderMode);
     QCOMPARE(int(modeOf(sitePath("a/b"))), folderMode);
@@ -1215,10 +1219,11 @@ void TestVfsCurl::abortStopsRequests()
     // Operations that need the connection fail at once, without a text.
     QVERIFY(!vfs->putData("x", remote("new.txt"), true));
     QCOMPARE(vfs->errorCode(), -1);
-    // A request still made on the handle is stopped by the library callbacks.
+    // A request still made on the handle is stopped by the library
+    // callbacks, and says so in the program's words.
     QVERIFY(vfs->list(QStringLiteral("/site/")).isEmpty());
-    QVERIFY2(vfs->errorString().startsWith(QStringLiteral("Error #42: ")),
-             qPrintable(vfs->errorString()));
+    QCOMPARE(vfs->errorCode(), 0);
+    QCOMPARE(vfs->errorString(), QStringLiteral("Operation aborted by user"));
     vfs->disconnect();
     QVERIFY(!QFileInfo::exists(sitePath("new.txt")));
 }

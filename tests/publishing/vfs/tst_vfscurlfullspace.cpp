@@ -164,10 +164,11 @@ void TestVfsCurlFullSpace::uploadMeetsFullSpace_data()
             "your provider for more room, then publish again.") + "$";
     const QString vsftpd = QRegularExpression::escape("451 Failure writing to local file.");
     // The library's transport reads the last line of a refusal.
-    const QString pureFtpd = "552 Quota exceeded: \\[gros fichier\\.bin\\.quillora-part\\] "
-                             "won't be saved";
-    const QString proftpd = "552 STOR: notice: quota reached: 'gros fichier\\.bin\\.quillora-part' "
-                            "removed";
+    // The part file named is the upload's own, under its mark.
+    const QString pureFtpd = "552 Quota exceeded: \\[gros fichier\\.bin\\.[0-9a-f]{8}"
+                             "\\.quillora-part\\] won't be saved";
+    const QString proftpd = "552 STOR: notice: quota reached: 'gros fichier\\.bin\\.[0-9a-f]{8}"
+                            "\\.quillora-part' removed";
     for (const int megabytes : {3, 24}) {
         const QByteArray size = " " + QByteArray::number(megabytes) + " MB";
         const QString pureFtpdQuota =

@@ -20,6 +20,7 @@
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/uploadmarks.h"
 #include "support/vsftpdserver.h"
 
 // The plain FTP transport against vsftpd on 127.0.0.1. The account sees the
@@ -534,7 +535,8 @@ void TestVfsFtp::endlessAnswerEndsRun()
                             "are right, tell your provider that the server answers without end.")
                  .arg(reason));
     QCOMPARE(server.connectionCount(), 1);
-    QVERIFY(!server.commands().contains(QStringLiteral("STOR x.txt.quillora-part")));
+    QVERIFY(!UploadMarks::removed(server.commands()).contains(
+        QStringLiteral("STOR x.txt.quillora-part")));
 }
 
 namespace {
@@ -583,11 +585,15 @@ void TestVfsFtp::refusedUploadEndsAtOnce()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error "));
     QVERIFY(!vfs.putData("page", QStringLiteral("/a/x.html"), true));
     QVERIFY(!vfs.hasConnectionError());
-    const QStringList commands = server.commands();
+    const QStringList commands = UploadMarks::removed(server.commands());
     QCOMPARE(commands.filter(QRegularExpression("^STOR ")),
              QStringList{QStringLiteral("STOR x.html.quillora-part")});
     QCOMPARE(commands.filter(QRegularExpression("^(DELE|RNFR|RNTO) ")),
              QStringList{QStringLiteral("DELE x.html.quillora-part")});
+    // The part file that goes is the upload's own.
+    const QStringList sent = server.commands();
+    QCOMPARE(sent.filter(QRegularExpression("^DELE ")).value(0).mid(5),
+             sent.filter(QRegularExpression("^STOR ")).value(0).mid(5));
     QCOMPARE(vfs.errorCode(), 1);
     const QString reply = QString::fromLatin1(answer);
     if (blamed == QLatin1String("full")) {

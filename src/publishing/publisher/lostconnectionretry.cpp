@@ -1,0 +1,50 @@
+#include "publishing/publisher/lostconnectionretry.h"
+
+#include "publishing/publisher/unsentfilesnotice.h"
+
+#include "publishing/vfs/virtualfilesystem.h"
+
+void LostConnectionRetry::start()
+{
+    m_lost.clear();
+    m_firstLoss.clear();
+    m_triesAgain = true;
+    m_left = 0;
+}
+
+QString LostConnectionRetry::notice() const
+{
+    return UnsentFilesNotice::notice(m_firstLoss, m_lost, m_left);
+}
+
+LostConnectionRetry::Outcome LostConnectionRetry::send(
+    VirtualFileSystem &transport, const QString &source, const QString &target,
+    const std::function<bool()> &aborted, const std::function<void(const QString &)> &log)
+{
+    if (transport.putFile(source, target, true))
+        return Outcome::Sent;
+    if (aborted() || !transport.lostConnection())
+        return Outcome::Failed;
+    const QString lost = transport.errorString();
+    if (m_firstLoss.isEmpty())
+        m_firstLoss = lost;
+    if (!m_triesAgain) {
+        m_lost << target;
+        return Outcome::LostForGood;
+    }
+    log(lost);
+    // A server that still holds the lost session (and its part file) takes
+    // the file from a new one: every upload writes a part file of its own.
+    log(tr("%1 is sent once more, on a new connection.").arg(target));
+    transport.reconnect();
+    if (!aborted() && transport.putFile(source, target, true))
+        return Outcome::Sent;
+    // Refused this time: the server's reason is the run's.
+    if (aborted() || !transport.hasConnectionError())
+        return Outcome::Failed;
+    m_lost << target;
+    m_triesAgain = false;
+    // A new connection that reached the server and was lost again: the
+    // server answers, and takes what else is left.
+    return transport.lostConnection() ? Outcome::Lost : Outcome::LostForGood;
+}

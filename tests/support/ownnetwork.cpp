@@ -1,0 +1,132 @@
+#include "ownnetwork.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+const QByteArray Table = "inet quillora_forgotten";
+
+// The local and remote ports of the established TCP connections a file of
+// /proc/net lists, each connection from both of its ends.
+QSet<QPair<int, int>> establishedPorts(const QString &file)
+{
+    QSet<QPair<int, int>> ports;
+    QFile table(file);
+    if (!table.open(QIODevice::ReadOnly))
+        return ports;
+    table.readLine();
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        // sl local_address rem_address st ...: "0100007F:1F90", state 01.
+        if (fields.size() < 4 || fields.at(3) != "01")
+            continue;
+        const int local = fields.at(1).mid(fields.at(1).lastIndexOf(':') + 1).toInt(nullptr, 16);
+        const int remote = fields.at(2).mid(fields.at(2).lastIndexOf(':') + 1).toInt(nullptr, 16);
+        ports.insert(qMakePair(local, remote));
+    }
+    return ports;
+}
+
+// Runs the program with the arguments and input; false with what it said.
+bool runTool(const QString &program, const QStringList &arguments, const QByteArray &input,
+             QString *error)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForStarted(10000)) {
+        *error = QStringLiteral("%1 does not start: %2").arg(program, tool.errorString());
+        return false;
+    }
+    tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit
+        || tool.exitCode() != 0) {
+        *error = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(tool.readAll()));
+        return false;
+    }
+    return true;
+}
+
+bool runNft(const QByteArray &script, QString *error)
+{
+    return runTool(QStringLiteral("nft"), {QStringLiteral("-f"), QStringLiteral("-")}, script,
+                   error);
+}
+
+} // namespace
+
+OwnNetwork::~OwnNetwork()
+{
+    QString ignored;
+    if (m_tableMade)
+        runNft("delete table " + Table + "\n", &ignored);
+    if (m_rateLimited)
+        runTool(QStringLiteral("tc"),
+                {QStringLiteral("qdisc"), QStringLiteral("del"), QStringLiteral("dev"),
+                 QStringLiteral("lo"), QStringLiteral("root")},
+                QByteArray(), &ignored);
+}
+
+bool OwnNetwork::isOwn()
+{
+    // A namespace of the test's own has its loopback interface and no other.
+    QFile devices(QStringLiteral("/proc/net/dev"));
+    if (!devices.open(QIODevice::ReadOnly))
+        return false;
+    QStringList names;
+    const QList<QByteArray> lines = devices.readAll().split('\n');
+    for (int i = 2; i < lines.size(); ++i) {
+        const QByteArray name = lines.at(i).trimmed().split(':').value(0);
+        if (!name.isEmpty())
+            names << QString::fromLatin1(name);
+    }
+    return names == QStringList{QStringLiteral("lo")};
+}
+
+bool OwnNetwork::limitRate(int megabits)
+{
+    if (!isOwn()) {
+        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+        return false;
+    }
+    // A token bucket as a link of that rate forwards: a burst of a few
+    // packets, the rest queued.
+    if (!runTool(QStringLiteral("tc"),
+                 {QStringLiteral("qdisc"), m_rateLimited ? QStringLiteral("change") : QStringLiteral("add"),
+                  QStringLiteral("dev"), QStringLiteral("lo"), QStringLiteral("root"),
+                  QStringLiteral("tbf"), QStringLiteral("rate"),
+                  QStringLiteral("%1mbit").arg(megabits), QStringLiteral("burst"),
+                  QStringLiteral("256kb"), QStringLiteral("latency"), QStringLiteral("1s")},
+                 QByteArray(), &m_error))
+        return false;
+    m_rateLimited = true;
+    return true;
+}
+
+int OwnNetwork::forgetOpenConnections()
+{
+    if (!isOwn()) {
+        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+        return -1;
+    }
+    const QSet<QPair<int, int>> ports = establishedPorts(QStringLiteral("/proc/net/tcp"))
+                                        + establishedPorts(QStringLiteral("/proc/net/tcp6"));
+    // Dropped as they arrive: the sender's system sends them, and goes on
+    // sending them again, as towards a NAT that forgot the connection.
+    QByteArray script;
+    if (!m_tableMade)
+        script += "add table " + Table + "\n"
+                  "add chain " + Table
+                  + " arriving { type filter hook input priority -300; policy accept; }\n";
+    for (const QPair<int, int> &pair : ports)
+        script += "add rule " + Table + " arriving tcp sport " + QByteArray::number(pair.second)
+                  + " tcp dport " + QByteArray::number(pair.first) + " drop\n";
+    if (!runNft(script, &m_error))
+        return -1;
+    m_tableMade = true;
+    return ports.size() / 2;
+}
