@@ -39,6 +39,10 @@ CHROMEDRIVER = '/usr/bin/chromedriver'
 WINDOW_WIDTH = 1200
 WINDOW_HEIGHT = 900
 LOAD_TIMEOUT = 15
+# A stand-in for the system's mail program that reads each message whole,
+# as a real sendmail does, and keeps nothing: one that ends without
+# reading (true) makes mail() fail now and then on a busy machine.
+DISCARDING_SENDMAIL = 'sendmail_path=/bin/cat >/dev/null'
 
 
 def _others_may_pass(folder):

@@ -105,7 +105,7 @@ class NobodySite(browser.BrowserTestCase):
         environment = dict(os.environ, TMPDIR=cls.temp)
         cls.php = subprocess.Popen(
             ['setpriv', '--reuid=%d' % NOBODY, '--regid=%d' % NOBODY, '--clear-groups',
-             'php', '-q', '-d', 'sendmail_path=/bin/true']
+             'php', '-q', '-d', browser.DISCARDING_SENDMAIL]
             + [argument for setting in cls.php_logs[0].settings() for argument in ('-d', setting)]
             + ['-S', '127.0.0.1:%d' % port, '-t', cls.site.output],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,

@@ -1,5 +1,6 @@
 #include "support/nobodyphpserver.h"
 
+#include "support/discardingsendmail.h"
 #include "support/othersreading.h"
 #include "support/unprivilegedprocess.h"
 
@@ -23,7 +24,7 @@ bool NobodyPhpServer::start(const QString &site, const QString &temporary,
                     QStringLiteral("php"),
                     QStringLiteral("-q"),
                     QStringLiteral("-d"),
-                    QStringLiteral("sendmail_path=/bin/true")};
+                    DiscardingSendmail::phpSetting()};
     for (const QString &setting : settings)
         php << QStringLiteral("-d") << setting;
     php << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(m_port)

@@ -3,6 +3,7 @@
 #include "support/apacheserver.h"
 #include "support/blogreply.h"
 #include "support/curlrequest.h"
+#include "support/discardingsendmail.h"
 #include "support/nginxserver.h"
 #include "support/othersreading.h"
 #include "support/phpfpmserver.h"
@@ -123,7 +124,7 @@ void TestBlogOwnerFolder::initTestCase()
                         UnprivilegedProcess::NobodyId) == 0);
     }
 
-    const QStringList php{QStringLiteral("sendmail_path=/bin/true")};
+    const QStringList php{DiscardingSendmail::phpSetting()};
     QVERIFY2(m_apache.start(www, QStringLiteral("None"), php), qPrintable(m_apache.errorString()));
     QVERIFY2(m_fpm.start(php), qPrintable(m_fpm.errorString()));
     QVERIFY2(m_nginx.startWithPhp(www, QString(), m_fpm.port()),

@@ -2,6 +2,7 @@
 
 #include "support/curlrequest.h"
 #include "support/daemonprocess.h"
+#include "support/discardingsendmail.h"
 #include "support/mariadbserver.h"
 #include "support/nobodyphpserver.h"
 #include "support/othersreading.h"
@@ -612,7 +613,7 @@ void TestGateUnwritableRoot::fullDiskChecksNothingUncounted()
         QVERIFY2(disk->mount(), qPrintable(disk->errorString()));
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
         QVERIFY2(owner.start(site, site + QStringLiteral("zu_router.php"),
-                             {QStringLiteral("sendmail_path=/bin/true")}),
+                             {DiscardingSendmail::phpSetting()}),
                  qPrintable(owner.errorString()));
         url = owner.url();
     } else {

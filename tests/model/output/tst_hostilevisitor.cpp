@@ -2,6 +2,7 @@
 #include "model/output/gatedsite.h"
 
 #include "support/curlrequest.h"
+#include "support/discardingsendmail.h"
 #include "support/generationrun.h"
 #include "support/nginxserver.h"
 #include "support/phpwebserver.h"
@@ -117,7 +118,7 @@ void TestHostileVisitor::initTestCase()
 
     // Mail leaves nowhere.
     QVERIFY2(m_php.start(m_site.www(), m_site.www() + QStringLiteral("zu_router.php"),
-                         {QStringLiteral("sendmail_path=/bin/true")}),
+                         {DiscardingSendmail::phpSetting()}),
              qPrintable(m_php.errorString()));
     m_jar = m_site.folder.dir.path() + QStringLiteral("/member.txt");
     const QString page = membersDocuments().value(0);

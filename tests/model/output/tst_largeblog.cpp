@@ -2,6 +2,7 @@
 
 #include "support/blogreply.h"
 #include "support/curlrequest.h"
+#include "support/discardingsendmail.h"
 #include "support/earlierblogdatabase.h"
 #include "support/nginxserver.h"
 #include "support/othersreading.h"
@@ -168,7 +169,7 @@ void TestLargeBlog::initTestCase()
     environment.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QStringLiteral("4"));
     m_phpServer.setEnvironment(environment);
     QVERIFY2(m_phpServer.start(copy, QString(),
-                               {QStringLiteral("sendmail_path=/bin/true"), QStringLiteral("log_errors=1"),
+                               {DiscardingSendmail::phpSetting(), QStringLiteral("log_errors=1"),
                                 QStringLiteral("error_log=") + m_temporary.filePath(QStringLiteral("php.log"))}),
              qPrintable(m_phpServer.errorString()));
     m_php.url = m_phpServer.url();
@@ -179,7 +180,7 @@ void TestLargeBlog::initTestCase()
     QVERIFY(OthersReading::openToOthers(www));
     m_nginx.records = www + QLatin1Char('/') + privateFolderName();
     QVERIFY(OthersReading::makeNobodysFolder(m_nginx.records));
-    QVERIFY2(m_fpm.start({QStringLiteral("sendmail_path=/bin/true")}), qPrintable(m_fpm.errorString()));
+    QVERIFY2(m_fpm.start({DiscardingSendmail::phpSetting()}), qPrintable(m_fpm.errorString()));
     QVERIFY2(m_nginxServer.startWithPhp(www, QString(), m_fpm.port()),
              qPrintable(m_nginxServer.errorString()));
     m_nginx.url = m_nginxServer.url();
@@ -372,7 +373,7 @@ void TestLargeBlog::commentsAreReadWhileTheDiskIsFull()
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
     PhpWebServer server;
     QVERIFY2(server.start(site, QString(),
-                          {QStringLiteral("sendmail_path=/bin/true"), QStringLiteral("log_errors=1"),
+                          {DiscardingSendmail::phpSetting(), QStringLiteral("log_errors=1"),
                            QStringLiteral("error_log=") + copy.filePath(QStringLiteral("php.log"))}),
              qPrintable(server.errorString()));
     const QString url = server.url();

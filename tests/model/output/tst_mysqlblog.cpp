@@ -2,6 +2,7 @@
 
 #include "support/blogreply.h"
 #include "support/curlrequest.h"
+#include "support/discardingsendmail.h"
 #include "support/mariadbserver.h"
 #include "support/nginxserver.h"
 #include "support/othersreading.h"
@@ -122,7 +123,7 @@ void TestMysqlBlog::initTestCase()
     QVERIFY(OthersReading::openToOthers(www));
     QVERIFY(OthersReading::makeNobodysFolder(www + QStringLiteral("/zu_private_0a1b2c3d4e5f60718293a4b5c6d7e8f9")));
     // As many workers as visitors post at once: their transactions meet.
-    QVERIFY2(m_fpm.start({QStringLiteral("sendmail_path=/bin/true")}, 20), qPrintable(m_fpm.errorString()));
+    QVERIFY2(m_fpm.start({DiscardingSendmail::phpSetting()}, 20), qPrintable(m_fpm.errorString()));
     QVERIFY2(m_nginx.startWithPhp(www, QString(), m_fpm.port()), qPrintable(m_nginx.errorString()));
     // The first request makes the tables.
     QCOMPARE(count(), 0);
