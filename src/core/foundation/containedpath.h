@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/partfilemarks.h"
+
 #include <QString>
 
 // A name that a site's stored files, a record of a publication or a server
@@ -27,8 +29,8 @@ public:
     // The most bytes a part of a name of the published site may hold: the
     // file system's limit, less what its writers and the publication add
     // for the temporary file beside it while it is replaced (a hidden
-    // ".<name>.<random>.part", "<name>.quillora-part").
-    static constexpr int LongestPublishedPart = 255 - 14;
+    // ".<name>.<random>.part", "<name>.<upload's mark>.quillora-part").
+    static constexpr int LongestPublishedPart = 255 - PartFileMarks::LongestAddition;
     // Whether every part of name fits that.
     static bool fitsPublication(const QString &name);
 };

@@ -2,9 +2,17 @@
 
 namespace {
 
-const QLatin1String Prefix(".quillora-");
-const QLatin1String PartKind("part");
-const QLatin1String AsideKind("old");
+constexpr char PrefixText[] = ".quillora-";
+constexpr char PartText[] = "part";
+constexpr char AsideText[] = "old";
+const QLatin1String Prefix(PrefixText);
+const QLatin1String PartKind(PartText);
+const QLatin1String AsideKind(AsideText);
+
+static_assert(1 + PartFileMarks::UploadMarkLength + sizeof(PrefixText) - 1 + sizeof(PartText) - 1
+                      == PartFileMarks::LongestAddition
+                  && sizeof(AsideText) <= sizeof(PartText),
+              "the longest addition is a marked part name's");
 
 } // namespace
 

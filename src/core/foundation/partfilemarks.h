@@ -14,6 +14,13 @@
 class PartFileMarks
 {
 public:
+    // The hexadecimal digits of the mark that each upload to a server puts
+    // in its part name ("page.html.0f3a9c1e.quillora-part").
+    static constexpr int UploadMarkLength = 8;
+    // The most bytes a part or aside name adds to its target's name: the
+    // upload's mark and its dot, and ".quillora-part".
+    static constexpr int LongestAddition = 1 + UploadMarkLength + 14;
+
     // ".quillora-part".
     static QString part();
     // ".quillora-old".

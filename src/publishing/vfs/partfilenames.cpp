@@ -8,7 +8,6 @@
 namespace {
 
 const QLatin1String PhpSuffix(".php");
-constexpr int MarkLength = 8;
 
 QString marked(const QString &target, const QString &mark)
 {
@@ -32,7 +31,8 @@ QString PartFileNames::part(const QString &target, const QString &upload)
 
 QString PartFileNames::uploadMark()
 {
-    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), MarkLength, 16,
+    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(),
+                                    PartFileMarks::UploadMarkLength, 16,
                                     QLatin1Char('0'));
 }
 
@@ -41,7 +41,7 @@ QString PartFileNames::targetOfMarkedPart(const QString &name)
     static const QRegularExpression markedPart(
         QRegularExpression::anchoredPattern(
             QStringLiteral("(.+)\\.[0-9a-f]{%1}%2(\\.[pP][hH][pP])?")
-                .arg(MarkLength)
+                .arg(PartFileMarks::UploadMarkLength)
                 .arg(QRegularExpression::escape(PartFileMarks::part()))),
         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = markedPart.match(name);

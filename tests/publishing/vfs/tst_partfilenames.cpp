@@ -1,5 +1,6 @@
 #include "publishing/vfs/partfilenames.h"
 
+#include "core/foundation/containedpath.h"
 #include "core/foundation/partfilemarks.h"
 
 #include "support/testprogram.h"
@@ -22,6 +23,8 @@ private slots:
     void markedNames_data();
     void markedNames();
     void uploadsHaveMarksOfTheirOwn();
+    void namesBesideTheLongestNameFit_data();
+    void namesBesideTheLongestNameFit();
 };
 
 void TestPartFileNames::names_data()
@@ -107,6 +110,28 @@ void TestPartFileNames::uploadsHaveMarksOfTheirOwn()
         marks.insert(mark);
     }
     QCOMPARE(marks.size(), 100);
+}
+
+void TestPartFileNames::namesBesideTheLongestNameFit_data()
+{
+    QTest::addColumn<QString>("target");
+    const int longest = ContainedPath::LongestPublishedPart;
+    QTest::newRow("a page") << QString(longest - 5, QLatin1Char('a')) + QStringLiteral(".html");
+    QTest::newRow("a script") << QString(longest - 4, QLatin1Char('a')) + QStringLiteral(".php");
+    QTest::newRow("accents") << QString((longest - 5) / 2, QChar(0x00e9)) + QStringLiteral(".html");
+}
+
+// A name the generation lets through, as long as it may be, leaves room on
+// every file system of 255-byte names for each name a publication writes
+// beside it.
+void TestPartFileNames::namesBesideTheLongestNameFit()
+{
+    QFETCH(QString, target);
+    QVERIFY(ContainedPath::fitsPublication(target));
+    for (const QString &beside : {PartFileNames::part(target),
+                                  PartFileNames::part(target, PartFileNames::uploadMark()),
+                                  PartFileNames::aside(target)})
+        QVERIFY2(beside.toUtf8().size() <= 255, qPrintable(QString::number(beside.toUtf8().size())));
 }
 
 QUILLORA_TEST_MAIN(TestPartFileNames)
