@@ -292,6 +292,11 @@ void TestMarketPrintForm::pageText_data()
     QTest::newRow("quote and backslash stay inside the PHP string")
         << "o'brien@example.com\\" << "" << false << ""
         << "'o\\'brien@example.com\\\\' 'o\\'brien@example.com\\\\' [form $$TITLE_KEPT]";
+    QTest::newRow("an account holding a placeholder's name keeps it")
+        << "$$TRELM_MARKET_INCLUDE_FORM_GLOBAL@example.com" << "$$ZU_PAYPAL_EMAIL@example.com"
+        << false << ""
+        << "'$$TRELM_MARKET_INCLUDE_FORM_GLOBAL@example.com' '$$ZU_PAYPAL_EMAIL@example.com' "
+           "[form $$TITLE_KEPT]";
     QTest::newRow("custom form, trimmed") << "" << "" << true << "  <b>$$ID_ORDER</b>\n"
                                           << "'' '' [<b><?php echo($ID_ORDER);?></b>]";
     QTest::newRow("blank custom form") << "" << "" << true << " \n\t "
