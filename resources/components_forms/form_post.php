@@ -15,18 +15,18 @@ $zu_mail_now=false;
 // @FIELDS@ (written by the program: each field read, checked and added to the mail's text)
 $message_error="";
 $res=false;
-$destinataire="@RECIPIENT@";
-$title="@SUBJECT@";
+$destinataire='@RECIPIENT@';
+$title='@SUBJECT@';
 if ($b_not_text){
-$message_error="@NOT_TEXT_ERROR@";
+$message_error='@NOT_TEXT_ERROR@';
 }
 else if ($b_too_long){
-$message_error="@TOO_LONG_ERROR@";
+$message_error='@TOO_LONG_ERROR@';
 }
 // A mandatory field left empty (a browser without the page's script sends
 // the form as it stands) is refused before the post counts for the visitor.
 else if ($zu_missing!==null){
-$message_error=zuFormMissingField($zu_missing,"@LANGUAGE@");
+$message_error=zuFormMissingField($zu_missing,'@LANGUAGE@');
 }
 // Past the hour's mails to the owner, the message is kept for him: the
 // visitor is told it was sent.
@@ -43,7 +43,7 @@ if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error="";
 }
 else
 {
-$message_error="Nothing to send";
+$message_error='Nothing to send';
 }
-zuFormAnswer($res==true,(string)$message_error,"@LANGUAGE@");
+zuFormAnswer((bool)$res,(string)$message_error,'@LANGUAGE@');
 ?>

@@ -249,7 +249,8 @@ void buildPortugueseSiteFromTheEmptyModel(SiteFolder &site)
     shop->email_market_notification = QStringLiteral("seller@example.com");
     shop->send_copy_email_to_buyer = true;
     shop->seller_address = QStringLiteral("Quinta d'Ouro, Pinh\u00e3o");
-    shop->bank_account_informations = QStringLiteral("IBAN PT50 0002 0123 1234 5678 9015 4");
+    shop->bank_account_informations =
+        QStringLiteral("IBAN PT50 0002 0123 1234 5678 9015 4\nBIC CGDIPTPL");
     MarketOptions::save();
 
     addMedia(site, QStringLiteral("tone.mp3"),

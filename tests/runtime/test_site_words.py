@@ -6,7 +6,8 @@ Portugal) but for the countries, payments and addresses the owner gives,
 and a media page; published and served by php-cli, its mails caught.
 Every word the program writes is Portuguese on the Portuguese pages and
 English on the English ones: the titles, the grid's price, the payment
-line of the seller's mail and of the buyer's copy, the media page's
+line of the seller's mail and of the buyer's copy with what he needs to pay
+by wire transfer, the media page's
 fallback texts; and the scan of the generated pages (test_visitor_texts)
 finds no word on the Portuguese pages that is neither the owner's nor
 Portuguese."""
@@ -100,18 +101,36 @@ class TestPortugueseSite(OrderSteps, browser.BrowserTestCase):
         self.assertEqual(len(mails), 2, mails)
         return [split_mail(mail)[1] for mail in mails]
 
-    def test_payment_line_of_both_mails(self):
+    def test_payment_of_both_mails(self):
         portuguese = 'M\u00e9todo de pagamento: Transfer\u00eancia banc\u00e1ria'
-        # The seller reads the site's own language; the buyer the page's.
-        for page, seller, buyer in (('trelm_loja.html', portuguese, portuguese),
-                                    ('trelm_loja_en.html', portuguese,
-                                     'Payment method: Wire transfer')):
+        account = ['IBAN PT50 0002 0123 1234 5678 9015 4', 'BIC CGDIPTPL']
+        # The seller reads the site's own language; the buyer the page's,
+        # with what he needs to pay: the shop's account and the reference.
+        for page, seller, buyer, paying in (
+                ('trelm_loja.html', portuguese, portuguese,
+                 ['Fa\u00e7a a transfer\u00eancia para a conta banc\u00e1ria indicada abaixo,'
+                  ' mencionando o n\u00famero da encomenda.'] + account
+                 + ['Importante: indique a refer\u00eancia da encomenda %s no descritivo da'
+                    ' transfer\u00eancia']),
+                ('trelm_loja_en.html', portuguese, 'Payment method: Wire transfer',
+                 ['Please make your wire transfer to the bank account below, quoting the'
+                  ' order number.'] + account
+                 + ['Important: please quote the order reference %s with your wire'
+                    ' transfer'])):
             with self.subTest(page=page):
                 seller_mail, buyer_mail = self.order(page)
+                number = buyer_mail.splitlines()[0].split()[-1]
+                self.assertTrue(number.startswith('zu-'), buyer_mail)
                 self.assertIn(seller, seller_mail.splitlines())
-                self.assertIn(buyer, buyer_mail.splitlines())
+                lines = buyer_mail.splitlines()
+                self.assertIn(buyer, lines)
+                step = [line.replace('%s', number) for line in paying]
+                self.assertEqual([line for line in lines if line in step], step, buyer_mail)
+                self.assertNotIn('IBAN', seller_mail)
+                # The payment's key is the shop's own: no mail shows it.
                 for mail in (seller_mail, buyer_mail):
-                    self.assertNotIn('wire', mail)
+                    self.assertNotIn(': wire', mail)
+                    self.assertNotIn('_wire', mail.lower())
 
     def test_no_english_on_the_portuguese_pages(self):
         wrong = foreign_texts(self.site.output, 'pt', ['pt', 'en'])

@@ -4,7 +4,7 @@
 #include "components/forms/mailformrules.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "core/foundation/texttemplate.h"
+#include "core/foundation/phpstringliteral.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/site/publishedtexts.h"
 #include "model/site/webpagedata.h"
@@ -22,15 +22,7 @@ QString singleQuoted(QString text)
 
 QString quotedText(const QString &text)
 {
-    return ContactFormMailScript::phpLiteral(singleQuoted(text));
-}
-
-// text as it stands between single quotes in PHP.
-QString literalContent(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return text;
+    return PhpStringLiteral::singleQuoted(singleQuoted(text));
 }
 
 } // namespace
@@ -113,11 +105,6 @@ QStringList ContactFormMailScript::pageLanguages(const HTMLGenerationContext *co
     return QStringList{context->language()};
 }
 
-QString ContactFormMailScript::phpLiteral(const QString &text)
-{
-    return QLatin1Char('\'') + literalContent(text) + QLatin1Char('\'');
-}
-
 int ContactFormMailScript::fieldLimit(const TrelmDataContactForm *form, int index)
 {
     if (!form || index < 0 || index >= form->form_items.count())
@@ -172,7 +159,8 @@ QString ContactFormMailScript::scriptText(TrelmDataContactForm *form, const QStr
         const QString variable = QStringLiteral("$zu_form") + QString::number(i);
         const QString label = quotedText(labels.value(i));
         lines << variable + QStringLiteral("= zuRetrievePostParameter(")
-                     + phpLiteral(TrelmDataContactForm::fieldName(i, form->elementId()))
+                     + PhpStringLiteral::singleQuoted(
+                         TrelmDataContactForm::fieldName(i, form->elementId()))
                      + QStringLiteral(");");
         const QString filled = QStringLiteral("if (($b_have_info==false) && (strlen(") + variable
                                + QStringLiteral(")>0)) $b_have_info=true;");
@@ -211,18 +199,6 @@ QString ContactFormMailScript::scriptText(TrelmDataContactForm *form, const QStr
     const QString answer = !answerLanguage.isEmpty()     ? answerLanguage
                            : !fallbackLanguage.isEmpty() ? fallbackLanguage
                                                          : language;
-    // The script mails nothing of a post holding more than the form's page
-    // lets a field take (no page of the form made it), nor more often than
-    // a visitor may mail the owner (a few times a minute, a few dozen times
-    // a day); it answers in JSON to the page's script, with a page to a
-    // browser that sent the form by itself, in the language of the form's
-    // page.
-    static const TextTemplate script(QStringLiteral(":/components_forms/contactform_post.php"));
-    return script.filled(
-        {{QStringLiteral("FIELDS"), fields},
-         {QStringLiteral("RECIPIENT"), literalContent(form->form_email)},
-         {QStringLiteral("SUBJECT"), literalContent(singleQuoted(form->form_email_title))},
-         {QStringLiteral("NOT_TEXT_ERROR"), literalContent(MailFieldLimits::notTextError())},
-         {QStringLiteral("TOO_LONG_ERROR"), literalContent(MailFieldLimits::tooLongError())},
-         {QStringLiteral("LANGUAGE"), literalContent(answer)}});
+    return MailFormRules::mailScript(fields, form->form_email,
+                                     singleQuoted(form->form_email_title), answer);
 }

@@ -50,6 +50,4 @@ public:
     // The most characters the script takes in field index of form (see
     // MailFieldLimits); -1 for a field whose value is not mailed.
     static int fieldLimit(const TrelmDataContactForm *form, int index);
-    // text as a PHP single-quoted literal: nothing in it is interpreted.
-    static QString phpLiteral(const QString &text);
 };

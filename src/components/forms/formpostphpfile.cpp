@@ -8,7 +8,6 @@
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "core/foundation/phpstringliteral.h"
-#include "core/foundation/texttemplate.h"
 #include "model/output/htmlgenerationcontext.h"
 
 #include <QIODevice>
@@ -136,26 +135,13 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
             break;
         }
     }
-    // The subject ends up in a header line: it keeps no line break.
+    // The subject ends up in a header line: it keeps no line break; it
+    // shows a single quote where a double one was, as the labels do.
     QString subject = form->form_email_title;
     subject.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    subject.replace(QLatin1Char('"'), QLatin1Char('\''));
     const QString fields =
         lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    // The script mails nothing of a post holding more than the form's page
-    // lets a field take (no page of the form made it), nor more often than
-    // a visitor may mail the owner (a few times a minute, a few dozen times
-    // a day), and never echoes back what a visitor posted; it answers in
-    // JSON to the page's script, with a page to a browser that sent the
-    // form by itself, in the language of the form's page.
-    static const TextTemplate script(QStringLiteral(":/components_forms/form_post.php"));
-    return script.filled(
-        {{QStringLiteral("FIELDS"), fields},
-         {QStringLiteral("RECIPIENT"), PhpStringLiteral::content(form->form_email)},
-         {QStringLiteral("SUBJECT"), phpQuotedText(subject)},
-         {QStringLiteral("NOT_TEXT_ERROR"),
-          PhpStringLiteral::content(MailFieldLimits::notTextError())},
-         {QStringLiteral("TOO_LONG_ERROR"),
-          PhpStringLiteral::content(MailFieldLimits::tooLongError())},
-         {QStringLiteral("LANGUAGE"),
-          PhpStringLiteral::content(answerLanguage.isEmpty() ? language : answerLanguage)}});
+    return MailFormRules::mailScript(fields, form->form_email, subject,
+                                     answerLanguage.isEmpty() ? language : answerLanguage);
 }

@@ -1,7 +1,9 @@
 #include "components/forms/mailformrules.h"
 
-#include "components/forms/contactformmailscript.h"
+#include "components/forms/mailfieldlimits.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/phpstringliteral.h"
+#include "core/foundation/texttemplate.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/resources/resourcedefinitionfile.h"
 
@@ -35,12 +37,26 @@ QString phpMandatoryCheck(const QString &variable, const PageLabels &labels, int
         QString name = language.second.value(index).simplified();
         if (name.isEmpty() && belowLabelRow)
             name = language.second.value(index - 1).simplified();
-        entries << ContactFormMailScript::phpLiteral(language.first) + QLatin1String("=>")
-                       + ContactFormMailScript::phpLiteral(name);
+        entries << PhpStringLiteral::singleQuoted(language.first) + QLatin1String("=>")
+                       + PhpStringLiteral::singleQuoted(name);
     }
     return QLatin1String("if (($zu_missing===null) && zuFormIsBlank(") + variable
            + QLatin1String(")) $zu_missing=array(") + entries.join(QLatin1Char(','))
            + QLatin1String(");");
+}
+
+QString mailScript(const QString &fields, const QString &recipient, const QString &subject,
+                   const QString &language)
+{
+    const auto inQuotes = &PhpStringLiteral::singleQuotedContent;
+    static const TextTemplate script(QStringLiteral(":/components_forms/form_post.php"));
+    return script.filled(
+        {{QStringLiteral("FIELDS"), fields},
+         {QStringLiteral("RECIPIENT"), inQuotes(recipient)},
+         {QStringLiteral("SUBJECT"), inQuotes(subject)},
+         {QStringLiteral("NOT_TEXT_ERROR"), inQuotes(MailFieldLimits::notTextError())},
+         {QStringLiteral("TOO_LONG_ERROR"), inQuotes(MailFieldLimits::tooLongError())},
+         {QStringLiteral("LANGUAGE"), inQuotes(language)}});
 }
 
 QString languageField(const HTMLElementTemplateContext *context)

@@ -14,7 +14,7 @@ class ResourceDefinitionFile;
 
 // Rules that the site's two mail forms (the contact form and the form
 // component) share: the keys both store, how their own scripts are named
-// and when two states of a form have the same fields.
+// and written, and when two states of a form have the same fields.
 namespace MailFormRules {
 
 // "zu_form_post_" + page file name + "_" + unid, every "." as "_", then
@@ -37,6 +37,18 @@ using PageLabels = QList<QPair<QString, QStringList>>;
 // row's text.
 QString phpMandatoryCheck(const QString &variable, const PageLabels &labels, int index,
                           bool belowLabelRow);
+
+// The PHP script of a form: the lines that read, check and add each field
+// to the mail's text (fields, each ending with a line break), then mailing
+// it to recipient under subject, answering in language. The script mails
+// nothing of a post holding more than the form's page lets a field take
+// (no page of the form made it), nor more often than a visitor may mail
+// the owner (a few times a minute, a few dozen times a day), and never
+// echoes back what a visitor posted; it answers in JSON to the page's
+// script, with a page to a browser that sent the form by itself, in the
+// language of the form's page.
+QString mailScript(const QString &fields, const QString &recipient, const QString &subject,
+                   const QString &language);
 
 // The hidden field a form's markup posts its page's language in
 // ("zu_form_language"), so that the script answers a browser that sends

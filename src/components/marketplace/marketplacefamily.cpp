@@ -75,7 +75,10 @@ ComponentFamily MarketPlaceFamily::declaration()
     // The shop's script: the product windows in the lightbox, the cart and
     // the order in dialogs, the order sent through the site's PHP.
     ComponentKinds::ScriptGroup market(MarketGroup);
-    market.files = QStringList{QStringLiteral("zu_market/")};
+    // With the figures of the printed order (zu_market_print_form.php)
+    // beside it.
+    market.files = QStringList{QStringLiteral("zu_market/"),
+                               QStringLiteral("zu_market_order_rules.php")};
     // In this order: each file builds on those before it. The checkout's
     // come once it opens.
     market.headFiles = QStringList{QStringLiteral("zu_market/quillora_market.js"),

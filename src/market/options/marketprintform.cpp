@@ -1,12 +1,15 @@
 #include "market/options/marketprintform.h"
 
 #include "components/marketplace/marketplacefamily.h"
+#include "core/foundation/phpstringliteral.h"
 #include "core/foundation/texttemplate.h"
 #include "model/settings/applicationsettings.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/market/marketoptions.h"
 
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 
 // Every site holds it; it is built only for a site whose pages use the shop.
 
@@ -73,14 +76,6 @@ QString MarketPrintForm::formTemplatePath()
     return templateFolder() + QStringLiteral("templates/market_global_form.html");
 }
 
-QString MarketPrintForm::phpSingleQuoted(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return escaped;
-}
-
 QString MarketPrintForm::fillFormPlaceholders(const GlobalHTMLGenerationContext *context,
                                               const QString &form) const
 {
@@ -141,18 +136,34 @@ QString MarketPrintForm::pageText(const MarketOptions &options, const QString &p
     const QString notification = options.email_market_notification.isEmpty()
                                      ? options.email_paypal_account
                                      : options.email_market_notification;
+    // The accounts stand in single-quoted PHP strings of the page. Every
+    // placeholder is replaced in one pass, so that an account or the form
+    // holding a placeholder's name keeps it as typed.
+    const auto inQuotes = &PhpStringLiteral::singleQuotedContent;
+    const QHash<QString, QString> values{
+        {QStringLiteral("ZU_PAYPAL_EMAIL"), inQuotes(options.email_paypal_account)},
+        {QStringLiteral("TRELM_MARKET_EMAIL"), inQuotes(notification)},
+        {QStringLiteral("ZU_PAGSEGURO_EMAIL_ACCOUNT"), inQuotes(options.pagseguro_email)},
+        {QStringLiteral("ZU_PAGSEGURO_TOKEN_ACCOUNT"),
+         inQuotes(options.pagseguro_security_token.text())},
+        {QStringLiteral("TRELM_MARKET_INCLUDE_FORM_GLOBAL"), form}};
+    static const QRegularExpression placeholder(
+        QStringLiteral("\\$\\$(ZU_PAYPAL_EMAIL|TRELM_MARKET_EMAIL|ZU_PAGSEGURO_EMAIL_ACCOUNT"
+                       "|ZU_PAGSEGURO_TOKEN_ACCOUNT|TRELM_MARKET_INCLUDE_FORM_GLOBAL)"));
     // The head every published script has, before any value of the
     // options goes in.
-    QString page = TextTemplate::ofText(pageTemplate).filled({});
-    page.replace(QLatin1String("$$ZU_PAYPAL_EMAIL"),
-                 phpSingleQuoted(options.email_paypal_account));
-    page.replace(QLatin1String("$$TRELM_MARKET_EMAIL"), phpSingleQuoted(notification));
-    page.replace(QLatin1String("$$ZU_PAGSEGURO_EMAIL_ACCOUNT"),
-                 phpSingleQuoted(options.pagseguro_email));
-    page.replace(QLatin1String("$$ZU_PAGSEGURO_TOKEN_ACCOUNT"),
-                 phpSingleQuoted(options.pagseguro_security_token.text()));
-    page.replace(QLatin1String("$$TRELM_MARKET_INCLUDE_FORM_GLOBAL"), form);
-    return page;
+    const QString page = TextTemplate::ofText(pageTemplate).filled({});
+    QString text;
+    text.reserve(page.size() + form.size());
+    int done = 0;
+    for (auto match = placeholder.globalMatch(page); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        text += page.midRef(done, found.capturedStart() - done);
+        text += values.value(found.captured(1));
+        done = found.capturedEnd();
+    }
+    text += page.midRef(done);
+    return text;
 }
 
 bool MarketPrintForm::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)

@@ -34,8 +34,6 @@ public:
     // form template, or the owner's own form when switched on and not blank.
     static QString pageText(const MarketOptions &options, const QString &pageTemplate,
                             const QString &formTemplate);
-    // text as the body of a single-quoted PHP string.
-    static QString phpSingleQuoted(const QString &text);
 
     // Installation paths of the two templates, relative to the working folder.
     static QString pageTemplatePath();

@@ -1,5 +1,6 @@
 #include "model/output/protectedpagesgate.h"
 
+#include "core/foundation/phpstringliteral.h"
 #include "core/foundation/texttemplate.h"
 #include "model/output/protectedfilerule.h"
 
@@ -15,25 +16,13 @@ const char GateConstant[] = "ZU_PROTECTED_GATE";
 // ends here, and PHP reads no further.
 const char FileGuard[] = "<?php http_response_code(403); exit; __halt_compiler();";
 
-// text as it stands between single quotes in PHP.
-QString phpStringContent(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return escaped;
-}
-
-QString phpString(const QString &text)
-{
-    return QLatin1Char('\'') + phpStringContent(text) + QLatin1Char('\'');
-}
-
 QString phpArray(const QMap<QString, QString> &entries)
 {
     QString text = QStringLiteral("array(\n");
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        text += QStringLiteral("    %1 => %2,\n").arg(phpString(it.key()), phpString(it.value()));
+        text += QStringLiteral("    %1 => %2,\n")
+                    .arg(PhpStringLiteral::singleQuoted(it.key()),
+                         PhpStringLiteral::singleQuoted(it.value()));
     return text + QLatin1Char(')');
 }
 
@@ -205,7 +194,7 @@ QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed,
         + QStringLiteral(";\n");
     QString closedPages = QStringLiteral("array(\n");
     for (auto it = byLanguage.cbegin(); it != byLanguage.cend(); ++it)
-        closedPages += QStringLiteral("    %1 => ").arg(phpString(it.key()))
+        closedPages += QStringLiteral("    %1 => ").arg(PhpStringLiteral::singleQuoted(it.key()))
             + phpArray({{QStringLiteral("closed"), it->noPlace},
                         {QStringLiteral("taken"), it->placeTaken},
                         {QStringLiteral("unwritten"), it->notWritten},
@@ -215,27 +204,29 @@ QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed,
     settings += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
     QString folders = QStringLiteral("array(");
     for (const QString &folder : m_folders)
-        folders += phpString(folder) + QStringLiteral(", ");
+        folders += PhpStringLiteral::singleQuoted(folder) + QStringLiteral(", ");
     settings += QStringLiteral("$zuFolders = ") + folders + QStringLiteral(");\n");
     QString links = QStringLiteral("array(\n");
     for (const ProtectedFileRule::LinkPattern &rule :
          ProtectedFileRule::linkPatterns(m_files.keys() + m_folders)) {
         QStringList names;
         for (const QString &name : rule.names)
-            names << phpString(name);
+            names << PhpStringLiteral::singleQuoted(name);
         links += QStringLiteral("    array(%1, array(%2)),\n")
-                     .arg(phpString(QLatin1Char('/') + rule.pattern + QLatin1Char('/')),
+                     .arg(PhpStringLiteral::singleQuoted(QLatin1Char('/') + rule.pattern
+                                                         + QLatin1Char('/')),
                           names.join(QStringLiteral(", ")));
     }
     settings += QStringLiteral("$zuLinks = ") + links + QStringLiteral(");\n");
+    const auto inQuotes = &PhpStringLiteral::singleQuotedContent;
     return gateCode()
         .filled({{QStringLiteral("SETTINGS"), settings},
                  {QStringLiteral("FILE_GUARD"), QLatin1String(FileGuard)},
                  {QStringLiteral("DIGEST_FILE"), digestFileName()},
-                 {QStringLiteral("CLOSED_PAGE"), phpStringContent(closed.noPlace)},
-                 {QStringLiteral("TAKEN_PAGE"), phpStringContent(closed.placeTaken)},
-                 {QStringLiteral("UNWRITTEN_PAGE"), phpStringContent(closed.notWritten)},
-                 {QStringLiteral("KEY_PAGE"), phpStringContent(closed.noKey)}})
+                 {QStringLiteral("CLOSED_PAGE"), inQuotes(closed.noPlace)},
+                 {QStringLiteral("TAKEN_PAGE"), inQuotes(closed.placeTaken)},
+                 {QStringLiteral("UNWRITTEN_PAGE"), inQuotes(closed.notWritten)},
+                 {QStringLiteral("KEY_PAGE"), inQuotes(closed.noKey)}})
         .toUtf8();
 }
 

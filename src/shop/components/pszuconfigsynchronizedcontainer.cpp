@@ -4,6 +4,7 @@
 #include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/publication/customconnexionsettings.h"
+#include "core/foundation/phpstringliteral.h"
 
 // Every site holds it; generation writes it only for a site with a shop
 // installation.
@@ -35,10 +36,9 @@ QByteArray PSZUConfigSynchronizedContainer::fileContent() const
 
 QByteArray PSZUConfigSynchronizedContainer::fileContent(const QString &publicationPath)
 {
-    QString quoted = publicationPath;
-    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QStringLiteral("<?php\n$project_uri = '%1';\n?>\n").arg(quoted).toUtf8();
+    return QStringLiteral("<?php\n$project_uri = %1;\n?>\n")
+        .arg(PhpStringLiteral::singleQuoted(publicationPath))
+        .toUtf8();
 }
 
 bool PSZUConfigSynchronizedContainer::buildFile(const GlobalHTMLGenerationContext *context,

@@ -49,6 +49,8 @@ private slots:
     void paymentStep_data();
     void paymentStep();
     void mailsTheSellerOnceAndTheBuyerACopy();
+    void buyersCopyHoldsWhatHeNeedsToPay_data();
+    void buyersCopyHoldsWhatHeNeedsToPay();
     void refusedOrders_data();
     void refusedOrders();
     void settingsAreNotTakenFromThePost();
@@ -185,7 +187,7 @@ void TestMarketPrintForm::initTestCase()
                                              "pagseguro"};
     options->prefix_order_number = QStringLiteral("zu-");
     options->seller_address = QStringLiteral("Hat Shop Ltd\n1 \"Main\" Street, Z\u00fcrich");
-    options->bank_account_informations = QStringLiteral("IBAN FR76 1234 5678");
+    options->bank_account_informations = QStringLiteral("IBAN FR76 1234 5678\nBIC AGRIFRPP");
     options->email_market_notification = QStringLiteral("seller@example.com");
     options->email_paypal_account = QStringLiteral("pay@example.com");
     options->send_copy_email_to_buyer = true;
@@ -201,7 +203,7 @@ void TestMarketPrintForm::initTestCase()
     for (const char *name : {"zu_market_print_form.php", "zu_site_global_settings.js",
                              "zu_common_messages_en.js", "zuCommonFunction.php",
                              "zu_global_market_stock.js", "zuPrivateData.php",
-                             "zuVisitorLimit.php"})
+                             "zuVisitorLimit.php", "zu_market_order_rules.php"})
         QVERIFY2(QFileInfo::exists(m_shop->preview() + QLatin1String(name)), name);
     const QStringList grids = QDir(m_shop->preview() + QStringLiteral("zu_index_p"))
                                   .entryList({QStringLiteral("market_*")}, QDir::Dirs);
@@ -292,6 +294,11 @@ void TestMarketPrintForm::pageText_data()
     QTest::newRow("quote and backslash stay inside the PHP string")
         << "o'brien@example.com\\" << "" << false << ""
         << "'o\\'brien@example.com\\\\' 'o\\'brien@example.com\\\\' [form $$TITLE_KEPT]";
+    QTest::newRow("an account holding a placeholder's name keeps it")
+        << "$$TRELM_MARKET_INCLUDE_FORM_GLOBAL@example.com" << "$$ZU_PAYPAL_EMAIL@example.com"
+        << false << ""
+        << "'$$TRELM_MARKET_INCLUDE_FORM_GLOBAL@example.com' '$$ZU_PAYPAL_EMAIL@example.com' "
+           "[form $$TITLE_KEPT]";
     QTest::newRow("custom form, trimmed") << "" << "" << true << "  <b>$$ID_ORDER</b>\n"
                                           << "'' '' [<b><?php echo($ID_ORDER);?></b>]";
     QTest::newRow("blank custom form") << "" << "" << true << " \n\t "
@@ -593,6 +600,50 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     QVERIFY(PhpMailServer::headers(mails.at(0)).contains(QLatin1String("To: seller@example.com")));
 }
 
+void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay_data()
+{
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("name");
+    // What the copy holds after the payment's name, "%1" for the order's
+    // number.
+    QTest::addColumn<QString>("payingStep");
+
+    // The printed order's texts, the shop's account as the seller wrote it.
+    QTest::newRow("wire transfer")
+        << "wire" << "Wire transfer"
+        << "\nPlease make your wire transfer to the bank account below, quoting the order "
+           "number.\n\nIBAN FR76 1234 5678\nBIC AGRIFRPP\n\nImportant: please quote the order "
+           "reference %1 with your wire transfer\n";
+    QTest::newRow("cheque: nothing of the account") << "check" << "Cheque" << "";
+    QTest::newRow("PayPal: nothing of the account") << "paypal" << "PayPal" << "";
+}
+
+void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay()
+{
+    QFETCH(QString, payment);
+    QFETCH(QString, name);
+    QFETCH(QString, payingStep);
+    m_server.clearMails();
+    const QString number = newNumber();
+    m_server.post(MarketPrintForm::generatedFileName(),
+                  with(order(number, payment), "send_copy", "1"));
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 2);
+    const QString paid = "\nPayment method: " + name + "\n";
+    const QString copy = PhpMailServer::body(mails.at(1));
+    QVERIFY2(copy.startsWith("Order form " + number + "\n"), qPrintable(copy));
+    QVERIFY2(copy.endsWith("\nTotal: 67,00 \u20ac\n" + paid
+                           + QString(payingStep).replace(QLatin1String("%1"), number)),
+             qPrintable(copy));
+    // The seller's mail keeps what it had: the buyer's details, the
+    // payment's name, nothing of the shop's own account.
+    const QString seller = PhpMailServer::body(mails.at(0));
+    QVERIFY2(seller.contains(QLatin1String("12 Analytical Road")) && seller.endsWith(paid),
+             qPrintable(seller));
+    const QString copyHeaders = PhpMailServer::headers(mails.at(1));
+    QVERIFY2(copyHeaders.contains(QLatin1String("To: ada@example.org")), qPrintable(copyHeaders));
+}
+
 void TestMarketPrintForm::refusedOrders_data()
 {
     QTest::addColumn<QString>("name");
@@ -803,7 +854,7 @@ QString TestMarketPrintForm::variant(const QString &name, const QByteArray &page
                              "zu_common_messages_en.js", "zuCommonFunction.php",
                              "zuStaticFunction.php", "zuErrorFunction.php",
                              "zu_global_market_stock.js", "zuPrivateData.php",
-                             "zuVisitorLimit.php"}) {
+                             "zuVisitorLimit.php", "zu_market_order_rules.php"}) {
         QByteArray text = TestFiles::readText(from + QLatin1String(file));
         if (qstrcmp(file, "zu_market_print_form.php") == 0 && !pageLine.isEmpty()) {
             if (!text.contains(pageLine))
