@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What a visitor's browser fetches for the published shop page of the
 every-kind site (the fixture of tests/runtime), and for its home page:
-the requests and the bytes of their bodies, as the page is loaded, its
-shop bound and its loader done, before the visitor does anything.
+the requests and the bytes they took (headers and bodies, as Chromium's
+network events count them), as the page is loaded, its shop bound and its
+loader done, before the visitor does anything.
 
     bench/shop_page_weight.py [path of runtime_site] [pages...]
 
@@ -11,8 +12,9 @@ folder's), serves it with php-cli's web server and loads each page in
 headless Chromium with its cache off, ROUNDS times (default 3). Prints CSV:
 one line per page and round (page, round, requests, bytes, kilobytes of
 1,000 bytes, the inline loader's bytes with its file list), then one line
-per page with the medians. Needs what tests/runtime needs (Debian's
-chromium, chromium-driver, python3-selenium, php-cli)."""
+per page with the medians, then each file of each page's last round (page,
+file, kind, bytes). Needs what tests/runtime needs (Debian's chromium,
+chromium-driver, python3-selenium, php-cli)."""
 
 import os
 import re
@@ -30,11 +32,9 @@ LOADED = ('return document.readyState === "complete" && window.ZU_started === tr
           ' && (!window.ZU_pageLoader || !ZU_pageLoader.keeping)'
           ' && (!document.querySelector(".zu-market")'
           '     || !!document.querySelector(".zu-market-prod.zu-market-ready"))')
-# The page's document and every file it fetched, by the page's own count.
-FETCHED = ('var all = performance.getEntriesByType("navigation")'
-           '.concat(performance.getEntriesByType("resource"));'
-           'return all.map(function (e) { return [e.name, e.encodedBodySize]; });')
-LOADER = re.compile(r'<script type="text/javascript">\nvar ZU_pageSteps=.*?</script>\n', re.S)
+# The inline loader: the script that sets up ZU_pageLoader, with its tags.
+LOADER = re.compile(r'<script type="text/javascript">(?:(?!</script>).)*ZU_pageLoader='
+                    r'(?:(?!</script>).)*</script>', re.S)
 
 
 def inline_loader(folder, page):
@@ -53,20 +53,23 @@ def main():
         driver = browser.browser()
         print('page,round,requests,bytes,kilobytes,inline_loader_bytes')
         figures = {}
+        files = {}
         for page in pages:
             loader = inline_loader(site.output, page)
             for round_number in range(1, ROUNDS + 1):
                 driver.get('about:blank')
                 driver.delete_all_cookies()
+                network = browser.NetworkLog(driver)
                 driver.get(base + page)
                 end = browser.time.time() + 60
-                while not driver.execute_script(LOADED):
+                while not driver.execute_script(LOADED) or not network.settled():
                     if browser.time.time() > end:
                         raise RuntimeError('%s did not settle' % page)
                     browser.time.sleep(0.1)
-                fetched = driver.execute_script(FETCHED)
-                size = sum(entry[1] for entry in fetched)
+                fetched = network.fetched()
+                size = sum(entry[2] for entry in fetched)
                 figures.setdefault(page, []).append((len(fetched), size))
+                files[page] = fetched
                 print('%s,%d,%d,%d,%.1f,%d' % (page, round_number, len(fetched), size,
                                                size / 1000.0, loader))
         for page, runs in figures.items():
@@ -74,6 +77,10 @@ def main():
             size = statistics.median(run[1] for run in runs)
             print('%s,median,%d,%d,%.1f,%d' % (page, requests, size, size / 1000.0,
                                               inline_loader(site.output, page)))
+        print('page,file,kind,bytes')
+        for page, fetched in files.items():
+            for address, kind, size in fetched:
+                print('%s,%s,%s,%d' % (page, address[len(base):], kind, size))
     finally:
         site.close()
         browser._close_browser()

@@ -1,7 +1,10 @@
 # Run by quillora_copy_data() (QuilloraDataCopy.cmake) as
-#   cmake -DLISTING=<file> -DDESTINATION=<folder> -DMANIFEST=<file> -P CopyDataFiles.cmake
-# LISTING holds one file a line, "<path in DESTINATION>|<source>". Each is
-# copied where it differs; then what the run that wrote MANIFEST copied and
+#   cmake -DLISTING=<file> -DDESTINATION=<folder> -DMANIFEST=<file>
+#         [-DMINIFIER=<esbuild>] -P CopyDataFiles.cmake
+# LISTING holds one file a line, "<path in DESTINATION>|<source>|<how>",
+# how being empty for a copy, "js" or "css" for a script or style sheet
+# that MINIFIER minifies on its way. Each is copied (or minified) where it
+# differs; then what the run that wrote MANIFEST copied and
 # this one does not is removed, with the folders that leaves empty, and
 # MANIFEST names what this run copied.
 cmake_minimum_required(VERSION 3.25)
@@ -14,14 +17,39 @@ endforeach()
 
 file(STRINGS "${LISTING}" lines ENCODING UTF-8)
 set(copied)
+# Where the minified files are made before they are copied.
+set(minified_folder "${MANIFEST}.minified")
 foreach(line IN LISTS lines)
     string(FIND "${line}" "|" at)
     string(SUBSTRING "${line}" 0 ${at} path)
     math(EXPR after "${at} + 1")
-    string(SUBSTRING "${line}" ${after} -1 source)
+    string(SUBSTRING "${line}" ${after} -1 rest)
+    string(FIND "${rest}" "|" at REVERSE)
+    string(SUBSTRING "${rest}" 0 ${at} source)
+    math(EXPR after "${at} + 1")
+    string(SUBSTRING "${rest}" ${after} -1 how)
     get_filename_component(folder "${DESTINATION}/${path}" DIRECTORY)
     file(MAKE_DIRECTORY "${folder}")
-    file(COPY_FILE "${source}" "${DESTINATION}/${path}" ONLY_IF_DIFFERENT)
+    if(how)
+        if(NOT MINIFIER)
+            message(FATAL_ERROR "CopyDataFiles.cmake: ${path} goes minified, but no -DMINIFIER")
+        endif()
+        # ES5 and the style values Internet Explorer 9 reads: minifying
+        # brings in nothing newer than the file has.
+        set(made "${minified_folder}/${path}")
+        get_filename_component(made_folder "${made}" DIRECTORY)
+        file(MAKE_DIRECTORY "${made_folder}")
+        execute_process(
+            COMMAND "${MINIFIER}" "${source}" --minify --target=es5,ie9
+                    --log-level=error "--outfile=${made}"
+            RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "CopyDataFiles.cmake: esbuild could not minify ${source}")
+        endif()
+        file(COPY_FILE "${made}" "${DESTINATION}/${path}" ONLY_IF_DIFFERENT)
+    else()
+        file(COPY_FILE "${source}" "${DESTINATION}/${path}" ONLY_IF_DIFFERENT)
+    endif()
     list(APPEND copied "${path}")
 endforeach()
 

@@ -227,6 +227,8 @@ function(quillora_add_installation_data)
     # Generated sites load jQuery from the installation's library folder,
     # the minified one that published pages load beside the readable one
     # the program's own views use; both come from Debian's libjs-jquery.
+    # The library folder's own scripts and style sheets, which every
+    # published page loads, go there minified.
     find_file(QUILLORA_JQUERY_JS jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
     find_file(QUILLORA_JQUERY_MIN_JS jquery.min.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
     set(libraries resources_project/file_resources)
@@ -234,5 +236,6 @@ function(quillora_add_installation_data)
     quillora_copy_data(quillora_datas ${QUILLORA_DATAS_DIR}
         TREES "${CMAKE_SOURCE_DIR}/resources/datas=." ${family_trees}
         FILES "${QUILLORA_JQUERY_JS}=${libraries}/jquery.js"
-              "${QUILLORA_JQUERY_MIN_JS}=${libraries}/jquery.min.js")
+              "${QUILLORA_JQUERY_MIN_JS}=${libraries}/jquery.min.js"
+        MINIFIED ${libraries})
 endfunction()

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in debian-packages.txt that are missing,
 # and the npm packages of the browser bench's checkers (tests/runtime/
-# package.json, at the versions and digests of its package-lock.json).
+# package.json, at the versions and digests of its package-lock.json); with
+# --bench, also Lighthouse, which bench/compare_hugo_lcp.py runs (bench/
+# lighthouse/package.json and its package-lock.json alike).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+bench=""
+for argument in "$@"; do
+    case "$argument" in
+    --bench) bench=yes ;;
+    *) echo "install-deps.sh: unknown argument '$argument' (only --bench)" >&2; exit 2 ;;
+    esac
+done
 mapfile -t wanted < <(grep -v '^\s*\(#\|$\)' "$top/debian-packages.txt")
 # The libraries the FTP servers below need, which conflict with nothing.
 wanted+=(libmemcached11 libmemcachedutil2 libpcre2-posix3 libhiredis0.14 libsodium23 libidn2-0)
@@ -61,13 +70,20 @@ fi
 
 # The checkers, again only when the lock file changed since they were put in.
 # No package's own install script runs: the Nu checker's would fetch a Java
-# runtime, which Debian's default-jre-headless already is.
-runtime="$top/tests/runtime"
-stamp="$runtime/node_modules/.quillora-lock"
-if ! cmp -s "$runtime/package-lock.json" "$stamp"; then
-    echo "Installing the checkers of tests/runtime"
-    (cd "$runtime" && npm ci --ignore-scripts --no-audit --no-fund)
-    cp "$runtime/package-lock.json" "$stamp"
+# runtime, which Debian's default-jre-headless already is, and Lighthouse's
+# a browser, which Debian's chromium is.
+npm_packages() {
+    local folder="$1" what="$2"
+    local stamp="$folder/node_modules/.quillora-lock"
+    if ! cmp -s "$folder/package-lock.json" "$stamp"; then
+        echo "Installing $what"
+        (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund)
+        cp "$folder/package-lock.json" "$stamp"
+    fi
+}
+npm_packages "$top/tests/runtime" "the checkers of tests/runtime"
+if [[ -n "$bench" ]]; then
+    npm_packages "$top/bench/lighthouse" "Lighthouse for the benchmarks"
 fi
 
 # FTP servers the publishing tests meet as peers beside vsftpd: Debian's

@@ -18,6 +18,7 @@ error PHP logs for a server the class started (PhpErrorLog).
 
 import atexit
 import contextlib
+import json
 import os
 import re
 import shutil
@@ -39,6 +40,10 @@ CHROMEDRIVER = '/usr/bin/chromedriver'
 WINDOW_WIDTH = 1200
 WINDOW_HEIGHT = 900
 LOAD_TIMEOUT = 15
+# A page has started: it is loaded, its scripts have run and its loader,
+# where it has one, holds nothing back any more.
+STARTED = ('return document.readyState === "complete" && window.ZU_started === true'
+           ' && (!window.ZU_pageLoader || !ZU_pageLoader.keeping)')
 # A stand-in for the system's mail program that reads each message whole,
 # as a real sendmail does, and keeps nothing: one that ends without
 # reading (true) makes mail() fail now and then on a busy machine.
@@ -339,13 +344,66 @@ def browser(page_load='normal', popups_blocked=False):
                      '--window-size=%d,%d' % (WINDOW_WIDTH, WINDOW_HEIGHT),
                      '--user-data-dir=' + _profile):
         options.add_argument(argument)
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    # The console, and the network's events: what a page fetches, and how
+    # many bytes each took (NetworkLog).
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+    options.add_experimental_option('perfLoggingPrefs', {'enableNetwork': True,
+                                                         'enablePage': False})
     _driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     atexit.register(_close_browser)
     _driver.set_page_load_timeout(LOAD_TIMEOUT)
     _driver.set_script_timeout(LOAD_TIMEOUT)
     _prepare_tab(_driver)
     return _driver
+
+
+class NetworkLog:
+    """What the browser fetches from now on, as its network's events (CDP)
+    tell it: each request with its address, its kind ("Document",
+    "Script", "Stylesheet", "Image", ...) and, once done, the bytes it took
+    (headers and body, as they came)."""
+
+    def __init__(self, driver):
+        self.driver = driver
+        self.requests = {}
+        # What came before is not ours.
+        driver.get_log('performance')
+
+    def take(self):
+        """Reads the events that came since the last look."""
+        for entry in self.driver.get_log('performance'):
+            message = json.loads(entry['message'])['message']
+            method = message.get('method', '')
+            if not method.startswith('Network.'):
+                continue
+            params = message['params']
+            request = self.requests.setdefault(params.get('requestId'), {
+                'address': '', 'kind': 'Other', 'bytes': 0, 'done': False})
+            if method == 'Network.requestWillBeSent':
+                request['address'] = params['request']['url']
+                request['kind'] = params.get('type', request['kind'])
+                # A redirection ends the request it answers.
+                if 'redirectResponse' in params:
+                    request['bytes'] += params['redirectResponse'].get('encodedDataLength', 0)
+            elif method == 'Network.responseReceived':
+                request['kind'] = params.get('type', request['kind'])
+            elif method == 'Network.loadingFinished':
+                request['bytes'] += params.get('encodedDataLength', 0)
+                request['done'] = True
+            elif method == 'Network.loadingFailed':
+                request['done'] = True
+
+    def settled(self):
+        """Whether every request seen so far is done."""
+        self.take()
+        return all(request['done'] for request in self.requests.values() if request['address'])
+
+    def fetched(self):
+        """[address, kind, bytes] of each request seen, the largest first."""
+        self.take()
+        return sorted(([r['address'], r['kind'], r['bytes']] for r in self.requests.values()
+                       if r['address'] and not r['address'].startswith('data:')),
+                      key=lambda request: -request[2])
 
 
 def _prepare_tab(driver):
@@ -471,7 +529,9 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
 
     def setUp(self):
         self.log = []
-        self.driver.get_log('browser')  # what earlier tests left
+        # What earlier tests left.
+        self.driver.get_log('browser')
+        self.driver.get_log('performance')
 
     def tearDown(self):
         self.assertNoSevere()
@@ -487,6 +547,23 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
         self.driver.get(self.url(page))
         self.wait_for('return document.readyState === "complete"'
                       ' && typeof OV_onload_ZU === "function" && OV_onload_ZU.runs > 0')
+
+    def first_visit(self, page):
+        """What the browser fetches to show page to a visitor who has none
+        of its files yet, as the network's events tell it: [address, kind,
+        bytes] of the page and of each file it fetches until it has
+        started, its loader is done and nothing is on its way (the
+        largest first)."""
+        self.driver.get('about:blank')
+        network = NetworkLog(self.driver)
+        self.driver.get(self.url(page))
+        self.wait_for(STARTED)
+        end = time.time() + LOAD_TIMEOUT
+        while not network.settled():
+            if time.time() > end:
+                self.fail('%s still fetches after %ss' % (page, LOAD_TIMEOUT))
+            time.sleep(0.05)
+        return network.fetched()
 
     def add_the_product(self, page='index_en.html'):
         """Opens the shop page with an empty cart and adds its one product

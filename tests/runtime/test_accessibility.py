@@ -48,6 +48,10 @@ MENU = [
 # More key presses than the longest way through the menu takes.
 MOST_KEYS = 40
 
+# The most bytes a first visit to the home page may take, in kilobytes of
+# 1,000 bytes: its document and every file it loads as it starts.
+HOME_PAGE_WEIGHT = 200 * 1000
+
 
 def installed(path):
     if not os.path.exists(path):
@@ -329,6 +333,21 @@ class TestEveryKind(browser.BrowserTestCase):
                 self.assertEqual(self.js('return document.querySelector('
                                          '"a.zu-button[href^=\'trelm_shop\']")'
                                          '.getAttribute("aria-label");'), name)
+
+    # --- a first visit ---------------------------------------------------
+
+    def test_home_page_weight(self):
+        # What a first visit to the home page transfers, in either language:
+        # the page and every script, style sheet, font and picture it loads
+        # as it starts.
+        for page in ('index.html', 'index_en.html'):
+            with self.subTest(page=page):
+                fetched = self.first_visit(page)
+                self.assertIn('Document', [kind for _, kind, _ in fetched])
+                weight = sum(size for _, _, size in fetched)
+                self.assertLessEqual(weight, HOME_PAGE_WEIGHT, '\n'.join(
+                    '%8d %s %s' % (size, kind, address[len(self.base):])
+                    for address, kind, size in fetched))
 
     # --- a phone ---------------------------------------------------------
 
