@@ -67,6 +67,7 @@ private slots:
     void orderIsBoundedAsTheStockIs_data();
     void orderIsBoundedAsTheStockIs();
     void codeWithdrawnSinceThePageWasLoadedIsRefused();
+    void pageWithoutItsOrderRulesTakesNoOrder();
 
 private:
     // The order a confirmed checkout posts: two hats of size M and a
@@ -1201,6 +1202,34 @@ void TestMarketPrintForm::codeWithdrawnSinceThePageWasLoadedIsRefused()
     QCOMPARE(status, 409);
     QVERIFY2(shown.contains(QLatin1String("do not match those of the shop")), qPrintable(shown));
     QCOMPARE(m_server.mails(), QStringList());
+}
+
+void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
+{
+    // A publication cut short sent the page but not the file beside it
+    // that prices the order: the buyer is told the shop takes no order
+    // now, nothing is mailed, and PHP stops at no missing file.
+    const QString page = variant(QStringLiteral("norules"), QByteArray(), QByteArray(),
+                                 QByteArray(), QByteArray());
+    QVERIFY(!page.isEmpty());
+    QVERIFY(QFile::remove(m_shop->preview() + QStringLiteral("norules/zu_market_order_rules.php")));
+    m_server.clearMails();
+    int status = 0;
+    const QString shown =
+        m_server.post(page, with(order(newNumber(), "wire"), "send_copy", "1"), &status);
+    QCOMPARE(status, 503);
+    QVERIFY2(shown.contains(QLatin1String("This site cannot take orders at the moment.")),
+             qPrintable(shown));
+    for (const char *text : {"Hat", "Lovelace", "IBAN"})
+        QVERIFY2(!shown.contains(QLatin1String(text)), qPrintable(shown));
+    QCOMPARE(m_server.mails(), QStringList());
+    // The seller's log says what the server lacks.
+    const QString site = m_shop->preview() + QStringLiteral("norules/");
+    const QStringList records = QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    QCOMPARE(records.size(), 1);
+    const QByteArray log =
+        TestFiles::readText(site + records.first() + QStringLiteral("/refused-orders.log.php"));
+    QVERIFY2(log.contains("zu_market_order_rules.php is not on the server"), log.constData());
 }
 
 QUILLORA_TEST_MAIN(TestMarketPrintForm)
