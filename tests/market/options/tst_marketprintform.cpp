@@ -579,14 +579,16 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     QVERIFY2(!body.contains(QLatin1String("&lt;")) && !body.contains(QLatin1String("<td")),
              qPrintable(body));
 
-    // The buyer's copy: the order as the shop worked it out, without what
-    // was typed.
+    // The buyer's copy: the order as the shop worked it out and where to
+    // send the cheque, without what was typed.
     const QString copyHeaders = PhpMailServer::headers(mails.at(1));
     QVERIFY2(copyHeaders.contains(QLatin1String("To: ada@example.org")), qPrintable(copyHeaders));
     QCOMPARE(PhpMailServer::body(mails.at(1)),
              "Order form " + number + "\n\nYour cart\n- Hat (Size: M): 2 x 25,00 \u20ac = 50,00 \u20ac\n"
              "- Scarf: 1 x 5,00 \u20ac = 5,00 \u20ac\n\nSubtotal: 55,00 \u20ac\nShipping: 7,00 \u20ac\n"
-             "Promotion: 5,00 \u20ac\nTax: 10,00 \u20ac\nTotal: 67,00 \u20ac\n\nPayment method: Cheque\n");
+             "Promotion: 5,00 \u20ac\nTax: 10,00 \u20ac\nTotal: 67,00 \u20ac\n\nPayment method: Cheque\n"
+             "\nPlease print this order form and send it to us with your cheque.\n\n"
+             "Hat Shop Ltd\n1 \"Main\" Street, Z\u00fcrich\n");
 
     // The same order posted again is shown again but mailed no more.
     const QString again = m_server.post(MarketPrintForm::generatedFileName(), posted);
@@ -615,7 +617,12 @@ void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay_data()
         << "\nPlease make your wire transfer to the bank account below, quoting the order "
            "number.\n\nIBAN FR76 1234 5678\nBIC AGRIFRPP\n\nImportant: please quote the order "
            "reference %1 with your wire transfer\n";
-    QTest::newRow("cheque: nothing of the account") << "check" << "Cheque" << "";
+    // The cheque goes to the seller's address, which the printed order
+    // shows above the cart.
+    QTest::newRow("cheque: where to send it")
+        << "check" << "Cheque"
+        << "\nPlease print this order form and send it to us with your cheque.\n\nHat Shop Ltd\n"
+           "1 \"Main\" Street, Z\u00fcrich\n";
     QTest::newRow("PayPal: nothing of the account") << "paypal" << "PayPal" << "";
 }
 

@@ -705,11 +705,18 @@ function zu_order_mail_text($forBuyer)
     // shop's own.
     $text .= "\n" . zu_order_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ': ' . $zu_order_payment_name
         . "\n";
-    // The buyer pays from his copy, which may be all he keeps of the order.
+    // The buyer pays from his copy, which may be all he keeps of the order:
+    // by wire transfer to the shop's account, by cheque to the seller's
+    // address that the printed order shows.
     if ($forBuyer && $zu_order_payment === 'wire') {
         $wire = zu_order_wire_texts();
         $text .= "\n" . $wire['message'] . "\n\n" . trim($wire['account']) . "\n\n"
             . $wire['reference'] . "\n";
+    } elseif ($forBuyer && $zu_order_payment === 'check') {
+        $text .= "\n" . zu_order_tr('PRINT_FORM_MESSAGE_CHECK') . "\n";
+        $address = trim(zu_order_setting_text('seller_address'));
+        if ($address !== '')
+            $text .= "\n" . $address . "\n";
     }
     return $text;
 }
