@@ -67,6 +67,7 @@ private slots:
     void orderIsBoundedAsTheStockIs_data();
     void orderIsBoundedAsTheStockIs();
     void codeWithdrawnSinceThePageWasLoadedIsRefused();
+    void pageWithoutItsOrderRulesTakesNoOrder();
 
 private:
     // The order a confirmed checkout posts: two hats of size M and a
@@ -578,14 +579,16 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     QVERIFY2(!body.contains(QLatin1String("&lt;")) && !body.contains(QLatin1String("<td")),
              qPrintable(body));
 
-    // The buyer's copy: the order as the shop worked it out, without what
-    // was typed.
+    // The buyer's copy: the order as the shop worked it out and where to
+    // send the cheque, without what was typed.
     const QString copyHeaders = PhpMailServer::headers(mails.at(1));
     QVERIFY2(copyHeaders.contains(QLatin1String("To: ada@example.org")), qPrintable(copyHeaders));
     QCOMPARE(PhpMailServer::body(mails.at(1)),
              "Order form " + number + "\n\nYour cart\n- Hat (Size: M): 2 x 25,00 \u20ac = 50,00 \u20ac\n"
              "- Scarf: 1 x 5,00 \u20ac = 5,00 \u20ac\n\nSubtotal: 55,00 \u20ac\nShipping: 7,00 \u20ac\n"
-             "Promotion: 5,00 \u20ac\nTax: 10,00 \u20ac\nTotal: 67,00 \u20ac\n\nPayment method: Cheque\n");
+             "Promotion: 5,00 \u20ac\nTax: 10,00 \u20ac\nTotal: 67,00 \u20ac\n\nPayment method: Cheque\n"
+             "\nPlease print this order form and send it to us with your cheque.\n\n"
+             "Hat Shop Ltd\n1 \"Main\" Street, Z\u00fcrich\n");
 
     // The same order posted again is shown again but mailed no more.
     const QString again = m_server.post(MarketPrintForm::generatedFileName(), posted);
@@ -614,7 +617,12 @@ void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay_data()
         << "\nPlease make your wire transfer to the bank account below, quoting the order "
            "number.\n\nIBAN FR76 1234 5678\nBIC AGRIFRPP\n\nImportant: please quote the order "
            "reference %1 with your wire transfer\n";
-    QTest::newRow("cheque: nothing of the account") << "check" << "Cheque" << "";
+    // The cheque goes to the seller's address, which the printed order
+    // shows above the cart.
+    QTest::newRow("cheque: where to send it")
+        << "check" << "Cheque"
+        << "\nPlease print this order form and send it to us with your cheque.\n\nHat Shop Ltd\n"
+           "1 \"Main\" Street, Z\u00fcrich\n";
     QTest::newRow("PayPal: nothing of the account") << "paypal" << "PayPal" << "";
 }
 
@@ -1201,6 +1209,34 @@ void TestMarketPrintForm::codeWithdrawnSinceThePageWasLoadedIsRefused()
     QCOMPARE(status, 409);
     QVERIFY2(shown.contains(QLatin1String("do not match those of the shop")), qPrintable(shown));
     QCOMPARE(m_server.mails(), QStringList());
+}
+
+void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
+{
+    // A publication cut short sent the page but not the file beside it
+    // that prices the order: the buyer is told the shop takes no order
+    // now, nothing is mailed, and PHP stops at no missing file.
+    const QString page = variant(QStringLiteral("norules"), QByteArray(), QByteArray(),
+                                 QByteArray(), QByteArray());
+    QVERIFY(!page.isEmpty());
+    QVERIFY(QFile::remove(m_shop->preview() + QStringLiteral("norules/zu_market_order_rules.php")));
+    m_server.clearMails();
+    int status = 0;
+    const QString shown =
+        m_server.post(page, with(order(newNumber(), "wire"), "send_copy", "1"), &status);
+    QCOMPARE(status, 503);
+    QVERIFY2(shown.contains(QLatin1String("This site cannot take orders at the moment.")),
+             qPrintable(shown));
+    for (const char *text : {"Hat", "Lovelace", "IBAN"})
+        QVERIFY2(!shown.contains(QLatin1String(text)), qPrintable(shown));
+    QCOMPARE(m_server.mails(), QStringList());
+    // The seller's log says what the server lacks.
+    const QString site = m_shop->preview() + QStringLiteral("norules/");
+    const QStringList records = QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    QCOMPARE(records.size(), 1);
+    const QByteArray log =
+        TestFiles::readText(site + records.first() + QStringLiteral("/refused-orders.log.php"));
+    QVERIFY2(log.contains("zu_market_order_rules.php is not on the server"), log.constData());
 }
 
 QUILLORA_TEST_MAIN(TestMarketPrintForm)

@@ -66,8 +66,10 @@ define('ZU_ORDER_REASON_LENGTH', 200);
 
 // The shop's settings, the numbers as the checkout reads and rounds them,
 // the catalogue, the stock and the shop's rules: a file of their own,
-// published beside this page.
-require_once __DIR__ . '/zu_market_order_rules.php';
+// published beside this page. A server that lacks it (a publication cut
+// short before it) gets no order taken, and the buyer is told so below.
+if (is_file(__DIR__ . '/zu_market_order_rules.php'))
+    require_once __DIR__ . '/zu_market_order_rules.php';
 
 // A posted text, trimmed and cut at length characters; "" for anything
 // else than text.
@@ -120,6 +122,16 @@ function zu_order_valid_address($text)
     if ($text === '' || strpbrk($text, ",;\r\n") !== false)
         return false;
     return filter_var($text, FILTER_VALIDATE_EMAIL) !== false;
+}
+
+// A published file of the site as text; "" when there is none.
+function zu_order_site_file($name)
+{
+    $path = __DIR__ . '/' . $name;
+    if (!is_file($path))
+        return '';
+    $text = file_get_contents($path);
+    return $text === false ? '' : $text;
 }
 
 // The messages script of the visitor's language, published beside the
@@ -311,18 +323,21 @@ function zu_order_payment_name($type)
 
 // --- the order -------------------------------------------------------------
 
-$zu_shop = zu_order_settings_object(zu_order_site_file('zu_site_global_settings.js'));
-$zu_order_prefix = zu_order_setting_text('prefix_order_number');
-$zu_order_currency = zu_order_setting_text('currency_code');
-$zu_order_payments = zu_order_setting_list('list_type_payment');
-$zu_order_tax_type = zu_order_number(zu_order_setting('tva_type'));
-$zu_order_copy_allowed = zu_order_setting('send_copy_email_to_buyer') === true;
 $zu_order_lang = zu_order_field('lang');
 $zu_order_messages_script = zu_order_messages_script($zu_order_lang);
 $zu_order_messages = zu_order_messages($zu_order_messages_script);
 $zu_order_countries = zu_order_countries($zu_order_messages_script);
 // The names the page's list gave the countries, which it posts.
 $zu_order_page_countries = $zu_order_countries;
+if (!function_exists('zu_order_totals'))
+    zu_order_reject(503, zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT), 'the page\'s'
+        . ' zu_market_order_rules.php is not on the server: publish the site again');
+$zu_shop = zu_order_settings_object(zu_order_site_file('zu_site_global_settings.js'));
+$zu_order_prefix = zu_order_setting_text('prefix_order_number');
+$zu_order_currency = zu_order_setting_text('currency_code');
+$zu_order_payments = zu_order_setting_list('list_type_payment');
+$zu_order_tax_type = zu_order_number(zu_order_setting('tva_type'));
+$zu_order_copy_allowed = zu_order_setting('send_copy_email_to_buyer') === true;
 
 // A field that is not UTF-8 text, as every page of the site posts, is
 // refused as the forms refuse it, before anything is counted, logged or
@@ -690,11 +705,18 @@ function zu_order_mail_text($forBuyer)
     // shop's own.
     $text .= "\n" . zu_order_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ': ' . $zu_order_payment_name
         . "\n";
-    // The buyer pays from his copy, which may be all he keeps of the order.
+    // The buyer pays from his copy, which may be all he keeps of the order:
+    // by wire transfer to the shop's account, by cheque to the seller's
+    // address that the printed order shows.
     if ($forBuyer && $zu_order_payment === 'wire') {
         $wire = zu_order_wire_texts();
         $text .= "\n" . $wire['message'] . "\n\n" . trim($wire['account']) . "\n\n"
             . $wire['reference'] . "\n";
+    } elseif ($forBuyer && $zu_order_payment === 'check') {
+        $text .= "\n" . zu_order_tr('PRINT_FORM_MESSAGE_CHECK') . "\n";
+        $address = trim(zu_order_setting_text('seller_address'));
+        if ($address !== '')
+            $text .= "\n" . $address . "\n";
     }
     return $text;
 }

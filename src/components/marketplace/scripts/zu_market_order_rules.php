@@ -3,7 +3,8 @@
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // What the shop's printed order (zu_market_print_form.php, which includes
-// this file and holds the texts and limits these functions use) computes
+// this file and holds the texts, the limits and the reader of the site's
+// files these functions use) computes
 // an order from: the shop's settings, numbers read and rounded as the
 // checkout's script does, the catalogue and the stock of the shop's grids,
 // its shipping, promotion and tax rules. Nothing runs here: asked for by
@@ -11,16 +12,6 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // files are read from its own folder.
 
 // --- the shop's settings -------------------------------------------------
-
-// A published file of the site as text; "" when there is none.
-function zu_order_site_file($name)
-{
-    $path = __DIR__ . '/' . $name;
-    if (!is_file($path))
-        return '';
-    $text = file_get_contents($path);
-    return $text === false ? '' : $text;
-}
 
 // The object that the settings script assigns to CONST_ZU_GLOBAL_SETTINGS,
 // as an array. The script writes a JavaScript object: keys may stand
