@@ -15,7 +15,7 @@
 
    It fetches the scripts as soon as the page is read and, until the
    page's libraries act, keeps what a visitor does that needs them: a
-   click, Enter or a tap on a control whose target is a plain address is
+   click or Enter on a control whose target is a plain address is
    followed at once while nothing is kept (a link call with an address
    waits behind what is, but for one another program opens, and the other
    part keeps a plain link or a form to another page alike), and a window
@@ -44,7 +44,9 @@
    keeps an event's action, T takes what was kept (and with 1, gives it
    back without scripts: a form, the one control kept that can be sent,
    is, anything else is clicked on its control), N loads the files and g
-   counts those still to come once they are asked for. */
+   counts those still to come once they are asked for. The menu's first
+   tap on an entry that opens a sub-menu waits for the menu with the
+   other part, which keeps it. */
 // The page's steps and what it does once the scripts are in, which the
 // runtime takes over, and what the loader's parts and the runtime share:
 // the actions kept, in their order, each {e: the event, c: its control,
@@ -88,13 +90,12 @@ zuLaunchFunction=function(f){f()};
 // sub-menu, and Enter in a line of the page's forms or of none (the
 // search), whatever key goes with it, as the page's scripts take them
 // (for any other key the selector is "undefined", which names no
-// element); the menu takes the first tap on such an entry. Once the page
-// has started, only what a library still binds waits (L.holds). A
-// control of a component shows that it is taken.
+// element). Once the page has started, only what a library still binds
+// waits (L.holds). A control of a component shows that it is taken.
 function P(e){
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
 if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*=targ])')?a:0:n.closest('[role=button],[class]')||n
-:k=='s'?n.closest('.zu-form'):k=='t'?(c=n.closest('.zuDynmenu-root'))?c.querySelector(X)?c:0:0:n.matches({Enter:X+',input',' ':X}[e.key])?n:0;
+:k=='s'?n.closest('.zu-form'):n.matches({Enter:X+',input',' ':X}[e.key])?n:0;
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();
 e.stopImmediatePropagation();
@@ -115,7 +116,7 @@ s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace
 s.async=0;
 s.onload=s.onerror=function(){--g||L.arrived(g=1)};
 d.head.appendChild(s)},g=F.length)}
-for(k in{click:1,keydown:1,touchend:1,submit:1})A(k,P,1);
+for(k in{click:1,keydown:1,submit:1})A(k,P,1);
 A('pagehide',T);
 // The last statement, which the closing brace ends.
 A('DOMContentLoaded',N)

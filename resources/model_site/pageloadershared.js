@@ -12,8 +12,10 @@
    opens in another tab (a key held with the click) and an address that
    another program opens (the loader's one list of them, ZU_pageLoader.o)
    go on at once; a program-written link opened so is the browser's alone, its
-   link call does not follow it in this window. The runtime
-   (quillora_core.js) gives back what was kept. It keeps to ES5. */
+   link call does not follow it in this window. The first tap on an entry
+   of the menu's bar that opens a sub-menu is kept as well: the menu takes
+   it once it is in. The runtime (quillora_core.js) gives back what was
+   kept. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -46,6 +48,19 @@
             ? form : null;
     };
 
+    // Stops the event and keeps its action; its control, where it is a
+    // component's, shows that it is taken.
+    var keepAction = function (e, action) {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        var control = action.c;
+        if (control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
+            control.setAttribute('aria-busy', 'true');
+            action.busy = control;
+        }
+        kept.push(action);
+    };
+
     var keep = function (e) {
         // Ctrl, Shift or Cmd held: the browser opens the link in another
         // tab or window, which a link call would not.
@@ -59,15 +74,18 @@
         var control = e.type === 'submit' ? leavingForm(e) : leavingLink(e);
         if (!control || (loader.holds && !loader.holds(control, true)))
             return;
-        e.preventDefault();
-        e.stopImmediatePropagation();
-        var action = {e: e, c: control, leaves: true};
-        if (control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
-            control.setAttribute('aria-busy', 'true');
-            action.busy = control;
-        }
-        kept.push(action);
+        keepAction(e, {e: e, c: control, leaves: true});
     };
     addEventListener('click', keep, true);
     addEventListener('submit', keep, true);
+
+    // The menu takes the first tap on an entry of its bar that opens a
+    // sub-menu: it opens the sub-menu rather than follow the entry.
+    addEventListener('touchend', function (e) {
+        var entry = loader.keeping && e.target.closest
+            ? e.target.closest('.zuDynmenu-root') : null;
+        if (entry && entry.querySelector('[aria-expanded]')
+                && (!loader.holds || loader.holds(entry)))
+            keepAction(e, {e: e, c: entry});
+    }, true);
 }(window.ZU_pageLoader));
