@@ -21,10 +21,10 @@
    part keeps a plain link or a form to another page alike), and a window
    the visitor asks for opens at once; any other is stopped, the control it was made on shows that it is
    taken (aria-busy), and it waits in ZU_pageLoader.kept until the runtime
-   (quillora_core.js), once every script is in, gives it back. Should the
-   scripts not come (a lost connection, a blocker), what was kept is
-   clicked (a form sent) as on a page without scripts, and plain links keep
-   working. What is still kept when the visitor leaves the page otherwise
+   (quillora_core.js, quillora_kept.js), once every script is in, gives it
+   back. Should the scripts not come (a lost connection, a blocker), what
+   was kept is clicked (a form sent) as on a page without scripts, and
+   plain links keep working. What is still kept when the visitor leaves the page otherwise
    (the browser's Back, an address typed) is dropped, once the runtime,
    where it is in, has kept what outlives the page (an article into the
    cart): a page the browser shows again from its cache starts clean.

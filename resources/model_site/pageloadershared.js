@@ -14,8 +14,8 @@
    go on at once; a program-written link opened so is the browser's alone, its
    link call does not follow it in this window. The first tap on an entry
    of the menu's bar that opens a sub-menu is kept as well: the menu takes
-   it once it is in. The runtime (quillora_core.js) gives back what was
-   kept. It keeps to ES5. */
+   it once it is in. The runtime (quillora_core.js, quillora_kept.js)
+   gives back what was kept. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;

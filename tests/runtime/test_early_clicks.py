@@ -67,8 +67,8 @@ INLINE_MOST = 2048
 
 # Pages whose loaders fetch the most files, in both languages, and files
 # each fetches: the shop's, and those of every kind that adds a script.
-SHOP_FILES = ('jquery.min.js', 'quillora_core.js', 'quillora_market_grid.js',
-              'jquery.fancybox-1.3.4.js', 'zu_site_global_settings.js')
+SHOP_FILES = ('jquery.min.js', 'quillora_core.js', 'quillora_kept.js',
+              'quillora_market_grid.js', 'jquery.fancybox-1.3.4.js', 'zu_site_global_settings.js')
 EVERY_SCRIPT = SHOP_FILES + ('quillora_dialog.js', 'quillora_menu.js', 'quillora_form.js',
                              'quillora_blog.js', 'quillora_gallery.js', 'quillora_search.js',
                              'jquery.mousewheel.js', 'quillora_tools.js')
