@@ -196,13 +196,18 @@
         });
         return done;
     };
+    var hasKeeper = function (action) {
+        return keepers.some(function (keeper) { return keeper.region.contains(action.c); });
+    };
 
     // What outlives the page when the visitor leaves it is kept so, before
     // the loader's page part drops the rest (with what it does once the
-    // files have come, which a page an earlier version wrote lacks).
+    // files have come, which a page an earlier version wrote lacks); what
+    // no library keeps yet (its script not in, or the page not started)
+    // that part keeps for the pages that follow.
     var dropped = loader.arrived;
     window.addEventListener('pagehide', function (e) {
-        kept.filter(lasting).forEach(keptWithout);
+        kept.filter(lasting).filter(hasKeeper).forEach(keptWithout);
         if (dropped)
             dropped(e);
     }, false);

@@ -1,6 +1,7 @@
 /* The shop's start on a page: each grid's blocks open their product once
-   its products and the stock are known, and the links to the cart open
-   the cart's window. Builds on quillora_market.js,
+   its products and the stock are known, the links to the cart open the
+   cart's window, and the articles added on a page left before its
+   scripts had come reach the cart. Builds on quillora_market.js,
    quillora_market_products.js and quillora_market_windows.js. */
 (function () {
     "use strict";
@@ -16,9 +17,14 @@
     var openProduct = internal.openProduct;
     var openCart = internal.openCart;
     var describedProduct = internal.describedProduct;
+    var productOfDescription = internal.productOfDescription;
 
     // How a protected page names a folder of its own.
     var GATE_ADDRESS = 'zu_protected.php?file=';
+    // Where the loader of a page left before its scripts had come keeps
+    // the descriptions of the articles its visitor added there, one a
+    // line, in the session's storage.
+    var KEPT_ARTICLES = 'zuKept';
 
     function definitionUrl(folder, version) {
         var language = typeof Translator !== 'undefined' ? Translator.m_lang_for_filename : '';
@@ -138,7 +144,46 @@
             bindAdd(add, product);
     }
 
+    /* Puts into the cart, once, the articles a page left before its
+       scripts had come kept for the next page with the shop. */
+    function takeKeptArticles() {
+        var text = null;
+        try {
+            text = window.sessionStorage.getItem(KEPT_ARTICLES);
+            if (text !== null)
+                window.sessionStorage.removeItem(KEPT_ARTICLES);
+        } catch (error) {
+            // The browser keeps nothing for the session: nothing was kept.
+            return;
+        }
+        var lines = (text || '').split('\n');
+        for (var i = 0; i < lines.length; ++i) {
+            var product = productOfDescription(lines[i]);
+            if (product)
+                addToCart(product, product.normalized([]), 1, true);
+        }
+    }
+
+    // A page the browser shows again from its cache takes what the page
+    // left since kept, once the session's storage has it: the page left
+    // may write it only as this one shows.
+    var takeKeptLater = function () {
+        if (!ZU_started)
+            return;
+        takeKeptArticles();
+        cart.refreshFields();
+    };
+    window.addEventListener('pageshow', function (event) {
+        if (event.persisted)
+            takeKeptLater();
+    }, false);
+    window.addEventListener('storage', function (event) {
+        if (event.key === KEPT_ARTICLES && event.newValue)
+            takeKeptLater();
+    }, false);
+
     ZU_onStart(function () {
+        takeKeptArticles();
         cart.refreshFields();
         // The cart's window keeps to the stock on every page.
         if (cart.lines().length)
