@@ -117,51 +117,138 @@ function ZU_pageBound(name, fallback) {
     return typeof value === 'number' && value >= 0 ? value : fallback;
 }
 
-/* How long a request for the site's data may take before it counts as
-   failed: a library that waits for it gives up then, and so does what
-   the visitor did there. */
-function ZU_dataBound() {
+/* How long a load of the site's data may go without receiving anything
+   before it counts as failed (the page's own ZU_dataBound, else 20 s): a
+   load that keeps receiving goes on however long it takes, as a slow but
+   steady link brings it; one that stops (no answer, or its data stop
+   coming) ends then, and a library that waits for it gives up, as does
+   what the visitor did there. */
+function ZU_loadBound() {
     return ZU_pageBound('ZU_dataBound', 20000);
 }
 
-/* Reads a JSON document of the site. onSuccess gets the parsed value;
-   onError gets a message when the request fails, takes longer than the
-   data bound or the answer is not JSON (nothing is reported on the page
-   itself). */
-function ZU_loadJson(url, onSuccess, onError) {
+/* Reads a file of the site as text, its wait bounded by its progress
+   (ZU_loadBound). done(text) gets it; failed(message, again) is called
+   instead when the load fails, again telling whether asking once more
+   may bring it (the load stopped or lost its connection, the server
+   failed) rather than the file being missing. */
+function ZU_loadText(url, done, failed) {
     var request = new XMLHttpRequest();
-    var timedOut = false;
-    var fail = function (message) {
-        if (typeof onError === 'function')
-            onError(message);
+    var bound = ZU_loadBound();
+    var stopped = false;
+    var watch = null;
+    var fail = function (message, again) {
+        if (typeof failed === 'function')
+            failed(message, again);
     };
-    request.ontimeout = function () {
-        timedOut = true;
+    // Every sign of the answer moving (its head, a part of its body) gives
+    // it the bound anew.
+    var moved = function () {
+        clearTimeout(watch);
+        if (stopped)
+            return;
+        watch = setTimeout(function () {
+            stopped = true;
+            request.abort();
+        }, bound);
     };
+    request.onreadystatechange = moved;
+    request.onprogress = moved;
     // The last of a request's events, whatever its end.
     request.onloadend = function () {
-        if (request.status < 200 || request.status >= 300) {
-            fail((timedOut ? 'no answer within ' + request.timeout + ' ms: '
-                           : 'HTTP ' + request.status + ' ') + url);
-            return;
-        }
+        clearTimeout(watch);
+        var status = request.status;
+        if (stopped)
+            fail('nothing received for ' + bound + ' ms: ' + url, true);
+        else if (status < 200 || status >= 300)
+            fail('HTTP ' + status + ' ' + url,
+                 status === 0 || status === 408 || status === 429 || status >= 500);
+        else if (typeof done === 'function')
+            done(request.responseText);
+    };
+    try {
+        request.open('GET', url, true);
+        request.send(null);
+        moved();
+    } catch (e) {
+        clearTimeout(watch);
+        fail(String(e), false);
+    }
+}
+
+/* Reads a JSON document of the site, as ZU_loadText reads its text.
+   onSuccess gets the parsed value; onError(message, again) is called
+   when the load fails (again as ZU_loadText tells it) or the answer is
+   not JSON. Nothing is reported on the page itself. */
+function ZU_loadJson(url, onSuccess, onError) {
+    ZU_loadText(url, function (text) {
         var value;
         try {
-            value = JSON.parse(request.responseText);
+            value = JSON.parse(text);
         } catch (e) {
-            fail('not JSON: ' + url);
+            if (typeof onError === 'function')
+                onError('not JSON: ' + url, false);
             return;
         }
         if (typeof onSuccess === 'function')
             onSuccess(value);
-    };
-    try {
-        request.open('GET', url, true);
-        request.timeout = ZU_dataBound();
-        request.send(null);
-    } catch (e) {
-        fail(String(e));
+    }, onError);
+}
+
+/* Fetches script files of the site, each as ZU_loadText reads it, and
+   runs them in their order once every one is in: done(true) then, or
+   done(false, again) as soon as one could not be had (again as
+   ZU_loadText tells it), none of them run. */
+function ZU_loadScripts(urls, done) {
+    var texts = [];
+    var left = urls.length;
+    var failed = false;
+    if (!left) {
+        done(true);
+        return;
     }
+    var run = function () {
+        for (var i = 0; i < urls.length; ++i) {
+            var script = document.createElement('script');
+            // Named as its file in the browser's tools.
+            script.text = texts[i] + '\n//# sourceURL=' + urls[i];
+            (document.head || document.documentElement).appendChild(script);
+        }
+        done(true);
+    };
+    urls.forEach(function (url, i) {
+        ZU_loadText(url, function (text) {
+            texts[i] = text;
+            if (--left === 0 && !failed)
+                run();
+        }, function (message, again) {
+            if (failed)
+                return;
+            failed = true;
+            done(false, again);
+        });
+    });
+}
+
+/* Tells the visitor, over what could not load (where: the component's
+   element), that it could not, in the text of the message key, with a
+   button that asks again: again() runs once the visitor presses it, the
+   notice gone. The notice is read out as it shows. */
+function ZU_loadFailed(where, key, again) {
+    var notice = ZU_element('div', 'zu-load-failed');
+    notice.setAttribute('role', 'alert');
+    notice.appendChild(ZU_element('span', 'zu-load-failed-text', Translator.tr(key)));
+    var button = ZU_element('button', 'zu-load-again', Translator.tr('Try again'));
+    button.type = 'button';
+    button.addEventListener('click', function (event) {
+        event.stopPropagation();
+        if (notice.parentNode)
+            notice.parentNode.removeChild(notice);
+        again();
+    }, false);
+    notice.appendChild(button);
+    where.appendChild(notice);
+    return notice;
 }
 
 /* A request to one of the site's PHP scripts, which answer the JSON

@@ -58,7 +58,7 @@
     // How long after the page has started what leaves it waits for what
     // outlives the page: a few seconds past the bound on the libraries'
     // data, by when they have bound or given up.
-    var LeaveBound = ZU_pageBound('ZU_leaveBound', ZU_dataBound() + 5000);
+    var LeaveBound = ZU_pageBound('ZU_leaveBound', ZU_loadBound() + 5000);
     // How long the next action waits for what the one before it started.
     var WorkBound = ZU_pageBound('ZU_workBound', 10000);
     // Clicks on one control closer together than this are one (a double

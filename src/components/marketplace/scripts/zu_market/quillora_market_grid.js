@@ -46,10 +46,11 @@
     }
 
     /* Makes a grid's blocks open their product; a grid whose products do
-       not load (or not within the bound on the site's data) keeps its
-       blocks as they are, and its buttons that add a product at once add
-       the one they describe. Its products and the stock are asked for at
-       once: on a slow host their waits do not add up. */
+       not load keeps its blocks as they are, and its buttons that add a
+       product at once add the one they describe. Its products and the
+       stock are asked for at once: on a slow host their waits do not add
+       up. Products that stop coming for the bound on the site's data are
+       told over the grid, which the visitor may ask to load them again. */
     function bindGrid(grid) {
         var params = ZU_param(grid.className);
         var address = params.id;
@@ -60,10 +61,11 @@
         // one elsewhere on the page does not. An article the visitor would
         // lose by leaving first goes into the cart as its button describes
         // it.
-        var bound = ZU_libraryBusy(grid, function (button) {
+        var keep = function (button) {
             var product = describedProduct(button, folder, address);
             return !!product && addToCart(product, product.normalized([]), 1, true);
-        });
+        };
+        var bound = ZU_libraryBusy(grid, keep);
         var products = null;
         var stocked = false;
         var bindWhenBoth = function () {
@@ -78,19 +80,30 @@
             bindDescribed(grid, folder, address);
             bound();
         };
-        ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
-            var list = definition && definition.products;
-            if (!list || typeof list.length !== 'number') {
+        var load = function () {
+            ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
+                var list = definition && definition.products;
+                if (!list || typeof list.length !== 'number') {
+                    unread();
+                    return;
+                }
+                var read = [];
+                for (var i = 0; i < list.length; ++i)
+                    read.push(new Product(folder, list[i], address));
+                definitions[folder] = read;
+                products = read;
+                bindWhenBoth();
+            }, function (message, again) {
                 unread();
-                return;
-            }
-            var read = [];
-            for (var i = 0; i < list.length; ++i)
-                read.push(new Product(folder, list[i], address));
-            definitions[folder] = read;
-            products = read;
-            bindWhenBoth();
-        }, unread);
+                if (again) {
+                    ZU_loadFailed(grid, 'Error:Shop not loaded', function () {
+                        bound = ZU_libraryBusy(grid, keep);
+                        load();
+                    });
+                }
+            });
+        };
+        load();
         loadStock(function () {
             stocked = true;
             bindWhenBoth();
@@ -108,14 +121,19 @@
         }
     }
 
+    /* The button adds its product: the one its grid's products name once
+       they are read, in place of the one it describes. */
     function bindAdd(add, product) {
-        add.addEventListener('click', function (event) {
+        if (add.zuAdds)
+            add.removeEventListener('click', add.zuAdds, false);
+        add.zuAdds = function (event) {
             event.stopPropagation();
             if (product.hasOptions())
                 openProduct(product, true);
             else
                 addToCart(product, product.normalized([]), 1);
-        }, false);
+        };
+        add.addEventListener('click', add.zuAdds, false);
     }
 
     function bindBlock(block, product) {

@@ -456,7 +456,9 @@
        the order form once they are, if what lay over the page when the
        visitor asked for it (the cart's window) still does, and the button
        it was asked from shows that it is taken; the order form's file
-       takes its place. */
+       takes its place. Their wait is bounded by their progress: files
+       that stop coming for the bound on the site's data (or are missing)
+       are told, with a way to ask again. */
     var checkoutAsked = false;
     var askedFrom = null;
     var askedButton = null;
@@ -477,10 +479,11 @@
             return;
         checkoutAsked = true;
         var waiting = market.checkout;
-        var left = files.length;
-        var arrived = function () {
-            if (--left)
-                return;
+        var urls = [];
+        for (var i = 0; i < files.length; ++i)
+            urls.push(String(files[i]));
+        // Run in their order: the form builds on the order's figures.
+        ZU_loadScripts(urls, function (ok) {
             checkoutAsked = false;
             var still = ZU_dialogs.current === askedFrom;
             if (askedButton)
@@ -489,20 +492,21 @@
             // The visitor went on to something else meanwhile.
             if (!still)
                 return;
-            if (market.checkout !== waiting)
+            if (ok && market.checkout !== waiting) {
                 market.checkout.open();
-            else
-                ZU_dialogs.message(tr('Checkout order'), tr('Error:Server connexion'));
-        };
-        for (var i = 0; i < files.length; ++i) {
-            var script = document.createElement('script');
-            script.src = String(files[i]);
-            // Run in their order: the form builds on the order's figures.
-            script.async = false;
-            script.onload = arrived;
-            script.onerror = arrived;
-            document.head.appendChild(script);
-        }
+                return;
+            }
+            ZU_dialogs.open({
+                title: tr('Checkout order'),
+                content: tr('Error:Checkout not loaded'),
+                buttons: [{ label: tr('Try again'),
+                            action: function () {
+                                openCart('');
+                                market.checkout.open();
+                            } },
+                          { label: tr('Close') }]
+            });
+        });
     }
     if (!market.checkout)
         market.checkout = { open: loadCheckout };
