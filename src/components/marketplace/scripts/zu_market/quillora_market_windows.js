@@ -22,6 +22,25 @@
 
     /* ---- the product window ---- */
 
+    // The largest box the window gives the product's picture, in CSS
+    // pixels (as the style sheet bounds it).
+    var PICTURE_MOST = 300;
+
+    /* The picture's box before the picture comes, so that the window keeps
+       its size when it does: its source's shape within PICTURE_MOST (the
+       big picture is the source made smaller), or the whole box where the
+       shape is not known; the picture is fitted inside. */
+    function sizePicture(picture, product) {
+        var size = product.data.size_img;
+        var width = size ? number(size[0], 0) : 0;
+        var height = size ? number(size[1], 0) : 0;
+        if (!(width > 0 && height > 0))
+            width = height = PICTURE_MOST;
+        var scale = Math.min(1, PICTURE_MOST / width, PICTURE_MOST / height);
+        picture.width = Math.max(1, Math.round(width * scale));
+        picture.height = Math.max(1, Math.round(height * scale));
+    }
+
     function bigPicture(product) {
         var zone = ZU_element('div', 'zu-market-detail-picture');
         var url = product.data.img_big ? product.fileUrl(String(product.data.img_big)) : '';
@@ -30,6 +49,7 @@
             return zone;
         }
         var picture = ZU_element('img');
+        sizePicture(picture, product);
         picture.src = url;
         picture.alt = '';
         zone.appendChild(picture);
