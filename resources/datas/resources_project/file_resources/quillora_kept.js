@@ -30,12 +30,17 @@
    it or after it, which goes first on its own element. What waits for a
    library and does not outlive the page (a lightbox, a product's window)
    is dropped, and what a search or the like still fetches is not waited
-   for, unless it sent something (a form's message). Past LeaveBound after
-   the start, a few seconds past the bound on the libraries' data, the
+   for, unless it sent something (a form's message). While it waits the
+   page shows that it is at work (the class zu-leaving of the document's
+   element: a bar along the window's top). Past LeaveBound from the
+   moment it was kept (the click), the bound on the libraries' data, the
    library keeps what it waits for without its data (its keep) and the
    page is left; where that fails, the library told the visitor why and
-   the page stays. When the visitor leaves otherwise (Back, Forward, a
-   reload, a link no part kept), what outlives the page is kept so too.
+   the page stays. Before the page has started, the loader's shared part
+   keeps to that bound. When the visitor leaves otherwise (Back, Forward,
+   a reload, a link no part kept), what outlives the page is kept so too,
+   and what no library can keep yet the loader's page part keeps for the
+   pages that follow.
    What leaves goes on its own element whatever lies over it or, where
    that left the page (a sub-menu closed), where the link it was in leads.
 
@@ -55,10 +60,9 @@
     // How long after the page has started what was done elsewhere waits
     // for a library that said it binds later.
     var BusyBound = ZU_pageBound('ZU_busyBound', 10000);
-    // How long after the page has started what leaves it waits for what
-    // outlives the page: a few seconds past the bound on the libraries'
-    // data, by when they have bound or given up.
-    var LeaveBound = ZU_pageBound('ZU_leaveBound', ZU_loadBound() + 5000);
+    // How long what leaves the page waits for what outlives it, from the
+    // moment it was kept: the bound on the libraries' data.
+    var LeaveBound = ZU_pageBound('ZU_leaveBound', ZU_loadBound());
     // How long the next action waits for what the one before it started.
     var WorkBound = ZU_pageBound('ZU_workBound', 10000);
     // Clicks on one control closer together than this are one (a double
@@ -77,7 +81,6 @@
     var keepers = [];
     var started = false;
     var bounded = false;
-    var leaveBounded = false;
     var queued = false;
     // The actions kept are numbered in the order they were made; the
     // newest and the oldest of those given back tell whether what lies
@@ -154,7 +157,7 @@
     loader.defers = function (url, options, control) {
         if (!loader.keeping || !leavesFor(url) || !leaveWaits())
             return false;
-        var action = {call: [url, options], leaves: true};
+        var action = {call: [url, options], leaves: true, at: performance.now()};
         if (control && control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
             control.setAttribute('aria-busy', 'true');
             action.busy = control;
@@ -207,6 +210,7 @@
     // that part keeps for the pages that follow.
     var dropped = loader.arrived;
     window.addEventListener('pagehide', function (e) {
+        showLeaving(false);
         kept.filter(lasting).filter(hasKeeper).forEach(keptWithout);
         if (dropped)
             dropped(e);
@@ -478,6 +482,40 @@
         });
     };
 
+    // The moment an action was kept, on the clock of performance.now(): as
+    // the loader's shared part noted it, else its event's, else the
+    // runtime's first look at it.
+    var keptAt = function (action) {
+        if (action.at === undefined) {
+            var now = performance.now();
+            var stamp = action.e ? action.e.timeStamp : NaN;
+            action.at = stamp > 0 && stamp <= now ? stamp : now;
+        }
+        return action.at;
+    };
+    // Whether what leaves the page has waited its bound since it was kept;
+    // if not, the page looks again once it has.
+    var waitedItsBound = function (action) {
+        var left = LeaveBound - (performance.now() - keptAt(action));
+        if (left <= 0)
+            return true;
+        if (!action.reminder) {
+            action.reminder = setTimeout(function () {
+                action.reminder = null;
+                schedule();
+            }, left + 1);
+        }
+        return false;
+    };
+
+    // Whether the page shows that it is at work: while something that
+    // leaves it waits.
+    var showLeaving = function (shown) {
+        var root = document.documentElement;
+        if (root.classList)
+            root.classList[shown ? 'add' : 'remove']('zu-leaving');
+    };
+
     // What goes before action, which leaves the page: the first kept that
     // outlives it, or action itself once none is; null while that one
     // waits for its library. Past the bound what waits is kept without its
@@ -488,7 +526,7 @@
         });
         if (!others.length || !waits(others[0]))
             return others.length ? others[0] : action;
-        if (!leaveBounded)
+        if (!waitedItsBound(action))
             return null;
         var lost = false;
         others.filter(waits).forEach(function (other) {
@@ -505,11 +543,11 @@
     // it opens, what it asked the server for) is there for the next, as
     // when a visitor makes them one by one; what leaves the page goes as
     // told above.
-    var giveNext = function () {
-        queued = false;
+    var giveNextAction = function () {
         for (var k = 0; k < kept.length; ++k) {
             if (kept[k].seq === undefined)
                 kept[k].seq = ++numbered;
+            keptAt(kept[k]);
         }
         if (started)
             dropWhatLeavingThrowsAway();
@@ -557,6 +595,11 @@
         if (started && !regions.length && !kept.length && !work)
             loader.keeping = 0;
     };
+    var giveNext = function () {
+        queued = false;
+        giveNextAction();
+        showLeaving(kept.some(leaves));
+    };
 
     var schedule = function () {
         if (queued)
@@ -590,15 +633,11 @@
     };
 
     var start = function () {
-        started = true;
+        started = loader.started = true;
         setTimeout(function () {
             bounded = true;
             schedule();
         }, BusyBound);
-        setTimeout(function () {
-            leaveBounded = true;
-            schedule();
-        }, LeaveBound);
         schedule();
     };
 
