@@ -33,9 +33,11 @@ CONTACT_CELL = '.zu-dynmenu td.zuDynmenu-root[onclick*="trelm_contact_en.html"]'
 HOME = '.zu-dynmenu a[href="index_en.html"]'
 GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
 # The shop's data late by these many seconds: within the loader's bound
-# on what waits for a library, and past it.
+# on what waits for a library (BUSY_BOUND, which the test sets where it
+# uses them both), and past it.
 LATE = 3
-PAST_THE_BOUND = 12
+PAST_THE_BOUND = 6
+BUSY_BOUND = 4
 # The articles in the cart's cookie, on any page of the site (one without
 # the shop's script too): [title, quantity] each.
 CART = ('var m = document.cookie.match(/(?:^|;\\s*)zu_market_cart=([^;]*)/);'
@@ -60,6 +62,7 @@ class LeavingEarly(WaitingPages):
         # How the link is followed, which, where it leads, how late the
         # shop's data come and whether the page's scripts were held while
         # the visitor acted.
+        self.on_every_page('window.ZU_busyBound = %d;' % (BUSY_BOUND * 1000))
         rows = (('pointer', CONTACT, '/trelm_contact_en.html', LATE, 'held'),
                 ('enter', HOME, '/index_en.html', LATE, 'held'),
                 ('tap', CONTACT, '/trelm_contact_en.html', LATE, 'held'),
