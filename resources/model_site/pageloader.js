@@ -15,19 +15,25 @@
 
    It fetches the scripts as soon as the page is read and, until the
    page's libraries act, keeps what a visitor does that needs them: a
-   click, Enter or a tap on a control whose target is a plain address is
+   click or Enter on a control whose target is a plain address is
    followed at once while nothing is kept (a link call with an address
    waits behind what is, but for one another program opens, and the other
    part keeps a plain link or a form to another page alike), and a window
-   the visitor asks for opens at once; any other is stopped, the control it was made on shows that it is
-   taken (aria-busy), and it waits in ZU_pageLoader.kept until the runtime
-   (quillora_core.js), once every script is in, gives it back. Should the
-   scripts not come (a lost connection, a blocker), what was kept is
-   clicked (a form sent) as on a page without scripts, and plain links keep
-   working. What is still kept when the visitor leaves the page otherwise
-   (the browser's Back, an address typed) is dropped, once the runtime,
-   where it is in, has kept what outlives the page (an article into the
-   cart): a page the browser shows again from its cache starts clean.
+   the visitor asks for opens at once; any other is stopped, the control
+   it was made on shows that it is taken (aria-busy), and it waits in ZU_pageLoader.kept until the runtime
+   (quillora_core.js, quillora_kept.js), once every script is in, gives it
+   back. Should the scripts not come (a lost connection, a blocker), what
+   was kept is clicked (a form sent) as on a page without scripts, and
+   plain links keep working. What is still kept when the visitor leaves
+   the page otherwise (the browser's Back or Forward, a reload, an address
+   typed) is dropped, once the runtime, where it is in, has kept what
+   outlives the page (an article into the cart): a page the browser shows
+   again from its cache starts clean. What outlives the page and is still
+   kept then (the runtime not in, or its library not yet bound) this part
+   keeps for the pages that follow: the description its control holds
+   (data-zu-lasting) is added to the session's storage ("zuKept", one a
+   line), where the next page with that library takes it (the shop puts
+   the article into the cart).
 
    A page whose scripts wait holds no handler but the program's own (its
    link calls, and those that only keep a link inside an element that
@@ -43,8 +49,11 @@
    the window it names, k an event's kind (its first letter in P); P
    keeps an event's action, T takes what was kept (and with 1, gives it
    back without scripts: a form, the one control kept that can be sent,
-   is, anything else is clicked on its control), N loads the files and g
-   counts those still to come once they are asked for. */
+   is, anything else is clicked on its control; on leaving, it keeps
+   what outlives the page, n its description), N loads the files and g
+   counts those still to come once they are asked for. The menu's first
+   tap on an entry that opens a sub-menu waits for the menu with the
+   other part, which keeps it. */
 // The page's steps and what it does once the scripts are in, which the
 // runtime takes over, and what the loader's parts and the runtime share:
 // the actions kept, in their order, each {e: the event, c: its control,
@@ -88,13 +97,12 @@ zuLaunchFunction=function(f){f()};
 // sub-menu, and Enter in a line of the page's forms or of none (the
 // search), whatever key goes with it, as the page's scripts take them
 // (for any other key the selector is "undefined", which names no
-// element); the menu takes the first tap on such an entry. Once the page
-// has started, only what a library still binds waits (L.holds). A
-// control of a component shows that it is taken.
+// element). Once the page has started, only what a library still binds
+// waits (L.holds). A control of a component shows that it is taken.
 function P(e){
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
 if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*=targ])')?a:0:n.closest('[role=button],[class]')||n
-:k=='s'?n.closest('.zu-form'):k=='t'?(c=n.closest('.zuDynmenu-root'))?c.querySelector(X)?c:0:0:n.matches({Enter:X+',input',' ':X}[e.key])?n:0;
+:k=='s'?n.closest('.zu-form'):n.matches({Enter:X+',input',' ':X}[e.key])?n:0;
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();
 e.stopImmediatePropagation();
@@ -102,12 +110,13 @@ K.push(a={e:e,c:c});
 c.closest('.zu-comp')?c.hasAttribute(B)||c.setAttribute(B,!!(a.busy=c)):0;
 N()}}
 // What was kept is dropped when the page is left (the runtime, once in,
-// keeps first what outlives the page). Once every file has come or
-// failed, and the runtime is not in, it goes on as on a page without
+// keeps first what outlives the page), but for the description of what
+// outlives it, kept for the pages that follow. Once every file has come
+// or failed, and the runtime is not in, it goes on as on a page without
 // scripts: a form is sent, anything else clicked.
 function T(r){
 r>0?L.keeping=0:0;
-K.splice(0).forEach(function(a){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.c[a.c.submit?'submit':'click']():0})}
+K.splice(0).forEach(function(a,n){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.c[a.c.submit?'submit':'click']():(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:0})}
 function N(){
 g||(F=F.split(' ')).forEach(function(f,s){
 s=d.createElement('script');
@@ -115,7 +124,7 @@ s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace
 s.async=0;
 s.onload=s.onerror=function(){--g||L.arrived(g=1)};
 d.head.appendChild(s)},g=F.length)}
-for(k in{click:1,keydown:1,touchend:1,submit:1})A(k,P,1);
+for(k in{click:1,keydown:1,submit:1})A(k,P,1);
 A('pagehide',T);
 // The last statement, which the closing brace ends.
 A('DOMContentLoaded',N)

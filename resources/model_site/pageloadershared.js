@@ -12,8 +12,21 @@
    opens in another tab (a key held with the click) and an address that
    another program opens (the loader's one list of them, ZU_pageLoader.o)
    go on at once; a program-written link opened so is the browser's alone, its
-   link call does not follow it in this window. The runtime
-   (quillora_core.js) gives back what was kept. It keeps to ES5. */
+   link call does not follow it in this window. The first tap on an entry
+   of the menu's bar that opens a sub-menu is kept as well: the menu takes
+   it once it is in.
+
+   Every action kept, by any part, gets the moment it was kept (at, on the
+   clock of performance.now()). While one that leaves the page waits, the
+   page shows that it is at work (the class zu-leaving of the document's
+   element, which the style sheet shows as a bar along the window's top),
+   and it waits at most the bound on a link's wait (the page's
+   ZU_leaveBound, else its ZU_dataBound, else 20 s) from that moment: past
+   it, the runtime not started, it goes on as on a page without scripts
+   and the page's own part keeps what outlives the page for the pages that
+   follow. Once the runtime has started (ZU_pageLoader.started), it keeps
+   to that bound itself. The runtime (quillora_core.js, quillora_kept.js)
+   gives back what was kept. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -46,6 +59,19 @@
             ? form : null;
     };
 
+    // Stops the event and keeps its action; its control, where it is a
+    // component's, shows that it is taken.
+    var keepAction = function (e, action) {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        var control = action.c;
+        if (control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
+            control.setAttribute('aria-busy', 'true');
+            action.busy = control;
+        }
+        kept.push(action);
+    };
+
     var keep = function (e) {
         // Ctrl, Shift or Cmd held: the browser opens the link in another
         // tab or window, which a link call would not.
@@ -59,15 +85,82 @@
         var control = e.type === 'submit' ? leavingForm(e) : leavingLink(e);
         if (!control || (loader.holds && !loader.holds(control, true)))
             return;
-        e.preventDefault();
-        e.stopImmediatePropagation();
-        var action = {e: e, c: control, leaves: true};
-        if (control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
-            control.setAttribute('aria-busy', 'true');
-            action.busy = control;
-        }
-        kept.push(action);
+        keepAction(e, {e: e, c: control, leaves: true});
     };
     addEventListener('click', keep, true);
     addEventListener('submit', keep, true);
+
+    // The menu takes the first tap on an entry of its bar that opens a
+    // sub-menu: it opens the sub-menu rather than follow the entry.
+    addEventListener('touchend', function (e) {
+        var entry = loader.keeping && e.target.closest
+            ? e.target.closest('.zuDynmenu-root') : null;
+        if (entry && entry.querySelector('[aria-expanded]')
+                && (!loader.holds || loader.holds(entry)))
+            keepAction(e, {e: e, c: entry});
+    }, true);
+
+    // --- the bound on a link's wait -----------------------------------------
+
+    var boundOf = function (name) {
+        var value = window[name];
+        return typeof value === 'number' && value >= 0 ? value : null;
+    };
+    var leaveBound = function () {
+        var bound = boundOf('ZU_leaveBound');
+        if (bound === null)
+            bound = boundOf('ZU_dataBound');
+        return bound === null ? 20000 : bound;
+    };
+    // Whether an action leaves the page: marked so, or a link call to an
+    // address no other program opens.
+    var leaves = function (action) {
+        return !!action.leaves || (!!action.call && !!action.call[0]
+                                   && !loader.o.test(action.call[0]));
+    };
+    var root = document.documentElement;
+    var showLeaving = function (shown) {
+        if (root.classList)
+            root.classList[shown ? 'add' : 'remove']('zu-leaving');
+    };
+
+    // Past its bound, an action that leaves the page and is still kept
+    // goes on as on a page without scripts, unless the runtime has started
+    // meanwhile: nothing is kept any more, and what outlives the page is
+    // kept for the pages that follow as it is left.
+    var goOn = function (action) {
+        var at = kept.indexOf(action);
+        if (at === -1 || loader.started)
+            return;
+        loader.keeping = 0;
+        kept.splice(at, 1);
+        if (action.busy)
+            action.busy.removeAttribute('aria-busy');
+        if (action.call)
+            zuOnClick.apply(null, action.call);
+        else
+            action.c[action.c.submit ? 'submit' : 'click']();
+    };
+    var watch = function (action, left) {
+        setTimeout(function () { goOn(action); }, left);
+    };
+
+    var push = kept.push;
+    kept.push = function () {
+        var now = performance.now();
+        for (var i = 0; i < arguments.length; ++i) {
+            var action = arguments[i];
+            if (action.at === undefined)
+                action.at = now;
+            if (leaves(action)) {
+                showLeaving(true);
+                watch(action, Math.max(0, leaveBound() - (now - action.at)));
+            }
+        }
+        return push.apply(kept, arguments);
+    };
+    // A page the browser shows again from its cache starts clean.
+    addEventListener('pagehide', function () {
+        showLeaving(false);
+    });
 }(window.ZU_pageLoader));

@@ -794,6 +794,26 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <source>Adding %1 to your cart</source>
         <translation>%1 wird in den Warenkorb gelegt…</translation>
     </message>
+    <message>
+        <source>Error:Shop not loaded</source>
+        <translation>Der Shop konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Error:Album not loaded</source>
+        <translation>Das Fotoalbum konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Error:Search not loaded</source>
+        <translation>Die Suche konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Error:Checkout not loaded</source>
+        <translation>Das Bestellformular konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -794,6 +794,26 @@ tu navegador no acepta cookies.</translation>
         <source>Adding %1 to your cart</source>
         <translation>Añadiendo %1 al carrito…</translation>
     </message>
+    <message>
+        <source>Error:Shop not loaded</source>
+        <translation>No se pudo cargar la tienda.</translation>
+    </message>
+    <message>
+        <source>Error:Album not loaded</source>
+        <translation>No se pudo cargar el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Error:Search not loaded</source>
+        <translation>No se pudo cargar la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Error:Checkout not loaded</source>
+        <translation>No se pudo cargar el formulario de pedido.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

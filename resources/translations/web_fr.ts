@@ -794,6 +794,26 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <source>Adding %1 to your cart</source>
         <translation>Ajout de %1 au panier…</translation>
     </message>
+    <message>
+        <source>Error:Shop not loaded</source>
+        <translation>La boutique n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Error:Album not loaded</source>
+        <translation>L&apos;album photo n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Error:Search not loaded</source>
+        <translation>La recherche n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Error:Checkout not loaded</source>
+        <translation>Le bon de commande n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

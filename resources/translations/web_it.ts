@@ -794,6 +794,26 @@ il tuo browser non accetta i cookie.</translation>
         <source>Adding %1 to your cart</source>
         <translation>Aggiunta di %1 al carrello…</translation>
     </message>
+    <message>
+        <source>Error:Shop not loaded</source>
+        <translation>Impossibile caricare il negozio.</translation>
+    </message>
+    <message>
+        <source>Error:Album not loaded</source>
+        <translation>Impossibile caricare l&apos;album fotografico.</translation>
+    </message>
+    <message>
+        <source>Error:Search not loaded</source>
+        <translation>Impossibile caricare la ricerca.</translation>
+    </message>
+    <message>
+        <source>Error:Checkout not loaded</source>
+        <translation>Impossibile caricare il modulo d&apos;ordine.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

@@ -794,6 +794,26 @@ je browser accepteert geen cookies.</translation>
         <source>Adding %1 to your cart</source>
         <translation>%1 wordt in de winkelwagen gelegd…</translation>
     </message>
+    <message>
+        <source>Error:Shop not loaded</source>
+        <translation>De winkel kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Error:Album not loaded</source>
+        <translation>Het fotoalbum kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Error:Search not loaded</source>
+        <translation>De zoekfunctie kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Error:Checkout not loaded</source>
+        <translation>Het bestelformulier kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

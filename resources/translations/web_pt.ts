@@ -794,6 +794,26 @@ o seu navegador não aceita cookies.</translation>
         <source>Adding %1 to your cart</source>
         <translation>A adicionar %1 ao carrinho…</translation>
     </message>
+    <message>
+        <source>Error:Shop not loaded</source>
+        <translation>Não foi possível carregar a loja.</translation>
+    </message>
+    <message>
+        <source>Error:Album not loaded</source>
+        <translation>Não foi possível carregar o álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Error:Search not loaded</source>
+        <translation>Não foi possível carregar a pesquisa.</translation>
+    </message>
+    <message>
+        <source>Error:Checkout not loaded</source>
+        <translation>Não foi possível carregar o formulário de encomenda.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
 </context>
 <context>
     <name>WebPagedata</name>

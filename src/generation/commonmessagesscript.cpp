@@ -192,6 +192,11 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Add %1 to cart"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Adding to your cart"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Adding %1 to your cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Shop not loaded"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Album not loaded"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Search not loaded"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Checkout not loaded"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Try again"),
     // The answers of the site's PHP scripts, and the mails they send.
     QT_TRANSLATE_NOOP("WebCommonMessages", "Nothing to send"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Invalid email"),

@@ -41,7 +41,7 @@ struct PageSite
         project.globalResource(QStringLiteral("zu_common_messages.js"))->touch();
         project.searchIndex()->touch();
         for (const char *name :
-             {"jquery.js", "jquery.min.js", "quillora_core.js", "excanvas.js", "quillora_patch_ie8.js",
+             {"jquery.js", "jquery.min.js", "quillora_core.js", "quillora_kept.js", "excanvas.js", "quillora_patch_ie8.js",
               "quillora_dialog.js", "quillora_form.js", "quillora_menu.js",
               "zu_blog/quillora_blog.js", "zu_gallery/quillora_gallery.js",
               "zu_market/quillora_market.js", "zu_market/quillora_market_products.js",

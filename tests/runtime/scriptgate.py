@@ -11,9 +11,12 @@ script as a lost connection or a blocker would:
     gate.refuse()                   # every script, held or asked later, is a 404
     gate.refuse('a.js')             # only these files are a 404, as on a host without them
     gate.delay(6, 'data.js')        # these go on 6 s after they were asked for (a slow host)
+    gate.trickle(2048, 'data.js')   # their answers go out at 2 KB/s (a slow but steady link)
+    gate.stall(0.5, 'data.js')      # their answers stop half-way, the connection open,
+                                    # until release() (a link that stopped moving)
 
-A held request waits at most HOLD_LIMIT seconds, then goes on. Each answer
-closes its connection."""
+A held request waits at most HOLD_LIMIT seconds, then goes on, and so does
+a stalled answer. Each answer closes its connection."""
 
 import http.client
 import http.server
@@ -22,6 +25,8 @@ import time
 import urllib.parse
 
 HOLD_LIMIT = 60
+# How often a trickled answer sends the next part of its body, in seconds.
+TRICKLE_STEP = 0.1
 # What belongs to one connection (or is written by the gate itself), not
 # carried on.
 DROPPED_HEADERS = {'connection', 'keep-alive', 'transfer-encoding', 'content-length', 'date',
@@ -39,6 +44,10 @@ class ScriptGate:
         # request for it waits before it goes on (delay()).
         self._missing = set()
         self._delays = {}
+        # name -> bytes a second its answers go out at (trickle()), and
+        # name -> the part of its body an answer stops after (stall()).
+        self._rates = {}
+        self._stalls = {}
         # (time, path) of every request, in the order they came.
         self._seen = []
         gate = self
@@ -91,6 +100,8 @@ class ScriptGate:
             self._refusing = False
             self._missing = set()
             self._delays = {}
+            self._rates = {}
+            self._stalls = {}
             self._lock.notify_all()
 
     def refuse(self, *names):
@@ -111,6 +122,22 @@ class ScriptGate:
         with self._lock:
             for name in names:
                 self._delays[name] = seconds
+
+    def trickle(self, rate, *names):
+        """Answers for files of these names go out at rate bytes a second,
+        a part every TRICKLE_STEP seconds, as a slow but steady link brings
+        them."""
+        with self._lock:
+            for name in names:
+                self._rates[name] = rate
+
+    def stall(self, fraction, *names):
+        """Answers for files of these names stop after that part of their
+        body, their connection left open, until release() (or HOLD_LIMIT);
+        then the rest goes out, if the browser still takes it."""
+        with self._lock:
+            for name in names:
+                self._stalls[name] = fraction
 
     def forget(self):
         with self._lock:
@@ -174,6 +201,8 @@ class ScriptGate:
             while time.time() < late:
                 self._lock.wait(late - time.time())
             refused = self._refused(path)
+            rate = self._rates.get(name)
+            stall = self._stalls.get(name)
         length = int(handler.headers.get('Content-Length') or 0)
         body = handler.rfile.read(length) if length else None
         try:
@@ -196,9 +225,37 @@ class ScriptGate:
                 handler.send_header('Content-Length', str(len(content)))
                 handler.end_headers()
                 if handler.command != 'HEAD':
-                    handler.wfile.write(content)
+                    self._send(handler, name, content, rate, stall)
             finally:
                 connection.close()
         except (BrokenPipeError, ConnectionResetError):
-            # The browser gave up on it (it left the page).
+            # The browser gave up on it (it left the page, or its wait
+            # ended).
             pass
+
+    def _send(self, handler, name, content, rate, stall):
+        """Sends an answer's body as trickle() and stall() say."""
+        step = max(1, int(rate * TRICKLE_STEP)) if rate else len(content)
+        stop = int(len(content) * stall) if stall is not None else None
+        sent = 0
+        if stop == 0:
+            self._wait_stall_over(name)
+            stop = None
+        while sent < len(content):
+            end = min(len(content), sent + step)
+            if stop is not None and sent < stop <= end:
+                end = stop
+            handler.wfile.write(content[sent:end])
+            handler.wfile.flush()
+            sent = end
+            if stop is not None and sent == stop:
+                self._wait_stall_over(name)
+                stop = None
+            elif rate and sent < len(content):
+                time.sleep(TRICKLE_STEP)
+
+    def _wait_stall_over(self, name):
+        end = time.time() + HOLD_LIMIT
+        with self._lock:
+            while name in self._stalls and time.time() < end:
+                self._lock.wait(end - time.time())

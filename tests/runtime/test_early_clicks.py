@@ -67,8 +67,8 @@ INLINE_MOST = 2048
 
 # Pages whose loaders fetch the most files, in both languages, and files
 # each fetches: the shop's, and those of every kind that adds a script.
-SHOP_FILES = ('jquery.min.js', 'quillora_core.js', 'quillora_market_grid.js',
-              'jquery.fancybox-1.3.4.js', 'zu_site_global_settings.js')
+SHOP_FILES = ('jquery.min.js', 'quillora_core.js', 'quillora_kept.js',
+              'quillora_market_grid.js', 'jquery.fancybox-1.3.4.js', 'zu_site_global_settings.js')
 EVERY_SCRIPT = SHOP_FILES + ('quillora_dialog.js', 'quillora_menu.js', 'quillora_form.js',
                              'quillora_blog.js', 'quillora_gallery.js', 'quillora_search.js',
                              'jquery.mousewheel.js', 'quillora_tools.js')
@@ -222,12 +222,27 @@ class WaitingPages(browser.BrowserTestCase):
 
     def new_visitor(self):
         """No page of the site shown, nothing held, no cart."""
+        # What the page still keeps is not handed on to the next visitor's
+        # pages in the session's storage, nor what it was handed.
+        try:
+            self.js('if (window.ZU_pageLoader) ZU_pageLoader.kept.splice(0);'
+                    ' try { sessionStorage.removeItem("zuKept"); } catch (e) {}')
+        except Exception:
+            pass
         # The page is left first: released while it is still shown, a
         # script it asked for after a refused one would run without it.
         self.driver.get('about:blank')
         self.gate.release()
         self.gate.forget()
         self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
+
+    def on_every_page(self, source):
+        """Runs source on every page the tab opens, before the page's own
+        scripts, until the test ends: the page's own bounds."""
+        added = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                            {'source': source})
+        self.addCleanup(self.driver.execute_cdp_cmd,
+                        'Page.removeScriptToEvaluateOnNewDocument', added)
 
     # --- the visitor's actions ---------------------------------------------
 

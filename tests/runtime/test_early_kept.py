@@ -5,8 +5,9 @@ The every-kind site is served by php-cli behind the test's own router
 (scriptgate.ScriptGate), the shop's, the album's and the search's data
 held or late. An article added, then a sub-menu opened and its entry
 followed (by the pointer, the keyboard or taps) while the shop's data are
-9 or 15 s late, reaches the entry's page with the article in its cart; so
-do two articles added around a link that waits. A link followed after a
+late, within and past the loader's bound on what waits for a library
+(which the test sets), reaches the entry's page with the article in its
+cart; so do two articles added around a link that waits. A link followed after a
 lightbox, a product's window or a search asked for waits for none of
 them. The button of a product whose options set its price, used before
 the shop is alive, opens its window as on the live page, the cart asked
@@ -31,6 +32,9 @@ PRODUCT = '.zu-market-prod .zu-market-prod-title'
 PRODUCTS = '.zu-dynmenu a[href="trelm_products_en.html"]'
 CHAIRS = '#dynmenu-container a.zuDynmenu-subitem[href="trelm_chairs_en.html"]'
 SEARCH_INDEX = 'zu_search_index_en.js'
+# The loader's bound on what waits for a library, in seconds, where the
+# test sets it.
+BUSY_BOUND = 3
 
 
 class KeptActions(WaitingPages):
@@ -71,7 +75,10 @@ class KeptActions(WaitingPages):
             self.act('tap', self.element(CHAIRS))
 
     def test_a_sub_menu_entry_after_an_article_leads_to_its_page_with_it(self):
-        for late in (9, 15):
+        # The shop's data late within and past the loader's bound on what
+        # waits for a library, the page's own.
+        self.on_every_page('window.ZU_busyBound = %d;' % (BUSY_BOUND * 1000))
+        for late in (BUSY_BOUND - 1, BUSY_BOUND + 2):
             for how in ('pointer', 'keyboard', 'tap'):
                 with self.subTest(late=late, how=how):
                     try:

@@ -11,7 +11,8 @@ and the link is followed once; past the loader's bound on how long a link
 waits (which the test sets), it is followed while the shop's data are
 still held. A mail link, which leaves the page where it is, does not
 wait. A page the browser shows again from its cache does not do again
-what it did before it was left.
+what it did before it was left, and what it kept when it was left comes
+once.
 
 On the page that holds the shop and an album, both late past the loader's
 bound (which the test sets), a thumbnail then an article, an article then
@@ -23,8 +24,8 @@ does not replace the search's results the visitor opened meanwhile."""
 from selenium.webdriver.common.action_chains import ActionChains
 
 import browser
-from test_early_clicks import (ADD, ALL_GIVEN_BACK, DIALOG_READY, FIRST_SCRIPT, MESSAGE_SHOWN,
-                               RUNTIME_IN, SHOP_DATA, STATE, THEN, WaitingPages)
+from test_early_clicks import (ADD, ALL_GIVEN_BACK, DIALOG_READY, MESSAGE_SHOWN, RUNTIME_IN,
+                               SHOP_DATA, STATE, THEN, WaitingPages)
 
 SHOP_PAGE = 'trelm_shop_en.html'
 CONTACT = '.zu-dynmenu a[href="trelm_contact_en.html"]'
@@ -32,9 +33,11 @@ CONTACT_CELL = '.zu-dynmenu td.zuDynmenu-root[onclick*="trelm_contact_en.html"]'
 HOME = '.zu-dynmenu a[href="index_en.html"]'
 GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
 # The shop's data late by these many seconds: within the loader's bound
-# on what waits for a library, and past it.
+# on what waits for a library (BUSY_BOUND, which the test sets where it
+# uses them both), and past it.
 LATE = 3
-PAST_THE_BOUND = 12
+PAST_THE_BOUND = 6
+BUSY_BOUND = 4
 # The articles in the cart's cookie, on any page of the site (one without
 # the shop's script too): [title, quantity] each.
 CART = ('var m = document.cookie.match(/(?:^|;\\s*)zu_market_cart=([^;]*)/);'
@@ -59,6 +62,7 @@ class LeavingEarly(WaitingPages):
         # How the link is followed, which, where it leads, how late the
         # shop's data come and whether the page's scripts were held while
         # the visitor acted.
+        self.on_every_page('window.ZU_busyBound = %d;' % (BUSY_BOUND * 1000))
         rows = (('pointer', CONTACT, '/trelm_contact_en.html', LATE, 'held'),
                 ('enter', HOME, '/index_en.html', LATE, 'held'),
                 ('tap', CONTACT, '/trelm_contact_en.html', LATE, 'held'),
@@ -140,18 +144,18 @@ class LeavingEarly(WaitingPages):
             self.new_visitor()
 
     def test_a_link_does_not_wait_past_its_bound_for_a_shop_that_never_comes(self):
-        # The page's own bounds, none: the link goes on as the page starts,
-        # the shop's data still held.
+        # The page's own bounds, none: the link goes on at once, the shop's
+        # data still held, and the article its button describes is in the
+        # cart.
         bounds = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
             'source': 'window.ZU_busyBound = 0; window.ZU_leaveBound = 0;'})
         try:
-            self.gate.hold(FIRST_SCRIPT, *SHOP_DATA)
-            self.driver.get(self.url(SHOP_PAGE))
-            self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
-            self.add_then_leave('pointer', CONTACT)
-            self.assertEqual(self.js(KEPT), 2)
             self.gate.hold(*SHOP_DATA)
+            self.driver.get(self.url(SHOP_PAGE))
+            self.wait_for('return !!ZU_pageLoader.started')
+            self.add_then_leave('pointer', CONTACT)
             self.wait_for('return location.pathname === "/trelm_contact_en.html"')
+            self.assertEqual(self.js(CART), [['Tea pot', 1]])
             self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)
         finally:
             self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bounds)
@@ -159,7 +163,8 @@ class LeavingEarly(WaitingPages):
 
     def test_the_page_shown_again_from_the_cache_does_nothing_again(self):
         # Left by a link once its article was added; left by the browser's
-        # Back while an article waited.
+        # Back while an article waited, which the loader kept for the
+        # pages that follow: the shop's own, shown again, takes it once.
         for leaving in ('link', 'back'):
             with self.subTest(leaving=leaving):
                 try:
@@ -186,7 +191,7 @@ class LeavingEarly(WaitingPages):
                     self.wait_for(RUNTIME_IN)
                     self.wait_for(GRID_BOUND)
                     self.wait_for(ALL_GIVEN_BACK)
-                    added = [['Tea pot', 1]] if leaving == 'link' else []
+                    added = [['Tea pot', 1]]
                     self.assertEqual(self.js(CART), added)
                     self.assertEqual(
                         self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)

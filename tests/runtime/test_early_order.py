@@ -351,17 +351,14 @@ class EarlyShopOrder(WaitingPages):
                                   > CLEARLY_OTHER)
                     self.assertGreaterEqual(changed, width)
                     self.assertEqual(axe_serious(self, '"#zu-dialog-main"'), [])
-                    # Told once the last file is in, after the shop's own
-                    # handler.
-                    self.js('window.zuCheckoutIn = false;'
-                            ' document.querySelector("script[src*=\'" + arguments[0] + "\']")'
-                            '.addEventListener("load", function () {'
-                            '  window.zuCheckoutIn = true; });', checkout_files[-1])
+                    # In once the order form's file has taken the place of
+                    # what waited for it, the shop's own handler run.
+                    self.js('window.zuCheckoutWaiting = quilloraMarket.checkout;')
                     if then == 'Continue Shopping':
                         self.element('#zu-dialog-main .zu-market-continue').click()
                         self.wait_for('return !document.querySelector("#zu-dialog-main")')
                     self.gate.release()
-                    self.wait_for('return window.zuCheckoutIn')
+                    self.wait_for('return quilloraMarket.checkout !== window.zuCheckoutWaiting')
                     if then == 'Continue Shopping':
                         self.assertFalse(self.js('return !!document.querySelector('
                                                  '"#zu-dialog-main");'))

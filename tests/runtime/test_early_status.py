@@ -9,11 +9,13 @@ held, the visitor adds an article and, 300 ms later, follows a menu entry
 earlier publication). Within a second the pointer shows that the page
 works over the entry and a status line in the page's language says what
 it waits for, in a live region.
-The scripts then come and the shop's data come 3 or 15 s late, or not
-before the loader's bound on how long a link waits has passed, or the
+The scripts then come and the shop's data come late, within or past the
+loader's bound on what waits for a library, or not before the loader's
+bound on how long a link waits has passed (from the click), or the
 bound on the site's data, which the shop then gives up on (each bound
 shortened by the test): the page the entry leads to is reached once,
-and its cart holds the article."""
+and its cart holds the article (that of the next page with the shop
+where the link went before the page had started)."""
 
 import browser
 from test_early_clicks import SHOP_DATA, WaitingPages
@@ -33,6 +35,8 @@ AT_ONCE = 1
 # (these many milliseconds), the link goes on.
 NEVER = 70
 PAST = 1500
+# The loader's bound on what waits for a library, in milliseconds.
+BUSY_BOUND = 3000
 
 
 class SayingSo:
@@ -54,7 +58,11 @@ class SayingSo:
         return self.js(SAID, link)
 
     def test_a_link_behind_an_article_says_so_and_leads_to_the_cart(self):
-        for late, past in ((3, None), (15, None), (NEVER, 'ZU_leaveBound'),
+        # The shop's data late within and past the loader's bound on what
+        # waits for a library, the page's own; never, past the bound on a
+        # link's wait or on the site's data.
+        self.on_every_page('window.ZU_busyBound = %d;' % BUSY_BOUND)
+        for late, past in ((2, None), (5, None), (NEVER, 'ZU_leaveBound'),
                            (NEVER, 'ZU_dataBound')):
             for how in ('pointer', 'enter', 'tap'):
                 with self.subTest(late=late, past=past, how=how, shared=self.shared):
@@ -75,8 +83,14 @@ class SayingSo:
                         self.wait_for('return location.pathname === arguments[0]',
                                       2 * late + browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
                         self.wait_for('return document.readyState !== "loading"')
-                        self.assertEqual(self.js(CART), [['Tea pot', 1]])
                         self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)
+                        if past == 'ZU_leaveBound':
+                            # Past that bound before the page started, the
+                            # loader keeps the article for the next page
+                            # with the shop.
+                            self.gate.release()
+                            self.open_ready(SHOP_PAGE)
+                        self.assertEqual(self.js(CART), [['Tea pot', 1]])
                     finally:
                         self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
                                                     bound)

@@ -702,6 +702,26 @@ your browser does not accept cookies.</translation>
         <translation>Adding %1 to your cart…</translation>
     </message>
     <message>
+        <source>Error:Shop not loaded</source>
+        <translation>The shop could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Error:Album not loaded</source>
+        <translation>The photo album could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Error:Search not loaded</source>
+        <translation>The search could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Error:Checkout not loaded</source>
+        <translation>The order form could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
         <source>Nothing to send</source>
         <translation>Nothing was sent: the form is empty.</translation>
     </message>

@@ -43,11 +43,14 @@ QString cssColor(const TrelmColor &colour)
 // cart at once, an action that outlives the page: the article as the
 // shop's script puts it into the cart when the visitor leaves before the
 // grid's data have come (the product's identity, title, price, weight and
-// whether its stock is counted), an attribute of its own.
-QString lastingArticle(const MarketItem &item, const QString &title)
+// whether its stock is counted), an attribute of its own. It names the
+// grid's folder too: a page left before its scripts came hands it on as
+// it stands to the next page with the shop.
+QString lastingArticle(const MarketItem &item, const QString &title, const QString &folder)
 {
     const QString json =
-        QLatin1Char('{') + HtmlCssHelpers::appendJsonString(QStringLiteral("unid"), item.unid)
+        QLatin1Char('{') + HtmlCssHelpers::appendJsonString(QStringLiteral("comp"), folder)
+        + QLatin1Char(',') + HtmlCssHelpers::appendJsonString(QStringLiteral("unid"), item.unid)
         + QLatin1Char(',') + HtmlCssHelpers::appendJsonString(QStringLiteral("title"), title)
         + QStringLiteral(",\"price\":") + XmlMapping::doubleToText(item.price)
         + QStringLiteral(",\"weight\":") + XmlMapping::doubleToText(item.weight)
@@ -546,7 +549,8 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
             const bool atOnce = !item.hasOptionLists();
             addButton = QStringLiteral("<button type=\"button\" class=\"zu-market-prod-add\""
                                        " title=\"") + name + QLatin1Char('"')
-                        + (atOnce ? lastingArticle(item, texts.title) : QString())
+                        + (atOnce ? lastingArticle(item, texts.title, marketFolderWithoutSlash())
+                                  : QString())
                         + QStringLiteral(" style=\"position:absolute;")
                         + HtmlCssHelpers::absolutePositionCss(place)
                         + QStringLiteral("margin:0px;padding:0px;border:0px;"

@@ -913,7 +913,8 @@ QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
                                       const QString &settingsMark) const
 {
     // The runtime takes jQuery's name and the messages it finds
-    // before it; the libraries and the settings follow.
+    // before it, and gives back what the visitor did meanwhile (its part
+    // for waiting pages alone); the libraries and the settings follow.
     const WebProject *site = generatedSite();
     const QString languageText =
         m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
@@ -928,6 +929,8 @@ QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
                           + QStringLiteral(".js?v=")
                           + (messages ? messages->versionMark() : QString()),
                       libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
+                                : QString(),
+                      libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_kept.js"))
                                 : QString()};
     files += pageLibraries.laterScripts();
     files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsMark);

@@ -540,6 +540,7 @@ private slots:
         const QJsonObject line =
             QJsonDocument::fromJson(HtmlCssHelpers::decodeHtmlEntities(article.captured(1)).toUtf8())
                 .object();
+        QCOMPARE(line.value(QStringLiteral("comp")).toString(), data->marketFolderWithoutSlash());
         QCOMPARE(line.value(QStringLiteral("unid")).toString(), item.unid);
         QCOMPARE(line.value(QStringLiteral("title")).toString(), title);
         QCOMPARE(line.value(QStringLiteral("price")).toDouble(), 12.5);

@@ -193,8 +193,9 @@ void TestPageDocument::documentOutline()
     // messages before the runtime, the site's settings after the
     // libraries.
     const QStringList loaded = LoadedScripts::names(document);
-    QCOMPARE(loaded.mid(0, 4), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
-                                            "zu_common_messages_en.js", "quillora_core.js"}));
+    QCOMPARE(loaded.mid(0, 5), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
+                                            "zu_common_messages_en.js", "quillora_core.js",
+                                            "quillora_kept.js"}));
     QCOMPARE(loaded.mid(loaded.size() - 3),
              (QStringList{"jquery.mousewheel.js", "quillora_tools.js",
                           "zu_site_global_settings.js"}));

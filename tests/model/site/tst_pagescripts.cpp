@@ -216,6 +216,7 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
         QCOMPARE(loaded.at(1), QStringLiteral("jquery.min.js?v=v7"));
         QVERIFY(loaded.at(2).startsWith(QLatin1String("zu_common_messages_en.js?v=")));
         QVERIFY(loaded.at(3).startsWith(QLatin1String("quillora_core.js?v=")));
+        QVERIFY(loaded.at(4).startsWith(QLatin1String("quillora_kept.js?v=")));
         QVERIFY(loaded.last().startsWith(QLatin1String("zu_site_global_settings.js?v=")));
         QVERIFY(LoadedScripts::names(document).contains(QLatin1String("quillora_search.js")));
         QCOMPARE(LoadedScripts::fileLanguage(document), QStringLiteral("_en"));
@@ -316,10 +317,11 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
     QCOMPARE(document.contains(QLatin1String("var zuJSQuery = jQuery.noConflict();")), !waiting);
     if (!waiting)
         return;
-    QCOMPARE(names.mid(0, 4), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
-                                           "zu_common_messages_en.js", "quillora_core.js"}));
+    QCOMPARE(names.mid(0, 5), (QStringList{PageLoaderScript::sharedFileName(), "jquery.min.js",
+                                           "zu_common_messages_en.js", "quillora_core.js",
+                                           "quillora_kept.js"}));
     QCOMPARE(names.last(), QStringLiteral("zu_site_global_settings.js"));
-    QCOMPARE(names.mid(4, names.size() - 5), fetchedLater);
+    QCOMPARE(names.mid(5, names.size() - 6), fetchedLater);
 }
 
 void TestPageScripts::pagesOfOneRunAreWrittenAsAlone()
@@ -420,7 +422,7 @@ void TestPageScripts::loaderOfEveryScriptAtOnce()
     const QStringList names = LoadedScripts::names(document);
     for (const QString &script : qAsConst(scripts))
         QVERIFY2(names.contains(script), qPrintable(script));
-    QCOMPARE(names.size(), scripts.size() + 5);
+    QCOMPARE(names.size(), scripts.size() + 6);
     QCOMPARE(LoadedScripts::fileLanguage(document), QLatin1Char('_') + language);
     static const QRegularExpression element(
         QStringLiteral("<script type=\"text/javascript\">ZU_pageSteps=.*?</script>"));

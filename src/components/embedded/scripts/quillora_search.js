@@ -3,8 +3,10 @@
    Enter in the field or a click on the button looks the field's words up
    in the site's search index of the page's language and shows the pages,
    products and photos found in the dialog box. The index script
-   (CONST_ZU_SEARCH_INDEX2) is only fetched for the first search.
-   Needs quillora_core.js (Translator, ZU_onStart) and quillora_dialog.js. */
+   (CONST_ZU_SEARCH_INDEX2) is only fetched for the first search, its wait
+   bounded by its progress; one that stops coming is told, with a way to
+   search again. Needs quillora_core.js (Translator, ZU_onStart,
+   ZU_loadScripts) and quillora_dialog.js. */
 
 var ZU_searchIndexUrl = '';
 
@@ -74,7 +76,9 @@ var ZU_search = {
     },
 
     /* Gives callback the index, loading its script first when needed;
-       null when it cannot be had. */
+       callback(null, again) when it cannot be had, again telling whether
+       asking once more may bring it (its load stopped for the bound on
+       the site's data or lost its connection) rather than it missing. */
     load: function (callback) {
         if (this.index) {
             callback(this.index);
@@ -86,40 +90,25 @@ var ZU_search = {
         }
         this.waiting = [callback];
         var self = this;
-        var timer = null;
-        var finished = false;
-        var done = function (ok) {
-            if (finished)
-                return;
-            finished = true;
-            clearTimeout(timer);
+        var done = function (ok, again) {
             var value = ok && typeof CONST_ZU_SEARCH_INDEX2 === 'object' ? CONST_ZU_SEARCH_INDEX2 : null;
             if (value && value.index && value.result_items && value.page_info)
                 self.adopt(value);
             else
                 value = null;
             var callbacks = self.waiting;
-            self.waiting = null;
             // A failed load is tried again at the next search.
-            if (script.parentNode)
-                script.parentNode.removeChild(script);
+            self.waiting = null;
             for (var i = 0; i < callbacks.length; ++i)
-                callbacks[i](value);
+                callbacks[i](value, !value && !!again);
         };
-        var script = document.createElement('script');
-        script.type = 'text/javascript';
-        script.onload = function () { done(true); };
-        script.onerror = function () { done(false); };
         if (!ZU_searchIndexUrl) {
             setTimeout(function () { done(false); }, 0);
             return;
         }
-        script.src = ZU_searchIndexUrl;
-        // An index that does not come within the bound on the site's data
-        // has failed.
-        if (typeof ZU_dataBound === 'function')
-            timer = setTimeout(function () { done(false); }, ZU_dataBound());
-        (document.head || document.getElementsByTagName('head')[0] || document.body).appendChild(script);
+        // The index's wait is bounded by its progress: one that keeps
+        // coming, however slowly, is waited for.
+        ZU_loadScripts([ZU_searchIndexUrl], done);
     },
 
     adopt: function (value) {
@@ -305,8 +294,19 @@ var ZU_search = {
             return;
         }
         var self = this;
-        this.load(function (index) {
+        this.load(function (index, again) {
             var tokens = self.tokens(query);
+            if (!index && again) {
+                // Told so, with a way to ask again.
+                ZU_dialogs.open({
+                    title: title,
+                    content: Translator.tr('Error:Search not loaded'),
+                    buttons: [{ label: Translator.tr('Try again'),
+                                action: function () { self.run(query); } },
+                              { label: Translator.tr('Close') }]
+                });
+                return;
+            }
             if (!index) {
                 ZU_dialogs.message(title, Translator.tr('No results'));
                 return;

@@ -1,7 +1,8 @@
 /* Shop runtime of generated pages: the product window, the stock shown and
    checked, and the cart, which follows the visitor from page to page in a
    session cookie. Needs quillora_core.js (Translator, ZU_element, ZU_param,
-   ZU_loadJson, ZU_onStart, ZU_libraryBusy, zuOnClick) and quillora_dialog.js
+   ZU_loadJson, ZU_loadScripts, ZU_loadFailed, ZU_onStart, ZU_libraryBusy,
+   zuOnClick) and quillora_dialog.js
    (ZU_dialogs); the enlarged picture uses the lightbox (zuJSQuery.fancybox)
    when the page has it.
 

@@ -1,6 +1,7 @@
 /* The shop's start on a page: each grid's blocks open their product once
-   its products and the stock are known, and the links to the cart open
-   the cart's window. Builds on quillora_market.js,
+   its products and the stock are known, the links to the cart open the
+   cart's window, and the articles added on a page left before its
+   scripts had come reach the cart. Builds on quillora_market.js,
    quillora_market_products.js and quillora_market_windows.js. */
 (function () {
     "use strict";
@@ -16,9 +17,14 @@
     var openProduct = internal.openProduct;
     var openCart = internal.openCart;
     var describedProduct = internal.describedProduct;
+    var productOfDescription = internal.productOfDescription;
 
     // How a protected page names a folder of its own.
     var GATE_ADDRESS = 'zu_protected.php?file=';
+    // Where the loader of a page left before its scripts had come keeps
+    // the descriptions of the articles its visitor added there, one a
+    // line, in the session's storage.
+    var KEPT_ARTICLES = 'zuKept';
 
     function definitionUrl(folder, version) {
         var language = typeof Translator !== 'undefined' ? Translator.m_lang_for_filename : '';
@@ -40,10 +46,11 @@
     }
 
     /* Makes a grid's blocks open their product; a grid whose products do
-       not load (or not within the bound on the site's data) keeps its
-       blocks as they are, and its buttons that add a product at once add
-       the one they describe. Its products and the stock are asked for at
-       once: on a slow host their waits do not add up. */
+       not load keeps its blocks as they are, and its buttons that add a
+       product at once add the one they describe. Its products and the
+       stock are asked for at once: on a slow host their waits do not add
+       up. Products that stop coming for the bound on the site's data are
+       told over the grid, which the visitor may ask to load them again. */
     function bindGrid(grid) {
         var params = ZU_param(grid.className);
         var address = params.id;
@@ -54,10 +61,11 @@
         // one elsewhere on the page does not. An article the visitor would
         // lose by leaving first goes into the cart as its button describes
         // it.
-        var bound = ZU_libraryBusy(grid, function (button) {
+        var keep = function (button) {
             var product = describedProduct(button, folder, address);
             return !!product && addToCart(product, product.normalized([]), 1, true);
-        });
+        };
+        var bound = ZU_libraryBusy(grid, keep);
         var products = null;
         var stocked = false;
         var bindWhenBoth = function () {
@@ -72,19 +80,30 @@
             bindDescribed(grid, folder, address);
             bound();
         };
-        ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
-            var list = definition && definition.products;
-            if (!list || typeof list.length !== 'number') {
+        var load = function () {
+            ZU_loadJson(definitionUrl(address, params.id_modif), function (definition) {
+                var list = definition && definition.products;
+                if (!list || typeof list.length !== 'number') {
+                    unread();
+                    return;
+                }
+                var read = [];
+                for (var i = 0; i < list.length; ++i)
+                    read.push(new Product(folder, list[i], address));
+                definitions[folder] = read;
+                products = read;
+                bindWhenBoth();
+            }, function (message, again) {
                 unread();
-                return;
-            }
-            var read = [];
-            for (var i = 0; i < list.length; ++i)
-                read.push(new Product(folder, list[i], address));
-            definitions[folder] = read;
-            products = read;
-            bindWhenBoth();
-        }, unread);
+                if (again) {
+                    ZU_loadFailed(grid, 'Error:Shop not loaded', function () {
+                        bound = ZU_libraryBusy(grid, keep);
+                        load();
+                    });
+                }
+            });
+        };
+        load();
         loadStock(function () {
             stocked = true;
             bindWhenBoth();
@@ -102,14 +121,19 @@
         }
     }
 
+    /* The button adds its product: the one its grid's products name once
+       they are read, in place of the one it describes. */
     function bindAdd(add, product) {
-        add.addEventListener('click', function (event) {
+        if (add.zuAdds)
+            add.removeEventListener('click', add.zuAdds, false);
+        add.zuAdds = function (event) {
             event.stopPropagation();
             if (product.hasOptions())
                 openProduct(product, true);
             else
                 addToCart(product, product.normalized([]), 1);
-        }, false);
+        };
+        add.addEventListener('click', add.zuAdds, false);
     }
 
     function bindBlock(block, product) {
@@ -138,7 +162,46 @@
             bindAdd(add, product);
     }
 
+    /* Puts into the cart, once, the articles a page left before its
+       scripts had come kept for the next page with the shop. */
+    function takeKeptArticles() {
+        var text = null;
+        try {
+            text = window.sessionStorage.getItem(KEPT_ARTICLES);
+            if (text !== null)
+                window.sessionStorage.removeItem(KEPT_ARTICLES);
+        } catch (error) {
+            // The browser keeps nothing for the session: nothing was kept.
+            return;
+        }
+        var lines = (text || '').split('\n');
+        for (var i = 0; i < lines.length; ++i) {
+            var product = productOfDescription(lines[i]);
+            if (product)
+                addToCart(product, product.normalized([]), 1, true);
+        }
+    }
+
+    // A page the browser shows again from its cache takes what the page
+    // left since kept, once the session's storage has it: the page left
+    // may write it only as this one shows.
+    var takeKeptLater = function () {
+        if (!ZU_started)
+            return;
+        takeKeptArticles();
+        cart.refreshFields();
+    };
+    window.addEventListener('pageshow', function (event) {
+        if (event.persisted)
+            takeKeptLater();
+    }, false);
+    window.addEventListener('storage', function (event) {
+        if (event.key === KEPT_ARTICLES && event.newValue)
+            takeKeptLater();
+    }, false);
+
     ZU_onStart(function () {
+        takeKeptArticles();
         cart.refreshFields();
         // The cart's window keeps to the stock on every page.
         if (cart.lines().length)

@@ -274,14 +274,26 @@
        (data-zu-lasting), for when the grid's data are not there: null
        where the button describes none (a page an earlier version wrote). */
     function describedProduct(button, comp, base) {
+        return productOfDescription(button.getAttribute('data-zu-lasting'), comp, base);
+    }
+
+    /* The product of such a button's description (its data-zu-lasting
+       text), or null; without comp, the grid the description names. */
+    function productOfDescription(text, comp, base) {
         var data = null;
         try {
-            data = JSON.parse(button.getAttribute('data-zu-lasting') || 'null');
+            data = JSON.parse(text || 'null');
         } catch (error) {
             data = null;
         }
-        return data && typeof data === 'object' && typeof data.unid === 'string'
-            ? new Product(comp, data, base) : null;
+        if (!data || typeof data !== 'object' || typeof data.unid !== 'string')
+            return null;
+        if (comp === undefined) {
+            if (typeof data.comp !== 'string' || !data.comp)
+                return null;
+            comp = data.comp;
+        }
+        return new Product(comp, data, base);
     }
 
     internal.definitions = definitions;
@@ -296,4 +308,5 @@
     internal.productOfLine = productOfLine;
     internal.addToCart = addToCart;
     internal.describedProduct = describedProduct;
+    internal.productOfDescription = productOfDescription;
 }());

@@ -22,6 +22,25 @@
 
     /* ---- the product window ---- */
 
+    // The largest box the window gives the product's picture, in CSS
+    // pixels (as the style sheet bounds it).
+    var PICTURE_MOST = 300;
+
+    /* The picture's box before the picture comes, so that the window keeps
+       its size when it does: its source's shape within PICTURE_MOST (the
+       big picture is the source made smaller), or the whole box where the
+       shape is not known; the picture is fitted inside. */
+    function sizePicture(picture, product) {
+        var size = product.data.size_img;
+        var width = size ? number(size[0], 0) : 0;
+        var height = size ? number(size[1], 0) : 0;
+        if (!(width > 0 && height > 0))
+            width = height = PICTURE_MOST;
+        var scale = Math.min(1, PICTURE_MOST / width, PICTURE_MOST / height);
+        picture.width = Math.max(1, Math.round(width * scale));
+        picture.height = Math.max(1, Math.round(height * scale));
+    }
+
     function bigPicture(product) {
         var zone = ZU_element('div', 'zu-market-detail-picture');
         var url = product.data.img_big ? product.fileUrl(String(product.data.img_big)) : '';
@@ -30,6 +49,7 @@
             return zone;
         }
         var picture = ZU_element('img');
+        sizePicture(picture, product);
         picture.src = url;
         picture.alt = '';
         zone.appendChild(picture);
@@ -456,7 +476,9 @@
        the order form once they are, if what lay over the page when the
        visitor asked for it (the cart's window) still does, and the button
        it was asked from shows that it is taken; the order form's file
-       takes its place. */
+       takes its place. Their wait is bounded by their progress: files
+       that stop coming for the bound on the site's data (or are missing)
+       are told, with a way to ask again. */
     var checkoutAsked = false;
     var askedFrom = null;
     var askedButton = null;
@@ -477,10 +499,11 @@
             return;
         checkoutAsked = true;
         var waiting = market.checkout;
-        var left = files.length;
-        var arrived = function () {
-            if (--left)
-                return;
+        var urls = [];
+        for (var i = 0; i < files.length; ++i)
+            urls.push(String(files[i]));
+        // Run in their order: the form builds on the order's figures.
+        ZU_loadScripts(urls, function (ok) {
             checkoutAsked = false;
             var still = ZU_dialogs.current === askedFrom;
             if (askedButton)
@@ -489,20 +512,21 @@
             // The visitor went on to something else meanwhile.
             if (!still)
                 return;
-            if (market.checkout !== waiting)
+            if (ok && market.checkout !== waiting) {
                 market.checkout.open();
-            else
-                ZU_dialogs.message(tr('Checkout order'), tr('Error:Server connexion'));
-        };
-        for (var i = 0; i < files.length; ++i) {
-            var script = document.createElement('script');
-            script.src = String(files[i]);
-            // Run in their order: the form builds on the order's figures.
-            script.async = false;
-            script.onload = arrived;
-            script.onerror = arrived;
-            document.head.appendChild(script);
-        }
+                return;
+            }
+            ZU_dialogs.open({
+                title: tr('Checkout order'),
+                content: tr('Error:Checkout not loaded'),
+                buttons: [{ label: tr('Try again'),
+                            action: function () {
+                                openCart('');
+                                market.checkout.open();
+                            } },
+                          { label: tr('Close') }]
+            });
+        });
     }
     if (!market.checkout)
         market.checkout = { open: loadCheckout };

@@ -15,7 +15,9 @@
    On a page whose scripts wait, what a visitor clicks in an album before
    it is bound waits for it (ZU_libraryBusy, which names the album): a
    thumbnail opens the lightbox then, or leads to its picture where the
-   album cannot start. */
+   album cannot start. The definition's load is bounded by its progress
+   (ZU_loadText): one that stops is told over the album, which the
+   visitor may ask to load again. Needs quillora_core.js. */
 (function ($) {
     if (!$)
         return;
@@ -555,25 +557,27 @@
     function startGallery(box) {
         var params = typeof ZU_param === 'function' ? ZU_param(box.className, 'param') : {};
         // Albums kept on an outside photo service are not reachable from
-        // here; an album without folder has nothing to show.
-        if (params.source || !params.config_key)
+        // here; an album without folder has nothing to show; without the
+        // page runtime nothing is loaded.
+        if (params.source || !params.config_key || typeof ZU_loadText !== 'function')
             return;
         // Until the album is bound, or cannot be, a click in it waits; one
         // elsewhere on the page does not.
-        var bound = typeof ZU_libraryBusy === 'function' ? ZU_libraryBusy(box) : function () {};
-        // Not past the bound on the site's data: the album stays as it is.
-        var timeout = typeof ZU_dataBound === 'function' ? ZU_dataBound() : 0;
-        $.ajax({url: definitionUrl(params), dataType: 'text', cache: true, timeout: timeout})
-            .done(function (text) {
-                try {
-                    showGallery(box, params, text);
-                } finally {
-                    bound();
-                }
-            })
-            .fail(function () {
+        var bound = ZU_libraryBusy(box);
+        // A definition that stops coming for the bound on the site's data
+        // leaves the album as it is; the visitor is told and may ask for
+        // it again. A missing one leaves it so without a word.
+        ZU_loadText(definitionUrl(params), function (text) {
+            try {
+                showGallery(box, params, text);
+            } finally {
                 bound();
-            });
+            }
+        }, function (message, again) {
+            bound();
+            if (again)
+                ZU_loadFailed(box, 'Error:Album not loaded', function () { startGallery(box); });
+        });
     }
 
     $(function () {

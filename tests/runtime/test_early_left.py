@@ -1,0 +1,130 @@
+"""A page left while what its visitor did before it was alive still waits.
+
+The every-kind site is served by php-cli behind the test's own router
+(scriptgate.ScriptGate). An article added, then a link followed, while
+the page's scripts are held past the loader's bound on a link's wait
+(which the test sets) or while one of them stops half-way: the link is
+followed once that bound has passed since its click, the page showing
+meanwhile that it is at work, and the article is in the cart of the
+page it leads to. An article tapped while every script is held (the
+loader's shared part too), then the browser's Back, Forward or a reload:
+the article is in the cart of the page gone to, once."""
+
+import time
+
+import browser
+from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_leaving import CART, SHOP_PAGE, TOGETHER
+from test_early_order import shared_loader
+
+# The loader's bound on a link's wait, in seconds, which the test sets.
+LEAVE_BOUND = 3
+# The menu's entry to the shop, on the page with the shop and an album.
+TO_THE_SHOP = '.zu-dynmenu a[href="trelm_shop_en.html"]'
+# What the page shows while the link waits: the bar along the window's
+# top, its pointer at work.
+AT_WORK = ('return document.documentElement.classList.contains("zu-leaving")'
+           ' && getComputedStyle(document.documentElement, "::before").position === "fixed"'
+           ' && getComputedStyle(document.body).cursor === "progress";')
+# A script in the middle of the page's list, after the runtime's.
+MIDDLE_SCRIPT = 'quillora_market_grid.js'
+
+
+class LinkBound(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def test_a_link_is_followed_once_its_bound_has_passed_since_the_click(self):
+        # How the scripts are late: held from the first on, or one that
+        # stops half-way (the runtime in, the page never started).
+        self.on_every_page('window.ZU_leaveBound = %d;' % (LEAVE_BOUND * 1000))
+        for late in ('held', 'stopped'):
+            with self.subTest(scripts=late):
+                try:
+                    if late == 'held':
+                        self.open_waiting(TOGETHER)
+                    else:
+                        self.gate.stall(0.5, MIDDLE_SCRIPT)
+                        self.driver.get(self.url(TOGETHER))
+                        self.gate.wait_for(MIDDLE_SCRIPT, browser.LOAD_TIMEOUT)
+                        self.wait_for('return typeof ZU_pageLoader.holds === "function"')
+                    self.add_then_leave('tap', TO_THE_SHOP)
+                    clicked = time.time()
+                    self.assertTrue(self.js(AT_WORK))
+                    self.wait_for('return location.pathname === arguments[0]',
+                                  LEAVE_BOUND + browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
+                    waited = time.time() - clicked
+                    self.assertGreater(waited, LEAVE_BOUND - 0.5)
+                    self.assertLess(waited, LEAVE_BOUND + 5)
+                    self.assertFalse(self.js(RUNTIME_IN))
+                    # The scripts come on the page reached.
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    self.wait_for('return document.querySelectorAll('
+                                  '".zu-market-prod.zu-market-ready").length > 0')
+                    self.assertEqual(self.js(CART), [['Tea pot', 1]])
+                    self.assertEqual(self.gate.count(SHOP_PAGE), 1)
+                finally:
+                    self.new_visitor()
+
+
+class LeftByTheBrowser(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def hold(self):
+        """Holds the loader's shared part and the first of the runtime's
+        scripts, which every other waits for."""
+        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+
+    def open_held(self, page):
+        """Opens page with its scripts held, the loader's shared part too,
+        once it is read."""
+        self.hold()
+        self.driver.get(self.url(page))
+        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+        self.assertFalse(self.js(RUNTIME_IN))
+
+    def test_an_article_tapped_before_the_scripts_outlives_back_forward_and_reload(self):
+        for way in ('back', 'forward', 'reload'):
+            with self.subTest(way=way):
+                try:
+                    if way == 'back':
+                        # The page gone back to shows the cart.
+                        self.open_ready(TOGETHER)
+                        self.open_held(SHOP_PAGE)
+                    elif way == 'forward':
+                        # Left before its scripts came, and gone back to
+                        # before they did.
+                        self.open_held(SHOP_PAGE)
+                        self.driver.get(self.url(TOGETHER))
+                        self.driver.back()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
+                        self.assertFalse(self.js(RUNTIME_IN))
+                    else:
+                        self.open_held(SHOP_PAGE)
+                    self.act('tap', self.element(ADD))
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    if way == 'back':
+                        self.driver.back()
+                    elif way == 'forward':
+                        self.driver.forward()
+                    else:
+                        self.driver.refresh()
+                    gone_to = TOGETHER if way in ('back', 'forward') else SHOP_PAGE
+                    self.wait_for('return location.pathname === arguments[0]'
+                                  ' && document.readyState !== "loading"',
+                                  browser.LOAD_TIMEOUT, '/' + gone_to)
+                    # The scripts come once the page is left.
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    self.wait_for('return quilloraMarket.cart.lines().length > 0')
+                    self.assertEqual(self.js(CART), [['Tea pot', 1]])
+                    # Once: the next page with the shop adds nothing more.
+                    self.open_ready(SHOP_PAGE)
+                    self.assertEqual(self.js(CART), [['Tea pot', 1]])
+                finally:
+                    self.new_visitor()
