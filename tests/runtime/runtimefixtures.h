@@ -54,6 +54,11 @@ void buildEveryKind(SiteFolder &site);
 
 void buildTypedTexts(SiteFolder &site);
 void buildProtectedDecomposed(SiteFolder &site);
+// The site search over the pages of what visitors search for
+// (tests/support/searchqueries.json): a search box on the home page, a
+// page titled with each query's page text and one with each further text
+// of the word rule, and one of each group of typed characters.
+void buildSearchWords(SiteFolder &site);
 
 void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);

@@ -12,6 +12,7 @@
 #include "model/market/marketitem.h"
 #include "model/market/marketoptions.h"
 #include "model/market/marketproducttexts.h"
+#include "support/searchqueries.h"
 #include "support/typedgroups.h"
 
 namespace RuntimeFixtures {
@@ -102,6 +103,32 @@ void buildProtectedDecomposed(SiteFolder &site)
     buildProtected(site);
     site.project.generalSettings()->setAccessPassword(
         QString::fromUtf8("Prec\u0327a\u0301rio"));
+}
+
+void buildSearchWords(SiteFolder &site)
+{
+    QStringList titles;
+    for (const SearchQueries::Query &query : SearchQueries::queries())
+        titles << query.text;
+    const int queried = titles.size();
+    titles << SearchQueries::texts();
+    for (const TypedGroups::Group &group : TypedGroups::all())
+        titles << group.text;
+    if (queried == 0) {
+        writeError(QStringLiteral("the table of search queries could not be read"));
+        return;
+    }
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Accueil"}, {"en", "Home"}});
+    addSearchBox(home);
+    QList<WebPageData *> pages{home};
+    for (int i = 0; i < titles.size(); ++i) {
+        WebPageData *page = site.addPage(QStringLiteral("words%1.wpml").arg(i + 1));
+        setPageTexts(page, {{"fr", titles.at(i)}, {"en", titles.at(i)}});
+        pages.append(page);
+    }
+    for (WebPageData *page : qAsConst(pages))
+        page->buildSearchIndex();
 }
 
 } // namespace RuntimeFixtures

@@ -38,8 +38,6 @@ public:
     static QString uniqueNameWithSuffix(const QStringList &takenNames, const QString &baseName,
                                         const QString &suffix);
 
-    // Lower-cased, with the common accented Latin letters made plain (search index words).
-    static QString removeAccents(const QString &text);
     // Compatibility-decomposed (form KD), with every match of the expression removed.
     static QString decomposeAndStrip(const QString &text, const QRegExp &strip);
     // The number as the locale writes it, cut (not rounded) after that many decimals.
