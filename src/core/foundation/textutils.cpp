@@ -91,6 +91,34 @@ QString TextUtils::uniqueNameWithSuffix(const QStringList &takenNames, const QSt
     return firstFreeName(takenNames, baseName, suffix);
 }
 
+QString TextUtils::oneLine(const QString &text)
+{
+    const auto isBlank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+               || c == QLatin1Char('\r')
+               || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+               || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85);
+    };
+    QString line;
+    line.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isBlank(text.at(i))) {
+            line += text.at(i);
+            continue;
+        }
+        while (i + 1 < text.size() && isBlank(text.at(i + 1)))
+            ++i;
+        line += QLatin1Char(' ');
+    }
+    int first = 0;
+    int last = line.size();
+    while (first < last && line.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && line.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return line.mid(first, last - first);
+}
+
 QString TextUtils::decomposeAndStrip(const QString &text, const QRegExp &strip)
 {
     QString result = text.normalized(QString::NormalizationForm_KD);
