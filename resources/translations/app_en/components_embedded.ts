@@ -77,10 +77,6 @@
     <context>
         <name>TrelmModuleSearchEngine</name>
         <message>
-            <source>Search</source>
-            <translation>Search</translation>
-        </message>
-        <message>
             <source>SearchEngine properties</source>
             <translation>Site search properties</translation>
         </message>
