@@ -119,6 +119,7 @@ const Fixture Fixtures[] = {
     {"typed_texts", buildTypedTexts},
     {"protected_decomposed", buildProtectedDecomposed},
     {"search_words", buildSearchWords},
+    {"cart_scripts", buildCartScripts},
 };
 
 // The site's own files hold what the site holds, as saving writes them, so

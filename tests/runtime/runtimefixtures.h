@@ -59,6 +59,12 @@ void buildProtectedDecomposed(SiteFolder &site);
 // page titled with each query's page text and one with each further text
 // of the word rule, and one of each group of typed characters.
 void buildSearchWords(SiteFolder &site);
+// The cart in every script: a page of each of latin (English), hanzi
+// (Chinese), hindi and emoji, whose shop sells CartScriptProducts different articles titled in
+// that script, each of an option of two values named in it; and a page
+// "other" with no shop, only a button to the cart.
+void buildCartScripts(SiteFolder &site);
+constexpr int CartScriptProducts = 80;
 
 void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);

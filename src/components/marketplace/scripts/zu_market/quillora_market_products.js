@@ -284,6 +284,10 @@
             ? new Product(comp, data, base) : null;
     }
 
+    internal.lineTexts = function (line) {
+        var product = productOfLine(line);
+        return product ? { title: product.title(), opts: product.optionTexts(line.vals) } : null;
+    };
     internal.definitions = definitions;
     internal.loadStock = loadStock;
     internal.stockKnown = function () {
