@@ -179,4 +179,11 @@
             <translation>Indexation settings</translation>
         </message>
     </context>
+    <context>
+        <name>InspectorAnchor_general</name>
+        <message>
+            <source>An anchor's name takes letters A to Z, digits, "_" and "-", at most %1 of them.</source>
+            <translation>An anchor's name takes letters A to Z, digits, "_" and "-", at most %1 of them.</translation>
+        </message>
+    </context>
 </TS>

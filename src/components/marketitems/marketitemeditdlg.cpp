@@ -17,6 +17,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_marketitemeditdlg.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -62,6 +63,8 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &language)
 {
     ui->setupUi(this);
     ui->lwCustomPrices->hide();
+    RefusedInputNotice::watch(ui->edit_code_product, tr("A product's code takes at most %1 characters.")
+                                                         .arg(ui->edit_code_product->maxLength()));
     connect(ui->bt_previous, &QAbstractButton::clicked, this, &MarketItemEditDlg::onPreviousItem);
     connect(ui->bt_next, &QAbstractButton::clicked, this, &MarketItemEditDlg::onNextItem);
     connect(ui->bt_edit_stock, &QAbstractButton::clicked, this, &MarketItemEditDlg::onEditStock);
