@@ -120,6 +120,7 @@ const Fixture Fixtures[] = {
     {"protected_decomposed", buildProtectedDecomposed},
     {"search_words", buildSearchWords},
     {"cart_scripts", buildCartScripts},
+    {"protected_typed", buildProtectedTyped},
 };
 
 // The site's own files hold what the site holds, as saving writes them, so

@@ -54,6 +54,10 @@ void buildEveryKind(SiteFolder &site);
 
 void buildTypedTexts(SiteFolder &site);
 void buildProtectedDecomposed(SiteFolder &site);
+// The protected site of buildProtected, its password typed key by key, as
+// a keyboard and an input method send it, into the site's properties: the
+// text of the environment's QUILLORA_TYPED_PASSWORD.
+void buildProtectedTyped(SiteFolder &site);
 // The site search over the pages of what visitors search for
 // (tests/support/searchqueries.json): a search box on the home page, a
 // page titled with each query's page text and one with each further text

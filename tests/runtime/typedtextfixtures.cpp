@@ -6,6 +6,7 @@
 #include "runtimefixtures.h"
 #include "fixturesiteparts.h"
 
+#include "app/dialogs/websitepropertiesdlg.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
@@ -14,8 +15,12 @@
 #include "model/market/marketoptions.h"
 #include "model/market/marketproducttexts.h"
 #include "model/values/hyperlink.h"
+#include "support/keyboardtyping.h"
 #include "support/searchqueries.h"
 #include "support/typedgroups.h"
+
+#include <QLineEdit>
+#include <QtTest>
 
 namespace RuntimeFixtures {
 
@@ -105,6 +110,28 @@ void buildProtectedDecomposed(SiteFolder &site)
     buildProtected(site);
     site.project.generalSettings()->setAccessPassword(
         QString::fromUtf8("Prec\u0327a\u0301rio"));
+}
+
+void buildProtectedTyped(SiteFolder &site)
+{
+    buildProtected(site);
+    const QString password = QString::fromUtf8(qgetenv("QUILLORA_TYPED_PASSWORD"));
+    WebSitePropertiesDlg dialog(nullptr, QString(), *site.project.generalSettings(),
+                                site.project.languageSettings(), QStringLiteral("fr"));
+    dialog.show();
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("edit_protection_password"));
+    if (!field) {
+        writeError(QStringLiteral("the site's properties have no password field"));
+        return;
+    }
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    KeyboardTyping::type(field, password);
+    if (field->text() != password)
+        writeError(QStringLiteral("the password field holds \"%1\"").arg(field->text()));
+    // What the dialog hands over once accepted.
+    site.project.setGeneralSettings(dialog.generalSettings());
 }
 
 void buildSearchWords(SiteFolder &site)
