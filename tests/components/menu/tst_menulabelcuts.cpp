@@ -90,6 +90,8 @@ void TestMenuLabelCuts::everyWidthCutsBetweenCharacters()
     node.setLabelData(DynMenuLabel(label));
     node.nodeData().link().setWebUrl(QStringLiteral("http://example.test/"));
     menu->menu_data.appendChild(node);
+    // The labels as the record keeps them, which the layout reads.
+    menu->menu_data.storeLabels(record);
 
     // The width the whole label takes.
     menu->menu_data.children()[0].layoutLabel(design, true, QSize(4000, 40));
@@ -101,6 +103,7 @@ void TestMenuLabelCuts::everyWidthCutsBetweenCharacters()
     for (int k = 0; k <= characters.size(); ++k)
         prefixes.append(characters.mid(0, k).join(QString()));
     int cuts = 0;
+    int longest = 0;
     for (int width = 1; width <= whole + 10; ++width) {
         menu->geometry.size = QSize(width, 40);
         menu->menu_data.loadLabels(record);
@@ -110,6 +113,12 @@ void TestMenuLabelCuts::everyWidthCutsBetweenCharacters()
         QVERIFY2(prefixes.contains(shown), qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(shown)));
         if (shown != label)
             ++cuts;
+        // A wider menu never shows less of the label (where nothing fits,
+        // no cut is kept at all).
+        if (record->labels().value(0).maxVisible() != 0) {
+            QVERIFY2(shown.size() >= longest, qPrintable(QStringLiteral("%1 px").arg(width)));
+            longest = shown.size();
+        }
 
         HTMLElementTemplateContext context;
         context.setInternalPreview(false);
@@ -118,8 +127,10 @@ void TestMenuLabelCuts::everyWidthCutsBetweenCharacters()
         const QString broken = brokenCharacter(markup);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(broken)));
     }
-    // The narrow widths did cut the label.
-    QVERIFY(cuts > 0);
+    // The narrow widths cut the label, at many places; the widest shows it
+    // whole.
+    QVERIFY2(cuts > characters.size() / 2, qPrintable(QString::number(cuts)));
+    QCOMPARE(longest, label.size());
 }
 
 void TestMenuLabelCuts::cutStoredInsideACharacter()
