@@ -8,7 +8,7 @@ include_once('zuErrorFunction.php');
 function zuSiteMailAddress() { return "@SITE_ADDRESS@"; }
 function zuSendMail($to,$title,$mess,$reply_to="",$from="") 
 {
-$title=preg_replace('/[\x00-\x1F\x7F]/','',(string)$title);
+$title=preg_replace('/[\x00-\x1F\x7F]/','',preg_replace('/[\t\n\x0B\x0C\r]+/',' ',(string)$title));
 $mess=preg_replace('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/','',(string)$mess);
 $to=(string)$to;
 $reply_to=(string)$reply_to;

@@ -23,20 +23,25 @@ define('ZU_GATE_TAKEN_PAGE', '@TAKEN_PAGE@');
 define('ZU_GATE_UNWRITTEN_PAGE', '@UNWRITTEN_PAGE@');
 define('ZU_GATE_KEY_PAGE', '@KEY_PAGE@');
 
-// The password's digest, kept in the gate's folder, which no visitor gets:
+// The password's digests, kept in the gate's folder, which no visitor gets:
 // this script tells nothing, should a server hand it out (a copy a cut
-// upload leaves under another name). "" when the file holds no digest:
-// then no password and no login opens anything.
-function zuGateReadDigest()
+// upload leaves under another name). The first line is the digest of the
+// password composed (NFC), "" when the file holds none: then no password
+// and no login opens anything; the second, where the password decomposes,
+// the digest of its decomposed form (NFD), which a browser without the
+// prompt's script may post.
+function zuGateReadDigest($line)
 {
     $guard = strlen(ZU_GATE_FILE_GUARD);
     $bytes = @file_get_contents(__DIR__ . '/' . ZU_GATE_DIGEST_FILE, false, null, 0, $guard + 256);
     if (!is_string($bytes) || strncmp($bytes, ZU_GATE_FILE_GUARD, $guard) !== 0)
         return '';
-    $digest = trim(substr($bytes, $guard));
+    $lines = explode("\n", trim(substr($bytes, $guard)));
+    $digest = isset($lines[$line]) ? trim($lines[$line]) : '';
     return preg_match('/\A\$2[aby]\$[0-9]{2}\$[.\/A-Za-z0-9]{53}\z/', $digest) === 1 ? $digest : '';
 }
-$zuDigest = zuGateReadDigest();
+$zuDigest = zuGateReadDigest(0);
+$zuDecomposedDigest = $zuDigest === '' ? '' : zuGateReadDigest(1);
 
 function zuGateParameter($name)
 {
@@ -179,7 +184,8 @@ function zuGateCloseSession($token)
 
 // The password as the site's digest was made of it: in the composed normal
 // form (NFC). The prompt's script sends it so; a browser without it is
-// helped where PHP has the intl extension, which hosts need not offer.
+// helped where PHP has the intl extension, which hosts need not offer, and
+// elsewhere by the digest of the decomposed form.
 function zuGatePasswordForm($password)
 {
     if (class_exists('Normalizer')) {
@@ -222,11 +228,11 @@ function zuGateFromElsewhere()
 // from the site's own.
 function zuGateCheck($password)
 {
-    global $zuDigest;
+    global $zuDigest, $zuDecomposedDigest;
     $now = time();
     zuPrivatePrune('gate', 86400);
     $key = (zuGateFromElsewhere() ? 'elsewhere|' : '') . zuVisitorAddress();
-    return zuPrivateWithRecord('gate', $key, function ($kept, $keep) use ($password, $now, $zuDigest) {
+    return zuPrivateWithRecord('gate', $key, function ($kept, $keep) use ($password, $now, $zuDigest, $zuDecomposedDigest) {
         $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
         if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
             && $kept['last'] > $now - ZU_GATE_FORGET
@@ -255,7 +261,8 @@ function zuGateCheck($password)
             $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
         if (!$keep($tries))
             return null;
-        if (password_verify(zuGatePasswordForm($password), $zuDigest)) {
+        if (password_verify(zuGatePasswordForm($password), $zuDigest)
+            || ($zuDecomposedDigest !== '' && password_verify($password, $zuDecomposedDigest))) {
             // The count goes with a right password; left, it only counts.
             $keep(null);
             return array(true, 0);

@@ -171,7 +171,7 @@ inline QString documentText(const RichTextDocument &document)
     QString text;
     for (int i = 0; i < document.size(); ++i) {
         const RichTextItem *item = document.item(i);
-        text += item->isParagraphEnd() ? QChar(QLatin1Char('\n')) : item->character();
+        text += item->isParagraphEnd() ? QStringLiteral("\n") : item->text();
     }
     return text;
 }

@@ -275,7 +275,11 @@ void TestCommonPhpLibrary::sendMail_data()
     // without it, or the function answers its error.
     QTest::newRow("NUL in the subject")
         << QString() << "zuSendMail(\"a@b.c\", \"t\\0x\\r\\ny\", \"m\")" << "true"
-        << QStringList{"Subject: txy\r\n", "To: a@b.c"};
+        << QStringList{"Subject: tx y\r\n", "To: a@b.c"};
+    // A subject typed over lines, or with tabs, keeps its words apart.
+    QTest::newRow("tabs and line breaks in the subject")
+        << QString() << "zuSendMail(\"a@b.c\", \"Order\\t42\\r\\nfor\\nAnn\\r\\r\\tnow\", \"m\")"
+        << "true" << QStringList{"Subject: Order 42 for Ann now\r\n"};
     QTest::newRow("NUL in the message")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"one\\0two\\r\\nthree\\tfour\")" << "true"
         << QStringList{"onetwo", "three\tfour"};

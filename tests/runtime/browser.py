@@ -129,7 +129,8 @@ class PhpErrorLog:
 class Site:
     """A fixture site generated into a folder of its own and served."""
 
-    def __init__(self, fixture, publish=False):
+    def __init__(self, fixture, publish=False, environment=None):
+        """environment: variables the fixture's builder reads, beside ours."""
         self.folder = tempfile.mkdtemp(prefix='quillora-runtime-')
         self.server = None
         self.php = None
@@ -139,7 +140,8 @@ class Site:
         if publish:
             command.append('--publish')
         done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              universal_newlines=True, timeout=120)
+                              universal_newlines=True, timeout=120,
+                              env=dict(os.environ, **(environment or {})))
         if done.returncode != 0:
             self.close()
             raise RuntimeError('building %s failed: %s' % (fixture, done.stderr))
@@ -499,6 +501,8 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
     """Tests over one fixture site; see the module's text."""
 
     fixture = None
+    # What the fixture's builder reads from its environment.
+    fixture_environment = None
     publish = False
     # 'preview': the preview server; 'php': php-cli's web server with a
     # sendmail that keeps the mails (Site.serve_php), through the site's own
@@ -514,7 +518,7 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.site = Site(cls.fixture, cls.publish)
+        cls.site = Site(cls.fixture, cls.publish, cls.fixture_environment)
         try:
             cls.base = (cls.site.serve_php(router=cls.router, settings=cls.php_settings)
                         if cls.server == 'php' else cls.site.serve())

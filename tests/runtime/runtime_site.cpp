@@ -20,12 +20,15 @@
 #include "model/market/marketoptions.h"
 #include "http_server/minihttpserver.h"
 #include "model/publication/customconnexionsettings.h"
+#include "model/search/searchwordrule.h"
 #include "support/generationrun.h"
 #include "testpaths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -115,6 +118,9 @@ const Fixture Fixtures[] = {
     {"members", buildMembers},
     {"typed_texts", buildTypedTexts},
     {"protected_decomposed", buildProtectedDecomposed},
+    {"search_words", buildSearchWords},
+    {"cart_scripts", buildCartScripts},
+    {"protected_typed", buildProtectedTyped},
 };
 
 // The site's own files hold what the site holds, as saving writes them, so
@@ -217,6 +223,22 @@ int build(const QString &name, const QString &folder, bool publish)
     return 0;
 }
 
+// The words the site search's rule makes of each text of the JSON array
+// read from the input: an array of arrays, as the generator indexes them.
+int words()
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 1;
+    QJsonArray result;
+    for (const QJsonValue &text : QJsonDocument::fromJson(input.readAll()).array())
+        result.append(QJsonArray::fromStringList(SearchWordRule::words(text.toString())));
+    const QByteArray bytes = QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 int serve(QApplication &application, const QString &folder)
 {
     MiniHttpServer server;
@@ -251,6 +273,9 @@ int main(int argc, char *argv[])
                      arguments.mid(3).contains(QStringLiteral("--publish")));
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("serve"))
         return serve(application, arguments.at(1));
-    writeError(QStringLiteral("usage: runtime_site build NAME DIR [--publish] | serve FOLDER"));
+    if (arguments.size() == 1 && arguments.at(0) == QLatin1String("words"))
+        return words();
+    writeError(QStringLiteral(
+        "usage: runtime_site build NAME DIR [--publish] | serve FOLDER | words < TEXTS"));
     return 2;
 }

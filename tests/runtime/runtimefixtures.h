@@ -54,6 +54,21 @@ void buildEveryKind(SiteFolder &site);
 
 void buildTypedTexts(SiteFolder &site);
 void buildProtectedDecomposed(SiteFolder &site);
+// The protected site of buildProtected, its password typed key by key, as
+// a keyboard and an input method send it, into the site's properties: the
+// text of the environment's QUILLORA_TYPED_PASSWORD.
+void buildProtectedTyped(SiteFolder &site);
+// The site search over the pages of what visitors search for
+// (tests/support/searchqueries.json): a search box on the home page, a
+// page titled with each query's page text and one with each further text
+// of the word rule, and one of each group of typed characters.
+void buildSearchWords(SiteFolder &site);
+// The cart in every script: a page of each of latin (English), hanzi
+// (Chinese), hindi and emoji, whose shop sells CartScriptProducts different articles titled in
+// that script, each of an option of two values named in it; and a page
+// "other" with no shop, only a button to the cart.
+void buildCartScripts(SiteFolder &site);
+constexpr int CartScriptProducts = 80;
 
 void buildSecondLanguage(SiteFolder &site);
 void buildOutsideLanguages(SiteFolder &site);

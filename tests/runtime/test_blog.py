@@ -315,6 +315,31 @@ class BlogCase(BlogSite):
                          'Your message has been posted')
         self.assertEqual(self.dialog()['comments'][0], [smile * 10, None, smile * 4000])
 
+    def test_2_an_authors_name_counts_characters_as_people_do(self):
+        """The author's name is bound to 100 characters as a person counts
+        them, on the server and in the dialog's field alike: a flag of
+        seven code points, a letter with its accent, a family of joined
+        emoji is one."""
+        scottish = '\U0001f3f4\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f'
+        family = '\U0001f468\u200d\U0001f469\u200d\U0001f467'
+        self.open('index_en.html')
+        rows = [(scottish * 15, True), (scottish * 100, True), (scottish * 101, False),
+                ('e\u0301' * 100, True), ('e\u0301' * 101, False),
+                (family * 100, True), (family * 101, False), ('a' * 100, True)]
+        for author, accepted in rows:
+            with self.subTest(author=author[:8], length=len(author)):
+                self.site.clear_private('limits')
+                reply = self.post(author=author, message='Hi')
+                self.assertEqual(reply['success'], accepted, reply)
+        self.open_blog('News')
+        for character in (scottish, family, 'e\u0301'):
+            with self.subTest(typed=character):
+                self.js('var field = document.querySelector(".zu-blog-form").elements.author;'
+                        'field.value = ""; field.focus();')
+                self.driver.execute_cdp_cmd('Input.insertText', {'text': character * 103})
+                self.assertEqual(self.js('return document.querySelector(".zu-blog-form")'
+                                         '.elements.author.value'), character * 100)
+
     def test_2_comment_to_a_blog_no_page_links_to(self):
         self.open('index_en.html')
         rows = [('nosuch', False), ('new', False), ('NEWS', False), ('news)', False),

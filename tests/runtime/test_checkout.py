@@ -28,8 +28,9 @@ BUYER = {'firstname': 'Ada', 'lastname': 'Lovelace', 'address': '12 rue des Lila
 
 
 def cart_line(price, qty=1, title='Tea pot', opts=()):
-    return {'comp': 'c1', 'unid': 'u1', 'vals': [0, 0, 0], 'title': title,
-            'opts': list(opts), 'price': price, 'weight': 1, 'qty': qty}
+    # Lines of different titles are different articles.
+    return {'comp': 'c1', 'unid': 'u%d' % (sum(map(ord, title)) % 1000), 'vals': [0, 0, 0],
+            'title': title, 'opts': list(opts), 'price': price, 'weight': 1, 'qty': qty}
 
 
 class CheckoutCase(browser.BrowserTestCase):

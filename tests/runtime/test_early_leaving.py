@@ -39,10 +39,15 @@ LATE = 3
 PAST_THE_BOUND = 6
 BUSY_BOUND = 4
 # The articles in the cart's cookie, on any page of the site (one without
-# the shop's script too): [title, quantity] each.
+# the shop's script too): [title, quantity] each, the title as the browser
+# keeps it beside the cookie, which names each line by its references.
 CART = ('var m = document.cookie.match(/(?:^|;\\s*)zu_market_cart=([^;]*)/);'
-        'return m ? JSON.parse(decodeURIComponent(m[1])).map(function (l) {'
-        ' return [l.title, l.qty]; }) : [];')
+        'if (!m) return [];'
+        'var cart = JSON.parse(decodeURIComponent(m[1]));'
+        'var texts = JSON.parse(localStorage.getItem("zu_market_cart_texts") || "{}");'
+        'return cart.l.map(function (l) {'
+        ' var key = cart.g[l[0]] + "\\n" + l[1] + "\\n" + [l[2], l[3], l[4]].join(",");'
+        ' return [texts[key] ? texts[key][0] : null, l[5]]; });')
 KEPT = 'return ZU_pageLoader.kept.length;'
 # The page with the shop and an album, and what is acted on there.
 TOGETHER = 'trelm_together_en.html'

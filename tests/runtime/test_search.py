@@ -118,23 +118,31 @@ class TestSearchEnglish(SearchCase):
                 self.assertMessage(self.search(query), 'No results')
 
     def test_query_words_as_the_index_writes_them(self):
-        # The generator's accent table only; other letters keep theirs.
+        # By the rule the index carries.
+        self.assertTrue(self.driver.execute_async_script(
+            'var done = arguments[arguments.length - 1];'
+            'ZU_search.load(function (index) { done(!!index && !!ZU_search.rule); });'))
         rows = [
             ('\u00c9T\u00c9 caf\u00e9', ['ete', 'cafe']),
             ('\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5 \u00f9\u00fa\u00fb\u00fc \u00ec\u00ed\u00ef\u00e7',
              ['aaaaaa', 'uuuu', 'iiic']),
             ('\u00f0\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8', ['noooooo']),
+            # The common Latin letters lose their accents; "\u00df" is "ss".
             ('\u00eele \u00f1and\u00fa y\u00fdy \u00e6on \u0153uvre stra\u00dfe',
-             ['\u00eele', '\u00f1andu', 'y\u00fdy', '\u00e6on', '\u0153uvre', 'stra\u00dfe']),
-            # The 17 separators part words; hyphen, underscore, "@", "#" and
-            # "&" do not.
+             ['\u00eele', '\u00f1andu', 'y\u00fdy', '\u00e6on', '\u0153uvre', 'strasse']),
+            # The 17 separators part words; hyphen, underscore, "#" and "&"
+            # do not.
             ('one,two;six+ten(abc)def\'ghi|jkl"mno\\pqr<stu>vwx:yza?bcd!efg/hij.klm',
              ['one', 'two', 'six', 'ten', 'abc', 'def', 'ghi', 'jkl', 'mno', 'pqr', 'stu',
               'vwx', 'yza', 'bcd', 'efg', 'hij', 'klm']),
-            ('e-mail arc_en_ciel a@b c#d r&d', ['e-mail', 'arc_en_ciel', 'a@b', 'c#d', 'r&d']),
+            ('e-mail arc_en_ciel a@bcd c#d r&d', ['e-mail', 'arc_en_ciel', 'bcd', 'c#d', 'r&d']),
             # Too short: words under 3, numbers under 4.
             ("l'\u00e9t\u00e9 of 42 123 1234 12a", ['ete', '1234', '12a']),
-            ('a\tb\u00a0\u00a0c', ['a b c']),
+            # Every space parts words; those that do not break keep them
+            # together too.
+            ('a\tb\u00a0\u00a0c', ['b c']),
+            # A query of short words only looks for them together.
+            ('10 km', ['10 km']),
         ]
         for query, tokens in rows:
             with self.subTest(query=query):

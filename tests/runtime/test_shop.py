@@ -296,14 +296,15 @@ class TestCart(ShopCase):
     def test_full_cookie_refuses_line(self):
         self.open_shop()
         kept = self.js('var lines = [];'
-                       'for (var i = 0; i < 60; ++i) {'
+                       'for (var i = 0; i < 200; ++i) {'
                        '  lines.push({comp: "c", unid: "u" + i, vals: [-1, -1, -1],'
                        '              title: "Product " + i, opts: [], price: 1, weight: 0,'
                        '              qty: 1});'
                        '  if (!quilloraMarket.cart.save(lines)) { lines.pop(); break; }'
                        '}'
                        'return lines.length;')
-        self.assertLess(kept, 60)
+        # No more lines than the cookie holds, nor than an order takes.
+        self.assertLessEqual(kept, 100)
         self.add_button(POT).click()
         shown = self.wait_dialog(self.tr('My cart'))
         self.assertEqual(shown['text'],

@@ -95,6 +95,10 @@
     <context>
         <name>WebPagePropertiesDlg</name>
         <message>
+            <source>A page's name takes letters A to Z, digits, "_" and "-", at most %1 of them.</source>
+            <translation>A page's name takes letters A to Z, digits, "_" and "-", at most %1 of them.</translation>
+        </message>
+        <message>
             <source>Page name has %1-%2 characters</source>
             <translation>A page name has %1 to %2 characters</translation>
         </message>
@@ -188,6 +192,10 @@
     <context>
         <name>WebPageStandardBgPropsWidget</name>
         <message>
+            <source>A size in pixels, from %1 to %2.</source>
+            <translation>A size in pixels, from %1 to %2.</translation>
+        </message>
+        <message>
             <source>Default bg alignment</source>
             <translation>Default alignment</translation>
         </message>
@@ -213,6 +221,13 @@
         <message>
             <source>Force the height of the working space (moving elements area)</source>
             <translation>Force the height of the working space (the area where elements can be moved)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePageBgPropertiesWidget</name>
+        <message>
+            <source>A height in pixels, from %1 to %2.</source>
+            <translation>A height in pixels, from %1 to %2.</translation>
         </message>
     </context>
 </TS>

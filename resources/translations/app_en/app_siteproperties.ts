@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>Page protection description</source>
-            <translation>&amp;Password of the protected pages (letters, digits, "_" and "-"); visitors type it to see a protected page:</translation>
+            <translation>&amp;Password of the protected pages, which visitors type to see them (every character counts):</translation>
         </message>
         <message>
             <source>block_right_clic</source>
@@ -150,6 +150,10 @@
     </context>
     <context>
         <name>WebSitePropertiesDlg</name>
+        <message>
+            <source>An analytics code is "UA-" followed by digits and hyphens.</source>
+            <translation>An analytics code is "UA-" followed by digits and hyphens.</translation>
+        </message>
         <message>
             <source>No page prefix</source>
             <translation>No page prefix</translation>

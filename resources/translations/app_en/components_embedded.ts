@@ -77,10 +77,6 @@
     <context>
         <name>TrelmModuleSearchEngine</name>
         <message>
-            <source>Search</source>
-            <translation>Search</translation>
-        </message>
-        <message>
             <source>SearchEngine properties</source>
             <translation>Site search properties</translation>
         </message>
@@ -181,6 +177,13 @@
         <message>
             <source>Indexation Settings</source>
             <translation>Indexation settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>InspectorAnchor_general</name>
+        <message>
+            <source>An anchor's name takes letters A to Z, digits, "_" and "-", at most %1 of them.</source>
+            <translation>An anchor's name takes letters A to Z, digits, "_" and "-", at most %1 of them.</translation>
         </message>
     </context>
 </TS>

@@ -84,6 +84,10 @@
     <context>
         <name>MarketItemEditDlg</name>
         <message>
+            <source>A product's code takes at most %1 characters.</source>
+            <translation>A product's code takes at most %1 characters.</translation>
+        </message>
+        <message>
             <source>Save datas...</source>
             <translation>Save changes</translation>
         </message>

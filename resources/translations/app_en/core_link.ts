@@ -69,6 +69,10 @@
 <context>
     <name>TrelmLinkWidget</name>
     <message>
+        <source>A blog's name takes letters A to Z, digits, "_", "-" and ".", at most %1 of them.</source>
+        <translation>A blog's name takes letters A to Z, digits, "_", "-" and ".", at most %1 of them.</translation>
+    </message>
+    <message>
         <source>No link</source>
         <translation>No link</translation>
     </message>

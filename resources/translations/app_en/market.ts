@@ -34,6 +34,10 @@
     <context>
         <name>UIMarketOptions</name>
         <message>
+            <source>A prefix takes 3 to 10 small letters a to z, digits, "_" and "-".</source>
+            <translation>A prefix takes 3 to 10 small letters a to z, digits, "_" and "-".</translation>
+        </message>
+        <message>
             <source>Market Options</source>
             <translation>Shop settings</translation>
         </message>
@@ -687,6 +691,10 @@ Remove it first.</translation>
     </context>
     <context>
         <name>UIPromotionalCodesOptions</name>
+        <message>
+            <source>A code takes letters A to Z, digits, "_" and "-".</source>
+            <translation>A code takes letters A to Z, digits, "_" and "-".</translation>
+        </message>
         <message>
             <source>Code</source>
             <translation>Code</translation>

@@ -51,6 +51,14 @@
     <context>
         <name>PublicationSettingsGeneral</name>
         <message>
+            <source>A port is a number from 1 to 65535.</source>
+            <translation>A port is a number from 1 to 65535.</translation>
+        </message>
+        <message>
+            <source>This part of the address takes only what the host allows in it.</source>
+            <translation>This part of the address takes only what the host allows in it.</translation>
+        </message>
+        <message>
             <source>Write here your personnal informations so you can publish your site in your Web space.</source>
             <translation>Enter your connection details here so that you can publish your site to your web space.</translation>
         </message>
@@ -204,6 +212,10 @@
     </context>
     <context>
         <name>PublicationSettingsFolder</name>
+        <message>
+            <source>A folder's name takes letters A to Z, digits, ".", "_", "(", ")" and "-", folders parted by "/", at most %1 characters.</source>
+            <translation>A folder's name takes letters A to Z, digits, ".", "_", "(", ")" and "-", folders parted by "/", at most %1 characters.</translation>
+        </message>
         <message>
             <source>Define here adress of your site by typing subfolder name</source>
             <translation>Define the address of your site by typing a sub-folder name</translation>
@@ -463,6 +475,17 @@ You can customize the PHP "header" of the mail function by adding header variabl
         <message>
             <source>Not everything could be forgotten</source>
             <translation>Not everything could be forgotten</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmailVariablesDelegate</name>
+        <message>
+            <source>A header's name starts with a letter A to Z and holds letters A to Z, digits, "_" and "-".</source>
+            <translation>A header's name starts with a letter A to Z and holds letters A to Z, digits, "_" and "-".</translation>
+        </message>
+        <message>
+            <source>A header's value holds letters, digits, spaces and signs, but no "{", "|", "}", "~" or "`".</source>
+            <translation>A header's value holds letters, digits, spaces and signs, but no "{", "|", "}", "~" or "`".</translation>
         </message>
     </context>
 </TS>

@@ -143,6 +143,10 @@
     <context>
         <name>PrestaShopStepConfiguration</name>
         <message>
+            <source>A name takes letters, digits, hyphens and spaces.</source>
+            <translation>A name takes letters, digits, hyphens and spaces.</translation>
+        </message>
+        <message>
             <source>Administrator</source>
             <translation>Administrator</translation>
         </message>

@@ -140,4 +140,11 @@ Choose the component's tab, make your changes and confirm with OK.</translation>
         <translation>Click here to choose a resource</translation>
     </message>
 </context>
+<context>
+    <name>PSExposablePropertyGroupListDelegate</name>
+    <message>
+        <source>This value takes only what the theme allows in it.</source>
+        <translation>This value takes only what the theme allows in it.</translation>
+    </message>
+</context>
 </TS>

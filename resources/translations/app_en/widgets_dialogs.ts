@@ -51,4 +51,15 @@
         <translation>Debug view visible</translation>
     </message>
 </context>
+<context>
+    <name>RefusedInputNotice</name>
+    <message>
+        <source>What was pasted cannot go in this field. %1</source>
+        <translation>What was pasted cannot go in this field. %1</translation>
+    </message>
+    <message>
+        <source>“%1” cannot go in this field. %2</source>
+        <translation>“%1” cannot go in this field. %2</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>ColorCtrlFrame</name>
     <message>
+        <source>A colour is written "#" and up to six hexadecimal digits, 0 to 9 and A to F.</source>
+        <translation>A colour is written "#" and up to six hexadecimal digits, 0 to 9 and A to F.</translation>
+    </message>
+    <message>
         <source>Press a key to select a Color</source>
         <translation>Press a key to select a color</translation>
     </message>
@@ -81,14 +85,14 @@
         <source>Web UI Settings</source>
         <translation>Web UI Settings</translation>
     </message>
-        <message>
-            <source>You can edit the colors used for the user interface.</source>
-            <translation>You can edit the colors used for the user interface.</translation>
-        </message>
-        <message>
-            <source>Use the 'reset' button to restore default colors.</source>
-            <translation>Use the 'reset' button to restore default colors.</translation>
-        </message>
+    <message>
+        <source>You can edit the colors used for the user interface.</source>
+        <translation>You can edit the colors used for the user interface.</translation>
+    </message>
+    <message>
+        <source>Use the 'reset' button to restore default colors.</source>
+        <translation>Use the 'reset' button to restore default colors.</translation>
+    </message>
     <message>
         <source>Colors</source>
         <translation>Colors</translation>
@@ -202,6 +206,13 @@
     <message>
         <source>Choose Harmony...</source>
         <translation>Choose harmony...</translation>
+    </message>
+</context>
+<context>
+    <name>InlineColorPicker</name>
+    <message>
+        <source>A colour is written "#" and up to six hexadecimal digits, 0 to 9 and A to F.</source>
+        <translation>A colour is written "#" and up to six hexadecimal digits, 0 to 9 and A to F.</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "editor/resources/pickerimagewidget.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -148,11 +149,13 @@ WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &tab,
                            QRegularExpression::CaseInsensitiveOption),
         this));
     ui.edit_ga_code->setText(mGeneralSettings.google_analytics_code);
+    RefusedInputNotice::watch(ui.edit_ga_code,
+                              tr("An analytics code is \"UA-\" followed by digits and hyphens."));
 
+    // The password takes every character a keyboard or an input method
+    // gives: the gate compares it in one normal form (NFC).
     connect(ui.edit_protection_password, &QLineEdit::textChanged, this,
             &WebSitePropertiesDlg::onEditPasswordChange);
-    ui.edit_protection_password->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9_-]+")), this));
     ui.edit_protection_password->setText(mGeneralSettings.accessPassword());
 
     ui.cb_block_right_clic->setChecked(mGeneralSettings.blockMouseRightClick());

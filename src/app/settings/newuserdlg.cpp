@@ -3,6 +3,7 @@
 #include "model/settings/usersettings.h"
 #include "ui_newuserdlg.h"
 #include "widgets/styled/stylizedmessagebox.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QDir>
 #include <QLayout>
@@ -34,6 +35,7 @@ NewUserDlg::NewUserDlg(QWidget *parent)
     ui->editName->setValidator(m_validator);
     connect(ui->editName, &QLineEdit::textChanged, this, &NewUserDlg::explainName);
     connect(ui->editName, &QLineEdit::inputRejected, this, &NewUserDlg::explainRefusedCharacter);
+    RefusedInputNotice::watch(ui->editName, tr("A name holds any sign but \"/\"."));
 }
 
 NewUserDlg::~NewUserDlg() = default;

@@ -4,6 +4,7 @@
 #include "components/anchor/trelmmoduleanchor.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_anchor_general.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QRegExpValidator>
 
@@ -24,6 +25,10 @@ InspectorAnchor_general::InspectorAnchor_general(QWidget *parent)
         QRegExp(QStringLiteral("[A-Za-z0-9_-]+"), Qt::CaseSensitive, QRegExp::RegExp), this);
     ui->edit_anchor_name->setValidator(validator);
     ui->edit_anchor_name->setMaxLength(MaximumNameLength);
+    RefusedInputNotice::watch(
+        ui->edit_anchor_name,
+        tr("An anchor's name takes letters A to Z, digits, \"_\" and \"-\", at most %1 of them.")
+            .arg(MaximumNameLength));
 }
 
 InspectorAnchor_general::~InspectorAnchor_general() = default;

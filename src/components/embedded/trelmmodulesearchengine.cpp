@@ -2,6 +2,7 @@
 
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "core/language/languagesupport.h"
 #include "core/values/richtextstyle.h"
 #include "editor/framework/wysiwygcomponent.h"
 
@@ -50,12 +51,16 @@ void TrelmModuleSearchEngine::fillSampleContent(TrelmDataSearchEngine *search)
     setSampleState(look.state_normal, "#a1a1a1", "#2b2b2b", look.isStyle2());
     setSampleState(look.state_over, "#6b6b6b", "#ffffff", look.isStyle2());
     search->button_width = 70;
-    TrelmLanguageDataSearchEngine *record = search->languageData(getCurrentLangCode());
     // Tall enough for its button to be a target of the least size a
     // pointer or a finger is sure to hit (24 px).
     search->setSize(QSize(260, 24));
-    if (record)
-        record->label = tr("Search");
+    // The label is the page's word, in each of the site's languages, as
+    // the published messages say it: not the editor's.
+    for (const QString &code : editedLanguages()) {
+        const QString language = code.isEmpty() ? currentLangCodeOrDefault() : code;
+        if (TrelmLanguageDataSearchEngine *record = search->languageData(code))
+            record->label = LanguageSupport::translateIn("WebCommonMessages", "Search", language);
+    }
 }
 
 void TrelmModuleSearchEngine::geometryChanged(const QString &reason)

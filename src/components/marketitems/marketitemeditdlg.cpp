@@ -4,6 +4,7 @@
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
 #include "components/marketplace/inspectormarketplace_general.h"
+#include "core/foundation/textutils.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/market/marketoptions.h"
 #include "components/marketitems/advancedmarketstockitemeditor.h"
@@ -16,6 +17,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_marketitemeditdlg.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -61,6 +63,8 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &language)
 {
     ui->setupUi(this);
     ui->lwCustomPrices->hide();
+    RefusedInputNotice::watch(ui->edit_code_product, tr("A product's code takes at most %1 characters.")
+                                                         .arg(ui->edit_code_product->maxLength()));
     connect(ui->bt_previous, &QAbstractButton::clicked, this, &MarketItemEditDlg::onPreviousItem);
     connect(ui->bt_next, &QAbstractButton::clicked, this, &MarketItemEditDlg::onNextItem);
     connect(ui->bt_edit_stock, &QAbstractButton::clicked, this, &MarketItemEditDlg::onEditStock);
@@ -196,7 +200,7 @@ void MarketItemEditDlg::onImageChanged()
 
 void MarketItemEditDlg::onOptionNameChanged(const QString &text)
 {
-    const QString name = text.simplified();
+    const QString name = TextUtils::oneLine(text);
     if (sender() == ui->leOption1)
         mTexts.options_0_title = name;
     else if (sender() == ui->leOption2)
@@ -245,8 +249,8 @@ void MarketItemEditDlg::loadCurrentItem()
     mRemovedValues.clear();
 
     ui->bt_image_0->setImageName(mItem.th_img.reference(), true);
-    ui->edit_title->setText(mTexts.title.simplified());
-    ui->edit_title_2->setText(mTexts.sub_title.simplified());
+    ui->edit_title->setText(TextUtils::oneLine(mTexts.title));
+    ui->edit_title_2->setText(TextUtils::oneLine(mTexts.sub_title));
     ui->pteDescription->setPlainText(mTexts.description);
     ui->edit_price->setValue(mItem.price);
     ui->leWeight->setValue(mItem.weight);
@@ -263,14 +267,14 @@ void MarketItemEditDlg::loadCurrentItem()
         const int count = valueCount(option);
         boxes[option]->setChecked(stockable[option]);
         boxes[option]->setEnabled(count != 0);
-        names[option]->setText(titles[option].simplified());
+        names[option]->setText(TextUtils::oneLine(titles[option]));
         QListWidget *list = optionList(option);
         list->clear();
         QStringList &texts = valueTexts(option);
         for (int i = 0; i < count; ++i) {
             if (texts.size() < i + 1)
                 texts.append(tr("Option %1").arg(i));
-            list->addItem(texts.at(i).simplified());
+            list->addItem(TextUtils::oneLine(texts.at(i)));
         }
     }
     makeOptionValuesEditable();
@@ -281,13 +285,13 @@ void MarketItemEditDlg::loadCurrentItem()
 
 void MarketItemEditDlg::saveWidgets()
 {
-    mTexts.title = ui->edit_title->text().simplified();
-    mTexts.sub_title = ui->edit_title_2->text().simplified();
+    mTexts.title = TextUtils::oneLine(ui->edit_title->text());
+    mTexts.sub_title = TextUtils::oneLine(ui->edit_title_2->text());
     mTexts.description = ui->pteDescription->toPlainText();
     mItem.price = ui->edit_price->value();
     mItem.weight = ui->leWeight->value();
     mItem.ind_def_img = -1;
-    mItem.code_product = ui->edit_code_product->text().simplified();
+    mItem.code_product = TextUtils::oneLine(ui->edit_code_product->text());
     mItem.m_option_0_stockable = ui->cbOption1->isChecked();
     mItem.m_option_1_stockable = ui->cbOption2->isChecked();
     mItem.m_option_2_stockable = ui->cbOption3->isChecked();
@@ -525,7 +529,7 @@ void MarketItemEditDlg::onItemChanged(QListWidgetItem *item)
         QStringList &texts = valueTexts(option);
         while (texts.size() <= row)
             texts.append(QString());
-        texts[row] = item->text().simplified();
+        texts[row] = TextUtils::oneLine(item->text());
         mChanged = true;
         return;
     }

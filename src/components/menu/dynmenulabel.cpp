@@ -1,5 +1,6 @@
 #include "components/menu/dynmenulabel.h"
 
+#include "core/foundation/graphemetext.h"
 #include "model/fonts/fontglyphindex.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "model/search/searchindexer.h"
@@ -20,7 +21,9 @@ void DynMenuLabel::setLabel(const QString &text)
 
 QString DynMenuLabel::visibleLabel() const
 {
-    return m_maxVisible > 0 ? m_label.left(m_maxVisible) : m_label;
+    // A cut an earlier version stored may fall inside a character: the
+    // label is cut before it.
+    return m_maxVisible > 0 ? GraphemeText::leftUnits(m_label, m_maxVisible) : m_label;
 }
 
 void DynMenuLabel::clearLayout()

@@ -21,11 +21,11 @@ public:
     const QString &label() const { return m_label; }
     // Line feeds are dropped: a label is one line.
     void setLabel(const QString &text);
-    // The first maxVisible() characters when that is above 0, else the
-    // whole label.
+    // The label up to maxVisible() when that is above 0, never cut inside
+    // a character (GraphemeText), else the whole label.
     QString visibleLabel() const;
-    // -1 when the label fits its box; else the position where it is cut;
-    // 0 before any layout.
+    // -1 when the label fits its box; else the position where it is cut,
+    // in UTF-16 units of the label; 0 before any layout.
     int maxVisible() const { return m_maxVisible; }
     void setMaxVisible(int position) { m_maxVisible = position; }
     int rootWidth() const { return m_rootWidth; }

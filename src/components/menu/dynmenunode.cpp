@@ -68,15 +68,26 @@ void DynMenuNode::layoutLabel(const DynMenuDesign &design, bool topLevel, const 
         topLevel ? design.root_style.textStyle() : design.submenu_style.textStyle();
     RichTextCharFormat format;
     format.setFromStyle(style);
+    const QString shown = label.label().trimmed();
     RichTextDocument document;
-    document.appendText(label.label().trimmed(), format, -1);
+    document.appendText(shown, format, -1);
 
     RichTextLayout layout(&document, nullptr, &area);
     layout.setSingleLine(true, 0);
     layout.layout(false);
-    label.setMaxVisible(layout.firstExceedingItem());
+    // The cut is kept in UTF-16 units of the label, between two of its
+    // characters.
+    const int cut = layout.firstExceedingItem();
+    if (cut == -1) {
+        label.setMaxVisible(-1);
+    } else {
+        int units = cut > 0 ? label.label().indexOf(shown) : 0;
+        for (int i = 0; i < cut; ++i)
+            units += document.item(i)->text().size();
+        label.setMaxVisible(units);
+    }
 
-    const int last = label.maxVisible() == -1 ? document.size() - 1 : label.maxVisible();
+    const int last = cut == -1 ? document.size() - 1 : cut;
     int labelWidth = 0;
     if (const RichTextItem *item = document.item(last)) {
         const QRect cell = item->rect();

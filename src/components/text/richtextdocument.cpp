@@ -2,8 +2,11 @@
 
 #include "components/text/richtextcharformat.h"
 #include "components/text/richtextstylechange.h"
+#include "core/foundation/graphemetext.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 
@@ -20,20 +23,21 @@ const RichTextItem *RichTextDocument::item(int i) const
 void RichTextDocument::appendText(const QString &text, const RichTextCharFormat &format,
                                   int alignment)
 {
-    m_items.reserve(m_items.size() + text.size());
-    for (const QChar character : text)
+    const QStringList characters = GraphemeText::characters(text);
+    m_items.reserve(m_items.size() + characters.size());
+    for (const QString &character : characters)
         m_items.append(RichTextItem(character, format, alignment));
 }
 
 void RichTextDocument::appendPlainText(const QString &text, const RichTextCharFormat *format)
 {
     const RichTextCharFormat itemFormat = format ? *format : RichTextCharFormat();
-    const QString trimmed = text.trimmed();
-    m_items.reserve(m_items.size() + trimmed.size());
-    for (const QChar character : trimmed) {
-        if (character == QLatin1Char('\n'))
+    const QStringList characters = GraphemeText::characters(text.trimmed());
+    m_items.reserve(m_items.size() + characters.size());
+    for (const QString &character : characters) {
+        if (character == QLatin1String("\n") || character == QLatin1String("\r\n"))
             m_items.append(RichTextItem(RichTextItem::ParagraphEnd, itemFormat, -1));
-        else if (character.isPrint())
+        else if (QChar::isPrint(character.toUcs4().value(0)))
             m_items.append(RichTextItem(character, itemFormat, -1));
     }
 }
@@ -56,7 +60,7 @@ QString RichTextDocument::toPlainText() const
     text.reserve(m_items.size());
     for (const RichTextItem &item : m_items) {
         if (item.kind() == RichTextItem::Character)
-            text += item.character();
+            text += item.text();
         else if (item.isParagraphEnd())
             text += QLatin1Char('\n');
     }

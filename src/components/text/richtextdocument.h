@@ -8,8 +8,8 @@ class QString;
 class RichTextCharFormat;
 struct RichTextStyleChange;
 
-// A rich text as a flat sequence of items, one per character and one per
-// paragraph end, each with its own format and paragraph alignment, plus the
+// A rich text as a flat sequence of items, one per character (as a person
+// sees one) and one per paragraph end, each with its own format and paragraph alignment, plus the
 // vertical alignment of the whole text in its box.
 class RichTextDocument
 {
@@ -26,7 +26,7 @@ public:
 
     // One character item per character of text.
     void appendText(const QString &text, const RichTextCharFormat &format, int alignment);
-    // The text trimmed; a line feed ends a paragraph, other characters that
+    // The text trimmed; a line feed (or CR LF) ends a paragraph, other characters that
     // cannot be printed are dropped. Items get format (or the default format)
     // and no alignment. The document is not cleared first.
     void appendPlainText(const QString &text, const RichTextCharFormat *format = nullptr);

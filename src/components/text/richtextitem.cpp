@@ -29,9 +29,15 @@ QT_WARNING_POP
 } // namespace
 
 RichTextItem::RichTextItem(QChar character, const RichTextCharFormat &format, int alignment)
+    : RichTextItem(QString(character), format, alignment)
+{
+}
+
+RichTextItem::RichTextItem(const QString &character, const RichTextCharFormat &format,
+                           int alignment)
     : m_kind(Character)
     , m_alignment(alignment)
-    , m_character(character)
+    , m_text(character)
     , m_format(format)
     , m_visible(true)
 {
@@ -40,7 +46,7 @@ RichTextItem::RichTextItem(QChar character, const RichTextCharFormat &format, in
 RichTextItem::RichTextItem(Kind kind, const RichTextCharFormat &format, int alignment)
     : m_kind(kind)
     , m_alignment(alignment)
-    , m_character(QLatin1Char('z'))
+    , m_text(QStringLiteral("z"))
     , m_format(format)
     , m_visible(true)
 {
@@ -77,9 +83,13 @@ void RichTextItem::measure(int *descent, const QString *text, int pos)
         *descent = metrics.descent();
     int width = 0;
     if (pos == -1 || !text || pos < 0 || pos >= text->size()) {
-        width = metrics.horizontalAdvance(m_character);
-        m_rightBearing = qint16(metrics.rightBearing(m_character));
-        m_leftBearing = qint16(metrics.leftBearing(m_character));
+        width = metrics.horizontalAdvance(m_text);
+        // Qt gives the bearings of a single unit only; a character of
+        // several is taken as its advance.
+        if (m_text.size() == 1) {
+            m_rightBearing = qint16(metrics.rightBearing(m_text.at(0)));
+            m_leftBearing = qint16(metrics.leftBearing(m_text.at(0)));
+        }
     } else {
         width = widthInContext(metrics, *text, pos);
     }
@@ -108,7 +118,7 @@ void RichTextItem::paint(QPainter *painter, const QPoint &offset, bool selected)
     } else {
         painter->setPen(colour);
     }
-    painter->drawText(QPoint(cell.left(), cell.bottom() - m_descent), QString(m_character));
+    painter->drawText(QPoint(cell.left(), cell.bottom() - m_descent), m_text);
 }
 
 void RichTextItem::applyStyleChange(const RichTextStyleChange &change)

@@ -5,15 +5,17 @@
 #include <QChar>
 #include <QList>
 #include <QRect>
+#include <QString>
 
 class QPainter;
 class QPoint;
-class QString;
 struct RichTextStyleChange;
 
-// One item of a rich text: a character or a paragraph end, with its own
-// character format, the alignment of its paragraph and, once laid out, its
-// cell.
+// One item of a rich text: a character as a person sees one (a letter
+// with its marks, an emoji with what joins it: GraphemeText) or a
+// paragraph end, with its own character format, the alignment of its
+// paragraph and, once laid out, its cell. A layout never cuts inside an
+// item.
 class RichTextItem
 {
 public:
@@ -21,14 +23,17 @@ public:
 
     RichTextItem() = default;
     RichTextItem(QChar character, const RichTextCharFormat &format, int alignment);
+    // An item of one character given as its UTF-16 units.
+    RichTextItem(const QString &character, const RichTextCharFormat &format, int alignment);
     // A paragraph end when kind is ParagraphEnd.
     RichTextItem(Kind kind, const RichTextCharFormat &format, int alignment);
 
     int kind() const { return m_kind; }
     bool isParagraphEnd() const { return m_kind == ParagraphEnd; }
-    QChar character() const { return m_character; }
-    void setCharacter(QChar character) { m_character = character; }
-    bool isSpace() const { return m_character.isSpace(); }
+    // The character's units.
+    const QString &text() const { return m_text; }
+    void setText(const QString &character) { m_text = character; }
+    bool isSpace() const { return m_text.size() == 1 && m_text.at(0).isSpace(); }
     const RichTextCharFormat &format() const { return m_format; }
     void setFormat(const RichTextCharFormat &format) { m_format = format; }
     void setFormat(const RichTextCharFormat &format, int alignment);
@@ -66,7 +71,7 @@ private:
     QRect m_rect;
     int m_kind = 0;
     int m_alignment = -1;
-    QChar m_character;
+    QString m_text;
     RichTextCharFormat m_format;
     int m_descent = 0;
     bool m_visible = false;

@@ -9,15 +9,19 @@ namespace {
 
 void appendCharacter(QString &piece, const RichTextItem &item)
 {
-    const QChar character = item.character();
-    const ushort code = character.unicode();
-    if (code == ' ') {
+    if (item.text() == QLatin1String(" ")) {
         piece += item.isVisible() ? QLatin1String("&nbsp;") : QLatin1String("<nd:&nbsp;>");
-    } else if (HtmlCssHelpers::needsEntity(code)) {
-        // One reference per 16-bit unit: the reader decodes them one by one.
-        piece += QLatin1String("&#") + QString::number(code) + QLatin1Char(';');
-    } else {
-        piece += character;
+        return;
+    }
+    for (const QChar unit : item.text()) {
+        const ushort code = unit.unicode();
+        if (HtmlCssHelpers::needsEntity(code)) {
+            // One reference per 16-bit unit: the reader decodes them one by
+            // one, and joins the two halves of a pair again.
+            piece += QLatin1String("&#") + QString::number(code) + QLatin1Char(';');
+        } else {
+            piece += unit;
+        }
     }
 }
 

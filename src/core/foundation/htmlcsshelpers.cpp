@@ -140,6 +140,10 @@ QString HtmlCssHelpers::toHtmlEntities(const QString &text, bool spaceAsNbsp)
             // is written as one reference to the whole code point.
             appendReference(out, QChar::surrogateToUcs4(c, text.at(i + 1)));
             ++i;
+        } else if (c.isSurrogate()) {
+            // Half of a pair is no character at all: a browser would show
+            // a reference to it as U+FFFD.
+            continue;
         } else if (needsEntity(code)) {
             appendReference(out, code);
         } else {

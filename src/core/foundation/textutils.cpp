@@ -91,30 +91,32 @@ QString TextUtils::uniqueNameWithSuffix(const QStringList &takenNames, const QSt
     return firstFreeName(takenNames, baseName, suffix);
 }
 
-QString TextUtils::removeAccents(const QString &text)
+QString TextUtils::oneLine(const QString &text)
 {
-    struct Row
-    {
-        char16_t plain;
-        const char16_t *accented;
+    const auto isBlank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+               || c == QLatin1Char('\r')
+               || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+               || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85);
     };
-    // The order matters: U+00F0 is taken by the "n" row before the "o" row sees it.
-    static const Row rows[] = {
-        {u'e', u"\u00E8\u00E9\u00EA\u00EB"},
-        {u'a', u"\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5"},
-        {u'u', u"\u00F9\u00FA\u00FB\u00FC"},
-        {u'i', u"\u00EC\u00ED\u00EF"},
-        {u'c', u"\u00E7"},
-        {u'n', u"\u00F0"},
-        {u'o', u"\u00F0\u00F2\u00F3\u00F4\u00F5\u00F6\u00F8"},
-    };
-
-    QString result = text.toLower();
-    for (const Row &row : rows) {
-        for (const char16_t *c = row.accented; *c; ++c)
-            result.replace(QChar(*c), QChar(row.plain), Qt::CaseSensitive);
+    QString line;
+    line.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isBlank(text.at(i))) {
+            line += text.at(i);
+            continue;
+        }
+        while (i + 1 < text.size() && isBlank(text.at(i + 1)))
+            ++i;
+        line += QLatin1Char(' ');
     }
-    return result;
+    int first = 0;
+    int last = line.size();
+    while (first < last && line.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && line.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return line.mid(first, last - first);
 }
 
 QString TextUtils::decomposeAndStrip(const QString &text, const QRegExp &strip)

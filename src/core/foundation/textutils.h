@@ -38,8 +38,11 @@ public:
     static QString uniqueNameWithSuffix(const QStringList &takenNames, const QString &baseName,
                                         const QString &suffix);
 
-    // Lower-cased, with the common accented Latin letters made plain (search index words).
-    static QString removeAccents(const QString &text);
+    // The text as one line, as a field of one line keeps what was typed in
+    // it: each run of blanks, tabs and line breaks one blank, none at either
+    // end; every other space (the no-break, narrow no-break and ideographic
+    // ones among them) kept as typed.
+    static QString oneLine(const QString &text);
     // Compatibility-decomposed (form KD), with every match of the expression removed.
     static QString decomposeAndStrip(const QString &text, const QRegExp &strip);
     // The number as the locale writes it, cut (not rounded) after that many decimals.

@@ -3,6 +3,7 @@
 #include "editor/resources/resourcespagestreeview.h"
 #include "model/values/pageproperties.h"
 #include "editor/panels/previewpageswidget.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,6 +46,8 @@ TemplatePageBgPropertiesWidget::TemplatePageBgPropertiesWidget(QWidget *parent,
     const int top = qMax(HeightTop, value);
     ui.cb_height->setEditable(true);
     ui.cb_height->setValidator(new QIntValidator(MinimumHeight, top, ui.cb_height));
+    RefusedInputNotice::watch(ui.cb_height->lineEdit(),
+                              tr("A height in pixels, from %1 to %2.").arg(MinimumHeight).arg(top));
     ui.cb_height->setCompleter(nullptr);
     const auto add = [this](int entry) { ui.cb_height->addItem(QString::number(entry), entry); };
     if (value < MinimumHeight)

@@ -13,6 +13,7 @@
 #include "model/site/webproject.h"
 #include "widgets/editors/pickereditstringwidget.h"
 #include "widgets/styled/stylizedmessagebox.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -205,6 +206,10 @@ void WebPagePropertiesDlg::setupPageName()
         ui.edit_page_name_0->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[A-Za-z0-9_-]+")), ui.edit_page_name_0));
         ui.edit_page_name_0->setMaxLength(PageNameEditLength);
+        RefusedInputNotice::watch(
+            ui.edit_page_name_0,
+            tr("A page's name takes letters A to Z, digits, \"_\" and \"-\", at most %1 of them.")
+                .arg(PageNameEditLength));
         ui.edit_page_name_0->bind(&mPageProperties.custom_page_name);
     } else {
         ui.edit_page_name_0->setText(QStringLiteral("index"));

@@ -11,6 +11,7 @@
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
 #include "editor/resources/pickerimagewidget.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,8 @@ void WebPageStandardBgPropsWidget::fillSizeCombo(QComboBox *combo, int minimum, 
     const int maximum = qMax(SizeTop, value);
     combo->setEditable(true);
     combo->setValidator(new QIntValidator(minimum, maximum, combo));
+    RefusedInputNotice::watch(combo->lineEdit(),
+                              tr("A size in pixels, from %1 to %2.").arg(minimum).arg(maximum));
     combo->setCompleter(nullptr);
     int last = 0;
     const auto add = [&](int entry) {

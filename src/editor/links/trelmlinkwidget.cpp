@@ -22,6 +22,7 @@
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -85,6 +86,10 @@ TrelmLinkWidget::TrelmLinkWidget(QWidget *parent, int optionFlags,
     ui.edit_blog_id->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("[A-Za-z0-9_\\-\\.]+"), Qt::CaseSensitive, QRegExp::RegExp),
         ui.edit_blog_id));
+    RefusedInputNotice::watch(ui.edit_blog_id,
+                              tr("A blog's name takes letters A to Z, digits, \"_\", \"-\" and "
+                                 "\".\", at most %1 of them.")
+                                  .arg(ui.edit_blog_id->maxLength()));
 
     this->optionFlags = optionFlags;
     filledOptions = 0;

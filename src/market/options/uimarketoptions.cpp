@@ -25,6 +25,7 @@
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/styled/widgethelpers.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,6 +89,9 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
     auto *prefixValidator = new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[a-z0-9_-]{3,10}")), this);
     ui.leCommandNumberPrefix->setValidator(prefixValidator);
+    RefusedInputNotice::watch(ui.leCommandNumberPrefix,
+                              tr("A prefix takes 3 to 10 small letters a to z, digits, \"_\" and "
+                                 "\"-\"."));
 
     auto *taxes = new TabTaxes(&mOptions, this);
     taxes->setObjectName(QStringLiteral("wTaxes"));

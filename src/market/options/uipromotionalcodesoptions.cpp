@@ -4,6 +4,7 @@
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/stylizedmessagebox.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -66,6 +67,8 @@ UIPromotionalCodesOptions::UIPromotionalCodesOptions(const QStringList &codes, Q
 
     ui.leCode->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z0-9_-]+")), this));
+    RefusedInputNotice::watch(ui.leCode,
+                              tr("A code takes letters A to Z, digits, \"_\" and \"-\"."));
 
     for (const QString &line : codes) {
         const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);

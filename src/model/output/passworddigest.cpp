@@ -14,17 +14,17 @@ namespace {
 // PHP's default cost for bcrypt.
 const int Cost = 10;
 
-// The system's crypt() over the UTF-8 bytes of the password in its
-// composed normal form (NFC), as the site's prompt sends it, with a setting
-// (or a digest to check against); empty when it fails. A password set with
-// its accents decomposed (pasted so) admits the one typed as keyboards
-// give it.
-QByteArray cryptText(const QString &password, const QByteArray &setting)
+// The system's crypt() over the UTF-8 bytes of the password in a normal
+// form (NFC: as the site's prompt sends it), with a setting (or a digest to
+// check against); empty when it fails. A password set with its accents
+// decomposed (pasted so) admits the one typed as keyboards give it.
+QByteArray cryptText(const QString &password, const QByteArray &setting,
+                     QString::NormalizationForm form)
 {
     // The library's work area is large: on the heap, zeroed as it asks.
     auto data = std::make_unique<crypt_data>();
     std::memset(data.get(), 0, sizeof(crypt_data));
-    const QByteArray bytes = password.normalized(QString::NormalizationForm_C).toUtf8();
+    const QByteArray bytes = password.normalized(form).toUtf8();
     const char *result = crypt_r(bytes.constData(), setting.constData(), data.get());
     // A failing crypt_r answers null or a text starting with "*".
     if (!result || result[0] == '*')
@@ -34,7 +34,7 @@ QByteArray cryptText(const QString &password, const QByteArray &setting)
 
 } // namespace
 
-QString PasswordDigest::make(const QString &password)
+QString PasswordDigest::make(const QString &password, QString::NormalizationForm form)
 {
     quint32 random[4];
     QRandomGenerator::system()->fillRange(random);
@@ -42,16 +42,17 @@ QString PasswordDigest::make(const QString &password)
     if (!crypt_gensalt_rn("$2y$", Cost, reinterpret_cast<const char *>(random), sizeof random,
                           setting, sizeof setting))
         return QString();
-    const QString digest = QString::fromLatin1(cryptText(password, QByteArray(setting)));
+    const QString digest = QString::fromLatin1(cryptText(password, QByteArray(setting), form));
     return isDigest(digest) ? digest : QString();
 }
 
-bool PasswordDigest::matches(const QString &password, const QString &digest)
+bool PasswordDigest::matches(const QString &password, const QString &digest,
+                             QString::NormalizationForm form)
 {
     if (!isDigest(digest))
         return false;
     const QByteArray expected = digest.toLatin1();
-    const QByteArray computed = cryptText(password, expected);
+    const QByteArray computed = cryptText(password, expected, form);
     if (computed.size() != expected.size())
         return false;
     // Compared whole, in a time that does not depend on where they differ.

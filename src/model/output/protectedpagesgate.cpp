@@ -74,9 +74,12 @@ QString ProtectedPagesGate::digestFileName()
     return QStringLiteral("zu_protected/gate-digest.php");
 }
 
-QByteArray ProtectedPagesGate::digestFile(const QString &digest)
+QByteArray ProtectedPagesGate::digestFile(const QString &digest, const QString &decomposed)
 {
-    return guardedFile(digest.toLatin1() + '\n');
+    QByteArray lines = digest.toLatin1() + '\n';
+    if (!decomposed.isEmpty())
+        lines += decomposed.toLatin1() + '\n';
+    return guardedFile(lines);
 }
 
 QString ProtectedPagesGate::accessFileName()
@@ -230,10 +233,17 @@ QByteArray ProtectedPagesGate::gateScript(const ClosedPages &closed,
         .toUtf8();
 }
 
+QString ProtectedPagesGate::decomposedDigestOf(const QByteArray &text)
+{
+    if (!text.startsWith(FileGuard))
+        return QString();
+    return QString::fromLatin1(text.mid(int(qstrlen(FileGuard)))).trimmed().section(QLatin1Char('\n'), 1, 1).trimmed();
+}
+
 QString ProtectedPagesGate::digestOf(const QByteArray &text)
 {
     if (text.startsWith(FileGuard))
-        return QString::fromLatin1(text.mid(int(qstrlen(FileGuard)))).trimmed();
+        return QString::fromLatin1(text.mid(int(qstrlen(FileGuard)))).trimmed().section(QLatin1Char('\n'), 0, 0);
     // A gate of before, which held its digest itself.
     static const QRegularExpression digest(
         QStringLiteral("^\\$zuDigest = '([^'\\\\]*)';$"), QRegularExpression::MultilineOption);

@@ -102,12 +102,16 @@ public:
     // login: text (plain, its lines kept) in language.
     static QString closedPage(const QString &language, const QString &text);
     // Where the gate keeps the digest (see PasswordDigest), and the file's
-    // bytes for digest.
+    // bytes for digest, a line, and the digest of the password's
+    // decomposed form where that differs, a line after it.
     static QString digestFileName();
-    static QByteArray digestFile(const QString &digest);
+    static QByteArray digestFile(const QString &digest, const QString &decomposed = QString());
     // The digest a digest file holds, or a gate script of before that held
     // one itself; empty when it holds none.
     static QString digestOf(const QByteArray &text);
+    // The digest of the decomposed form a digest file holds; empty when it
+    // holds none.
+    static QString decomposedDigestOf(const QByteArray &text);
 
 private:
     QMap<QString, QString> m_pages;

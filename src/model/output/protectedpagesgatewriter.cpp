@@ -97,11 +97,24 @@ void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPage
     const QString digestName = ProtectedPagesGate::digestFileName();
     const QString digestPath = run.outputFilePath(digestName);
     // A gate of before held its digest itself.
-    QString digest = ProtectedPagesGate::digestOf(keptBytes(run, digestPath));
+    const QByteArray kept = keptBytes(run, digestPath);
+    QString digest = ProtectedPagesGate::digestOf(kept);
     if (digest.isEmpty())
         digest = ProtectedPagesGate::digestOf(keptBytes(run, path));
     if (!PasswordDigest::matches(password, digest))
         digest = PasswordDigest::make(password);
+    // A browser without the prompt's script posts the password as typed; a
+    // PHP without the intl extension cannot compose it: the decomposed
+    // form has a digest of its own where it differs.
+    QString decomposed;
+    if (password.normalized(QString::NormalizationForm_D)
+        != password.normalized(QString::NormalizationForm_C)) {
+        decomposed = ProtectedPagesGate::decomposedDigestOf(kept);
+        if (!PasswordDigest::matches(password, decomposed, QString::NormalizationForm_D))
+            decomposed = PasswordDigest::make(password, QString::NormalizationForm_D);
+        if (decomposed.isEmpty())
+            digest.clear();
+    }
     if (digest.isEmpty()) {
         // Without a digest no password could open the pages.
         run.addGeneratedFile(name);
@@ -111,7 +124,7 @@ void ProtectedPagesGateWriter::write(ProjectGeneration &run, const ProtectedPage
         return;
     }
     // The digest is a secret of the site's folder too.
-    run.writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest), true);
+    run.writeFileIfChanged(digestName, ProtectedPagesGate::digestFile(digest, decomposed), true);
     // The closed page speaks the language of the page asked for.
     const QString language = site->messageLanguage();
     QMap<QString, ProtectedPagesGate::ClosedPages> byLanguage;

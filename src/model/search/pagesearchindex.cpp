@@ -4,6 +4,7 @@
 #include "core/serialization/xmlmappingvector.h"
 #include "model/search/pagesearchindexitem.h"
 #include "model/search/searchindexer.h"
+#include "model/search/searchwordrule.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ const QString NoLanguageKey = QStringLiteral("#");
 
 } // namespace
 
-PageSearchIndex::PageSearchIndex() = default;
+PageSearchIndex::PageSearchIndex()
+    : m_wordRule(SearchWordRule::Version)
+{
+}
 
 PageSearchIndex::~PageSearchIndex() = default;
 
@@ -38,6 +42,10 @@ void PageSearchIndex::xmlSerialize(XmlMappingContext *ctx)
             m_entries.insert(key(item.lang), item.words);
     }
     mapBool(ctx, QStringLiteral("search_eng"), &search_eng);
+    // Words stored before the rule had a version are of the first rule.
+    if (ctx->isReading())
+        m_wordRule = 0;
+    mapInt(ctx, QStringLiteral("word_rule"), &m_wordRule);
 }
 
 bool PageSearchIndex::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)

@@ -19,7 +19,8 @@ public:
     ~PageSearchIndex() override;
 
     // The base's elements, "items" (one "OBJECT" per language, in ascending
-    // order, no language written as an empty "lang") and "search_eng".
+    // order, no language written as an empty "lang"), "search_eng" and
+    // "word_rule".
     void xmlSerialize(XmlMappingContext *ctx) override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
 
@@ -35,8 +36,14 @@ public:
 
     bool search_eng = false;
 
+    // The version of the word rule (SearchWordRule) the words were made by:
+    // the current one for an index made here, 0 for one read from a page
+    // file of before.
+    int wordRule() const { return m_wordRule; }
+
 private:
     static QString key(const QString &language);
 
     QMap<QString, QStringList> m_entries;
+    int m_wordRule;
 };

@@ -1,26 +1,12 @@
 #include "model/search/searchindexer.h"
 
-#include <QRegularExpression>
+#include "model/search/searchwordrule.h"
 
 namespace {
 
 const QString EmptyLanguageKey = QStringLiteral("#");
 
 } // namespace
-
-const QRegularExpression &SearchIndexer::splitPattern()
-{
-    // Blanks, punctuation and "@" separate words; hyphens, underscores,
-    // "#", "&", tabs and line breaks stay inside them. "@" marks the
-    // location of an entry, so an e-mail address is indexed as its parts.
-    static const QRegularExpression pattern(QStringLiteral("[ ,;+()'|\"\\\\<>:?!/.@]+"));
-    return pattern;
-}
-
-QString SearchIndexer::normalisedWord(const QString &word)
-{
-    return word.normalized(QString::NormalizationForm_C).toLower().simplified();
-}
 
 QString SearchIndexer::key(const QString &language)
 {
@@ -31,10 +17,8 @@ void SearchIndexer::addWords(const QString &language, const QStringList &words, 
 {
     WordMap &index = *wordMap(language, true);
     for (const QString &word : words) {
-        const QString normalised = normalisedWord(word);
-        if (normalised.size() < minWordLength)
-            continue;
-        index[normalised] += weight;
+        if (!word.isEmpty())
+            index[word] += weight;
     }
 }
 
@@ -69,16 +53,10 @@ void SearchIndexer::indexText(const QString &language, const QString &text,
 {
     if (text.isEmpty())
         return;
-    const QStringList parts = text.split(splitPattern(), Qt::SkipEmptyParts);
-    if (location.isEmpty()) {
-        addWords(language, parts, weight);
-        return;
+    QStringList words = SearchWordRule::words(text);
+    if (!location.isEmpty()) {
+        for (QString &word : words)
+            word += QLatin1Char('@') + location;
     }
-    QStringList located;
-    for (const QString &part : parts) {
-        const QString word = normalisedWord(part);
-        if (word.size() >= minWordLength)
-            located.append(word + QLatin1Char('@') + location);
-    }
-    addWords(language, located, weight);
+    addWords(language, words, weight);
 }

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QRegularExpression;
-
 // The words gathered for the site search while a site's records are
 // visited: per language, every word with the sum of the weights of the
 // texts it occurred in. The empty language is kept under "#"; "all" holds
@@ -20,32 +18,16 @@ class SearchIndexer
 public:
     using WordMap = QMap<QString, int>;
 
-    // Shortest word kept, in characters.
-    int minWordLength = 3;
-    // Shortest number the published search accepts; the indexer keeps
-    // numbers by the word length.
-    int minNumberLength = 4;
-
-    // What separates the words of a text; shared by every indexer.
-    static const QRegularExpression &splitPattern();
-
-    // Splits text into words and adds them to the index of language with
-    // weight. With a location each word is normalised, kept only when it
-    // reaches the minimum length, and stored as word + "@" + location. An
+    // Adds the words of text (SearchWordRule) to the index of language
+    // with weight; with a location, each as word + "@" + location. An
     // empty text adds nothing.
     void indexText(const QString &language, const QString &text, const QString &location,
                    int weight);
 
-    // Adds each word (normalisedWord) when it is long enough; a word
-    // already held gets the weight added. The language's index exists
-    // afterwards even when nothing was added.
+    // Adds each word as it is given; a word already held gets the weight
+    // added. The language's index exists afterwards even when nothing was
+    // added.
     void addWords(const QString &language, const QStringList &words, int weight);
-
-    // A word as the index holds it: its accents composed (NFC), so that a
-    // text typed with them decomposed is found by a word typed with them
-    // composed and the other way round (the published search composes the
-    // visitor's words too), lower-cased, its white space simplified.
-    static QString normalisedWord(const QString &word);
 
     // The words of language; with create a missing language gets an empty
     // map, without it a missing language gives null. The pointer stays

@@ -2,14 +2,13 @@
 
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/values/languagedependantdatapage.h"
-#include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/search/pagesearchindex.h"
 #include "model/output/projectgeneration.h"
-#include "model/search/searchindexer.h"
+#include "model/search/searchwordrule.h"
 #include "model/site/componentkinds.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
@@ -21,6 +20,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -90,6 +90,8 @@ private:
     QStringList m_pages;
     bool m_hasMarketItem = false;
     bool m_hasAlbumImage = false;
+    // The characters of the words, whose forms the script needs.
+    QSet<uint> m_alphabet;
 };
 
 WebPageData *SearchScriptWriter::page(const QString &name) const
@@ -120,28 +122,34 @@ void SearchScriptWriter::collectWords()
 {
     const QStringList names = m_project->pageFileNames(WebProject::Pages);
     for (const QString &name : names) {
-        const WebPageData *source = page(name);
+        WebPageData *source = page(name);
         if (!source || source->isUnderConstruction() || source->isTemplate()
             || source->isPasswordProtected())
             continue;
+        // Words a page stored by an earlier rule are made again, as a
+        // save would make them.
+        if (source->searchIndex().wordRule() != SearchWordRule::Version)
+            source->buildSearchIndex();
         const QStringList keys{source->isMultilanguage() ? m_language : QString(),
                                QStringLiteral("all")};
         for (const QString &key : keys) {
             const QStringList entries = source->searchIndex().words(key);
             for (const QString &entry : entries) {
-                // Entries a page stored before its words were composed
-                // are composed here.
-                QString wordKey = TextUtils::removeAccents(
-                                      entry.normalized(QString::NormalizationForm_C))
-                                      .simplified();
+                QString wordKey = entry;
                 int weight = 0;
-                const int colon = wordKey.indexOf(QLatin1Char(':'));
+                const int colon = wordKey.lastIndexOf(QLatin1Char(':'));
                 if (colon >= 0) {
                     weight = wordKey.mid(colon + 1).toInt();
                     wordKey.truncate(colon);
                 }
                 const int at = wordKey.indexOf(QLatin1Char('@'));
                 const QString location = at >= 0 ? wordKey.mid(at + 1) : QString();
+                const QString word = SearchWordRule::storedWord(at >= 0 ? wordKey.left(at) : wordKey);
+                if (word.isEmpty())
+                    continue;
+                for (const uint c : word.toUcs4())
+                    m_alphabet.insert(c);
+                wordKey = location.isEmpty() ? word : word + QLatin1Char('@') + location;
                 const QString pageKey =
                     location.isEmpty() ? name : name + QLatin1Char('@') + location;
                 // Read last, the weight of "all" stays.
@@ -153,10 +161,10 @@ void SearchScriptWriter::collectWords()
 
 void SearchScriptWriter::writeHead()
 {
-    const SearchIndexer lengths;
     m_out << "var CONST_ZU_SEARCH_INDEX2 = {\n"
-          << "\"min_lenght_word\":" << lengths.minWordLength << ",\n"
-          << "\"min_lenght_number\":" << lengths.minNumberLength << ",\n"
+          << "\"min_lenght_word\":" << SearchWordRule::MinWordLength << ",\n"
+          << "\"min_lenght_number\":" << SearchWordRule::MinNumberLength << ",\n"
+          << "\"word_rule\":" << SearchWordRule::scriptData(m_alphabet) << ",\n"
           << "\"index\":{\n";
 }
 

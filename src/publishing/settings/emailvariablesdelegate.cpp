@@ -1,6 +1,7 @@
 #include "publishing/settings/emailvariablesdelegate.h"
 
 #include "publishing/settings/emailvariablesmodel.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QCoreApplication>
 #include <QCompleter>
@@ -76,8 +77,12 @@ QWidget *EmailVariablesDelegate::createEditor(QWidget *parent, const QStyleOptio
     if (index.column() == 0) {
         editor->setValidator(nameValidator());
         editor->setCompleter(nameCompleter(editor, index));
+        RefusedInputNotice::watch(editor, tr("A header's name starts with a letter A to Z and "
+                                             "holds letters A to Z, digits, \"_\" and \"-\"."));
     } else {
         editor->setValidator(valueValidator());
+        RefusedInputNotice::watch(editor, tr("A header's value holds letters, digits, spaces and "
+                                             "signs, but no \"{\", \"|\", \"}\", \"~\" or \"`\"."));
     }
     return editor;
 }

@@ -4,6 +4,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_publicationsettingsfolder.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QEvent>
 #include <QRegularExpression>
@@ -70,6 +71,11 @@ bool PublicationSettingsFolder::loadSettings(CustomConnexionSettings *settings)
     QString name = settings->extendedSitePath();
     ui->leMultisitePath->setValidator(new QRegularExpressionValidator(
         QRegularExpression(SubFolderPattern), this));
+    RefusedInputNotice::watch(
+        ui->leMultisitePath,
+        tr("A folder's name takes letters A to Z, digits, \".\", \"_\", \"(\", \")\" and \"-\", "
+           "folders parted by \"/\", at most %1 characters.")
+            .arg(ui->leMultisitePath->maxLength()));
     if (name.isEmpty())
         name = QStringLiteral("trelmatic") + CustomConnexionSettings::siteNumberPlaceholder();
     ui->leMultisitePath->setText(name);

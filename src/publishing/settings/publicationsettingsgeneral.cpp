@@ -12,6 +12,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_publicationsettingsgeneral.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QDir>
 #include <QEvent>
@@ -56,6 +57,10 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
 {
     connectionTest = new AsyncConnectionTest(this);
     ui->setupUi(this);
+    RefusedInputNotice::watch(ui->leGeneralManualHostPort,
+                              tr("A port is a number from 1 to 65535."));
+    RefusedInputNotice::watch(ui->leGeneralManualImposedUrl,
+                              tr("This part of the address takes only what the host allows in it."));
 
     for (const ProtocolEntry &entry : Protocols) {
         const QString text = entry.translated ? tr(entry.text) : QLatin1String(entry.text);

@@ -7,6 +7,7 @@
 #include "shop/installer/prestashopresources.h"
 #include "shop/installer/prestashoptimezonemodel.h"
 #include "shop/installer/publicationsettingsprestashop.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -41,6 +42,8 @@ PrestaShopStepConfiguration::PrestaShopStepConfiguration(QWidget *parent)
     const QRegExp namePattern(QStringLiteral("[\\w- ]+"), Qt::CaseSensitive, QRegExp::RegExp);
     ui->lePrestaFirstName->setValidator(new QRegExpValidator(namePattern, this));
     ui->lePrestaLastName->setValidator(new QRegExpValidator(namePattern, this));
+    for (QLineEdit *name : {ui->lePrestaFirstName, ui->lePrestaLastName})
+        RefusedInputNotice::watch(name, tr("A name takes letters, digits, hyphens and spaces."));
 
     mLanguages->setStringList({QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"),
                                QStringLiteral("fr"), QStringLiteral("it")});

@@ -5,6 +5,7 @@
 #include "shop/look/psexposablepropertystylecombobox.h"
 #include "shop/look/resourcelineedit.h"
 #include "widgets/editors/inlinecolorpicker.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -108,8 +109,10 @@ void PSExposablePropertyGroupListDelegate::setEditorData(QWidget *editor,
     case PSExposableProperty::TypeString:
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             const QString pattern = property->editorOptionToString();
-            if (!pattern.isEmpty())
+            if (!pattern.isEmpty() && !line->validator()) {
                 line->setValidator(new QRegExpValidator(QRegExp(pattern), line));
+                RefusedInputNotice::watch(line, tr("This value takes only what the theme allows in it."));
+            }
             line->setText(value.toString());
         }
         return;

@@ -8,6 +8,7 @@
 #include "widgets/colors/transparencyslider.h"
 #include "widgets/styled/oveventfilter.h"
 #include "widgets/styled/stylizedbuttonv2.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -127,6 +128,8 @@ ColorCtrlFrame::ColorCtrlFrame(ColorControlPicker *owner, const QColor &colour,
     butTransparent->setVisible(mHasTransparentChoice);
 
     edit_rgb->setValidator(mValidator);
+    RefusedInputNotice::watch(edit_rgb, tr("A colour is written \"#\" and up to six hexadecimal "
+                                           "digits, 0 to 9 and A to F."));
     setWidgetFontPixelSize(edit_rgb, 11, false);
 
     slider_opacity->setVisible(mHasAlphaChoice);

@@ -3,6 +3,7 @@
 #include "core/values/trelmcolor.h"
 #include "widgets/editors/pickercolorwidget.h"
 #include "widgets/styled/oveventfilter.h"
+#include "widgets/styled/refusedinputnotice.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -21,6 +22,8 @@ InlineColorPicker::InlineColorPicker(QWidget *parent)
     mLineEdit->setAttribute(Qt::WA_MacMiniSize, true);
     mLineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     mLineEdit->setValidator(validator);
+    RefusedInputNotice::watch(mLineEdit, tr("A colour is written \"#\" and up to six hexadecimal "
+                                            "digits, 0 to 9 and A to F."));
     OvEventFilter::instance()->addWheelHandler(mLineEdit);
 
     mButton = new PickerColorWidget(this);

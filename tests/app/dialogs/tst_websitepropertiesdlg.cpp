@@ -325,9 +325,9 @@ private slots:
         edit->clear();
         QTest::keyClicks(edit, "n3w_");
         QCOMPARE(dialog->generalSettings().accessPassword(), QStringLiteral("n3w_"));
-        // The validator keeps out what a password may not hold.
+        // Every character typed goes in: spaces and signs too.
         QTest::keyClicks(edit, "x y'");
-        QCOMPARE(dialog->generalSettings().accessPassword(), QStringLiteral("n3w_xy"));
+        QCOMPARE(dialog->generalSettings().accessPassword(), QStringLiteral("n3w_x y'"));
         dialog->findChild<QCheckBox *>("cb_block_right_clic")->setChecked(true);
         QVERIFY(dialog->generalSettings().blockMouseRightClick());
     }

@@ -5,6 +5,7 @@
 #include "components/embedded/inspectorsearchengine_general.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "core/language/languagesupport.h"
 #include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/view/wysiwygtrelmaticview.h"
@@ -96,6 +97,11 @@ void tst_SearchEngineInspectorPages::initTestCase()
 {
     m_workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    // The French of the published pages' messages, which a new box's label
+    // takes on French pages.
+    QVERIFY(LanguageSupport::loadTranslators(
+        QStringLiteral("web_"), {QStringLiteral("fr")},
+        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
 }
 
 void tst_SearchEngineInspectorPages::cleanupTestCase()
@@ -137,13 +143,15 @@ void tst_SearchEngineInspectorPages::placedBox()
     QVERIFY(search);
     QCOMPARE(search->geometry.size, QSize(260, 24));
     QCOMPARE(search->button_width, 70);
-    // Labelled in the edited language only.
-    QCOMPARE(search->lang_datas.count(), 1);
+    // Labelled in each of the site's languages with its own word.
+    QCOMPARE(search->lang_datas.count(), 2);
     const TrelmLanguageDataSearchEngine *record = search->languageData(QStringLiteral("en"), false);
     QVERIFY(record);
     QCOMPARE(record->label, QStringLiteral("Search"));
     QVERIFY(record->tooltip.isEmpty());
-    QVERIFY(!search->languageData(QStringLiteral("fr"), false));
+    const TrelmLanguageDataSearchEngine *french = search->languageData(QStringLiteral("fr"), false);
+    QVERIFY(french);
+    QCOMPARE(french->label, QStringLiteral("Rechercher"));
 
     const ButtonGraphicProperties &look = search->button_graphics;
     QCOMPARE(look.button_style, 2);
@@ -231,7 +239,7 @@ void tst_SearchEngineInspectorPages::labelPerLanguage()
     window->setLanguage(QStringLiteral("fr"));
     view->changeLanguage();
     selectOnly({item});
-    QCOMPARE(label->text(), QString());
+    QCOMPARE(label->text(), QStringLiteral("Rechercher"));
     label->setText(QStringLiteral("Chercher"));
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"), false)->label,
              QStringLiteral("Chercher"));

@@ -1,22 +1,32 @@
+#include "support/pageviewstandin.h"
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
 #include "model/fonts/fontglyphentry.h"
 #include "model/fonts/fontglyphindex.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/embedded/trelmmodulesearchengine.h"
+#include "core/language/languagesupport.h"
 #include "core/values/richtextstyle.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+using Labels = QMap<QString, QString>;
 
 // The search box's data: its markup at the sizes that matter, what it tells
 // the generation run, what it gives the site's indexes, and its stored form.
@@ -32,6 +42,8 @@ private slots:
     void fieldNamedByItsButton_data();
     void fieldNamedByItsButton();
     void labelPerLanguage();
+    void newBoxSaysThePagesWord_data();
+    void newBoxSaysThePagesWord();
     void indexes();
     void generationRun();
     void storedForm();
@@ -179,6 +191,58 @@ void tst_TrelmDataSearchEngine::labelPerLanguage()
     QVERIFY(!english.contains(QStringLiteral("title=")));
     // Writing a page never adds a record (it runs outside the GUI thread).
     QCOMPARE(search.lang_datas.count(), 1);
+}
+
+void tst_TrelmDataSearchEngine::newBoxSaysThePagesWord_data()
+{
+    QTest::addColumn<QStringList>("siteLanguages");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<Labels>("labels");
+    QTest::newRow("Dutch and French site, shown in Dutch")
+        << QStringList{"nl", "fr"} << "nl"
+        << Labels{{"nl", "Zoeken"}, {"fr", "Rechercher"}};
+    QTest::newRow("the same, shown in French")
+        << QStringList{"nl", "fr"} << "fr"
+        << Labels{{"nl", "Zoeken"}, {"fr", "Rechercher"}};
+    QTest::newRow("a site in French only") << QStringList{"fr"} << QString()
+                                           << Labels{{QString(), "Rechercher"}};
+}
+
+void tst_TrelmDataSearchEngine::newBoxSaysThePagesWord()
+{
+    QFETCH(QStringList, siteLanguages);
+    QFETCH(QString, shown);
+    QFETCH(Labels, labels);
+    // The editor speaks English; the pages' messages are installed.
+    const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
+    QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("web_"), siteLanguages, {installed}));
+    SiteFolder site(siteLanguages);
+    if (siteLanguages.size() == 1) {
+        SiteGlobalSettings settings = *site.project.generalSettings();
+        settings.setDefaultMessageLanguage(siteLanguages.first());
+        site.project.setGeneralSettings(settings);
+    }
+    WebProject::setCurrent(&site.project);
+    site.addPage(QStringLiteral("index.wpml"));
+
+    // Placed as the owner places it, on the page shown in a language.
+    WysiwygScene scene;
+    scene.setSceneRect(0, 0, 1000, 1000);
+    PageViewStandIn view;
+    view.setLanguage(shown);
+    view.attachScene(&scene);
+    WysiwygComponent *item = scene.componentById(scene.createComponent(
+        QStringLiteral("TrelmDataSearchEngine"), TrelmDataSearchEngine().toXmlString("dump", true),
+        true, QString(), true));
+    QVERIFY(item);
+    auto *search = dynamic_cast<TrelmDataSearchEngine *>(item->componentData());
+    QVERIFY(search);
+    for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
+        TrelmLanguageDataSearchEngine *record = search->languageData(it.key(), false);
+        QVERIFY2(record, qPrintable(it.key()));
+        QCOMPARE(record->label, it.value());
+    }
+    WebProject::setCurrent(nullptr);
 }
 
 void tst_TrelmDataSearchEngine::indexes()

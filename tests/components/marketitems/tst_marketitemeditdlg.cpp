@@ -5,6 +5,7 @@
 #include "model/market/marketoptions.h"
 #include "model/resources/generationresource.h"
 #include "model/site/webproject.h"
+#include "support/keyboardtyping.h"
 #include "support/modaldialogwatcher.h"
 #include "support/stockeditorinput.h"
 #include "support/testprogram.h"
@@ -50,6 +51,8 @@ private slots:
     void weightSuffix();
     void pricesTakeTheShopsSeparator_data();
     void pricesTakeTheShopsSeparator();
+    void everySpaceKeptAsTyped_data();
+    void everySpaceKeptAsTyped();
 
 private:
     // One row in view holding item with texts in "fr" and "en"; the
@@ -430,6 +433,56 @@ void tst_MarketItemEditDlg::pricesTakeTheShopsSeparator()
     selectValues(dialog.get(), {1});
     enterPrice(dialog.get(), typed);
     QCOMPARE(dialog->workingItem().option_custom_prices, QStringList{"1/-1/-1=57.5"});
+}
+
+void tst_MarketItemEditDlg::everySpaceKeptAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QStringList fields{"edit_title", "edit_title_2", "edit_code_product", "leOption1"};
+    const QList<QPair<QString, QString>> spaces{
+        {QStringLiteral("10\u00a0km"), QStringLiteral("10\u00a0km")},
+        {QStringLiteral("10\u202fkm"), QStringLiteral("10\u202fkm")},
+        {QStringLiteral("\u6771\u4eac\u3000\u5927\u962a"), QStringLiteral("\u6771\u4eac\u3000\u5927\u962a")},
+        {QStringLiteral("\u00a0Vinho\u00a0"), QStringLiteral("\u00a0Vinho\u00a0")},
+        // Blanks at the ends go, a run of them is one.
+        {QStringLiteral(" Vinho   tinto "), QStringLiteral("Vinho tinto")},
+    };
+    for (const QString &field : fields) {
+        for (const auto &space : spaces)
+            QTest::newRow(qPrintable(field + QLatin1Char(' ') + space.first))
+                << field << space.first << space.second;
+    }
+}
+
+void tst_MarketItemEditDlg::everySpaceKeptAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    MarketItem item;
+    item.nb_option_0_vals = 1;
+    MarketProductTexts texts;
+    texts.options_0 = QStringList({"A"});
+    auto dialog = open(item, texts);
+    dialog->show();
+    auto *edit = dialog->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->selectAll();
+    edit->setFocus();
+    // As a keyboard sends them, one key at a time.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    KeyboardTyping::type(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    dialog->saveToList();
+    const auto *row = static_cast<MarketListViewItem *>(m_view.topLevelItem(0));
+    const MarketProductTexts stored = row->mShownTexts;
+    const QString value = field == "edit_title"          ? stored.title
+                          : field == "edit_title_2"      ? stored.sub_title
+                          : field == "edit_code_product" ? row->mMarketItem.code_product
+                                                         : stored.options_0_title;
+    QCOMPARE(value, kept);
 }
 
 QUILLORA_TEST_MAIN(tst_MarketItemEditDlg)

@@ -277,14 +277,14 @@ void TestRichTextCharFormat::itemConstructors()
 
     const RichTextItem character(QLatin1Char('q'), RichTextCharFormat(), 8);
     QCOMPARE(character.kind(), int(RichTextItem::Character));
-    QCOMPARE(character.character(), QLatin1Char('q'));
+    QCOMPARE(character.text(), QStringLiteral("q"));
     QCOMPARE(character.alignment(), 8);
     QVERIFY(character.isVisible());
     QVERIFY(!character.isParagraphEnd());
 
     const RichTextItem end(RichTextItem::ParagraphEnd, RichTextCharFormat(), 2);
     QVERIFY(end.isParagraphEnd());
-    QCOMPARE(end.character(), QLatin1Char('z'));
+    QCOMPARE(end.text(), QStringLiteral("z"));
     QVERIFY(end.isVisible());
 }
 

@@ -35,6 +35,8 @@ private slots:
     void removeAt_data();
     void removeAt();
     void appendText();
+    void charactersAreItems_data();
+    void charactersAreItems();
     void appendPlainText();
     void appendPlainTextWithFormatAddsToItems();
     void applyFormat();
@@ -55,7 +57,7 @@ void TestRichTextDocument::itemOutOfRange()
     QVERIFY(!document.item(-1));
     QVERIFY(!document.item(3));
     QVERIFY(document.item(2));
-    document.item(2)->setCharacter(QLatin1Char('z'));
+    document.item(2)->setText(QStringLiteral("z"));
     QCOMPARE(document.toPlainText(), QStringLiteral("abz"));
 }
 
@@ -176,6 +178,45 @@ void TestRichTextDocument::appendText()
     QVERIFY(document.item(1)->isSpace());
 }
 
+void TestRichTextDocument::charactersAreItems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("emoji beyond the basic plane")
+        << QStringLiteral("a\U0001F377b")
+        << QStringList{"a", QStringLiteral("\U0001F377"), "b"};
+    QTest::newRow("flag") << QStringLiteral("\U0001F1F5\U0001F1F9!")
+                          << QStringList{QStringLiteral("\U0001F1F5\U0001F1F9"), "!"};
+    QTest::newRow("joined family")
+        << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 x")
+        << QStringList{QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), " ", "x"};
+    QTest::newRow("keycap and skin tone")
+        << QStringLiteral("1\uFE0F\u20E3\U0001F44D\U0001F3FD")
+        << QStringList{QStringLiteral("1\uFE0F\u20E3"), QStringLiteral("\U0001F44D\U0001F3FD")};
+    QTest::newRow("combining accent") << QStringLiteral("Cafe\u0301")
+                                      << QStringList{"C", "a", "f", QStringLiteral("e\u0301")};
+    // A conjunct, its consonants joined by a virama, is one character.
+    QTest::newRow("Devanagari") << QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947")
+                                << QStringList{QStringLiteral("\u0928"), QStringLiteral("\u092E"),
+                                               QStringLiteral("\u0938\u094D\u0924\u0947")};
+}
+
+void TestRichTextDocument::charactersAreItems()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, items);
+    const RichTextDocument document = documentOf(text);
+    QStringList texts;
+    for (int i = 0; i < document.size(); ++i)
+        texts.append(document.item(i)->text());
+    QCOMPARE(texts, items);
+    QCOMPARE(document.toPlainText(), text);
+    // Text read as plain text keeps the characters beyond the basic plane.
+    RichTextDocument plain;
+    plain.appendPlainText(text);
+    QCOMPARE(plain.toPlainText(), text.trimmed());
+}
+
 void TestRichTextDocument::appendPlainText()
 {
     RichTextDocument document;
@@ -190,7 +231,7 @@ void TestRichTextDocument::appendPlainText()
         QCOMPARE(item->alignment(), -1);
         QCOMPARE(item->format().link(), -1);
         if (!item->isParagraphEnd())
-            QCOMPARE(item->character(), characters.at(i));
+            QCOMPARE(item->text(), QString(characters.at(i)));
     }
     QCOMPARE(document.toPlainText(), QStringLiteral("ab\nc"));
 }

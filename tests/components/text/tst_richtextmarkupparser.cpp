@@ -41,7 +41,7 @@ QString characters(const RichTextDocument &document)
     QString text;
     for (int i = 0; i < document.size(); ++i) {
         const RichTextItem *item = document.item(i);
-        text += item->isParagraphEnd() ? QChar(QLatin1Char('|')) : item->character();
+        text += item->isParagraphEnd() ? QStringLiteral("|") : item->text();
     }
     return text;
 }

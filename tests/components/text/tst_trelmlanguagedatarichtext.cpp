@@ -55,6 +55,8 @@ private slots:
     void generationWritesChangedImagesOnly();
     void failedImageIsBuiltAgain();
     void searchWordsOfOneLanguage();
+    void rawCharactersReachTheIndex_data();
+    void rawCharactersReachTheIndex();
     void fontGlyphs();
     void removedPageLinkLeavesTheText();
 
@@ -310,6 +312,38 @@ void TestTrelmLanguageDataRichText::searchWordsOfOneLanguage()
     QVERIFY2(words.contains(QStringLiteral("bonjour:1")) && words.contains(QStringLiteral("monde:1")),
              qPrintable(words.join(',')));
     QVERIFY(operation.searchIndex->entries(QStringLiteral("en")).isEmpty());
+}
+
+void TestTrelmLanguageDataRichText::rawCharactersReachTheIndex_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QStringList>("words");
+    // As a reference, or raw as a text may store them: alike.
+    QTest::newRow("Greek, raw") << QStringLiteral("\u039F\u0394\u039F\u03A3 \u0395\u03A1\u039C\u039F\u03A5")
+                                << QStringList{QStringLiteral("\u03B5\u03C1\u03BC\u03BF\u03C5:1"),
+                                               QStringLiteral("\u03BF\u03B4\u03BF\u03C3:1")};
+    QTest::newRow("Greek, referenced") << QStringLiteral("&#927;&#916;&#927;&#931;")
+                                       << QStringList{QStringLiteral("\u03BF\u03B4\u03BF\u03C3:1")};
+    QTest::newRow("emoji and Chinese, raw")
+        << QStringLiteral("Vinho \U0001F377 \u6771\u4EAC")
+        << QStringList{QStringLiteral("vinho:1"), QStringLiteral("\u4EAC:1"),
+                       QStringLiteral("\u6771\u4EAC:1"), QStringLiteral("\U0001F377:1")};
+    QTest::newRow("Latin-1 raw, beside a reference") << QStringLiteral("caf\u00e9 &#231;a va")
+                                                     << QStringList{QStringLiteral("cafe:1")};
+}
+
+void TestTrelmLanguageDataRichText::rawCharactersReachTheIndex()
+{
+    QFETCH(QString, run);
+    QFETCH(QStringList, words);
+    TrelmDataRichText component;
+    component.languageData(QStringLiteral("fr"), true)->text =
+        QStringLiteral("<zu_text_04><f=Arial >") + run;
+    ResourceReferenceOperation operation;
+    operation.initSearchIndexing();
+    operation.language = QStringLiteral("fr");
+    component.applyOperation(&operation);
+    QCOMPARE(operation.searchIndex->entries(QStringLiteral("fr")), words);
 }
 
 void TestTrelmLanguageDataRichText::fontGlyphs()

@@ -118,7 +118,15 @@ void TestHtmlCssHelpers::toHtmlEntities_data()
     // lone surrogate as a replacement character.
     QTest::newRow("beyond the basic plane")
         << QString::fromUtf8("a\U0001F600b") << false << "a&#128512;b";
-    QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + "x" << false << "&#55357;x";
+    // Half of a pair is no character: it is never written, alone or in any
+    // order, where a browser would show U+FFFD for it.
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + "x" << false << "x";
+    QTest::newRow("high surrogate at the end") << "x" + QString(QChar(0xD83C)) << false << "x";
+    QTest::newRow("lone low surrogate") << "a" + QString(QChar(0xDF77)) + "b" << true << "ab";
+    QTest::newRow("halves in the wrong order")
+        << QString(QChar(0xDC00)) + QChar(0xD800) << false << QString();
+    QTest::newRow("a pair after a lone half")
+        << QString(QChar(0xD83C)) + QString::fromUtf8("\U0001F377") << false << "&#127863;";
 }
 
 void TestHtmlCssHelpers::toHtmlEntities()
@@ -199,7 +207,6 @@ void TestHtmlCssHelpers::entitiesRoundTrip_data()
     QTest::newRow("typed references") << "&#10; &nbsp; &lt;";
     QTest::newRow("accents and emoji") << QString::fromUtf8("Crème ~ \U0001F600 \u00a0");
     QTest::newRow("tab and carriage return") << "\t\r";
-    QTest::newRow("lone surrogates") << QString(QChar(0xDC00)) + QChar(0xD800);
     QTest::newRow("ampersand at the end") << "a&";
 }
 

@@ -41,8 +41,6 @@ private slots:
     void timestampIdStrictlyIncreasing();
     void timestampIdAcrossThreads();
     void timestampIdOfStartsWithTheAddressInBase36();
-    void removeAccents_data();
-    void removeAccents();
     void decomposeAndStrip();
     void formatNumber_data();
     void formatNumber();
@@ -189,29 +187,6 @@ void TestTextUtils::timestampIdOfStartsWithTheAddressInBase36()
         QVERIFY2(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')), qPrintable(id));
     // Two ids of one object differ.
     QVERIFY(TextUtils::timestampIdOf(&id) != TextUtils::timestampIdOf(&id));
-}
-
-void TestTextUtils::removeAccents_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("upper-case first") << QString::fromUtf8("Élève Ñandú")
-                                      << QString::fromUtf8("eleve ñandu");
-    QTest::newRow("i circumflex stays") << QString::fromUtf8("ÎLE") << QString::fromUtf8("île");
-    QTest::newRow("every row")
-        << QString::fromUtf8("èéêë àáâãäå ùúûü ìíï ç ð òóôõöø")
-        << "eeee aaaaaa uuuu iii c n oooooo";
-    QTest::newRow("untouched letters") << QString::fromUtf8("ýÿæœßñî")
-                                       << QString::fromUtf8("ýÿæœßñî");
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestTextUtils::removeAccents()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    QCOMPARE(TextUtils::removeAccents(text), expected);
 }
 
 void TestTextUtils::decomposeAndStrip()

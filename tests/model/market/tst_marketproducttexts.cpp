@@ -111,8 +111,9 @@ private slots:
         record->applyOperation(&operation);
 
         const QStringList words = operation.searchIndex->entries(QStringLiteral("fr"));
-        QVERIFY2(words.contains(QStringLiteral("premier@p/u-0:1")), qPrintable(words.join(' ')));
-        QVERIFY(words.contains(QStringLiteral("troisieme@p/u-2:1")));
+        // The place keeps its case: it names the page and the component.
+        QVERIFY2(words.contains(QStringLiteral("premier@P/U-0:1")), qPrintable(words.join(' ')));
+        QVERIFY(words.contains(QStringLiteral("troisieme@P/U-2:1")));
         // The entries themselves keep their index: copies were indexed.
         QCOMPARE(record->items.at(2).index, 0);
         QCOMPARE(record->productTexts(5).title, QString());

@@ -2,6 +2,7 @@
 
 #include "model/output/passworddigest.h"
 
+#include <QProcess>
 #include <QtTest>
 
 // The bcrypt digests the password gate keeps: made with a salt of their
@@ -14,6 +15,8 @@ private slots:
     void matches_data();
     void matches();
     void eachDigestHasItsOwnSalt();
+    void decomposedFormCheckedByPhp_data();
+    void decomposedFormCheckedByPhp();
     void isDigest_data();
     void isDigest();
 };
@@ -61,6 +64,36 @@ void TestPasswordDigest::eachDigestHasItsOwnSalt()
     QVERIFY(first != second);
     QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), first));
     QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), second));
+}
+
+void TestPasswordDigest::decomposedFormCheckedByPhp_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("Dutch") << QStringLiteral("Re\u00fcnie-2027");
+    QTest::newRow("German") << QStringLiteral("p\u00e4ssw\u00f6rd");
+    QTest::newRow("Vietnamese, two marks a letter") << QStringLiteral("Vi\u1ec7t Nam");
+}
+
+// The digest of the decomposed form is checked by PHP's password_verify()
+// against what a browser posts as typed decomposed, and only that.
+void TestPasswordDigest::decomposedFormCheckedByPhp()
+{
+    QFETCH(QString, password);
+    const QString digest = PasswordDigest::make(password, QString::NormalizationForm_D);
+    QVERIFY(PasswordDigest::isDigest(digest));
+    QVERIFY(PasswordDigest::matches(password, digest, QString::NormalizationForm_D));
+    QVERIFY(!PasswordDigest::matches(password, digest));
+    const auto verified = [&digest](const QString &typed) {
+        QProcess php;
+        php.start(QStringLiteral("php"),
+                  {QStringLiteral("-r"),
+                   QStringLiteral("echo password_verify($argv[1], $argv[2]) ? 'yes' : 'no';"),
+                   typed, digest});
+        php.waitForFinished(30000);
+        return QString::fromLatin1(php.readAllStandardOutput());
+    };
+    QCOMPARE(verified(password.normalized(QString::NormalizationForm_D)), QStringLiteral("yes"));
+    QCOMPARE(verified(password.normalized(QString::NormalizationForm_C)), QStringLiteral("no"));
 }
 
 void TestPasswordDigest::isDigest_data()

@@ -5,6 +5,7 @@
 
 #include "core/serialization/xmlmapping.h"
 #include "model/search/searchindexresource.h"
+#include "model/search/searchwordrule.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
@@ -35,8 +36,9 @@ struct SearchSite
     }
 
     // Writes a page file whose stored search entries are words (language
-    // key to entries; the empty key is the no-language list), with more
-    // (elements of the page) before them, and reads it into the cache.
+    // key to entries; the empty key is the no-language list), made by the
+    // current word rule, with more (elements of the page) before them, and
+    // reads it into the cache.
     WebPageData *addPage(const QString &name, const QMap<QString, QStringList> &words = {},
                          const QString &more = QString())
     {
@@ -47,8 +49,10 @@ struct SearchSite
                               XmlMapping::escapeXml(it.key()));
         const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
                                            "<web_page>%1<search_index><items>%2</items>"
+                                           "<word_rule val=\"%3\"/>"
                                            "</search_index></web_page>\n")
-                                .arg(more, items);
+                                .arg(more, items)
+                                .arg(SearchWordRule::Version);
         if (!TestFiles::writeText(project.projectContext().pagesFolder() + name, xml.toUtf8()))
             return nullptr;
         return project.loadPage(name, true);

@@ -25,17 +25,17 @@ void TestSearchIndexer::indexText_data()
     QTest::newRow("sentence") << QStringLiteral("Bienvenue sur notre site !") << QString()
                               << QStringList{QStringLiteral("bienvenue:1"), QStringLiteral("notre:1"),
                                              QStringLiteral("site:1"), QStringLiteral("sur:1")};
+    // The published search takes no number under four digits.
     QTest::newRow("short words and numbers")
-        << QStringLiteral("le 42 of 123") << QString() << QStringList{QStringLiteral("123:1")};
-    QTest::newRow("apostrophe separates, accents kept")
-        << QStringLiteral("l'\u00e9t\u00e9") << QString()
-        << QStringList{QStringLiteral("\u00e9t\u00e9:1")};
+        << QStringLiteral("le 42 of 123 2027") << QString() << QStringList{QStringLiteral("2027:1")};
+    QTest::newRow("apostrophe separates, accents dropped")
+        << QStringLiteral("l'\u00e9t\u00e9") << QString() << QStringList{QStringLiteral("ete:1")};
     QTest::newRow("decomposed accents composed, one word with the composed")
         << QStringLiteral("Prec\u0327a\u0301rio Pre\u00e7\u00e1rio") << QString()
-        << QStringList{QStringLiteral("pre\u00e7\u00e1rio:2")};
+        << QStringList{QStringLiteral("precario:2")};
     QTest::newRow("decomposed accents composed, with a location")
         << QStringLiteral("Cafe\u0301") << QStringLiteral("index.wpml/k3-0")
-        << QStringList{QStringLiteral("caf\u00e9@index.wpml/k3-0:1")};
+        << QStringList{QStringLiteral("cafe@index.wpml/k3-0:1")};
     QTest::newRow("hyphen and underscore inside words")
         << QStringLiteral("e-mail;arc_en_ciel") << QString()
         << QStringList{QStringLiteral("arc_en_ciel:1"), QStringLiteral("e-mail:1")};
@@ -52,14 +52,18 @@ void TestSearchIndexer::indexText_data()
                        QStringLiteral("ten:1"),       QStringLiteral("thirteen:1"),
                        QStringLiteral("three:1"),     QStringLiteral("twelve:1"),
                        QStringLiteral("two:1")};
-    QTest::newRow("line break stays inside a word as a blank")
-        << QStringLiteral("Hello\nWorld") << QString() << QStringList{QStringLiteral("hello world:1")};
-    QTest::newRow("line break joins, short word dropped")
-        << QStringLiteral("Titre\nSuite du texte") << QString()
-        << QStringList{QStringLiteral("texte:1"), QStringLiteral("titre suite:1")};
-    QTest::newRow("numbers follow the word length")
-        << QStringLiteral("le 42 123 e-mail arc_en_ciel") << QString()
-        << QStringList{QStringLiteral("123:1"), QStringLiteral("arc_en_ciel:1"),
+    QTest::newRow("line break separates")
+        << QStringLiteral("Hello\nWorld\r\nagain") << QString()
+        << QStringList{QStringLiteral("again:1"), QStringLiteral("hello:1"),
+                       QStringLiteral("world:1")};
+    QTest::newRow("words joined by no-break spaces are also one")
+        << QStringLiteral("Rondrit 1250\u00a0kilometer 10\u00a0km") << QString()
+        << QStringList{QStringLiteral("10 km:1"), QStringLiteral("1250:1"),
+                       QStringLiteral("1250 kilometer:1"), QStringLiteral("kilometer:1"),
+                       QStringLiteral("rondrit:1")};
+    QTest::newRow("numbers of four digits or more")
+        << QStringLiteral("le 42 123 e-mail arc_en_ciel 12345") << QString()
+        << QStringList{QStringLiteral("12345:1"), QStringLiteral("arc_en_ciel:1"),
                        QStringLiteral("e-mail:1")};
     QTest::newRow("an e-mail address is indexed as its parts")
         << QStringLiteral("info@site.com") << QString()

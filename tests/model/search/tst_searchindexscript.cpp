@@ -2,6 +2,7 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "model/search/searchindexresource.h"
+#include "model/search/searchwordrule.h"
 #include "model/site/siteglobalsettings.h"
 
 #include "searchsitefixture.h"
@@ -71,6 +72,7 @@ private slots:
     void locatedWordComesFirst();
     void entriesNormalised_data();
     void entriesNormalised();
+    void wordsOfAnEarlierRuleMadeAgain();
     void languageListAndAll();
     void pagesLeftOut_data();
     void pagesLeftOut();
@@ -97,11 +99,16 @@ void TestSearchIndexScript::siteWithoutWords()
         QVERIFY(site.addPage(QStringLiteral("b.wpml"), {{QString(), {}}}));
     }
     const QString script = buildScript(&site.project, QStringLiteral("en"));
+    // The rule, with no character's form: no word needs one.
     QCOMPARE(script, QStringLiteral("var CONST_ZU_SEARCH_INDEX2 = {\n\"min_lenght_word\":3,\n"
-                                    "\"min_lenght_number\":4,\n\"index\":{\n\n}\n,"
-                                    "\"result_items\":[\n\n],\n\"page_info\":[\n]\n,\n"
-                                    "\"has_market_item_index\":false,\n"
-                                    "\"has_image_index\":false\n}\n"));
+                                    "\"min_lenght_number\":4,\n\"word_rule\":")
+                         + SearchWordRule::scriptData({})
+                         + QStringLiteral(",\n\"index\":{\n\n}\n,"
+                                          "\"result_items\":[\n\n],\n\"page_info\":[\n]\n,\n"
+                                          "\"has_market_item_index\":false,\n"
+                                          "\"has_image_index\":false\n}\n"));
+    QCOMPARE(evaluate(script, QStringLiteral("CONST_ZU_SEARCH_INDEX2.word_rule.forms")),
+             QStringLiteral("{}"));
     QCOMPARE(index(script), QStringLiteral("{}"));
 }
 
@@ -173,6 +180,42 @@ void TestSearchIndexScript::entriesNormalised()
     // Every character outside printable ASCII is escaped.
     for (const QChar c : script)
         QVERIFY(c.unicode() < 127);
+}
+
+void TestSearchIndexScript::wordsOfAnEarlierRuleMadeAgain()
+{
+    // A page saved by an earlier version: its stored words kept the soft
+    // hyphen inside the word and the final sigma, and no rule version.
+    SearchSite site;
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>%1"
+                       "<search_index><items><OBJECT><words val=\"%2\"/><lang val=\"\"/>"
+                       "</OBJECT></items></search_index></web_page>\n")
+            .arg(SearchSite::pageTexts(QString(), QStringLiteral("Fiets\u00ADverhuur \u039F\u0394\u039F\u03A3"),
+                                       QString()),
+                 XmlMapping::escapeXml(QStringLiteral("fiets\u00adverhuur:15;\u03bf\u03b4\u03bf\u03c3:15")));
+    QVERIFY(TestFiles::writeText(site.project.projectContext().pagesFolder()
+                                     + QStringLiteral("old.wpml"),
+                                 xml.toUtf8()));
+    WebPageData *page = site.project.loadPage(QStringLiteral("old.wpml"), true);
+    QVERIFY(page);
+    QCOMPARE(page->searchIndex().wordRule(), 0);
+
+    const QString script = buildScript(&site.project, QStringLiteral("nl"));
+    // Made again from the page as a save would: the words a visitor types.
+    QCOMPARE(index(script),
+             QStringLiteral("{\"fietsverhuur\":[[0,15]],\"\u03bf\u03b4\u03bf\u03c3\":[[0,15]]}"));
+    QCOMPARE(page->searchIndex().wordRule(), SearchWordRule::Version);
+    // The forms of the capitals the words are made of travel with them.
+    QCOMPARE(evaluate(script, QStringLiteral("CONST_ZU_SEARCH_INDEX2.word_rule.forms[\"\u03a3\"]")),
+             QStringLiteral("\"\u03c3\""));
+    QCOMPARE(evaluate(script, QStringLiteral("CONST_ZU_SEARCH_INDEX2.word_rule.forms[\"\u03c2\"]")),
+             QStringLiteral("\"\u03c3\""));
+    QCOMPARE(evaluate(script, QStringLiteral("CONST_ZU_SEARCH_INDEX2.word_rule.forms[\"F\"]")),
+             QStringLiteral("\"f\""));
+    // No form whose characters no word holds.
+    QCOMPARE(evaluate(script, QStringLiteral("CONST_ZU_SEARCH_INDEX2.word_rule.forms[\"Q\"]")),
+             QStringLiteral("undefined"));
 }
 
 void TestSearchIndexScript::languageListAndAll()

@@ -13,18 +13,44 @@ function ZU_textLength(text) {
     return value.length - (pairs ? pairs.length : 0);
 }
 
+/* The characters of a text as a person counts them (extended grapheme
+   clusters: a letter with its marks, a flag, emoji joined into one), as
+   the blog's scripts on the server count them. */
+var ZU_CHARACTER = null;
+function ZU_characters(text) {
+    if (ZU_CHARACTER === null) {
+        try {
+            ZU_CHARACTER = new RegExp('\\r\\n|\\p{Regional_Indicator}\\p{Regional_Indicator}|[\\s\\S]'
+                + '(?:\\u200D\\p{Extended_Pictographic}|[\\p{Grapheme_Extend}\\p{Mc}\\u200D'
+                + '\\u{1F3FB}-\\u{1F3FF}])*', 'gu');
+        } catch (noUnicodeProperties) {
+            // A browser of before: code points.
+            ZU_CHARACTER = /[\ud800-\udbff][\udc00-\udfff]|[\s\S]/g;
+        }
+    }
+    return String(text).match(ZU_CHARACTER) || [];
+}
+
 /* Holds what a visitor types into a text field or area to most
-   characters as ZU_textLength counts them: the browser's own maximum
-   counts UTF-16 units and would stop at half as many emoji. What goes
-   past the bound is cut from what was just typed or pasted, before the
-   caret, as that maximum cuts it; a text an input method is still
-   composing is cut once it is done. */
-function ZU_boundTypedText(control, most) {
+   characters as ZU_textLength counts them, or as ZU_characters counts
+   them with byCharacters: the browser's own maximum counts UTF-16 units
+   and would stop at half as many emoji. What goes past the bound is cut
+   from what was just typed or pasted, before the caret, as that maximum
+   cuts it; a text an input method is still composing is cut once it is
+   done. */
+function ZU_boundTypedText(control, most, byCharacters) {
     if (!control || !(most > 0))
         return;
-    // No text of most characters takes more units.
-    control.maxLength = 2 * most;
+    var length = byCharacters ? function (text) { return ZU_characters(text).length; }
+        : ZU_textLength;
+    // No text of most code points takes more units; characters of many
+    // code points are bound by what the server takes in bytes.
+    control.maxLength = (byCharacters ? 16 : 2) * most;
     var dropLast = function (text, count) {
+        if (byCharacters) {
+            var pieces = ZU_characters(text);
+            return pieces.slice(0, Math.max(0, pieces.length - count)).join('');
+        }
         while (count > 0 && text.length) {
             var pair = text.length > 1 && /[\ud800-\udbff][\udc00-\udfff]$/.test(text);
             text = text.substring(0, text.length - (pair ? 2 : 1));
@@ -36,7 +62,7 @@ function ZU_boundTypedText(control, most) {
         if (event && event.isComposing)
             return;
         var value = control.value;
-        var excess = ZU_textLength(value) - most;
+        var excess = length(value) - most;
         if (excess <= 0)
             return;
         var caret = value.length;
@@ -49,7 +75,7 @@ function ZU_boundTypedText(control, most) {
         var before = value.substring(0, caret);
         var after = value.substring(caret);
         var kept = dropLast(before, excess);
-        excess -= ZU_textLength(before) - ZU_textLength(kept);
+        excess -= length(before) - length(kept);
         control.value = kept + dropLast(after, excess);
         try {
             control.setSelectionRange(kept.length, kept.length);

@@ -5,8 +5,9 @@
    products and photos found in the dialog box. The index script
    (CONST_ZU_SEARCH_INDEX2) is only fetched for the first search, its wait
    bounded by its progress; one that stops coming is told, with a way to
-   search again. Needs quillora_core.js (Translator, ZU_onStart,
-   ZU_loadScripts) and quillora_dialog.js. */
+   search again. It carries the rule its words were made by (word_rule),
+   which makes the visitor's words alike. Needs quillora_core.js
+   (Translator, ZU_onStart, ZU_loadScripts) and quillora_dialog.js. */
 
 var ZU_searchIndexUrl = '';
 
@@ -16,24 +17,13 @@ function ZU_declareSearchIndex(url) {
 }
 
 var ZU_search = {
-    /* The characters that part words, as the generator splits texts. */
-    separators: /[ ,;+()'|"\\<>:?!\/.]+/,
-
-    /* The generator's accent table, row by row in its order (U+00F0 goes
-       with the "n" row, which comes first). Other letters keep their
-       accents. */
-    accents: [
-        ['e', '\u00e8\u00e9\u00ea\u00eb'],
-        ['a', '\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5'],
-        ['u', '\u00f9\u00fa\u00fb\u00fc'],
-        ['i', '\u00ec\u00ed\u00ef'],
-        ['c', '\u00e7'],
-        ['n', '\u00f0'],
-        ['o', '\u00f0\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8']
-    ],
-
-    /* The white space runs the generator makes one blank of. */
-    blanks: /[\t\n\v\f\r \u0085\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]+/g,
+    /* The kinds of characters of the word rule, as the index numbers them. */
+    SEPARATOR: 0,
+    JOINING_SPACE: 1,
+    IGNORED: 2,
+    UNSPACED: 3,
+    SYMBOL: 4,
+    OTHER: 5,
 
     minWordLength: 3,
     minNumberLength: 4,
@@ -44,35 +34,167 @@ var ZU_search = {
     words: null,
     waiting: null,
 
-    /* A word as the index holds it: its accents composed (NFC), as the
-       generator composes them, lower case, the table's accents removed,
-       white space made one blank and trimmed. */
-    normalise: function (text) {
-        var result = String(text);
-        if (typeof result.normalize === 'function')
-            result = result.normalize('NFC');
-        result = result.toLowerCase();
-        for (var r = 0; r < this.accents.length; ++r) {
-            var row = this.accents[r];
-            for (var c = 0; c < row[1].length; ++c)
-                result = result.split(row[1].charAt(c)).join(row[0]);
-        }
-        return result.replace(this.blanks, ' ').replace(/^ | $/g, '');
-    },
+    /* The word rule the index carries: the generator's own, as data
+       (version, lengths, the ranges of each kind of character, the forms
+       of the characters that can find a word). Null before an index with
+       one is loaded. */
+    rule: null,
 
-    /* The words of a query worth searching: long enough, numbers longer. */
-    tokens: function (query) {
-        var parts = String(query).split(this.separators);
+    codePoints: function (text) {
         var result = [];
-        for (var i = 0; i < parts.length; ++i) {
-            var token = this.normalise(parts[i]);
-            if (token.length < this.minWordLength)
-                continue;
-            if (/^[0-9]+$/.test(token) && token.length < this.minNumberLength)
-                continue;
-            result.push(token);
+        for (var i = 0; i < text.length; ++i) {
+            var unit = text.charCodeAt(i);
+            if (unit >= 0xd800 && unit <= 0xdbff && i + 1 < text.length) {
+                var low = text.charCodeAt(i + 1);
+                if (low >= 0xdc00 && low <= 0xdfff) {
+                    result.push((unit - 0xd800) * 0x400 + low - 0xdc00 + 0x10000);
+                    ++i;
+                    continue;
+                }
+            }
+            result.push(unit);
         }
         return result;
+    },
+
+    character: function (codePoint) {
+        if (codePoint < 0x10000)
+            return String.fromCharCode(codePoint);
+        var offset = codePoint - 0x10000;
+        return String.fromCharCode(0xd800 + (offset >> 10), 0xdc00 + (offset & 0x3ff));
+    },
+
+    text: function (codePoints) {
+        var result = '';
+        for (var i = 0; i < codePoints.length; ++i)
+            result += this.character(codePoints[i]);
+        return result;
+    },
+
+    /* The kind of a code point: its range in the rule, else OTHER. */
+    kind: function (codePoint) {
+        var ranges = this.rule.kinds;
+        var low = 0;
+        var high = ranges.length;
+        while (low < high) {
+            var middle = (low + high) >> 1;
+            if (ranges[middle][1] < codePoint)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low < ranges.length && ranges[low][0] <= codePoint ? ranges[low][2] : this.OTHER;
+    },
+
+    /* The form of a character under the rule. */
+    form: function (character) {
+        var forms = this.rule.forms;
+        return Object.prototype.hasOwnProperty.call(forms, character) ? forms[character] : character;
+    },
+
+    /* Adds the words of one word of a text: its runs of scripts written
+       without spaces (their pairs and last character), of symbols (whole),
+       and what lies between them (long enough). */
+    addParts: function (word, words) {
+        var start = 0;
+        while (start < word.length) {
+            var kind = this.kind(word[start]);
+            var run = kind === this.UNSPACED || kind === this.SYMBOL ? kind : this.OTHER;
+            var end = start + 1;
+            while (end < word.length) {
+                var next = this.kind(word[end]);
+                if ((next === this.UNSPACED || next === this.SYMBOL ? next : this.OTHER) !== run)
+                    break;
+                ++end;
+            }
+            var part = word.slice(start, end);
+            if (run === this.UNSPACED) {
+                for (var i = 0; i + 1 < part.length; ++i)
+                    words.push(this.text(part.slice(i, i + 2)));
+                words.push(this.text(part.slice(part.length - 1)));
+            } else if (run === this.SYMBOL) {
+                words.push(this.text(part));
+            } else if (part.length >= this.minWordLength
+                       && !(/^[0-9]+$/.test(this.text(part))
+                            && part.length < this.minNumberLength)) {
+                words.push(this.text(part));
+            }
+            start = end;
+        }
+    },
+
+    /* A text cut by the rule: its words, and each word before it was cut
+       into them (plain). */
+    cut: function (text) {
+        var visible = '';
+        var all = this.codePoints(String(text));
+        for (var i = 0; i < all.length; ++i) {
+            if (this.kind(all[i]) !== this.IGNORED)
+                visible += this.character(all[i]);
+        }
+        if (typeof visible.normalize === 'function')
+            visible = visible.normalize('NFC');
+        var self = this;
+        var words = [];
+        var plain = [];
+        var word = [];
+        var joined = [];
+        var endWord = function () {
+            if (!word.length)
+                return;
+            self.addParts(word, words);
+            plain.push(self.text(word));
+            joined.push(self.text(word));
+            word = [];
+        };
+        var endJoined = function () {
+            if (joined.length > 1) {
+                var together = joined.join(' ');
+                if (self.codePoints(together).length >= self.minWordLength)
+                    words.push(together);
+            }
+            joined = [];
+        };
+        var codePoints = this.codePoints(visible);
+        for (var k = 0; k < codePoints.length; ++k) {
+            var kind = this.kind(codePoints[k]);
+            if (kind === this.SEPARATOR || kind === this.JOINING_SPACE) {
+                endWord();
+                if (kind === this.SEPARATOR)
+                    endJoined();
+                continue;
+            }
+            word = word.concat(this.codePoints(this.form(this.character(codePoints[k]))));
+        }
+        endWord();
+        endJoined();
+        return { words: words, plain: plain };
+    },
+
+    /* The words of a text as the generator indexes them. */
+    textWords: function (text) {
+        return this.cut(text).words;
+    },
+
+    /* The words of a query: as the index holds them; a query of short
+       words only (a number and its unit) looks for them together. An index
+       of an earlier version carries no rule: its words are then looked for
+       by the blanks between them, in lower case. */
+    tokens: function (query) {
+        if (!this.rule) {
+            var parts = String(query).toLowerCase().split(/\s+/);
+            var found = [];
+            for (var p = 0; p < parts.length; ++p) {
+                if (parts[p].length >= this.minWordLength)
+                    found.push(parts[p]);
+            }
+            return found;
+        }
+        var cut = this.cut(query);
+        if (cut.words.length || cut.plain.length < 2)
+            return cut.words;
+        var together = cut.plain.join(' ');
+        return this.codePoints(together).length >= this.minWordLength ? [together] : [];
     },
 
     /* Gives callback the index, loading its script first when needed;
@@ -125,6 +247,9 @@ var ZU_search = {
             this.minWordLength = Number(value.min_lenght_word);
         if (Number(value.min_lenght_number) > 0)
             this.minNumberLength = Number(value.min_lenght_number);
+        var rule = value.word_rule;
+        this.rule = rule && rule.kinds && typeof rule.kinds.length === 'number'
+            && rule.forms && typeof rule.forms === 'object' ? rule : null;
     },
 
     /* Per item number, the best weight among the index words that start
@@ -288,8 +413,9 @@ var ZU_search = {
     /* Searches the words of query and shows what was found. */
     run: function (query) {
         var title = Translator.tr('Search result');
-        // The lengths the index gives hold once it is loaded.
-        if (!this.tokens(query).length) {
+        // What makes words is the index's rule: only a query of nothing
+        // but blanks is known to have none before it is loaded.
+        if (!/\S/.test(String(query))) {
             ZU_dialogs.message(title, Translator.tr('Type words with more characters'));
             return;
         }

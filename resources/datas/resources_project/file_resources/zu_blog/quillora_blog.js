@@ -288,7 +288,8 @@ var ZU_blog = {
         author.type = 'text';
         author.name = 'author';
         // Bounds in characters, as the blog's script on the server counts.
-        ZU_boundTypedText(author, 100);
+        // The author's name is bound in characters as a person counts them.
+        ZU_boundTypedText(author, 100, true);
         this.field(form, 'Blog author', author);
         var url = this.element('input', 'zu-blog-input-url');
         url.type = 'text';

@@ -136,7 +136,7 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     $zuBlogMessage = trim(zuBlogParameter($_POST, 'message'));
     if (!zuBlogIsId($zuBlogId))
         zuBlogRefuse('Invalid blog');
-    $zuBlogAuthorLength = zuBlogLength($zuBlogAuthor);
+    $zuBlogAuthorLength = zuBlogCharacters($zuBlogAuthor);
     if ($zuBlogAuthorLength < 1 || $zuBlogAuthorLength > ZU_BLOG_MAX_AUTHOR
             || preg_match('/[\x00-\x1F\x7F]/', $zuBlogAuthor))
         zuBlogRefuse('Invalid author');

@@ -149,6 +149,21 @@ function zuBlogLength($text)
     return ($count === false) ? -1 : $count;
 }
 
+// The number of characters of text as a person counts them (extended
+// grapheme clusters: a letter with its marks, a flag, emoji joined into
+// one), as the blog's script counts what a visitor types; -1 for what is
+// no text. PCRE's own \X joins emoji that no joiner joins, so the clusters
+// are matched here.
+function zuBlogCharacters($text)
+{
+    if (!is_string($text))
+        return -1;
+    $count = preg_match_all('/\r\n|\p{Regional_Indicator}\p{Regional_Indicator}|[\s\S]'
+        . '(?:\x{200D}\p{Extended_Pictographic}|[\p{Grapheme_Extend}\p{Mc}\x{200D}\x{1F3FB}-\x{1F3FF}])*/u',
+        $text);
+    return ($count === false) ? -1 : $count;
+}
+
 // Whether every byte of text belongs to UTF-8 characters.
 function zuBlogIsText($text)
 {

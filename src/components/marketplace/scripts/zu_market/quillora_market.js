@@ -17,10 +17,16 @@
    line is {comp, unid, vals: [a, b, c] (-1: no such option), title, opts
    (the option texts shown), price (of one article), weight, qty, stock
    (the id of the stock record the choice counts against, null for
-   none)}. The cookie is the visitor's to change: the cart takes prices
-   again from the products wherever their grid is on the page, keeps every
-   page's quantities within the stock, and the order form's page prices
-   the whole order again on the server.
+   none)}. The cookie keeps each line by what identifies it in the shop's
+   definition (its grid's folder, the product, the values chosen) with its
+   numbers, never its texts, so that as many articles fit in every script;
+   the texts shown come from the product where its grid is on the page,
+   else from what the browser kept of them beside the cookie. A cookie of
+   the earlier form, lines with their texts, still reads. The cookie is the
+   visitor's to change: the cart takes prices again from the products
+   wherever their grid is on the page, keeps every page's quantities
+   within the stock, and the order form's page prices the whole order
+   again on the server.
 
    The shop's script is these files of this folder, which a page runs in
    this order: quillora_market.js (the site's settings, prices and the
@@ -42,8 +48,14 @@
     // Browsers keep about 4 KB per cookie; above this the cart is refused
     // rather than silently lost.
     var COOKIE_LIMIT = 3800;
-    // The most articles of one line, as the order form's page takes them.
+    // The most articles of one line, and the most lines, as the order
+    // form's page takes them.
     var MAX_QUANTITY = 999;
+    var MAX_LINES = 100;
+    // The cookie's form: its lines by reference.
+    var FORMAT = 2;
+    // Where the browser keeps the texts of the cart's lines.
+    var TEXTS = 'zu_market_cart_texts';
 
     function tr(key) {
         return typeof Translator !== 'undefined' ? Translator.tr(key) : key;
@@ -144,6 +156,109 @@
         };
     }
 
+    /* What names a line's choice among the texts kept. */
+    function textKey(line) {
+        return line.comp + '\n' + line.unid + '\n' + line.vals.join(',');
+    }
+
+    function storage() {
+        try {
+            return window.localStorage || null;
+        } catch (blocked) {
+            return null;
+        }
+    }
+
+    function keptTexts() {
+        var store = storage();
+        try {
+            var texts = store ? JSON.parse(store.getItem(TEXTS) || '{}') : {};
+            return texts && typeof texts === 'object' ? texts : {};
+        } catch (damaged) {
+            return {};
+        }
+    }
+
+    /* Keeps the texts of the lines, and of no other choice. */
+    function keepTexts(lines) {
+        var store = storage();
+        if (!store)
+            return;
+        var texts = {};
+        for (var i = 0; i < lines.length; ++i) {
+            if (lines[i].title || lines[i].opts.length)
+                texts[textKey(lines[i])] = [lines[i].title].concat(lines[i].opts);
+        }
+        try {
+            store.setItem(TEXTS, JSON.stringify(texts));
+        } catch (full) {
+            // The texts are shown again once the product's grid is.
+        }
+    }
+
+    /* A line's texts: the product's where its grid is on the page, else
+       those kept, else those an earlier cookie held. */
+    function giveTexts(line, kept) {
+        var own = internal.lineTexts ? internal.lineTexts(line) : null;
+        if (own) {
+            line.title = own.title;
+            line.opts = own.opts;
+            return;
+        }
+        var texts = kept[textKey(line)];
+        if (texts && typeof texts.length === 'number' && texts.length) {
+            line.title = String(texts[0]);
+            line.opts = [];
+            for (var i = 1; i < texts.length; ++i)
+                line.opts.push(String(texts[i]));
+        }
+    }
+
+    /* The cookie's value of lines: the grids' folders once, each line by
+       its folder's number, its product, values and numbers; its stock
+       record as the product names it (1 for the product's own record, the
+       rest of its id after the product's for a choice's, 0 for none). */
+    function encodeLines(lines) {
+        var folders = [];
+        var encoded = [];
+        for (var i = 0; i < lines.length; ++i) {
+            var line = lines[i];
+            var folder = folders.indexOf(line.comp);
+            if (folder < 0) {
+                folder = folders.length;
+                folders.push(line.comp);
+            }
+            var stock = 0;
+            if (line.stock === line.unid)
+                stock = 1;
+            else if (line.stock !== null && line.stock !== undefined)
+                stock = String(line.stock).indexOf(line.unid + '_') === 0
+                    ? String(line.stock).substring(line.unid.length + 1) : [String(line.stock)];
+            encoded.push([folder, line.unid, line.vals[0], line.vals[1], line.vals[2], line.qty,
+                          line.price, line.weight, stock]);
+        }
+        return encodeURIComponent(JSON.stringify({ f: FORMAT, g: folders, l: encoded }));
+    }
+
+    function decodeLine(entry, folders) {
+        if (!entry || typeof entry.length !== 'number' || entry.length < 9)
+            return null;
+        var folder = folders[Math.floor(number(entry[0], -1))];
+        var stock = entry[8];
+        var unid = entry[1];
+        return cleanLine({
+            comp: typeof folder === 'string' ? folder : '',
+            unid: unid,
+            vals: [entry[2], entry[3], entry[4]],
+            qty: entry[5],
+            price: entry[6],
+            weight: entry[7],
+            stock: stock === 1 ? unid
+                : typeof stock === 'string' ? unid + '_' + stock
+                : stock && typeof stock[0] === 'string' ? stock[0] : null
+        });
+    }
+
     var cart = market.cart = {
         /* The lines in the cookie; a damaged cookie reads as an empty cart. */
         lines: function () {
@@ -157,32 +272,48 @@
                 return [];
             }
             var lines = [];
-            if (parsed && typeof parsed.length === 'number') {
-                for (var i = 0; i < parsed.length; ++i) {
-                    var line = cleanLine(parsed[i]);
-                    if (line)
-                        lines.push(line);
+            var kept = keptTexts();
+            var earlier = parsed && typeof parsed.length === 'number';
+            var entries = earlier ? parsed
+                : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
+                    ? parsed.l : [];
+            var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
+                ? parsed.g : [];
+            for (var i = 0; i < entries.length && lines.length < MAX_LINES; ++i) {
+                var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
+                if (line) {
+                    giveTexts(line, kept);
+                    lines.push(line);
                 }
             }
             return lines;
         },
 
         /* Stores the lines for the rest of the session (every page of the
-           site). False, and the cart unchanged, when they are too many for
-           a cookie or the browser keeps no cookies. */
+           site), their texts beside them. False, and the cart unchanged,
+           when they are too many for a cookie or for an order, or the
+           browser keeps no cookies. */
         save: function (lines) {
-            var value = encodeURIComponent(JSON.stringify(lines || []));
-            if (value.length > COOKIE_LIMIT)
+            var clean = [];
+            for (var i = 0; lines && i < lines.length; ++i) {
+                var line = cleanLine(lines[i]);
+                if (line)
+                    clean.push(line);
+            }
+            var value = encodeLines(clean);
+            if (value.length > COOKIE_LIMIT || clean.length > MAX_LINES)
                 return false;
             document.cookie = COOKIE + '=' + value + '; path=/';
             if (readCookie() !== value)
                 return false;
+            keepTexts(clean);
             cart.refreshFields();
             return true;
         },
 
         clear: function () {
             document.cookie = COOKIE + '=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT';
+            keepTexts([]);
             cart.refreshFields();
         },
 
@@ -245,4 +376,7 @@
     internal.number = number;
     internal.formatPrice = formatPrice;
     internal.MAX_QUANTITY = MAX_QUANTITY;
+    // Set by the products' file: the texts of a line whose product this
+    // page shows, else null.
+    internal.lineTexts = internal.lineTexts || null;
 }());

@@ -296,6 +296,10 @@
         return new Product(comp, data, base);
     }
 
+    internal.lineTexts = function (line) {
+        var product = productOfLine(line);
+        return product ? { title: product.title(), opts: product.optionTexts(line.vals) } : null;
+    };
     internal.definitions = definitions;
     internal.loadStock = loadStock;
     internal.stockKnown = function () {
