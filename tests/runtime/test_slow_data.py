@@ -33,9 +33,9 @@ BOUND = 1000
 RATE = 512
 SEARCH_INDEX = ('zu_search_index_en.js',)
 CHECKOUT_FILES = ('quillora_market_order.js', 'quillora_market_checkout.js')
-# The checkout's files are larger (10 and 25 KB): they come faster, and
-# still take longer than the bound.
-CHECKOUT_RATE = 8192
+# The checkout's files are larger (3.5 and 11.5 KB as the build minifies
+# them): they come faster, and still take longer than the bound.
+CHECKOUT_RATE = 2048
 # How long a load took, by the page's clock, in milliseconds.
 TOOK = ('var name = arguments[0];'
         'var e = performance.getEntriesByType("resource").filter(function (e) {'
