@@ -18,7 +18,7 @@ class CommonMessagesScript : public GenerationResource
 {
 public:
     // Number of rows of the message table.
-    static const int MessageCount = 195;
+    static const int MessageCount = 196;
 
     CommonMessagesScript();
     ~CommonMessagesScript() override;

@@ -386,10 +386,10 @@ class TestOneWideNetwork(Ipv6Case):
                              summary.get_payload()).group(1))
         self.assertEqual(more, hour['more'])
         self.assertGreaterEqual(more, len(kept) + len(sent) - len(mails))
-        # Each message kept, as its sender wrote it.
+        # Each message kept, as its sender wrote it, quoted.
         self.assertEqual(summary.get_payload().count('\n--- Message du '), held)
         for block in summary.get_payload().split('\n--- Message du ')[1:]:
-            self.assertIn('\nHello\n', block)
+            self.assertIn('\n> Hello\n', block)
         following = email.message_from_string(later[1].replace('\r\n', '\n'))
         self.assertNotEqual(
             str(email.header.make_header(email.header.decode_header(following['Subject']))),

@@ -25,7 +25,7 @@ bool PhpMailServer::start(const QString &folder, const QString &router)
     const QString library = QString::fromLatin1(TestPaths::SourceDir)
                             + QStringLiteral("/resources/datas/resources_project/file_resources/");
     for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php", "zuPrivateData.php",
-                             "zuVisitorLimit.php"}) {
+                             "zuPrivateUpkeep.php", "zuVisitorLimit.php"}) {
         const QString target = m_folder + QLatin1Char('/') + QLatin1String(name);
         if (!QFile::exists(target) && !QFile::copy(library + QLatin1String(name), target)) {
             m_error = QStringLiteral("cannot copy ") + QLatin1String(name);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -383,11 +384,17 @@ void TestLargeBlog::commentsAreReadWhileTheDiskIsFull()
     // Nearly full: the blog takes no comment while the other records are
     // still written, as the count of the visitor it refuses.
     QVERIFY(disk.fill(128 << 10));
-    const QDir limits(folder + QStringLiteral("/limits"));
-    const int counted = limits.entryList({QStringLiteral("*.php")}, QDir::Files).size();
+    const auto counts = [&folder]() {
+        QMap<QString, QByteArray> records;
+        const QString limits = folder + QStringLiteral("/limits/");
+        for (const QString &name : QDir(limits).entryList({QStringLiteral("*.php")}, QDir::Files))
+            records.insert(name, TestFiles::readText(limits + name));
+        return records;
+    };
+    const QMap<QString, QByteArray> counted = counts();
     const QJsonObject nearlyFull = post(url, QStringLiteral("Presque"), QStringLiteral("127.0.0.4"));
     QCOMPARE(nearlyFull.value(QStringLiteral("error")).toString(), QStringLiteral("Site cannot take comments now"));
-    QVERIFY(limits.entryList({QStringLiteral("*.php")}, QDir::Files).size() > counted);
+    QVERIFY(counts() != counted);
     QVERIFY(disk.release());
 
     QVERIFY(disk.fill());
