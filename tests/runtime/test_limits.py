@@ -229,7 +229,8 @@ class Ipv6Case(LimitCase):
     def setUpClass(cls):
         if not in_own_network():
             raise unittest.SkipTest('needs a network of its own')
-        commands = ''.join('addr add %s/128 dev lo nodad\n' % address for address in cls.addresses())
+        # Replaced where a class before gave it already.
+        commands = ''.join('addr replace %s/128 dev lo nodad\n' % address for address in cls.addresses())
         subprocess.run(['ip', '-6', '-batch', '-'], input=commands, universal_newlines=True,
                        check=True)
         super().setUpClass()

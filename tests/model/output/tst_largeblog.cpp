@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
@@ -106,6 +107,7 @@ private slots:
     void tenThousandComments();
     void postsSeldomLookForRoom_data();
     void postsSeldomLookForRoom();
+    void postsAtOnceToANewSiteAreAllKept();
     void commentsAreReadWhileTheDiskIsFull();
 
 private:
@@ -316,6 +318,71 @@ void TestLargeBlog::postsSeldomLookForRoom()
     const int looks = opened.take("room");
     QVERIFY2(looks <= 4, qPrintable(QString::number(looks)));
     QCOMPARE(count(site.url), before + 64);
+}
+
+// A new copy of the site, without its records folder, on a host whose PHP
+// runs as the account that owns it (PHP-FPM's workers, "nobody", own its
+// files), behind nginx: 1,000 comments come 20 at once, each of a visitor
+// of its own, 20 to a network. The first ones make the records folder at
+// once. One records folder is made, every post is answered "success",
+// and each comment is listed and counted once.
+void TestLargeBlog::postsAtOnceToANewSiteAreAllKept()
+{
+    QTemporaryDir copy;
+    const QString site = copy.path() + QStringLiteral("/site");
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}), 0);
+    for (const QString &records : QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
+        QVERIFY(QDir(site + QLatin1Char('/') + records).removeRecursively());
+    QVERIFY(OthersReading::openToOthers(site));
+    QVERIFY(UnprivilegedProcess::handOver(site));
+    PhpFpmServer fpm;
+    QVERIFY2(fpm.start({DiscardingSendmail::phpSetting()}, 20), qPrintable(fpm.errorString()));
+    NginxServer nginx;
+    QVERIFY2(nginx.startWithPhp(site, QString(), fpm.port()), qPrintable(nginx.errorString()));
+    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"), QStringLiteral("--parallel-max"),
+                          QStringLiteral("20")};
+    QStringList sent;
+    for (int i = 0; i < 1000; ++i) {
+        if (i > 0)
+            arguments << QStringLiteral("--next");
+        sent << QStringLiteral("Nouveau %1").arg(i);
+        arguments << QStringLiteral("--interface") << QStringLiteral("127.%1.%2.%3").arg(20 + i / 1000).arg(i / 20 % 50).arg(i % 20 + 1)
+                  << QStringLiteral("--data-urlencode") << QStringLiteral("blog_id=") + GatedSite::openBlog()
+                  << QStringLiteral("--data-urlencode") << QStringLiteral("author=Ann")
+                  << QStringLiteral("--data-urlencode") << QStringLiteral("url=")
+                  << QStringLiteral("--data-urlencode") << QStringLiteral("message=") + sent.last()
+                  << QStringLiteral("-o") << copy.filePath(QStringLiteral("reply%1").arg(i))
+                  << nginx.url() + QStringLiteral("/zu_blog/zu_blog.php?action=post");
+    }
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    QVERIFY(curl.waitForFinished(300000));
+    QCOMPARE(curl.exitCode(), 0);
+    int taken = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const QJsonObject reply = QJsonDocument::fromJson(
+            TestFiles::readText(copy.filePath(QStringLiteral("reply%1").arg(i)))).object();
+        QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+                 qPrintable(QStringLiteral("%1: %2").arg(i).arg(reply.value(QStringLiteral("error")).toString())));
+        ++taken;
+    }
+    qInfo("%d of 1000 posts at once to a new site answered \"success\"", taken);
+    QCOMPARE(QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).size(), 1);
+    QCOMPARE(count(nginx.url()), 1000);
+    QStringList listed;
+    QString cursor;
+    do {
+        const Reply page = blog(nginx.url(), QStringLiteral("action=list&blog_id=%1&from=%2")
+                                                .arg(GatedSite::openBlog(), cursor));
+        listed << BlogReply::messages(page);
+        cursor = BlogReply::json(page).value(QStringLiteral("next")).toString();
+    } while (!cursor.isEmpty());
+    listed.sort();
+    sent.sort();
+    QCOMPARE(listed, sent);
+    const QByteArray log = fpm.errorLog();
+    for (const char *kind : {"PHP Warning", "PHP Notice", "PHP Deprecated", "PHP Fatal", "PHP Parse"})
+        QVERIFY2(!log.contains(kind), log.constData());
 }
 
 void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const
