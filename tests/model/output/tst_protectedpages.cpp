@@ -37,6 +37,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -379,14 +380,17 @@ void TestProtectedPages::wrongPasswordGivesNoContent_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("prefix") << QStringLiteral("open_Sesame");
     QTest::newRow("longer") << QStringLiteral("open_Sesame-12");
+    // bcrypt compares up to a U+0000 only.
+    QTest::newRow("the password, U+0000 and more")
+        << QLatin1String(Password) + QChar(0) + QStringLiteral("anything");
 }
 
 void TestProtectedPages::wrongPasswordGivesNoContent()
 {
     QFETCH(QString, password);
     const Reply reply = get(QStringLiteral("zu_protected.php?page=trelm_secret.html"),
-                            {QStringLiteral("--data-urlencode"),
-                             QStringLiteral("zu_password=") + password});
+                            {QStringLiteral("--data"),
+                             QStringLiteral("zu_password=") + QString::fromLatin1(QUrl::toPercentEncoding(password))});
     QVERIFY(!reply.body.contains(Secret));
     QCOMPARE(reply.status, 303);
     // Back to the page's form, marked so that the page shows the refusal.
