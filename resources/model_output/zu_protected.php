@@ -249,12 +249,7 @@ function zuGateCheck($password)
         };
     }
     $counted = zuCrowdWork('gate', 'a', zuVisitorAddress(), function ($kept, $keep) use ($now, $networks) {
-        $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
-        if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
-            && is_int($kept['tries']) && is_int($kept['last']) && is_int($kept['until'])
-            && $kept['last'] > $now - ZU_GATE_FORGET
-            && !($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
-            $tries = $kept;
+        $tries = zuGateTries($kept, $now, ZU_GATE_LOCK_TRIES);
         if ($tries['until'] > $now) {
             // Locked: nothing is checked and nothing changes, so that the
             // lock ends when it was set to, whoever keeps trying meanwhile
@@ -296,6 +291,20 @@ function zuGateCheck($password)
     return array(true, 0);
 }
 
+// The tries kept ({"tries", "last", "until"}) as they count now: none
+// where they do not read, an hour passed since the last, or the lock that
+// locking tries set has ended.
+function zuGateTries($kept, $now, $locking)
+{
+    $none = array('tries' => 0, 'last' => $now, 'until' => 0);
+    if (!is_array($kept) || !isset($kept['tries'], $kept['last'], $kept['until'])
+        || !is_int($kept['tries']) || !is_int($kept['last']) || !is_int($kept['until'])
+        || $kept['last'] <= $now - ZU_GATE_FORGET || $kept['until'] > $now + ZU_GATE_LOCK
+        || ($kept['tries'] >= $locking && $kept['until'] <= $now))
+        return $none;
+    return $kept;
+}
+
 // Counts a try for the network of the table length (see zuCrowdWork()),
 // which gets share times an address's tries, where it is not locked and
 // the wider ones (within) take it: array(true, 0) then; array(false,
@@ -304,12 +313,7 @@ function zuGateCheck($password)
 function zuGateCountNetwork($length, $network, $share, $now, $within)
 {
     return zuCrowdWork('gate', $length, $network, function ($kept, $keep) use ($share, $now, $within) {
-        $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
-        if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
-            && is_int($kept['tries']) && is_int($kept['last']) && is_int($kept['until'])
-            && $kept['last'] > $now - ZU_GATE_FORGET && $kept['until'] <= $now + ZU_GATE_LOCK
-            && !($kept['tries'] >= $share * ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
-            $tries = $kept;
+        $tries = zuGateTries($kept, $now, $share * ZU_GATE_LOCK_TRIES);
         if ($tries['until'] > $now)
             return array(false, $tries['until'] - $now);
         $wider = $within();

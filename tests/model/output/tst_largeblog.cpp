@@ -141,6 +141,31 @@ private:
     NginxServer m_nginxServer;
 };
 
+// curl's arguments of a comment to the open blog of the site at url,
+// posted from address, its answer written to reply.
+QStringList postArguments(const QString &url, const QString &address, const QString &message,
+                          const QString &reply)
+{
+    return {QStringLiteral("--interface"), address, QStringLiteral("--data-urlencode"),
+            QStringLiteral("blog_id=") + GatedSite::openBlog(), QStringLiteral("--data-urlencode"),
+            QStringLiteral("author=Ann"), QStringLiteral("--data-urlencode"), QStringLiteral("url="),
+            QStringLiteral("--data-urlencode"), QStringLiteral("message=") + message,
+            QStringLiteral("-o"), reply, url + QStringLiteral("/zu_blog/zu_blog.php?action=post")};
+}
+
+// curl's arguments of posts (each of postArguments()) sent 20 at once.
+QStringList atOnce(const QList<QStringList> &posts)
+{
+    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"), QStringLiteral("--parallel-max"),
+                          QStringLiteral("20")};
+    for (const QStringList &post : posts) {
+        if (&post != &posts.first())
+            arguments << QStringLiteral("--next");
+        arguments << post;
+    }
+    return arguments;
+}
+
 QString privateFolderName()
 {
     QString name = QStringLiteral("zu_private_");
@@ -339,23 +364,16 @@ void TestLargeBlog::postsAtOnceToANewSiteAreAllKept()
     QVERIFY2(fpm.start({DiscardingSendmail::phpSetting()}, 20), qPrintable(fpm.errorString()));
     NginxServer nginx;
     QVERIFY2(nginx.startWithPhp(site, QString(), fpm.port()), qPrintable(nginx.errorString()));
-    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"), QStringLiteral("--parallel-max"),
-                          QStringLiteral("20")};
+    QList<QStringList> arguments;
     QStringList sent;
     for (int i = 0; i < 1000; ++i) {
-        if (i > 0)
-            arguments << QStringLiteral("--next");
         sent << QStringLiteral("Nouveau %1").arg(i);
-        arguments << QStringLiteral("--interface") << QStringLiteral("127.%1.%2.%3").arg(20 + i / 1000).arg(i / 20 % 50).arg(i % 20 + 1)
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("blog_id=") + GatedSite::openBlog()
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("author=Ann")
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("url=")
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("message=") + sent.last()
-                  << QStringLiteral("-o") << copy.filePath(QStringLiteral("reply%1").arg(i))
-                  << nginx.url() + QStringLiteral("/zu_blog/zu_blog.php?action=post");
+        arguments.append(postArguments(nginx.url(),
+                                       QStringLiteral("127.%1.%2.%3").arg(20 + i / 1000).arg(i / 20 % 50).arg(i % 20 + 1),
+                                       sent.last(), copy.filePath(QStringLiteral("reply%1").arg(i))));
     }
     QProcess curl;
-    curl.start(QStringLiteral("curl"), arguments);
+    curl.start(QStringLiteral("curl"), atOnce(arguments));
     QVERIFY(curl.waitForFinished(300000));
     QCOMPARE(curl.exitCode(), 0);
     int taken = 0;
@@ -391,23 +409,15 @@ void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const
     QVERIFY(before >= 0);
     const QStringList newest =
         BlogReply::messages(blog(site.url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
-    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"), QStringLiteral("--parallel-max"),
-                          QStringLiteral("20")};
+    QList<QStringList> arguments;
     QStringList sent;
     for (int i = 0; i < 20; ++i) {
-        if (i > 0)
-            arguments << QStringLiteral("--next");
         sent << QStringLiteral("Ensemble %1 %2").arg(server).arg(i);
-        arguments << QStringLiteral("--interface") << QStringLiteral("127.0.0.%1").arg(100 + i)
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("blog_id=") + GatedSite::openBlog()
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("author=Ann")
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("url=")
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("message=") + sent.last()
-                  << QStringLiteral("-o") << QStringLiteral("/dev/null")
-                  << site.url + QStringLiteral("/zu_blog/zu_blog.php?action=post");
+        arguments.append(postArguments(site.url, QStringLiteral("127.0.0.%1").arg(100 + i), sent.last(),
+                                       QStringLiteral("/dev/null")));
     }
     QProcess curl;
-    curl.start(QStringLiteral("curl"), arguments);
+    curl.start(QStringLiteral("curl"), atOnce(arguments));
     QVERIFY(curl.waitForFinished(120000));
     QCOMPARE(curl.exitCode(), 0);
     QCOMPARE(count(site.url), before + 20);
