@@ -313,14 +313,14 @@ void BM_BlogPages(benchmark::State &state, Server server)
     state.counters["disk_kb"] = double(TestFiles::diskBytes(host->records + QStringLiteral("/blog"))) / 1024.0;
 }
 // Posts one comment to each of blogs at once, each from a loopback address
-// no other post of the benchmarks comes from; the time until the last
-// one is answered, in milliseconds, or -1 where one was not kept.
+// no other post of the benchmarks comes from, their connections made
+// first; the time from the first post sent until the last one is
+// answered, in milliseconds, or -1 where one was not kept.
 double postAtOnce(quint16 port, const QList<QByteArray> &blogs)
 {
     static quint32 next = 0;
     std::vector<std::unique_ptr<QTcpSocket>> posts;
-    QElapsedTimer timer;
-    timer.start();
+    QList<QByteArray> requests;
     for (const QByteArray &blog : blogs) {
         const quint32 n = next++;
         auto post = std::make_unique<QTcpSocket>();
@@ -331,12 +331,17 @@ double postAtOnce(quint16 port, const QList<QByteArray> &blogs)
         if (!post->waitForConnected(10000))
             return -1.0;
         const QByteArray body = "blog_id=" + blog + "&author=Ann&url=&message=Comment+" + QByteArray::number(n);
-        post->write("POST /zu_blog/zu_blog.php?action=post HTTP/1.0\r\nHost: 127.0.0.1\r\n"
+        requests << "POST /zu_blog/zu_blog.php?action=post HTTP/1.0\r\nHost: 127.0.0.1\r\n"
                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        // Sent now, not once its answer is waited for.
-        post->flush();
+                        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
         posts.push_back(std::move(post));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        posts[i]->write(requests.at(int(i)));
+        // Sent now, not once its answer is waited for.
+        posts[i]->flush();
     }
     bool kept = true;
     for (const std::unique_ptr<QTcpSocket> &post : posts) {
