@@ -751,16 +751,20 @@ tu navegador no acepta cookies.</translation>
         <translation>Entre %1 y %2 (UTC), el sitio recibió %3 mensajes y comentarios más de los que te envía en una hora (%4, %5 de ellos desde una misma red).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Siguen los mensajes de los formularios del sitio que no se te enviaron por correo; los comentarios se guardaron sin enviarte correo: la página de administración del blog los muestra.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Siguen los %1 mensajes de los formularios del sitio que no le envió; los comentarios se guardaron sin correo: la página de administración del blog los muestra.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>%1 mensajes más, de las redes que más enviaron, no se guardaron: se pidió a sus remitentes que lo intentaran más tarde.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>No se pudieron guardar %1 mensajes más para usted: cada uno dejó sitio a uno más reciente, el más antiguo de la red que más había enviado. Venían de %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Mensaje del %1 (UTC), de la red %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 de otras redes</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>

@@ -412,6 +412,17 @@ class BlogCase(BlogSite):
         self.assertIn('<h2>other', text)
         self.assertNotIn('<h2>news', text)
 
+        # What turns the direction of a line, and the noncharacters, shown by
+        # their code: a comment reads on the owner's page as it was written.
+        self.site.clear_private('limits')
+        self.assertTrue(self.post(blog_id='news', author='Ann\u202eevil',
+                                  message='Mod\u2066erate\u2069 \ufdd0me\U0010ffff')['success'])
+        text = self.admin(list_id='news')[1]
+        self.assertIn('<b>Ann[U+202E]evil</b>', text)
+        self.assertIn('Mod[U+2066]erate[U+2069] [U+FDD0]me[U+10FFFF]', text)
+        for character in '\u202e\u2066\u2069\ufdd0\U0010ffff':
+            self.assertNotIn(character, text)
+
     def test_5_wrong_token(self):
         self.open('index_en.html')
         self.assertTrue(self.post(message='Secret comment')['success'])

@@ -55,15 +55,17 @@ define('ZU_BLOG_MAX_MESSAGE', 4000);
 define('ZU_BLOG_MAX_BYTES', 4 * (ZU_BLOG_MAX_AUTHOR + ZU_BLOG_MAX_URL + ZU_BLOG_MAX_MESSAGE) + 64);
 // A blog has no bound of its own: it takes at most this many new comments
 // a day, those its owner hid or deleted since not counted, so that no
-// crowd of visitors fills the disk in less than many days (some 16 MB a
-// day of the longest comments). The day is shared by the posters'
-// networks (see zuVisitorWideNetwork() and zuBlogDayTakes()): the networks
-// that posted most are bounded first, and a visitor of one that posted
-// little is taken while the day has room, so that no few networks close
-// the blog to the others. It keeps what it took, and stops taking
-// comments where the disk has less than ZU_BLOG_ROOM bytes left for the
-// site's other records.
+// crowd of visitors fills the disk in less than many days (some 32 MB a
+// day of the longest comments). Each of the posters' networks (see
+// zuVisitorWideNetwork()) takes a fixed share of the day, whatever the
+// others took, and the first comment of a network that posted none that
+// day is taken past the day's bound, up to ZU_BLOG_FIRST_PER_DAY more (see
+// zuBlogDayTakes()): no crowd of fewer networks closes the blog to the
+// others. It keeps what it took, and stops taking comments where the disk
+// has less than ZU_BLOG_ROOM bytes left for the site's other records.
 define('ZU_BLOG_PER_DAY', 1000);
+define('ZU_BLOG_NETWORK_PER_DAY', 100);
+define('ZU_BLOG_FIRST_PER_DAY', 1000);
 define('ZU_BLOG_ROOM', 262144);
 
 // The most comments one answer of the visitors' list holds, and one page
@@ -134,10 +136,13 @@ function zuBlogSqlDriver()
 
 // Whether a blog that took today comments shown in the last day, ofNetwork
 // of them posted from the poster's network, takes one more of it: the
-// day's share of what is left (see zuVisitorTakesShare()).
+// network's first while the day has room for the first ones, another while
+// the network had less than its share and the day has room.
 function zuBlogDayTakes($today, $ofNetwork)
 {
-    return $today < ZU_BLOG_PER_DAY && zuVisitorTakesShare($ofNetwork, ZU_BLOG_PER_DAY - $today);
+    if ($ofNetwork <= 0)
+        return $today < ZU_BLOG_PER_DAY + ZU_BLOG_FIRST_PER_DAY;
+    return $ofNetwork < ZU_BLOG_NETWORK_PER_DAY && $today < ZU_BLOG_PER_DAY;
 }
 
 // The number of characters of a UTF-8 text; -1 when it is no such text.
