@@ -6,7 +6,6 @@
 #include "publishing/vfs/transportmessages.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -151,7 +150,7 @@ QByteArray FtpClient::readAll()
 
 qint64 FtpClient::heldAnswerBytes() const
 {
-    qint64 held = m_control->bytesAvailable() + m_replies.heldBytes() + m_listingBuffer.size();
+    qint64 held = m_control->bytesAvailable() + m_replies.heldBytes() + m_listing.heldBytes();
     if (m_data)
         held += m_data->bytesAvailable();
     return held;
@@ -687,8 +686,7 @@ void FtpClient::startTransfer()
     m_uploadWritten = 0;
     m_uploadTotal = 0;
     m_received = 0;
-    m_listingBuffer.clear();
-    m_listingLines = 0;
+    m_listing.clear();
     m_transferDevice = nullptr;
 
     if (request.command == Put) {
@@ -831,11 +829,10 @@ void FtpClient::onDataReadyRead()
     m_received += bytes.size();
     switch (currentCommand()) {
     case List:
-        m_listingBuffer += bytes;
         // The listing's bytes as they come: its progress.
         emit dataTransferProgress(m_received, 0);
         if (m_running)
-            parseListing(false);
+            parseListing(bytes, false);
         break;
     case Get:
         if (!m_transferDevice && m_received > MaximumDownloadBytes) {
@@ -870,7 +867,7 @@ void FtpClient::onDataDisconnected()
     onDataReadyRead();
     if (!m_running)
         return;
-    if (currentCommand() == List && !parseListing(true))
+    if (currentCommand() == List && !parseListing(QByteArray(), true))
         return;
     m_dataDone = true;
     checkTransferComplete();
@@ -958,43 +955,20 @@ void FtpClient::closeDataConnection()
     m_uploadBuffer.reset();
 }
 
-bool FtpClient::parseListing(bool flush)
+bool FtpClient::parseListing(const QByteArray &bytes, bool flush)
 {
-    for (;;) {
-        int end = m_listingBuffer.indexOf('\n');
-        // Room for the line's carriage return.
-        const bool overLong = (end < 0 ? m_listingBuffer.size() : end)
-                              > RemoteListingLimits::MaximumLineLength + 1;
-        if (end >= 0)
-            ++m_listingLines;
-        if (overLong || m_listingLines > RemoteListingLimits::MaximumLines
-            || m_received > RemoteListingLimits::MaximumBytes) {
-            // The server is still sending: its answer cannot be waited for.
-            refuseAnswer(TransportMessages::listingTooLong(
-                RemoteListingLimits::MaximumLines, int(RemoteListingLimits::MaximumBytes >> 20),
-                RemoteListingLimits::MaximumLineLength / 1024));
-            return false;
-        }
-        if (end < 0) {
-            if (!flush || m_listingBuffer.isEmpty())
-                return true;
-            end = m_listingBuffer.size();
-        }
-        QByteArray line = m_listingBuffer.left(end);
-        m_listingBuffer.remove(0, end + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        RemoteListingEntry entry;
-        if (line.isEmpty() || !parseListingLine(entry, line.constData(), line.size()))
-            continue;
-        // Rights the line does not give read as -1.
-        const UrlInfo info(QString::fromUtf8(entry.name, entry.nameLength), entry.mode,
-                           QString::fromUtf8(entry.owner, entry.ownerLength), QString(), entry.size,
-                           QDateTime::fromSecsSinceEpoch(entry.time, Qt::UTC),
-                           QDateTime(), entry.isFolder, entry.isFile, entry.isLink, false, false,
-                           false);
+    QList<UrlInfo> entries;
+    const bool within = m_listing.read(bytes, flush, &entries);
+    for (const UrlInfo &info : qAsConst(entries)) {
         emit listInfo(info);
         if (!m_running)
             return false;
     }
+    if (within)
+        return true;
+    // The server is still sending: its answer cannot be waited for.
+    refuseAnswer(TransportMessages::listingTooLong(
+        RemoteListingLimits::MaximumLines, int(RemoteListingLimits::MaximumBytes >> 20),
+        RemoteListingLimits::MaximumLineLength / 1024));
+    return false;
 }

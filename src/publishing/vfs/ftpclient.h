@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/ftplistingreader.h"
 #include "publishing/vfs/ftpreplyreader.h"
 #include "publishing/vfs/implicittlsprobe.h"
 #include "publishing/vfs/urlinfo.h"
@@ -217,8 +218,10 @@ private:
     void writeUploadData();
     void checkTransferComplete();
     void closeDataConnection();
-    // False when the listing went past its bounds and the command failed.
-    bool parseListing(bool flush);
+    // Reads the next bytes of the listing (see FtpListingReader) and
+    // reports its entries; false when the listing went past its bounds and
+    // the command failed, or a receiver ended the command.
+    bool parseListing(const QByteArray &bytes, bool flush);
 
     QTcpSocket *m_control = nullptr;
     ImplicitTlsProbe m_tlsProbe;
@@ -257,7 +260,6 @@ private:
     qint64 m_uploadTotal = 0;
     qint64 m_uploadWritten = 0;
     qint64 m_received = 0;
-    QByteArray m_listingBuffer;
-    int m_listingLines = 0;
+    FtpListingReader m_listing;
     QByteArray m_readBuffer;
 };
