@@ -8,15 +8,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class FtpDataConnection;
 class QBuffer;
 class QIODevice;
-class QTcpServer;
 class QTcpSocket;
 
 // An asynchronous FTP client over one control connection. Every command call
@@ -205,12 +204,11 @@ private:
 
     void startTransfer();
     void openDataConnection(int code, const QString &text);
-    void onDataConnected();
     void onDataAccepted();
     void onDataReadyRead();
     void onDataDisconnected();
     void onDataBytesWritten(qint64 bytes);
-    void onDataError();
+    void onDataFailed(const QString &reason);
     // Asks for the data connection of the running transfer, in the
     // client's transfer mode.
     void requestDataConnection();
@@ -225,8 +223,8 @@ private:
 
     QTcpSocket *m_control = nullptr;
     ImplicitTlsProbe m_tlsProbe;
-    QPointer<QTcpSocket> m_data;
-    QPointer<QTcpServer> m_dataServer;
+    // The connection of the transfer under way.
+    FtpDataConnection *m_data = nullptr;
     QList<Request> m_queue; // the running command first
     bool m_running = false;
     bool m_startPosted = false;
