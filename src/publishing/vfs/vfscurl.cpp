@@ -18,8 +18,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QScopedValueRollback>
 #include <QUrl>
 #include <QtDebug>
@@ -27,30 +25,6 @@
 #include <curl/curl.h>
 
 namespace {
-
-// The library's process-wide set-up is taken by the first transport and given
-// back by the last; the library requires that these calls never overlap.
-QMutex &libraryMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-int libraryUsers = 0;
-
-void acquireLibrary()
-{
-    QMutexLocker locker(&libraryMutex());
-    if (libraryUsers++ == 0)
-        curl_global_init(CURL_GLOBAL_ALL);
-}
-
-void releaseLibrary()
-{
-    QMutexLocker locker(&libraryMutex());
-    if (--libraryUsers == 0)
-        curl_global_cleanup();
-}
 
 CURL *easy(void *handle)
 {
@@ -62,7 +36,6 @@ CURL *easy(void *handle)
 VFSCurl::VFSCurl(QObject *parent)
     : VirtualFileSystem(parent)
 {
-    acquireLibrary();
 }
 
 VFSCurl::~VFSCurl()
@@ -75,7 +48,6 @@ VFSCurl::~VFSCurl()
     // The session's connection is libcurl's, and its SSH session libssh2's.
     m_renameSession.interrupt();
     m_renameSession.close();
-    releaseLibrary();
 }
 
 bool VFSCurl::hasConnectionError() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/curlfailurereport.h"
+#include "publishing/vfs/curllibraryuse.h"
 #include "publishing/vfs/curlreply.h"
 #include "publishing/vfs/curlsockets.h"
 #include "publishing/vfs/curltlssetup.h"
@@ -149,6 +150,8 @@ private:
     bool isSftp() const;
     void releaseHandle();
 
+    // Set up before anything else of the transport, given back after.
+    CurlLibraryUse m_library;
     // The sockets of the handle's connections; they outlive it.
     CurlSockets m_sockets;
     // The libcurl easy handle (a CURL *), null while there is none.
