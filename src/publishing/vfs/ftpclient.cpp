@@ -4,6 +4,7 @@
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/socketsendqueue.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QBuffer>
@@ -153,6 +154,13 @@ QByteArray FtpClient::readAll()
     QByteArray bytes;
     bytes.swap(m_readBuffer);
     return bytes;
+}
+
+qint64 FtpClient::unsentBytes() const
+{
+    const qint64 control = SocketSendQueue::bytesOf(int(m_control->socketDescriptor()));
+    const qint64 data = m_data->unsentBytes();
+    return control < 0 && data < 0 ? -1 : qMax<qint64>(0, control) + qMax<qint64>(0, data);
 }
 
 qint64 FtpClient::heldAnswerBytes() const
@@ -632,8 +640,9 @@ void FtpClient::handleReply(int code, const QString &text)
         // In active mode the server's data connection can still wait to be
         // accepted when its final reply comes in: take it first.
         m_data->acceptWaiting();
-        // A server may answer an empty listing without ever connecting.
-        if (!m_data->isMade())
+        // A server may answer an empty listing without ever connecting; the
+        // answer to an upload whose every byte went tells that it took them.
+        if (!m_data->isMade() || (command == Put && m_uploadDone))
             m_dataDone = true;
         checkTransferComplete();
         return;

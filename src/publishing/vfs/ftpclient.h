@@ -140,6 +140,10 @@ public:
     // connections have read ahead. Downloads kept for readAll() are not
     // counted.
     qint64 heldAnswerBytes() const;
+    // The bytes the system still holds of what the connections sent, the
+    // end of an upload's data among them (see SocketSendQueue); -1 when it
+    // does not tell.
+    qint64 unsentBytes() const;
 
 signals:
     void stateChanged(int state);

@@ -1,7 +1,11 @@
 #include "publishing/vfs/ftpdataconnection.h"
 
+#include "publishing/vfs/socketsendqueue.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <sys/socket.h>
 
 FtpDataConnection::FtpDataConnection(QObject *parent)
     : QObject(parent)
@@ -19,7 +23,7 @@ void FtpDataConnection::watch(QTcpSocket *socket)
     m_socket = socket;
     connect(socket, &QIODevice::readyRead, this, &FtpDataConnection::readyRead);
     connect(socket, &QAbstractSocket::disconnected, this, &FtpDataConnection::disconnected);
-    connect(socket, &QIODevice::bytesWritten, this, &FtpDataConnection::bytesWritten);
+    connect(socket, &QIODevice::bytesWritten, this, &FtpDataConnection::onBytesWritten);
     connect(socket, &QAbstractSocket::errorOccurred, this, &FtpDataConnection::onError);
 }
 
@@ -110,14 +114,36 @@ void FtpDataConnection::write(const QByteArray &bytes)
         m_socket->write(bytes);
 }
 
+void FtpDataConnection::onBytesWritten(qint64 bytes)
+{
+    emit bytesWritten(bytes);
+    sendEnd();
+}
+
 void FtpDataConnection::endData()
 {
-    if (m_socket)
+    m_ending = true;
+    sendEnd();
+}
+
+void FtpDataConnection::sendEnd()
+{
+    if (!m_ending || !m_socket || m_socket->bytesToWrite() > 0)
+        return;
+    m_ending = false;
+    const qintptr descriptor = m_socket->socketDescriptor();
+    if (descriptor < 0 || ::shutdown(int(descriptor), SHUT_WR) != 0)
         m_socket->disconnectFromHost();
+}
+
+qint64 FtpDataConnection::unsentBytes() const
+{
+    return m_socket ? SocketSendQueue::bytesOf(int(m_socket->socketDescriptor())) : -1;
 }
 
 void FtpDataConnection::close()
 {
+    m_ending = false;
     if (QTcpSocket *socket = m_socket) {
         m_socket = nullptr;
         socket->disconnect(this);

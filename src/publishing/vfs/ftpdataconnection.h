@@ -46,8 +46,14 @@ public:
     qint64 bytesToWrite() const;
     void write(const QByteArray &bytes);
     // Every byte of an upload was written: the end of the connection marks
-    // the end of the file.
+    // the end of the file. Once the connection handed the system what it
+    // holds, it is closed for sending only: the system sends what it holds,
+    // then the end, and the connection stays until the server closes it,
+    // so that what the system still holds of it is known meanwhile.
     void endData();
+    // The bytes the system still holds of what the connection sent (see
+    // SocketSendQueue); -1 without a connection, or when it does not tell.
+    qint64 unsentBytes() const;
     void close();
 
 signals:
@@ -65,9 +71,13 @@ private:
     void onNewConnection();
     void onError();
     void watch(QTcpSocket *socket);
+    void onBytesWritten(qint64 bytes);
+    // Closes for sending what endData() ended, once handed to the system.
+    void sendEnd();
 
     QPointer<QTcpSocket> m_socket;
     QPointer<QTcpServer> m_server;
     QHostAddress m_peer;
     QString m_error;
+    bool m_ending = false;
 };

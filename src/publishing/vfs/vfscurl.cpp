@@ -12,6 +12,7 @@
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
+#include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
 
@@ -60,6 +61,11 @@ bool VFSCurl::lostConnection() const
     return m_connectionFailed && m_connectionLost;
 }
 
+bool VFSCurl::lostToUnansweringServer() const
+{
+    return lostConnection() && m_lostUnanswered;
+}
+
 bool VFSCurl::isSftp() const
 {
     return connectionInfo().protocol == TransferProtocol::Sftp;
@@ -84,6 +90,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_reachedServer = false;
     m_connectionFailed = false;
     m_connectionLost = false;
+    m_lostUnanswered = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
     m_modeLearning.clear();
@@ -215,6 +222,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.greeted = false;
     m_reply.loggedIn = false;
     m_reply.dataDone = false;
+    m_reply.linkStopped = false;
+    m_reply.silentSeconds = m_silence;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -240,8 +249,14 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // A look reads what it looks at over SFTP: its bytes are progress too.
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives || isExists ? &request : nullptr);
     curl_easy_setopt(handle, CURLOPT_READDATA, isPut ? &request : nullptr);
+    // Over FTP the upload's end waits for what the system holds of it to
+    // reach the server (see VFSCurlRequest::drainsBeforeEnd).
+    request.handle = handle;
+    request.sockets = &m_sockets;
+    request.drainsBeforeEnd = isPut && request.device && !isSftp();
+    request.uploadSize = isPut && request.device ? request.device->size() : -1;
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
-                     curl_off_t(isPut && request.device ? request.device->size() : -1));
+                     curl_off_t(request.drainsBeforeEnd ? -1 : request.uploadSize));
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &request);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, request.errorBuffer);
     curl_easy_setopt(handle, CURLOPT_NOBODY, long(commandOnly));
@@ -258,6 +273,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // doing and whatever its connections carry: the library's waits end,
     // and no goodbye is waited for.
     request.silence.start(m_silence * 1000, [this] { m_sockets.cut(); });
+    request.silence.setSendQueue([this] { return m_sockets.unsentBytes(); });
     const bool tls = connectionInfo().protocol == TransferProtocol::ExplicitFtps
                      || connectionInfo().protocol == TransferProtocol::ImplicitFtps;
     m_sockets.setClosingGracefully(tls && isPut && !isAborted());
@@ -289,6 +305,13 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
         m_reply.failureText =
             QStringLiteral("The server said nothing for %1 seconds").arg(m_silence);
     }
+    m_reply.linkStopped = code == CURLE_OPERATION_TIMEDOUT
+                          && request.silence.silence() == ServerSilenceWatch::Silence::Link;
+    if (m_reply.linkStopped)
+        m_reply.failureText = QStringLiteral("The server took nothing of the %1 bytes on their "
+                                             "way for %2 seconds")
+                                  .arg(request.silence.queued())
+                                  .arg(m_silence);
     // A failed request may have met another protocol's server, which the
     // library names as nothing but a failed initialisation or a time-out.
     const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
@@ -413,6 +436,7 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
 {
     m_connectionFailed = false;
     m_connectionLost = false;
+    m_lostUnanswered = false;
     m_trust.clearRefusal();
     if (code == CURLE_OK) {
         clearError();
@@ -457,6 +481,7 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         return false;
     m_connectionFailed = true;
     m_connectionLost = failure.lost;
+    m_lostUnanswered = failure.unanswered;
     setError(failure.errorCode, failure.message, report.details(code));
     return true;
 }
@@ -682,6 +707,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     case SftpRenameSession::Outcome::Lost:
         m_connectionFailed = true;
         m_connectionLost = true;
+        m_lostUnanswered = false;
         setError(1,
                  TransportMessages::connectionLost(
                      connectionInfo().host,
@@ -694,6 +720,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         if (m_renameSession.hostKeyChanged()) {
             m_connectionFailed = true;
             m_connectionLost = false;
+            m_lostUnanswered = false;
             setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
                      m_renameSession.errorString());
             return false;

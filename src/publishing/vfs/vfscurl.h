@@ -71,6 +71,7 @@ public:
 
     bool hasConnectionError() const override;
     bool lostConnection() const override;
+    bool lostToUnansweringServer() const override;
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool isConnected() const override;
@@ -176,6 +177,8 @@ private:
     // and whether it was lost once made.
     bool m_connectionFailed = false;
     bool m_connectionLost = false;
+    // Lost to a server that stopped answering (see lostToUnansweringServer()).
+    bool m_lostUnanswered = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // Over SFTP, whether the session of a failed upload had survived, as
