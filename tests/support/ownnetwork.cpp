@@ -111,12 +111,18 @@ bool OwnNetwork::isOwn()
     return names == QStringList{QStringLiteral("lo")};
 }
 
+bool OwnNetwork::runsInOwn()
+{
+    if (isOwn())
+        return true;
+    m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    return false;
+}
+
 bool OwnNetwork::limitRate(int megabits)
 {
-    if (!isOwn()) {
-        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    if (!runsInOwn())
         return false;
-    }
     // A token bucket as a link of that rate forwards: a burst of a few
     // packets, the rest queued.
     if (!runTool(QStringLiteral("tc"),
@@ -133,10 +139,8 @@ bool OwnNetwork::limitRate(int megabits)
 
 bool OwnNetwork::limitKilobytesPerSecond(int kilobytes)
 {
-    if (!isOwn()) {
-        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    if (!runsInOwn())
         return false;
-    }
     if (m_formerMtu.isEmpty()) {
         m_formerMtu = loopbackMtu();
         if (!runTool(QStringLiteral("ip"),
@@ -174,10 +178,8 @@ bool OwnNetwork::limitKilobytesPerSecond(int kilobytes)
 
 bool OwnNetwork::stopCarrying()
 {
-    if (!isOwn()) {
-        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    if (!runsInOwn())
         return false;
-    }
     // Dropped as they arrive, whatever connection they belong to.
     if (!runNft("add table " + StopTable + "\n"
                 "add chain " + StopTable
@@ -190,10 +192,8 @@ bool OwnNetwork::stopCarrying()
 
 int OwnNetwork::forgetOpenConnections()
 {
-    if (!isOwn()) {
-        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    if (!runsInOwn())
         return -1;
-    }
     const QSet<QPair<int, int>> ports = establishedPorts(QStringLiteral("/proc/net/tcp"))
                                         + establishedPorts(QStringLiteral("/proc/net/tcp6"));
     // Dropped as they arrive: the sender's system sends them, and goes on

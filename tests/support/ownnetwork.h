@@ -40,6 +40,9 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    // Whether isOwn(); false with the reason in errorString() otherwise.
+    bool runsInOwn();
+
     bool m_rateLimited = false;
     bool m_tableMade = false;
     bool m_stopped = false;

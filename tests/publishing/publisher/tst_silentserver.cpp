@@ -44,20 +44,6 @@ const QString LargeName = QStringLiteral("media/gros fichier.bin");
 // SFTP requests, as the protocol numbers them.
 constexpr int SftpWrite = 6;
 
-// The files of a web space's folder and their digests, without what an
-// upload cut short leaves beside its target.
-QMap<QString, QByteArray> liveSite(const QString &folder)
-{
-    QMap<QString, QByteArray> tree = treeOf(folder);
-    for (auto it = tree.begin(); it != tree.end();) {
-        if (it.key().endsWith(QLatin1String(".quillora-part")))
-            it = tree.erase(it);
-        else
-            ++it;
-    }
-    return tree;
-}
-
 // Notes the longest time the interface's thread went without handling its
 // events, from start() on.
 class EventLoopWatch : public QObject
@@ -268,7 +254,7 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
         first.prepareRun();
         QVERIFY2(first.completeRun(), qPrintable(first.lastError()));
     }
-    const QMap<QString, QByteArray> before = liveSite(remoteFolder());
+    const QMap<QString, QByteArray> before = liveTreeOf(remoteFolder());
 
     auto *large = new TextFileResource(LargeName, QByteArray());
     large->sparseSize = 50 * 1024 * 1024;
@@ -362,12 +348,12 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
     // file until then.
     suspend(target, false);
     m_account.endSessions();
-    QCOMPARE(liveSite(remoteFolder()), before);
+    QCOMPARE(liveTreeOf(remoteFolder()), before);
     // The next run sends what is missing, from the live site on.
     Publisher next(nullptr, &info);
     next.prepareRun();
     QVERIFY2(next.completeRun(), qPrintable(next.lastError()));
-    QCOMPARE(liveSite(remoteFolder()), publishedTreeOf(site.output(), next));
+    QCOMPARE(liveTreeOf(remoteFolder()), publishedTreeOf(site.output(), next));
 }
 
 void TestSilentServer::abortedRunAfterTheDataHoldsNothing_data()

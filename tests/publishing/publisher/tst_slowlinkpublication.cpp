@@ -101,20 +101,6 @@ QString remoteFolderOf(Target target)
     return target == Target::Sftp ? QStringLiteral("site/") : QStringLiteral("/site/");
 }
 
-// The files of a web space's folder, without what an upload cut short
-// leaves beside its target.
-QMap<QString, QByteArray> liveFilesOf(const QString &folder)
-{
-    QMap<QString, QByteArray> tree = treeOf(folder);
-    for (auto it = tree.begin(); it != tree.end();) {
-        if (it.key().contains(QLatin1String(".quillora-part")))
-            it = tree.erase(it);
-        else
-            ++it;
-    }
-    return tree;
-}
-
 } // namespace SlowLink
 
 using namespace SlowLink;
@@ -352,7 +338,7 @@ void TestSlowLinkPublication::runRow()
         QVERIFY2(run.result(), qPrintable(publisher.lastError()));
         QCOMPARE(publisher.status(), int(Publisher::Published));
         const QMap<QString, QByteArray> published = publishedTreeOf(site.output(), publisher);
-        QCOMPARE(liveFilesOf(remoteFolder()), published);
+        QCOMPARE(liveTreeOf(remoteFolder()), published);
         QMap<QString, int> sent;
         QMap<QString, int> expected;
         for (auto it = published.cbegin(); it != published.cend(); ++it) {
