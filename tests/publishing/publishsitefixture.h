@@ -302,6 +302,20 @@ inline QMap<QString, QByteArray> treeOf(const QString &folder)
     return tree;
 }
 
+// The files of a web space's folder below folder, as treeOf() gives them,
+// without the part files an upload cut short leaves beside its target.
+inline QMap<QString, QByteArray> liveTreeOf(const QString &folder)
+{
+    QMap<QString, QByteArray> tree = treeOf(folder);
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (it.key().contains(QLatin1String(".quillora-part")))
+            it = tree.erase(it);
+        else
+            ++it;
+    }
+    return tree;
+}
+
 // The output folder as the web space must hold it: without the output
 // folder's own status.
 inline QMap<QString, QByteArray> publishedTreeOf(const QString &output)

@@ -348,9 +348,13 @@ void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
         if (bytes.isEmpty())
             bytes = "-rw-r--r-- 1 user user 4 Jan 01 00:00 a.txt\r\n";
         auto *trickle = new QTimer(data);
-        connect(trickle, &QTimer::timeout, data, [data, bytes, next = 0]() mutable {
-            data->write(bytes.mid(next++ % bytes.size(), 1));
-        });
+        connect(trickle, &QTimer::timeout, data,
+                [data, bytes, piece = m_tricklePiece, next = 0]() mutable {
+                    QByteArray sent;
+                    while (sent.size() < piece)
+                        sent += bytes.at(next++ % bytes.size());
+                    data->write(sent);
+                });
         trickle->start(m_trickleInterval);
         return;
     }

@@ -38,9 +38,10 @@ public:
     // 150 and the data connection's work, then nothing: the final reply
     // never comes.
     static const QByteArray TransferWithoutEnd;
-    // 150, then the data of a listing or download one byte at a time, each
-    // once the trickle's interval passed (setTrickleInterval()), over and
-    // over: the data connection never ends, yet never stays quiet long.
+    // 150, then the data of a listing or download a piece at a time (a
+    // byte, or setTricklePiece()), each once the trickle's interval passed
+    // (setTrickleInterval()), over and over: the data connection never
+    // ends, yet never stays quiet long.
     static const QByteArray TrickledTransfer;
 
     enum class Tls {
@@ -91,6 +92,8 @@ public:
     void setUploadReadLimit(qint64 bytes) { m_uploadReadLimit = bytes; }
     // The milliseconds between two bytes of a TrickledTransfer.
     void setTrickleInterval(int milliseconds) { m_trickleInterval = milliseconds; }
+    // The bytes of a TrickledTransfer sent each time.
+    void setTricklePiece(int bytes) { m_tricklePiece = bytes; }
 
     // Every command received, in order, over all connections ("CWD a").
     QStringList commands() const { return m_commands; }
@@ -139,6 +142,7 @@ private:
     bool m_stranger = false;
     qint64 m_uploadReadLimit = -1;
     int m_trickleInterval = 1000;
+    int m_tricklePiece = 1;
     // The answer to the transfer under way (Transfer, TransferWithoutEnd or
     // TrickledTransfer).
     QByteArray m_transferAnswer;

@@ -282,6 +282,20 @@
             <source>The connection to %1 was lost while %2: %3 once the server answers.</source>
             <translation>The connection to %1 was lost while %2: %3 once the server answers.</translation>
         </message>
+        <message numerus="yes">
+            <source>%1 stopped answering while %2: it said nothing for %n second(s). Once it answers again, %3.</source>
+            <translation>
+                <numerusform>%1 stopped answering while %2: it said nothing for %n second. Once it answers again, %3.</numerusform>
+                <numerusform>%1 stopped answering while %2: it said nothing for %n seconds. Once it answers again, %3.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The link to %1 stopped moving while %2: for %n second(s) the server took nothing more of what was on its way. Check the connection to the Internet, then %3.</source>
+            <translation>
+                <numerusform>The link to %1 stopped moving while %2: for %n second the server took nothing more of what was on its way. Check the connection to the Internet, then %3.</numerusform>
+                <numerusform>The link to %1 stopped moving while %2: for %n seconds the server took nothing more of what was on its way. Check the connection to the Internet, then %3.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>publish again</source>
             <translation>publish again</translation>

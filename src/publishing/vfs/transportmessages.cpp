@@ -185,6 +185,24 @@ QString TransportMessages::connectionLost(const QString &host, const QString &un
         .arg(host, underWay, again(use));
 }
 
+QString TransportMessages::stoppedAnswering(const QString &host, const QString &underWay,
+                                            int seconds, Use use)
+{
+    return tr("%1 stopped answering while %2: it said nothing for %n second(s). Once it answers "
+              "again, %3.",
+              "", seconds)
+        .arg(host, underWay, again(use));
+}
+
+QString TransportMessages::linkStopped(const QString &host, const QString &underWay, int seconds,
+                                       Use use)
+{
+    return tr("The link to %1 stopped moving while %2: for %n second(s) the server took nothing "
+              "more of what was on its way. Check the connection to the Internet, then %3.",
+              "", seconds)
+        .arg(host, underWay, again(use));
+}
+
 QString TransportMessages::connecting()
 {
     return tr("connecting");

@@ -73,6 +73,15 @@ public:
     // underWay says what was being done, as sending() and the others below
     // do: the step the connection was lost at.
     static QString connectionLost(const QString &host, const QString &underWay, Use use);
+    // The server answered nothing for seconds while the transport did what
+    // underWay says, with nothing of the transport's still on its way.
+    static QString stoppedAnswering(const QString &host, const QString &underWay, int seconds,
+                                    Use use);
+    // The bytes on their way to the server stopped moving for seconds while
+    // the transport did what underWay says: the link, or the server's
+    // reading, stopped.
+    static QString linkStopped(const QString &host, const QString &underWay, int seconds,
+                               Use use);
     static QString connecting();
     static QString loggingIn();
     static QString sending(const QString &path);
