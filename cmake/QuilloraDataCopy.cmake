@@ -23,7 +23,8 @@
 # a MINIFIED folder (or below it) goes there minified by esbuild, as pages
 # are best sent: comments, spaces and long local names taken out, and no
 # syntax newer than the ES5 the scripts keep to, nor style values older
-# browsers do not read. One its authors minified already (".min.js") or
+# browsers do not read; a script written in newer syntax stops the build,
+# naming it. One its authors minified already (".min.js") or
 # that comes with its licence beside it ("<name>.LICENSE.md", whose notice
 # it carries) stays as it is, and so does every named file.
 set(QUILLORA_COPY_DATA_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CopyDataFiles.cmake)
