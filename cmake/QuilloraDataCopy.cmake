@@ -116,7 +116,9 @@ function(quillora_copy_data target destination)
     configure_file(${listing}.new ${listing} COPYONLY)
     set(minifier)
     if(minifies)
-        find_program(QUILLORA_ESBUILD esbuild REQUIRED)
+        # Debian's, not one of a user's own: another version minifies
+        # otherwise, and the pages name the files by their checksums.
+        find_program(QUILLORA_ESBUILD esbuild PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
         set(minifier -DMINIFIER=${QUILLORA_ESBUILD})
     endif()
     set(stamp ${CMAKE_BINARY_DIR}/${target}.stamp)

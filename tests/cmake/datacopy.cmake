@@ -67,7 +67,13 @@ write(library/style.css "/* The box. */\n.box {\n    margin: 0px;\n}\n")
 write(library/given.min.js "/* as given */ var given = 1;\n")
 write(library/licensed.js "/* licence */ var licensed = 1;\n")
 write(library/licensed.js.LICENSE.md "licence")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/cmake/datacopy -B ${build}
+# A maintainer's own esbuild (npm's, in /usr/local/bin) comes first in his
+# PATH: the build still minifies with Debian's, whose output the pages'
+# recorded checksums are of.
+file(WRITE ${WORK_DIR}/ownbin/esbuild "#!/bin/sh\necho \"not Debian's esbuild\" >&2\nexit 1\n")
+file(CHMOD ${WORK_DIR}/ownbin/esbuild PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK_DIR}/ownbin:$ENV{PATH}"
+                        ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/cmake/datacopy -B ${build}
                         -G ${GENERATOR} -DQUILLORA_CMAKE_DIR=${SOURCE_DIR}/cmake
                         -DDATA_SOURCES=${src} -DQt5LinguistTools_DIR=${LINGUIST_TOOLS_DIR}
                 RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
