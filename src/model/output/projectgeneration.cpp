@@ -56,7 +56,8 @@ constexpr qint64 MaxGuardedFileSize = qint64(1) << 30;
 
 // The bytes of a file the run keeps behind the gate, read where it lies
 // inside folder.
-QByteArray fileBytes(const QString &folder, const QString &path, bool *read, QString *error)
+QByteArray fileBytes(const ContainedFile::Folder &folder, const QString &path, bool *read,
+                     QString *error)
 {
     QByteArray bytes;
     *read = ContainedFile::read(folder, path, MaxGuardedFileSize, &bytes, error);
@@ -139,16 +140,43 @@ QString ProjectGeneration::siteFolder() const
     return site ? site->projectContext().rootFolder() : QString();
 }
 
-QString ProjectGeneration::outputBound() const
+ContainedFile::Folder ProjectGeneration::resolvedFolder(ResolvedFolder &resolved,
+                                                       const QString &path) const
+{
+    const QMutexLocker locker(&m_boundsMutex);
+    if (resolved.path != path || !resolved.folder.isValid()) {
+        resolved = ResolvedFolder{path, ContainedFile::Folder(path), QString(), QString()};
+    }
+    return resolved.folder;
+}
+
+ContainedFile::Folder ProjectGeneration::siteBound() const
+{
+    return resolvedFolder(m_siteBound, siteFolder());
+}
+
+ContainedFile::Folder ProjectGeneration::outputBound() const
 {
     const QString root = siteFolder();
-    const QString output = QDir::cleanPath(outputFolder());
-    if (!root.isEmpty() && output.startsWith(QDir::cleanPath(root) + QLatin1Char('/')))
-        return root;
+    const QString givenOutput = outputFolder();
+    {
+        // Asked for every file the run writes: the same folders give the
+        // same folder, resolved once.
+        const QMutexLocker locker(&m_boundsMutex);
+        if (m_outputBound.folder.isValid() && m_outputBound.root == root
+            && m_outputBound.output == givenOutput)
+            return m_outputBound.folder;
+    }
+    const QString output = QDir::cleanPath(givenOutput);
+    const bool inSite = !root.isEmpty() && output.startsWith(QDir::cleanPath(root) + QLatin1Char('/'));
     // An output folder of its own, outside any site, is made as it is.
-    if (!output.isEmpty() && !QFileInfo(output).isDir())
+    if (!inSite && !output.isEmpty() && !QFileInfo(output).isDir())
         QDir().mkpath(output);
-    return outputFolder();
+    const ContainedFile::Folder bound = resolvedFolder(m_outputBound, inSite ? root : givenOutput);
+    const QMutexLocker locker(&m_boundsMutex);
+    m_outputBound.root = root;
+    m_outputBound.output = givenOutput;
+    return bound;
 }
 
 bool ProjectGeneration::writeOutputFile(const QString &name, const QByteArray &bytes,
@@ -321,7 +349,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
             ? ContainedPath::join(site->projectContext().trelmaticFilesFolder(),
                                   name.mid(linkedFiles.size()))
             : outputFilePath(name);
-        const QString sourceFolder = linked ? siteFolder() : outputBound();
+        const ContainedFile::Folder sourceFolder = linked ? siteBound() : outputBound();
         const QString stored = ProtectedPagesGate::storedFileName(name);
         bool read = true;
         QString error;
@@ -770,6 +798,12 @@ bool ProjectGeneration::generate_2()
     if (!site)
         return false;
 
+    // The run's folders are resolved anew, once.
+    {
+        const QMutexLocker locker(&m_boundsMutex);
+        m_siteBound = ResolvedFolder();
+        m_outputBound = ResolvedFolder();
+    }
     // Nothing is written into an output folder that leads out of the site.
     if (!m_failures.makeOutputFolder(outputBound(), outputFolder())) {
         emit consoleInformations(m_failures.unreadable().join(QLatin1Char('\n')));
@@ -965,7 +999,7 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
 
     bool kept = false;
     QString error;
-    if (PublishedImageWriter::write(task, siteFolder(),
+    if (PublishedImageWriter::write(task, siteBound(),
                                     ContainedPath::join(site->projectContext().imagesFolder(), source),
                                     outputBound(), outputFilePath(name), &m_synchronization, &kept,
                                     &error)) {
