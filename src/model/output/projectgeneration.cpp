@@ -140,43 +140,14 @@ QString ProjectGeneration::siteFolder() const
     return site ? site->projectContext().rootFolder() : QString();
 }
 
-ContainedFile::Folder ProjectGeneration::resolvedFolder(ResolvedFolder &resolved,
-                                                       const QString &path) const
-{
-    const QMutexLocker locker(&m_boundsMutex);
-    if (resolved.path != path || !resolved.folder.isValid()) {
-        resolved = ResolvedFolder{path, ContainedFile::Folder(path), QString(), QString()};
-    }
-    return resolved.folder;
-}
-
 ContainedFile::Folder ProjectGeneration::siteBound() const
 {
-    return resolvedFolder(m_siteBound, siteFolder());
+    return m_folders.site(siteFolder());
 }
 
 ContainedFile::Folder ProjectGeneration::outputBound() const
 {
-    const QString root = siteFolder();
-    const QString givenOutput = outputFolder();
-    {
-        // Asked for every file the run writes: the same folders give the
-        // same folder, resolved once.
-        const QMutexLocker locker(&m_boundsMutex);
-        if (m_outputBound.folder.isValid() && m_outputBound.root == root
-            && m_outputBound.output == givenOutput)
-            return m_outputBound.folder;
-    }
-    const QString output = QDir::cleanPath(givenOutput);
-    const bool inSite = !root.isEmpty() && output.startsWith(QDir::cleanPath(root) + QLatin1Char('/'));
-    // An output folder of its own, outside any site, is made as it is.
-    if (!inSite && !output.isEmpty() && !QFileInfo(output).isDir())
-        QDir().mkpath(output);
-    const ContainedFile::Folder bound = resolvedFolder(m_outputBound, inSite ? root : givenOutput);
-    const QMutexLocker locker(&m_boundsMutex);
-    m_outputBound.root = root;
-    m_outputBound.output = givenOutput;
-    return bound;
+    return m_folders.output(siteFolder(), outputFolder());
 }
 
 bool ProjectGeneration::writeOutputFile(const QString &name, const QByteArray &bytes,
@@ -799,11 +770,7 @@ bool ProjectGeneration::generate_2()
         return false;
 
     // The run's folders are resolved anew, once.
-    {
-        const QMutexLocker locker(&m_boundsMutex);
-        m_siteBound = ResolvedFolder();
-        m_outputBound = ResolvedFolder();
-    }
+    m_folders.forget();
     // Nothing is written into an output folder that leads out of the site.
     if (!m_failures.makeOutputFolder(outputBound(), outputFolder())) {
         emit consoleInformations(m_failures.unreadable().join(QLatin1Char('\n')));

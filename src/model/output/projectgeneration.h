@@ -10,6 +10,7 @@
 #include "model/output/protectedpagesgate.h"
 #include "model/output/publishedbloglist.h"
 #include "model/output/replacedfilereleaser.h"
+#include "model/output/runfolders.h"
 #include "model/output/synchronizationcheck.h"
 
 #include <QHash>
@@ -327,20 +328,8 @@ private:
     };
     QThreadStorage<JournalSlot> m_pageJournals;
     QSet<QString> m_pageDocuments;
-    // The folders of siteBound() and outputBound(), by the path each was
-    // resolved from; a run starts without them.
-    struct ResolvedFolder
-    {
-        QString path;
-        ContainedFile::Folder folder;
-        // For the output's: the site's and the output's folders it is for.
-        QString root;
-        QString output;
-    };
-    ContainedFile::Folder resolvedFolder(ResolvedFolder &resolved, const QString &path) const;
-    mutable QMutex m_boundsMutex;
-    mutable ResolvedFolder m_siteBound;
-    mutable ResolvedFolder m_outputBound;
+    // The folders of siteBound() and outputBound().
+    RunFolders m_folders;
     mutable QMutex m_pageDocumentsMutex;
     // The blogs the page files written by this run link to, by path: the
     // blog list need not read them again.
