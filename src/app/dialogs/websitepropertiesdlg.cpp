@@ -507,13 +507,14 @@ void WebSitePropertiesDlg::chooseScreenshot()
         return;
     const QImage scaled = image.scaled(120, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QString path = screenshotPath();
-    FileSystemUtil::createPathForFile(path);
-    // The stamp only tells the publication about a file really written.
-    StoredFileWriter screenshot(path);
+    // The stamp only tells the publication about a file really written,
+    // and that only inside the site.
+    StoredFileWriter screenshot(path, project->projectContext().siteFolder());
     if (!screenshot.open() || !scaled.save(&screenshot, "JPEG", 100) || !screenshot.commit()) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The screenshot cannot be saved as %1.")
-                                 .arg(QDir::toNativeSeparators(path)));
+                                     .arg(QDir::toNativeSeparators(path))
+                                 + QLatin1Char('\n') + screenshot.errorString());
         screenshotChange();
         return;
     }

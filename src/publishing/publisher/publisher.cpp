@@ -282,7 +282,7 @@ bool Publisher::prepareFiles()
     QStringList changed;
     if (m_localStatus.collectChanges(notSeen, changed)) {
         std::set<QString> folders;
-        const QString bound = m_generator->outputBound();
+        const ContainedFile::Folder bound = m_generator->outputBound();
         for (const QString &name : qAsConst(notSeen)) {
             const QString path = ContainedPath::join(info->WorkPath, name);
             if (path.isEmpty())
@@ -295,7 +295,7 @@ bool Publisher::prepareFiles()
             ContainedFile(bound, folder).remove();
         const QString path = info->WorkPath + LocalStatusFileName;
         QString error;
-        if (!m_localStatus.writeToFile(path, bound, &error)) {
+        if (!m_localStatus.writeToFile(path, bound.path(), &error)) {
             markFailed(tr("Can't write the synchronisation file %1").arg(path) + QLatin1Char('\n')
                        + error);
             return false;
@@ -958,10 +958,10 @@ QString Publisher::publishedName(const QString &name) const
     return published;
 }
 
-QString Publisher::sourceFolder(const QString &name) const
+ContainedFile::Folder Publisher::sourceFolder(const QString &name) const
 {
     return name.contains(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))
-               ? m_generator->siteFolder()
+               ? m_generator->siteBound()
                : m_generator->outputBound();
 }
 

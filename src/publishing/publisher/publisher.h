@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/publisher/publishedelementinfo.h"
 #include "model/publication/synchrodifference.h"
@@ -84,7 +85,7 @@ public:
     // The folder that file must lie in once its links are resolved: the
     // site's for a file of the site's files folder, the output's for the
     // others (see ProjectGeneration::outputBound()).
-    QString sourceFolder(const QString &name) const;
+    ContainedFile::Folder sourceFolder(const QString &name) const;
     // The local copy of what the web space held after the last publication:
     // a file of the site's synchronisation folder named after the web
     // space, with its own name for a publication into a local folder.
