@@ -65,6 +65,16 @@
         </message>
     </context>
     <context>
+        <name>UnlistedFilesNotice</name>
+        <message numerus="yes">
+            <source>The server accepted %n file(s) this run sent, but its listings do not show them: %1. A server that hides files from its listings, or that put them elsewhere, cannot be checked: the publication cannot tell whether the site is whole there. Ask your host why its listings leave them out, then publish again.</source>
+            <translation>
+                <numerusform>The server accepted %n file this run sent, but its listings do not show it: %1. A server that hides files from its listings, or that put them elsewhere, cannot be checked: the publication cannot tell whether the site is whole there. Ask your host why its listings leave it out, then publish again.</numerusform>
+                <numerusform>The server accepted %n files this run sent, but its listings do not show them: %1. A server that hides files from its listings, or that put them elsewhere, cannot be checked: the publication cannot tell whether the site is whole there. Ask your host why its listings leave them out, then publish again.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>LostConnectionRetry</name>
         <message>
             <source>%1 is sent once more, on a new connection.</source>

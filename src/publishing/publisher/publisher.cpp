@@ -17,6 +17,7 @@
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/publishedsiterepair.h"
 #include "publishing/publisher/sitelanguagecheck.h"
+#include "publishing/publisher/unlistedfilesnotice.h"
 #include "publishing/publisher/unsentfilesnotice.h"
 #include "publishing/publisher/webspaceconnection.h"
 
@@ -581,6 +582,7 @@ bool Publisher::publish()
         return false;
     }
     m_missingFiles.clear();
+    m_sentFiles.clear();
     m_retry.start();
     bool sending = false;
     int unsentPart = -1;
@@ -642,6 +644,12 @@ bool Publisher::finishOnServer()
         // asked nothing more: each question would wait the silence again,
         // and tell nothing. Every file was placed.
         if (!m_transport->hasConnectionError()) {
+            // What lost connections kept from the server is told first.
+            if (!m_sentButNotListed.isEmpty()) {
+                if (!m_retry.lost().isEmpty())
+                    tellUnsent();
+                return failUnlisted(m_sentButNotListed);
+            }
             if (!sendAgainWhatTheServerLost())
                 return m_retry.lost().isEmpty() ? false : tellUnsent();
             removeEmptiedFolders();
@@ -683,6 +691,7 @@ bool Publisher::checkPublishedModes()
     }
     info->mDestinationCompletePath = remoteRoot();
     m_missingFiles.clear();
+    m_sentFiles.clear();
     m_retry.start();
     return finishOnServer();
 }
@@ -738,7 +747,40 @@ bool Publisher::sendAgainWhatTheServerLost()
         if (!sent || m_aborted)
             return false;
     }
-    return true;
+    // Sent again, they are listed now, unless the server lists nothing it
+    // took.
+    PublishedSiteRepair look(*m_transport, [this](const QString &line) {
+        emit consoleInformations(line);
+    });
+    look.repair(siteOnServer(m_sentAgain, m_sentAgain, QStringList()));
+    if (m_aborted || m_transport->hasConnectionError())
+        return !m_aborted;
+    return look.sentButNotListed().isEmpty() || failUnlisted(look.sentButNotListed());
+}
+
+bool Publisher::failUnlisted(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << publishedName(name);
+    const QString notice = UnlistedFilesNotice::notice(shown);
+    emit consoleInformations(notice);
+    markFailed(notice);
+    return false;
+}
+
+PublishedSiteRepair::Site Publisher::siteOnServer(const QStringList &published,
+                                                  const QStringList &sent,
+                                                  const QStringList &lastPublished) const
+{
+    PublishedSiteRepair::Site site;
+    site.root = info->mDestinationCompletePath;
+    site.published = published;
+    site.sent = sent;
+    site.lastPublished = lastPublished;
+    site.publishedName = [this](const QString &name) { return publishedName(name); };
+    site.folder = m_transport->kind() == TransportKind::LocalFolder;
+    return site;
 }
 
 void Publisher::repairModes()
@@ -746,16 +788,9 @@ void Publisher::repairModes()
     PublishedSiteRepair repair(*m_transport, [this](const QString &line) {
         emit consoleInformations(line);
     });
-    PublishedSiteRepair::Site site;
-    site.root = info->mDestinationCompletePath;
-    site.published = m_publishedStatus.names();
-    for (const SynchroElement &transfer : qAsConst(m_transfers))
-        site.sent.append(transfer.name());
-    site.lastPublished = m_remoteStatus.names();
-    site.publishedName = [this](const QString &name) { return publishedName(name); };
-    site.folder = m_transport->kind() == TransportKind::LocalFolder;
-    repair.repair(site);
+    repair.repair(siteOnServer(m_publishedStatus.names(), m_sentFiles, m_remoteStatus.names()));
     m_lostOnServer = repair.lostOnServer();
+    m_sentButNotListed = repair.sentButNotListed();
     m_unreadable = repair.unreadable();
     m_modeRefusal = repair.modeRefusal();
     m_closedLinks = repair.closedLinks();
@@ -830,6 +865,7 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     element.succeeded = outcome == LostConnectionRetry::Outcome::Sent;
     if (element.succeeded) {
         m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
+        m_sentFiles.append(element.elementName);
         return true;
     }
     // The transport's text says what went wrong and what to do: the

@@ -2,6 +2,7 @@
 
 #include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/publisher/publishedelementinfo.h"
+#include "publishing/publisher/publishedsiterepair.h"
 #include "model/publication/synchrodifference.h"
 #include "model/publication/synchroelement.h"
 #include "model/publication/transportkind.h"
@@ -201,8 +202,15 @@ private:
     // Fails the run with what its lost connections kept from being sent; false.
     bool tellUnsent();
     // Sends the published files the listings of the mode repair did not
-    // show, saying how many and why; false when one could not be sent.
+    // show, saying how many and why, and reads their folders back; false
+    // when one could not be sent, or is not listed either.
     bool sendAgainWhatTheServerLost();
+    // Fails the run with the files it sent that the server's listings do
+    // not show; false.
+    bool failUnlisted(const QStringList &names);
+    // What the run's end reads back on the server (see PublishedSiteRepair).
+    PublishedSiteRepair::Site siteOnServer(const QStringList &published, const QStringList &sent,
+                                           const QStringList &lastPublished) const;
     // Tells what the scripts that keep records find on the server (see
     // PrivateFolderNotice).
     void tellOfThePrivateFolder();
@@ -252,10 +260,13 @@ private:
     QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;
+    // The files this run sent, as the output folder names them.
+    QStringList m_sentFiles;
     // The published files the server's listings did not show, and those of
-    // them sent again.
+    // them sent again; and those the run sent that they did not show.
     QStringList m_lostOnServer;
     QStringList m_sentAgain;
+    QStringList m_sentButNotListed;
     // The files sent once more after their connection was lost.
     LostConnectionRetry m_retry;
     int m_progressMaximum = 0;

@@ -162,6 +162,7 @@ void TestSilentRunEnd::silenceAtTheRunsEndAsksNoMore()
         ScriptedFtpServer answering;
         answering.setTls(tls, &m_certificates);
         answering.setListing(listing);
+        answering.setListsWhatItKeeps(true);
         QVERIFY(answering.listen());
         PublisherInformations info =
             site.informations(target, QString(), answering.port(), "user", "secret");
@@ -189,6 +190,7 @@ void TestSilentRunEnd::silenceAtTheRunsEndAsksNoMore()
     ScriptedFtpServer server;
     server.setTls(tls, &m_certificates);
     server.setListing(listing);
+    server.setListsWhatItKeeps(true);
     server.setTrickleInterval(RunEndBound * 750);
     QVERIFY(server.listen());
     PublisherInformations info =

@@ -177,6 +177,7 @@ void TestUIPublisher::progressCountsEveryFileSent()
     QFETCH(PublishSite::Target, target);
     QFETCH(bool, vsftpd);
     ScriptedFtpServer server;
+    server.setListsWhatItKeeps(true);
     QVERIFY(server.listen());
     PublishSite site;
     PublisherInformations info =
