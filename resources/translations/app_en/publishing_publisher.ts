@@ -476,4 +476,11 @@
         <translation>Can't read the synchronisation file %1</translation>
     </message>
 </context>
+<context>
+    <name>CommentMailNotice</name>
+    <message>
+        <source>The site's blogs mail you each new comment, but the publication settings give no address to mail them to: the comments are kept, and their mails go nowhere. Type your address as the default e-mail address on the Mail page of the publication settings, then publish again.</source>
+        <translation>The site's blogs mail you each new comment, but the publication settings give no address to mail them to: the comments are kept, and their mails go nowhere. Type your address as the default e-mail address on the Mail page of the publication settings, then publish again.</translation>
+    </message>
+</context>
 </TS>

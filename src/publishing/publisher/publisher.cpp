@@ -14,6 +14,7 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/publisherinformations.h"
+#include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/publishedsiterepair.h"
 #include "publishing/publisher/sitelanguagecheck.h"
@@ -111,6 +112,7 @@ bool Publisher::prepareGeneration()
             emit consoleInformations(line);
         m_languagesNotice = languageCheck.outsideNotice();
         m_pagesOutsideTheLanguages = languageCheck.pageFilesOutsideTheLanguages();
+        m_commentMails = CommentMailNotice(info->mProject);
         const QStringList languages = CommonMessagesScript::languages(*info->mProject);
         for (const QString &line : UntranslatedSiteTexts::notices(languages))
             emit consoleInformations(line);
@@ -812,7 +814,7 @@ QString Publisher::unreadableMessage() const
     QStringList told{UnreadableSiteNotice::notice(info ? info->mDestinationCompletePath : QString(),
                                                   m_unreadable, m_modeRefusal, m_closedLinks,
                                                   m_groupLinks),
-                     m_privateFolderEnd};
+                     m_privateFolderEnd, m_commentMails.notice(m_generatedFiles)};
     told.removeAll(QString());
     return told.join(QStringLiteral("\n\n"));
 }

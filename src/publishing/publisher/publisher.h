@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/publisher/publishedelementinfo.h"
 #include "publishing/publisher/publishedsiterepair.h"
@@ -55,7 +56,8 @@ public:
     QString lastError() const { return m_lastError; }
     // What the end of a run that published tells besides: what a web server
     // may not be able to read, which the program cannot know (see
-    // UnreadableSiteNotice). Empty when there is nothing to tell.
+    // UnreadableSiteNotice), and blogs whose mails have no address (see
+    // CommentMailNotice). Empty when there is nothing to tell.
     QString endNotice() const { return m_endNotice; }
     // What the end of a publication tells of the site's pages that take no
     // part in its languages (see SiteLanguageCheck::outsideNotice()), and
@@ -221,7 +223,8 @@ private:
     void removeEmptiedFolders();
     // The end of a run that left published files or folders that a web
     // server running as another user may not read, or a private folder
-    // the server did not give the mode asked: which, and what to do.
+    // the server did not give the mode asked, or a site whose blogs' mails
+    // have no address: which, and what to do.
     QString unreadableMessage() const;
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
@@ -253,8 +256,10 @@ private:
     QStringList m_closedLinks;
     QStringList m_groupLinks;
     QString m_endNotice;
-    // What the end of the run tells of the scripts' private folder.
+    // What the end of the run tells of the scripts' private folder, and of
+    // the blogs' mails.
     QString m_privateFolderEnd;
+    CommentMailNotice m_commentMails;
     QString m_languagesNotice;
     QStringList m_pagesOutsideTheLanguages;
     QString m_modeRefusal;
