@@ -63,6 +63,8 @@ Publisher::Publisher(QObject *parent, PublisherInformations *info)
         m_connectionInfo.setAcceptedCertificatesFile(
             WebSpaceConnection::acceptedCertificatesFile(info->User));
     }
+    m_paths = PublicationPaths(info, m_generator,
+                               m_transport ? m_transport->kind() : TransportKind::None);
     qDebug() << "Publisher::Publisher(QObject*, PublisherInformations*)"
              << (m_transport ? m_transport->metaObject()->className() : "no transport");
 
@@ -366,20 +368,6 @@ void Publisher::queueWork()
     m_queue.append(last);
 }
 
-QString Publisher::synchronizationCopyPath() const
-{
-    if (!info || !info->mProject)
-        return QString();
-    const QString folder = info->mProject->projectContext().synchroFolder();
-    const QString key = info->mWebSpaceEntry.sitePath();
-    QString name = info->mWebSpace.syncFileName(key);
-    if (!QFileInfo::exists(folder + name))
-        name = info->mWebSpace.syncFileNameWithPath(key);
-    if (m_transport && m_transport->kind() == TransportKind::LocalFolder)
-        name += QLatin1String("_local_");
-    return folder + name;
-}
-
 bool Publisher::prepareRemoteState()
 {
     const QString path = synchronizationCopyPath();
@@ -431,7 +419,7 @@ bool Publisher::planTransfers()
     tellFilesRewrittenByThisVersion();
 
     const TransportKind kind = m_transport ? m_transport->kind() : TransportKind::None;
-    const QString root = remoteRoot();
+    const QString root = m_paths.remoteRoot();
     info->mDestinationCompletePath = root;
 
     qint64 bytes = 0;
@@ -458,7 +446,7 @@ bool Publisher::planTransfers()
     m_transfers.clear();
     for (SynchroElement element : qAsConst(m_elementsToSend)) {
         const QString local = sourcePath(element.name());
-        const QString target = targetPath(element.name(), root, kind);
+        const QString target = m_paths.targetPath(element.name(), root, kind);
         // Only what lies under the root is ever sent, whatever named it.
         if (local.isEmpty() || target.isEmpty()) {
             emit consoleInformations(QStringLiteral("# not sent, outside the site: ")
@@ -479,24 +467,6 @@ bool Publisher::planTransfers()
     return true;
 }
 
-QString Publisher::targetPath(const QString &name, const QString &root, TransportKind kind) const
-{
-    const QString target = ContainedPath::join(root, publishedName(name));
-    if (name != QLatin1String("_.config.php"))
-        return target;
-    const QString base =
-        kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
-    const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
-    // The shop's folder is a name the project stores: one that would lead
-    // out of the publication's root gives no target.
-    if (!shop.isEmpty() && !ContainedPath::isPlainStoredName(shop))
-        return QString();
-    // An empty remote folder is the login's: the path stays relative.
-    QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
-    parts.removeAll(QString());
-    return QDir::cleanPath(parts.join(QLatin1Char('/')));
-}
-
 void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
 {
     // A folder an earlier version published holds the files a server reads
@@ -506,12 +476,12 @@ void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
     QSet<QString> sent;
     for (const SynchroElement &element : qAsConst(difference.toSend))
         sent.insert(element.name());
-    const QString root = remoteRoot();
+    const QString root = m_paths.remoteRoot();
     const QStringList names = m_localStatus.names();
     for (const QString &name : names) {
         if (publishedName(name) == name || sent.contains(name) || !m_remoteStatus.contains(name))
             continue;
-        const QString target = targetPath(name, root, TransportKind::LocalFolder);
+        const QString target = m_paths.targetPath(name, root, TransportKind::LocalFolder);
         const QString former = target.left(target.lastIndexOf(QLatin1Char('/')) + 1)
                                + fileNameOf(name);
         SynchroElement element;
@@ -519,14 +489,6 @@ void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
             && m_localStatus.lookupElement(name, element))
             difference.toSend.append(element);
     }
-}
-
-QString Publisher::remoteRoot() const
-{
-    // Every server transport takes the remote folder as part of the paths.
-    const bool local = m_transport && m_transport->kind() == TransportKind::LocalFolder;
-    return (local ? info->mWebSpace.localPath() : info->mWebSpace.publicationRootPath())
-           + info->mWebSpaceEntry.sitePath();
 }
 
 void Publisher::tellFilesRewrittenByThisVersion()
@@ -691,7 +653,7 @@ bool Publisher::checkPublishedModes()
         m_lastError.clear();
         return true;
     }
-    info->mDestinationCompletePath = remoteRoot();
+    info->mDestinationCompletePath = m_paths.remoteRoot();
     m_missingFiles.clear();
     m_sentFiles.clear();
     m_retry.start();
@@ -739,8 +701,9 @@ bool Publisher::sendAgainWhatTheServerLost()
     for (const QString &name : qAsConst(lost)) {
         SynchroElement held;
         m_publishedStatus.lookupElement(name, held);
-        PublishedElementInfo element{sourcePath(name), targetPath(name, root, kind), name,
-                                     held.id(), false, PublishedElementInfo::Operation::Send};
+        const QString target = m_paths.targetPath(name, root, kind);
+        PublishedElementInfo element{sourcePath(name), target, name, held.id(), false,
+                                     PublishedElementInfo::Operation::Send};
         emit transfertStarted(element.targetPath);
         const bool sent = publishFile(element);
         emit transfertFinished(element.targetPath, element.succeeded);
@@ -804,7 +767,8 @@ void Publisher::repairModes()
     if (m_aborted || m_transport->hasConnectionError()
         || (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration)))
         return;
-    const QString target = targetPath(configuration, remoteRoot(), m_transport->kind());
+    const QString target =
+        m_paths.targetPath(configuration, m_paths.remoteRoot(), m_transport->kind());
     if (!target.isEmpty())
         repair.removeShopConfigurationLeftovers(target);
 }
@@ -975,42 +939,20 @@ void Publisher::setBusy(bool busy)
 
 QString Publisher::publishedName(const QString &name) const
 {
-    // A folder publication is a copy of the site to serve or to upload as
-    // it stands: it holds the names a server reads, as a server does. Only
-    // the preview keeps the output folder's names, which no server runs.
-    const bool renames = info && !info->Preview;
-    QString published = name;
-    const QString access = QStringLiteral("_.htaccess");
-    const QString hidden = QStringLiteral("_.ht");
-    const QString shopConfig = QStringLiteral("_.config.php");
-    if (name.contains(access)) {
-        if (renames)
-            published.replace(access, access.mid(1));
-    } else if (name.startsWith(hidden)) {
-        if (renames)
-            published.replace(hidden, hidden.mid(1));
-    } else if (fileNameOf(name) == shopConfig) {
-        if (renames)
-            published.replace(shopConfig, shopConfig.mid(1));
-    }
-    return published;
+    return m_paths.publishedName(name);
 }
 
 QString Publisher::sourceFolder(const QString &name) const
 {
-    return name.contains(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))
-               ? m_generator->siteFolder()
-               : m_generator->outputBound();
+    return m_paths.sourceFolder(name);
 }
 
 QString Publisher::sourcePath(const QString &name) const
 {
-    if (!info)
-        return name;
-    if (name.contains(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))) {
-        const QString folder =
-            info->mProject ? info->mProject->projectContext().trelmaticFilesFolder() : QString();
-        return ContainedPath::join(folder, fileNameOf(name));
-    }
-    return ContainedPath::join(info->WorkPath, name);
+    return m_paths.sourcePath(name);
+}
+
+QString Publisher::synchronizationCopyPath() const
+{
+    return m_paths.synchronizationCopyPath();
 }

@@ -2,6 +2,7 @@
 
 #include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/lostconnectionretry.h"
+#include "publishing/publisher/publicationpaths.h"
 #include "publishing/publisher/publishedelementinfo.h"
 #include "publishing/publisher/publishedsiterepair.h"
 #include "model/publication/synchrodifference.h"
@@ -182,10 +183,6 @@ private:
     void tellFilesRewrittenByThisVersion();
     // Fills the queue from the plan.
     void queueWork();
-    // The web space's folder of the site, as the transport takes paths.
-    QString remoteRoot() const;
-    // Where the file of the output folder's name goes below root.
-    QString targetPath(const QString &name, const QString &root, TransportKind kind) const;
     // Adds the files a folder publication holds only under their output
     // folder's names.
     void sendAgainUnderServerNames(SynchroDifference &difference) const;
@@ -228,6 +225,8 @@ private:
     QString unreadableMessage() const;
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
+    // Where the run's files lie, here and on the server.
+    PublicationPaths m_paths{nullptr, nullptr, TransportKind::None};
     // A child of the publisher; null for a web space without transport.
     VirtualFileSystem *m_transport = nullptr;
     std::atomic<bool> m_busy{false};
