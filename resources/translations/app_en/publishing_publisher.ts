@@ -284,6 +284,33 @@
             <source>warning save your site, you can can't retrieve it from internet</source>
             <translation>Keep a backup of your site: it cannot be retrieved from the published copy on the Internet.</translation>
         </message>
+        <message>
+            <source>Connecting to %1...</source>
+            <translation>Connecting to %1...</translation>
+        </message>
+        <message>
+            <source>Removing '%1'...</source>
+            <translation>Removing '%1'...</translation>
+        </message>
+        <message>
+            <source>Reading back what the server holds of the site...</source>
+            <translation>Reading back what the server holds of the site...</translation>
+        </message>
+        <message>
+            <source>Removing the folders the run emptied...</source>
+            <translation>Removing the folders the run emptied...</translation>
+        </message>
+        <message>
+            <source>Looking at the site's folder on the server...</source>
+            <translation>Looking at the site's folder on the server...</translation>
+        </message>
+        <message numerus="yes">
+            <source>Waiting for the server: no answer for %n second(s)</source>
+            <translation>
+                <numerusform>Waiting for the server: no answer for %n second</numerusform>
+                <numerusform>Waiting for the server: no answer for %n seconds</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PublicationActions</name>

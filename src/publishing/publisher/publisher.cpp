@@ -662,6 +662,7 @@ bool Publisher::checkPublishedModes()
 
 void Publisher::tellOfThePrivateFolder()
 {
+    emit stepStarted(LookingAtRecords, info->mDestinationCompletePath);
     const PrivateFolderNotice folder(*m_transport, info->mDestinationCompletePath, m_generatedFiles);
     if (!folder.notice().isEmpty())
         emit consoleInformations(folder.notice());
@@ -714,6 +715,7 @@ bool Publisher::sendAgainWhatTheServerLost()
     }
     // Sent again, they are listed now, unless the server lists nothing it
     // took.
+    emit stepStarted(ReadingBack, info->mDestinationCompletePath);
     PublishedSiteRepair look(*m_transport, [this](const QString &line) {
         emit consoleInformations(line);
     });
@@ -750,6 +752,7 @@ PublishedSiteRepair::Site Publisher::siteOnServer(const QStringList &published,
 
 void Publisher::repairModes()
 {
+    emit stepStarted(ReadingBack, info->mDestinationCompletePath);
     PublishedSiteRepair repair(*m_transport, [this](const QString &line) {
         emit consoleInformations(line);
     });
@@ -794,6 +797,7 @@ void Publisher::removeEmptiedFolders()
     if (emptied.isEmpty())
         return;
     emit consoleInformations(QStringLiteral("# Cleaning empty folders... "));
+    emit stepStarted(RemovingFolders, info ? info->mDestinationCompletePath : QString());
     // A folder's sub-folders sort after it: walking backwards empties them
     // first. A folder still holding files of the user's own stays.
     const QString root = info ? info->mDestinationCompletePath : QString();
@@ -854,6 +858,7 @@ bool Publisher::publishFile(PublishedElementInfo &element)
 
 bool Publisher::removeFile(PublishedElementInfo &element)
 {
+    emit stepStarted(Removing, element.targetPath);
     element.succeeded = m_transport->removeResource(element.targetPath);
     if (!element.succeeded) {
         emit message(tr("Error removing file %1").arg(element.targetPath));
@@ -885,6 +890,7 @@ bool Publisher::connexion()
         m_lastError = tr("This web space has no way of publishing: check its settings");
         return false;
     }
+    emit stepStarted(Connecting, m_connectionInfo.host);
     if (!m_transport->connectTo(m_connectionInfo)) {
         m_lastError = m_transport->errorString();
         emit consoleInformations(m_lastError);

@@ -42,6 +42,10 @@ public:
     enum State { Generating = 1, Preparing = 2, Transferring = 3 };
     // Outcomes, announced by statusChanged() for a publication.
     enum Status { Undecided = 0, Aborted = 2, Published = 3, NothingToPublish = 4, Failed = 5 };
+    // What the run asks of the server while it transfers, besides sending
+    // a file (transfertStarted()), announced by stepStarted() with what the
+    // step works on: the host, a file, the site's folder on the server.
+    enum Step { Connecting = 1, Removing, ReadingBack, RemovingFolders, LookingAtRecords };
 
     // info is not owned and must outlive the publisher.
     explicit Publisher(QObject *parent = nullptr, PublisherInformations *info = nullptr);
@@ -132,6 +136,7 @@ signals:
     void stateChanged(int state);
     void statusChanged();
     void transfertStarted(const QString &path);
+    void stepStarted(int step, const QString &subject);
     void bytesUploaded(const QString &name, qint64 sent, qint64 total);
     void transfertFinished(const QString &path, bool succeeded);
     void resourceRemoved(const QString &path, bool succeeded);
