@@ -311,6 +311,10 @@
                 <numerusform>Waiting for the server: no answer for %n seconds</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Quillora closes once this run has ended.</source>
+            <translation>Quillora closes once this run has ended.</translation>
+        </message>
     </context>
     <context>
         <name>PublicationActions</name>

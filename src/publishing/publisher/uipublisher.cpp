@@ -109,6 +109,17 @@ void UIPublisher::reject()
     close();
 }
 
+void UIPublisher::closeWhenTheRunEnds()
+{
+    if (mFinished) {
+        close();
+        return;
+    }
+    if (!mCloseWhenFinished)
+        appendLog(QStringLiteral("*** ") + tr("Quillora closes once this run has ended."));
+    mCloseWhenFinished = true;
+}
+
 void UIPublisher::lInformations_linkActivated(const QString &link)
 {
     if (link == QLatin1String("web_site")) {
@@ -186,6 +197,10 @@ void UIPublisher::internal_publisherFinished(bool)
     ui->teConsole->moveCursor(QTextCursor::End);
     ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(true);
 
+    if (mCloseWhenFinished) {
+        QMetaObject::invokeMethod(this, &UIPublisher::close, Qt::QueuedConnection);
+        return;
+    }
     if (mInformations && mInformations->Preview && status == Publisher::Undecided)
         reject();
     // The failure is shown before the question, and stays when the answer

@@ -22,6 +22,7 @@ struct PublisherInformations;
 // outcome. While the server answers nothing, it says within a second that
 // the run waits for the server, at which step, and for how long. It cannot
 // be closed while the run goes on: asking to close asks the run to stop.
+// Asked to close once the run ends, it closes then, whatever the outcome.
 class UIPublisher : public QDialog
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ signals:
 public slots:
     void appendLog(const QString &text, bool newParagraph = true);
     void reject() override;
+    // Closes the dialog once the run has ended (at once when it has), as
+    // the window behind it closes then.
+    void closeWhenTheRunEnds();
 
 private slots:
     void lInformations_linkActivated(const QString &link);
@@ -102,6 +106,7 @@ private:
     Upload mLastUpload;
     QMovie *mLoadingMovie = nullptr;
     bool mFinished = false;
+    bool mCloseWhenFinished = false;
     QString mCurrentFolder;
     // What the dialog says while a run goes on.
     QString mWaitingText;
