@@ -230,7 +230,7 @@ void TestSilentRunEnd::silenceAtTheRunsEndAsksNoMore()
                    .size()
                > whileSending;
     };
-    QVERIFY(QTest::qWaitFor([&] { return met() || run.isDone(); }, 60000));
+    QVERIFY(EventWait::until([&] { return met() || run.isDone(); }, 60000));
     QVERIFY2(met(), qPrintable(publisher.lastError()));
     const qint64 silentAt = clock.elapsed();
     const int connections = server.connectionCount();
