@@ -11,9 +11,8 @@
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/sitefiles.h"
-#include "support/testfiles.h"
+#include "support/testinstallation.h"
 #include "support/testprogram.h"
-#include "testpaths.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,26 +46,16 @@ private slots:
 private:
     QString siteRoot() const;
 
-    QTemporaryDir m_installation;
+    // The build's installation data, and the user's folders.
+    TestInstallation m_installation;
+    QTemporaryDir m_home;
 };
 
 void tst_CloseDuringPublication::initTestCase()
 {
-    QVERIFY(m_installation.isValid());
-    const QString root = m_installation.path();
-    qputenv("XDG_CONFIG_HOME", QDir(root).filePath("config").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", QDir(root).filePath("runtime").toLocal8Bit());
-    QVERIFY(QDir().mkpath(root + "/runtime"));
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (const char *name : {"jquery.js", "quillora_core.js"})
-        QVERIFY(TestFiles::writeText(root + "/datas/resources_project/file_resources/" + name,
-                                     "var x;"));
-    QVERIFY(QDir().mkpath(root + "/datas/products"));
-    QVERIFY(QFile::copy(QString::fromLatin1(TestPaths::SourceDir)
-                            + "/tests/publishing/data/publisher.xml",
-                        root + "/datas/products/host_config.xml"));
-    QVERIFY(QDir::setCurrent(root));
-    ApplicationSettings::instance().setCustomDataFolder(QDir(root).filePath("data"));
+    QVERIFY(m_installation.isValid() && m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+    ApplicationSettings::instance().setCustomDataFolder(m_home.filePath("data"));
     QVERIFY(ApplicationSettings::instance().userSettings(WebSpaceName, true));
     ApplicationSettings::instance().setRecentUser(WebSpaceName);
     QVERIFY(!SiteFiles::writeCurrentSite(siteRoot(), {QStringLiteral("index.wpml")}).isEmpty());
