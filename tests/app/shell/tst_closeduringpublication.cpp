@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString WebSpaceName = QStringLiteral("space");
+const QString ClosingWebSpace = QStringLiteral("space");
 
 // The seconds the transports wait for the server that falls silent.
 constexpr int SilenceBound = 2;
@@ -56,14 +56,14 @@ void tst_CloseDuringPublication::initTestCase()
     QVERIFY(m_installation.isValid() && m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
     ApplicationSettings::instance().setCustomDataFolder(m_home.filePath("data"));
-    QVERIFY(ApplicationSettings::instance().userSettings(WebSpaceName, true));
-    ApplicationSettings::instance().setRecentUser(WebSpaceName);
+    QVERIFY(ApplicationSettings::instance().userSettings(ClosingWebSpace, true));
+    ApplicationSettings::instance().setRecentUser(ClosingWebSpace);
     QVERIFY(!SiteFiles::writeCurrentSite(siteRoot(), {QStringLiteral("index.wpml")}).isEmpty());
 }
 
 QString tst_CloseDuringPublication::siteRoot() const
 {
-    return ApplicationSettings::instance().dataFolder() + WebSpaceName + "/web_sites/site_1/";
+    return ApplicationSettings::instance().dataFolder() + ClosingWebSpace + "/web_sites/site_1/";
 }
 
 void tst_CloseDuringPublication::closeAskedDuringARunIsDoneWhenItEnds()
@@ -85,8 +85,8 @@ void tst_CloseDuringPublication::closeAskedDuringARunIsDoneWhenItEnds()
     settings.ftpSettings.path = QStringLiteral("/site/");
     settings.ftpSettings.passiveMode = true;
     WebSpaceDescriptor descriptor;
-    QVERIFY(descriptor.load(WebSpaceName, settings));
-    QVERIFY(CurrentWebSpace::instance().assign(WebSpaceName, descriptor));
+    QVERIFY(descriptor.load(ClosingWebSpace, settings));
+    QVERIFY(CurrentWebSpace::instance().assign(ClosingWebSpace, descriptor));
     QVERIFY(CurrentWebSpace::instance().selectSite(0));
 
     MainWindow window;

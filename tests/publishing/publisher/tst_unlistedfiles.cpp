@@ -17,16 +17,16 @@ namespace {
 using Target = PublishSite::Target;
 
 // What a publication came to.
-struct Run
+struct UnlistedRun
 {
     int status = Publisher::Undecided;
     QString error;
     QStringList console;
 };
 
-Run publish(PublisherInformations info)
+UnlistedRun publishOnto(PublisherInformations info)
 {
-    Run run;
+    UnlistedRun run;
     Publisher publisher(nullptr, &info);
     QObject::connect(&publisher, &Publisher::consoleInformations,
                      [&run](const QString &line) { run.console << line; });
@@ -121,7 +121,7 @@ void TestUnlistedFiles::listingsThatLackWhatWasSentFailTheRun()
     // The first run sends everything; the next has nothing new to send,
     // and sends again what the listings do not show.
     for (const char *which : {"first run", "next run"}) {
-        const Run run = publish(info);
+        const UnlistedRun run = publishOnto(info);
         const QString told = run.console.join(QLatin1Char('\n'));
         // The server took every file all the same.
         QVERIFY2(QFileInfo::exists(remote + "trelm_a.html"), which);
