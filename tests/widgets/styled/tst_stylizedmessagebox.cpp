@@ -108,6 +108,7 @@ private slots:
     void fixedWidthLineWhateverTheFirstMonospaceFace();
     void longWordsWrapWithinTheScreen_data();
     void longWordsWrapWithinTheScreen();
+    void fingerprintOfTheFixedWidthLineStaysWhole();
 };
 
 void tst_StylizedMessageBox::answerIsTheLastClickedButton_data()
@@ -391,6 +392,34 @@ void tst_StylizedMessageBox::longWordsWrapWithinTheScreen()
     QVERIFY(!apart);
     if (label != QLatin1String("text"))
         QCOMPARE(shownPath, message);
+}
+
+// A fingerprint the fixed-width line shows, which the title names too: the
+// title shows it as it stands, to be read as it is (the line makes the box
+// as wide), while another word no line holds still wraps.
+void tst_StylizedMessageBox::fingerprintOfTheFixedWidthLineStaysWhole()
+{
+    // An SSH host key's fingerprint, twice: wider than half the screen,
+    // with no break opportunity of its own.
+    const QString fingerprint =
+        QStringLiteral("SHA256:tnExt1HShuCoD7rIyLBNAxFNPo4hKZIljvEt4ohoJyk").repeated(2);
+    const QString hostName = QString(253, QLatin1Char('a'));
+    QString title;
+    QString line;
+    whenModal([&](StylizedMessageBox *box) {
+        title = box->findChild<QLabel *>(QStringLiteral("title"))->text();
+        line = box->findChild<QLabel *>(QStringLiteral("fixedWidthText"))->text();
+        box->reject();
+    });
+    StylizedMessageBox::warningWithFixedWidthLine(
+        nullptr, QString(),
+        QStringLiteral("The server %1 shows the fingerprint %2.").arg(hostName, fingerprint),
+        QString(), fingerprint, QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    QCOMPARE(line, fingerprint);
+    QVERIFY2(title.contains(fingerprint + QLatin1Char('.')), qPrintable(title));
+    QVERIFY(!title.contains(hostName));
+    QCOMPARE(QString(title).remove(QChar(0x200b)),
+             QStringLiteral("The server %1 shows the fingerprint %2.").arg(hostName, fingerprint));
 }
 
 void tst_StylizedMessageBox::fixedWidthLineWhateverTheFirstMonospaceFace_data()
