@@ -224,6 +224,19 @@ bool FileSystemUtil::writeWhole(int descriptor, const char *data, qint64 size)
     return true;
 }
 
+void FileSystemUtil::keepOwnership(int descriptor, const struct stat &replaced)
+{
+    // A new file takes its writer's own group: the other account of a
+    // shared site, or the web server reading through the group, would lose
+    // the file it had.
+    struct stat made;
+    if (::fstat(descriptor, &made) != 0
+        || (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid))
+        return;
+    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 && made.st_gid != replaced.st_gid)
+        ::fchown(descriptor, uid_t(-1), replaced.st_gid);
+}
+
 bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPath,
                               const ContainedFile::Folder *siteFolder, QString *error)
 {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 class QDir;
 
 // Static helpers for files and paths, used from the GUI thread and from worker
@@ -41,6 +43,12 @@ public:
     // takes; false, with errno set (ENOSPC where it took nothing more), when
     // it refused some.
     static bool writeWhole(int descriptor, const char *data, qint64 size);
+    // Gives the new file open at descriptor, made to replace the file of
+    // status replaced, that file's owner and group as far as the system
+    // lets this user: root keeps both, another user the group where it is
+    // one of theirs. Asked before the mode is set, which a change of owner
+    // may clear.
+    static void keepOwnership(int descriptor, const struct stat &replaced);
 
     // Copies source onto target (a file, or a folder when it ends with "/"),
     // replacing an existing file; a failed copy keeps the old target. Given
