@@ -11,11 +11,14 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 #include <cerrno>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,9 +59,23 @@ QString resolvedPath(const QString &path)
     return canonical + rest;
 }
 
+// Where a tree is copied to: a folder of a site, held to it, when site is
+// given; what could not be copied is told in messages, when given.
+struct CopyTarget
+{
+    const ContainedFile::Folder *site = nullptr;
+    QStringList *messages = nullptr;
+
+    void tell(const QString &message) const
+    {
+        if (messages)
+            messages->append(message);
+    }
+};
+
 // Makes a link at target with the same link text as the link at source, so
 // that a copied tree keeps its links without anything being read through them.
-bool copySymbolicLink(const QString &source, const QString &target)
+bool copySymbolicLink(const QString &source, const QString &target, const CopyTarget &to)
 {
     const QByteArray encodedSource = QFile::encodeName(source);
     QByteArray linkText(4096, Qt::Uninitialized);
@@ -68,16 +85,51 @@ bool copySymbolicLink(const QString &source, const QString &target)
         return false;
     linkText.truncate(int(length));
 
+    if (to.site) {
+        // Made in its folder opened inside the site; what was at its name
+        // goes as an entry, a link as a link.
+        ContainedFile folder(*to.site, QFileInfo(target).path());
+        const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+        struct stat entry;
+        if (!folder.openFolder()) {
+            to.tell(folder.errorString());
+            return false;
+        }
+        if (::fstatat(folder.descriptor(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+            && !S_ISDIR(entry.st_mode))
+            ::unlinkat(folder.descriptor(), name.constData(), 0);
+        return ::symlinkat(linkText.constData(), folder.descriptor(), name.constData()) == 0;
+    }
     const QFileInfo existing(target);
     if ((existing.exists() || existing.isSymLink()) && !existing.isDir())
         QFile::remove(target);
     return ::symlink(linkText.constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-bool copyTree(const QString &source, const QString &target, const QRegExp &folderWildcard)
+// Makes the folder at path, inside the site where the copy goes to one.
+bool makeCopiedFolder(const QString &path, const CopyTarget &to)
 {
-    if (!QFileInfo(target).exists())
+    if (!to.site) {
+        if (!QFileInfo(path).isDir())
+            QDir().mkdir(path);
+        return true;
+    }
+    ContainedFile folder(*to.site, path);
+    if (folder.makeFolder())
+        return true;
+    to.tell(folder.errorString());
+    return false;
+}
+
+bool copyTree(const QString &source, const QString &target, const QRegExp &folderWildcard,
+              const CopyTarget &to)
+{
+    if (to.site) {
+        if (!makeCopiedFolder(target, to))
+            return false;
+    } else if (!QFileInfo(target).exists()) {
         FileSystemUtil::createPathForFile(target + QLatin1Char('/'));
+    }
 
     // Dot files are ordinary files here (".htaccess"), so hidden entries are copied.
     const QFileInfoList entries = QDir(source).entryInfoList(
@@ -92,18 +144,25 @@ bool copyTree(const QString &source, const QString &target, const QRegExp &folde
         if (entry.isSymLink()) {
             if (entry.isDir() && !folderWildcard.isEmpty() && !folderWildcard.exactMatch(name))
                 continue;
-            if (!copySymbolicLink(entry.filePath(), targetPath))
+            if (!copySymbolicLink(entry.filePath(), targetPath, to))
                 ok = false;
         } else if (entry.isDir()) {
             if (!folderWildcard.isEmpty() && !folderWildcard.exactMatch(name))
                 continue;
-            if (!QFileInfo(targetPath).isDir())
-                QDir().mkdir(targetPath);
-            if (!copyTree(entry.filePath(), targetPath, folderWildcard))
+            // A folder of the site's that leads out of it is not entered.
+            if (!makeCopiedFolder(targetPath, to)) {
+                ok = false;
+                continue;
+            }
+            if (!copyTree(entry.filePath(), targetPath, folderWildcard, to))
                 ok = false;
         } else if (entry.isFile()) {
-            if (!FileSystemUtil::copyFile(entry.filePath(), targetPath))
+            QString error;
+            if (!FileSystemUtil::copyFile(entry.filePath(), targetPath, to.site, &error)) {
+                to.tell(error.isEmpty() ? QStringLiteral("\"%1\" could not be copied").arg(targetPath)
+                                        : error);
                 ok = false;
+            }
         }
     }
     return ok;
@@ -348,7 +407,8 @@ QStringList FileSystemUtil::imageNameFilters()
 }
 
 bool FileSystemUtil::copyDirectory(const QString &sourceFolder, const QString &targetFolder,
-                                   const QString &folderWildcard)
+                                   const QString &folderWildcard,
+                                   const ContainedFile::Folder *siteFolder, QStringList *messages)
 {
     const QRegExp wildcard(folderWildcard, Qt::CaseSensitive, QRegExp::Wildcard);
     const QString source = QDir::cleanPath(sourceFolder);
@@ -359,7 +419,7 @@ bool FileSystemUtil::copyDirectory(const QString &sourceFolder, const QString &t
     if (resolvedPath(target).startsWith(resolvedSource + QLatin1Char('/')))
         return false;
 
-    return copyTree(source, target, wildcard);
+    return copyTree(source, target, wildcard, CopyTarget{siteFolder, messages});
 }
 
 int FileSystemUtil::removeFiles(const QString &folder, const QString &nameFilter, bool recursive)
@@ -379,6 +439,52 @@ int FileSystemUtil::removeFiles(const QString &folder, const QString &nameFilter
         } else if (QFile::remove(path)) {
             ++removed;
         }
+    }
+    return removed;
+}
+
+int FileSystemUtil::removeFiles(const ContainedFile::Folder &siteFolder, const QString &folder,
+                                const QString &nameFilter, QString *error)
+{
+    const QString clean = QDir::cleanPath(folder);
+    ContainedFile listed(siteFolder, clean);
+    if (!listed.openFolder()) {
+        if (listed.refusal() != ContainedFile::Refusal::Missing && error)
+            *error = listed.errorString();
+        return 0;
+    }
+    // Matched as a folder's listing matches its name filters.
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(nameFilter),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    const int descriptor = ::fcntl(listed.descriptor(), F_DUPFD_CLOEXEC, 0);
+    DIR *entries = descriptor >= 0 ? ::fdopendir(descriptor) : nullptr;
+    if (!entries) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (error)
+            *error = QStringLiteral("\"%1\" could not be listed: %2").arg(clean, qt_error_string(errno));
+        return 0;
+    }
+    while (const struct dirent *entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        // Hidden entries, folders and what is no regular file stay, as a
+        // listing of files leaves them out.
+        struct stat status;
+        if (name.startsWith(QLatin1Char('.')) || !pattern.match(name).hasMatch()
+            || ::fstatat(listed.descriptor(), entry->d_name, &status, 0) != 0
+            || !S_ISREG(status.st_mode))
+            continue;
+        names.append(name);
+    }
+    ::closedir(entries);
+    int removed = 0;
+    for (const QString &name : qAsConst(names)) {
+        ContainedFile file(siteFolder, clean + QLatin1Char('/') + name);
+        if (file.remove())
+            ++removed;
+        else if (error && error->isEmpty())
+            *error = file.errorString();
     }
     return removed;
 }

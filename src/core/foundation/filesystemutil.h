@@ -71,11 +71,22 @@ public:
 
     // Copies every file at every level, and the sub-folders whose names match
     // folderWildcard (all when empty). Refuses a target inside the source.
+    // Given siteFolder, the target is a folder of that site: each folder and
+    // file is made where it lies inside the site, never through a link that
+    // leads out of it, and messages, when given, get why one was not.
     static bool copyDirectory(const QString &sourceFolder, const QString &targetFolder,
-                              const QString &folderWildcard);
+                              const QString &folderWildcard,
+                              const ContainedFile::Folder *siteFolder = nullptr,
+                              QStringList *messages = nullptr);
     // Removes the files matching nameFilter; recursion enters only sub-folders
     // whose names match it too. Returns the number of files removed.
     static int removeFiles(const QString &folder, const QString &nameFilter, bool recursive);
+    // The same of one folder of a site, without recursion: the folder is
+    // listed where it lies inside siteFolder, and each file removed there (a
+    // link goes as a link). A folder that leads out of the site removes
+    // nothing, and error, when given, says why.
+    static int removeFiles(const ContainedFile::Folder &siteFolder, const QString &folder,
+                           const QString &nameFilter, QString *error = nullptr);
     // Failure messages go to messages when given.
     static bool removeDirectory(const QString &folder, bool recursive,
                                 QStringList *messages = nullptr);
