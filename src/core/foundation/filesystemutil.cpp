@@ -38,6 +38,34 @@ bool isDotEntry(const QString &name)
     return name == QLatin1String(".") || name == QLatin1String("..");
 }
 
+// The entries of the folder open at descriptor but "." and "..", each
+// with its mode (a link's own where statFlags say AT_SYMLINK_NOFOLLOW),
+// listed from that folder whatever its path leads to meanwhile. An entry
+// gone before it is looked at is left out. False, with errno set, when the
+// folder could not be listed.
+using ListedEntries = QList<QPair<QByteArray, mode_t>>;
+bool listOpenedFolder(int descriptor, int statFlags, ListedEntries *listed)
+{
+    const int own = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    DIR *entries = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (!entries) {
+        const int error = errno;
+        if (own >= 0)
+            ::close(own);
+        errno = error;
+        return false;
+    }
+    while (const struct dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        struct stat status;
+        if (name != "." && name != ".."
+            && ::fstatat(descriptor, entry->d_name, &status, statFlags) == 0)
+            listed->append({name, status.st_mode});
+    }
+    ::closedir(entries);
+    return true;
+}
+
 // The absolute path with every existing leading part resolved through links,
 // so that two spellings of one place compare equal even before it exists.
 QString resolvedPath(const QString &path)
@@ -456,28 +484,21 @@ int FileSystemUtil::removeFiles(const ContainedFile::Folder &siteFolder, const Q
     // Matched as a folder's listing matches its name filters.
     const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(nameFilter),
                                      QRegularExpression::CaseInsensitiveOption);
-    QStringList names;
-    const int descriptor = ::fcntl(listed.descriptor(), F_DUPFD_CLOEXEC, 0);
-    DIR *entries = descriptor >= 0 ? ::fdopendir(descriptor) : nullptr;
-    if (!entries) {
-        if (descriptor >= 0)
-            ::close(descriptor);
+    ListedEntries entries;
+    if (!listOpenedFolder(listed.descriptor(), 0, &entries)) {
         if (error)
             *error = QStringLiteral("\"%1\" could not be listed: %2").arg(clean, qt_error_string(errno));
         return 0;
     }
-    while (const struct dirent *entry = ::readdir(entries)) {
-        const QString name = QFile::decodeName(entry->d_name);
+    QStringList names;
+    for (const auto &entry : qAsConst(entries)) {
+        const QString name = QFile::decodeName(entry.first);
         // Hidden entries, folders and what is no regular file stay, as a
         // listing of files leaves them out.
-        struct stat status;
-        if (name.startsWith(QLatin1Char('.')) || !pattern.match(name).hasMatch()
-            || ::fstatat(listed.descriptor(), entry->d_name, &status, 0) != 0
-            || !S_ISREG(status.st_mode))
-            continue;
-        names.append(name);
+        if (!name.startsWith(QLatin1Char('.')) && pattern.match(name).hasMatch()
+            && S_ISREG(entry.second))
+            names.append(name);
     }
-    ::closedir(entries);
     int removed = 0;
     for (const QString &name : qAsConst(names)) {
         ContainedFile file(siteFolder, clean + QLatin1Char('/') + name);
@@ -538,6 +559,57 @@ bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStr
                                  .arg(folder, asFile.errorString()));
     }
     return ok;
+}
+
+bool FileSystemUtil::removeDirectory(const ContainedFile::Folder &siteFolder, const QString &folder,
+                                     bool recursive, QStringList *messages)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const auto removed = [&](const QString &path) {
+        ContainedFile entry(siteFolder, path);
+        if (entry.remove())
+            return true;
+        if (messages)
+            messages->append(entry.errorString());
+        return false;
+    };
+    // A link to a folder goes as a link; what it leads to stays.
+    struct stat status;
+    if (::lstat(QFile::encodeName(clean).constData(), &status) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(status.st_mode))
+        return S_ISLNK(status.st_mode) && removed(clean);
+
+    ContainedFile listed(siteFolder, clean);
+    if (!listed.openFolder()) {
+        if (listed.refusal() == ContainedFile::Refusal::Missing)
+            return true;
+        if (messages)
+            messages->append(listed.errorString());
+        return false;
+    }
+    ListedEntries found;
+    if (!listOpenedFolder(listed.descriptor(), AT_SYMLINK_NOFOLLOW, &found)) {
+        if (messages)
+            messages->append(QStringLiteral("Failed to list directory: %1 (%2)")
+                                 .arg(clean, qt_error_string(errno)));
+        return false;
+    }
+
+    bool ok = true;
+    for (const auto &entry : qAsConst(found)) {
+        const QString path = clean + QLatin1Char('/') + QFile::decodeName(entry.first);
+        if (S_ISDIR(entry.second)) {
+            if (recursive && !removeDirectory(siteFolder, path, true, messages))
+                ok = false;
+        } else if (S_ISREG(entry.second) || S_ISLNK(entry.second)) {
+            if (!removed(path))
+                ok = false;
+        } else {
+            ok = false;
+        }
+    }
+    return removed(clean) && ok;
 }
 
 int FileSystemUtil::makeWritable(const QString &folder, bool recursive, bool fix)

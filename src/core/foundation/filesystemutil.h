@@ -90,6 +90,12 @@ public:
     // Failure messages go to messages when given.
     static bool removeDirectory(const QString &folder, bool recursive,
                                 QStringList *messages = nullptr);
+    // The same of a folder of a site: each folder is listed where it lies
+    // inside siteFolder and each entry removed there, so that a folder
+    // exchanged for a link meanwhile leads no removal out of the site. A
+    // folder that leads out of it removes nothing; messages get why.
+    static bool removeDirectory(const ContainedFile::Folder &siteFolder, const QString &folder,
+                                bool recursive, QStringList *messages = nullptr);
     // Returns the number of files left without the owner's write permission.
     static int makeWritable(const QString &folder, bool recursive, bool fix);
     // Appends the files as paths relative to the top folder; an empty

@@ -336,15 +336,18 @@ bool WebProject::removeSiteContent(const QString &siteFolder)
     };
     // A folder reached through a linked "resources/" or "web_pages/" lies
     // elsewhere: it is left alone. A linked folder itself goes as a link.
+    // Each removed where it lies inside the site, whatever its path leads
+    // to meanwhile.
+    const ContainedFile::Folder site(root);
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     for (const QString &folder : folders) {
         const QString parent = QFileInfo(folder.chopped(1)).path();
         if (QFileInfo(root + parent).canonicalFilePath()
             != QDir::cleanPath(canonicalRoot + QLatin1Char('/') + parent))
             continue;
-        FileSystemUtil::removeDirectory(root + folder, false);
+        FileSystemUtil::removeDirectory(site, root + folder, false);
     }
-    FileSystemUtil::removeFiles(root, QStringLiteral("market_settings.xml"), false);
+    FileSystemUtil::removeFiles(site, root, QStringLiteral("market_settings.xml"));
     return true;
 }
 
@@ -623,13 +626,17 @@ void WebProject::refreshGlobalResources()
 
 void WebProject::resetPublicationState()
 {
-    for (const QString &folder : {m_projectContext.previewFolder(),
-                                  m_projectContext.distantFolder(),
-                                  m_projectContext.synchroFolder()}) {
-        // Never from an empty root: the folder would be taken relative to
-        // the working folder.
-        if (!m_projectContext.rootFolder().isEmpty())
-            FileSystemUtil::removeDirectory(folder, true);
+    // Never from an empty root: the folder would be taken relative to the
+    // working folder. Removed only inside the site.
+    if (!m_projectContext.rootFolder().isEmpty()) {
+        const ContainedFile::Folder site = m_projectContext.siteFolder();
+        for (const QString &folder : {m_projectContext.previewFolder(),
+                                      m_projectContext.distantFolder(),
+                                      m_projectContext.synchroFolder()}) {
+            QStringList refused;
+            if (!FileSystemUtil::removeDirectory(site, folder, true, &refused) && !refused.isEmpty())
+                qWarning().noquote() << refused.join(QLatin1Char('\n'));
+        }
     }
     renewModificationId();
     ResourceReferenceOperation operation(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);

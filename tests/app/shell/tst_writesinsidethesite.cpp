@@ -77,7 +77,9 @@ const QList<Command> &commands()
 }
 
 // A command that removes a file of the site, the file and its folder, and
-// what it says when that folder leads out of the site.
+// what it says when that folder leads out of the site (nothing where a
+// linked folder goes as a link). Its folder holds "other.html" too, removed
+// after the file.
 struct Removal
 {
     QString name;
@@ -93,6 +95,10 @@ const QList<Removal> &removals()
          QStringLiteral("web_pages/snaps"), QStringLiteral("leads out of the site's folder")},
         {QStringLiteral("remove a resource file"), QStringLiteral("resources/trelmatic_files/plan.pdf"),
          QStringLiteral("resources/trelmatic_files"), QStringLiteral("not a file of the site")},
+        {QStringLiteral("refresh the web site"), QStringLiteral("$preview/sub/page.html"),
+         QStringLiteral("$preview/sub"), QString()},
+        {QStringLiteral("empty the site for a model"), QStringLiteral("$cache/page.html"),
+         QStringLiteral("$cache"), QString()},
     };
     return all;
 }
@@ -248,6 +254,13 @@ void tst_WritesInsideTheSite::layOut()
         if (!command.newName)
             QVERIFY(TestFiles::writeText(folder + QLatin1Char('/') + QFileInfo(command.target).fileName(),
                                          OwnersBytes));
+    }
+    for (const Removal &removal : removals()) {
+        const QString folder = m_outside + QStringLiteral("folders/") + removal.folder + QLatin1Char('/');
+        for (const QString &name : {QFileInfo(removal.target).fileName(), QStringLiteral("other.html")}) {
+            QVERIFY(TestFiles::writeText(folder + name, OwnersBytes));
+            QVERIFY(TestFiles::writeText(root + removal.folder + QLatin1Char('/') + name, "the site's own"));
+        }
     }
     // What the owner picks.
     QVERIFY(TestFiles::writeText(m_chosen + QStringLiteral("plan.pdf"), "the refreshed plan"));
@@ -453,6 +466,16 @@ void tst_WritesInsideTheSite::removalsKeepInside()
         QVERIFY(page);
         project.deletePage(page, true);
         QVERIFY(!QFileInfo::exists(root + QStringLiteral("web_pages/plain.wpml")));
+    } else if (removed.name == QLatin1String("refresh the web site")
+               || removed.name == QLatin1String("empty the site for a model")) {
+        if (removed.name == QLatin1String("refresh the web site"))
+            project.resetPublicationState();
+        else
+            QVERIFY(WebProject::removeSiteContent(root));
+        // Where no folder was put aside, the whole folder went.
+        const QString top = removed.folder.section(QLatin1Char('/'), 0, 0);
+        if (place == TargetLinksOut)
+            QVERIFY2(!QFileInfo::exists(root + top), qPrintable(top));
     } else {
         QTreeWidgetItem *item = tree.findFileItem(QStringLiteral("plan.pdf"));
         QVERIFY(item);
@@ -466,7 +489,7 @@ void tst_WritesInsideTheSite::removalsKeepInside()
     QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
     if (place == FolderExchangedAtRemoval)
         QVERIFY2(exchanged, qPrintable(said.join(QLatin1Char('\n'))));
-    if (place == FolderLinksOut)
+    if (place == FolderLinksOut && !removed.refusal.isEmpty())
         QVERIFY2(!said.filter(removed.refusal).isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
 }
 

@@ -395,6 +395,63 @@ private slots:
         QCOMPARE(treeOf(outside), (QStringList{"precious.txt", "sub/", "sub/deep.txt"}));
     }
 
+    // A folder of a site goes from the site's folder only: a link in it goes
+    // as a link, and a folder reached through a link that leads out of the
+    // site removes nothing there and says why.
+    void removeDirectory_inASiteStaysInside_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("linkTarget");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("refused");
+        const QStringList none;
+        QTest::newRow("no link") << "top" << QString() << QString() << true << none << false;
+        QTest::newRow("a folder deep in it links out")
+            << "top" << "top/a/out" << "outside" << true << none << false;
+        QTest::newRow("a file in it links out")
+            << "top" << "top/a/b/f.txt" << "outside/precious.txt" << true << none << false;
+        QTest::newRow("flat, its sub-folders stay")
+            << "top" << "top/f.txt" << "outside/precious.txt" << false
+            << QStringList{"top/", "top/a/", "top/a/b/", "top/a/b/c.txt", "top/empty/"} << false;
+        QTest::newRow("it lies below a folder that links out")
+            << "up/sub" << "up" << "outside" << true
+            << QStringList{"top/", "top/.hidden", "top/a/", "top/a/b/", "top/a/b/c.txt", "top/empty/",
+                           "top/g.txt", "up"}
+            << true;
+    }
+
+    void removeDirectory_inASiteStaysInside()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, link);
+        QFETCH(QString, linkTarget);
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, left);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        makeTree(site, {"top/.hidden", "top/a/b/c.txt", "top/empty/", "top/g.txt"});
+        makeTree(outside, {"precious.txt", "sub/deep.txt", "sub/.hidden"});
+        if (!link.isEmpty()) {
+            QFile::remove(site + QLatin1Char('/') + link);
+            QVERIFY(QFile::link(dir.filePath(linkTarget), site + QLatin1Char('/') + link));
+        }
+        const QStringList outsideBefore = treeOf(outside);
+
+        QStringList messages;
+        QCOMPARE(FileSystemUtil::removeDirectory(ContainedFile::Folder(site),
+                                                 site + QLatin1Char('/') + folder, recursive, &messages),
+                 !refused && recursive);
+        QCOMPARE(treeOf(outside), outsideBefore);
+        QCOMPARE(treeOf(site), sorted(left));
+        QCOMPARE(!messages.filter("leads out of the site's folder").isEmpty(), refused);
+        if (!refused && recursive)
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+
     // As an ordinary user: a file in a folder the user cannot write stays, and
     // each failure is reported, the file first, then each folder that stays.
     void removeDirectory_unremovableFileAsUser()
