@@ -565,7 +565,23 @@ bool FileSystemUtil::removeDirectory(const ContainedFile::Folder &siteFolder, co
                                      bool recursive, QStringList *messages)
 {
     const QString clean = QDir::cleanPath(folder);
+    const QString own = QDir::cleanPath(siteFolder.path());
     const auto removed = [&](const QString &path) {
+        if (path == own) {
+            // The folder itself, by the path it was given: a link there
+            // goes as a link, a folder once empty.
+            const QByteArray encoded = QFile::encodeName(path);
+            struct stat entry;
+            if (::lstat(encoded.constData(), &entry) != 0
+                || (S_ISDIR(entry.st_mode) ? ::rmdir(encoded.constData())
+                                           : ::unlink(encoded.constData())) == 0
+                || errno == ENOENT)
+                return true;
+            if (messages)
+                messages->append(QStringLiteral("Failed to remove directory: %1 (%2)")
+                                     .arg(path, qt_error_string(errno)));
+            return false;
+        }
         ContainedFile entry(siteFolder, path);
         if (entry.remove())
             return true;

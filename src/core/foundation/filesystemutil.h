@@ -93,7 +93,8 @@ public:
     // The same of a folder of a site: each folder is listed where it lies
     // inside siteFolder and each entry removed there, so that a folder
     // exchanged for a link meanwhile leads no removal out of the site. A
-    // folder that leads out of it removes nothing; messages get why.
+    // folder that leads out of it removes nothing; messages get why. The
+    // folder may be siteFolder itself (a link there goes as a link).
     static bool removeDirectory(const ContainedFile::Folder &siteFolder, const QString &folder,
                                 bool recursive, QStringList *messages = nullptr);
     // Returns the number of files left without the owner's write permission.

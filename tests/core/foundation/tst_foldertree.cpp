@@ -408,6 +408,8 @@ private slots:
         QTest::addColumn<bool>("refused");
         const QStringList none;
         QTest::newRow("no link") << "top" << QString() << QString() << true << none << false;
+        QTest::newRow("the site's folder itself") << "." << "top/a/out" << "outside" << true << none
+                                                  << false;
         QTest::newRow("a folder deep in it links out")
             << "top" << "top/a/out" << "outside" << true << none << false;
         QTest::newRow("a file in it links out")
@@ -447,6 +449,7 @@ private slots:
                  !refused && recursive);
         QCOMPARE(treeOf(outside), outsideBefore);
         QCOMPARE(treeOf(site), sorted(left));
+        QCOMPARE(QFileInfo::exists(site), folder != QLatin1String("."));
         QCOMPARE(!messages.filter("leads out of the site's folder").isEmpty(), refused);
         if (!refused && recursive)
             QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
