@@ -30,6 +30,7 @@
 #include "support/keyboardtyping.h"
 #include "support/testprogram.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,6 +187,8 @@ class TestTypedCharacters : public QObject
 private slots:
     void keptOrRefusedWithAWord_data();
     void keptOrRefusedWithAWord();
+    void pastedKeptOrRefusedWithAWord_data();
+    void pastedKeptOrRefusedWithAWord();
 };
 
 void TestTypedCharacters::keptOrRefusedWithAWord_data()
@@ -331,6 +334,15 @@ void TestTypedCharacters::keptOrRefusedWithAWord_data()
                                                  << QStringLiteral("\u00e9\U0001F377 12") << false;
     QTest::newRow("product code, past its length") << productCode << QString(15, QLatin1Char('a'))
                                                    << QStringLiteral("b") << true;
+    // What the greatest length lets in ends on a whole character.
+    QTest::newRow("product code, an emoji past its length")
+        << productCode << QString(14, QLatin1Char('a')) << QStringLiteral("\U0001F377") << true;
+    QTest::newRow("product code, a flag past its length")
+        << productCode << QString(12, QLatin1Char('a')) << QStringLiteral("\U0001F1F5\U0001F1F9") << true;
+    QTest::newRow("product code, a letter and its mark past its length")
+        << productCode << QString(14, QLatin1Char('a')) << QStringLiteral("e\u0301") << true;
+    QTest::newRow("product code, an emoji at its length")
+        << productCode << QString(13, QLatin1Char('a')) << QStringLiteral("\U0001F377") << false;
 }
 
 void TestTypedCharacters::keptOrRefusedWithAWord()
@@ -363,6 +375,70 @@ void TestTypedCharacters::keptOrRefusedWithAWord()
     QVERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains(typed), qPrintable(QToolTip::text()));
     QCOMPARE(field->accessibleDescription(), QToolTip::text());
+    QToolTip::hideText();
+}
+
+void TestTypedCharacters::pastedKeptOrRefusedWithAWord_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("pasted");
+    // What the field holds then; a notice is shown unless it is all.
+    QTest::addColumn<QString>("kept");
+
+    // The product code's 15 units keep whole characters.
+    const Opener productCode = [] {
+        return child(std::make_shared<MarketItemEditDlg>(nullptr, QStringLiteral("fr")), "edit_code_product");
+    };
+    QTest::newRow("product code, emoji at the bound")
+        << productCode << QStringLiteral("abcdefghijklmn\U0001F377z") << QStringLiteral("abcdefghijklmn");
+    QTest::newRow("product code, marks at the bound")
+        << productCode << QStringLiteral("abcdefghijklme\u0301\u0302") << QStringLiteral("abcdefghijklm");
+    QTest::newRow("product code, whole characters")
+        << productCode << QStringLiteral("abcdefghijkl\U0001F377z") << QStringLiteral("abcdefghijkl\U0001F377z");
+
+    // The site's password: what a member can type in the browser's prompt.
+    const Opener password = [] {
+        auto dialog = std::make_shared<WebSitePropertiesDlg>(nullptr, QString(), SiteGlobalSettings(),
+                                                             SiteLanguageSettings(),
+                                                             QStringLiteral("fr"));
+        return child(dialog, "edit_protection_password");
+    };
+    QTest::newRow("password, spaces only") << password << QStringLiteral("   ") << QStringLiteral("   ");
+    QTest::newRow("password, spaces around")
+        << password << QStringLiteral(" Re\u00fcnie 2027 ") << QStringLiteral(" Re\u00fcnie 2027 ");
+    QTest::newRow("password, decomposed")
+        << password << QStringLiteral("Reu\u0308nie-2027") << QStringLiteral("Reu\u0308nie-2027");
+    QTest::newRow("password, no-break space")
+        << password << QStringLiteral("Re\u00fcnie\u00a02027") << QStringLiteral("Re\u00fcnie\u00a02027");
+    QTest::newRow("password, line break") << password << QStringLiteral("Re\u00fcnie\n2027") << QString();
+    QTest::newRow("password, CR LF") << password << QStringLiteral("Re\u00fcnie\r\n2027") << QString();
+    QTest::newRow("password, tab") << password << QStringLiteral("Re\u00fcnie\t2027") << QString();
+    QTest::newRow("password, U+0000")
+        << password << (QStringLiteral("Re\u00fcnie") + QChar(0) + QStringLiteral("2027")) << QString();
+}
+
+// A paste (the keyboard's shortcut) is kept, or refused with a word; what
+// a bound lets in of it ends on a whole character.
+void TestTypedCharacters::pastedKeptOrRefusedWithAWord()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    const Opened opened = open();
+    QLineEdit *field = opened.field;
+    QVERIFY(field);
+    QWidget *window = field->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    field->setFocus();
+    field->clear();
+    QToolTip::hideText();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(field, QKeySequence::Paste);
+    QCOMPARE(field->text(), kept);
+    QCOMPARE(QToolTip::isVisible(), kept != pasted);
+    if (kept != pasted)
+        QCOMPARE(field->accessibleDescription(), QToolTip::text());
     QToolTip::hideText();
 }
 
