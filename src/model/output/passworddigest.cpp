@@ -16,7 +16,8 @@ const int Cost = 10;
 
 // The system's crypt() over the UTF-8 bytes of the password in a normal
 // form (NFC: as the site's prompt sends it), with a setting (or a digest to
-// check against); empty when it fails. A password set with its accents
+// check against); empty when it fails or the password holds a U+0000,
+// which the digest cannot take whole. A password set with its accents
 // decomposed (pasted so) admits the one typed as keyboards give it.
 QByteArray cryptText(const QString &password, const QByteArray &setting,
                      QString::NormalizationForm form)
@@ -25,6 +26,10 @@ QByteArray cryptText(const QString &password, const QByteArray &setting,
     auto data = std::make_unique<crypt_data>();
     std::memset(data.get(), 0, sizeof(crypt_data));
     const QByteArray bytes = password.normalized(form).toUtf8();
+    // crypt() reads up to the first zero byte: the password would be only
+    // what comes before it.
+    if (bytes.contains('\0'))
+        return QByteArray();
     const char *result = crypt_r(bytes.constData(), setting.constData(), data.get());
     // A failing crypt_r answers null or a text starting with "*".
     if (!result || result[0] == '*')

@@ -15,6 +15,7 @@ private slots:
     void matches_data();
     void matches();
     void eachDigestHasItsOwnSalt();
+    void passwordWithAZeroHasNoDigest();
     void decomposedFormCheckedByPhp_data();
     void decomposedFormCheckedByPhp();
     void isDigest_data();
@@ -64,6 +65,17 @@ void TestPasswordDigest::eachDigestHasItsOwnSalt()
     QVERIFY(first != second);
     QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), first));
     QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), second));
+}
+
+// A password holding U+0000 is refused whole rather than digested up to
+// it, which would admit whoever types what comes before it.
+void TestPasswordDigest::passwordWithAZeroHasNoDigest()
+{
+    const QString password = QStringLiteral("open") + QChar(0) + QStringLiteral("Sesame");
+    QVERIFY(PasswordDigest::make(password).isEmpty());
+    QVERIFY(PasswordDigest::make(password, QString::NormalizationForm_D).isEmpty());
+    const QString before = PasswordDigest::make(QStringLiteral("open"));
+    QVERIFY(!PasswordDigest::matches(password, before));
 }
 
 void TestPasswordDigest::decomposedFormCheckedByPhp_data()
