@@ -3,7 +3,8 @@ tests/support/searchqueries.json (dotted and dotless i, a final sigma,
 soft hyphens, word joiners, direction marks, zero-width spaces, no-break
 spaces, Thai and Japanese written without spaces, emoji, flags, joined
 emoji, an ideograph beyond the basic plane, accents typed composed or
-decomposed) finds the page titled with its text; and the page's script
+decomposed, Greek in capitals or without its accents, a Korean noun of
+two syllables) finds the page titled with its text; and the page's script
 makes the same words of a text as the generator that indexed it.
 
 The fixture (typedtextfixtures.cpp, "search_words"): a search box on the
@@ -74,7 +75,7 @@ class TestSearchWords(browser.BrowserTestCase):
                 titles = self.search(query)
                 self.assertIn(text, titles)
                 found += 1
-        self.assertEqual(found, 23)
+        self.assertEqual(found, 26)
 
     def test_script_and_generator_make_the_same_words(self):
         # The rule comes with the index.
