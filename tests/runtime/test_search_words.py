@@ -91,3 +91,23 @@ class TestSearchWords(browser.BrowserTestCase):
         for text, script, generator in zip(texts, made, expected):
             with self.subTest(text=text):
                 self.assertEqual(script, generator)
+
+    def test_an_index_of_before_is_searched_as_before(self):
+        """A page of before that the browser kept names the index of before,
+        which carries no rule: its words were cut at punctuation, in lower
+        case, the accents of the earlier table removed. The script looks a
+        visitor's words up as that index holds them."""
+        index = {'index': {'cafe': [[0, 5]], 'chateau': [[1, 3]], '2027': [[1, 1]],
+                           'bed-and-breakfast': [[0, 1]]},
+                 'result_items': [{'typ': 0, 'p': 0}, {'typ': 0, 'p': 1}],
+                 'page_info': [{'url': 'a.html', 'title': 'Caf\u00e9'},
+                               {'url': 'b.html', 'title': 'Ch\u00e2teau'}],
+                 'min_lenght_word': 3, 'min_lenght_number': 4}
+        rows = [('Caf\u00e9!', ['Caf\u00e9']), ('CH\u00c2TEAU, 2027', ['Ch\u00e2teau']),
+                ('cafe\u0301', ['Caf\u00e9']), ('bed-and', ['Caf\u00e9']), ('le 42', [])]
+        for query, titles in rows:
+            with self.subTest(query=query):
+                found = self.js('ZU_search.adopt(arguments[0]);'
+                                'return ZU_search.find(ZU_search.tokens(arguments[1]))'
+                                '.map(function (r) { return r.page.title; });', index, query)
+                self.assertEqual(found, titles)
