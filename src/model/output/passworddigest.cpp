@@ -1,6 +1,7 @@
 #include "model/output/passworddigest.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -13,6 +14,8 @@ namespace {
 
 // PHP's default cost for bcrypt.
 const int Cost = 10;
+// The bytes bcrypt reads of a password; it drops the rest.
+const int BcryptBytes = 72;
 
 // The system's crypt() over the UTF-8 bytes of the password in a normal
 // form (NFC: as the site's prompt sends it), with a setting (or a digest to
@@ -30,7 +33,13 @@ QByteArray cryptText(const QString &password, const QByteArray &setting,
     // what comes before it.
     if (bytes.contains('\0'))
         return QByteArray();
-    const char *result = crypt_r(bytes.constData(), setting.constData(), data.get());
+    // bcrypt reads the first 72 bytes (24 Chinese characters, 36 Cyrillic
+    // letters): a longer password is digested by its SHA-256, so that the
+    // whole of it counts, as the gate checks it.
+    const QByteArray digested = bytes.size() > BcryptBytes
+                                    ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64()
+                                    : bytes;
+    const char *result = crypt_r(digested.constData(), setting.constData(), data.get());
     // A failing crypt_r answers null or a text starting with "*".
     if (!result || result[0] == '*')
         return QByteArray();
