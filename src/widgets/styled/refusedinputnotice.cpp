@@ -43,16 +43,22 @@ bool RefusedInputNotice::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
+        // What the text loses first: the selection, or what an input
+        // method replaces.
+        int replaced = m_edit->selectedText().size();
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             m_typed = key->text();
             m_inserted = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
                                                            : m_typed;
         } else {
-            m_typed = static_cast<QInputMethodEvent *>(event)->commitString();
+            const auto *input = static_cast<QInputMethodEvent *>(event);
+            m_typed = input->commitString();
             m_inserted = m_typed;
+            if (input->replacementLength() > 0)
+                replaced = input->replacementLength();
         }
-        m_lengthBefore = m_edit->text().size() - m_edit->selectedText().size();
+        m_lengthBefore = m_edit->text().size() - replaced;
         m_refused = false;
     }
     return QObject::eventFilter(watched, event);

@@ -32,6 +32,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyleOptionViewItem>
@@ -189,6 +190,7 @@ private slots:
     void keptOrRefusedWithAWord();
     void pastedKeptOrRefusedWithAWord_data();
     void pastedKeptOrRefusedWithAWord();
+    void inputMethodReplacingAtTheBound();
 };
 
 void TestTypedCharacters::keptOrRefusedWithAWord_data()
@@ -439,6 +441,28 @@ void TestTypedCharacters::pastedKeptOrRefusedWithAWord()
     QCOMPARE(QToolTip::isVisible(), kept != pasted);
     if (kept != pasted)
         QCOMPARE(field->accessibleDescription(), QToolTip::text());
+    QToolTip::hideText();
+}
+
+// An input method that replaces the last character typed (as one turning
+// a letter into a symbol does) in a field at its bound: what goes in ends
+// on a whole character.
+void TestTypedCharacters::inputMethodReplacingAtTheBound()
+{
+    MarketItemEditDlg dialog(nullptr, QStringLiteral("fr"));
+    QLineEdit *field = named(&dialog, "edit_code_product");
+    QVERIFY(field);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    field->setFocus();
+    field->clear();
+    KeyboardTyping::type(field, QString(15, QLatin1Char('a')));
+    QCOMPARE(field->text(), QString(15, QLatin1Char('a')));
+    QInputMethodEvent replacing;
+    replacing.setCommitString(QStringLiteral("\U0001F377"), -1, 1);
+    QApplication::sendEvent(field, &replacing);
+    QCOMPARE(field->text(), QString(14, QLatin1Char('a')));
+    QVERIFY(QToolTip::isVisible());
     QToolTip::hideText();
 }
 
