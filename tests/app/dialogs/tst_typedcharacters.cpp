@@ -173,6 +173,32 @@ Opened themeValueField()
     return {tree, qobject_cast<QLineEdit *>(tree->view.indexWidget(value))};
 }
 
+Opened sitePasswordField()
+{
+    auto dialog = std::make_shared<WebSitePropertiesDlg>(nullptr, QString(), SiteGlobalSettings(),
+                                                         SiteLanguageSettings(), QStringLiteral("fr"));
+    return child(dialog, "edit_protection_password");
+}
+
+Opened productCodeField()
+{
+    return child(std::make_shared<MarketItemEditDlg>(nullptr, QStringLiteral("fr")), "edit_code_product");
+}
+
+// Shows the field's window and gives the field the focus, emptied, no tool
+// tip shown; false when the window does not show.
+bool focusedEmpty(QLineEdit *field)
+{
+    QWidget *window = field->window();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    field->setFocus();
+    field->clear();
+    QToolTip::hideText();
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -202,12 +228,7 @@ void TestTypedCharacters::keptOrRefusedWithAWord_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
 
-    const Opener siteProperties = [] {
-        auto dialog = std::make_shared<WebSitePropertiesDlg>(nullptr, QString(), SiteGlobalSettings(),
-                                                             SiteLanguageSettings(),
-                                                             QStringLiteral("fr"));
-        return child(dialog, "edit_protection_password");
-    };
+    const Opener siteProperties = sitePasswordField;
     // The site's password takes whatever a person types.
     for (const QString &password : {QStringLiteral("Re\u00fcnie-2027"), QStringLiteral("p\u00e4ssw\u00f6rd"),
                                     QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c"),
@@ -329,9 +350,7 @@ void TestTypedCharacters::keptOrRefusedWithAWord_data()
     QTest::newRow("order prefix, plain") << orderPrefix << QString() << QStringLiteral("qo-27") << false;
     QTest::newRow("order prefix, a capital") << orderPrefix << QStringLiteral("qo") << QStringLiteral("Q") << true;
 
-    const Opener productCode = [] {
-        return child(std::make_shared<MarketItemEditDlg>(nullptr, QStringLiteral("fr")), "edit_code_product");
-    };
+    const Opener productCode = productCodeField;
     QTest::newRow("product code, any character") << productCode << QString()
                                                  << QStringLiteral("\u00e9\U0001F377 12") << false;
     QTest::newRow("product code, past its length") << productCode << QString(15, QLatin1Char('a'))
@@ -356,12 +375,7 @@ void TestTypedCharacters::keptOrRefusedWithAWord()
     const Opened opened = open();
     QLineEdit *field = opened.field;
     QVERIFY(field);
-    QWidget *window = field->window();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    field->setFocus();
-    field->clear();
-    QToolTip::hideText();
+    QVERIFY(focusedEmpty(field));
 
     KeyboardTyping::type(field, before);
     QCOMPARE(field->text(), before);
@@ -388,9 +402,7 @@ void TestTypedCharacters::pastedKeptOrRefusedWithAWord_data()
     QTest::addColumn<QString>("kept");
 
     // The product code's 15 units keep whole characters.
-    const Opener productCode = [] {
-        return child(std::make_shared<MarketItemEditDlg>(nullptr, QStringLiteral("fr")), "edit_code_product");
-    };
+    const Opener productCode = productCodeField;
     QTest::newRow("product code, emoji at the bound")
         << productCode << QStringLiteral("abcdefghijklmn\U0001F377z") << QStringLiteral("abcdefghijklmn");
     QTest::newRow("product code, marks at the bound")
@@ -399,12 +411,7 @@ void TestTypedCharacters::pastedKeptOrRefusedWithAWord_data()
         << productCode << QStringLiteral("abcdefghijkl\U0001F377z") << QStringLiteral("abcdefghijkl\U0001F377z");
 
     // The site's password: what a member can type in the browser's prompt.
-    const Opener password = [] {
-        auto dialog = std::make_shared<WebSitePropertiesDlg>(nullptr, QString(), SiteGlobalSettings(),
-                                                             SiteLanguageSettings(),
-                                                             QStringLiteral("fr"));
-        return child(dialog, "edit_protection_password");
-    };
+    const Opener password = sitePasswordField;
     QTest::newRow("password, spaces only") << password << QStringLiteral("   ") << QStringLiteral("   ");
     QTest::newRow("password, spaces around")
         << password << QStringLiteral(" Re\u00fcnie 2027 ") << QStringLiteral(" Re\u00fcnie 2027 ");
@@ -429,12 +436,7 @@ void TestTypedCharacters::pastedKeptOrRefusedWithAWord()
     const Opened opened = open();
     QLineEdit *field = opened.field;
     QVERIFY(field);
-    QWidget *window = field->window();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    field->setFocus();
-    field->clear();
-    QToolTip::hideText();
+    QVERIFY(focusedEmpty(field));
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(field, QKeySequence::Paste);
     QCOMPARE(field->text(), kept);
@@ -449,13 +451,10 @@ void TestTypedCharacters::pastedKeptOrRefusedWithAWord()
 // on a whole character.
 void TestTypedCharacters::inputMethodReplacingAtTheBound()
 {
-    MarketItemEditDlg dialog(nullptr, QStringLiteral("fr"));
-    QLineEdit *field = named(&dialog, "edit_code_product");
+    const Opened opened = productCodeField();
+    QLineEdit *field = opened.field;
     QVERIFY(field);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    field->setFocus();
-    field->clear();
+    QVERIFY(focusedEmpty(field));
     KeyboardTyping::type(field, QString(15, QLatin1Char('a')));
     QCOMPARE(field->text(), QString(15, QLatin1Char('a')));
     QInputMethodEvent replacing;
