@@ -108,6 +108,12 @@ class TestEmoji(TypedPassword):
     dropped = 'cl'
 
 
+# Spaces count where they stand, around the password too.
+class TestSpaces(TypedPassword):
+    password = ' Re\u00fcnie 2027 '
+    others = ('Re\u00fcnie 2027', ' Re\u00fcnie 2027')
+
+
 # bcrypt reads 72 bytes of a password: this one has 81 (83 decomposed),
 # and every character of it counts.
 class TestLongPassword(TypedPassword):
