@@ -179,22 +179,43 @@ var ZU_search = {
     /* The words of a query: as the index holds them; a query of short
        words only (a number and its unit) looks for them together. An index
        of an earlier version carries no rule: its words are then looked for
-       by the blanks between them, in lower case. */
+       as that version made them. */
     tokens: function (query) {
-        if (!this.rule) {
-            var parts = String(query).toLowerCase().split(/\s+/);
-            var found = [];
-            for (var p = 0; p < parts.length; ++p) {
-                if (parts[p].length >= this.minWordLength)
-                    found.push(parts[p]);
-            }
-            return found;
-        }
+        if (!this.rule)
+            return this.earlierTokens(query);
         var cut = this.cut(query);
         if (cut.words.length || cut.plain.length < 2)
             return cut.words;
         var together = cut.plain.join(' ');
         return this.codePoints(together).length >= this.minWordLength ? [together] : [];
+    },
+
+    /* The words of a query as an index of an earlier version holds them
+       (a page of before, kept by the browser, names it): cut at the
+       punctuation the earlier generator cut at, composed, in lower case,
+       the accents of its table removed. */
+    earlierTokens: function (query) {
+        var accents = [['e', '\u00e8\u00e9\u00ea\u00eb'], ['a', '\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5'],
+                       ['u', '\u00f9\u00fa\u00fb\u00fc'], ['i', '\u00ec\u00ed\u00ef'], ['c', '\u00e7'],
+                       ['n', '\u00f0'], ['o', '\u00f0\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8']];
+        var parts = String(query).split(/[ ,;+()'|"\\<>:?!\/.]+/);
+        var found = [];
+        for (var p = 0; p < parts.length; ++p) {
+            var token = parts[p];
+            if (typeof token.normalize === 'function')
+                token = token.normalize('NFC');
+            token = token.toLowerCase();
+            for (var r = 0; r < accents.length; ++r) {
+                for (var c = 0; c < accents[r][1].length; ++c)
+                    token = token.split(accents[r][1].charAt(c)).join(accents[r][0]);
+            }
+            token = token.replace(/\s+/g, ' ').replace(/^ | $/g, '');
+            if (token.length < this.minWordLength
+                || (/^[0-9]+$/.test(token) && token.length < this.minNumberLength))
+                continue;
+            found.push(token);
+        }
+        return found;
     },
 
     /* Gives callback the index, loading its script first when needed;
