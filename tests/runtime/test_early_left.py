@@ -3,17 +3,25 @@
 The every-kind site is served by php-cli behind the test's own router
 (scriptgate.ScriptGate). An article added, then a link followed, while
 the page's scripts are held past the loader's bound on a link's wait
-(which the test sets) or while one of them stops half-way: the link is
-followed once that bound has passed since its click, the page showing
+(which the test sets) or while one of them stops half-way, the loader's
+shared part there before the visitor acts or coming after: the link is
+followed once that bound has passed since its click (since that part
+came, for a link the page's own part kept before), the page showing
 meanwhile that it is at work, and the article is in the cart of the
 page it leads to. An article tapped while every script is held (the
 loader's shared part too), then the browser's Back, Forward or a reload:
-the article is in the cart of the page gone to, once."""
+the article is in the cart of the page gone to, once. Tapped twice in a
+row as an impatient visitor does (a double tap), before the scripts or
+before the shop's products, it is one article, as on a page that stays."""
 
 import time
 
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+
 import browser
-from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, SECOND_CLICK, SHOP_DATA, WaitingPages
 from test_early_leaving import CART, SHOP_PAGE, TOGETHER
 from test_early_order import shared_loader
 
@@ -37,20 +45,32 @@ class LinkBound(WaitingPages):
 
     def test_a_link_is_followed_once_its_bound_has_passed_since_the_click(self):
         # How the scripts are late: held from the first on, or one that
-        # stops half-way (the runtime in, the page never started).
+        # stops half-way (the runtime in, the page never started), the
+        # loader's shared part in before the visitor acts or held until
+        # after (the link call then kept by the page's own part alone).
         self.on_every_page('window.ZU_leaveBound = %d;' % (LEAVE_BOUND * 1000))
-        for late in ('held', 'stopped'):
+        for late in ('held', 'stopped', 'stopped, the shared part after the click'):
             with self.subTest(scripts=late):
                 try:
+                    shared_late = late.endswith('after the click')
                     if late == 'held':
                         self.open_waiting(TOGETHER)
                     else:
+                        if shared_late:
+                            self.gate.hold(shared_loader(self))
                         self.gate.stall(0.5, MIDDLE_SCRIPT)
                         self.driver.get(self.url(TOGETHER))
-                        self.gate.wait_for(MIDDLE_SCRIPT, browser.LOAD_TIMEOUT)
-                        self.wait_for('return typeof ZU_pageLoader.holds === "function"')
+                        if shared_late:
+                            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                        else:
+                            self.gate.wait_for(MIDDLE_SCRIPT, browser.LOAD_TIMEOUT)
+                            self.wait_for('return typeof ZU_pageLoader.holds === "function"')
                     self.add_then_leave('tap', TO_THE_SHOP)
                     clicked = time.time()
+                    if shared_late:
+                        self.gate.let_through(shared_loader(self))
+                        self.gate.wait_for(MIDDLE_SCRIPT, browser.LOAD_TIMEOUT)
+                        self.wait_for(AT_WORK)
                     self.assertTrue(self.js(AT_WORK))
                     self.wait_for('return location.pathname === arguments[0]',
                                   LEAVE_BOUND + browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
@@ -125,6 +145,43 @@ class LeftByTheBrowser(WaitingPages):
                     self.assertEqual(self.js(CART), [['Tea pot', 1]])
                     # Once: the next page with the shop adds nothing more.
                     self.open_ready(SHOP_PAGE)
+                    self.assertEqual(self.js(CART), [['Tea pot', 1]])
+                finally:
+                    self.new_visitor()
+
+    def double_tap(self, element):
+        """Two taps of a finger on element, SECOND_CLICK apart."""
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to(element).pointer_down().pointer_up() \
+            .pause(SECOND_CLICK).pointer_down().pointer_up()
+        actions.perform()
+
+    def test_a_double_tap_before_the_page_is_left_adds_one_article(self):
+        # What has not come when the visitor taps twice and goes Back: the
+        # scripts (the loader's shared part in), or the shop's products
+        # (the page started).
+        for early in ('the scripts', 'the products'):
+            with self.subTest(before=early):
+                try:
+                    self.open_ready(TOGETHER)
+                    if early == 'the scripts':
+                        self.gate.hold(FIRST_SCRIPT)
+                        self.driver.get(self.url(SHOP_PAGE))
+                        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                        self.wait_for('return ZU_pageLoader.kept.push !== [].push')
+                    else:
+                        self.gate.hold(*SHOP_DATA)
+                        self.driver.get(self.url(SHOP_PAGE))
+                        self.wait_for('return !!ZU_pageLoader.started')
+                    self.double_tap(self.element(ADD))
+                    self.driver.back()
+                    self.wait_for('return location.pathname === arguments[0]'
+                                  ' && document.readyState !== "loading"',
+                                  browser.LOAD_TIMEOUT, '/' + TOGETHER)
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    self.wait_for('return quilloraMarket.cart.lines().length > 0')
                     self.assertEqual(self.js(CART), [['Tea pot', 1]])
                 finally:
                     self.new_visitor()
