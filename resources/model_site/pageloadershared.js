@@ -31,8 +31,10 @@
    on a page without scripts and the page's own part keeps what outlives
    the page for the pages that follow. Once the runtime has started
    (ZU_pageLoader.started), it keeps to that bound itself. The runtime
-   (quillora_core.js, quillora_kept.js) gives back what was kept. It keeps
-   to ES5. */
+   (quillora_core.js, quillora_kept.js) gives back what was kept. As the
+   page is left, what the page's own part keeps for the pages that follow
+   (ZU_pageLoader.leave) cannot fail where the browser keeps nothing for
+   the session. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -214,8 +216,31 @@
             }
         }
     }());
-    // A page the browser shows again from its cache starts clean.
-    addEventListener('pagehide', function () {
+    // --- leaving the page ---------------------------------------------------
+
+    // What the page's own part does as the page is left (loader.arrived
+    // until the runtime takes its place: it keeps what outlives the page
+    // for the pages that follow), where the browser keeps nothing for the
+    // session (storage refused, or full) too: what outlived the page is
+    // lost with it, as on a page without scripts, and the page the
+    // browser shows again from its cache starts clean all the same, no
+    // control taken. The runtime, once in, does it after its own work.
+    var pagePart = loader.arrived;
+    loader.leave = function (e) {
+        kept.forEach(function (action) {
+            if (action.busy)
+                action.busy.removeAttribute('aria-busy');
+        });
+        try {
+            pagePart(e);
+        } catch (error) {
+            // Nothing could be kept for the pages that follow.
+        }
+    };
+    removeEventListener('pagehide', pagePart);
+    addEventListener('pagehide', function (e) {
         showLeaving(false);
+        if (loader.arrived === pagePart)
+            loader.leave(e);
     });
 }(window.ZU_pageLoader));

@@ -12,7 +12,11 @@ page it leads to. An article tapped while every script is held (the
 loader's shared part too), then the browser's Back, Forward or a reload:
 the article is in the cart of the page gone to, once. Tapped twice in a
 row as an impatient visitor does (a double tap), before the scripts or
-before the shop's products, it is one article, as on a page that stays."""
+before the shop's products, it is one article, as on a page that stays.
+Two articles tapped while the session's storage is full (the scripts
+held after the loader's shared part, or the shop's own stopped half-way
+after the runtime's), then Back and Forward: the page shown again from
+the browser's cache shows nothing taken, and no error is raised."""
 
 import time
 
@@ -36,6 +40,19 @@ AT_WORK = ('return document.documentElement.classList.contains("zu-leaving")'
            ' && getComputedStyle(document.body).cursor === "progress";')
 # A script in the middle of the page's list, after the runtime's.
 MIDDLE_SCRIPT = 'quillora_market_grid.js'
+# The buttons that add their article at once, each describing it.
+ADD_AT_ONCE = '.zu-market-prod-add[data-zu-lasting]'
+# Fills the session's storage of the site until it takes not one
+# character more; how many items that took.
+FILL_THE_STORAGE = ('var n = 0;'
+                    'for (var size = 1 << 22; size >= 1; size >>= 1) {'
+                    '  var text = "x".repeat(size);'
+                    '  for (;;) {'
+                    '    try { sessionStorage.setItem("filled" + n, text); ++n; }'
+                    '    catch (e) { break; }'
+                    '  }'
+                    '}'
+                    'return n;')
 
 
 class LinkBound(WaitingPages):
@@ -184,4 +201,41 @@ class LeftByTheBrowser(WaitingPages):
                     self.wait_for('return quilloraMarket.cart.lines().length > 0')
                     self.assertEqual(self.js(CART), [['Tea pot', 1]])
                 finally:
+                    self.new_visitor()
+
+    def test_left_with_the_session_storage_full_the_page_shown_again_is_clean(self):
+        # What has come when the visitor taps: the loader's shared part, or
+        # the runtime too.
+        for come in ('the shared part', 'the runtime'):
+            with self.subTest(come=come):
+                try:
+                    self.open_ready(TOGETHER)
+                    self.assertGreater(self.js(FILL_THE_STORAGE), 0)
+                    if come == 'the shared part':
+                        self.gate.hold(FIRST_SCRIPT)
+                    else:
+                        self.gate.stall(0.5, MIDDLE_SCRIPT)
+                    self.driver.get(self.url(SHOP_PAGE))
+                    self.gate.wait_for(FIRST_SCRIPT if come == 'the shared part'
+                                       else MIDDLE_SCRIPT, browser.LOAD_TIMEOUT)
+                    if come == 'the runtime':
+                        self.wait_for('return typeof ZU_pageLoader.holds === "function"')
+                    buttons = self.driver.find_elements('css selector', ADD_AT_ONCE)
+                    self.assertEqual(len(buttons), 2)
+                    for button in buttons:
+                        self.act('tap', button)
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+                    self.driver.back()
+                    self.wait_for('return location.pathname === arguments[0]'
+                                  ' && document.readyState !== "loading"',
+                                  browser.LOAD_TIMEOUT, '/' + TOGETHER)
+                    self.driver.forward()
+                    self.wait_for('return location.pathname === arguments[0]',
+                                  browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
+                    # The page the browser kept, as it was left.
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 0)
+                    self.assertEqual(
+                        self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)
+                finally:
+                    self.js('sessionStorage.clear();')
                     self.new_visitor()
