@@ -20,12 +20,8 @@ the browser's cache shows nothing taken, and no error is raised."""
 
 import time
 
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
-
 import browser
-from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, SECOND_CLICK, SHOP_DATA, WaitingPages
+from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, SHOP_DATA, WaitingPages
 from test_early_leaving import CART, SHOP_PAGE, TOGETHER
 from test_early_order import shared_loader
 
@@ -124,6 +120,11 @@ class LeftByTheBrowser(WaitingPages):
         self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
         self.assertFalse(self.js(RUNTIME_IN))
 
+    def reached(self, page):
+        """Waits until the browser shows page, read."""
+        self.wait_for('return location.pathname === arguments[0]'
+                      ' && document.readyState !== "loading"', browser.LOAD_TIMEOUT, '/' + page)
+
     def test_an_article_tapped_before_the_scripts_outlives_back_forward_and_reload(self):
         for way in ('back', 'forward', 'reload'):
             with self.subTest(way=way):
@@ -152,9 +153,7 @@ class LeftByTheBrowser(WaitingPages):
                     else:
                         self.driver.refresh()
                     gone_to = TOGETHER if way in ('back', 'forward') else SHOP_PAGE
-                    self.wait_for('return location.pathname === arguments[0]'
-                                  ' && document.readyState !== "loading"',
-                                  browser.LOAD_TIMEOUT, '/' + gone_to)
+                    self.reached(gone_to)
                     # The scripts come once the page is left.
                     self.gate.release()
                     self.wait_for(RUNTIME_IN)
@@ -165,14 +164,6 @@ class LeftByTheBrowser(WaitingPages):
                     self.assertEqual(self.js(CART), [['Tea pot', 1]])
                 finally:
                     self.new_visitor()
-
-    def double_tap(self, element):
-        """Two taps of a finger on element, SECOND_CLICK apart."""
-        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
-        actions = ActionBuilder(self.driver, mouse=finger)
-        actions.pointer_action.move_to(element).pointer_down().pointer_up() \
-            .pause(SECOND_CLICK).pointer_down().pointer_up()
-        actions.perform()
 
     def test_a_double_tap_before_the_page_is_left_adds_one_article(self):
         # What has not come when the visitor taps twice and goes Back: the
@@ -191,11 +182,9 @@ class LeftByTheBrowser(WaitingPages):
                         self.gate.hold(*SHOP_DATA)
                         self.driver.get(self.url(SHOP_PAGE))
                         self.wait_for('return !!ZU_pageLoader.started')
-                    self.double_tap(self.element(ADD))
+                    self.tap_twice(self.element(ADD))
                     self.driver.back()
-                    self.wait_for('return location.pathname === arguments[0]'
-                                  ' && document.readyState !== "loading"',
-                                  browser.LOAD_TIMEOUT, '/' + TOGETHER)
+                    self.reached(TOGETHER)
                     self.gate.release()
                     self.wait_for(RUNTIME_IN)
                     self.wait_for('return quilloraMarket.cart.lines().length > 0')
@@ -226,9 +215,7 @@ class LeftByTheBrowser(WaitingPages):
                         self.act('tap', button)
                     self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
                     self.driver.back()
-                    self.wait_for('return location.pathname === arguments[0]'
-                                  ' && document.readyState !== "loading"',
-                                  browser.LOAD_TIMEOUT, '/' + TOGETHER)
+                    self.reached(TOGETHER)
                     self.driver.forward()
                     self.wait_for('return location.pathname === arguments[0]',
                                   browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
