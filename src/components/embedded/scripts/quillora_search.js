@@ -431,8 +431,10 @@ var ZU_search = {
         return node;
     },
 
-    /* Searches the words of query and shows what was found. */
-    run: function (query) {
+    /* Searches the words of query and shows what was found. While the
+       index is on its way (a slow link may take long to bring it), the
+       search's button, where given, shows that it is at work. */
+    run: function (query, button) {
         var title = Translator.tr('Search result');
         // What makes words is the index's rule: only a query of nothing
         // but blanks is known to have none before it is loaded.
@@ -441,7 +443,12 @@ var ZU_search = {
             return;
         }
         var self = this;
+        var marked = !!button && !this.index && !button.hasAttribute('aria-busy');
+        if (marked)
+            button.setAttribute('aria-busy', 'true');
         this.load(function (index, again) {
+            if (marked)
+                button.removeAttribute('aria-busy');
             var tokens = self.tokens(query);
             if (!index && again) {
                 // Told so, with a way to ask again.
@@ -449,7 +456,7 @@ var ZU_search = {
                     title: title,
                     content: Translator.tr('Error:Search not loaded'),
                     buttons: [{ label: Translator.tr('Try again'),
-                                action: function () { self.run(query); } },
+                                action: function () { self.run(query, button); } },
                               { label: Translator.tr('Close') }]
                 });
                 return;
@@ -480,13 +487,13 @@ var ZU_search = {
         field.addEventListener('keydown', function (event) {
             if (event.key === 'Enter' || event.keyCode === 13) {
                 event.preventDefault();
-                ZU_search.run(field.value);
+                ZU_search.run(field.value, button);
             }
         }, false);
         if (button) {
             button.addEventListener('click', function (event) {
                 event.preventDefault();
-                ZU_search.run(field.value);
+                ZU_search.run(field.value, button);
             }, false);
         }
     }
