@@ -66,6 +66,17 @@ bool listOpenedFolder(int descriptor, int statFlags, ListedEntries *listed)
     return true;
 }
 
+// Removes the entry at path itself: a link goes as a link, a folder only
+// when empty. True when it is gone, or was not there; false with errno set.
+bool removeEntryItself(const QByteArray &path)
+{
+    struct stat entry;
+    if (::lstat(path.constData(), &entry) != 0)
+        return errno == ENOENT;
+    return (S_ISDIR(entry.st_mode) ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0
+           || errno == ENOENT;
+}
+
 // The absolute path with every existing leading part resolved through links,
 // so that two spellings of one place compare equal even before it exists.
 QString resolvedPath(const QString &path)
@@ -568,14 +579,8 @@ bool FileSystemUtil::removeDirectory(const ContainedFile::Folder &siteFolder, co
     const QString own = QDir::cleanPath(siteFolder.path());
     const auto removed = [&](const QString &path) {
         if (path == own) {
-            // The folder itself, by the path it was given: a link there
-            // goes as a link, a folder once empty.
-            const QByteArray encoded = QFile::encodeName(path);
-            struct stat entry;
-            if (::lstat(encoded.constData(), &entry) != 0
-                || (S_ISDIR(entry.st_mode) ? ::rmdir(encoded.constData())
-                                           : ::unlink(encoded.constData())) == 0
-                || errno == ENOENT)
+            // The folder itself, by the path it was given.
+            if (removeEntryItself(QFile::encodeName(path)))
                 return true;
             if (messages)
                 messages->append(QStringLiteral("Failed to remove directory: %1 (%2)")

@@ -455,6 +455,22 @@ private slots:
             QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
     }
 
+    // A site's folder may be a link to where the site lies: removing the
+    // folder removes the link, and the site where it leads stays.
+    void removeDirectory_aSiteFolderThatIsALinkGoesAsALink()
+    {
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString lying = dir.filePath(QStringLiteral("lying"));
+        makeTree(lying, {"web_pages/index.wpml", "web_project.xml"});
+        QVERIFY(QFile::link(lying, site));
+        QStringList messages;
+        QVERIFY(FileSystemUtil::removeDirectory(ContainedFile::Folder(site), site, true, &messages));
+        QCOMPARE(messages, QStringList());
+        QVERIFY(!QFileInfo(site).isSymLink());
+        QCOMPARE(treeOf(lying), (QStringList{"web_pages/", "web_pages/index.wpml", "web_project.xml"}));
+    }
+
     // As an ordinary user: a file in a folder the user cannot write stays, and
     // each failure is reported, the file first, then each folder that stays.
     void removeDirectory_unremovableFileAsUser()
