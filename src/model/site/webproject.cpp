@@ -706,15 +706,21 @@ bool WebProject::load(const QString &path, bool acceptUnreadableFile)
 
     m_pages->forgetWarnings();
     const QString projectFile = siteFolder + m_projectFileName;
+    // Read once, where it lies inside the site: a project file that leads
+    // out of it, or no regular file, is not read, whatever its path leads
+    // to meanwhile; the site opens with default settings and the file stays
+    // as it is.
     QString error;
-    const QFileInfo projectInfo(projectFile);
-    // A project file that is a link, or no regular file, is not read: the
-    // site opens with default settings and the file stays as it is.
-    const bool foreignFile = (projectInfo.exists() || projectInfo.isSymLink())
-                             && !m_projectContext.isSiteFile(projectFile);
+    QByteArray projectBytes;
+    ContainedFile::Refusal refusal = ContainedFile::Refusal::None;
+    const bool projectRead = ContainedFile::read(m_projectContext.siteFolder(), projectFile,
+                                                 WebPageData::MaxFileSize, &projectBytes, &error,
+                                                 &refusal);
+    const bool foreignFile =
+        refusal == ContainedFile::Refusal::Outside || refusal == ContainedFile::Refusal::NotRegular;
     if (foreignFile)
         error = QStringLiteral("not a regular file inside the site: \"%1\"").arg(projectFile);
-    if (foreignFile || !loadFromFile(projectFile, QString(), &error)) {
+    if (!projectRead || !loadFromBytes(projectBytes, projectFile, QString(), &error)) {
         qWarning().noquote() << error;
         if (!acceptUnreadableFile)
             return false;
