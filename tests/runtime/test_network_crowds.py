@@ -174,21 +174,11 @@ for ($i = intval($argv[2]); $i < intval($argv[3]); ++$i) {
 '''
 
 
-class TestGateCrowds(test_limits.Ipv6Case):
-    """Wrong passwords from many networks at the members' gate: a /48 gets
-    the tries of a few addresses, however many of its /64 networks try,
-    and a member of another network logs in meanwhile; a hundred thousand
-    of them leave the records within a bound, the site open to its
-    members, messages and comments."""
+class GateCase(test_limits.Ipv6Case):
+    """The members' gate of a site, posted to from addresses of the test's
+    own network."""
     fixture = 'blog_forms_members'
-    # 100 /64 networks of one /48, five in each of twenty of its /56s.
-    crowd = ['2001:db8:7:%x%02x::1' % (n56, n64) for n56 in range(20) for n64 in range(5)]
-    neighbour = '2001:db8:7:ff00::1'
     member = '2001:db9:8:1::1'
-
-    @classmethod
-    def addresses(cls):
-        return cls.crowd + [cls.neighbour, cls.member]
 
     def setUp(self):
         super().setUp()
@@ -207,6 +197,44 @@ class TestGateCrowds(test_limits.Ipv6Case):
             return reply.status, reply.getheader('Location') or ''
         finally:
             connection.close()
+
+    def admitted(self, address, password='secret'):
+        """Whether the gate lets in who posts password from address."""
+        return self.gate(address, password)[0] == 200
+
+    def cheap_digest(self):
+        """Gives the gate a digest of its password at bcrypt's least cost,
+        so that the many tries of a test are checked fast, until the test
+        ends."""
+        digest = os.path.join(self.site.output, 'zu_protected', 'gate-digest.php')
+        cheap = subprocess.run(['php', '-r', 'echo password_hash("secret", PASSWORD_BCRYPT,'
+                                ' ["cost" => 4]);'], stdout=subprocess.PIPE, check=True,
+                               universal_newlines=True).stdout
+        with open(digest, encoding='ascii') as kept:
+            text = kept.read()
+
+        def restore():
+            with open(digest, 'w', encoding='ascii') as kept:
+                kept.write(text)
+        self.addCleanup(restore)
+        with open(digest, 'w', encoding='ascii') as kept:
+            kept.write(text[:text.index('$2y$')] + cheap)
+        return restore
+
+
+class TestGateCrowds(GateCase):
+    """Wrong passwords from many networks at the members' gate: a /48 gets
+    the tries of a few addresses, however many of its /64 networks try,
+    and a member of another network logs in meanwhile; a hundred thousand
+    of them leave the records within a bound, the site open to its
+    members, messages and comments."""
+    # 100 /64 networks of one /48, five in each of twenty of its /56s.
+    crowd = ['2001:db8:7:%x%02x::1' % (n56, n64) for n56 in range(20) for n64 in range(5)]
+    neighbour = '2001:db8:7:ff00::1'
+
+    @classmethod
+    def addresses(cls):
+        return cls.crowd + [cls.neighbour, cls.member]
 
     def test_a_48_gets_the_tries_of_a_few_addresses(self):
         lock, shares = shipped_gate()
@@ -229,14 +257,7 @@ class TestGateCrowds(test_limits.Ipv6Case):
         """From 100,000 /64 networks of 1,000 /48s of 50 /32s, half of them
         an hour after the others; bcrypt's cost lowered, so that the tries
         each network gets are checked fast."""
-        digest = os.path.join(self.site.output, 'zu_protected', 'gate-digest.php')
-        cheap = subprocess.run(['php', '-r', 'echo password_hash("secret", PASSWORD_BCRYPT,'
-                                ' ["cost" => 4]);'], stdout=subprocess.PIPE, check=True,
-                               universal_newlines=True).stdout
-        with open(digest, encoding='ascii') as kept:
-            text = kept.read()
-        with open(digest, 'w', encoding='ascii') as kept:
-            kept.write(text[:text.index('$2y$')] + cheap)
+        restore = self.cheap_digest()
         with tempfile.TemporaryDirectory() as folder:
             driver = os.path.join(folder, 'gate.php')
             with open(driver, 'w', encoding='utf-8') as script:
@@ -254,13 +275,90 @@ class TestGateCrowds(test_limits.Ipv6Case):
         kept = disk_bytes(os.path.join(self.site.private_folder(), 'gate'))
         print('\nthe gate\'s records after 100,000 wrong passwords: %d KB' % (kept // 1024))
         self.assertLessEqual(kept, 5 << 20)
-        with open(digest, 'w', encoding='ascii') as kept:
-            kept.write(text)
-        self.assertEqual(self.gate(self.member, 'secret')[0], 200)
+        restore()
+        self.assertTrue(self.admitted(self.member))
         script, fields = test_limits.TestFormPosts.script(self, 'index.html')
         self.assertEqual(json.loads(self.post(script, fields, self.member)[1]), TAKEN)
         self.assertEqual(self.comment(self.member, 'Honest'), TAKEN)
         self.site.clear_mails()
+
+
+# A network many honest members share, each member a visitor of his own:
+# one IPv4 /24 (a company's or a carrier's addresses), and a mobile
+# carrier's IPv6 /32, which gives each device a /64 of a pool (the /56 and
+# /48 around it are shared by strangers). Each kind: its members spread
+# over the network, and the addresses nearest its first one.
+NEIGHBOURS = {
+    'IPv4 /24': (lambda n: '127.60.1.%d' % (n + 1), lambda n: '127.60.1.%d' % (n + 1)),
+    'IPv6 /32': (lambda n: '2001:db8:%x:%x::1' % (n // 4, (n % 4) << 8),
+                 lambda n: '2001:db8:0:%x::1' % n),
+}
+
+
+class TestGateNeighbours(GateCase):
+    """What the shares of the networks around an address let through: the
+    logins of a shared network's members, and the passwords they mistype
+    now and then, spend none of its tries, nor does a guesser of one
+    address, whom the lock of his own address holds; and what they stop:
+    the tries of as many addresses as the network's share lock it, and
+    then a member of another network logs in."""
+
+    @classmethod
+    def addresses(cls):
+        spread, near = NEIGHBOURS['IPv6 /32']
+        return [spread(n) for n in range(120)] + [near(n) for n in range(16)] + [cls.member]
+
+    def setUp(self):
+        super().setUp()
+        self.cheap_digest()
+
+    def test_members_of_a_shared_network_keep_its_tries(self):
+        lock, shares = shipped_gate()
+        for kind, (spread, near) in NEIGHBOURS.items():
+            widest = shares[24] if kind.startswith('IPv4') else shares[32]
+            with self.subTest(network=kind, row='logins of more members than its share'):
+                self.site.clear_private('gate', 'sessions')
+                self.assertEqual([n for n in range(widest * lock + 20) if not self.admitted(spread(n % 120))],
+                                 [])
+            with self.subTest(network=kind, row='one member mistyping every ten minutes'):
+                self.site.clear_private('gate', 'sessions')
+                refused = []
+                for step in range(widest * lock + 6):
+                    self.assertFalse(self.admitted(spread(step % 120), 'wrong'))
+                    if not self.admitted(spread(step % 120)):
+                        refused.append(step)
+                    move_clock(self.site.private_folder(), 600)
+                self.assertEqual(refused, [])
+            with self.subTest(network=kind, row='one address guessing each time its lock ends'):
+                self.site.clear_private('gate', 'sessions')
+                refused = []
+                for round_ in range(12):
+                    for _ in range(lock):
+                        self.assertFalse(self.admitted(near(0), 'wrong'))
+                    if not self.admitted(near(1 + round_)):
+                        refused.append(round_)
+                    move_clock(self.site.private_folder(), 15 * 60 + 1)
+                self.assertEqual(refused, [])
+
+    def test_addresses_of_the_share_lock_their_network(self):
+        """Addresses of one /24 guessing at once, four tries each: the /24
+        gets its share of tries checked, and is then locked, for a member
+        behind it too, until the lock ends; a member of another network
+        logs in meanwhile."""
+        lock, shares = shipped_gate()
+        spread = NEIGHBOURS['IPv4 /24'][0]
+        checked = 0
+        for n in range(3 * shares[24]):
+            for _ in range(4):
+                status, location = self.gate(spread(n), 'wrong')
+                self.assertEqual(status, 303)
+                checked += location.endswith('?zu_refused=1')
+        self.assertEqual(checked, shares[24] * lock)
+        self.assertFalse(self.admitted(spread(100)))
+        self.assertTrue(self.admitted('127.60.2.1'))
+        self.assertTrue(self.admitted(self.member))
+        move_clock(self.site.private_folder(), 15 * 60 + 1)
+        self.assertTrue(self.admitted(spread(100)))
 
 
 if __name__ == '__main__':
