@@ -105,18 +105,29 @@ class TestThousandNetworks(test_limits.Ipv6Case):
         finally:
             connection.close()
 
-    def crowd(self, address_of, hour):
-        """The hour's message of each network of the crowd; their answers."""
+    def send(self, messages):
+        """Sends the contact form's message of each (address, text) of
+        messages, in turn; their answers."""
         with tempfile.NamedTemporaryFile('w', suffix='.txt', encoding='utf-8') as lines:
-            # Each network sends from one of four addresses in turn, each
-            # within its day's allowance.
-            lines.write(''.join('%s Crowd-%d-%d\n' % (address_of(n, hour % 4), n, hour)
-                                for n in range(self.networks)))
+            lines.write(''.join('%s %s\n' % message for message in messages))
             lines.flush()
             said = run_driver(MESSAGE_DRIVER, self.site.output, lines.name,
                               settings=['sendmail_path=' + os.path.join(self.site.sendmail_folder,
                                                                          'sendmail.sh')])
         return json.loads(said)
+
+    def crowd(self, address_of, hour):
+        """The hour's message of each network of the crowd; their answers."""
+        # Each network sends from one of four addresses in turn, each
+        # within its day's allowance.
+        return self.send([(address_of(n, hour % 4), 'Crowd-%d-%d' % (n, hour)) for n in range(self.networks)])
+
+    def honest_message(self, address, text):
+        """Sends the contact form from address, its first field text, as a
+        visitor's browser does; the answer."""
+        script, fields = test_limits.TestFormPosts.script(self, 'index.html')
+        fields[next(iter(fields))] = text
+        return json.loads(self.post(script, fields, address)[1])
 
     def test_a_thousand_networks_leave_the_form_open_every_hour(self):
         per_hour = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS')
@@ -131,15 +142,38 @@ class TestThousandNetworks(test_limits.Ipv6Case):
                     mailed = len(self.site.mails())
                     self.assertEqual(self.crowd(address_of, hour), [''] * self.networks)
                     honest = 'Honest-%d' % hour
-                    script, fields = test_limits.TestFormPosts.script(self, 'index.html')
-                    fields[next(iter(fields))] = honest
-                    self.assertEqual(json.loads(self.post(script, fields, honest_address(hour))[1]), TAKEN)
+                    self.assertEqual(self.honest_message(honest_address(hour), honest), TAKEN)
                     mails = self.site.mails()[mailed:]
                     self.assertLessEqual(len(mails), per_hour, hour)
                     self.assertTrue(any(honest in mail for mail in mails) or honest in self.owners_page(),
                                     hour)
                     move_clock(self.site.private_folder(), HOUR)
                 self.assertLessEqual(disk_bytes(self.site.private_folder()), 5 << 20)
+        self.site.clear_mails()
+
+    def test_a_wave_of_long_messages_leaves_an_honest_one_kept(self):
+        """The hour's mails spent, an honest visitor's message is kept for
+        the owner; then networks that sent nothing this hour send one
+        message each, as long as the form takes or shorter: those that take
+        most of the room make it, and the honest message stays on the
+        owner's page until his summary, the room within its bound."""
+        per_hour = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS')
+        per_network = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS_NETWORK')
+        waves = (('140 networks of 8,000 characters', 140, 8000),
+                 ('330 networks of 2,100 characters', 330, 2100),
+                 ('999 networks of a word', 999, 0))
+        spent = [(ipv4(900 + n // per_network, n % per_network), 'Mailed-%d' % n) for n in range(per_hour)]
+        for kind, networks, length in waves:
+            with self.subTest(wave=kind):
+                self.site.clear_mails()
+                self.site.clear_private('limits', 'owner')
+                self.assertEqual(self.send(spent), [''] * per_hour)
+                self.assertEqual(self.honest_message(HONEST[ipv4](0), 'Honest-kept'), TAKEN)
+                self.assertEqual(len(self.site.mails()), per_hour)
+                self.assertEqual(self.send([(ipv4(n, 0), 'Wave-%d %s' % (n, 'x' * length))
+                                            for n in range(networks)]), [''] * networks)
+                self.assertTrue('Honest-kept' in self.owners_page())
+                self.assertLessEqual(disk_bytes(os.path.join(self.site.private_folder(), 'owner')), 2 << 20)
         self.site.clear_mails()
 
 

@@ -84,7 +84,8 @@ define('ZU_VISITOR_OWNER_HOUR', 3600);
 // texts of all of them and of those of the last summary take: room for a
 // wave of a message from each of a thousand networks. A message is always
 // kept: where they leave no room, the oldest of those of the last summary
-// go first, then the oldest of the network that holds most of them.
+// go first, then the oldest of the network that holds most of the room
+// (see zuVisitorHeldDrop()).
 define('ZU_VISITOR_HELD', 1000);
 define('ZU_VISITOR_HELD_TEXT', 8192);
 define('ZU_VISITOR_HELD_BYTES', 1048576);
@@ -554,9 +555,12 @@ function zuVisitorHeldRoom($list, $bytes)
 
 // Makes room in list for newer messages: the pages of the last summary go
 // (named in gone), or where there are none, the oldest messages waiting of
-// the networks that hold most of them, until a tenth of the room is free
+// the networks that hold most of the room, until a tenth of it is free
 // (each page that held them written without them, the networks counted
-// among those whose messages went). False where a page cannot be written.
+// among those whose messages went). A network holds the larger of its
+// share of the messages and its share of their bytes: a wave of long
+// messages from many networks makes room before a short one of a network
+// that sent no other. False where a page cannot be written.
 function zuVisitorHeldDrop(&$list, &$gone)
 {
     if ($list['mailed'] !== array()) {
@@ -568,28 +572,36 @@ function zuVisitorHeldDrop(&$list, &$gone)
     $pages = array();
     $order = array();
     $counts = array();
+    $sizes = array();
     foreach ($list['waiting'] as $p) {
         $pages[$p] = zuVisitorHeldPage($p);
         foreach ($pages[$p]['m'] as $j => $message) {
-            $order[] = array($p, $j, $message[2]);
+            $size = zuVisitorHeldBytes($message);
+            $order[] = array($p, $j, $message[2], $size);
             $counts[$message[2]] = (isset($counts[$message[2]]) ? $counts[$message[2]] : 0) + 1;
+            $sizes[$message[2]] = (isset($sizes[$message[2]]) ? $sizes[$message[2]] : 0) + $size;
         }
     }
+    // A network's share of the room, in a unit that takes both whole.
+    $held = function ($network) use (&$counts, &$sizes) {
+        return max($counts[$network] * ZU_VISITOR_HELD_BYTES, $sizes[$network] * ZU_VISITOR_HELD);
+    };
     $count = count($order);
     $bytes = $list['bytes'];
     $dropped = array();
     while ($count > 0 && ($count > ZU_VISITOR_HELD * 9 / 10 || $bytes > ZU_VISITOR_HELD_BYTES * 9 / 10
                           || count($dropped) === 0)) {
-        $most = max($counts);
+        $most = max(array_map($held, array_keys($counts)));
         foreach ($order as $i => $entry) {
-            if ($counts[$entry[2]] === $most)
+            if ($held($entry[2]) === $most)
                 break;
         }
-        list($p, $j, $network) = $entry;
+        list($p, $j, $network, $size) = $entry;
         array_splice($order, $i, 1);
         --$counts[$network];
+        $sizes[$network] -= $size;
         --$count;
-        $bytes -= zuVisitorHeldBytes($pages[$p]['m'][$j]);
+        $bytes -= $size;
         $dropped[$p][$j] = true;
         ++$list['dropped'];
         $from = isset($list['from'][$network]) || count($list['from']) < ZU_VISITOR_HELD_FROM ? $network : '';
