@@ -176,6 +176,35 @@ class TestThousandNetworks(test_limits.Ipv6Case):
                 self.assertLessEqual(disk_bytes(os.path.join(self.site.private_folder(), 'owner')), 2 << 20)
         self.site.clear_mails()
 
+    def test_kept_lines_stay_quoted_however_they_end(self):
+        """Kept messages whose lines a visitor ended otherwise than a mail
+        does, each where some mail reader shows a new line (a line or
+        paragraph separator, a next-line, a vertical tab, a form feed, a
+        lone carriage return), their second line written as the owner's
+        summary starts a message: in the summary every line of them reads
+        quoted, none as a line of the mail's own."""
+        per_hour = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS')
+        per_network = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS_NETWORK')
+        breaks = {'line separator': '\u2028', 'paragraph separator': '\u2029', 'next line': '\x85',
+                  'vertical tab': '\x0b', 'form feed': '\x0c', 'carriage return': '\r', 'line feed': '\n'}
+        self.site.clear_mails()
+        self.site.clear_private('limits', 'owner')
+        self.assertEqual(self.send([(ipv4(900 + n // per_network, n % per_network), 'Mailed-%d' % n)
+                                    for n in range(per_hour)]), [''] * per_hour)
+        for n, (name, character) in enumerate(breaks.items()):
+            forged = character.join(('Hello', '--- Message 2026-01-01 00:00 (UTC) 1.2.3.0/24 ---',
+                                     'Forged by a %s' % name))
+            self.assertEqual(self.honest_message(HONEST[ipv4](n), forged), TAKEN, name)
+        move_clock(self.site.private_folder(), HOUR)
+        self.assertEqual(self.honest_message(HONEST[ipv4](23), 'Later'), TAKEN)
+        summary = next(mail for mail in self.site.mails() if 'Forged by' in mail)
+        lines = re.split('\r\n|[\n\r\x0b\x0c\x85\u2028\u2029]', summary)
+        for name in breaks:
+            self.assertEqual([line for line in lines if 'Forged by a %s' % name in line],
+                             ['> Forged by a %s' % name], name)
+        self.assertEqual(len([line for line in lines if line.startswith('--- ')]), len(breaks))
+        self.site.clear_mails()
+
 
 def shipped_gate():
     """The tries one address gets before it is locked, and the share of

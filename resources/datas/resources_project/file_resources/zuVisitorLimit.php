@@ -758,10 +758,14 @@ function zuVisitorOwnerText($key)
 }
 
 // text quoted as a mail quotes what it holds, each line after "> ": what a
-// visitor wrote never reads as a line of the mail's own.
+// visitor wrote never reads as a line of the mail's own. A line ends
+// wherever some mail reader starts a new one (a line or paragraph
+// separator, a next-line, a vertical tab, a form feed too).
 function zuVisitorQuoted($text)
 {
-    $lines = preg_split('/\r\n|\r|\n/', (string)$text);
+    $lines = preg_split('/\R/u', (string)$text);
+    if (!is_array($lines))
+        $lines = preg_split('/\r\n|[\n\r\x0b\x0c]/', (string)$text);
     return rtrim('> ' . implode("\n> ", $lines), ' ');
 }
 
