@@ -314,35 +314,40 @@ function zuGateCheck($password)
 
 // The tries an address kept ({"tries", "last", "until"}) as they count
 // now: none where they do not read, an hour passed since the last, or the
-// lock that ZU_GATE_LOCK_TRIES set has ended.
+// lock that ZU_GATE_LOCK_TRIES set has ended. A try later than now, or a
+// wait or lock that ends later than one set now would (the clock set back
+// since), was made, or ends, now.
 function zuGateTries($kept, $now)
 {
     $none = array('tries' => 0, 'last' => $now, 'until' => 0);
     if (!is_array($kept) || !isset($kept['tries'], $kept['last'], $kept['until'])
         || !is_int($kept['tries']) || !is_int($kept['last']) || !is_int($kept['until'])
-        || $kept['last'] <= $now - ZU_GATE_FORGET || $kept['until'] > $now + ZU_GATE_LOCK
+        || $kept['last'] <= $now - ZU_GATE_FORGET
         || ($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
         return $none;
+    $kept['last'] = min($kept['last'], $now);
+    $kept['until'] = min($kept['until'], $now + ZU_GATE_LOCK);
     return $kept;
 }
 
 // The tries a network kept ({"parts", "until"}) as they count now: the
 // parts of ZU_GATE_NETWORK_WINDOW that have not left it, each [start,
 // tries] (see ZU_VISITOR_PARTS), and the end of its lock (0 for none).
-// None where they do not read.
+// None where they do not read. A part later than now, or a lock that ends
+// later than one set now would (the clock set back since), is of now.
 function zuGateNetworkTries($kept, $now)
 {
     $tries = array('parts' => array(), 'until' => 0);
     if (!is_array($kept) || !isset($kept['parts'], $kept['until']) || !is_array($kept['parts'])
         || !is_int($kept['until']))
         return $tries;
-    if ($kept['until'] > $now && $kept['until'] <= $now + ZU_GATE_LOCK)
-        $tries['until'] = $kept['until'];
+    if ($kept['until'] > $now)
+        $tries['until'] = min($kept['until'], $now + ZU_GATE_LOCK);
     $part = intdiv(ZU_GATE_NETWORK_WINDOW, ZU_VISITOR_PARTS);
     foreach ($kept['parts'] as $entry) {
         if (is_array($entry) && count($entry) === 2 && is_int($entry[0]) && is_int($entry[1])
-            && $entry[1] > 0 && $entry[0] + $part > $now - ZU_GATE_NETWORK_WINDOW && $entry[0] <= $now)
-            $tries['parts'][] = $entry;
+            && $entry[1] > 0 && $entry[0] + $part > $now - ZU_GATE_NETWORK_WINDOW)
+            $tries['parts'][] = array(min($entry[0], $now - $now % $part), $entry[1]);
     }
     return $tries;
 }

@@ -74,6 +74,18 @@ echo json_encode($answers);
 '''
 
 
+def send_messages(site, messages):
+    """Sends the contact form of site, its message of each (address, text)
+    of messages in turn, as its script takes them (see MESSAGE_DRIVER);
+    their answers."""
+    with tempfile.NamedTemporaryFile('w', suffix='.txt', encoding='utf-8') as lines:
+        lines.write(''.join('%s %s\n' % message for message in messages))
+        lines.flush()
+        said = run_driver(MESSAGE_DRIVER, site.output, lines.name,
+                          settings=['sendmail_path=' + os.path.join(site.sendmail_folder, 'sendmail.sh')])
+    return json.loads(said)
+
+
 class TestThousandNetworks(test_limits.Ipv6Case):
     """A thousand networks each send a contact message an hour, a whole
     day long, the site's clock moved on an hour at a time: every hour an
@@ -106,15 +118,7 @@ class TestThousandNetworks(test_limits.Ipv6Case):
             connection.close()
 
     def send(self, messages):
-        """Sends the contact form's message of each (address, text) of
-        messages, in turn; their answers."""
-        with tempfile.NamedTemporaryFile('w', suffix='.txt', encoding='utf-8') as lines:
-            lines.write(''.join('%s %s\n' % message for message in messages))
-            lines.flush()
-            said = run_driver(MESSAGE_DRIVER, self.site.output, lines.name,
-                              settings=['sendmail_path=' + os.path.join(self.site.sendmail_folder,
-                                                                         'sendmail.sh')])
-        return json.loads(said)
+        return send_messages(self.site, messages)
 
     def crowd(self, address_of, hour):
         """The hour's message of each network of the crowd; their answers."""
@@ -422,6 +426,52 @@ class TestGateNeighbours(GateCase):
         self.assertTrue(self.admitted(self.member))
         move_clock(self.site.private_folder(), 15 * 60 + 1)
         self.assertTrue(self.admitted(spread(100)))
+
+
+class TestClockMovedBack(GateCase):
+    """The server's clock set back (a time service's correction, a
+    machine restored from a snapshot): what the site counted is kept,
+    neither a lock of the gate nor a limit of the forms nor the hour's
+    mails to the owner starts again."""
+
+    @classmethod
+    def addresses(cls):
+        return [cls.member]
+
+    def setUp(self):
+        super().setUp()
+        self.cheap_digest()
+
+    def test_counts_outlast_the_clock_set_back(self):
+        lock, shares = shipped_gate()
+        per_hour = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS')
+        per_network = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS_NETWORK')
+        per_minute = self.limits['form'][60]
+        guesser = '127.61.1.1'
+        for back in (60, HOUR, 24 * HOUR):
+            with self.subTest(back=back):
+                self.site.clear_private('gate', 'sessions', 'limits', 'owner')
+                self.site.clear_mails()
+                # An address locked, a /24 locked by its addresses, a
+                # visitor at his minute's messages, the hour's mails spent.
+                for _ in range(lock):
+                    self.assertFalse(self.admitted(guesser, 'wrong'))
+                for n in range(3 * shares[24]):
+                    for _ in range(4):
+                        self.assertFalse(self.admitted('127.62.1.%d' % (n + 1), 'wrong'))
+                self.assertEqual(send_messages(self.site, [('127.63.1.1', 'Visitor-%d' % n)
+                                                           for n in range(per_minute)]), [''] * per_minute)
+                self.assertEqual(send_messages(self.site, [('127.64.%d.%d' % (n // per_network, n % per_network + 1),
+                                                            'Mailed-%d' % n) for n in range(per_hour)]),
+                                 [''] * per_hour)
+                mailed = len(self.site.mails())
+                move_clock(self.site.private_folder(), -back)
+                self.assertRegex(self.gate(guesser, 'secret')[1], r'\?zu_wait=\d+\Z')
+                self.assertRegex(self.gate('127.62.1.200', 'secret')[1], r'\?zu_wait=\d+\Z')
+                self.assertEqual(send_messages(self.site, [('127.63.1.1', 'One more')]), [test_limits.LATER_KEY])
+                self.assertEqual(send_messages(self.site, [('127.65.1.1', 'Kept')]), [''])
+                self.assertEqual(len(self.site.mails()), mailed)
+                self.assertTrue(self.admitted(self.member))
 
 
 if __name__ == '__main__':

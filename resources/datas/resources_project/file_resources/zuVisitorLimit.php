@@ -192,9 +192,11 @@ function zuCrowdWork($folder, $table, $key, $work, $fallback)
         function ($kept, $keep) use ($id, $now, $work) {
             $entries = array();
             foreach (is_array($kept) ? $kept : array() as $name => $entry) {
+                // One touched later than now (the clock set back since) was
+                // touched now.
                 if (is_string($name) && is_array($entry) && count($entry) === 2 && is_int($entry[0])
-                        && $entry[0] > $now - ZU_CROWD_FORGET && $entry[0] <= $now)
-                    $entries[$name] = $entry;
+                        && $entry[0] > $now - ZU_CROWD_FORGET)
+                    $entries[$name] = array(min($entry[0], $now), $entry[1]);
             }
             $write = function ($value) use (&$entries, $id, $now, $keep) {
                 if ($value === null)
@@ -240,7 +242,8 @@ function zuCrowdFit(&$entries, $mine)
 // one of them is reached; ZU_VISITOR_CANNOT_COUNT when the count cannot be
 // kept. then, when given, runs before the count is kept, and a refusal of
 // its stops it. Each window's count is kept by parts of it (see
-// ZU_VISITOR_PARTS): [start, posts] each.
+// ZU_VISITOR_PARTS): [start, posts] each; a part that starts later than
+// now (the clock set back since) is the part of now.
 function zuVisitorCount($table, $key, $limits, $share, $then = null)
 {
     $now = time();
@@ -250,19 +253,19 @@ function zuVisitorCount($table, $key, $limits, $share, $then = null)
             $i = 0;
             foreach ($limits as $window => $count) {
                 $part = max(1, intdiv($window, ZU_VISITOR_PARTS));
+                $start = $now - $now % $part;
                 $parts = array();
                 $inWindow = 0;
                 foreach (is_array($kept) && isset($kept[$i]) && is_array($kept[$i]) ? $kept[$i] : array()
                          as $entry) {
                     if (is_array($entry) && count($entry) === 2 && is_int($entry[0]) && is_int($entry[1])
-                            && $entry[1] > 0 && $entry[0] + $part > $now - $window && $entry[0] <= $now) {
-                        $parts[] = $entry;
+                            && $entry[1] > 0 && $entry[0] + $part > $now - $window) {
+                        $parts[] = array(min($entry[0], $start), $entry[1]);
                         $inWindow += $entry[1];
                     }
                 }
                 if ($inWindow >= $count * $share)
                     return ZU_VISITOR_TRY_LATER;
-                $start = $now - $now % $part;
                 $last = count($parts) - 1;
                 if ($last >= 0 && $parts[$last][0] === $start)
                     ++$parts[$last][1];
@@ -344,8 +347,11 @@ function zuVisitorOwnerMail()
             $fresh = array('start' => $now, 'sent' => 0, 'more' => 0, 'networks' => array());
             $known = is_array($kept) && isset($kept['start'], $kept['sent'], $kept['more'], $kept['networks'])
                 && is_int($kept['start']) && is_int($kept['sent']) && is_int($kept['more'])
-                && is_array($kept['networks']) && $kept['start'] <= $now;
+                && is_array($kept['networks']);
             $hour = $known ? $kept : $fresh;
+            // One that starts later than now (the clock set back since)
+            // starts now, its mails counted still.
+            $hour['start'] = min($hour['start'], $now);
             // A new hour: what the one before did not mail goes first.
             $past = $known ? null : array($now, 0);
             if ($now >= $hour['start'] + ZU_VISITOR_OWNER_HOUR) {
