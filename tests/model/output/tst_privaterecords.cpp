@@ -8,6 +8,7 @@
 #include "model/resources/librariesresource.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,6 +120,7 @@ private slots:
     void firstRequestsAtOnceMakeOneFolder();
     void heldMessagesOutliveKillsAtEachWrite();
     void heldListThatDoesNotReadIsMadeAgain();
+    void heldMessagesOfAnEarlierVersionAreKept();
     void valueThatDoesNotEncodeIsRefused();
     void recordThatDoesNotReadIsNotWrittenOver_data();
     void recordThatDoesNotReadIsNotWrittenOver();
@@ -356,6 +358,45 @@ void TestPrivateRecords::heldListThatDoesNotReadIsMadeAgain()
             aside = aside || TestFiles::readText(owner + name) == QByteArray(Guard) + torn;
         QVERIFY(aside);
     }
+}
+
+// A site whose scripts an earlier version published kept messages for its
+// owner in a list of its own ("held", {"next", "waiting", "mailed",
+// "refused"}, each message's entry [number, time, network]) and a record
+// per message ("message|NUMBER", [subject, text]): published again, the
+// owner's page shows them still, and they are kept beside the next one,
+// for the owner's next summary.
+void TestPrivateRecords::heldMessagesOfAnEarlierVersionAreKept()
+{
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    QCOMPARE(run(site, {QStringLiteral("spend")}), QByteArray("spent"));
+    const QString owner = site + recordsFolders(site).value(0) + QStringLiteral("/owner/");
+    QVERIFY(QDir().mkdir(owner));
+    QVERIFY(::chmod(QFile::encodeName(owner).constData(), 0700) == 0);
+    const auto earlier = [&](const QByteArray &key, const QByteArray &value) {
+        return TestFiles::writeText(owner + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex())
+                                        + QStringLiteral(".php"),
+                                    QByteArray(Guard) + value);
+    };
+    const QByteArray time = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 600);
+    QVERIFY(earlier("held", "{\"next\":4,\"waiting\":[[1," + time + ",\"127.1.0.0/24\"],[2," + time
+                                + ",\"127.2.0.0/24\"]],\"mailed\":[[3," + time + ",\"127.3.0.0/24\"]],\"refused\":0}"));
+    QVERIFY(earlier("message|1", "[\"Subject\",\"Earlier 1\"]"));
+    QVERIFY(earlier("message|2", "[\"Subject\",\"Earlier 2\"]"));
+    QVERIFY(earlier("message|3", "[\"Subject\",\"Mailed 3\"]"));
+    const auto held = [&]() {
+        return QJsonDocument::fromJson(run(site, {QStringLiteral("held")})).toVariant().toStringList();
+    };
+    QCOMPARE(held(), (QStringList{QStringLiteral("Earlier 1"), QStringLiteral("Earlier 2")}));
+    QCOMPARE(run(site, {QStringLiteral("message"), QStringLiteral("127.9.0.1"), QStringLiteral("New")}),
+             QByteArray("\"\""));
+    QCOMPARE(held(), (QStringList{QStringLiteral("Earlier 1"), QStringLiteral("Earlier 2"), QStringLiteral("New")}));
+    QCOMPARE(run(site, {QStringLiteral("message"), QStringLiteral("127.9.1.1"), QStringLiteral("Newer")}),
+             QByteArray("\"\""));
+    QCOMPARE(held(), (QStringList{QStringLiteral("Earlier 1"), QStringLiteral("Earlier 2"), QStringLiteral("New"),
+                                  QStringLiteral("Newer")}));
 }
 
 void TestPrivateRecords::valueThatDoesNotEncodeIsRefused()

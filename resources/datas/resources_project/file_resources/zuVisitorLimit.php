@@ -415,7 +415,10 @@ function zuVisitorHasSummary($more)
 {
     if ($more > 0)
         return true;
-    $list = zuVisitorHeldList(zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held'));
+    $value = zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held');
+    $list = zuVisitorHeldList($value);
+    if ($list === null)
+        $list = zuVisitorEarlierHeld($value);
     return $list !== null && ($list['waiting'] !== array() || $list['dropped'] > 0);
 }
 
@@ -551,6 +554,12 @@ function zuVisitorHeldRoom($list, $bytes)
     $last = end($list['waiting']);
     if ($last !== false && $list['last'] + $bytes <= ZU_VISITOR_HELD_PAGE)
         return $last;
+    return zuVisitorHeldFreePage($list);
+}
+
+// The first page no message of list uses; null for none.
+function zuVisitorHeldFreePage($list)
+{
     $used = array_flip(array_merge($list['waiting'], $list['mailed']));
     for ($p = 0; $p < ZU_VISITOR_HELD_PAGES; ++$p) {
         if (!isset($used[$p]))
@@ -645,9 +654,9 @@ function zuVisitorHold($subject, $text)
     $gone = array();
     $answer = zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held',
         function ($value, $keep) use ($network, $now, $subject, $text, &$gone) {
-            $list = zuVisitorHeldList($value);
+            $list = zuVisitorHeldOf($value, $earlier);
             if ($list === null)
-                $list = zuVisitorHeldFromPages();
+                return ZU_VISITOR_CANNOT_COUNT;
             $message = array($list['next'], $now, $network, $subject, $text);
             $bytes = zuVisitorHeldBytes($message);
             while (($p = zuVisitorHeldRoom($list, $bytes)) === null) {
@@ -667,7 +676,10 @@ function zuVisitorHold($subject, $text)
             $list['bytes'] += $bytes;
             ++$list['count'];
             ++$list['next'];
-            return $keep($list) ? '' : ZU_VISITOR_CANNOT_COUNT;
+            if (!$keep($list))
+                return ZU_VISITOR_CANNOT_COUNT;
+            zuVisitorForgetEarlier($earlier);
+            return '';
         }, ZU_VISITOR_CANNOT_COUNT, ZU_PRIVATE_SET_ASIDE);
     if ($answer === '')
         zuVisitorClearHeldPages($gone);
@@ -699,12 +711,128 @@ function zuVisitorClearHeldPages($pages)
 function zuVisitorHeldTexts($pages)
 {
     $messages = array();
-    foreach ($pages as $p) {
-        foreach (zuVisitorHeldPage($p)['m'] as $message)
-            $messages[] = array('number' => $message[0], 'time' => $message[1], 'network' => $message[2],
-                                'subject' => $message[3], 'text' => $message[4]);
-    }
+    foreach ($pages as $p)
+        $messages = array_merge($messages, zuVisitorHeldNamed(zuVisitorHeldPage($p)['m']));
     return $messages;
+}
+
+// Messages kept ([number, time, network, subject, text] each) as
+// zuVisitorHeldTexts() gives them.
+function zuVisitorHeldNamed($messages)
+{
+    $named = array();
+    foreach ($messages as $message)
+        $named[] = array('number' => $message[0], 'time' => $message[1], 'network' => $message[2],
+                         'subject' => $message[3], 'text' => $message[4]);
+    return $named;
+}
+
+// The list of the messages kept of value, the record "held" as read (see
+// zuVisitorHeldList()); where that does not read, the list made again from
+// the pages, with the messages an earlier version kept taken in (see
+// zuVisitorEarlierHeld()), which earlier names then, for
+// zuVisitorForgetEarlier() once the list is kept; else earlier is null.
+// null where a page of them cannot be written.
+function zuVisitorHeldOf($value, &$earlier)
+{
+    $earlier = null;
+    $list = zuVisitorHeldList($value);
+    if ($list !== null)
+        return $list;
+    $list = zuVisitorHeldFromPages();
+    $earlier = zuVisitorEarlierHeld($value);
+    return $earlier === null || zuVisitorHeldTakeIn($list, $earlier) ? $list : null;
+}
+
+// The messages an earlier version kept for the site's owner, where value
+// is the list it kept them in ("held", {"next", "waiting", "mailed",
+// "refused"}, each message [number, time, network], its subject and text
+// in the record "message|NUMBER"), as a list of this version's holds them:
+// array("waiting", "mailed") of [number, time, network, subject, text]
+// each, "next", "dropped" (the messages it refused), "from" and "numbers"
+// (those of the records); null where value is no such list.
+function zuVisitorEarlierHeld($value)
+{
+    if (!is_array($value) || isset($value['round']) || !isset($value['waiting'])
+        || !is_array($value['waiting']))
+        return null;
+    $refused = isset($value['refused']) && is_int($value['refused']) ? max(0, $value['refused']) : 0;
+    $earlier = array('waiting' => array(), 'mailed' => array(), 'next' => 1, 'dropped' => $refused,
+                     'from' => $refused > 0 ? array('' => $refused) : array(), 'numbers' => array());
+    foreach (array('waiting', 'mailed') as $part) {
+        $entries = isset($value[$part]) && is_array($value[$part]) ? $value[$part] : array();
+        // It kept a hundred at most: a list of more is no list of its.
+        foreach (array_slice($entries, 0, ZU_VISITOR_HELD) as $entry) {
+            if (!is_array($entry) || count($entry) !== 3 || !is_int($entry[0]) || $entry[0] < 1
+                    || !is_int($entry[1]) || !is_string($entry[2]))
+                continue;
+            $earlier['next'] = max($earlier['next'], $entry[0] + 1);
+            $earlier['numbers'][] = $entry[0];
+            $kept = zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'message|' . $entry[0]);
+            if (is_array($kept) && count($kept) === 2 && is_string($kept[0]) && is_string($kept[1]))
+                $earlier[$part][] = array_merge(array($entry[0], $entry[1], $entry[2]),
+                                                zuVisitorHeldCut($kept[0], $kept[1]));
+        }
+    }
+    return $earlier;
+}
+
+// Takes the messages an earlier version kept (see zuVisitorEarlierHeld())
+// into list, made from the pages, in pages of their own: those waiting
+// for the next summary as this list's, those of the last one as its last
+// summary's; those the pages hold already (a taking in cut short) once.
+// False where a page cannot be written.
+function zuVisitorHeldTakeIn(&$list, $earlier)
+{
+    $known = array();
+    foreach (zuVisitorHeldTexts(array_merge($list['waiting'], $list['mailed'])) as $message)
+        $known[$message['number']] = true;
+    $list['round'] = max($list['round'], 1);
+    $list['next'] = max($list['next'], $earlier['next']);
+    $list['dropped'] += $earlier['dropped'];
+    foreach ($earlier['from'] as $network => $count)
+        $list['from'][$network] = (isset($list['from'][$network]) ? $list['from'][$network] : 0) + $count;
+    foreach (array('mailed' => $list['round'] - 1, 'waiting' => $list['round']) as $part => $round) {
+        $page = null;
+        foreach ($earlier[$part] as $message) {
+            if (isset($known[$message[0]]))
+                continue;
+            $bytes = zuVisitorHeldBytes($message);
+            if ($page === null || $used + $bytes > ZU_VISITOR_HELD_PAGE) {
+                if ($page !== null && !zuVisitorWriteHeldPage($p, $page))
+                    return false;
+                $p = zuVisitorHeldFreePage($list);
+                if ($p === null)
+                    return false;
+                $list[$part][] = $p;
+                $page = array('round' => $round, 'm' => array());
+                $used = 0;
+            }
+            $page['m'][] = $message;
+            $used += $bytes;
+            if ($part === 'waiting') {
+                ++$list['count'];
+                $list['bytes'] += $bytes;
+                $list['last'] = $used;
+            } else {
+                $list['kept'] += $bytes;
+            }
+        }
+        if ($page !== null && !zuVisitorWriteHeldPage($p, $page))
+            return false;
+    }
+    return true;
+}
+
+// Removes the records of the messages an earlier version kept, once
+// taken in (see zuVisitorHeldOf()).
+function zuVisitorForgetEarlier($earlier)
+{
+    foreach ($earlier === null ? array() : $earlier['numbers'] as $number) {
+        zuPrivateUpdate(ZU_VISITOR_HELD_FOLDER, 'message|' . $number, function ($old) {
+            return array(null, true);
+        }, false);
+    }
 }
 
 // The messages waiting for the owner's next summary, which now become
@@ -715,10 +843,8 @@ function zuVisitorTakeHeld()
 {
     $gone = array();
     $taken = zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held', function ($value, $keep) use (&$gone) {
-        $list = zuVisitorHeldList($value);
-        if ($list === null)
-            $list = zuVisitorHeldFromPages();
-        if ($list['waiting'] === array() && $list['dropped'] === 0)
+        $list = zuVisitorHeldOf($value, $earlier);
+        if ($list === null || ($list['waiting'] === array() && $list['dropped'] === 0))
             return null;
         $summary = array(zuVisitorHeldTexts($list['waiting']), $list['dropped'], $list['from']);
         $gone = $list['mailed'];
@@ -731,7 +857,10 @@ function zuVisitorTakeHeld()
         $list['kept'] = $list['bytes'];
         $list['bytes'] = 0;
         ++$list['round'];
-        return $keep($list) ? $summary : null;
+        if (!$keep($list))
+            return null;
+        zuVisitorForgetEarlier($earlier);
+        return $summary;
     }, null, ZU_PRIVATE_SET_ASIDE);
     zuVisitorClearHeldPages($gone);
     return $taken === null ? array(array(), 0, array()) : $taken;
@@ -747,10 +876,14 @@ function zuVisitorHeldMessages()
     if ($value === false)
         return null;
     $list = zuVisitorHeldList($value);
+    $earlier = $list === null ? zuVisitorEarlierHeld($value) : null;
     if ($list === null)
         $list = zuVisitorHeldFromPages();
-    return array('waiting' => array_reverse(zuVisitorHeldTexts($list['waiting'])),
-                 'mailed' => array_reverse(zuVisitorHeldTexts($list['mailed'])));
+    $shown = array();
+    foreach (array('waiting', 'mailed') as $part)
+        $shown[$part] = array_reverse(array_merge(
+            $earlier === null ? array() : zuVisitorHeldNamed($earlier[$part]), zuVisitorHeldTexts($list[$part])));
+    return $shown;
 }
 
 // The text of key among the site's messages, in its own language.
