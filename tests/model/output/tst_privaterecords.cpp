@@ -1,4 +1,5 @@
 #include "support/othersreading.h"
+#include "support/smallfilesystem.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -33,9 +34,12 @@ namespace {
 // written; "put KEY JSON" and "read KEY", as "set" and "get", of a record
 // of the key given; "spend" spends the hour's mails to the site's owner;
 // "message ADDRESS TEXT" sends a form's message from the address and
-// prints the answer as JSON, "messages COUNT" that many, "Message N" from
-// networks of their own, and prints the answers; "held" prints the texts of the messages kept
-// for the owner, oldest first, or "unread".
+// prints the answer as JSON, "messages COUNT [LENGTH]" that many, "Message
+// N" (and LENGTH characters more) from networks of their own, and prints
+// the answers; "held" prints the texts of the messages kept for the owner,
+// oldest first, or "unread"; "login ADDRESS" keeps what a member's login
+// from the address keeps (a try of the gate's, a session) and prints
+// "kept" or "refused".
 const char Driver[] = R"(<?php
 require __DIR__ . '/zuVisitorLimit.php';
 $command = $argv[1];
@@ -59,9 +63,18 @@ if ($command === 'put') {
     for ($i = 0; $i < intval($argv[2]); ++$i) {
         $_SERVER['REMOTE_ADDR'] = sprintf('127.%d.%d.1', 10 + intdiv($i, 200), $i % 200);
         $mail = false;
-        $answers[zuVisitorMessageRefusal('Subject', 'Message ' . $i, $mail)] = true;
+        $text = 'Message ' . $i . str_repeat('x', isset($argv[3]) ? intval($argv[3]) : 0);
+        $answers[zuVisitorMessageRefusal('Subject', $text, $mail)] = true;
     }
     echo json_encode(array_keys($answers));
+} elseif ($command === 'login') {
+    $tried = zuCrowdWork('gate', 'a', $argv[2], function ($kept, $keep) {
+        return $keep(array('tries' => 1, 'last' => time(), 'until' => 0));
+    }, false);
+    $session = zuPrivateUpdate('sessions', bin2hex(random_bytes(32)), function ($kept) {
+        return array(array('end' => time() + 43200), true);
+    }, false);
+    echo $tried && $session ? 'kept' : 'refused';
 } elseif ($command === 'held') {
     $held = zuVisitorHeldMessages();
     $texts = array();
@@ -121,6 +134,7 @@ private slots:
     void heldMessagesOutliveKillsAtEachWrite();
     void heldListThatDoesNotReadIsMadeAgain();
     void heldMessagesOfAnEarlierVersionAreKept();
+    void heldMessagesLeaveTheDiskItsLastRoom();
     void valueThatDoesNotEncodeIsRefused();
     void recordThatDoesNotReadIsNotWrittenOver_data();
     void recordThatDoesNotReadIsNotWrittenOver();
@@ -399,6 +413,35 @@ void TestPrivateRecords::heldMessagesOfAnEarlierVersionAreKept()
                                   QStringLiteral("Newer")}));
 }
 
+// Messages past the hour's mails, from a wave of networks, on a disk with
+// half a megabyte left: they are kept while the disk keeps room for the
+// records of the members' logins and the visitors' counts, which are
+// written still after the wave; past that they are refused as messages
+// the site cannot take now, never answered as taken.
+void TestPrivateRecords::heldMessagesLeaveTheDiskItsLastRoom()
+{
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    const QString records = site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff");
+    QVERIFY(QDir().mkpath(records));
+    SmallFileSystem disk(2 << 20, records);
+    QVERIFY2(disk.mount(), qPrintable(disk.errorString()));
+    QVERIFY(::chmod(QFile::encodeName(records).constData(), 0700) == 0);
+    QCOMPARE(run(site, {QStringLiteral("spend")}), QByteArray("spent"));
+    QVERIFY(disk.fill(512 << 10));
+    const QStringList answers =
+        QJsonDocument::fromJson(run(site, {QStringLiteral("messages"), QStringLiteral("400"), QStringLiteral("2000")}))
+            .toVariant()
+            .toStringList();
+    QVERIFY(answers.contains(QString()));
+    for (const QString &answer : answers)
+        QVERIFY2(answer.isEmpty() || answer == QLatin1String("Posts cannot be counted"), qPrintable(answer));
+    QCOMPARE(run(site, {QStringLiteral("login"), QStringLiteral("127.250.0.1")}), QByteArray("kept"));
+    QCOMPARE(run(site, {QStringLiteral("login"), QStringLiteral("127.251.0.1")}), QByteArray("kept"));
+    QVERIFY(disk.release());
+}
+
 void TestPrivateRecords::valueThatDoesNotEncodeIsRefused()
 {
     QTemporaryDir folder;
@@ -587,5 +630,15 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
     }
 }
 
-QUILLORA_TEST_GUILESS_MAIN(TestPrivateRecords)
+// A nearly full disk is a small file system of the test's own, which only
+// a process in a mount namespace of its own may mount.
+static int run_tst_privaterecords(int argc, char *argv[])
+{
+    if (!SmallFileSystem::inOwnMountNamespace())
+        return SmallFileSystem::runInOwnMountNamespace(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPrivateRecords test;
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_privaterecords)
 #include "tst_privaterecords.moc"

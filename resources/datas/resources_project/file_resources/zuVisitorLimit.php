@@ -89,6 +89,11 @@ define('ZU_VISITOR_OWNER_HOUR', 3600);
 define('ZU_VISITOR_HELD', 1000);
 define('ZU_VISITOR_HELD_TEXT', 8192);
 define('ZU_VISITOR_HELD_BYTES', 1048576);
+// No message is kept while the disk has less than this left beyond it: a
+// wave of them on a disk nearly full leaves the rest to the visitors'
+// counts and the members' tries and logins (the blog's comments stop
+// before, with more left: see ZU_BLOG_ROOM).
+define('ZU_VISITOR_HELD_ROOM', 131072);
 // What zuVisitorOwnerMail() answers where the hour leaves this visitor's
 // network no mail now.
 define('ZU_VISITOR_SITE_BUSY', 'Site busy');
@@ -666,7 +671,9 @@ function zuVisitorHold($subject, $text)
             $appended = $p === end($list['waiting']);
             $page = $appended ? zuVisitorHeldPage($p) : array('round' => $list['round'], 'm' => array());
             $page['m'][] = $message;
-            if (!zuVisitorWriteHeldPage($p, $page))
+            if (!zuPrivateHasRoom(ZU_VISITOR_HELD_FOLDER, ZU_VISITOR_HELD_ROOM, ZU_VISITOR_HELD_TEXT + ZU_PRIVATE_PAGE,
+                                  'held')
+                || !zuVisitorWriteHeldPage($p, $page))
                 return ZU_VISITOR_CANNOT_COUNT;
             if (!$appended) {
                 $list['waiting'][] = $p;
