@@ -9,13 +9,17 @@ PHP's command line, as their requests would (the same functions, of
 the published scripts, for the address each comes from); the honest
 visitors post as plain HTTP to php-cli's server."""
 
+import functools
 import hashlib
 import http.client
 import json
+import multiprocessing
 import os
 import re
 import subprocess
 import tempfile
+import traceback
+import types
 import unittest
 import urllib.parse
 
@@ -45,6 +49,38 @@ def run_driver(text, *arguments, settings=()):
         return subprocess.run(command + [driver] + [str(argument) for argument in arguments],
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=True,
                               universal_newlines=True, timeout=600).stdout
+
+
+def at_once(works):
+    """Runs each of works (functions of no argument) at once, each in a
+    process of its own forked from this one, so that what they do in
+    Python runs on cores of its own too; their results, in order. The
+    first that raised raises here, its traceback in the message."""
+    context = multiprocessing.get_context('fork')
+    running = []
+    for work in works:
+        receiver, sender = context.Pipe(duplex=False)
+
+        def run(work=work, sender=sender):
+            try:
+                sender.send((True, work()))
+            except BaseException:
+                sender.send((False, traceback.format_exc()))
+        process = context.Process(target=run)
+        process.start()
+        sender.close()
+        running.append((process, receiver))
+    results = []
+    for process, receiver in running:
+        try:
+            done, result = receiver.recv()
+        except EOFError:
+            done, result = False, 'the process ended without a result'
+        process.join()
+        if not done:
+            raise RuntimeError(result)
+        results.append(result)
+    return results
 
 
 def ipv6_network(network):
@@ -91,7 +127,9 @@ class TestThousandNetworks(test_limits.Ipv6Case):
     day long, the site's clock moved on an hour at a time: every hour an
     honest visitor's message from another network is taken, mailed to the
     owner or kept and shown on his page, and the owner gets no more than
-    the hour's mails; what is kept for him stays within a bound."""
+    the hour's mails; what is kept for him stays within a bound. A second
+    site of the same fixture takes a day's crowd of its own beside the
+    class's, so that the days of two crowds run at once."""
     fixture = 'blog_forms'
     networks = 1000
 
@@ -99,18 +137,47 @@ class TestThousandNetworks(test_limits.Ipv6Case):
     def addresses(cls):
         return [HONEST[ipv6](hour) for hour in range(24)]
 
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        try:
+            cls.second = browser.Site(cls.fixture, publish=True)
+        except Exception:
+            super().tearDownClass()
+            raise
+        try:
+            cls.second_port = urllib.parse.urlsplit(cls.second.serve_php(temp_folder=cls.temp,
+                                                                          host=cls.host)).port
+        except Exception:
+            cls.second.close()
+            super().tearDownClass()
+            raise
+        cls.php_logs = (cls.second.php_errors,)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.second.close()
+        super().tearDownClass()
+
     def setUp(self):
         super().setUp()
         self.site.clear_private('owner')
 
-    def owners_page(self):
+    def served(self, site=None, port=None):
+        """site (the class's by default) as the helpers of test_limits
+        post to it, served at port."""
+        return types.SimpleNamespace(site=site or self.site, port=port or self.port,
+                                     server_address=self.server_address)
+
+    def owners_page(self, served=None):
         """The site's administration page, as its owner sees it."""
+        served = served or self.served()
         name = next(name for name in ('.htZuGlobalFunction.php', '_.htZuGlobalFunction.php')
-                    if os.path.exists(os.path.join(self.site.output, name)))
-        with open(os.path.join(self.site.output, name), encoding='utf-8') as settings:
+                    if os.path.exists(os.path.join(served.site.output, name)))
+        with open(os.path.join(served.site.output, name), encoding='utf-8') as settings:
             identifier = re.search(r'\$zuSpecialIdentifier="([^"]+)"', settings.read()).group(1)
         token = hashlib.md5(identifier.encode()).hexdigest()
-        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20)
+        connection = http.client.HTTPConnection('127.0.0.1', served.port, timeout=20)
         try:
             connection.request('GET', '/zu_admin.php?page=blog&token=' + token)
             return connection.getresponse().read().decode('utf-8')
@@ -120,40 +187,54 @@ class TestThousandNetworks(test_limits.Ipv6Case):
     def send(self, messages):
         return send_messages(self.site, messages)
 
-    def crowd(self, address_of, hour):
-        """The hour's message of each network of the crowd; their answers."""
-        # Each network sends from one of four addresses in turn, each
-        # within its day's allowance.
-        return self.send([(address_of(n, hour % 4), 'Crowd-%d-%d' % (n, hour)) for n in range(self.networks)])
-
-    def honest_message(self, address, text):
+    def honest_message(self, address, text, served=None):
         """Sends the contact form from address, its first field text, as a
         visitor's browser does; the answer."""
-        script, fields = test_limits.TestFormPosts.script(self, 'index.html')
+        served = served or self.served()
+        script, fields = test_limits.TestFormPosts.script(served, 'index.html')
         fields[next(iter(fields))] = text
-        return json.loads(self.post(script, fields, address)[1])
+        return json.loads(test_limits.LimitCase.post(served, script, fields, address)[1])
+
+    def day_of_a_crowd(self, served, address_of, honest_address):
+        """A day of the crowd's messages an hour to the site served, and an
+        honest visitor's after them each hour, the clock moved on an hour
+        at a time; for each hour: the answers the crowd got, the honest
+        visitor's, how many mails the hour sent the owner and whether the
+        honest message is among them or on the owner's page; and what the
+        site's records take after the day."""
+        served.site.clear_mails()
+        served.site.clear_private('limits', 'owner')
+        hours = []
+        for hour in range(24):
+            mailed = len(served.site.mails())
+            # Each network sends from one of four addresses in turn, each
+            # within its day's allowance.
+            crowd = send_messages(served.site, [(address_of(n, hour % 4), 'Crowd-%d-%d' % (n, hour))
+                                                for n in range(self.networks)])
+            honest = 'Honest-%d' % hour
+            answer = self.honest_message(honest_address(hour), honest, served)
+            mails = served.site.mails()[mailed:]
+            hours.append((sorted(set(crowd)), answer, len(mails),
+                          any(honest in mail for mail in mails) or honest in self.owners_page(served)))
+            move_clock(served.site.private_folder(), HOUR)
+        kept = disk_bytes(served.site.private_folder())
+        served.site.clear_mails()
+        return hours, kept
 
     def test_a_thousand_networks_leave_the_form_open_every_hour(self):
         per_hour = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS')
-        networks = (('IPv4 /24s', ipv4, lambda hour: HONEST[ipv4](hour)),
-                    ('IPv6 /48s of 50 /32s', lambda n, a: ipv6_network(n).replace('::1', ':%x::1' % a),
-                     lambda hour: HONEST[ipv6](hour)))
-        for kind, address_of, honest_address in networks:
+        rows = (('IPv4 /24s', self.served(), ipv4, HONEST[ipv4]),
+                ('IPv6 /48s of 50 /32s', self.served(self.second, self.second_port),
+                 lambda n, a: ipv6_network(n).replace('::1', ':%x::1' % a), HONEST[ipv6]))
+        days = at_once([functools.partial(self.day_of_a_crowd, *row[1:]) for row in rows])
+        for (kind, *_), (hours, kept) in zip(rows, days):
             with self.subTest(networks=kind):
-                self.site.clear_mails()
-                self.site.clear_private('limits', 'owner')
-                for hour in range(24):
-                    mailed = len(self.site.mails())
-                    self.assertEqual(self.crowd(address_of, hour), [''] * self.networks)
-                    honest = 'Honest-%d' % hour
-                    self.assertEqual(self.honest_message(honest_address(hour), honest), TAKEN)
-                    mails = self.site.mails()[mailed:]
-                    self.assertLessEqual(len(mails), per_hour, hour)
-                    self.assertTrue(any(honest in mail for mail in mails) or honest in self.owners_page(),
-                                    hour)
-                    move_clock(self.site.private_folder(), HOUR)
-                self.assertLessEqual(disk_bytes(self.site.private_folder()), 5 << 20)
-        self.site.clear_mails()
+                for hour, (crowd, answer, mails, reached) in enumerate(hours):
+                    self.assertEqual(crowd, [''], hour)
+                    self.assertEqual(answer, TAKEN, hour)
+                    self.assertLessEqual(mails, per_hour, hour)
+                    self.assertTrue(reached, hour)
+                self.assertLessEqual(kept, 5 << 20)
 
     def test_a_wave_of_long_messages_leaves_an_honest_one_kept(self):
         """The hour's mails spent, an honest visitor's message is kept for
