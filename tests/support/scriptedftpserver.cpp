@@ -258,7 +258,8 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         reply = "502 Not implemented.";
     }
 
-    if (m_listsKept && !m_answers.contains(verb))
+    // An upload the script lets through is kept as an unscripted one is.
+    if (m_listsKept && (!m_answers.contains(verb) || (verb == "STOR" && reply == Transfer)))
         keep(verb, argument);
     if (reply == Silence)
         return;

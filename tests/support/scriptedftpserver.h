@@ -100,7 +100,7 @@ public:
     // Each listing shows, after what setListing() gives, the files that
     // uploads placed in the folder listed and the folders on their way, as
     // the unscripted answers to STOR, RNFR and RNTO, DELE, MKD and RMD
-    // leave them, by the paths CWD leads to.
+    // leave them (and a STOR answered Transfer), by the paths CWD leads to.
     void setListsWhatItKeeps(bool enabled) { m_listsKept = enabled; }
 
     // Every command received, in order, over all connections ("CWD a").
