@@ -111,7 +111,10 @@ void UIPublisher::reject()
 
 void UIPublisher::closeWhenTheRunEnds()
 {
+    // Asked once the run has ended, by an owner who has its outcome before
+    // him: the close stands, the window behind goes too.
     if (mFinished) {
+        mCloseWhenFinished = true;
         close();
         return;
     }

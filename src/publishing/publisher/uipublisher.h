@@ -44,10 +44,11 @@ signals:
 public slots:
     void appendLog(const QString &text, bool newParagraph = true);
     void reject() override;
-    // Closes the dialog once the run has ended (at once when it has), as
-    // the window behind it closes then; unless the run failed or ended
-    // with a notice the owner must read: the dialog stays then, and the
-    // close is dropped (see closesWithTheRun()).
+    // Closes the dialog once the run has ended, as the window behind it
+    // closes then; unless the run failed or ended with a notice the owner
+    // must read: the dialog stays then, and the close is dropped (see
+    // closesWithTheRun()). Asked once the run has ended, the dialog closes
+    // at once, and the close stands.
     void closeWhenTheRunEnds();
 
 public:

@@ -79,22 +79,31 @@ void tst_CloseDuringPublication::closeAskedDuringARunIsDoneWhenItEnds_data()
 {
     // How the close is asked (twice, as an impatient owner does), the
     // server's answers to the uploads, whether the owner aborts the run
-    // then, and how the run ends.
+    // then, how the run ends, and whether the owner, once he has read a
+    // failure, closes again by the main window's close button rather than
+    // by the dialog's.
     QTest::addColumn<bool>("byWindowManager");
     QTest::addColumn<QList<QByteArray>>("uploads");
     QTest::addColumn<bool>("aborted");
     QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("againByWindowManager");
     // The first upload falls silent; sent again on a new connection, it
     // goes, or falls silent again.
     const QList<QByteArray> goesAtLast{ScriptedFtpServer::Silence, ScriptedFtpServer::Transfer};
     const QList<QByteArray> silent{ScriptedFtpServer::Silence};
+    const int failed = int(Publisher::Failed);
     QTest::newRow("close button, published")
-        << true << goesAtLast << false << int(Publisher::Published);
-    QTest::newRow("close button, failed") << true << silent << false << int(Publisher::Failed);
-    QTest::newRow("close button, then Abort") << true << silent << true << int(Publisher::Aborted);
+        << true << goesAtLast << false << int(Publisher::Published) << false;
+    QTest::newRow("close button, failed") << true << silent << false << failed << false;
+    QTest::newRow("close button, failed, close button again")
+        << true << silent << false << failed << true;
+    QTest::newRow("close button, then Abort")
+        << true << silent << true << int(Publisher::Aborted) << false;
     QTest::newRow("closed by a call, published")
-        << false << goesAtLast << false << int(Publisher::Published);
-    QTest::newRow("closed by a call, failed") << false << silent << false << int(Publisher::Failed);
+        << false << goesAtLast << false << int(Publisher::Published) << false;
+    QTest::newRow("closed by a call, failed") << false << silent << false << failed << false;
+    QTest::newRow("closed by a call, failed, close button again")
+        << false << silent << false << failed << true;
 }
 
 void tst_CloseDuringPublication::closeAskedDuringARunIsDoneWhenItEnds()
@@ -103,6 +112,7 @@ void tst_CloseDuringPublication::closeAskedDuringARunIsDoneWhenItEnds()
     QFETCH(QList<QByteArray>, uploads);
     QFETCH(bool, aborted);
     QFETCH(int, status);
+    QFETCH(bool, againByWindowManager);
     const ServerSilenceSetting silence(SilenceBound);
     ScriptedFtpServer server;
     server.setListsWhatItKeeps(true);
@@ -202,12 +212,19 @@ void tst_CloseDuringPublication::closeAskedDuringARunIsDoneWhenItEnds()
             endSeen = true;
             return;
         }
+        if (failureShown)
+            return;
         failureShown = dialog->isVisible() && window.isVisible();
-        QTest::mouseClick(close, Qt::LeftButton);
+        // The main window's close button, the dialog still over it, closes
+        // both.
+        if (againByWindowManager)
+            sent = askWindowManagerClose(&window) && sent;
+        else
+            QTest::mouseClick(close, Qt::LeftButton);
     });
     owner.start();
     window.findChild<QAction *>("actionPublish_Website")->trigger();
-    if (status != int(Publisher::Failed))
+    if (status != int(Publisher::Failed) || againByWindowManager)
         QVERIFY(QTest::qWaitFor([&] { return asked && !window.isVisible(); }, 60000));
     else
         QVERIFY(QTest::qWaitFor([&] { return asked && failureShown && !dialog; }, 60000));
@@ -224,7 +241,8 @@ void tst_CloseDuringPublication::closeAskedDuringARunIsDoneWhenItEnds()
     QCOMPARE(logAtTheEnd.contains(QLatin1String("Quillora stays open")),
              status == int(Publisher::Failed));
     QVERIFY(!dialog);
-    if (status != int(Publisher::Failed)) {
+    QCOMPARE(failureShown, status == int(Publisher::Failed));
+    if (status != int(Publisher::Failed) || againByWindowManager) {
         // The dialog went, then the window, the site closed with it.
         QVERIFY(!WebProject::currentIfOpen());
         return;
