@@ -125,7 +125,7 @@ private:
     VsftpdServer m_implicitTls;
     // Behind a relay that may fall silent at a request.
     SshServer m_ssh;
-    // The same, asking for signs of life every five seconds.
+    // The same, asking for signs of life every second.
     SshServer m_keptAlive;
 };
 
@@ -146,7 +146,7 @@ void TestSilentServer::initTestCase()
     m_ssh.setRelayed(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
     m_keptAlive.setRelayed(true);
-    m_keptAlive.setClientAliveInterval(5);
+    m_keptAlive.setClientAliveInterval(1);
     QVERIFY2(m_keptAlive.start(m_account), qPrintable(m_keptAlive.errorString()));
     QFile known(WebSpaceConnection::knownHostsFile("space"));
     QVERIFY(known.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -428,12 +428,13 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun_data()
 {
     // The bound of a silent server, the milliseconds between two bytes of
     // a trickle (none: the SFTP server is frozen), and whether sshd asks
-    // for signs of life every five seconds meanwhile (it first asks within
-    // ten seconds of the client's last bytes).
+    // for signs of life every second meanwhile (it first asks within two
+    // seconds of the client's last bytes): within the bound, it asks
+    // several times.
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("trickle");
     QTest::addColumn<bool>("keptAlive");
-    QTest::newRow("SFTP, sshd's keep-alives, its SFTP server frozen") << 12 << 0 << true;
+    QTest::newRow("SFTP, sshd's keep-alives, its SFTP server frozen") << 4 << 0 << true;
     QTest::newRow("SFTP, answers trickled") << 4 << 3000 << false;
 }
 
