@@ -1,28 +1,23 @@
 #include "silentftpphases.h"
 
+#include "concurrentoperations.h"
 #include "englishtexts.h"
-#include "eventwait.h"
 #include "scriptedftpserver.h"
 #include "serversilencesetting.h"
 #include "testfiles.h"
-#include "timedoperation.h"
 #include "unansweredport.h"
 
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/vfsftp.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <limits>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -83,15 +78,11 @@ struct PhaseRun
     bool beforeWentWell = true;
     qint64 beforeTook = 0;
     bool failed = false;
+    // Once the rows ran: the operation's time, when it ended and when the
+    // server was asked for the listing, from the rows' start on.
     qint64 took = 0;
-    // When the operation ended, and when the server was asked for the
-    // listing, on the shared clock.
-    std::atomic<qint64> endedAt{0};
+    qint64 endedAt = 0;
     qint64 listingAskedAt = -1;
-    // When its current step began, on the shared clock; -1 once it ended.
-    std::atomic<qint64> stepStartedAt{0};
-    std::atomic<bool> done{false};
-    bool stopped = false;
     // What went wrong in the row; empty while nothing did.
     QString failure;
 };
@@ -361,53 +352,37 @@ void runRecordedRows(const TestCertificates *certificates)
             prepare(row, small, large, certificates);
     }
 
-    constexpr int limit = 4000 * SilentFtpPhases::Seconds;
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<std::thread> workers;
+    ConcurrentOperations operations;
+    QHash<PhaseRun *, int> indexes;
     for (const std::unique_ptr<PhaseRun> &each : rows) {
         PhaseRun *row = each.get();
-        if (!row->failure.isEmpty()) {
-            row->done = true;
+        if (!row->failure.isEmpty())
             continue;
-        }
-        row->stepStartedAt = clock.elapsed();
-        workers.emplace_back([row, &clock] {
-            if (row->before) {
-                row->beforeWentWell = row->before();
-                row->beforeTook = clock.elapsed() - row->stepStartedAt;
-                row->stepStartedAt = clock.elapsed();
-            }
-            row->failed = row->operation();
-            row->endedAt = clock.elapsed();
-            row->took = row->endedAt - row->stepStartedAt;
-            row->done = true;
-        });
+        indexes.insert(row, operations.add(
+                                [row](const ConcurrentOperations::Clock &restart) {
+                                    if (row->before) {
+                                        row->beforeWentWell = row->before();
+                                        row->beforeTook = restart();
+                                    }
+                                    row->failed = row->operation();
+                                },
+                                [row] { row->vfs->abort(); }));
     }
-    // The events go on while the operations run, and after a stop: they
-    // may wait for them.
-    EventWait::until(
-        [&] {
-            bool all = true;
-            for (const std::unique_ptr<PhaseRun> &row : rows) {
-                if (row->done)
-                    continue;
-                all = false;
-                // The listing's start, as the server sees it: the rows'
-                // logins and handshakes, all at once, take their time.
-                if (row->listingAskedAt < 0 && row->phase == "listing trickled by the kilobyte"
-                    && !row->server->commands().filter(QRegularExpression("^LIST")).isEmpty())
-                    row->listingAskedAt = clock.elapsed();
-                if (!row->stopped && clock.elapsed() - row->stepStartedAt > limit) {
-                    row->stopped = true;
-                    row->vfs->abort();
-                }
-            }
-            return all;
-        },
-        std::numeric_limits<int>::max());
-    for (std::thread &worker : workers)
-        worker.join();
+    operations.run(4000 * SilentFtpPhases::Seconds, [&] {
+        // The listing's start, as the server sees it: the rows' logins and
+        // handshakes, all at once, take their time.
+        for (auto it = indexes.cbegin(); it != indexes.cend(); ++it) {
+            PhaseRun *row = it.key();
+            if (row->listingAskedAt < 0 && row->phase == "listing trickled by the kilobyte"
+                && operations.endedAt(it.value()) < 0
+                && !row->server->commands().filter(QRegularExpression("^LIST")).isEmpty())
+                row->listingAskedAt = operations.elapsed();
+        }
+    });
+    for (auto it = indexes.cbegin(); it != indexes.cend(); ++it) {
+        it.key()->took = operations.took(it.value());
+        it.key()->endedAt = operations.endedAt(it.value());
+    }
     for (const std::unique_ptr<PhaseRun> &row : rows) {
         const QString failure = row->failure.isEmpty() ? judge(*row) : row->failure;
         outcomes().insert(keyOf(row->protocol, row->phase), failure);

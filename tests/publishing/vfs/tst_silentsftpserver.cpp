@@ -1,5 +1,5 @@
+#include "support/concurrentoperations.h"
 #include "support/englishtexts.h"
-#include "support/eventwait.h"
 #include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -8,17 +8,13 @@
 
 #include "publishing/vfs/vfscurl.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -100,18 +96,15 @@ private:
         std::unique_ptr<VFSCurl> vfs;
         // Set by the row's thread.
         bool failed = false;
+        // The operation's time, once the rows ran.
         qint64 took = 0;
-        // When the operation began, on the shared clock; -1 before.
-        std::atomic<qint64> startedAt{-1};
-        std::atomic<bool> done{false};
-        bool stopped = false;
         // What went wrong in the row; empty while nothing did.
         QString failure;
     };
 
-    // Runs every row of phaseEnds_data() at once, each operation in a
-    // thread of its own; one still running past its limit is stopped,
-    // and fails its row.
+    // Runs every row of phaseEnds_data() at once (see
+    // ConcurrentOperations); one still running past its limit fails its
+    // row.
     void runEveryRow();
     // Makes the row's folder, server and transport; false, with the row's
     // failure, where one could not be made.
@@ -289,51 +282,34 @@ void TestSilentSftpServer::runEveryRow()
             prepare(*rows.back(), int(rows.size()));
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<std::thread> workers;
+    ConcurrentOperations operations;
+    QHash<PhaseRun *, int> indexes;
     for (const std::unique_ptr<PhaseRun> &each : rows) {
         PhaseRun *row = each.get();
-        if (!row->failure.isEmpty()) {
-            row->done = true;
+        if (!row->failure.isEmpty())
             continue;
-        }
-        workers.emplace_back([this, row, &clock] {
+        const auto operation = [this, row](const ConcurrentOperations::Clock &restart) {
             const Phase &phase = row->phase;
             if (phase.listedFirst && row->vfs->list(row->folder).isEmpty()) {
                 row->failure = QStringLiteral("the folder was not listed first: ")
                                + row->vfs->errorString();
-            } else if (phase.request != 0
-                       && !row->ssh->setSilentRequest(phase.request, phase.after, phase.trickle)) {
+                return;
+            }
+            if (phase.request != 0
+                && !row->ssh->setSilentRequest(phase.request, phase.after, phase.trickle)) {
                 row->failure = QStringLiteral("the silent request could not be set");
-            } else {
-                if (phase.request == 0)
-                    row->ssh->setSuspended(true);
-                row->startedAt = clock.elapsed();
-                row->failed = operate(*row);
-                row->took = clock.elapsed() - row->startedAt;
+                return;
             }
-            row->done = true;
-        });
+            if (phase.request == 0)
+                row->ssh->setSuspended(true);
+            restart();
+            row->failed = operate(*row);
+        };
+        indexes.insert(row, operations.add(operation, [row] { row->vfs->abort(); }));
     }
-    EventWait::until(
-        [&] {
-            bool all = true;
-            for (const std::unique_ptr<PhaseRun> &row : rows) {
-                if (row->done)
-                    continue;
-                all = false;
-                if (!row->stopped && row->startedAt >= 0
-                    && clock.elapsed() - row->startedAt > 4000 * Seconds) {
-                    row->stopped = true;
-                    row->vfs->abort();
-                }
-            }
-            return all;
-        },
-        std::numeric_limits<int>::max());
-    for (std::thread &worker : workers)
-        worker.join();
+    operations.run(4000 * Seconds);
+    for (auto it = indexes.cbegin(); it != indexes.cend(); ++it)
+        it.key()->took = operations.took(it.value());
     for (const std::unique_ptr<PhaseRun> &row : rows)
         m_outcomes.insert(row->phase.name, row->failure.isEmpty() ? judge(*row) : row->failure);
     // The transports go first, then the silence; the relays that fell
