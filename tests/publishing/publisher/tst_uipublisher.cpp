@@ -1,5 +1,6 @@
 #include "support/testcomponentdata.h"
 #include "support/scriptedftpserver.h"
+#include "support/serversilencesetting.h"
 #include "support/testprogram.h"
 #include "support/testaccount.h"
 #include "support/vsftpdserver.h"
@@ -330,6 +331,10 @@ void TestUIPublisher::stallNamesWhatTheRunWaitsFor()
     QFETCH(PublishSite::Target, target);
     QFETCH(QByteArray, verb);
     QFETCH(QString, step);
+    // The run waits far longer than the test looks, however slowly a loaded
+    // machine brings the dialog to the wait: what is read is the wait, never
+    // its end.
+    const ServerSilenceSetting silence(600);
     ScriptedFtpServer server;
     server.setListsWhatItKeeps(true);
     if (verb.isEmpty())
@@ -349,7 +354,9 @@ void TestUIPublisher::stallNamesWhatTheRunWaitsFor()
     QVERIFY2(file->text().startsWith(step), qPrintable(file->text()));
     QVERIFY(state->isVisible());
     const QString first = state->text();
-    QTRY_VERIFY_WITH_TIMEOUT(state->text() != first, 3000);
+    // The seconds count on: the next one shown within a few, even where the
+    // machine is slow to run the dialog's timer.
+    QTRY_VERIFY_WITH_TIMEOUT(state->text() != first, 10000);
     QVERIFY2(state->text().startsWith(QLatin1String("Waiting for the server: no answer for")),
              qPrintable(state->text()));
     QTest::mouseClick(button(dialog, QDialogButtonBox::Abort), Qt::LeftButton);
