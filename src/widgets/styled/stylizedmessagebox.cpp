@@ -5,10 +5,12 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPair>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <algorithm>
 
@@ -87,16 +89,26 @@ QString withLongWordsBreakable(const QLabel *label, const QString &text,
     const QFontMetrics metrics = label->fontMetrics();
     const QScreen *screen = label->screen();
     const int widest = (screen ? screen->availableGeometry().width() : 800) / 2;
+    // Where the text holds a line shown whole. The line breaker may find
+    // opportunities inside it (after a '/' of a base64 fingerprint): every
+    // piece of it stays as it is.
+    QVector<QPair<int, int>> wholeSpans;
+    for (const QString &line : shownWhole) {
+        if (line.isEmpty())
+            continue;
+        for (int at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + line.size()))
+            wholeSpans.append({at, at + line.size()});
+    }
     QString shown;
     QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
     int start = 0;
     for (int end = lineBreaks.toNextBoundary(); end > 0; end = lineBreaks.toNextBoundary()) {
         const QString word = text.mid(start, end - start);
-        start = end;
-        const bool whole = std::any_of(shownWhole.cbegin(), shownWhole.cend(),
-                                       [&word](const QString &line) {
-                                           return !line.isEmpty() && word.contains(line);
+        const bool whole = std::any_of(wholeSpans.cbegin(), wholeSpans.cend(),
+                                       [start, end](const QPair<int, int> &span) {
+                                           return start < span.second && span.first < end;
                                        });
+        start = end;
         if (whole || metrics.horizontalAdvance(word) <= widest) {
             shown += word;
             continue;
