@@ -446,11 +446,18 @@ void FtpCommander::commandFinished(int id, bool error)
     }
     // A command met without a connection, or that lost it on the way,
     // connects again and runs once more: a failing connection then ends the
-    // record as a connection error rather than as the command's own.
-    const bool disconnected = ftp->error() == FtpClient::NotConnected
+    // record as a connection error rather than as the command's own. A
+    // command that lost its connection on the way once already fails as its
+    // own failure (an upload is tried again as such): a server that drops
+    // every try does not see the same command for ever.
+    const bool notConnected = ftp->error() == FtpClient::NotConnected;
+    const bool disconnected = notConnected
         || (ftp->state() == FtpClient::Unconnected && command != FtpClient::ConnectToHost
             && command != FtpClient::Login && command != FtpClient::SetTransferMode);
-    if (error && current && disconnected && autoConnect) {
+    if (error && current && disconnected && autoConnect
+        && (notConnected || current->reconnects == 0)) {
+        if (!notConnected)
+            ++current->reconnects;
         connectToServer();
         return;
     }

@@ -53,6 +53,8 @@ private slots:
     void inactivityTimeout();
     void uploadRetries_data();
     void uploadRetries();
+    void uploadWhoseConnectionDrops_data();
+    void uploadWhoseConnectionDrops();
     void replacementOnServerWithoutReplacingRename_data();
     void replacementOnServerWithoutReplacingRename();
     void phpUploadKeepsPhpLast_data();
@@ -222,6 +224,7 @@ void TestFtpCommander::copyKeepsEveryFieldButTheDevice()
     item.found = true;
     item.receivedData = "answer";
     item.retryCount = 2;
+    item.reconnects = 1;
     item.mode = 0644;
     item.device.reset(std::make_unique<QFile>(QStringLiteral("/dev/null")));
     const auto same = [&item](const FtpCommanderItem &copy) {
@@ -234,7 +237,7 @@ void TestFtpCommander::copyKeepsEveryFieldButTheDevice()
                && copy.entries.first().name() == QLatin1String("a.html")
                && copy.ownMode == item.ownMode && copy.found == item.found
                && copy.receivedData == item.receivedData && copy.retryCount == item.retryCount
-               && copy.mode == item.mode;
+               && copy.reconnects == item.reconnects && copy.mode == item.mode;
     };
     const FtpCommanderItem copied(item);
     QVERIFY(same(copied));
@@ -684,6 +687,42 @@ void TestFtpCommander::uploadRetries()
                  qPrintable(commander->errorString()));
         QVERIFY(server.commands().filter(QStringLiteral("RNFR")).isEmpty());
     }
+}
+
+void TestFtpCommander::uploadWhoseConnectionDrops_data()
+{
+    QTest::addColumn<QList<QByteArray>>("answers");
+    QTest::addColumn<bool>("succeeds");
+    // The uploads the server sees.
+    QTest::addColumn<int>("stores");
+    QTest::newRow("dropped once") << QList<QByteArray>{ScriptedFtpServer::Close,
+                                                       ScriptedFtpServer::Transfer}
+                                  << true << 2;
+    // A server that drops the connection at every try (the last answer
+    // stands for every later one): the try on the connection made again,
+    // then the upload's own three tries.
+    QTest::newRow("dropped at every try")
+        << QList<QByteArray>{ScriptedFtpServer::Close} << false << 5;
+}
+
+// The connection an upload lost is made again once for it: a server that
+// drops it at every try ends the upload failed, not tried for ever.
+void TestFtpCommander::uploadWhoseConnectionDrops()
+{
+    QFETCH(QList<QByteArray>, answers);
+    QFETCH(bool, succeeds);
+    QFETCH(int, stores);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("STOR", answers);
+    const auto commander = scriptedCommander(server);
+    commander->addCommand(record(QStringLiteral("put:c.html")));
+    QCOMPARE(runToEnd(*commander), succeeds);
+    QCOMPARE(server.commands().filter(QStringLiteral("STOR")).size(), stores);
+    QCOMPARE(server.uploaded() == QByteArray("<p>c.html</p>"), succeeds);
+    if (!succeeds)
+        QVERIFY2(commander->errorString().contains(QStringLiteral("closed by the server")),
+                 qPrintable(commander->errorString()));
 }
 
 void TestFtpCommander::replacementOnServerWithoutReplacingRename_data()
