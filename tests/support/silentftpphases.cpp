@@ -20,14 +20,14 @@
 
 namespace {
 
-// What a transport says of a server that stopped answering while it did
-// what underWay says.
-QString stopped(const QString &underWay)
+// What a transport says of a server that stopped answering for seconds
+// while it did what underWay says.
+QString stopped(const QString &underWay, int seconds = SilentFtpPhases::Seconds)
 {
     return QStringLiteral("127.0.0.1 stopped answering while %1: it said nothing for %2 seconds. "
                           "Once it answers again, publish again.")
         .arg(underWay)
-        .arg(SilentFtpPhases::Seconds);
+        .arg(seconds);
 }
 
 // What it says of a server that stopped taking the bytes on their way to it
@@ -87,7 +87,13 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
 {
     QFETCH(TransferProtocol, protocol);
     QFETCH(QByteArray, phase);
-    const ServerSilenceSetting silence(Seconds);
+    // A kilobyte that comes as the bound is about to pass moves, within the
+    // bound; whether it keeps the listing going is the rate it adds up to,
+    // against a floor far below a user's line: below it only with a bound
+    // long enough.
+    const bool slowKilobytes = phase == "listing trickled by the kilobyte";
+    const int seconds = slowKilobytes ? SlowTrickleSeconds : Seconds;
+    const ServerSilenceSetting silence(seconds);
     // The texts as a user who chose English reads them.
     const EnglishTexts english;
     QVERIFY(english.isLoaded());
@@ -148,11 +154,11 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         verb = "LIST";
         server.setTrickleInterval(Seconds * 750);
         server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
-    } else if (phase == "listing trickled by the kilobyte") {
+    } else if (slowKilobytes) {
         // A kilobyte each time most of the bound passed: enough to move
-        // within the bound, never enough to keep moving.
+        // within the bound, never enough to keep moving (110 bytes a second).
         verb = "LIST";
-        server.setTrickleInterval(Seconds * 750);
+        server.setTrickleInterval(seconds * 900);
         server.setTricklePiece(1024);
         server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
     } else if (phase == "middle of the data") {
@@ -168,7 +174,7 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
     // The look at whether a server that does not greet waits for TLS comes
     // after the bound, not with it: the scripted server takes a connection
     // at a time, and the look's would end the transport's.
-    info.greetingLookMilliseconds = 8000 * Seconds;
+    info.greetingLookMilliseconds = 8000 * seconds;
     std::unique_ptr<VirtualFileSystem> vfs;
     if (protocol == TransferProtocol::Ftp)
         vfs = std::make_unique<VFSFTP>();
@@ -193,8 +199,8 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         expected = stopped("logging in");
         operation = [&] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "PWD" || phase == "listing" || phase == "end of a listing"
-               || phase == "trickled listing" || phase == "listing trickled by the kilobyte") {
-        expected = stopped("listing /site/");
+               || phase == "trickled listing" || slowKilobytes) {
+        expected = stopped("listing /site/", seconds);
         operation = [&] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "MKD") {
         expected = stopped("creating the folder /site/new");
@@ -218,8 +224,8 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         // The goodbye after a session that went well.
         bool found = false;
         const qint64 looked = TimedOperation::run([&] { found = vfs->resourceExists("/site/"); },
-                                                  4000 * Seconds, [&] { vfs->abort(); });
-        QVERIFY2(found && looked < 4000 * Seconds, qPrintable(vfs->errorString()));
+                                                  4000 * seconds, [&] { vfs->abort(); });
+        QVERIFY2(found && looked < 4000 * seconds, qPrintable(vfs->errorString()));
         operation = [&] {
             vfs->disconnect();
             return true;
@@ -231,16 +237,16 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
 
     bool failed = false;
     const qint64 took =
-        TimedOperation::run([&] { failed = operation(); }, 4000 * Seconds, [&] { vfs->abort(); });
-    QVERIFY2(took <= 4000 * Seconds, qPrintable(QStringLiteral("%1 ms: %2")
+        TimedOperation::run([&] { failed = operation(); }, 4000 * seconds, [&] { vfs->abort(); });
+    QVERIFY2(took <= 4000 * seconds, qPrintable(QStringLiteral("%1 ms: %2")
                                                     .arg(took)
                                                     .arg(vfs->errorString())));
     QVERIFY(!vfs->isAborted());
     QVERIFY(failed);
     // A listing that trickles ends within the bound of its start, as one
     // that stopped does: its trickle is no progress.
-    if (phase == "listing trickled by the kilobyte")
-        QVERIFY2(took <= 1500 * Seconds, qPrintable(QString::number(took)));
+    if (slowKilobytes)
+        QVERIFY2(took <= 1500 * seconds, qPrintable(QString::number(took)));
     // The server fell silent there, not before.
     if (!verb.isEmpty()) {
         const QStringList commands = server.commands();

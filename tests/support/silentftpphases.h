@@ -12,11 +12,13 @@ class TestCertificates;
 // transport must say once it gave up: that the server does not answer, or
 // that it stopped answering, or taking the bytes on their way to it, while
 // the transport did what it did. Every row runs
-// with the time a transport waits for a silent server set to Seconds, and
-// must end within four times that.
+// with the time a transport waits for a silent server set to Seconds (the
+// listing trickled by the kilobyte to SlowTrickleSeconds), and must end
+// within four times that.
 namespace SilentFtpPhases {
 
 constexpr int Seconds = 2;
+constexpr int SlowTrickleSeconds = 10;
 
 // Adds the rows of the protocols (columns "protocol" and "phase") to the
 // data of the test function that runs.
