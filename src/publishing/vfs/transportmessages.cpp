@@ -203,6 +203,21 @@ QString TransportMessages::linkStopped(const QString &host, const QString &under
         .arg(host, underWay, again(use));
 }
 
+QString TransportMessages::connectionEnded(const QString &host, const QString &underWay,
+                                           ServerSilenceWatch::Silence silence, int seconds,
+                                           Use use)
+{
+    switch (silence) {
+    case ServerSilenceWatch::Silence::Link:
+        return linkStopped(host, underWay, seconds, use);
+    case ServerSilenceWatch::Silence::Answer:
+        return stoppedAnswering(host, underWay, seconds, use);
+    case ServerSilenceWatch::Silence::None:
+        break;
+    }
+    return connectionLost(host, underWay, use);
+}
+
 QString TransportMessages::connecting()
 {
     return tr("connecting");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,10 @@ public:
     // reading, stopped.
     static QString linkStopped(const QString &host, const QString &underWay, int seconds,
                                Use use);
+    // One of the three above: the connection lost, or fallen silent for
+    // seconds as silence says.
+    static QString connectionEnded(const QString &host, const QString &underWay,
+                                   ServerSilenceWatch::Silence silence, int seconds, Use use);
     static QString connecting();
     static QString loggingIn();
     static QString sending(const QString &path);

@@ -707,13 +707,14 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     case SftpRenameSession::Outcome::Lost:
         m_connectionFailed = true;
         m_connectionLost = true;
-        m_lostUnanswered = false;
+        // Silent with the file taken whole, as any file would find it.
+        m_lostUnanswered = m_renameSession.silence() == ServerSilenceWatch::Silence::Answer;
         setError(1,
-                 TransportMessages::connectionLost(
+                 TransportMessages::connectionEnded(
                      connectionInfo().host,
                      TransportMessages::renaming(
                          TransportMessages::shownPath(target, connectionInfo().use)),
-                     connectionInfo().use),
+                     m_renameSession.silence(), int(m_silence), connectionInfo().use),
                  QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
         return false;
     case SftpRenameSession::Outcome::NotOffered:

@@ -19,6 +19,7 @@
 #include "publishing/vfs/partfilenames.h"
 
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -43,6 +44,7 @@ const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
 // SFTP requests, as the protocol numbers them.
 constexpr int SftpWrite = 6;
+constexpr int SftpExtended = 200;
 
 // Notes the longest time the interface's thread went without handling its
 // events, from start() on.
@@ -503,9 +505,13 @@ void TestSilentServer::transferWithoutEndCostsTwoBounds_data()
     QTest::newRow("FTP, scripted") << Target::Ftp;
     QTest::newRow("FTP Optimized, scripted") << Target::FtpOptimized;
     QTest::newRow("FTPS explicit, scripted") << Target::FtpsExplicit;
+    // Its SFTP server never answers the replacing rename that puts a file
+    // sent whole in its place.
+    QTest::newRow("SFTP, sshd") << Target::Sftp;
 }
 
-// The server takes every file whole, and never ends a transfer: the first
+// The server takes every file whole, and never ends a transfer (over SFTP,
+// never answers the rename that puts it in its place): the first
 // file meets the bound, then once more on a new connection, and the run
 // ends there, failed, naming it, within the two bounds. No other file is
 // sent to wait the bound again: each would meet the same.
@@ -521,19 +527,37 @@ void TestSilentServer::transferWithoutEndCostsTwoBounds()
                                                  : ScriptedFtpServer::Tls::None,
                   &m_certificates);
     server.setAnswers("STOR", {ScriptedFtpServer::TransferWithoutEnd});
-    QVERIFY(server.listen());
+    const bool sftp = target == Target::Sftp;
+    QVERIFY(sftp || server.listen());
     PublisherInformations info =
-        site.informations(target, QString(), server.port(), "user", "secret");
+        sftp ? onServer(site, target)
+             : site.informations(target, QString(), server.port(), "user", "secret");
+    if (sftp)
+        QVERIFY(m_ssh.setSilentRequest(SftpExtended));
     Publisher publisher(nullptr, &info);
     publisher.prepareRun();
-    const auto stores = [&server] {
-        return server.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size();
+    // The part files sent, as the scripted server was told their names or
+    // as sshd's renames that never came left them.
+    const auto sent = [&] {
+        if (!sftp) {
+            QStringList names =
+                server.commands().filter(QRegularExpression(QStringLiteral("^STOR ")));
+            for (QString &name : names)
+                name.remove(0, 5);
+            return names;
+        }
+        QStringList names;
+        QDirIterator parts(remoteFolder(), {QStringLiteral("*.quillora-part")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (parts.hasNext())
+            names << QFileInfo(parts.next()).fileName();
+        return names;
     };
     qint64 took = 0;
     bool ended = false;
     {
         BackgroundRun run(publisher);
-        QVERIFY(QTest::qWaitFor([&] { return stores() > 0 || run.isDone(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return !sent().isEmpty() || run.isDone(); }, 60000));
         QElapsedTimer clock;
         clock.start();
         ended = run.waitForEnd(8000 * Seconds);
@@ -541,16 +565,16 @@ void TestSilentServer::transferWithoutEndCostsTwoBounds()
     }
     qInfo("The run ended %lld ms after the first file's transfer began", took);
     QVERIFY2(ended, "the run went on waiting for the server");
-    QCOMPARE(stores(), 2);
-    QVERIFY2(took <= 2000 * Seconds + 1000, qPrintable(QString::number(took)));
+    const QStringList parts = sent();
+    QCOMPARE(parts.size(), 2);
+    // Over SFTP each try makes two SSH sessions: the transfer's, the rename's.
+    QVERIFY2(took <= 2000 * Seconds + (sftp ? 2000 : 1000), qPrintable(QString::number(took)));
     QCOMPARE(publisher.status(), int(Publisher::Failed));
-    const QString sent = server.commands()
-                             .filter(QRegularExpression(QStringLiteral("^STOR ")))
-                             .constFirst()
-                             .mid(5);
-    const QString file = PartFileNames::targetOfMarkedPart(sent);
-    QVERIFY2(publisher.lastError().startsWith(QStringLiteral("127.0.0.1 stopped answering while "
-                                                             "sending ")),
+    const QString file = PartFileNames::targetOfMarkedPart(parts.constFirst());
+    QCOMPARE(PartFileNames::targetOfMarkedPart(parts.constLast()), file);
+    QVERIFY2(publisher.lastError().startsWith(
+                 sftp ? QStringLiteral("127.0.0.1 stopped answering while putting ")
+                      : QStringLiteral("127.0.0.1 stopped answering while sending ")),
              qPrintable(publisher.lastError()));
     QVERIFY2(publisher.lastError().contains(QStringLiteral("/") + file + "."),
              qPrintable(publisher.lastError() + " / " + file));

@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -58,7 +60,8 @@ QString lost(const QString &underWay)
 // OpenSSH's SFTP server falling silent at each moment of a session, frozen
 // or behind a relay that stops passing anything on at a given request:
 // libcurl's SFTP and the session of its replacing rename give it up within
-// the bound of a silent server, and say so.
+// the bound of a silent server, and say so; a session that ends instead is
+// lost, and said to be.
 class TestSilentSftpServer : public QObject
 {
     Q_OBJECT
@@ -71,6 +74,7 @@ private slots:
 
     void phaseEnds_data();
     void phaseEnds();
+    void renameSessionEndedIsLost();
 
 private:
     std::unique_ptr<VFSCurl> connected() const;
@@ -160,7 +164,7 @@ void TestSilentSftpServer::phaseEnds_data()
     QTest::newRow("end of the data") << int(Close) << qint64(0) << "put" << true
                                      << stopped("sending site/a.txt") << 0;
     QTest::newRow("replacing rename") << int(Extended) << qint64(0) << "put" << true
-                                      << lost("putting site/a.txt in its place") << 0;
+                                      << stopped("putting site/a.txt in its place") << 0;
     QTest::newRow("deletion") << int(Remove) << qint64(0) << "remove" << false
                               << stopped("removing site/a.txt") << 0;
     QTest::newRow("folder removal") << int(RemoveDirectory) << qint64(0) << "remove folder"
@@ -171,8 +175,8 @@ void TestSilentSftpServer::phaseEnds_data()
         << int(Write) << qint64(1 << 20) << "put large" << true << stopped("sending site/large.bin")
         << Seconds * 750;
     QTest::newRow("replacing rename, answers trickled")
-        << int(Extended) << qint64(0) << "put" << true << lost("putting site/a.txt in its place")
-        << Seconds * 750;
+        << int(Extended) << qint64(0) << "put" << true
+        << stopped("putting site/a.txt in its place") << Seconds * 750;
     QTest::newRow("channel close") << 0 << qint64(0) << "disconnect" << true << QString() << 0;
 }
 
@@ -229,6 +233,35 @@ void TestSilentSftpServer::phaseEnds()
     // which may put the new file whole in its place.
     const QByteArray held = TestFiles::readText(m_account.rootPath() + "/site/a.txt");
     QVERIFY2(held == "published" || (trickle > 0 && held == "a small page"), held.constData());
+}
+
+// The server's session ends while the replacing rename waits for its
+// answer, long before the bound: the connection was lost, not silent.
+void TestSilentSftpServer::renameSessionEndedIsLost()
+{
+    const ServerSilenceSetting silence(30);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY2(!vfs->list("site/").isEmpty(), qPrintable(vfs->errorString()));
+    QVERIFY(m_ssh.setSilentRequest(Extended));
+    std::atomic<bool> done{false};
+    bool failed = false;
+    std::thread put([&] {
+        failed = !vfs->putFile(m_local.filePath("a.txt"), "site/a.txt", true);
+        done = true;
+    });
+    const bool met = QTest::qWaitFor([&] { return done || m_ssh.isSilentRequestMet(); }, 20000);
+    m_account.endSessions();
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 10000);
+    if (!ended)
+        vfs->abort();
+    put.join();
+    QVERIFY(met && m_ssh.isSilentRequestMet());
+    QVERIFY2(ended, "the rename went on waiting for a session that ended");
+    QVERIFY(failed);
+    QCOMPARE(vfs->errorString(), lost("putting site/a.txt in its place"));
 }
 
 QUILLORA_TEST_MAIN(TestSilentSftpServer)
