@@ -185,6 +185,13 @@ QString TransportMessages::connectionLost(const QString &host, const QString &un
         .arg(host, underWay, again(use));
 }
 
+QString TransportMessages::changedWhileSent(const QString &path, Use use)
+{
+    return tr("%1 changed on this computer while it was sent, so the server does not hold it as "
+              "it is: %2 once it no longer changes.")
+        .arg(path, again(use));
+}
+
 QString TransportMessages::stoppedAnswering(const QString &host, const QString &underWay,
                                             int seconds, Use use)
 {

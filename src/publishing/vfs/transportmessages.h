@@ -74,6 +74,8 @@ public:
     // underWay says what was being done, as sending() and the others below
     // do: the step the connection was lost at.
     static QString connectionLost(const QString &host, const QString &underWay, Use use);
+    // The file at path changed on this computer while it was sent.
+    static QString changedWhileSent(const QString &path, Use use);
     // The server answered nothing for seconds while the transport did what
     // underWay says, with nothing of the transport's still on its way.
     static QString stoppedAnswering(const QString &host, const QString &underWay, int seconds,

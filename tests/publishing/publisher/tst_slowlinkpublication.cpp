@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/englishtexts.h"
+#include "support/loggeduploads.h"
 #include "support/ownnetwork.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -14,7 +15,6 @@
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/webspaceconnection.h"
-#include "publishing/vfs/partfilenames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -294,26 +294,10 @@ void TestSlowLinkPublication::setUpRow()
 
 int TestSlowLinkPublication::uploadsOf(const QString &name) const
 {
-    // vsftpd logs the commands, as "STOR large.bin.0f3a9c1e.quillora-part";
-    // OpenSSH's SFTP server the files it opens for writing, by their path.
-    QStringList received;
-    if (m_row->target == Target::Sftp) {
-        static const QRegularExpression opened(
-            QStringLiteral("open \"([^\"]*)\" flags [A-Z,]*WRITE"));
-        for (auto it = opened.globalMatch(QString::fromUtf8(m_ssh.transferLog())); it.hasNext();)
-            received << QFileInfo(it.next().captured(1)).fileName();
-    } else {
-        for (const QString &command : m_ftp.loggedCommands()) {
-            if (command.startsWith(QLatin1String("STOR ")))
-                received << QFileInfo(command.mid(5)).fileName();
-        }
-    }
-    int count = 0;
-    for (const QString &file : qAsConst(received)) {
-        const QString target = PartFileNames::targetOfMarkedPart(file);
-        count += (target.isEmpty() ? file : target) == name ? 1 : 0;
-    }
-    return count;
+    const LoggedUploads uploads = m_row->target == Target::Sftp
+                                      ? LoggedUploads::ofSftpLog(m_ssh.transferLog())
+                                      : LoggedUploads::ofFtpCommands(m_ftp.loggedCommands());
+    return uploads.of(name);
 }
 
 void TestSlowLinkPublication::runRow()
