@@ -203,6 +203,14 @@ function zuGatePasswordForm($password)
     return $password;
 }
 
+// What the digest was made of for a password in one normal form: the
+// password itself, or the Base64 of its SHA-256 when it has more bytes than
+// the 72 bcrypt reads, so that every character of it counts.
+function zuGateDigestInput($password)
+{
+    return strlen($password) > 72 ? base64_encode(hash('sha256', $password, true)) : $password;
+}
+
 // Whether the password posted comes from a page of another site, as the
 // visitor's browser tells it (Sec-Fetch-Site, else Origin against the
 // address asked for): another site's page may make a member's browser post
@@ -289,8 +297,9 @@ function zuGateCheck($password)
     if ($counted === null || !$counted[0])
         return $counted;
     if (strpos($password, "\0") !== false
-        || !(password_verify(zuGatePasswordForm($password), $zuDigest)
-             || ($zuDecomposedDigest !== '' && password_verify($password, $zuDecomposedDigest))))
+        || !(password_verify(zuGateDigestInput(zuGatePasswordForm($password)), $zuDigest)
+             || ($zuDecomposedDigest !== ''
+                 && password_verify(zuGateDigestInput($password), $zuDecomposedDigest))))
         return array(false, $counted[1]);
     // The count goes with a right password; left, it only counts.
     zuCrowdWork('gate', 'a', zuVisitorAddress(), function ($kept, $keep) {

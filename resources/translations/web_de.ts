@@ -834,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Wenn dies Ihre Website ist, erfahren Sie im Protokoll ihrer Veröffentlichung, was zu tun ist.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Diese Seite kann nicht geöffnet werden: Ein anderes Konto des Webservers hat den Ort belegt, an dem die Skripte dieser Website Anmeldungen und Passwortversuche speichern, daher wird kein Passwort geprüft.
+        <translation>Diese Seite kann nicht geöffnet werden: Jeder Ort, an dem die Skripte dieser Website Anmeldungen und Passwortversuche speichern können, enthält etwas, das nicht dem Webserver selbst gehört, daher wird kein Passwort geprüft.
 Wenn dies Ihre Website ist, erfahren Sie im Protokoll ihrer Veröffentlichung, was zu tun ist.</translation>
     </message>
     <message>

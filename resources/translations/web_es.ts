@@ -834,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Si este sitio es tuyo, el registro de su publicación te indica qué hacer.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>No se puede abrir esta página: otra cuenta del servidor web ha ocupado el lugar donde los scripts de este sitio guardan los inicios de sesión y los intentos de contraseña, así que no se comprueba ninguna contraseña.
+        <translation>No se puede abrir esta página: cada lugar donde los scripts de este sitio pueden guardar los inicios de sesión y los intentos de contraseña contiene algo que no es del propio servidor web, así que no se comprueba ninguna contraseña.
 Si este sitio es tuyo, el registro de su publicación te indica qué hacer.</translation>
     </message>
     <message>

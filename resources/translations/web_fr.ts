@@ -834,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Si ce site est le vôtre, le journal de sa publication vous dit quoi faire.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Cette page ne peut pas être ouverte : un autre compte du serveur web a pris l&apos;endroit où les scripts de ce site gardent les connexions et les essais de mot de passe, aussi aucun mot de passe n&apos;est vérifié.
+        <translation>Cette page ne peut pas être ouverte : chaque endroit où les scripts de ce site peuvent garder les connexions et les essais de mot de passe contient quelque chose qui n&apos;est pas au serveur web lui-même, aussi aucun mot de passe n&apos;est vérifié.
 Si ce site est le vôtre, le journal de sa publication vous dit quoi faire.</translation>
     </message>
     <message>

@@ -834,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Se il sito è tuo, il registro della sua pubblicazione ti dice cosa fare.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Questa pagina non può essere aperta: un altro account del server web ha occupato il posto in cui gli script di questo sito conservano gli accessi e i tentativi di password, quindi nessuna password viene verificata.
+        <translation>Questa pagina non può essere aperta: ogni posto in cui gli script di questo sito possono conservare gli accessi e i tentativi di password contiene qualcosa che non è del server web stesso, quindi nessuna password viene verificata.
 Se il sito è tuo, il registro della sua pubblicazione ti dice cosa fare.</translation>
     </message>
     <message>

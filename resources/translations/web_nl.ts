@@ -834,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Als dit je site is, staat in het logboek van de publicatie wat je moet doen.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Deze pagina kan niet worden geopend: een ander account van de webserver heeft de plek ingenomen waar de scripts van deze site aanmeldingen en wachtwoordpogingen bewaren, dus er wordt geen wachtwoord gecontroleerd.
+        <translation>Deze pagina kan niet worden geopend: elke plek waar de scripts van deze site aanmeldingen en wachtwoordpogingen mogen bewaren, bevat iets wat niet van de webserver zelf is, dus er wordt geen wachtwoord gecontroleerd.
 Als dit je site is, staat in het logboek van de publicatie wat je moet doen.</translation>
     </message>
     <message>

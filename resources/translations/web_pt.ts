@@ -834,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Se este site é seu, o registo da sua publicação indica-lhe o que fazer.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Não é possível abrir esta página: outra conta do servidor web ocupou o local onde os scripts deste site guardam as sessões e as tentativas de palavra-passe, por isso nenhuma palavra-passe é verificada.
+        <translation>Não é possível abrir esta página: cada local onde os scripts deste site podem guardar as sessões e as tentativas de palavra-passe contém algo que não é do próprio servidor web, por isso nenhuma palavra-passe é verificada.
 Se este site é seu, o registo da sua publicação indica-lhe o que fazer.</translation>
     </message>
     <message>

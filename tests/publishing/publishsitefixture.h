@@ -7,6 +7,7 @@
 // one source file.
 
 #include "generation/sitefolderfixture.h"
+#include "support/eventwait.h"
 #include "testpaths.h"
 
 #include "model/settings/applicationsettings.h"
@@ -274,7 +275,7 @@ public:
     // Whether the run ended within milliseconds.
     bool waitForEnd(int milliseconds)
     {
-        return QTest::qWaitFor([this] { return m_done.load(); }, milliseconds);
+        return EventWait::until([this] { return m_done.load(); }, milliseconds);
     }
     bool isDone() const { return m_done; }
     // What completeRun() gave; read once the run ended.

@@ -322,9 +322,12 @@ class BlogCase(BlogSite):
         emoji is one."""
         scottish = '\U0001f3f4\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f'
         family = '\U0001f468\u200d\U0001f469\u200d\U0001f467'
+        # A letter with 20 marks: 21 units.
+        marks = 'a' + ''.join(chr(0x300 + k) for k in range(20))
         self.open('index_en.html')
         rows = [(scottish * 15, True), (scottish * 100, True), (scottish * 101, False),
                 ('e\u0301' * 100, True), ('e\u0301' * 101, False),
+                (marks * 100, True), (marks * 101, False),
                 (family * 100, True), (family * 101, False), ('a' * 100, True)]
         for author, accepted in rows:
             with self.subTest(author=author[:8], length=len(author)):
@@ -332,7 +335,7 @@ class BlogCase(BlogSite):
                 reply = self.post(author=author, message='Hi')
                 self.assertEqual(reply['success'], accepted, reply)
         self.open_blog('News')
-        for character in (scottish, family, 'e\u0301'):
+        for character in (scottish, family, 'e\u0301', marks):
             with self.subTest(typed=character):
                 self.js('var field = document.querySelector(".zu-blog-form").elements.author;'
                         'field.value = ""; field.focus();')

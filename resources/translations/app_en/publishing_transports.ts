@@ -428,6 +428,22 @@
             <source>%1 answers on port %2 as an FTP server without TLS (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</source>
             <translation>%1 answers on port %2 as an FTP server without TLS (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</translation>
         </message>
+        <message>
+            <source>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</source>
+            <translation>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server (most often 21).</source>
+            <translation>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server (most often 21).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose the port of its FTPS server with implicit TLS (most often 990) in the publication settings.</source>
+            <translation>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose the port of its FTPS server with implicit TLS (most often 990) in the publication settings.</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server: choose the port of its FTPS server (most often 21) in the publication settings.</source>
+            <translation>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server: choose the port of its FTPS server (most often 21) in the publication settings.</translation>
+        </message>
     </context>
     <context>
         <name>SshLoginSetup</name>

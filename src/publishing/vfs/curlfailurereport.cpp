@@ -84,11 +84,12 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
             return fail(1, TransportMessages::plainFtpNotImplicitTls(
                                info.host, port, m_reply.otherProtocolGreeting));
         if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Http)
-            return fail(1, TransportMessages::webServerNotFtp(info.host, port,
-                                                              m_reply.otherProtocolGreeting));
+            return fail(1, TransportMessages::webServerNotFtp(
+                               info.host, port, m_reply.otherProtocolGreeting, info.protocol));
         if (!isSftp() || m_reply.otherProtocol == ServerGreeting::Protocol::Ftp)
             return fail(1, TransportMessages::otherProtocol(info.host, port, !isSftp(),
-                                                            m_reply.otherProtocolGreeting));
+                                                            m_reply.otherProtocolGreeting,
+                                                            info.protocol));
         return fail(1, TransportMessages::notSsh(info.host, port, m_reply.otherProtocol,
                                                  m_reply.otherProtocolGreeting));
     }

@@ -47,8 +47,20 @@ QString TransportMessages::noAnswer(const QString &host, int port)
 }
 
 QString TransportMessages::otherProtocol(const QString &host, int port, bool spokeSsh,
-                                         const QString &greeting)
+                                         const QString &greeting, TransferProtocol chosen)
 {
+    if (spokeSsh && chosen == TransferProtocol::ImplicitFtps) {
+        return tr("%1 answers on port %2 as an SSH server (\"%3\"), not as an FTPS server with "
+                  "implicit TLS: choose \"SFTP\" as the protocol in the publication settings, or "
+                  "the port of its FTPS server with implicit TLS (most often 990).")
+            .arg(host, QString::number(port), greeting);
+    }
+    if (spokeSsh && chosen == TransferProtocol::ExplicitFtps) {
+        return tr("%1 answers on port %2 as an SSH server (\"%3\"), not as an FTPS server: "
+                  "choose \"SFTP\" as the protocol in the publication settings, or the port of its "
+                  "FTPS server (most often 21).")
+            .arg(host, QString::number(port), greeting);
+    }
     if (spokeSsh) {
         return tr("%1 answers on port %2 as an SSH server (\"%3\"), not as an FTP server: choose "
                   "\"SFTP\" as the protocol in the publication settings, or the port of its FTP "
@@ -102,8 +114,18 @@ QString TransportMessages::plainFtpNotImplicitTls(const QString &host, int port,
         .arg(host, QString::number(port), greeting);
 }
 
-QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting)
+QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting,
+                                           TransferProtocol chosen)
 {
+    if (chosen == TransferProtocol::ImplicitFtps)
+        return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTPS server with "
+                  "implicit TLS: choose the port of its FTPS server with implicit TLS (most often "
+                  "990) in the publication settings.")
+            .arg(host, QString::number(port), greeting);
+    if (chosen == TransferProtocol::ExplicitFtps)
+        return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTPS server: choose "
+                  "the port of its FTPS server (most often 21) in the publication settings.")
+            .arg(host, QString::number(port), greeting);
     return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTP server: choose the "
               "port of its FTP server (most often 21) in the publication settings.")
         .arg(host, QString::number(port), greeting);

@@ -725,6 +725,33 @@ void TestProtectedPages::republishedGateKeepsOrUpgradesItsDigest()
     QCOMPARE(get(page, {QStringLiteral("-b"), jar}).status, 303);
     QCOMPARE(login(QLatin1String(Password)).status, 303);
     QCOMPARE(login(QStringLiteral("another-one")).status, 200);
+
+    // A password whose accents decompose has a digest of that form too:
+    // the next password replaces both, one without accents leaves none.
+    const auto setPassword = [this](const QString &password) {
+        m_site->project.generalSettings()->setAccessPassword(password);
+        republish();
+        QVERIFY(QDir(privateFolder() + QStringLiteral("/gate")).removeRecursively());
+    };
+    setPassword(QStringLiteral("Re\u00fcnie-2027"));
+    const QString composed = ProtectedPagesGate::digestOf(TestFiles::readText(gate));
+    const QString decomposed = ProtectedPagesGate::decomposedDigestOf(TestFiles::readText(gate));
+    QVERIFY(!decomposed.isEmpty());
+    QCOMPARE(login(QStringLiteral("Reu\u0308nie-2027")).status, 200);
+    setPassword(QStringLiteral("\u00c9t\u00e9-2028"));
+    QVERIFY(ProtectedPagesGate::digestOf(TestFiles::readText(gate)) != composed);
+    const QString next = ProtectedPagesGate::decomposedDigestOf(TestFiles::readText(gate));
+    QVERIFY(!next.isEmpty() && next != decomposed);
+    QCOMPARE(login(QStringLiteral("Reu\u0308nie-2027")).status, 303);
+    QCOMPARE(login(QStringLiteral("E\u0301te\u0301-2028")).status, 200);
+    // A long password changed past its 72nd byte is another password.
+    const QString long_ = QString(40, QChar(0x44F));
+    setPassword(long_ + QStringLiteral("2027"));
+    setPassword(long_ + QStringLiteral("2028"));
+    QCOMPARE(ProtectedPagesGate::decomposedDigestOf(TestFiles::readText(gate)), QString());
+    QCOMPARE(login(long_ + QStringLiteral("2027")).status, 303);
+    QCOMPARE(login(long_ + QStringLiteral("2028")).status, 200);
+
     m_site->project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
     republish();
 }

@@ -12,6 +12,7 @@
 #include "support/unprivilegedprocess.h"
 #include "support/vsftpdserver.h"
 
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/webspaceconnection.h"
@@ -275,6 +276,10 @@ Run TestRecordsPlaceOnServers::publish(GatedSite::Site &site, Server server,
         settings.ftpSettings.passiveMode = true;
     }
     WebProject::setCurrent(&site.folder.project);
+    // The blogs mail nobody: the end of a run tells of the records alone.
+    if (auto *global = dynamic_cast<SiteGlobalSettingsResource *>(
+            site.folder.project.globalSettingsContainer()))
+        global->blogSettings().hasMail = false;
     PublisherInformations info;
     info.mWebSpace.load(QStringLiteral("gated"), settings);
     info.mWebSpace.siteAt(0, info.mWebSpaceEntry);

@@ -292,13 +292,13 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
         result = publisher.completeRun();
         done = true;
     });
-    const bool fellSilent = QTest::qWaitFor([&] { return silentAt >= 0; }, 60000);
+    const bool fellSilent = EventWait::until([&] { return silentAt >= 0; }, 60000);
     if (scripted)
         commandsBefore = server.commands();
     // A run that went on waiting is stopped, and fails the test. It meets
     // two silences: the file's, then that of its second try, on a new
     // connection.
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 8000 * Seconds + 500);
+    const bool ended = EventWait::until([&] { return done.load(); }, 8000 * Seconds + 500);
     const qint64 endedAt = clock.elapsed();
     if (!ended)
         publisher.abort();
@@ -398,7 +398,7 @@ void TestSilentServer::abortedRunAfterTheDataHoldsNothing()
 
     auto dialog = std::make_unique<UIPublisher>(nullptr, &info);
     dialog->show();
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(EventWait::until(
         [&] { return target == Target::Sftp ? m_ssh.isSilentRequestMet() : silent; }, 60000));
     // The transport waits for the server's answer to the data.
     QTest::qWait(300);
@@ -474,11 +474,11 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
     bool inTime = false;
     {
         BackgroundRun run(publisher);
-        inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); }, 60000);
+        inTime = EventWait::until([&] { return run.isDone() || ssh.isSilentRequestMet(); }, 60000);
         while (inTime && !run.isDone()) {
             metAt << clock.elapsed();
             QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
-            inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); },
+            inTime = EventWait::until([&] { return run.isDone() || ssh.isSilentRequestMet(); },
                                      int(allowed + 1000));
             if (inTime && !run.isDone() && clock.elapsed() - metAt.constLast() > allowed)
                 inTime = false;
