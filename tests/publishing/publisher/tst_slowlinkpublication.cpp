@@ -376,9 +376,16 @@ void TestSlowLinkPublication::runRow()
     QVERIFY2(ended, "the run went on after the link stopped");
     QVERIFY2(took <= 2000 * UserBound + 2000, qPrintable(QString::number(took)));
     QCOMPARE(publisher.status(), int(Publisher::Failed));
-    QVERIFY2(publisher.lastError().contains(QStringLiteral("stopped moving while sending ")
-                                            + largeTarget),
-             qPrintable(publisher.lastError()));
+    // Over SFTP each write waits for the server's answer, and the link may
+    // stop once the server took every byte sent, its answers on their way
+    // back: this side then has nothing on its way and waits for an answer.
+    const bool told =
+        publisher.lastError().contains(QStringLiteral("stopped moving while sending ")
+                                       + largeTarget)
+        || (row.target == Target::Sftp
+            && publisher.lastError().contains(QStringLiteral("stopped answering while sending ")
+                                              + largeTarget));
+    QVERIFY2(told, qPrintable(publisher.lastError()));
     QVERIFY2(publisher.lastError().contains(QStringLiteral("Not sent: ") + largeTarget + "."),
              qPrintable(publisher.lastError()));
 }
