@@ -137,7 +137,7 @@ bool OwnNetwork::limitRate(int megabits)
     return true;
 }
 
-bool OwnNetwork::limitKilobytesPerSecond(int kilobytes)
+bool OwnNetwork::limitBytesPerSecond(int bytes)
 {
     if (!runsInOwn())
         return false;
@@ -168,7 +168,7 @@ bool OwnNetwork::limitKilobytesPerSecond(int kilobytes)
                   m_rateLimited ? QStringLiteral("change") : QStringLiteral("add"),
                   QStringLiteral("dev"), QStringLiteral("lo"), QStringLiteral("root"),
                   QStringLiteral("tbf"), QStringLiteral("rate"),
-                  QStringLiteral("%1kbit").arg(kilobytes * 8), QStringLiteral("burst"),
+                  QStringLiteral("%1bit").arg(qint64(bytes) * 8), QStringLiteral("burst"),
                   QStringLiteral("4kb"), QStringLiteral("latency"), QStringLiteral("1s")},
                  QByteArray(), &m_error))
         return false;

@@ -25,12 +25,12 @@ public:
     // Carries at most so many megabits a second from now on; false with
     // the reason in errorString().
     bool limitRate(int megabits);
-    // Carries at most so many kilobytes a second from now on, as a slow
-    // uplink does: in packets of an Internet link's size (1,500 bytes,
-    // where the loopback link's are 64 KB), to sockets whose send buffers
-    // start at 2 MB, as a publication over such a link had grown them to
-    // when it was measured (2.2 MB). False with the reason in errorString().
-    bool limitKilobytesPerSecond(int kilobytes);
+    // Carries at most so many bytes a second from now on, as a slow uplink
+    // does: in packets of an Internet link's size (1,500 bytes, where the
+    // loopback link's are 64 KB), to sockets whose send buffers start at
+    // 2 MB, as a publication over such a link had grown them to when it
+    // was measured (2.2 MB). False with the reason in errorString().
+    bool limitBytesPerSecond(int bytes);
     // Carries nothing more from now on, for good, of any connection, open
     // or new, either way; neither side is told.
     bool stopCarrying();

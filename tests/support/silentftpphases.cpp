@@ -22,14 +22,14 @@
 
 namespace {
 
-// What a transport says of a server that stopped answering while it did
-// what underWay says.
-QString stopped(const QString &underWay)
+// What a transport says of a server that stopped answering for seconds
+// while it did what underWay says.
+QString stopped(const QString &underWay, int seconds = SilentFtpPhases::Seconds)
 {
     return QStringLiteral("127.0.0.1 stopped answering while %1: it said nothing for %2 seconds. "
                           "Once it answers again, publish again.")
         .arg(underWay)
-        .arg(SilentFtpPhases::Seconds);
+        .arg(seconds);
 }
 
 // What it says of a server that stopped taking the bytes on their way to it
@@ -63,6 +63,8 @@ struct PhaseRun
 {
     TransferProtocol protocol = TransferProtocol::Ftp;
     QByteArray phase;
+    // The bound of the row's transport.
+    int seconds = SilentFtpPhases::Seconds;
     std::unique_ptr<ScriptedFtpServer> server;
     std::unique_ptr<UnansweredPort> unanswered;
     std::unique_ptr<VirtualFileSystem> vfs;
@@ -149,6 +151,15 @@ void prepare(PhaseRun &row, const QString &small, const QString &large,
 {
     const TransferProtocol protocol = row.protocol;
     const QByteArray &phase = row.phase;
+    // A kilobyte that comes as the bound is about to pass moves, within the
+    // bound; whether it keeps the listing going is the rate it adds up to,
+    // against a floor far below a user's line: below it only with a bound
+    // long enough. The transport reads its bound as it is made.
+    const bool slowKilobytes = phase == "listing trickled by the kilobyte";
+    if (slowKilobytes)
+        row.seconds = SilentFtpPhases::SlowTrickleSeconds;
+    const int seconds = row.seconds;
+    const ServerSilenceSetting bound(seconds);
     row.server = std::make_unique<ScriptedFtpServer>();
     ScriptedFtpServer &server = *row.server;
     using Tls = ScriptedFtpServer::Tls;
@@ -203,11 +214,11 @@ void prepare(PhaseRun &row, const QString &small, const QString &large,
         row.verb = "LIST";
         server.setTrickleInterval(SilentFtpPhases::Seconds * 750);
         server.setAnswers(row.verb, {ScriptedFtpServer::TrickledTransfer});
-    } else if (phase == "listing trickled by the kilobyte") {
+    } else if (slowKilobytes) {
         // A kilobyte each time most of the bound passed: enough to move
-        // within the bound, never enough to keep moving.
+        // within the bound, never enough to keep moving (110 bytes a second).
         row.verb = "LIST";
-        server.setTrickleInterval(SilentFtpPhases::Seconds * 750);
+        server.setTrickleInterval(seconds * 900);
         server.setTricklePiece(1024);
         server.setAnswers(row.verb, {ScriptedFtpServer::TrickledTransfer});
     } else if (phase == "middle of the data") {
@@ -223,7 +234,7 @@ void prepare(PhaseRun &row, const QString &small, const QString &large,
     // The look at whether a server that does not greet waits for TLS comes
     // after the bound, not with it: the scripted server takes a connection
     // at a time, and the look's would end the transport's.
-    info.greetingLookMilliseconds = 8000 * SilentFtpPhases::Seconds;
+    info.greetingLookMilliseconds = 8000 * seconds;
     if (protocol == TransferProtocol::Ftp)
         row.vfs = std::make_unique<VFSFTP>();
     else
@@ -247,8 +258,8 @@ void prepare(PhaseRun &row, const QString &small, const QString &large,
         row.expected = stopped("logging in");
         row.operation = [vfs] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "PWD" || phase == "listing" || phase == "end of a listing"
-               || phase == "trickled listing" || phase == "listing trickled by the kilobyte") {
-        row.expected = stopped("listing /site/");
+               || phase == "trickled listing" || slowKilobytes) {
+        row.expected = stopped("listing /site/", seconds);
         row.operation = [vfs] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "MKD") {
         row.expected = stopped("creating the folder /site/new");
@@ -285,7 +296,7 @@ void prepare(PhaseRun &row, const QString &small, const QString &large,
 // did.
 QString judge(const PhaseRun &row)
 {
-    constexpr int limit = 4000 * SilentFtpPhases::Seconds;
+    const int limit = 4000 * row.seconds;
     VirtualFileSystem &vfs = *row.vfs;
     if (!row.beforeWentWell || row.beforeTook >= limit)
         return QStringLiteral("the session before the goodbye: %1 ms: %2")
@@ -301,7 +312,7 @@ QString judge(const PhaseRun &row)
     // that stopped does: its trickle is no progress.
     if (row.phase == "listing trickled by the kilobyte"
         && (row.listingAskedAt < 0
-            || row.endedAt - row.listingAskedAt > 1500 * SilentFtpPhases::Seconds))
+            || row.endedAt - row.listingAskedAt > 1500 * row.seconds))
         return QStringLiteral("the trickled listing ended %1 ms after it was asked")
             .arg(row.endedAt - row.listingAskedAt);
     // The server fell silent there, not before.
@@ -368,7 +379,8 @@ void runRecordedRows(const TestCertificates *certificates)
                                 },
                                 [row] { row->vfs->abort(); }));
     }
-    operations.run(4000 * SilentFtpPhases::Seconds, [&] {
+    // Within the longest limit of a row.
+    operations.run(4000 * SilentFtpPhases::SlowTrickleSeconds, [&] {
         // The listing's start, as the server sees it: the rows' logins and
         // handshakes, all at once, take their time.
         for (auto it = indexes.cbegin(); it != indexes.cend(); ++it) {

@@ -12,14 +12,16 @@ class TestCertificates;
 // transport must say once it gave up: that the server does not answer, or
 // that it stopped answering, or taking the bytes on their way to it, while
 // the transport did what it did. Every row runs
-// with the time a transport waits for a silent server set to Seconds, and
-// must end within four times that. The rows of a test function are
+// with the time a transport waits for a silent server set to Seconds (the
+// listing trickled by the kilobyte to SlowTrickleSeconds), and must end
+// within four times that. The rows of a test function are
 // independent, each with a server and a transport of its own: they run
 // all at once, when the first of them runs, and wait out the bound
 // together.
 namespace SilentFtpPhases {
 
 constexpr int Seconds = 2;
+constexpr int SlowTrickleSeconds = 10;
 
 // Adds the rows of the protocols (columns "protocol" and "phase") to the
 // data of the test function that runs, and keeps them for run().

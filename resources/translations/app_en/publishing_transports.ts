@@ -282,6 +282,10 @@
             <source>The connection to %1 was lost while %2: %3 once the server answers.</source>
             <translation>The connection to %1 was lost while %2: %3 once the server answers.</translation>
         </message>
+        <message>
+            <source>%1 changed on this computer while it was sent, so the server does not hold it as it is: %2 once it no longer changes.</source>
+            <translation>%1 changed on this computer while it was sent, so the server does not hold it as it is: %2 once it no longer changes.</translation>
+        </message>
         <message numerus="yes">
             <source>%1 stopped answering while %2: it said nothing for %n second(s). Once it answers again, %3.</source>
             <translation>

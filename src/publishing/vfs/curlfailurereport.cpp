@@ -146,6 +146,10 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     // over TLS), may fail once the server agreed to send: the passive mode
     // has this side open it.
     const QString subject = shown(m_sending.isEmpty() ? object : m_sending);
+    // What the server got of a file that changed while it was sent is not
+    // the file: it is sent again, as a connection lost would have it.
+    if (m_reply.fileChanged)
+        return {1, TransportMessages::changedWhileSent(subject, info.use), true};
     if (!isSftp() && !info.passiveMode
         && (code == CURLE_FTP_ACCEPT_FAILED || code == CURLE_FTP_ACCEPT_TIMEOUT
             || code == CURLE_FTP_PORT_FAILED

@@ -39,4 +39,6 @@ struct CurlReply
     // the server took no more of; and the seconds it waited so.
     bool linkStopped = false;
     long silentSeconds = 0;
+    // The file of an upload changed on this computer while it was sent.
+    bool fileChanged = false;
 };

@@ -27,9 +27,12 @@ class ServerSilenceWatch
 public:
     // The bytes of data that make progress when they move within the bound.
     static constexpr qint64 MovingBytes = 1024;
-    // The slowest average rate at which they still do, far below that of
-    // any line that carries a publication.
-    static constexpr qint64 MovingBytesPerSecond = 1024;
+    // The slowest average rate at which they still do: below that of the
+    // slowest line an owner publishes over (a satellite phone's 2.4 kbit/s
+    // carries some 250 bytes a second, a 2G phone at the edge of its cell
+    // 600), above that of a server that trickles a kilobyte as the bound
+    // is about to pass (50 bytes a second with the user's bound).
+    static constexpr qint64 MovingBytesPerSecond = 128;
 
     // What the request waited for when it fell silent.
     enum class Silence {

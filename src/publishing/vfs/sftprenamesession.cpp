@@ -2,6 +2,7 @@
 
 #include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/serversilence.h"
+#include "publishing/vfs/socketsendqueue.h"
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/trustrecordfile.h"
 
@@ -231,7 +232,11 @@ void SftpRenameSession::interrupt()
 void SftpRenameSession::close()
 {
     {
+        // A session that broke or fell silent says no goodbye, nor waits
+        // for one.
         QMutexLocker locker(&m_socketMutex);
+        if (m_broken && m_socket >= 0)
+            ::shutdown(int(m_socket), SHUT_RDWR);
         m_socket = -1;
     }
     if (m_session)
@@ -249,6 +254,7 @@ void SftpRenameSession::close()
 SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const QString &to)
 {
     m_error.clear();
+    m_silence = ServerSilenceWatch::Silence::None;
     if (isInterrupted())
         return Outcome::Lost;
     if (!m_offered)
@@ -267,6 +273,7 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
     // one tells whether the rename took place, and makes it if not. The part
     // file goes only by the rename.
     const QString firstError = m_error;
+    const ServerSilenceWatch::Silence firstSilence = m_silence;
     if (start())
         return Outcome::Lost;
     switch (presence(from)) {
@@ -280,6 +287,7 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
         break;
     }
     m_error = firstError;
+    m_silence = firstSilence;
     return Outcome::Lost;
 }
 
@@ -338,6 +346,9 @@ std::optional<SftpRenameSession::Outcome> SftpRenameSession::start()
         return std::nullopt;
     // A session that broke on its way was cut like the transport's; one
     // that could not be made asked nothing of the server.
+    if (m_silence == ServerSilenceWatch::Silence::None && m_session
+        && libssh2_session_last_errno(sshSession(m_session)) == LIBSSH2_ERROR_TIMEOUT)
+        fellSilent();
     const bool broken = m_broken || (m_session && sshConnectionBroke(m_session));
     close();
     if (broken)
@@ -421,6 +432,7 @@ QByteArray SftpRenameSession::exchange(const QByteArray &request, quint32 id)
 bool SftpRenameSession::open()
 {
     m_broken = false;
+    m_silence = ServerSilenceWatch::Silence::None;
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
     if (!m_info.knownHostsFile.isEmpty() && !TrustRecordFile::check(m_info.knownHostsFile, &m_error))
@@ -686,12 +698,20 @@ bool SftpRenameSession::giveStepTimeLeft()
     // gets what is left of the bound.
     const qint64 left = sshTimeoutMilliseconds() - m_stepStarted.elapsed();
     if (left <= 0) {
-        m_broken = true;
-        m_error = QStringLiteral("The server did not answer");
+        fellSilent();
         return false;
     }
     libssh2_session_set_timeout(sshSession(m_session), long(left));
     return true;
+}
+
+void SftpRenameSession::fellSilent()
+{
+    m_broken = true;
+    m_error = QStringLiteral("The server did not answer");
+    QMutexLocker locker(&m_socketMutex);
+    m_silence = SocketSendQueue::bytesOf(int(m_socket)) > 0 ? ServerSilenceWatch::Silence::Link
+                                                             : ServerSilenceWatch::Silence::Answer;
 }
 
 bool SftpRenameSession::writePacket(const QByteArray &payload)
@@ -706,6 +726,10 @@ bool SftpRenameSession::writePacket(const QByteArray &payload)
         const ssize_t sent = libssh2_channel_write(sshChannel(m_channel),
                                                    packet.constData() + written,
                                                    size_t(packet.size() - written));
+        if (sent == LIBSSH2_ERROR_TIMEOUT) {
+            fellSilent();
+            return false;
+        }
         if (sent <= 0) {
             m_broken = true;
             m_error = QStringLiteral("The connection broke while sending");
@@ -724,10 +748,13 @@ bool SftpRenameSession::readExactly(char *buffer, int size)
             return false;
         const ssize_t got = libssh2_channel_read(sshChannel(m_channel), buffer + read,
                                                  size_t(size - read));
+        if (got == LIBSSH2_ERROR_TIMEOUT) {
+            fellSilent();
+            return false;
+        }
         if (got <= 0) {
             m_broken = true;
-            m_error = got == LIBSSH2_ERROR_TIMEOUT ? QStringLiteral("The server did not answer")
-                                                   : QStringLiteral("The connection broke");
+            m_error = QStringLiteral("The connection broke");
             return false;
         }
         read += int(got);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QByteArray>
@@ -64,6 +65,10 @@ public:
     // What went wrong in the last call that did not rename, for the log;
     // after Refused, the server's own words.
     QString errorString() const { return m_error; }
+    // Of a rename Lost: what the session waited for when the server let the
+    // bound pass without an answer (see ServerSilenceWatch::Silence); None
+    // when the session broke or was interrupted.
+    ServerSilenceWatch::Silence silence() const { return m_silence; }
     // The server showed another key than the one recorded for it: this
     // key, as "SHA256:" and its digest in base 64.
     bool hostKeyChanged() const { return m_hostKeyChanged; }
@@ -91,6 +96,9 @@ private:
     // Sets the library's wait to what is left of the bound for the step
     // under way; false, the session broken, once nothing is.
     bool giveStepTimeLeft();
+    // The server let the bound pass: the session is broken, and silence()
+    // tells whether bytes of the session's were still on their way.
+    void fellSilent();
     bool writePacket(const QByteArray &payload);
     // The next packet's payload, within the bound of a reply; empty when
     // the session failed.
@@ -111,6 +119,7 @@ private:
     // Since the step under way began: a request sent and its answer read.
     QElapsedTimer m_stepStarted;
     QString m_error;
+    ServerSilenceWatch::Silence m_silence = ServerSilenceWatch::Silence::None;
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
     // Guards the socket against interrupt() while the session closes it.

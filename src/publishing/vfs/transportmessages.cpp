@@ -207,6 +207,13 @@ QString TransportMessages::connectionLost(const QString &host, const QString &un
         .arg(host, underWay, again(use));
 }
 
+QString TransportMessages::changedWhileSent(const QString &path, Use use)
+{
+    return tr("%1 changed on this computer while it was sent, so the server does not hold it as "
+              "it is: %2 once it no longer changes.")
+        .arg(path, again(use));
+}
+
 QString TransportMessages::stoppedAnswering(const QString &host, const QString &underWay,
                                             int seconds, Use use)
 {
@@ -223,6 +230,21 @@ QString TransportMessages::linkStopped(const QString &host, const QString &under
               "more of what was on its way. Check the connection to the Internet, then %3.",
               "", seconds)
         .arg(host, underWay, again(use));
+}
+
+QString TransportMessages::connectionEnded(const QString &host, const QString &underWay,
+                                           ServerSilenceWatch::Silence silence, int seconds,
+                                           Use use)
+{
+    switch (silence) {
+    case ServerSilenceWatch::Silence::Link:
+        return linkStopped(host, underWay, seconds, use);
+    case ServerSilenceWatch::Silence::Answer:
+        return stoppedAnswering(host, underWay, seconds, use);
+    case ServerSilenceWatch::Silence::None:
+        break;
+    }
+    return connectionLost(host, underWay, use);
 }
 
 QString TransportMessages::connecting()

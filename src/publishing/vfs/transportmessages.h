@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,8 @@ public:
     // underWay says what was being done, as sending() and the others below
     // do: the step the connection was lost at.
     static QString connectionLost(const QString &host, const QString &underWay, Use use);
+    // The file at path changed on this computer while it was sent.
+    static QString changedWhileSent(const QString &path, Use use);
     // The server answered nothing for seconds while the transport did what
     // underWay says, with nothing of the transport's still on its way.
     static QString stoppedAnswering(const QString &host, const QString &underWay, int seconds,
@@ -85,6 +88,10 @@ public:
     // reading, stopped.
     static QString linkStopped(const QString &host, const QString &underWay, int seconds,
                                Use use);
+    // One of the three above: the connection lost, or fallen silent for
+    // seconds as silence says.
+    static QString connectionEnded(const QString &host, const QString &underWay,
+                                   ServerSilenceWatch::Silence silence, int seconds, Use use);
     static QString connecting();
     static QString loggingIn();
     static QString sending(const QString &path);

@@ -224,6 +224,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.dataDone = false;
     m_reply.linkStopped = false;
     m_reply.silentSeconds = m_silence;
+    m_reply.fileChanged = false;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -297,8 +298,13 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.greeted = request.greeted;
     m_reply.loggedIn = request.loggedIn;
     m_reply.dataDone = request.dataDone;
-    // What the library made of a cut: the abort, or the server's silence.
-    if (code != CURLE_OK && isAborted()) {
+    // What the library made of a cut: the abort, or the server's silence;
+    // a file that changed while it was sent is a partial upload.
+    if (request.fileChanged(code)) {
+        code = CURLE_PARTIAL_FILE;
+        m_reply.fileChanged = true;
+        m_reply.failureText = QStringLiteral("The file changed while it was sent");
+    } else if (code != CURLE_OK && isAborted()) {
         code = CURLE_ABORTED_BY_CALLBACK;
     } else if (code != CURLE_OK && request.silence.fellSilent()) {
         code = CURLE_OPERATION_TIMEDOUT;
@@ -707,13 +713,14 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     case SftpRenameSession::Outcome::Lost:
         m_connectionFailed = true;
         m_connectionLost = true;
-        m_lostUnanswered = false;
+        // Silent with the file taken whole, as any file would find it.
+        m_lostUnanswered = m_renameSession.silence() == ServerSilenceWatch::Silence::Answer;
         setError(1,
-                 TransportMessages::connectionLost(
+                 TransportMessages::connectionEnded(
                      connectionInfo().host,
                      TransportMessages::renaming(
                          TransportMessages::shownPath(target, connectionInfo().use)),
-                     connectionInfo().use),
+                     m_renameSession.silence(), int(m_silence), connectionInfo().use),
                  QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
         return false;
     case SftpRenameSession::Outcome::NotOffered:

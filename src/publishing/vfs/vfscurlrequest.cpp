@@ -92,10 +92,12 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
     request->uploadRead += read;
     if (read > 0 || !request->drainsBeforeEnd)
         return size_t(read);
-    // A file that ended before its size changed while it was sent: the
-    // server must not take it as complete.
-    if (request->uploadRead < request->uploadSize)
+    // A file that ended before its size, or went on past it, changed while
+    // it was sent: the server must not take what it got as the file.
+    if (request->uploadRead < request->uploadSize || device->size() != request->uploadSize) {
+        request->sizeChanged = true;
         return CURL_READFUNC_ABORT;
+    }
     if (!request->drainEnded && !drained(request)) {
         request->pausedToDrain = true;
         return CURL_READFUNC_PAUSE;
@@ -272,6 +274,17 @@ void VFSCurlRequest::installCallbacks(void *handle)
     curl_easy_setopt(easy, CURLOPT_READFUNCTION, readCallback);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progressCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeCallback);
+}
+
+bool VFSCurlRequest::fileChanged(CURLcode code) const
+{
+    if (kind != Put || !device || owner->isAborted())
+        return false;
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return sizeChanged;
+    // Told the size, the library reads no further, and takes a file that
+    // grew for complete; over FTP the change may come after the last read.
+    return code == CURLE_OK && device->size() != uploadSize;
 }
 
 void VFSCurlRequest::installHostKeyCheck(void *handle)

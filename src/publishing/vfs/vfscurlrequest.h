@@ -94,6 +94,8 @@ struct VFSCurlRequest
     // The library waits, paused, for the drain; the wait ended.
     bool pausedToDrain = false;
     bool drainEnded = false;
+    // The file's size changed while it was sent: the upload was given up.
+    bool sizeChanged = false;
     // The server said something: a reply line, data, its host key.
     bool serverSpoke = false;
     // Replies (FTP): the first one the request met, a greeting's (220);
@@ -116,4 +118,8 @@ struct VFSCurlRequest
     // hosts file: a host met for the first time and a changed key are
     // refused, the key kept in the request.
     static void installHostKeyCheck(void *handle);
+
+    // Whether the file of an upload that ended with code changed on this
+    // computer while it was sent: what the server got is not the file.
+    bool fileChanged(CURLcode code) const;
 };

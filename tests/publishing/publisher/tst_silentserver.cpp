@@ -20,6 +20,7 @@
 #include "publishing/vfs/partfilenames.h"
 
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPushButton>
@@ -46,6 +47,7 @@ const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
 // SFTP requests, as the protocol numbers them.
 constexpr int SftpWrite = 6;
+constexpr int SftpExtended = 200;
 
 // Notes the longest time the interface's thread went without handling its
 // events, from start() on.
@@ -102,6 +104,7 @@ private slots:
     void sendingWithoutProgressEndsTheRun();
     void transferWithoutEndCostsTwoBounds_data();
     void transferWithoutEndCostsTwoBounds();
+    void unansweredRenameCostsTwoBounds();
 
 private:
     // The rows of every transport; the FTPS ones with ftpsServer as their server.
@@ -615,6 +618,57 @@ void TestSilentServer::runTransfersWithoutEnd(const QList<Target> &targets)
         m_transferWithoutEndOutcomes.insert(int(row.target), failure);
     }
 }
+
+// Over SFTP the server takes every file whole and never answers the
+// replacing rename that puts it in its place: the first file meets the
+// bound, then once more on a new connection, and the run ends there,
+// failed, saying the server stopped answering while putting the file in
+// its place, within the two bounds (each try makes two SSH sessions: the
+// transfer's, the rename's).
+void TestSilentServer::unansweredRenameCostsTwoBounds()
+{
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PublishSite site;
+    PublisherInformations info = onServer(site, Target::Sftp);
+    QVERIFY(m_ssh.setSilentRequest(SftpExtended));
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    // The part files sshd's renames that never came left.
+    const auto sent = [&] {
+        QStringList names;
+        QDirIterator parts(remoteFolder(), {QStringLiteral("*.quillora-part")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (parts.hasNext())
+            names << QFileInfo(parts.next()).fileName();
+        return names;
+    };
+    qint64 took = 0;
+    bool ended = false;
+    {
+        BackgroundRun run(publisher);
+        QVERIFY(QTest::qWaitFor([&] { return !sent().isEmpty() || run.isDone(); }, 60000));
+        QElapsedTimer clock;
+        clock.start();
+        ended = run.waitForEnd(8000 * Seconds);
+        took = clock.elapsed();
+    }
+    qInfo("The run ended %lld ms after the first file's transfer began", took);
+    QVERIFY2(ended, "the run went on waiting for the server");
+    const QStringList parts = sent();
+    QCOMPARE(parts.size(), 2);
+    QVERIFY2(took <= 2000 * Seconds + 2000, qPrintable(QString::number(took)));
+    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    const QString file = PartFileNames::targetOfMarkedPart(parts.constFirst());
+    QCOMPARE(PartFileNames::targetOfMarkedPart(parts.constLast()), file);
+    QVERIFY2(publisher.lastError().startsWith(
+                 QStringLiteral("127.0.0.1 stopped answering while putting ")),
+             qPrintable(publisher.lastError()));
+    QVERIFY2(publisher.lastError().contains(QStringLiteral("/") + file + "."),
+             qPrintable(publisher.lastError() + " / " + file));
+}
+
 
 QUILLORA_TEST_MAIN(TestSilentServer)
 #include "tst_silentserver.moc"

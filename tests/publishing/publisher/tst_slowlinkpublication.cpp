@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/englishtexts.h"
+#include "support/loggeduploads.h"
 #include "support/ownnetwork.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -14,7 +15,6 @@
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/webspaceconnection.h"
-#include "publishing/vfs/partfilenames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,25 +43,34 @@ const QString LargeFileName = QStringLiteral("media/large.bin");
 
 // One row: a transport over a link of a rate, publishing a site that holds
 // a large file; a link that stops for good once the server holds a third of
-// the file, or one that carries to the end.
+// the file, or one that carries to the end. Below a kilobyte a second, the
+// site was published before over a fast link, and the large file is added:
+// the link carries the file and what a publication says around it.
 struct Row
 {
     QByteArray name;
     Target target;
-    int kilobytesPerSecond;
+    int bytesPerSecond;
     qint64 largeBytes;
     bool stops;
 };
 
 // The system takes the large file whole into its send buffer where it fits
-// (2 MB), and the link then carries it at its rate: at 8, 30 and 40 KB/s
-// it is sized to drain for 30 seconds once the program has handed its last
-// byte, half as long again as the bound, which a transport that counts
-// only what it handed gives up on. At 200 KB/s it is the 4 MB file the
-// fault was found with, 20 seconds on the link.
-qint64 largeBytesAt(int kilobytesPerSecond)
+// (2 MB), and the link then carries it at its rate: at 600 B/s and at 8, 30
+// and 40 KB/s it is sized to drain for 30 seconds once the program has
+// handed its last byte, half as long again as the bound, which a transport
+// that counts only what it handed gives up on. At 200 KB/s it is the 4 MB
+// file the fault was found with, 20 seconds on the link.
+qint64 largeBytesAt(int bytesPerSecond)
 {
-    return kilobytesPerSecond >= 200 ? qint64(4) << 20 : qint64(30) * kilobytesPerSecond * 1024;
+    return bytesPerSecond >= 200 * 1024 ? qint64(4) << 20 : qint64(30) * bytesPerSecond;
+}
+
+// The rate as the rows name it: "600 B/s", "8 KB/s".
+QByteArray rateName(int bytesPerSecond)
+{
+    return bytesPerSecond % 1024 == 0 ? QByteArray::number(bytesPerSecond / 1024) + " KB/s"
+                                      : QByteArray::number(bytesPerSecond) + " B/s";
 }
 
 const std::vector<Row> &rows()
@@ -73,12 +82,13 @@ const std::vector<Row> &rows()
             {"FTPS explicit", Target::FtpsExplicit},
             {"SFTP", Target::Sftp}};
         std::vector<Row> made;
+        // 600 B/s: a phone's 2G uplink at the edge of its cell.
         for (const auto &[name, target] : targets) {
-            for (const int rate : {8, 30, 40, 200})
-                made.push_back({QByteArray(name) + ", " + QByteArray::number(rate) + " KB/s",
-                                target, rate, largeBytesAt(rate), false});
-            made.push_back({QByteArray(name) + ", 30 KB/s, link stopped mid-file", target, 30,
-                            largeBytesAt(30), true});
+            for (const int rate : {600, 8 * 1024, 30 * 1024, 40 * 1024, 200 * 1024})
+                made.push_back({QByteArray(name) + ", " + rateName(rate), target, rate,
+                                largeBytesAt(rate), false});
+            made.push_back({QByteArray(name) + ", 30 KB/s, link stopped mid-file", target,
+                            30 * 1024, largeBytesAt(30 * 1024), true});
         }
         return made;
     }();
@@ -106,13 +116,13 @@ QString remoteFolderOf(Target target)
 using namespace SlowLink;
 
 // A publication over a slow but steady link, as an owner's uplink on a
-// rural line or a busy mobile network carries it (tc in a network
-// namespace of the row's own: 8, 30, 40 and 200 KB/s), over "FTP", "FTP
-// Optimized", FTPS and SFTP, with the user's bound of a silent server: the
-// last bytes of the large file take longer than the bound to reach the
-// server once the program handed them to the system, and every row
-// completes the site all the same, each file sent once, as the servers'
-// logs tell. A link that stops for good in the middle of the file ends the
+// rural line, a busy mobile network or a phone's 2G at the edge of its cell
+// carries it (tc in a network namespace of the row's own: 600 B/s, 8, 30,
+// 40 and 200 KB/s), over "FTP", "FTP Optimized", FTPS and SFTP, with the
+// user's bound of a silent server: the last bytes of the large file take
+// longer than the bound to reach the server once the program handed them
+// to the system, and every row completes the site all the same, each file
+// sent once, as the servers' logs tell. A link that stops for good in the middle of the file ends the
 // run within twice the bound (the file's silence, then its new connection
 // that never gets through), failed, naming the file. The rows only wait:
 // each runs in a process and network namespace of its own, with its own
@@ -284,26 +294,10 @@ void TestSlowLinkPublication::setUpRow()
 
 int TestSlowLinkPublication::uploadsOf(const QString &name) const
 {
-    // vsftpd logs the commands, as "STOR large.bin.0f3a9c1e.quillora-part";
-    // OpenSSH's SFTP server the files it opens for writing, by their path.
-    QStringList received;
-    if (m_row->target == Target::Sftp) {
-        static const QRegularExpression opened(
-            QStringLiteral("open \"([^\"]*)\" flags [A-Z,]*WRITE"));
-        for (auto it = opened.globalMatch(QString::fromUtf8(m_ssh.transferLog())); it.hasNext();)
-            received << QFileInfo(it.next().captured(1)).fileName();
-    } else {
-        for (const QString &command : m_ftp.loggedCommands()) {
-            if (command.startsWith(QLatin1String("STOR ")))
-                received << QFileInfo(command.mid(5)).fileName();
-        }
-    }
-    int count = 0;
-    for (const QString &file : qAsConst(received)) {
-        const QString target = PartFileNames::targetOfMarkedPart(file);
-        count += (target.isEmpty() ? file : target) == name ? 1 : 0;
-    }
-    return count;
+    const LoggedUploads uploads = m_row->target == Target::Sftp
+                                      ? LoggedUploads::ofSftpLog(m_ssh.transferLog())
+                                      : LoggedUploads::ofFtpCommands(m_ftp.loggedCommands());
+    return uploads.of(name);
 }
 
 void TestSlowLinkPublication::runRow()
@@ -315,15 +309,25 @@ void TestSlowLinkPublication::runRow()
     PublishSite site;
     auto *large = new TextFileResource(LargeFileName, QByteArray());
     large->sparseSize = row.largeBytes;
-    site.site.project.registerGlobalResource(large);
+    const bool addsLargeFile = row.bytesPerSecond < 1024;
+    if (!addsLargeFile)
+        site.site.project.registerGlobalResource(large);
     const quint16 port = row.target == Target::Sftp ? m_ssh.port() : m_ftp.port();
     PublisherInformations info =
         site.informations(row.target, QString(), port, m_account.name(), m_account.password(),
                           remoteFolderOf(row.target));
     const QString largeTarget = remoteFolderOf(row.target) + LargeFileName;
+    if (addsLargeFile) {
+        Publisher first(nullptr, &info);
+        first.prepareRun();
+        BackgroundRun firstRun(first);
+        QVERIFY2(firstRun.waitForEnd(60000), "the first run went on");
+        QVERIFY2(firstRun.result(), qPrintable(first.lastError()));
+        site.site.project.registerGlobalResource(large);
+    }
 
     OwnNetwork network;
-    QVERIFY2(network.limitKilobytesPerSecond(row.kilobytesPerSecond),
+    QVERIFY2(network.limitBytesPerSecond(row.bytesPerSecond),
              qPrintable(network.errorString()));
     Publisher publisher(nullptr, &info);
     publisher.prepareRun();
@@ -372,9 +376,16 @@ void TestSlowLinkPublication::runRow()
     QVERIFY2(ended, "the run went on after the link stopped");
     QVERIFY2(took <= 2000 * UserBound + 2000, qPrintable(QString::number(took)));
     QCOMPARE(publisher.status(), int(Publisher::Failed));
-    QVERIFY2(publisher.lastError().contains(QStringLiteral("stopped moving while sending ")
-                                            + largeTarget),
-             qPrintable(publisher.lastError()));
+    // Over SFTP each write waits for the server's answer, and the link may
+    // stop once the server took every byte sent, its answers on their way
+    // back: this side then has nothing on its way and waits for an answer.
+    const bool told =
+        publisher.lastError().contains(QStringLiteral("stopped moving while sending ")
+                                       + largeTarget)
+        || (row.target == Target::Sftp
+            && publisher.lastError().contains(QStringLiteral("stopped answering while sending ")
+                                              + largeTarget));
+    QVERIFY2(told, qPrintable(publisher.lastError()));
     QVERIFY2(publisher.lastError().contains(QStringLiteral("Not sent: ") + largeTarget + "."),
              qPrintable(publisher.lastError()));
 }

@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,6 +75,7 @@ private slots:
 
     void phaseEnds_data();
     void phaseEnds();
+    void renameSessionEndedIsLost();
 
 private:
     // A row of phaseEnds_data().
@@ -170,12 +173,12 @@ void TestSilentSftpServer::phaseEnds_data()
     addPhase("start of the data", int(Open), qint64(0), "put", true, stopped("sending site/a.txt"), 0);
     addPhase("middle of the data", int(Write), qint64(1 << 20), "put large", true, stopped("sending site/large.bin"), 0);
     addPhase("end of the data", int(Close), qint64(0), "put", true, stopped("sending site/a.txt"), 0);
-    addPhase("replacing rename", int(Extended), qint64(0), "put", true, lost("putting site/a.txt in its place"), 0);
+    addPhase("replacing rename", int(Extended), qint64(0), "put", true, stopped("putting site/a.txt in its place"), 0);
     addPhase("deletion", int(Remove), qint64(0), "remove", false, stopped("removing site/a.txt"), 0);
     addPhase("folder removal", int(RemoveDirectory), qint64(0), "remove folder", false, stopped("removing site/x"), 0);
     addPhase("listing, answers trickled", int(OpenDirectory), qint64(0), "list", false, stopped("listing site/"), Seconds * 750);
     addPhase("middle of the data, answers trickled", int(Write), qint64(1 << 20), "put large", true, stopped("sending site/large.bin"), Seconds * 750);
-    addPhase("replacing rename, answers trickled", int(Extended), qint64(0), "put", true, lost("putting site/a.txt in its place"), Seconds * 750);
+    addPhase("replacing rename, answers trickled", int(Extended), qint64(0), "put", true, stopped("putting site/a.txt in its place"), Seconds * 750);
     addPhase("channel close", 0, qint64(0), "disconnect", true, QString(), 0);
 }
 
@@ -323,6 +326,36 @@ void TestSilentSftpServer::runEveryRow()
         row->ssh->setSuspended(false);
     }
     m_account.endSessions();
+}
+
+// The server's session ends while the replacing rename waits for its
+// answer, long before the bound: the connection was lost, not silent.
+void TestSilentSftpServer::renameSessionEndedIsLost()
+{
+    const ServerSilenceSetting silence(30);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size())), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+    QVERIFY(row.ssh->setSilentRequest(Extended));
+    std::atomic<bool> done{false};
+    bool failed = false;
+    std::thread put([&] {
+        failed = !vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true);
+        done = true;
+    });
+    const bool met = QTest::qWaitFor([&] { return done || row.ssh->isSilentRequestMet(); }, 20000);
+    m_account.endSessions();
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 10000);
+    if (!ended)
+        vfs.abort();
+    put.join();
+    QVERIFY(met && row.ssh->isSilentRequestMet());
+    QVERIFY2(ended, "the rename went on waiting for a session that ended");
+    QVERIFY(failed);
+    QCOMPARE(vfs.errorString(), lost("putting " + row.folder + "a.txt in its place"));
 }
 
 QUILLORA_TEST_MAIN(TestSilentSftpServer)
