@@ -278,14 +278,13 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay_data()
                        "quillora_search.js", "jquery.mousewheel.js",
                        "zu_fancybox/jquery.easing-1.3.pack.js",
                        "zu_fancybox/jquery.fancybox-1.3.4.js", "quillora_tools.js"};
-    QTest::newRow("a script read with the head that calls nothing of the runtime")
-        << QStringList{"FLASH"} << true << QStringList{"zu_swfobject.js"}
-        << QStringList{"jquery.mousewheel.js", "quillora_tools.js"};
-    QTest::newRow("head code that may call the runtime")
-        << QStringList{"GOOGLEMAP", "SEARCH"} << false
-        << QStringList{"jquery.min.js", "quillora_core.js", "maps/api/js",
-                       "zu_common_messages_en.js"}
-        << QStringList();
+    QTest::newRow("the movies' script, which their calls wait for")
+        << QStringList{"FLASH"} << true << QStringList()
+        << QStringList{"zu_swfobject.js", "jquery.mousewheel.js", "quillora_tools.js"};
+    QTest::newRow("head code that calls nothing of the runtime and waits for nothing")
+        << QStringList{"GOOGLEMAP", "SEARCH"} << true << QStringList()
+        << QStringList{"quillora_dialog.js", "quillora_search.js", "jquery.mousewheel.js",
+                       "quillora_tools.js"};
 }
 
 void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
@@ -307,7 +306,8 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
     auto files = file.globalMatch(QString(document).remove(oldExplorers));
     while (files.hasNext()) {
         const QRegularExpressionMatch match = files.next();
-        if (!match.captured(0).contains(QLatin1String("defer=\"defer\"")))
+        if (!match.captured(0).contains(QLatin1String("defer=\"defer\""))
+            && !match.captured(0).contains(QLatin1String("async=\"async\"")))
             read.append(match.captured(1));
     }
     QCOMPARE(read, readWithTheHead);
